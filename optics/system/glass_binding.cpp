@@ -5,8 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "optics/glass/glass_catalog.h"
-#include "optics/glass/glass_name.h"
 #include "optics/system/surface_placement.h"
 
 namespace {
@@ -17,12 +15,17 @@ void AppendOnce(std::string& list, const std::string& glass) {
   list += glass;
 }
 
-std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string& glass) {
-  const std::string catalog = CatalogNameOf(glass);
-  if (catalog.empty() || !GlassCatalog) return nullptr;
-  GlassCatalog->SetCatalog(catalog.c_str());
-  return GlassCatalog->CreateGlassInfo(GlassNameOf(glass).c_str());
+// INTERIM until the glass catalogs land: no catalog glass is known.
+struct TGlassInfo {
+  double GetLambdaMin() { return 0; }
+  double GetLambdaMax() { return 0; }
+  double GetMeanExpansionCoef(double, double) { return 0; }
+};
+std::string CatalogNameOf(const std::string& glass) {
+  const auto at = glass.find('_');
+  return at == std::string::npos ? std::string() : glass.substr(at + 1);
 }
+std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string&) { return nullptr; }
 
 void ScaleCoefficients(TSurface& s, double k) {
   Mem<double>& c = s.AsCoef;

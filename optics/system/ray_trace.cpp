@@ -112,7 +112,9 @@ int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
       if (!enablePipe || !(r == -1 || r == -3 || r == -4)) break;
       TPipeSurface& tube = *surface.Pipe;
       double walked = 0.0;
+      const int losingSurface = ray.LostSurface;
       ray = savedRay;
+      ray.LostSurface = losingSurface;
       for (int reflections = 0;; ++reflections) {
         const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : 0;
         if (p == 0) {
