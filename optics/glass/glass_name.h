@@ -1,0 +1,18 @@
+#pragma once
+// Glass names as catalogs store and look them up, and the split of a
+// surface's glass string "glass_catalog" into its two names.
+
+#include <string>
+
+// In place: Cyrillic letters of code page 866 that look like Latin capitals
+// become those capitals, then letters are upper-cased, so that a name typed
+// in either alphabet or in any case finds the same glass.
+void NormalizeGlassName(char* name);
+
+// Bucket of a normalised name in a catalog index of entry_count entries.
+int HashGlassName(const char* normalized_name, int entry_count);
+
+// The text before the first "_" (the whole string when there is none), and
+// the text after it (empty when there is none).
+std::string GlassNameOf(const std::string& glass);
+std::string CatalogNameOf(const std::string& glass);
