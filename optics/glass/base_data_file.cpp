@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/system/files.h"
+
 namespace {
 
 constexpr long kMaxCatalogBytes = kCatalogHeaderSize + 65535L * (kCatalogEntrySize + 65535L);
@@ -12,7 +14,7 @@ std::uint16_t Word(const unsigned char* bytes) {
 }
 
 bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
-  std::FILE* file = std::fopen(path, "rb");
+  std::FILE* file = OpenFile(path, "rb");
   if (!file) return false;
   bool ok = std::fseek(file, 0, SEEK_END) == 0;
   const long size = ok ? std::ftell(file) : -1;

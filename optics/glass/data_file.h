@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/string_class.h"
+
 // One entry of a catalog index, laid out as in a binary catalog file.
 struct TIndexEntry {
   static constexpr int NameSize = 14;  // at most 13 characters and the NUL
@@ -38,7 +40,7 @@ class TDataFile {
   std::int32_t EntryCount = 0;   // index entries; 0 = unusable
   std::int32_t RecordSize = 0;
   std::vector<TIndexEntry> Index;
-  std::string ErrorText;
+  STRING ErrorText;
 
  protected:
   // Makes the catalog unusable, keeping the message of why.

@@ -24,7 +24,7 @@ TGlassCatalog::~TGlassCatalog() = default;
 void TGlassCatalog::SetCatalog(const char* catalog) {
   const std::string name = catalog ? catalog : "";
   const bool is_text = name == kTextCatalog;
-  const std::string path = directory_ + "/" + name + (is_text ? ".tgc" : ".dgc");
+  const STRING path = directory_ + "/" + name + (is_text ? ".tgc" : ".dgc");
   if (path == current_path_) return;
   current_path_ = path;
   current_is_text_ = is_text;
@@ -78,7 +78,7 @@ std::unique_ptr<TGlassInfo> TGlassCatalog::CreateGlassInfo(const char* glass) co
 
 int TGlassCatalog::GetGlassCount() const { return IsValid() ? current_->ListedCount : 0; }
 
-std::string TGlassCatalog::GetListedName(const char* glass, const char* catalog) {
+STRING TGlassCatalog::GetListedName(const char* glass, const char* catalog) {
   if (catalog) SetCatalog(catalog);
   if (!IsValid()) return "";
   const int i = current_->FindGlass(glass);
@@ -94,10 +94,10 @@ TGlassNameCursor TGlassCatalog::FirstGlassName() const {
   return {current_, current_->EntryCount, 0};
 }
 
-std::string TGlassCatalog::GetNextGlassName(TGlassNameCursor& cursor) const {
+STRING TGlassCatalog::GetNextGlassName(TGlassNameCursor& cursor) const {
   if (!cursor.File || cursor.Position >= cursor.EntryCount) return "";
   const auto& index = cursor.File->Index;
-  std::string name = index[cursor.Position].Name;
+  STRING name = index[cursor.Position].Name;
   ++cursor.Position;
   if (cursor.Position < cursor.EntryCount &&
       index[cursor.Position].Link == TIndexEntry::LinkToPrevious)

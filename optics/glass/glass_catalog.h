@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/string_class.h"
 #include "optics/glass/glass_info.h"
 
 class TDataFile;
@@ -32,7 +33,7 @@ class TGlassCatalog {
   // Makes the catalog current; a failure leaves IsValid false and ErrorText set.
   void SetCatalog(const char* catalog);
   bool IsValid() const;
-  const std::string& ErrorText() const { return error_text_; }
+  const STRING& ErrorText() const { return error_text_; }
 
   bool HasGlass(const char* glass) const;
   // A new glass object of the current catalog, or null when the catalog is
@@ -42,27 +43,27 @@ class TGlassCatalog {
   int GetGlassCount() const;
   // The name under which the glass stands in the glass list when it is
   // another name of a listed glass; empty for a glass listed under its own name.
-  std::string GetListedName(const char* glass, const char* catalog = nullptr);
+  STRING GetListedName(const char* glass, const char* catalog = nullptr);
   TGlassNameCursor FirstGlassName() const;
   // The name at the cursor, which then moves past it and past any other name
   // that follows it; empty at the end.
-  std::string GetNextGlassName(TGlassNameCursor& cursor) const;
+  STRING GetNextGlassName(TGlassNameCursor& cursor) const;
 
  private:
   struct TCInfo {
-    std::string Path;
+    STRING Path;
     std::unique_ptr<TDataFile> File;
     bool IsText = false;
   };
 
-  std::string directory_;
-  std::string current_path_;
+  STRING directory_;  // without a trailing separator
+  STRING current_path_;
   TDataFile* current_ = nullptr;
   bool current_is_text_ = false;
   std::vector<TCInfo> cache_;
   std::unique_ptr<TDataFile> unusable_;  // the current catalog when it failed to load
-  std::string error_text_;
+  STRING error_text_;
 };
 
 // The folder "cglass" of the program directory.
-std::string GlassCatalogDirectory();
+STRING GlassCatalogDirectory();

@@ -36,9 +36,9 @@ int HashGlassName(const char* normalized_name, int entry_count) {
   return h;
 }
 
-std::string GlassNameOf(const std::string& glass) { return glass.substr(0, glass.find('_')); }
+STRING GlassNameOf(const std::string& glass) { return glass.substr(0, glass.find('_')); }
 
-std::string CatalogNameOf(const std::string& glass) {
+STRING CatalogNameOf(const std::string& glass) {
   const auto split = glass.find('_');
-  return split == std::string::npos ? std::string() : glass.substr(split + 1);
+  return split == std::string::npos ? STRING() : STRING(glass.substr(split + 1));
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/string_class.h"
+
 // In place: Cyrillic letters of code page 866 that look like Latin capitals
 // become those capitals, then letters are upper-cased, so that a name typed
 // in either alphabet or in any case finds the same glass.
@@ -14,5 +16,5 @@ int HashGlassName(const char* normalized_name, int entry_count);
 
 // The text before the first "_" (the whole string when there is none), and
 // the text after it (empty when there is none).
-std::string GlassNameOf(const std::string& glass);
-std::string CatalogNameOf(const std::string& glass);
+STRING GlassNameOf(const std::string& glass);
+STRING CatalogNameOf(const std::string& glass);

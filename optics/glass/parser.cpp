@@ -1,7 +1,9 @@
 #include "optics/glass/parser.h"
 
+#include "platform/system/files.h"
+
 TParser::TParser(const char* path, const TTokenEntry* keywords) {
-  file_ = path ? std::fopen(path, "r") : nullptr;
+  file_ = path ? OpenFile(path, "r") : nullptr;
   SetComments(2);
   SetSignedNumbers(1);
   SetIgnoreCase(0);
