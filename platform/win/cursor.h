@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/resources/resource_name.h"
 #include "platform/win/types.h"
 
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);

@@ -88,10 +88,3 @@ constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_
 constexpr LPARAM MAKEPOINTLPARAM(int x, int y) {
   return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }
-
-// Resources are named by a string or by a small integer carried in the
-// pointer; names from 1 to 0xFFFF are integers.
-inline LPCSTR MAKEINTRESOURCE(int id) {
-  return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(static_cast<WORD>(id)));
-}
-inline bool IS_INTRESOURCE(LPCSTR name) { return (reinterpret_cast<std::uintptr_t>(name) >> 16) == 0; }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/resources/resource_name.h"
 #include "platform/win/messages.h"
 #include "platform/win/types.h"
 #include "platform/win/window_styles.h"
