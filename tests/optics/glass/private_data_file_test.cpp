@@ -79,8 +79,8 @@ TEST(PrivateDataFile, LimitsOfTheRecordAreErrorsNotOverruns) {
     wl += " 0." + std::to_string(100 + i);
     values += " 1.5";
   }
-  const auto path = WriteText(ScratchFolder() / "long.tgc",
-                              "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
+  const auto path =
+      WriteText(ScratchFolder() / "long.tgc", "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
   const TPrivateDataFile file(path.c_str());
   EXPECT_FALSE(file.IsValid());
   EXPECT_NE(file.ErrorText.find("Wrong value..."), std::string::npos) << file.ErrorText;
