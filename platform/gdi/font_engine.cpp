@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numbers>
 #include <tuple>
@@ -89,7 +90,14 @@ std::string FontFile(const std::string& family, bool bold, bool italic) {
   auto key = std::make_tuple(family, bold, italic);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
-  FcInit();
+  static bool started = [] {
+    FcInit();
+    // Frees fontconfig's configuration at exit, so that leak checks see only
+    // our own allocations.
+    std::atexit(FcFini);
+    return true;
+  }();
+  (void)started;
   FcPattern* query = FcPatternCreate();
   FcPatternAddString(query, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* fields = FcObjectSetBuild(FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
