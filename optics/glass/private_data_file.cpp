@@ -68,8 +68,9 @@ class TPrivateDataFile::TBlockReader {
   bool Read() {
     kind_ = parser_.NextLineToken();  // the rest of the name line is ignored
     for (;;) {
-      if (IsEnd(kind_) || kind_ == TK_STRING) {
-        // A new name inside a block means this block lacks its "end" too.
+      if (IsEnd(kind_) || (kind_ == TK_STRING && parser_.FirstTokenOfLine())) {
+        // A name begins a line: met inside a block, it means this block
+        // lacks its "end" too.
         Error(kLackOfEnd);
         return false;
       }

@@ -45,6 +45,7 @@ void TTokenizer::SetLine(char* text) {
   line_ = text;
   position_ = text;
   token_column_ = 0;
+  tokens_on_line_ = 0;
   ++line_number_;
 }
 
@@ -106,6 +107,7 @@ void TTokenizer::SkipBlanksAndComments() {
 int TTokenizer::NextToken() {
   text_length_ = 0;
   token_text_[0] = '\0';
+  ++tokens_on_line_;
   if (!position_) return TK_EOL;
   SkipBlanksAndComments();
   token_column_ = static_cast<int>(position_ - line_);
