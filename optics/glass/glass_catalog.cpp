@@ -31,6 +31,7 @@ void TGlassCatalog::SetCatalog(const char* catalog) {
   for (const TCInfo& slot : cache_) {
     if (slot.Path == path) {
       current_ = slot.File.get();
+      current_is_text_ = slot.IsText;
       error_text_.clear();
       return;
     }
