@@ -173,8 +173,9 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   }
   const int type = g.TypeAspher;
   const bool cylinder = type == ShapeCylinder;
+  const bool conic = g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder);
   double t;
-  if (g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder)) {
+  if (conic) {
     if (!ConicRoot(g, cylinder, p, d, &t)) return StopRay(ray, RayNoIntersection);
   } else {
     t = -p[0] / d[0];  // the tangent plane: a plane's hit or the solver's start
@@ -194,9 +195,9 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
       n[0] = 1.0 - (1.0 - g.Ex) * q[0] * curv;
       n[1] = -q[1] * curv;
       n[2] = cylinder ? 0.0 : -q[2] * curv;
-      // On a sphere or cylinder this is the radius through the hit over R:
-      // of unit length already, to the rounding of the hit point.
-      if (g.Ex != 0.0) MakeUnit(n);
+      // At a hit on a sphere or cylinder this is the radius through the hit
+      // over R: of unit length already, to the rounding of the hit point.
+      if (!conic || g.Ex != 0.0) MakeUnit(n);
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
@@ -261,9 +262,13 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   } else {
     root = std::sqrt(delta);
   }
-  const double k = root - mu * c;
+  // sign·((root − μ·c)·n + μ·d + g·T), the sign folded into the factors.
+  const double kn = sign * (root - mu * c), kd = sign * mu, kt = sign * hoe.g;
   double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = sign * (k * n[i] + mu * d[i] + hoe.g * hoe.T[i]);
+  if (Hoe != nullptr)
+    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i] + kt * hoe.T[i];
+  else
+    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
   MakeUnit(e);
   for (double& v : e)
     if (std::fabs(v) < kTinyMagnitude) v = 0.0;
@@ -313,9 +318,7 @@ int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
     RotateToGlobal(m, q);
     RotateToGlobal(m, e);
   }
-  for (int i = 0; i < 3; ++i) {
-    ray.Dir[i] = e[i];
-  }
+  for (int i = 0; i < 3; ++i) ray.Dir[i] = e[i];
   ray.Pos[0] = q[0] + g.Dx;
   ray.Pos[1] = q[1] + g.Dy;
   ray.Pos[2] = q[2] + g.Dz;
