@@ -1,5 +1,6 @@
 #include "optics/glass/base_data_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -7,20 +8,25 @@
 
 namespace {
 
-constexpr long kMaxCatalogBytes = kCatalogHeaderSize + 65535L * (kCatalogEntrySize + 65535L);
+// The largest file that counts of 16 bits can describe; a longer one is
+// damaged, and is not read whole to find that out.
+constexpr long kMaxCatalogBytes =
+    kCatalogHeaderSize + 65535L * (kCatalogEntrySize + TBaseRecord::FileSize);
 
 std::uint16_t Word(const unsigned char* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
 }
 
-bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes) {
+// Reads the file, up to one byte more than any catalog has; size is the
+// file's whole length.
+bool ReadCatalogFile(const char* path, std::vector<unsigned char>& bytes, long& size) {
   std::FILE* file = OpenFile(path, "rb");
   if (!file) return false;
   bool ok = std::fseek(file, 0, SEEK_END) == 0;
-  const long size = ok ? std::ftell(file) : -1;
-  ok = ok && size >= 0 && size <= kMaxCatalogBytes && std::fseek(file, 0, SEEK_SET) == 0;
+  size = ok ? std::ftell(file) : -1;
+  ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
   if (ok) {
-    bytes.resize(static_cast<std::size_t>(size));
+    bytes.resize(static_cast<std::size_t>(std::min(size, kMaxCatalogBytes + 1)));
     ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
   }
   std::fclose(file);
@@ -40,7 +46,8 @@ TBaseDataFile::TBaseDataFile(const char* path) {
 
 void TBaseDataFile::Load(const char* path) {
   std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(path, bytes)) return;  // unusable without a text of its own
+  long size = 0;
+  if (!ReadCatalogFile(path, bytes, size)) return;  // unusable without a text of its own
   const std::string damaged = std::string("GCatalog: Catalog '") + path + "' is damaged: ";
   if (bytes.size() < static_cast<std::size_t>(kCatalogHeaderSize))
     return Invalidate(damaged + "the file is shorter than its header...");
@@ -54,10 +61,10 @@ void TBaseDataFile::Load(const char* path) {
   const std::size_t index_end =
       kCatalogHeaderSize + static_cast<std::size_t>(entries) * kCatalogEntrySize;
   const std::size_t expected = index_end + static_cast<std::size_t>(entries) * RecordSize;
-  if (bytes.size() != expected)
-    return Invalidate(damaged + "its size of " + std::to_string(bytes.size()) +
-                      " bytes does not match its " + std::to_string(entries) +
-                      " entries (" + std::to_string(expected) + " bytes)...");
+  if (static_cast<std::size_t>(size) != expected)
+    return Invalidate(damaged + "its size of " + std::to_string(size) +
+                      " bytes does not match its " + std::to_string(entries) + " entries (" +
+                      std::to_string(expected) + " bytes)...");
   Index.resize(static_cast<std::size_t>(entries));
   for (int i = 0; i < entries; ++i)
     Index[i] = DecodeIndexEntry(&bytes[kCatalogHeaderSize + i * kCatalogEntrySize]);
@@ -89,7 +96,8 @@ std::string TBaseDataFile::CheckIndex() const {
   std::vector<bool> seen(static_cast<std::size_t>(count), false);
   for (int bucket = 0; bucket < count; ++bucket) {
     for (int i = Index[bucket].BucketHead; i != TIndexEntry::NoEntry; i = Index[i].Next) {
-      if (seen[i]) return "the hash chain of bucket " + std::to_string(bucket) + " loops or joins another";
+      if (seen[i])
+        return "the hash chain of bucket " + std::to_string(bucket) + " loops or joins another";
       seen[i] = true;
     }
   }

@@ -58,8 +58,7 @@ bool TBaseGlassInfo::Sellmeier(double lambda, double& n) const {
 
 int TBaseGlassInfo::GetIndices(int count, const double lambda[], double out[]) {
   const int type = record_.FormulaType;
-  if (type != FormulaPolynomial && type != FormulaPowerSeries && type != FormulaSellmeier)
-    return 0;
+  if (type != FormulaPolynomial && type != FormulaPowerSeries && type != FormulaSellmeier) return 0;
   int result = 1;
   for (int i = 0; i < count; ++i) {
     const double l = NormalizeWavelength(lambda[i]);
@@ -69,8 +68,10 @@ int TBaseGlassInfo::GetIndices(int count, const double lambda[], double out[]) {
     }
     double n = 0.0;
     if (type == FormulaPolynomial) {
-      if (Polynomial(l, n)) out[i] = n;
-      else result = -2;
+      if (Polynomial(l, n))
+        out[i] = n;
+      else
+        result = -2;
       continue;
     }
     // A square that is not positive means the coefficients do not describe
@@ -81,7 +82,9 @@ int TBaseGlassInfo::GetIndices(int count, const double lambda[], double out[]) {
   return result;
 }
 
-int TBaseGlassInfo::GetTransmittances(int, int, int, const double[], double[]) { return -1; }
+int TBaseGlassInfo::GetTransmittances(int, int, int, const double[], double[]) {
+  return -1;
+}
 
 double TBaseGlassInfo::GetExpansionCoef(double t) {
   return static_cast<double>(record_.ExpansionA) +

@@ -35,8 +35,7 @@ TBaseRecord DecodeBaseRecord(const unsigned char* bytes) {
   Get(bytes, kLambdaMin, r.LambdaMin);
   Get(bytes, kLambdaMax, r.LambdaMax);
   Get(bytes, kPole, r.Pole);
-  for (int i = 0; i < TBaseRecord::CoefficientCount; ++i)
-    Get(bytes, kCoefficients + 8 * i, r.C[i]);
+  for (int i = 0; i < TBaseRecord::CoefficientCount; ++i) Get(bytes, kCoefficients + 8 * i, r.C[i]);
   Get(bytes, kDensity, r.Density);
   Get(bytes, kExpansionA, r.ExpansionA);
   Get(bytes, kExpansionB, r.ExpansionB);
@@ -52,8 +51,7 @@ void EncodeBaseRecord(const TBaseRecord& r, unsigned char* bytes) {
   Put(bytes, kLambdaMin, r.LambdaMin);
   Put(bytes, kLambdaMax, r.LambdaMax);
   Put(bytes, kPole, r.Pole);
-  for (int i = 0; i < TBaseRecord::CoefficientCount; ++i)
-    Put(bytes, kCoefficients + 8 * i, r.C[i]);
+  for (int i = 0; i < TBaseRecord::CoefficientCount; ++i) Put(bytes, kCoefficients + 8 * i, r.C[i]);
   Put(bytes, kDensity, r.Density);
   Put(bytes, kExpansionA, r.ExpansionA);
   Put(bytes, kExpansionB, r.ExpansionB);

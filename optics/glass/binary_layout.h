@@ -14,11 +14,11 @@ struct TBaseRecord {
   static constexpr int FileSize = 134;
   static constexpr int CoefficientCount = 10;
 
-  std::int32_t Tag = 0;          // carried, not used by any glass operation
+  std::int32_t Tag = 0;           // carried, not used by any glass operation
   std::uint16_t FormulaType = 0;  // 0 normalised polynomial, 1 power series, 2 Sellmeier
-  double LambdaMin = 0.0;        // micrometres
-  double LambdaMax = 0.0;        // micrometres
-  double Pole = 0.0;             // constant c of formula 0, square micrometres
+  double LambdaMin = 0.0;         // micrometres
+  double LambdaMax = 0.0;         // micrometres
+  double Pole = 0.0;              // constant c of formula 0, square micrometres
   double C[CoefficientCount] = {};
   float Density = 0.0F;     // g/cm³
   float ExpansionA = 0.0F;  // expansion coefficient at 20 °C, 1e-7 per degree

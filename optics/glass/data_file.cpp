@@ -25,8 +25,10 @@ bool SameGlassName(const char* a, const char* b) {
 
 int TDataFile::FindGlass(const char* name) const {
   if (!IsValid() || !name) return -1;
+  // Catalogs keep at most 13 characters of a name, so a longer name is
+  // looked up by the part that was kept.
   char key[kSearchNameSize] = {};
-  std::memcpy(key, name, strnlen(name, kSearchNameSize - 1));
+  std::memcpy(key, name, strnlen(name, TIndexEntry::NameSize - 1));
   NormalizeGlassName(key);
   // The chains were checked when the catalog was loaded: they stay inside the
   // index and never loop.

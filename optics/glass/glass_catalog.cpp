@@ -31,6 +31,7 @@ void TGlassCatalog::SetCatalog(const char* catalog) {
   for (const TCInfo& slot : cache_) {
     if (slot.Path == path) {
       current_ = slot.File.get();
+      current_is_text_ = slot.IsText;
       error_text_.clear();
       return;
     }
@@ -48,9 +49,8 @@ void TGlassCatalog::SetCatalog(const char* catalog) {
   }
   current_ = file.get();
   if (!file->IsValid()) {
-    error_text_ = !file->ErrorText.empty()
-                      ? file->ErrorText
-                      : "GCatalog: Catalog '" + path + "' bad or not found...";
+    error_text_ = !file->ErrorText.empty() ? file->ErrorText
+                                           : "GCatalog: Catalog '" + path + "' bad or not found...";
     unusable_ = std::move(file);
     return;
   }
@@ -58,7 +58,9 @@ void TGlassCatalog::SetCatalog(const char* catalog) {
   cache_.push_back({path, std::move(file), is_text});
 }
 
-bool TGlassCatalog::IsValid() const { return current_ && current_->IsValid(); }
+bool TGlassCatalog::IsValid() const {
+  return current_ && current_->IsValid();
+}
 
 bool TGlassCatalog::HasGlass(const char* glass) const {
   return IsValid() && current_->FindGlass(glass) >= 0;
@@ -76,7 +78,9 @@ std::unique_ptr<TGlassInfo> TGlassCatalog::CreateGlassInfo(const char* glass) co
   return std::unique_ptr<TGlassInfo>(new (std::nothrow) TBaseGlassInfo(*record));
 }
 
-int TGlassCatalog::GetGlassCount() const { return IsValid() ? current_->ListedCount : 0; }
+int TGlassCatalog::GetGlassCount() const {
+  return IsValid() ? current_->ListedCount : 0;
+}
 
 STRING TGlassCatalog::GetListedName(const char* glass, const char* catalog) {
   if (catalog) SetCatalog(catalog);

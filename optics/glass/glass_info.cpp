@@ -1,17 +1,19 @@
 #include "optics/glass/glass_info.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr double kMillimetresBelow = 0.02;   // shorter values are millimetres
-constexpr double kNanometresAbove = 100.0;   // longer values are nanometres
-constexpr double kMinDispersion = 1e-5;      // below it the Abbe number means nothing
+constexpr double kMillimetresBelow = 0.02;  // shorter values are millimetres
+constexpr double kNanometresAbove = 100.0;  // longer values are nanometres
+constexpr double kMinDispersion = 1e-5;     // below it the Abbe number means nothing
 constexpr double kNoThermalData = 1e-14;
-constexpr double kReferenceT = 20.0;         // °C
-constexpr double kReferenceP = 760.0;        // mm Hg
-constexpr double kDnDTUnit = 1e-7;           // dn/dT is catalogued in 1e-7 per degree
+constexpr double kReferenceT = 20.0;   // °C
+constexpr double kReferenceP = 760.0;  // mm Hg
+constexpr double kDnDTUnit = 1e-7;     // dn/dT is catalogued in 1e-7 per degree
+constexpr int kStackWavelengths = 32;
 
 }  // namespace
 
@@ -59,16 +61,25 @@ double TGlassInfo::GetIndexInAir(double lambda, double t, double p) {
 int TGlassInfo::GetIndicesInAir(int count, const double lambda[], double t, double p,
                                 double out[]) {
   if (count <= 0) return 1;
-  std::vector<double> wavelengths(lambda, lambda + count);
-  for (double& l : wavelengths) l = NormalizeWavelength(l);
-  // Wavelengths the glass cannot serve go on as index 0, never as stale memory.
-  std::vector<double> catalogued(static_cast<std::size_t>(count), 0.0);
-  int result = GetIndices(count, wavelengths.data(), catalogued.data());
+  // The one temporary array of normalised wavelengths; a system's few
+  // wavelengths fit on the stack.
+  std::array<double, kStackWavelengths> on_stack;
+  std::vector<double> on_heap;
+  double* wavelengths = on_stack.data();
+  if (count > kStackWavelengths) {
+    on_heap.resize(static_cast<std::size_t>(count));
+    wavelengths = on_heap.data();
+  }
+  for (int i = 0; i < count; ++i) {
+    wavelengths[i] = NormalizeWavelength(lambda[i]);
+    out[i] = 0.0;  // wavelengths the glass cannot serve go on as index 0
+  }
+  int result = GetIndices(count, wavelengths, out);
   for (int i = 0; i < count; ++i) {
     const double l = wavelengths[i];
     const double g = GetDnDT(t, l);
     if (std::fabs(g) < kNoThermalData) {
-      out[i] = -catalogued[i];
+      out[i] = -out[i];
       result = -5;
       continue;
     }
@@ -76,7 +87,7 @@ int TGlassInfo::GetIndicesInAir(int count, const double lambda[], double t, doub
     // vacuum, add the thermal change, then relate them to air at t and p.
     const double n_air = AirIndex(l, t, p);
     const double n_ref = AirIndex(l, kReferenceT, kReferenceP);
-    out[i] = (catalogued[i] * n_ref + (t - kReferenceT) * kDnDTUnit * g) / n_air;
+    out[i] = (out[i] * n_ref + (t - kReferenceT) * kDnDTUnit * g) / n_air;
   }
   return result;
 }

@@ -27,13 +27,11 @@ class TGlassInfo {
   virtual double GetTransmittance(int a, int b, double lambda);
   // The index relative to air at t and p; negated when the result code is not 1.
   virtual double GetIndexInAir(double lambda, double t, double p);
-  virtual int GetIndicesInAir(int count, const double lambda[], double t, double p,
-                              double out[]);
+  virtual int GetIndicesInAir(int count, const double lambda[], double t, double p, double out[]);
 
   // Catalogued indices; a wavelength that cannot be served leaves its element unwritten.
   virtual int GetIndices(int count, const double lambda[], double out[]) = 0;
-  virtual int GetTransmittances(int a, int b, int count, const double lambda[],
-                                double out[]) = 0;
+  virtual int GetTransmittances(int a, int b, int count, const double lambda[], double out[]) = 0;
   virtual double GetLambdaMin() = 0;  // micrometres
   virtual double GetLambdaMax() = 0;  // micrometres
   virtual double GetDensity() = 0;    // g/cm³

@@ -25,8 +25,7 @@ unsigned char NormalizeChar(unsigned char c) {
 }  // namespace
 
 void NormalizeGlassName(char* name) {
-  for (; *name; ++name)
-    *name = static_cast<char>(NormalizeChar(static_cast<unsigned char>(*name)));
+  for (; *name; ++name) *name = static_cast<char>(NormalizeChar(static_cast<unsigned char>(*name)));
 }
 
 int HashGlassName(const char* normalized_name, int entry_count) {
@@ -36,7 +35,9 @@ int HashGlassName(const char* normalized_name, int entry_count) {
   return h;
 }
 
-STRING GlassNameOf(const std::string& glass) { return glass.substr(0, glass.find('_')); }
+STRING GlassNameOf(const std::string& glass) {
+  return glass.substr(0, glass.find('_'));
+}
 
 STRING CatalogNameOf(const std::string& glass) {
   const auto split = glass.find('_');

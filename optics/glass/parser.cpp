@@ -50,4 +50,6 @@ void TParser::Rewind() {
   SetLineNumber(0);
 }
 
-bool TParser::AtEof() const { return !file_ || std::feof(file_); }
+bool TParser::AtEof() const {
+  return !file_ || std::feof(file_);
+}

@@ -12,9 +12,15 @@ namespace {
 enum Keyword { kIndices = 1, kWl, kTransmittance, kTh, kP, kAlfa, kBeta, kT, kEnd };
 
 const TTokenEntry kKeywords[] = {
-    {"indices", kIndices}, {"wl", kWl}, {"transmittance", kTransmittance},
-    {"th", kTh},           {"P", kP},   {"Alfa", kAlfa},
-    {"Beta", kBeta},       {"t", kT},   {"end", kEnd},
+    {"indices", kIndices},
+    {"wl", kWl},
+    {"transmittance", kTransmittance},
+    {"th", kTh},
+    {"P", kP},
+    {"Alfa", kAlfa},
+    {"Beta", kBeta},
+    {"t", kT},
+    {"end", kEnd},
     {"", -1},
 };
 
@@ -26,10 +32,16 @@ constexpr const char* kLackOfEnd = "Lack of the 'end' keyword...";
 // Index positions are 16-bit in the index entries.
 constexpr int kMaxGlasses = 32767;
 
-constexpr int Token(Keyword keyword) { return TK_KEYWORD + keyword; }
+constexpr int Token(Keyword keyword) {
+  return TK_KEYWORD + keyword;
+}
 
-bool IsNumber(int kind) { return kind == TK_INTEGER || kind == TK_DECIMAL; }
-bool IsEnd(int kind) { return kind == TK_EOF || kind < 0; }
+bool IsNumber(int kind) {
+  return kind == TK_INTEGER || kind == TK_DECIMAL;
+}
+bool IsEnd(int kind) {
+  return kind == TK_EOF || kind < 0;
+}
 
 // A number token: an optional sign, blanks, digits and an optional point and
 // digits, read as decimal text whatever the locale.
@@ -56,19 +68,33 @@ class TPrivateDataFile::TBlockReader {
   bool Read() {
     kind_ = parser_.NextLineToken();  // the rest of the name line is ignored
     for (;;) {
-      if (IsEnd(kind_) || kind_ == TK_STRING) {
-        // A new name inside a block means this block lacks its "end" too.
+      if (IsEnd(kind_) || (kind_ == TK_STRING && parser_.FirstTokenOfLine())) {
+        // A name begins a line: met inside a block, it means this block
+        // lacks its "end" too.
         Error(kLackOfEnd);
         return false;
       }
       switch (kind_ - TK_KEYWORD) {
-        case kIndices: ReadIndices(); break;
-        case kTransmittance: ReadTransmittance(); break;
-        case kP: ReadDensity(); break;
-        case kAlfa: ReadAlfa(); break;
-        case kBeta: ReadBeta(); break;
-        case kEnd: return true;
-        default: kind_ = parser_.NextFileToken(); break;  // begins no section
+        case kIndices:
+          ReadIndices();
+          break;
+        case kTransmittance:
+          ReadTransmittance();
+          break;
+        case kP:
+          ReadDensity();
+          break;
+        case kAlfa:
+          ReadAlfa();
+          break;
+        case kBeta:
+          ReadBeta();
+          break;
+        case kEnd:
+          return true;
+        default:
+          kind_ = parser_.NextFileToken();
+          break;  // begins no section
       }
     }
   }
@@ -141,8 +167,7 @@ class TPrivateDataFile::TBlockReader {
 
   void ReadTransmittance() {
     if (!LineBeginsWith(kTh)) return;
-    if (!ReadLineValues(record_.Thickness, TPrivateRecord::MaxThicknesses,
-                        record_.ThicknessCount))
+    if (!ReadLineValues(record_.Thickness, TPrivateRecord::MaxThicknesses, record_.ThicknessCount))
       return;
     if (!LineBeginsWith(kWl)) return;
     if (!ReadLineValues(record_.TransmittanceLambda, TPrivateRecord::MaxWavelengths,
@@ -209,7 +234,9 @@ TPrivateDataFile::TPrivateDataFile(const char* path) : path_(path ? path : "") {
   ListedCount = EntryCount;
 }
 
-void TPrivateDataFile::Fail(const std::string& message) { error_ = message; }
+void TPrivateDataFile::Fail(const std::string& message) {
+  error_ = message;
+}
 
 void TPrivateDataFile::CollectNames(TParser& parser) {
   for (int kind = parser.NextLineToken(); !IsEnd(kind); kind = parser.NextLineToken()) {

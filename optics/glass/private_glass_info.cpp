@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr double kSamePoint = 1e-12;    // µm; closer points give their own index
-constexpr double kFlat = 1e-10;         // differences below it make the curve meaningless
-constexpr double kTiny = 8.43e-37;      // smaller magnitudes count as zero before a division
+constexpr double kSamePoint = 1e-12;  // µm; closer points give their own index
+constexpr double kFlat = 1e-10;       // differences below it make the curve meaningless
+constexpr double kTiny = 8.43e-37;    // smaller magnitudes count as zero before a division
 constexpr double kHerzbergerPole = 0.028;
 constexpr double kDensityLambda = 0.5893;  // µm, sodium D line
 
@@ -135,7 +135,9 @@ int TPrivateGlassInfo::GetIndices(int count, const double lambda[], double out[]
   return 1;
 }
 
-int TPrivateGlassInfo::GetTransmittances(int, int, int, const double[], double[]) { return -1; }
+int TPrivateGlassInfo::GetTransmittances(int, int, int, const double[], double[]) {
+  return -1;
+}
 
 double TPrivateGlassInfo::GetLambdaMin() {
   const int count = std::clamp(record_.N, 0, TPrivateRecord::MaxWavelengths);

@@ -9,8 +9,8 @@ struct TPrivateRecord {
   static constexpr int MaxThicknesses = 5;
   static constexpr int MaxThermal = 10;
 
-  std::int16_t Mode = 0;  // interpolation: 0 "hrz", 1 "spl"
-  std::int32_t N = 0;     // tabulated wavelengths
+  std::int16_t Mode = 0;               // interpolation: 0 "hrz", 1 "spl"
+  std::int32_t N = 0;                  // tabulated wavelengths
   double Lambda[MaxWavelengths] = {};  // micrometres
   double Index[MaxWavelengths] = {};
 

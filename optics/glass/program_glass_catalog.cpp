@@ -6,5 +6,9 @@ TGlassCatalog* program_catalog = nullptr;
 
 }  // namespace
 
-TGlassCatalog* ProgramGlassCatalog() { return program_catalog; }
-void SetProgramGlassCatalog(TGlassCatalog* catalog) { program_catalog = catalog; }
+TGlassCatalog* ProgramGlassCatalog() {
+  return program_catalog;
+}
+void SetProgramGlassCatalog(TGlassCatalog* catalog) {
+  program_catalog = catalog;
+}

@@ -12,12 +12,18 @@ const TTokenEntry kEmptyTable[] = {{"", -1}};
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 bool IsHexDigit(char c) {
   return IsDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameWord(const char* a, const char* b, bool ignore_case) {
   if (!ignore_case) return std::strcmp(a, b) == 0;
@@ -39,21 +45,30 @@ void TTokenizer::SetLine(char* text) {
   line_ = text;
   position_ = text;
   token_column_ = 0;
+  tokens_on_line_ = 0;
   ++line_number_;
 }
 
-void TTokenizer::SetKeywords(const TTokenEntry* table) { keywords_ = table ? table : kEmptyTable; }
+void TTokenizer::SetKeywords(const TTokenEntry* table) {
+  keywords_ = table ? table : kEmptyTable;
+}
 void TTokenizer::SetDirectives(const TTokenEntry* table) {
   directives_ = table ? table : kEmptyTable;
 }
-void TTokenizer::SetIdentChars(const char* chars) { ident_chars_ = chars ? chars : ""; }
+void TTokenizer::SetIdentChars(const char* chars) {
+  ident_chars_ = chars ? chars : "";
+}
 void TTokenizer::SetComments(int flags) {
   block_comments_ = (flags & 1) != 0;
   line_comments_ = (flags & 2) != 0;
 }
 
-int TTokenizer::KeywordCode(int kind) { return CodeInRange(kind, TK_KEYWORD); }
-int TTokenizer::DirectiveCode(int kind) { return CodeInRange(kind, TK_DIRECTIVE); }
+int TTokenizer::KeywordCode(int kind) {
+  return CodeInRange(kind, TK_KEYWORD);
+}
+int TTokenizer::DirectiveCode(int kind) {
+  return CodeInRange(kind, TK_DIRECTIVE);
+}
 
 const char* TTokenizer::KeywordText(const TTokenEntry* table, int code) {
   if (!table) return nullptr;
@@ -92,6 +107,7 @@ void TTokenizer::SkipBlanksAndComments() {
 int TTokenizer::NextToken() {
   text_length_ = 0;
   token_text_[0] = '\0';
+  ++tokens_on_line_;
   if (!position_) return TK_EOL;
   SkipBlanksAndComments();
   token_column_ = static_cast<int>(position_ - line_);
@@ -104,8 +120,7 @@ int TTokenizer::NextToken() {
   if (StartsNumber(position_)) return ReadNumber();
   if (c == '"') return ReadString();
   if (IsLetter(c)) return ReadIdentifier();
-  if (c == directive_char_ && token_column_ == 0 && IsLetter(position_[1]))
-    return ReadDirective();
+  if (c == directive_char_ && token_column_ == 0 && IsLetter(position_[1])) return ReadDirective();
   AppendText(c);
   ++position_;
   return TK_OTHER;

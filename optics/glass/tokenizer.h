@@ -42,6 +42,8 @@ class TTokenizer {
   int LineNumber() const { return line_number_; }
   void SetLineNumber(int number) { line_number_ = number; }
   int TokenColumn() const { return token_column_; }
+  // Whether the last token is the first one taken from its line.
+  bool FirstTokenOfLine() const { return tokens_on_line_ == 1; }
   const char* Position() const { return position_; }
 
   // The code of a keyword or directive kind, or -1 for any other kind.
@@ -85,6 +87,7 @@ class TTokenizer {
   char* position_ = nullptr;
   bool in_block_comment_ = false;
   int token_column_ = 0;
+  int tokens_on_line_ = 0;
   int text_length_ = 0;
   char token_text_[TokenTextSize + 1] = {};
 };

@@ -11,8 +11,7 @@ namespace {
 constexpr std::size_t kMaxNameLength = TIndexEntry::NameSize - 1;
 constexpr int kMaxEntries = 32767;  // positions are 16-bit in the index
 
-bool MakeEntry(const std::string& name, std::int16_t link, TIndexEntry& entry,
-               std::string& error) {
+bool MakeEntry(const std::string& name, std::int16_t link, TIndexEntry& entry, std::string& error) {
   // "_" separates glass and catalog in a surface's glass string.
   if (name.empty() || name.size() > kMaxNameLength || name.find('_') != std::string::npos) {
     error = "'" + name + "': a glass name has 1 to 13 characters and no '_'";
@@ -27,8 +26,7 @@ bool MakeEntry(const std::string& name, std::int16_t link, TIndexEntry& entry,
 
 }  // namespace
 
-bool WriteCatalog(const std::vector<TGlassRow>& rows, const std::string& path,
-                  std::string& error) {
+bool WriteCatalog(const std::vector<TGlassRow>& rows, const std::string& path, std::string& error) {
   std::vector<TIndexEntry> index;
   std::vector<const TBaseRecord*> records;
   int listed = 0;

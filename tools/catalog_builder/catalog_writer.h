@@ -10,5 +10,4 @@
 
 // Writes to a temporary beside the path and renames it over the old file
 // only when complete; on a fault returns false with a message.
-bool WriteCatalog(const std::vector<TGlassRow>& rows, const std::string& path,
-                  std::string& error);
+bool WriteCatalog(const std::vector<TGlassRow>& rows, const std::string& path, std::string& error);

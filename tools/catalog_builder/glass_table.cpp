@@ -31,15 +31,24 @@ bool ApplyKey(const std::string& word, TGlassRow& row) {
   double v = 0.0;
   if (!ParseNumber(text, v)) return false;
   TBaseRecord& r = row.Record;
-  if (key == "pole") r.Pole = v;
-  else if (key == "density") r.Density = static_cast<float>(v);
-  else if (key == "expansion") r.ExpansionA = static_cast<float>(v);
-  else if (key == "expansion_t") r.ExpansionB = static_cast<float>(v);
-  else if (key == "dndt") r.DnDTA = static_cast<float>(v);
-  else if (key == "dndt_lambda") r.DnDTB = static_cast<float>(v);
-  else if (key == "dndt_t") r.DnDTC = static_cast<float>(v);
-  else if (key == "nd") row.Nd = v;
-  else if (key == "vd") row.Vd = v;
+  if (key == "pole")
+    r.Pole = v;
+  else if (key == "density")
+    r.Density = static_cast<float>(v);
+  else if (key == "expansion")
+    r.ExpansionA = static_cast<float>(v);
+  else if (key == "expansion_t")
+    r.ExpansionB = static_cast<float>(v);
+  else if (key == "dndt")
+    r.DnDTA = static_cast<float>(v);
+  else if (key == "dndt_lambda")
+    r.DnDTB = static_cast<float>(v);
+  else if (key == "dndt_t")
+    r.DnDTC = static_cast<float>(v);
+  else if (key == "nd")
+    row.Nd = v;
+  else if (key == "vd")
+    row.Vd = v;
   else if (key.size() > 3 && key.starts_with("n(") && key.ends_with(")")) {
     double lambda = 0.0;
     if (!ParseNumber(key.substr(2, key.size() - 3), lambda)) return false;

@@ -39,7 +39,9 @@ std::string WriteSample(const std::filesystem::path& folder) {
 constexpr std::size_t kEntries = 6;
 constexpr std::size_t kRecords = kCatalogHeaderSize + kEntries * kCatalogEntrySize;
 
-std::size_t EntryAt(std::size_t i) { return kCatalogHeaderSize + i * kCatalogEntrySize; }
+std::size_t EntryAt(std::size_t i) {
+  return kCatalogHeaderSize + i * kCatalogEntrySize;
+}
 
 void PutWord(std::vector<unsigned char>& b, std::size_t at, int v) {
   b[at] = static_cast<unsigned char>(v & 0xFF);
@@ -68,8 +70,8 @@ TEST(BaseDataFile, ReadsIndexAndRecords) {
 TEST(BaseDataFile, LooksUpByNormalisedNameOnEightCharacters) {
   const TBaseDataFile file(WriteSample(ScratchFolder()).c_str());
   EXPECT_EQ(file.FindGlass("n-bk7"), 0);
-  EXPECT_EQ(file.FindGlass("km"), 5);          // Latin letters find the Cyrillic name
-  EXPECT_EQ(file.FindGlass("\xAA\xAC"), 5);    // and so does the Cyrillic small form
+  EXPECT_EQ(file.FindGlass("km"), 5);        // Latin letters find the Cyrillic name
+  EXPECT_EQ(file.FindGlass("\xAA\xAC"), 5);  // and so does the Cyrillic small form
   EXPECT_EQ(file.FindGlass(nullptr), -1);
   // Names agreeing in their first 8 characters hash apart here, each found.
   EXPECT_EQ(file.FindGlass("LONGNAME1"), 3);
@@ -105,8 +107,7 @@ TEST(BaseDataFile, DamagedCatalogsAreUnusableWithAMessage) {
       {"negative next", [](auto& b) { PutWord(b, EntryAt(2) + 2, -7); }, "links outside"},
       {"name without NUL", [](auto& b) { std::memset(&b[EntryAt(2) + 4], 'A', 14); },
        "name without its end"},
-      {"link out of range", [](auto& b) { PutWord(b, EntryAt(2) + 18, 99); },
-       "outside the index"},
+      {"link out of range", [](auto& b) { PutWord(b, EntryAt(2) + 18, 99); }, "outside the index"},
       {"first entry linked to the one before", [](auto& b) { PutWord(b, EntryAt(0) + 18, -2); },
        "outside the index"},
       {"record offset past the end",
@@ -141,8 +142,8 @@ TEST(BaseDataFile, DamagedCatalogsAreUnusableWithAMessage) {
     WriteBytes(path, bytes);
     const TBaseDataFile file(path.c_str());
     EXPECT_FALSE(file.IsValid()) << d.what;
-    EXPECT_NE(file.ErrorText.find(d.message), std::string::npos) << d.what << ": "
-                                                                  << file.ErrorText;
+    EXPECT_NE(file.ErrorText.find(d.message), std::string::npos)
+        << d.what << ": " << file.ErrorText;
     EXPECT_NE(file.ErrorText.find(path.string()), std::string::npos) << d.what;
     EXPECT_EQ(file.FindGlass("N-BK7"), -1) << d.what;
     EXPECT_EQ(file.GetRecord("F2"), nullptr) << d.what;

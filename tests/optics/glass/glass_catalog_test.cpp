@@ -55,7 +55,7 @@ TEST(GlassCatalog, OpensBinaryAndTextCatalogsByName) {
   catalog.SetCatalog("private");
   ASSERT_TRUE(catalog.IsValid()) << catalog.ErrorText();
   EXPECT_EQ(IndexOf(catalog, "water"), 1.335);
-  EXPECT_EQ(catalog.GetGlassCount(), 7);
+  EXPECT_EQ(catalog.GetGlassCount(), 9);
 
   catalog.SetCatalog("Private");  // only the exact name is the text catalog
   EXPECT_FALSE(catalog.IsValid());

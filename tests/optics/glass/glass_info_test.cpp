@@ -14,8 +14,7 @@ TBaseRecord Sellmeier() {  // N-BK7
   r.FormulaType = 2;
   r.LambdaMin = 0.31;
   r.LambdaMax = 2.5;
-  const double c[] = {1.03961212, 0.00600069867, 0.231792344, 0.0200179144, 1.01046945,
-                      103.560653};
+  const double c[] = {1.03961212, 0.00600069867, 0.231792344, 0.0200179144, 1.01046945, 103.560653};
   for (int i = 0; i < 6; ++i) r.C[i] = c[i];
   return r;
 }
@@ -48,10 +47,10 @@ TEST(BaseGlassInfo, DispersionFormulas) {
   TBaseGlassInfo poly(Polynomial());
   const TBaseRecord record = Polynomial();
   const double* c = record.C;
-  EXPECT_NEAR(poly.GetIndex(0.4), c[0] - c[2] + c[4] - c[6] + c[8] + c[1] + c[3] + c[5] + c[7] + c[9],
-              1e-12);
-  EXPECT_NEAR(poly.GetIndex(1.0), c[0] + c[2] + c[4] + c[6] + c[8] - c[1] + c[3] - c[5] + c[7] - c[9],
-              1e-12);
+  EXPECT_NEAR(poly.GetIndex(0.4),
+              c[0] - c[2] + c[4] - c[6] + c[8] + c[1] + c[3] + c[5] + c[7] + c[9], 1e-12);
+  EXPECT_NEAR(poly.GetIndex(1.0),
+              c[0] + c[2] + c[4] + c[6] + c[8] - c[1] + c[3] - c[5] + c[7] - c[9], 1e-12);
 }
 
 TEST(BaseGlassInfo, WavelengthUnitsAndRange) {

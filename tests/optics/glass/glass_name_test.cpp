@@ -16,11 +16,10 @@ TEST(GlassName, NormalisesCaseAndCyrillicLookAlikes) {
     const char* typed;
     const char* stored;
   } cases[] = {
-      {"n-bk7", "N-BK7"},
-      {"\x8A\x8C\xAE", "KMO"},             // capital KA, EM and small o
-      {"\xE2\xA5\x95\xE1", "TEXC"},        // small te, ie, capital HA, small es
-      {"\xA1\xE9", "\x81\x99"},            // other Cyrillic letters upper-cased
-      {"\xB0x\xFF", "\xB0X\xFF"},          // no letters
+      {"n-bk7", "N-BK7"},           {"\x8A\x8C\xAE", "KMO"},  // capital KA, EM and small o
+      {"\xE2\xA5\x95\xE1", "TEXC"},                           // small te, ie, capital HA, small es
+      {"\xA1\xE9", "\x81\x99"},                               // other Cyrillic letters upper-cased
+      {"\xB0x\xFF", "\xB0X\xFF"},                             // no letters
   };
   for (const auto& c : cases) EXPECT_EQ(Normalized(c.typed), c.stored) << c.typed;
 }
@@ -38,8 +37,8 @@ TEST(GlassName, SplitsAtTheFirstUnderscore) {
     const char* name;
     const char* catalog;
   } cases[] = {
-      {"A_B", "A", "B"}, {"refl", "refl", ""}, {"A_B_C", "A", "B_C"}, {"_misc", "", "misc"},
-      {"N-BK7_", "N-BK7", ""}, {"", "", ""},
+      {"A_B", "A", "B"},     {"refl", "refl", ""},    {"A_B_C", "A", "B_C"},
+      {"_misc", "", "misc"}, {"N-BK7_", "N-BK7", ""}, {"", "", ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GlassNameOf(c.glass), c.name) << c.glass;

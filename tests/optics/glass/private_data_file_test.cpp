@@ -11,8 +11,8 @@ namespace {
 TEST(PrivateDataFile, ReadsEverySection) {
   const TPrivateDataFile file(Fixture("good.tgc").c_str());
   ASSERT_TRUE(file.IsValid()) << file.ErrorText;
-  EXPECT_EQ(file.EntryCount, 7);
-  EXPECT_EQ(file.ListedCount, 7);
+  EXPECT_EQ(file.EntryCount, 9);
+  EXPECT_EQ(file.ListedCount, 9);
   EXPECT_STREQ(file.Index[0].Name, "WATER");
 
   const auto water = file.GetRecord("water");
@@ -39,11 +39,19 @@ TEST(PrivateDataFile, ReadsEverySection) {
   ASSERT_EQ(spline->BetaLambdaCount, 2);
   EXPECT_EQ(spline->Beta[1][0], 3.0);
 
+  // A name longer than an index entry holds is kept in part and found by its whole.
+  EXPECT_STREQ(file.Index[6].Name, "A-VERY-LONG-G");
+  const auto long_name = file.GetRecord("a-very-long-glass-name");
+  ASSERT_NE(long_name, nullptr);
+  EXPECT_EQ(long_name->Index[0], 1.7);
+
   // A section without its "wl" line is skipped; what follows it still counts.
   const auto incomplete = file.GetRecord("INCOMPLETE");
   ASSERT_NE(incomplete, nullptr);
   EXPECT_EQ(incomplete->N, 0);
   EXPECT_EQ(incomplete->Density, 3.1);
+  ASSERT_NE(file.GetRecord("QUOTED"), nullptr);
+  EXPECT_EQ(file.GetRecord("QUOTED")->Density, 2.2);
 }
 
 struct BadCatalog {
@@ -79,8 +87,8 @@ TEST(PrivateDataFile, LimitsOfTheRecordAreErrorsNotOverruns) {
     wl += " 0." + std::to_string(100 + i);
     values += " 1.5";
   }
-  const auto path = WriteText(ScratchFolder() / "long.tgc",
-                              "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
+  const auto path =
+      WriteText(ScratchFolder() / "long.tgc", "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
   const TPrivateDataFile file(path.c_str());
   EXPECT_FALSE(file.IsValid());
   EXPECT_NE(file.ErrorText.find("Wrong value..."), std::string::npos) << file.ErrorText;

@@ -39,7 +39,8 @@ TEST(ShippedCatalogs, EveryGlassMatchesItsMakersFigures) {
       ++glasses;
       sellmeier += row.Record.FormulaType == TBaseGlassInfo::FormulaSellmeier;
       power += row.Record.FormulaType == TBaseGlassInfo::FormulaPowerSeries;
-      const std::string where = std::string(table) + ":" + std::to_string(row.Line) + " " + row.Name;
+      const std::string where =
+          std::string(table) + ":" + std::to_string(row.Line) + " " + row.Name;
       EXPECT_TRUE((row.Nd && row.Vd) || !row.References.empty()) << where << ": nothing to check";
       TBaseGlassInfo glass(row.Record);
       if (row.Nd) {
@@ -90,8 +91,8 @@ TEST(ShippedCatalogs, MiscHoldsTheInfraredMaterials) {
   const struct {
     const char* glass;
     double lambda;  // µm, inside the material's range
-  } materials[] = {{"SILICA", 0.25},   {"CAF2", 8.0},  {"SAPPHIRE", 4.0}, {"GERMANIUM", 10.6},
-                   {"SILICON", 4.0},   {"ZNSE", 10.6}, {"ZNS", 10.6}};
+  } materials[] = {{"SILICA", 0.25}, {"CAF2", 8.0},  {"SAPPHIRE", 4.0}, {"GERMANIUM", 10.6},
+                   {"SILICON", 4.0}, {"ZNSE", 10.6}, {"ZNS", 10.6}};
   for (const auto& m : materials) {
     const auto glass = catalog.CreateGlassInfo(m.glass);
     ASSERT_NE(glass, nullptr) << m.glass;

@@ -107,6 +107,12 @@ TEST(Tokenizer, RawWordsAndLineEnds) {
   EXPECT_FALSE(t.AtLineEnd());
   EXPECT_TRUE(t.AtLineEnd());
   EXPECT_EQ(t.LineNumber(), 2);
+  std::string third = "  first second";
+  t.SetLine(third.data());
+  t.NextToken();
+  EXPECT_TRUE(t.FirstTokenOfLine());
+  t.NextToken();
+  EXPECT_FALSE(t.FirstTokenOfLine());
 }
 
 TEST(Tokenizer, KeywordCodesAndTexts) {
