@@ -65,7 +65,7 @@ bool TItem::ReadData(TRecordStream& stream, void* dest) const {
   std::vector<char> content(static_cast<std::size_t>(size));
   if (stream.Read(content.data(), size) != size) return false;
   return WriteFileReplacing(static_cast<const char*>(dest), [&](std::FILE* out) {
-    return std::fwrite(content.data(), 1, content.size(), out) == content.size();
+    return content.empty() || std::fwrite(content.data(), 1, content.size(), out) == content.size();
   });
 }
 

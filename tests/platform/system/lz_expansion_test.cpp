@@ -57,7 +57,7 @@ TEST(LzExpansion, RoundTripsThroughTheEncoder) {
       "        leading blanks match the initial window",
       RandomBytes(6000, 1, 3),
       RandomBytes(3000, 2, 26),
-      std::string("\0\x01\x02\xFF binary\0\0\0\0\0\0\0", 20),
+      std::string("\0\x01\x02\xFF binary\0\0\0\0\0\0\0", 18),
   };
   for (const std::string& input : inputs) {
     const std::string compressed = LzCompress(input);
