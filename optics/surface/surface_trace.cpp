@@ -84,31 +84,29 @@ bool InsideInternal(const TGeneralParameters& g, double z, double y) {
 }
 
 // Parameter t of the conic y² + z² + (1 − Ex)·x² − 2·R·x = 0 (z left out for
-// the cylinder) along p + t·d, the root nearer the vertex plane. False when
-// the line misses it.
+// the cylinder) along p + t·d, the root whose hit lies nearer the vertex
+// plane. False when the line misses it. Solved from the line's point on the
+// tangent plane x = 0: there the hits' distances from the vertex plane are
+// L times the roots, so the nearer hit is the root of smaller magnitude, c/q
+// of the cancellation-free pair q/a, c/q.
 bool ConicRoot(const TGeneralParameters& g, bool cylinder, const double p[3], const double d[3],
                double* t) {
-  const double e1 = 1.0 - g.Ex;
-  const double z = cylinder ? 0.0 : p[2], n = cylinder ? 0.0 : d[2];
+  const double t0 = -p[0] / d[0];
+  const double y = p[1] + t0 * d[1];
+  const double z = cylinder ? 0.0 : p[2] + t0 * d[2], n = cylinder ? 0.0 : d[2];
   const double a = 1.0 - d[0] * d[0] * g.Ex - (cylinder ? d[2] * d[2] : 0.0);
-  const double b = 2.0 * (z * n + p[1] * d[1] + (e1 * p[0] - g.R) * d[0]);
-  const double c = z * z + p[1] * p[1] + (e1 * p[0] - 2.0 * g.R) * p[0];
+  const double b = 2.0 * (z * n + y * d[1] - g.R * d[0]);
+  const double c = z * z + y * y;
   if (std::fabs(a) < kFlatQuadratic) {
     if (std::fabs(b) < kTinyMagnitude) return false;
-    *t = -c / b;
+    *t = t0 - c / b;
     return true;
   }
   double disc = b * b - 4.0 * a * c;
   if (std::fabs(disc) < kFlatQuadratic) disc = 0.0;
   if (disc < 0.0) return false;
-  // Both roots without cancellation: q/a and c/q.
   const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
-  if (q == 0.0) {
-    *t = 0.0;
-    return true;
-  }
-  const double t1 = q / a, t2 = c / q;
-  *t = std::fabs(p[0] + t1 * d[0]) < std::fabs(p[0] + t2 * d[0]) ? t1 : t2;
+  *t = q == 0.0 ? t0 : t0 + c / q;
   return true;
 }
 
