@@ -73,6 +73,12 @@ int TPipeSurface::TraceRay(TCurrentRay& ray) const {
     ray.Code = RayStopped;
     return RayStopped;
   }
+  if (!Active) {
+    // A body of no length has no wall to meet.
+    ray.Lost = 0;
+    ray.Code = RayNoIntersection;
+    return RayNoIntersection;
+  }
   ray.Code = RayPassed;
   const TGeneralParameters& g = General;
   const DPOINT3 p = GlobalToLocal(ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz, 0);

@@ -14,8 +14,9 @@ class TPipeSurface : public TSurface {
  public:
   TPipeSurface() = default;
 
-  // The ray's new Code: 1 passes the tube by, -4 misses the wall, -3 reflected
-  // by the wall (carried on), 0 absorbed or met before the wall's start.
+  // The ray's new Code: 1 passes the tube by, -4 misses the wall (always for
+  // an inactive tube), -3 reflected by the wall (carried on), 0 absorbed or
+  // met before the wall's start.
   // A ray entering with -3 has its axial direction reversed and gets 0.
   int TraceRay(TCurrentRay& ray) const;
 

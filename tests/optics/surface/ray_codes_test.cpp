@@ -132,3 +132,15 @@ TEST(RayCodes, SolverFailureStopsTheRayWithCode0WhereTheSolverGaveUp) {
   EXPECT_EQ(ray.Code, RayStopped);
   EXPECT_TRUE(std::isfinite(ray.Pos[0]));
 }
+
+TEST(RayCodes, DirectionThatIsNotAUnitVectorMeetsNoSurface) {
+  TSurface sphere;
+  sphere.SetRadius(50);
+  Unbounded(sphere);
+  TCurrentRay ray;
+  InitRayAt(ray, -5, 1, 0);
+  ray.Dir[0] = 2;  // the incidence cosine comes out above 1
+  ray.Dir[2] = 0;
+  EXPECT_EQ(sphere.TraceRay(ray), RayNoIntersection);
+  EXPECT_EQ(ray.Pos[0], -5);
+}
