@@ -13,6 +13,6 @@ struct THOEParameters {
   int pD = 1;              // diffraction order used by the trace
   int Quantum = 2;         // number of phase levels; only kept and copied
 
-  // Φ(h); needs at least one coefficient.
+  // Φ(h); 0 without coefficients or without a scale.
   double PhaseAt(double h) const;
 };

@@ -16,6 +16,9 @@ constexpr double kLineFlat = 1e-12;
 constexpr double kPolynomialStep = 1e-8;
 constexpr double kTorusStep = 1e-6;
 constexpr double kTorusStepLimit = 100000.0;
+// The sag terms of the polynomial lenslet: two of its own and every further
+// coefficient a zone section can hold.
+constexpr int kMaxPolynomialTerms = 2 + 100;
 
 bool Normalised(double n[3]) {
   const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
@@ -84,11 +87,11 @@ bool ConicElement(int type, double rm, double e2, ElementSize size, const double
 bool PolynomialElement(const Mem<double>& coef, double rm, double e2, ElementSize size,
                        const double l[3], const double e[3], double n[3], double* t) {
   const int count = coef.nx * coef.ny;
-  double poly[64];
+  double poly[kMaxPolynomialTerms];
   int terms = 2;
   poly[0] = 2.0 * rm;
   poly[1] = e2 - 1.0;
-  for (int i = 4; i < count && terms < 64; ++i) poly[terms++] = coef.data[i];
+  for (int i = 4; i < count && terms < kMaxPolynomialTerms; ++i) poly[terms++] = coef.data[i];
   const double ax = Coefficient(coef, 2), ay = Coefficient(coef, 3);
   const double q = e2 - 1.0;
   double x = l[0], y = l[1], z = l[2];

@@ -238,3 +238,13 @@ TEST_F(CatalogGlass, GlassWithoutAnyIndexCountsAsMissing) {
   EXPECT_EQ(s.SetGlass(0.5, 20, 760), 0);
   EXPECT_EQ(s.General.NAfter, 1.0);
 }
+
+TEST(SurfaceRecord, PhaseWithoutCoefficientsOrScaleIsZero) {
+  THOEParameters hoe;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);
+  ASSERT_EQ(hoe.Vh.Allocate(1, 1), 1);
+  hoe.Vh.data[0] = 2;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);  // Mhxy still 0
+  hoe.Mhxy = 3;
+  EXPECT_DOUBLE_EQ(hoe.PhaseAt(3), 2);
+}
