@@ -136,8 +136,8 @@ bool PolynomialElement(const Mem<double>& coef, double rm, double e2, ElementSiz
 // Toroidal rings (packing 4), strips (packing 1) and the strips of packings
 // 0 and 5, solved in units of the larger radius.
 bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, double e2,
-                  ElementSize size, const double l[3], const double e[3], double n[3],
-                  double* t, double u) {
+                  ElementSize size, const double l[3], const double e[3], double n[3], double* t,
+                  double u) {
   const int packing = zone.Packing;
   if (packing != 0 && packing != 1 && packing != 4 && packing != 5) return false;
   const double k = 1.0 - e2;
@@ -210,8 +210,7 @@ bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, d
   const double bound = std::fabs(size.hx / rb);
   if (packing == 4) {
     if (curved) {
-      const double angle =
-          std::atan(std::sqrt(y * y + z * z) / std::fabs(x - (Rb - Rt) * cu - Rt));
+      const double angle = std::atan(std::sqrt(y * y + z * z) / std::fabs(x - (Rb - Rt) * cu - Rt));
       if (std::fabs(angle - std::fabs(u)) > bound) return false;
     } else if (std::fabs(std::sqrt(y * y + z * z) * scale - std::fabs(u)) > size.hx) {
       return false;
@@ -232,9 +231,8 @@ bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, d
 
 }  // namespace
 
-bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3],
-                           const double e[3], double normal[3], double* t, double u,
-                           double /*v*/) {
+bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
+                           double normal[3], double* t, double u, double /*v*/) {
   const TRasterZone& z = surface.RasterZones.data[zone];
   const ElementSize size = ElementSizeOf(z);
   const double rm = Coefficient(z.MicroCoef, 0), e2 = Coefficient(z.MicroCoef, 1);
@@ -242,15 +240,19 @@ bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3],
   switch (z.MicroType) {
     case 0:
     case 6:
-    case 7: return FlatElement(z.MicroType, z.MicroCoef, size, l, e, normal, t);
+    case 7:
+      return FlatElement(z.MicroType, z.MicroCoef, size, l, e, normal, t);
     case 1:
     case 2:
     case 3:
       // A lenslet without curvature is its flat aperture.
       if (rm == 0.0) return FlatElement(0, z.MicroCoef, size, l, e, normal, t);
       return ConicElement(z.MicroType, rm, e2, size, l, e, normal, t);
-    case 4: return PolynomialElement(z.MicroCoef, rm, e2, size, l, e, normal, t);
-    case 5: return TorusElement(surface, z, rm, e2, size, l, e, normal, t, u);
-    default: return false;
+    case 4:
+      return PolynomialElement(z.MicroCoef, rm, e2, size, l, e, normal, t);
+    case 5:
+      return TorusElement(surface, z, rm, e2, size, l, e, normal, t, u);
+    default:
+      return false;
   }
 }

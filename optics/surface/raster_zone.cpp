@@ -15,7 +15,9 @@ void Fill(Mem<double>& array, std::initializer_list<double> values) {
 
 }  // namespace
 
-TRasterZone::TRasterZone() { SetDefaults(); }
+TRasterZone::TRasterZone() {
+  SetDefaults();
+}
 
 void TRasterZone::SetDefaults() {
   Packing = 2;

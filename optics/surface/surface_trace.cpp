@@ -56,18 +56,24 @@ inline int StopRay(TCurrentRay& ray, int code) {
 }
 
 // The half-size across z of a bound; 0 means the same as across y.
-inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
+inline double HalfX(double x, double y) {
+  return x > 0.0 ? x : y;
+}
 
 // Outside the external bound (local z, y of the hit point).
 bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
   const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
   switch (g.BoundTypeExt) {
-    case BoundRound: return u * u + v * v > hy * hy * kBoundTolerance;
+    case BoundRound:
+      return u * u + v * v > hy * hy * kBoundTolerance;
     case BoundSquare:
-    case BoundRectangle: return std::fabs(v) > hy || std::fabs(u) > hx;
-    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
-    default: return false;
+    case BoundRectangle:
+      return std::fabs(v) > hy || std::fabs(u) > hx;
+    case BoundEllipse:
+      return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
+    default:
+      return false;
   }
 }
 
@@ -75,11 +81,16 @@ bool InsideInternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
   const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
   switch (g.BoundTypeInt) {
-    case BoundRound: return u * u + v * v < hy * hy * kBoundTolerance;
-    case BoundSquare: return std::fabs(v) < hy && std::fabs(u) < hy;
-    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
-    case BoundRectangle: return std::fabs(v) < hy && std::fabs(u) < hx;
-    default: return false;
+    case BoundRound:
+      return u * u + v * v < hy * hy * kBoundTolerance;
+    case BoundSquare:
+      return std::fabs(v) < hy && std::fabs(u) < hy;
+    case BoundEllipse:
+      return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
+    case BoundRectangle:
+      return std::fabs(v) < hy && std::fabs(u) < hx;
+    default:
+      return false;
   }
 }
 
@@ -119,8 +130,7 @@ struct HoeTerm {
   double phase = 0.0;
 };
 
-HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3],
-                   const double n[3]) {
+HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], const double n[3]) {
   HoeTerm term;
   const int count = hoe.Vh.nx * hoe.Vh.ny;
   term.g = hoe.pD * hoe.WaveFactor / nAfter;

@@ -34,12 +34,12 @@ TEST(ZoneContains, DefaultZoneLimits) {
     int inside;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},      // radius 0 is not above the lower limit 0
-      {0, -5, 0, 0},     // on the negative y side: 180 degrees, not below 180
-      {0, 5, 0, 1},      {0, -5, -0.001, 1}, {0, 0, 99.9, 1},
-      {0, 0, 100, 0},    {2e6, 5, 0, 0},
+      {0, 0, 0, 0},   // radius 0 is not above the lower limit 0
+      {0, -5, 0, 0},  // on the negative y side: 180 degrees, not below 180
+      {0, 5, 0, 1},  {0, -5, -0.001, 1}, {0, 0, 99.9, 1}, {0, 0, 100, 0}, {2e6, 5, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
+  for (const Case& c : cases)
+    EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
 }
 
 TEST(ZoneContains, CylindricalOriginAndCartesianLimits) {

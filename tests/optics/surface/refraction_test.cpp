@@ -83,8 +83,7 @@ TEST(Plate, TiltedRayIsShiftedSidewaysAndLeavesParallel) {
     const double lineY = entryY + thickness * std::tan(theta);
     const double shift = (lineY - ray.Pos[1]) * std::cos(theta);
     const double thetaR = std::asin(std::sin(theta) / n);
-    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), 1e-12)
-        << degrees;
+    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), 1e-12) << degrees;
   }
 }
 
