@@ -16,8 +16,12 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 struct C {
   float r, i;
 };
-inline C Add(C a, C b) { return {a.r + b.r, a.i + b.i}; }
-inline C Sub(C a, C b) { return {a.r - b.r, a.i - b.i}; }
+inline C Add(C a, C b) {
+  return {a.r + b.r, a.i + b.i};
+}
+inline C Sub(C a, C b) {
+  return {a.r - b.r, a.i - b.i};
+}
 // Times kSign * i.
 template <int kSign>
 inline C TimesI(C a) {
