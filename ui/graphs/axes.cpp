@@ -15,7 +15,9 @@ constexpr int kMajorTick = 5;
 constexpr int kLabelOffset = 3;
 constexpr int kDotSpacing = 5;
 constexpr const char* kLabelFace = "MS Serif";
-constexpr int kLabelHeight = 8;
+// The raster face asked for 8 pixels gave its smallest size, 8 points in
+// 13-pixel cells; the scalable face standing in for it is asked for that.
+constexpr int kLabelHeight = 13;
 
 enum class Axis { X, Y };
 
