@@ -271,3 +271,8 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
   }
   return TRUE;
 }
+
+const Raster* GetTopLevelRaster(HWND hwnd) {
+  const Window* top = TopLevelOf(Find(hwnd));
+  return top ? top->raster.get() : nullptr;
+}
