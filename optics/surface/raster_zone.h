@@ -3,7 +3,11 @@
 // packed, their shape, and the region of the surface the zone covers. The
 // zone owns its six arrays; copying copies them deeply.
 
+#include <string>
+
 #include "foundation/mem.h"
+
+class TRead1NF;
 
 struct TRasterZone {
   int Packing = 2;       // cell layout (0 strips in v, 1 strips in u, 2 grid, 3 hexagonal, 4 rings, 5 sectors, 6 rings and sectors)
@@ -28,4 +32,12 @@ struct TRasterZone {
   void TrimCoefficients();
   // 1 when the point (surface frame, x axial) lies strictly inside every limit.
   int Contains(double x, double y, double z) const;
+
+  // The zone's section "[Surf_%d_Zone_%d]" of a system file. Read returns 0
+  // and leaves the zone as it was when the file has no such section; values
+  // beyond the arrays' capacities (PackCoef 4, Origin, Angle and the limits
+  // 3, MicroCoef 100) are ignored. Write replaces the section's body in a
+  // reader opened for update and returns 1.
+  int Read(TRead1NF& reader, const std::string& section);
+  int Write(TRead1NF& writer, const std::string& section) const;
 };

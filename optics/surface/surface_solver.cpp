@@ -216,8 +216,11 @@ int SolveRingTorus(double r1, double r2, double ex, Line& r, double normal[3]) {
     const double g0 = 4.0 * (q + R2 * R2) * (e * x - R1);
     const double g1 = 4.0 * y * (q - R2 * R2), g2 = 4.0 * z * (q - R2 * R2);
     const double fp = g0 * r.l + g1 * r.m + g2 * r.n;
-    if (std::fabs(fp) < kRingSlope) break;
-    const double delta = -f / fp;
+    // Without an offset the equation is a square, flat on the surface itself:
+    // a start exactly on it is taken as it is.
+    const bool onSurface = f == 0.0;
+    if (!onSurface && std::fabs(fp) < kRingSlope) break;
+    const double delta = onSurface ? 0.0 : -f / fp;
     if (std::fabs(delta * scale) > kRingStepLimit) break;
     x += delta * r.l;
     y += delta * r.m;

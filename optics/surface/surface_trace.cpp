@@ -38,6 +38,17 @@ inline double Dot(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
+// Scales v to unit length. Vectors already within rounding of unit length
+// (refracted directions, sphere normals) take one Newton step of 1/√s, which
+// is exact to the last bit there and spares a square root and a division.
+inline void MakeUnit(double v[3]) {
+  const double s = Dot(v, v);
+  const double inverse = std::fabs(s - 1.0) < 1e-8 ? 1.5 - 0.5 * s : 1.0 / std::sqrt(s);
+  v[0] *= inverse;
+  v[1] *= inverse;
+  v[2] *= inverse;
+}
+
 inline int StopRay(TCurrentRay& ray, int code) {
   ray.Lost = 1;
   ray.Code = code;
@@ -177,16 +188,15 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
       n[1] = 0.0;
       n[2] = 0.0;
     } else {
-      // Gradient of the conic taken as (1 − Curv·(1 − Ex)·x, −Curv·y, −Curv·z)
-      // with Curv = 1/R of the shape itself, scaled by |R|.
-      const double sr = g.R > 0.0 ? 1.0 : -1.0;
-      n[0] = sr * (g.R - (1.0 - g.Ex) * q[0]);
-      n[1] = -sr * q[1];
-      n[2] = cylinder ? 0.0 : -sr * q[2];
-      const double len = std::sqrt(Dot(n, n));
-      n[0] /= len;
-      n[1] /= len;
-      n[2] /= len;
+      // (1 − Curv·(1 − Ex)·x, −Curv·y, −Curv·z) with the curvature of the
+      // shape itself, so that a stale Curv cannot tilt the normal.
+      const double curv = 1.0 / g.R;
+      n[0] = 1.0 - (1.0 - g.Ex) * q[0] * curv;
+      n[1] = -q[1] * curv;
+      n[2] = cylinder ? 0.0 : -q[2] * curv;
+      // On a sphere or cylinder this is the radius through the hit over R:
+      // of unit length already, to the rounding of the hit point.
+      if (g.Ex != 0.0) MakeUnit(n);
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
@@ -254,11 +264,9 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   const double k = root - mu * c;
   double e[3];
   for (int i = 0; i < 3; ++i) e[i] = sign * (k * n[i] + mu * d[i] + hoe.g * hoe.T[i]);
-  const double len = std::sqrt(Dot(e, e));
-  for (int i = 0; i < 3; ++i) {
-    e[i] /= len;
-    if (std::fabs(e[i]) < kTinyMagnitude) e[i] = 0.0;
-  }
+  MakeUnit(e);
+  for (double& v : e)
+    if (std::fabs(v) < kTinyMagnitude) v = 0.0;
   if (m) {
     RotateToGlobal(m, q);
     RotateToGlobal(m, e);
