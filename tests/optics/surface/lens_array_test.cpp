@@ -236,3 +236,28 @@ TEST(MicroElements, CylinderBaseHasNoRingsOrSectors) {
     EXPECT_EQ(TraceMicroArray(array, p0, d, n, &t), 0) << packing;
   }
 }
+
+TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
+  TSurface plane;
+  MakePlane(plane);
+  plane.General.DextY = 30;
+  TRasterZone zone;
+  zone.MicroType = 0;
+  ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
+  plane.RasterZones.data[0] = zone;
+  ASSERT_EQ(SetLensArrayPreviewParams(&plane, 1, 0), 1);
+  double x, y, h;
+  LensArrayPreviewPoint(0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
+  EXPECT_NEAR(x, 0, 1e-9);
+  EXPECT_NEAR(y, 15 * 180 / 30.0, 1e-9);
+  EXPECT_NEAR(h, 0, 1e-12);
+  // Lenslets stand out of the plane by their sag; inverted, they sink.
+  plane.RasterZones.data[0].MicroType = 3;
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
+  const double sag = 20 - std::sqrt(400 - 4);
+  EXPECT_NEAR(h, -sag * 6, 1e-9);
+  SetLensArrayPreviewParams(&plane, 1, 1);
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);
+  EXPECT_NEAR(h, sag * 6, 1e-9);
+  SetLensArrayPreviewParams(nullptr, 0, 0);
+}
