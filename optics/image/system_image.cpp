@@ -80,19 +80,13 @@ void TSystemImage::BuildElements(int computeBounds) {
   if (computeBounds) ComputeBounds();
 }
 
-int TSystemImage::ElementOfSurface(int i) const {
-  const TSurface* s = i >= 0 && i < Count() ? Surface(i) : nullptr;
-  for (int e = 0; e < ElementCount(); ++e)
-    for (int k = 0; k < Elements.data[e].Count(); ++k)
-      if (Elements.data[e].Surface(k) == s) return e;
-  return -1;
-}
-
 void TSystemImage::TakeSystem(TSystemImage& source) {
   FreeElements();
   SelectionFlag = 0;
   HitElement = -1;
   HitSurface = -1;
+  // The source's elements point at the surfaces that change hands.
+  source.FreeElements();
   std::swap(Surfaces, source.Surfaces);
   std::swap(Info, source.Info);
   std::swap(Configurations, source.Configurations);

@@ -60,8 +60,6 @@ class TSystemImage : public TOpticalSystem {
   // behind has an index of exactly ±1. computeBounds recomputes the extents.
   void BuildElements(int computeBounds = 0);
   int ElementCount() const { return Elements.nx * Elements.ny; }
-  // Index of the element holding system surface i, -1 for none.
-  int ElementOfSurface(int i) const;
 
   // --- extents (system_bounds.cpp) ----------------------------------------
   // Extents of the surfaces with 10 % margins; nothing without surfaces.
