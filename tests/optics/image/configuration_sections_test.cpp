@@ -139,3 +139,19 @@ TEST_F(ImageTest, AFileThatCannotBeReadLeavesNoConfigurations) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  system.Elements.data[1].MoveTo(12.0, 0.0, 0.0);
+  EXPECT_EQ(system.Write(Path("no/such/directory/x.os").c_str()), 0);
+  EXPECT_EQ(system.CurrentConfiguration, 1);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
+  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
+}
+
+}  // namespace

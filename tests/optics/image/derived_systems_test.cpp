@@ -184,3 +184,21 @@ TEST_F(ImageTest, InsertedElementLandsAtThePointAndLeavesTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageTest, AlignedMirrorTurnsTheRestOfTheSystemByTheDeviation) {
+  TSystemImage system;
+  BuildSystem(system, {{0.0, "1", 5.0}, {100.0, "1", 5.0}});
+  TSystemImage mirror;
+  BuildSystem(mirror, {{0.0, "refl", 8.0}});
+  mirror.Surface(0)->SetAngles(0.0, 0.0, M_PI / 4.0);
+  system.InsertElement(&mirror, 0, 50.0, 0.0, 1);
+  ASSERT_EQ(system.Count(), 3);
+  const DPOINT3 image = system.Surface(2)->GetOrigin();
+  EXPECT_NEAR(image.x, 50.0, 1e-9);
+  EXPECT_NEAR(std::fabs(image.y), 50.0, 1e-9);
+  EXPECT_NEAR(std::fabs(system.Surface(2)->GetAngles().z), M_PI / 2.0, 1e-9);
+}
+
+}  // namespace
