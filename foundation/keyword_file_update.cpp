@@ -1,6 +1,6 @@
 #include <fcntl.h>
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"

@@ -23,13 +23,17 @@ void FocalValues(TOpticalSystem& system, const TIntersectionPoint& a, const TInt
   const double w = 1.0 - c * c;
   info.FocalLength = w < kTiny ? 0.0 : s * c / std::sqrt(w) * h;
 
-  const double ta = a.m / a.l, tb = b.m / b.l;
-  if (std::fabs(ta - tb) < kTiny) {
+  // Where the two emerging rays cross in the x-y plane; written with their
+  // directions rather than their slopes, so that a beam folded across the
+  // axis by a mirror still finds its focus.
+  const double cross = a.l * b.m - a.m * b.l;
+  if (std::fabs(cross) < kTiny) {
     info.BackFocalLength = 0.0;
     return;
   }
-  const double xc = (a.x * ta + (b.y - a.y) - b.x * tb) / (ta - tb);
-  const double yc = (xc - a.x) * ta + a.y;
+  const double along = ((b.x - a.x) * b.m - (b.y - a.y) * b.l) / cross;
+  const double xc = a.x + along * a.l;
+  const double yc = a.y + along * a.m;
   const DPOINT3 v = GetSurfacePosition(system, m, 0, 1);
   const double dx = xc - v.x, dy = yc - v.y;
   const double length = std::sqrt(dx * dx + dy * dy);

@@ -134,18 +134,21 @@ BOOL Transfer(HDC hdest, int x, int y, int w, int h, HDC hsource, int sx, int sy
         source ? src_pixels + static_cast<std::size_t>(sy_raster) * src_width : nullptr;
     painter.Clip(dy, d.left, d.left + d.width, [&](int ry, int a, int b) {
       std::uint32_t* out = &target.At(0, ry);
+      if (plain_copy) {
+        const int* col = cols.data() + (a - ox - d.left);
+        for (int rx = a; rx < b; ++rx) {
+          int sxr = *col++;
+          if (sxr >= view.valid.left && sxr < view.valid.right) out[rx] = src_row[sxr];
+        }
+        return;
+      }
       for (int rx = a; rx < b; ++rx) {
         int i = rx - ox - d.left;
         std::uint32_t sp = 0;
         if (source) {
           int sx_raster = cols[static_cast<std::size_t>(i)];
           if (sx_raster < view.valid.left || sx_raster >= view.valid.right) continue;
-          sp = src_row[sx_raster];
-          if (plain_copy) {
-            out[rx] = sp;
-            continue;
-          }
-          sp = view.Convert(sp);
+          sp = view.Convert(src_row[sx_raster]);
         }
         std::uint32_t pp = 0;
         if (uses_pattern) {

@@ -86,19 +86,6 @@ Painter::Painter(DeviceContext& dc, int rop2)
       rop_(rop2),
       monochrome_(dc.Monochrome()) {}
 
-bool Painter::Visible(int x, int y) const {
-  x += ox_;
-  y += oy_;
-  if (x < box_.left || x >= box_.right || y < box_.top || y >= box_.bottom) return false;
-  return rect_only_ || visible_->Contains(x, y);
-}
-
-void Painter::Pixel(int x, int y, std::uint32_t color) {
-  if (!Visible(x, y)) return;
-  std::uint32_t& d = raster_->At(x + ox_, y + oy_);
-  d = ApplyRop2(rop_, color, d);
-}
-
 void Painter::Span(int y, int x0, int x1, std::uint32_t color) {
   Clip(y, x0, x1, [&](int ry, int a, int b) {
     std::uint32_t* row = &raster_->At(0, ry);
@@ -147,27 +134,6 @@ void Painter::Region(const RegionShape& shape, const BrushPaint& brush) {
       for (const gdi::Span& s : band.spans) BrushSpan(y, s.x0, s.x1, brush);
     }
   }
-}
-
-void Painter::Blend(int x, int y, std::uint32_t color, unsigned coverage) {
-  if (coverage == 0 || !Visible(x, y)) return;
-  std::uint32_t& d = raster_->At(x + ox_, y + oy_);
-  if (monochrome_) {
-    if (coverage >= 128) d = color;
-    return;
-  }
-  if (coverage >= 255) {
-    d = color;
-    return;
-  }
-  std::uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    unsigned c = color >> shift & 0xFF;
-    unsigned b = d >> shift & 0xFF;
-    unsigned v = (c * coverage + b * (255 - coverage) + 127) / 255;
-    out |= v << shift;
-  }
-  d = out;
 }
 
 }  // namespace gdi

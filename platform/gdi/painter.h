@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/dc_data.h"
+#include "platform/gdi/raster_ops.h"
 
 namespace gdi {
 
@@ -31,6 +32,16 @@ class Painter {
   Painter(DeviceContext& dc, int rop2);
 
   void Pixel(int x, int y, std::uint32_t color);
+  // Whether every pixel between the two points is visible, so that a line
+  // between them may skip the per-pixel test.
+  bool SegmentVisible(int x0, int y0, int x1, int y1) const {
+    return rect_only_ && Visible(x0, y0) && Visible(x1, y1);
+  }
+  void VisiblePixel(int x, int y, std::uint32_t color) {
+    std::uint32_t& d =
+        raster_->pixels[static_cast<std::size_t>(y + oy_) * raster_->width + (x + ox_)];
+    d = rop_ == R2_COPYPEN ? color : ApplyRop2(rop_, color, d);
+  }
   void Span(int y, int x0, int x1, std::uint32_t color);
   void BrushSpan(int y, int x0, int x1, const BrushPaint& brush);
   void Rows(const SpanRows& rows, std::uint32_t color);
@@ -55,6 +66,36 @@ class Painter {
   int rop_;
   bool monochrome_;
 };
+
+inline bool Painter::Visible(int x, int y) const {
+  x += ox_;
+  y += oy_;
+  if (x < box_.left || x >= box_.right || y < box_.top || y >= box_.bottom) return false;
+  return rect_only_ || visible_->Contains(x, y);
+}
+
+inline void Painter::Pixel(int x, int y, std::uint32_t color) {
+  if (!Visible(x, y)) return;
+  std::uint32_t& d = raster_->pixels[static_cast<std::size_t>(y + oy_) * raster_->width + (x + ox_)];
+  d = rop_ == R2_COPYPEN ? color : ApplyRop2(rop_, color, d);
+}
+
+inline void Painter::Blend(int x, int y, std::uint32_t color, unsigned coverage) {
+  if (coverage == 0 || !Visible(x, y)) return;
+  std::uint32_t& d = raster_->pixels[static_cast<std::size_t>(y + oy_) * raster_->width + (x + ox_)];
+  if (coverage >= 255 || (monochrome_ && coverage >= 128)) {
+    d = color;
+    return;
+  }
+  if (monochrome_) return;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    unsigned c = color >> shift & 0xFF;
+    unsigned b = d >> shift & 0xFF;
+    out |= ((c * coverage + b * (255 - coverage) + 127) / 255) << shift;
+  }
+  d = out;
+}
 
 template <class F>
 void Painter::Clip(int y, int x0, int x1, F&& f) {

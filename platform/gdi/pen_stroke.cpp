@@ -75,7 +75,11 @@ void StrokePath(DeviceContext& dc, const std::vector<POINT>& points, bool closed
     for (std::size_t i = 0; i < segments; ++i) {
       POINT a = points[i];
       POINT b = points[(i + 1) % points.size()];
-      TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) { painter.Pixel(x, y, color); });
+      if (painter.SegmentVisible(a.x, a.y, b.x, b.y)) {
+        TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) { painter.VisiblePixel(x, y, color); });
+      } else {
+        TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) { painter.Pixel(x, y, color); });
+      }
     }
     return;
   }

@@ -61,9 +61,10 @@ int CombineClip(DeviceContext& dc, const RegionShape& shape, CombineOp op) {
   return Complexity(*dc.state.clip);
 }
 
+// The pixels at least width columns and height rows away from the outside.
 RegionShape Eroded(const RegionShape& shape, int width, int height) {
   RegionShape out = shape;
-  for (int d = 1; d < width; ++d) {
+  for (int d = 1; d <= width; ++d) {
     for (int sign : {-1, 1}) {
       RegionShape moved = shape;
       moved.Offset(sign * d, 0);
@@ -71,7 +72,7 @@ RegionShape Eroded(const RegionShape& shape, int width, int height) {
     }
   }
   RegionShape rows = out;
-  for (int d = 1; d < height; ++d) {
+  for (int d = 1; d <= height; ++d) {
     for (int sign : {-1, 1}) {
       RegionShape moved = rows;
       moved.Offset(0, sign * d);

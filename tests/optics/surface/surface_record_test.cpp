@@ -178,9 +178,8 @@ TEST(SurfaceRecord, GlassTextWithoutCatalog) {
     int found;
   };
   const Case cases[] = {
-      {"", 1.0, 1.0, 0},       {"1.5", 1.0, 1.5, 1},   {"1.5", -1.0, -1.5, 1},
-      {"0.5", 1.0, 1.0, 0},    {"abc", 1.0, 1.0, 0},   {"12", 1.0, 1.0, 0},
-      {"refl", -1.0, -1.0, 1}, {"REFL", 1.0, 1.0, 1},
+      {"", 1.0, 1.0, 0},    {"1.5", 1.0, 1.5, 1}, {"1.5", -1.0, -1.5, 1},  {"0.5", 1.0, 1.0, 0},
+      {"abc", 1.0, 1.0, 0}, {"12", 1.0, 1.0, 0},  {"refl", -1.0, -1.0, 1}, {"REFL", 1.0, 1.0, 1},
   };
   for (const Case& c : cases) {
     TSurface s;
@@ -237,4 +236,14 @@ TEST_F(CatalogGlass, GlassWithoutAnyIndexCountsAsMissing) {
   s.General.Glass = "EMPTY_private";
   EXPECT_EQ(s.SetGlass(0.5, 20, 760), 0);
   EXPECT_EQ(s.General.NAfter, 1.0);
+}
+
+TEST(SurfaceRecord, PhaseWithoutCoefficientsOrScaleIsZero) {
+  THOEParameters hoe;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);
+  ASSERT_EQ(hoe.Vh.Allocate(1, 1), 1);
+  hoe.Vh.data[0] = 2;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);  // Mhxy still 0
+  hoe.Mhxy = 3;
+  EXPECT_DOUBLE_EQ(hoe.PhaseAt(3), 2);
 }
