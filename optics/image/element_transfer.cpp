@@ -118,7 +118,7 @@ void TSystemImage::InsertElement(TOpticalSystem* element, int after, double x, d
     const int found = c->SetGlass(Info.LambdaW, Info.Temperature, Info.Pressure);
     if (!found || std::fabs(c->General.NAfter) < 1.0) {
       // The glass gave no index: the surface stays, in air.
-      c->General.Glass = "1";
+      c->General.Glass = STRING("1");
       c->General.NAfter = 1.0;
     }
     const int index = after + 1 + k;
