@@ -44,7 +44,7 @@ void Matrix::Resize(int colCount, int rowCount) {
   }
   cols = colCount;
   rows = rowCount;
-  data = new double[static_cast<unsigned>(cols * rows)];
+  data = new double[static_cast<unsigned>(cols * rows)]();
 }
 
 Matrix& Matrix::operator=(const Matrix& other) {

@@ -29,7 +29,7 @@ void Vector::Resize(int length) {
   delete[] data;
   data = nullptr;
   n = length > 0 ? length : 0;
-  if (n) data = new double[static_cast<unsigned>(n)];
+  if (n) data = new double[static_cast<unsigned>(n)]();
 }
 
 Vector& Vector::operator=(const Vector& other) {
