@@ -231,7 +231,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindDc(hdc);
-  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  auto data = FillBrush(brush);
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   BrushPaint paint = MakeBrushPaint(*dc, data.get());
@@ -242,7 +242,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindDc(hdc);
-  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  auto data = FillBrush(brush);
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   if (r.left >= r.right || r.top >= r.bottom) return 1;

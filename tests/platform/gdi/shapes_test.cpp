@@ -239,4 +239,17 @@ TEST(Brushes, HatchesRepeatEveryEightPixels) {
   DeleteObject(hatch);
 }
 
+COLORREF TestSystemColor(int index) { return RGB(index, 2 * index, 3 * index); }
+
+TEST(Rects, SystemColourIndicesPlusOneFillLikeBrushes) {
+  Canvas canvas(4, 4);
+  RECT r{0, 0, 2, 2};
+  SetSystemColorSource(nullptr);
+  EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{16})), 0);
+  SetSystemColorSource(TestSystemColor);
+  EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{15 + 1})), 1);
+  EXPECT_EQ(canvas.At(1, 1), RGB(15, 30, 45));
+  SetSystemColorSource(nullptr);
+}
+
 }  // namespace
