@@ -209,6 +209,22 @@ TEST(DrawText, AlignsWithinTheRectangleAndClipsToIt) {
   DeleteObject(font);
 }
 
+TEST(DrawText, TabsExpandToEightAverageCharacters) {
+  Canvas canvas(10, 10);
+  HFONT font = Font("Courier New", -13);
+  SelectObject(canvas.dc, font);
+  TEXTMETRIC tm;
+  GetTextMetrics(canvas.dc, &tm);
+  RECT r{0, 0, 0, 0};
+  DrawText(canvas.dc, "ab\tc", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  EXPECT_EQ(r.right, 9 * tm.tmAveCharWidth);
+  RECT two{0, 0, 0, 0};
+  DrawText(canvas.dc, "\t\t", -1, &two, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  EXPECT_EQ(two.right, 16 * tm.tmAveCharWidth);
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 TEST(Text, BytesDecodeAsUtf8OrWindows1252) {
   EXPECT_EQ(gdi::DecodeText("\xC2\xB0" "C", 3), U"\u00B0C");
   EXPECT_EQ(gdi::DecodeText("\xB0" "C", 2), U"\u00B0C");
