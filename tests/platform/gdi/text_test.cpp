@@ -81,6 +81,19 @@ TEST(Text, ExtentsAddUpAndMonospaceCharactersAreEqual) {
   SIZE empty;
   GetTextExtentPoint(canvas.dc, "", 0, &empty);
   EXPECT_EQ(empty.cx, 0);
+  int widths[3];
+  ASSERT_TRUE(GetCharWidth(canvas.dc, 'a', 'c', widths));
+  EXPECT_EQ(widths[0], one.cx);
+  EXPECT_EQ(widths[2], one.cx);
+  // A width asked for stretches the characters.
+  HFONT wide = CreateFont(-13, 2 * tm.tmAveCharWidth, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                          0, 0, "Courier New");
+  SelectObject(canvas.dc, wide);
+  SIZE stretched;
+  GetTextExtentPoint(canvas.dc, "iiiiiWWWWW", 10, &stretched);
+  EXPECT_NEAR(stretched.cx, 2 * ten.cx, 10);
+  DeleteObject(mono);
+  mono = wide;
   SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(mono);
 }
