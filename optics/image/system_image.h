@@ -12,6 +12,7 @@
 // elements match the surfaces.
 
 #include <string>
+#include <vector>
 
 #include "foundation/mem.h"
 #include "foundation/points.h"
@@ -65,6 +66,14 @@ class TSystemImage : public TOpticalSystem {
   // --- extents (system_bounds.cpp) ----------------------------------------
   // Extents of the surfaces with 10 % margins; nothing without surfaces.
   void ComputeBounds();
+
+  // --- view geometry (view_geometry.cpp) ---------------------------------
+  // The world window for a view of width x height pixels: the extents (the
+  // defaults stored when they are empty), widened to equal scales.
+  TWorldRect ViewWindow(double width, double height);
+  // The optical axis through the surfaces' origins; origins beyond 100000
+  // are left out (the first is always in).
+  std::vector<DPOINT> OpticalAxisPath() const;
 
   // --- beams (beam_paths.cpp) --------------------------------------------
   // Traces every ray of the beam set for the view; nothing unless
