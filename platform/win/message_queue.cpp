@@ -145,7 +145,7 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
   if (!msg) return FALSE;
-  if (Display* d = CurrentDisplay()) d->ReadEvents(0);
+  if (DisplayBackend* d = CurrentDisplay()) d->ReadEvents(0);
   return PeekInternal(msg, hwnd, first, last, flags) ? TRUE : FALSE;
 }
 
@@ -158,7 +158,7 @@ bool WaitForSomething() {
     AdvanceManualClock(static_cast<DWORD>(toTimer));
     return true;
   }
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (d) {
     const bool canArrive = d->ReadEvents(toTimer);
     return canArrive || toTimer >= 0;
@@ -216,13 +216,14 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
-  Window* w = Find(msg->hwnd);
-  if (!w) return 0;
-  if (msg->message == WM_TIMER && msg->lParam) {
+  if (!msg) return 0;
+  // Timer callbacks run for thread timers too, which have no window.
+  if (msg->message == WM_TIMER && msg->lParam && (!msg->hwnd || IsWindow(msg->hwnd))) {
     reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
     return 0;
   }
+  Window* w = Find(msg->hwnd);
+  if (!w) return 0;
   if (msg->message != WM_PAINT) return CallWindowProc(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
   PaintFrameIfDirty(msg->hwnd);
   const LRESULT result = SendMessage(msg->hwnd, WM_PAINT, 0, 0);
