@@ -12,10 +12,12 @@
 // elements match the surfaces.
 
 #include <string>
+#include <vector>
 
 #include "foundation/mem.h"
 #include "foundation/points.h"
 #include "foundation/string_class.h"
+#include "optics/image/beam_paths.h"
 #include "optics/image/optical_element.h"
 #include "optics/surface/beams_par.h"
 #include "optics/system/configuration_parameters.h"
@@ -64,6 +66,20 @@ class TSystemImage : public TOpticalSystem {
   // --- extents (system_bounds.cpp) ----------------------------------------
   // Extents of the surfaces with 10 % margins; nothing without surfaces.
   void ComputeBounds();
+
+  // --- view geometry (view_geometry.cpp) ---------------------------------
+  // The world window for a view of width x height pixels: the extents (the
+  // defaults stored when they are empty), widened to equal scales.
+  TWorldRect ViewWindow(double width, double height);
+  // The optical axis through the surfaces' origins; origins beyond 100000
+  // are left out (the first is always in).
+  std::vector<DPOINT> OpticalAxisPath() const;
+
+  // --- beams (beam_paths.cpp) --------------------------------------------
+  // Traces every ray of the beam set for the view; nothing unless
+  // ShowCourseBeam is on and there are elements. A set owned by the system is
+  // rebuilt from AlfaM; a foreign set gives AlfaM its field values.
+  TBeamPaths TraceBeams(TBeamsPar& beams);
 
   // --- configurations (configurations.cpp) --------------------------------
   // i < 0: the current one; i at or past the count: configuration 0.

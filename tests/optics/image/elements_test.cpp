@@ -112,3 +112,32 @@ TEST(NiceScaleStep, RoundsToTheNearestReadableStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ImageTest, EmptyExtentsGiveTheDefaultWindowAtEqualScales) {
+  TSystemImage system;
+  const TWorldRect r = system.ViewWindow(220.0, 200.0);
+  EXPECT_DOUBLE_EQ(r.xMin, -10.0);
+  EXPECT_DOUBLE_EQ(r.xMax, 100.0);
+  // 0.5 world units per pixel across: the 50 of height become 100.
+  EXPECT_DOUBLE_EQ(r.yMin, -50.0);
+  EXPECT_DOUBLE_EQ(r.yMax, 50.0);
+  EXPECT_DOUBLE_EQ(system.Bounds[2], -25.0);
+  // 0.5 per pixel upwards: the 110 across become 550 about their middle.
+  const TWorldRect wide = system.ViewWindow(1100.0, 100.0);
+  EXPECT_DOUBLE_EQ(wide.yMin, -25.0);
+  EXPECT_DOUBLE_EQ(wide.xMin, 45.0 - 275.0);
+  EXPECT_DOUBLE_EQ(wide.xMax, 45.0 + 275.0);
+}
+
+TEST_F(ImageTest, FarOriginsStayOffTheOpticalAxis) {
+  TSystemImage system;
+  BuildSystem(system, {{0.0, "1"}, {10.0, "1"}, {200000.0, "1"}, {50.0, "1"}});
+  const std::vector<DPOINT> axis = system.OpticalAxisPath();
+  ASSERT_EQ(axis.size(), 3u);
+  EXPECT_DOUBLE_EQ(axis[1].x, 10.0);
+  EXPECT_DOUBLE_EQ(axis[2].x, 50.0);
+}
+
+}  // namespace
