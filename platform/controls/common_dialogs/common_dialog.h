@@ -19,7 +19,6 @@ constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 constexpr DWORD FNERR_INVALIDFILENAME = 0x3002;
 constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
-constexpr DWORD PDERR_PRINTERNOTFOUND = 0x100B;
 constexpr DWORD FRERR_BUFFERLENGTHZERO = 0x4001;
 
 // The error of the last common-dialog call; 0 after success or Cancel.
