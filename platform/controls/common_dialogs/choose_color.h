@@ -23,8 +23,8 @@ struct CHOOSECOLOR {
   DWORD lStructSize = sizeof(CHOOSECOLOR);
   HWND hwndOwner = nullptr;
   HWND hInstance = nullptr;
-  COLORREF rgbResult = 0;              // in with CC_RGBINIT; out: the colour chosen
-  COLORREF* lpCustColors = nullptr;    // 16 colours, written back on OK
+  COLORREF rgbResult = 0;            // in with CC_RGBINIT; out: the colour chosen
+  COLORREF* lpCustColors = nullptr;  // 16 colours, written back on OK
   DWORD Flags = 0;
   LPARAM lCustData = 0;
   LPCCHOOKPROC lpfnHook = nullptr;

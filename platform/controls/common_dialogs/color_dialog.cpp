@@ -72,9 +72,15 @@ void ColorDialog::TypeColorValue(Channel channel, const std::string& text) {
   BYTE r = GetRValue(color_), g = GetGValue(color_), b = GetBValue(color_);
   const BYTE v = static_cast<BYTE>(value);
   switch (channel) {
-    case Channel::Red: r = v; break;
-    case Channel::Green: g = v; break;
-    case Channel::Blue: b = v; break;
+    case Channel::Red:
+      r = v;
+      break;
+    case Channel::Green:
+      g = v;
+      break;
+    case Channel::Blue:
+      b = v;
+      break;
   }
   color_ = RGB(r, g, b);
 }

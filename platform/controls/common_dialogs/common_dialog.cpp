@@ -19,8 +19,12 @@ CommonDialogAnswerer& Answerer() {
 
 }  // namespace
 
-DWORD CommDlgExtendedError() { return LastError(); }
-void SetCommDlgExtendedError(DWORD error) { LastError() = error; }
+DWORD CommDlgExtendedError() {
+  return LastError();
+}
+void SetCommDlgExtendedError(DWORD error) {
+  LastError() = error;
+}
 
 CommonDialog::CommonDialog(HWND owner, std::string caption, std::string templateName)
     : owner_(owner), caption_(std::move(caption)), templateName_(std::move(templateName)) {}
@@ -34,7 +38,9 @@ int CommonDialog::Tell(const std::string& text, UINT type) const {
   return MessageBox(owner_, text.c_str(), caption_.c_str(), type);
 }
 
-void SetCommonDialogAnswerer(CommonDialogAnswerer answerer) { Answerer() = std::move(answerer); }
+void SetCommonDialogAnswerer(CommonDialogAnswerer answerer) {
+  Answerer() = std::move(answerer);
+}
 
 bool RunCommonDialog(CommonDialog& dialog) {
   if (Answerer()) {

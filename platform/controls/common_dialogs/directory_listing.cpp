@@ -1,9 +1,9 @@
 #include "platform/controls/common_dialogs/directory_listing.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
-#include <strings.h>
 #include <system_error>
 
 namespace fs = std::filesystem;

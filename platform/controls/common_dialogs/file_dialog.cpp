@@ -1,9 +1,9 @@
 #include "platform/controls/common_dialogs/file_dialog.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <strings.h>
 #include <system_error>
 
 #include "platform/controls/common_dialogs/directory_listing.h"

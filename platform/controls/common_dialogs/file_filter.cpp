@@ -1,8 +1,8 @@
 #include "platform/controls/common_dialogs/file_filter.h"
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "platform/system/directory_search.h"
 
@@ -44,4 +44,6 @@ std::vector<std::string> FindFilesByMasks(const std::string& directory, const st
   return names;
 }
 
-bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+bool HasWildcard(const std::string& name) {
+  return name.find_first_of("*?") != std::string::npos;
+}

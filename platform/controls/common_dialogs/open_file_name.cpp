@@ -24,5 +24,9 @@ BOOL RunFileDialog(OPENFILENAME* ofn, FileDialog::Mode mode) {
 
 }  // namespace
 
-BOOL GetOpenFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, FileDialog::Mode::Open); }
-BOOL GetSaveFileName(OPENFILENAME* ofn) { return RunFileDialog(ofn, FileDialog::Mode::Save); }
+BOOL GetOpenFileName(OPENFILENAME* ofn) {
+  return RunFileDialog(ofn, FileDialog::Mode::Open);
+}
+BOOL GetSaveFileName(OPENFILENAME* ofn) {
+  return RunFileDialog(ofn, FileDialog::Mode::Save);
+}

@@ -8,7 +8,8 @@ namespace {
 
 // The printer DC of the chosen page, or false when it cannot be made.
 bool MakePrinterDC(PRINTDLG& pd) {
-  const int dpi = pd.DevMode.dmPrintQuality > 0 ? pd.DevMode.dmPrintQuality : DEVMODE{}.dmPrintQuality;
+  const int dpi =
+      pd.DevMode.dmPrintQuality > 0 ? pd.DevMode.dmPrintQuality : DEVMODE{}.dmPrintQuality;
   const PagePixels page = PaperSizeInPixels(pd.DevMode.dmPaperSize, pd.DevMode.dmOrientation, dpi);
   pd.hDC = CreatePrinterDC(page.width, page.height, dpi);
   return pd.hDC != nullptr;

@@ -17,8 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
 
-constexpr char kFilter[] = "Optical System (*.os)\0*.os\0Text (*.txt;*.log)\0*.txt;*.log\0"
-                           "All files (*.*)\0*.*\0";
+constexpr char kFilter[] =
+    "Optical System (*.os)\0*.os\0Text (*.txt;*.log)\0*.txt;*.log\0"
+    "All files (*.*)\0*.*\0";
 
 class FileDialogTest : public ::testing::Test {
  protected:
@@ -181,7 +182,8 @@ TEST_F(FileDialogTest, MissingFileOrFolderIsToldAndTheUserMayCorrectIt) {
   ASSERT_TRUE(GetOpenFileName(&ofn_));
   EXPECT_EQ(Result(), dir_ + "/a.os");
   ASSERT_EQ(user.messages.size(), 3u);
-  EXPECT_EQ(user.messages[0], "missing.os\nThis file does not exist.\nCheck the name and try again.");
+  EXPECT_EQ(user.messages[0],
+            "missing.os\nThis file does not exist.\nCheck the name and try again.");
   EXPECT_NE(user.messages[1].find(dir_ + "/nowhere\nThis folder does not exist."),
             std::string::npos);
   EXPECT_NE(user.messages[2].find("This folder does not exist."), std::string::npos);
@@ -200,8 +202,8 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
   user.answers = {IDNO, IDYES};
   ASSERT_TRUE(GetSaveFileName(&ofn_));
   EXPECT_EQ(Result(), dir_ + "/a.os");
-  EXPECT_EQ(user.messages, (Strings{"a.os already exists.\nReplace it?",
-                                    "a.os already exists.\nReplace it?"}));
+  EXPECT_EQ(user.messages,
+            (Strings{"a.os already exists.\nReplace it?", "a.os already exists.\nReplace it?"}));
 }
 
 TEST_F(FileDialogTest, SavingANewFileAddsTheDefaultExtensionAndAsksNothing) {

@@ -53,7 +53,8 @@ TEST(PrintDialog, WrongNumbersAreToldAndNothingIsPrintedUntilCorrected) {
       {"0", "5", "1", "Enter page numbers from 1 to 20."},
       {"3", "21", "1", "Enter page numbers from 1 to 20."},
       {"x", "5", "1", "Enter page numbers from 1 to 20."},
-      {"9", "4", "1", "The first page to print comes after the last.\nEnter the lower number in From."},
+      {"9", "4", "1",
+       "The first page to print comes after the last.\nEnter the lower number in From."},
       {"1", "2", "0", "Enter a number of copies from 1 to 999."},
       {"1", "2", "1000", "Enter a number of copies from 1 to 999."},
   };
