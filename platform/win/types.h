@@ -15,6 +15,12 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using COLORREF = std::uint32_t;
+using SHORT = std::int16_t;
+using ATOM = WORD;
+using LONG_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using LPSTR = char*;
+using LPCSTR = const char*;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
@@ -36,6 +42,7 @@ RUV_DECLARE_HANDLE(HCURSOR);
 RUV_DECLARE_HANDLE(HICON);
 RUV_DECLARE_HANDLE(HINSTANCE);
 RUV_DECLARE_HANDLE(HACCEL);
+RUV_DECLARE_HANDLE(HANDLE);
 #undef RUV_DECLARE_HANDLE
 
 struct POINT {
@@ -67,4 +74,17 @@ constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); 
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
   return static_cast<LPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
+  return static_cast<WPARAM>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
+}
+constexpr LONG MAKELONG(WORD lo, WORD hi) {
+  return static_cast<LONG>(static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16));
+}
+// Mouse coordinates travel as signed 16-bit halves of lParam: a point left of
+// or above a window's client area under capture is negative.
+constexpr int GET_X_LPARAM(LPARAM lp) { return static_cast<SHORT>(LOWORD(static_cast<std::uintptr_t>(lp))); }
+constexpr int GET_Y_LPARAM(LPARAM lp) { return static_cast<SHORT>(HIWORD(static_cast<std::uintptr_t>(lp))); }
+constexpr LPARAM MAKEPOINTLPARAM(int x, int y) {
+  return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y));
 }

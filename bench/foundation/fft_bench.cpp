@@ -1,0 +1,85 @@
+// FFT2D forward on complex float rasters against FFTW on the same data and
+// layout (split real and imaginary arrays, in place, one thread). Prints the
+// ratio of our time to FFTW's for every size after the runs.
+
+#include <benchmark/benchmark.h>
+#include <fftw3.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/fft.h"
+
+namespace {
+
+void Fill(std::vector<float>& re, std::vector<float>& im) {
+  unsigned s = 12345;
+  for (std::size_t i = 0; i < re.size(); ++i) {
+    s = s * 1664525u + 1013904223u;
+    re[i] = static_cast<float>(s >> 8) / static_cast<float>(1u << 24) - 0.5f;
+    im[i] = static_cast<float>(s & 0xFFFF) / 65536.0f - 0.5f;
+  }
+}
+
+void BM_FFT2D(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> re(static_cast<std::size_t>(n) * n), im(re.size());
+  Fill(re, im);
+  for (auto _ : state) {
+    FFT2D(n, n, re.data(), im.data(), 0);
+    benchmark::DoNotOptimize(re.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BM_FFTW(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> re(static_cast<std::size_t>(n) * n), im(re.size());
+  fftw_iodim dims[2] = {{n, n, n}, {n, 1, 1}};
+  // Split arrays in place; (re, im) in that order is the forward transform.
+  fftwf_plan plan = fftwf_plan_guru_split_dft(2, dims, 0, nullptr, re.data(), im.data(), re.data(),
+                                              im.data(), FFTW_MEASURE);
+  Fill(re, im);
+  for (auto _ : state) {
+    fftwf_execute_split_dft(plan, re.data(), im.data(), re.data(), im.data());
+    benchmark::DoNotOptimize(re.data());
+    benchmark::ClobberMemory();
+  }
+  fftwf_destroy_plan(plan);
+}
+
+BENCHMARK(BM_FFT2D)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FFTW)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+// Keeps the time per iteration of every run, to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  void PrintRatios() const {
+    for (int n : {64, 256, 1024}) {
+      const auto ours = times_.find("BM_FFT2D/" + std::to_string(n));
+      const auto fftw = times_.find("BM_FFTW/" + std::to_string(n));
+      if (ours == times_.end() || fftw == times_.end()) continue;
+      std::printf("FFT2D / FFTW at %4d x %-4d: %.2f\n", n, n, ours->second / fftw->second);
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The one-dimensional pass under FFT2D and FFT1D: radix-8 decimation in
+// frequency (floor(m/3) passes), then one radix-4 or radix-2 pass when m mod 3
+// is 2 or 1, then the bit-reversal reordering, on tables of twiddle factors
+// built once per length (n = 2^m).
+//
+// Tables: one block per radix-8 pass k = 1 ... floor(m/3), serving the span
+// L = 2^(m - 3k); within a block, for i = 1 ... 7, the L values cos and sin
+// of i * j * 2 pi / (8L), j = 0 ... L - 1 (formed in double precision).
+
+// Number of floats in each of the two tables for exponent m.
+int FFTTwiddleCount(int m);
+// Fills the cosine and sine tables for exponent m.
+void FFTMakeTwiddles(int m, float* cosines, float* sines);
+// Transforms n = 2^m contiguous elements with the tables of m.
+void FFT1DPass(int direction, int m, int n, const float* cosines, const float* sines, float* re,
+               float* im);

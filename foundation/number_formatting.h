@@ -1,0 +1,33 @@
+#pragma once
+// Numbers for narrow fields (table cells, edit fields, read-outs): as many
+// decimals as allowed and as fit, trailing zeros cut, no leading zero below 1
+// (".05", "-.5"), negligible values as "0", magnitudes above 1e14 as
+// "Infinity" (or "Inf" below 8 characters), and a compact exponent form for
+// very small and very large values: the mantissa followed directly by the
+// exponent's sign and digits, without a letter (1.5-7 is 1.5e-7, 1.2+7 is
+// 12 million).
+//
+// The entry points that return text use a static buffer of their own, which
+// the next call overwrites; widths are cut to fit it.
+
+// x in at most width characters with at most decimals decimals (fewer when
+// they do not fit); magnitudes at or below small print "0".
+const char* DoubleToText(double x, int width, int decimals, double small);
+// The same into out, which holds width + 2 characters; the length goes to
+// *length.
+char* FormatNumberFit(double x, char* out, int width, int decimals, int* length, double small);
+// One attempt with at most decimals decimals; may give one character more
+// than width.
+void FormatNumber(double x, char* out, int width, int decimals, int* length, double small);
+// 10^n.
+double PowerOfTen(int n);
+
+const char* IntToText(int v);
+// The decimal text into out (which holds maximum + 1 characters) when it has
+// at most maximum characters; otherwise out is left alone and *length is 0.
+char* IntToTextBuffer(int v, char* out, int maximum, int* length);
+
+// Reads decimal numbers, the usual exponent forms and the compact one.
+double TextToDouble(const char* text);
+// Leading white space, an optional sign and decimal digits.
+long TextToLong(const char* text);

@@ -1,0 +1,16 @@
+#include "optics/surface/beams_par.h"
+
+#include <cstdlib>
+
+void TBeamsPar::Free() {
+  const int n = Rays.nx * Rays.ny;
+  for (int i = 0; i < n; ++i) Rays.data[i].Rays.Allocate(0, 0);
+  Rays.Allocate(0, 0);
+}
+
+STRING TBeamsPar::Reset(int count, int mode) {
+  Free();
+  if (count != 0) NRays = std::abs(count);
+  if (mode >= 0) Mode = mode;
+  return STRING();
+}

@@ -1,0 +1,162 @@
+#include "optics/surface/surface.h"
+
+#include <cmath>
+
+#include "optics/surface/pipe_surface.h"
+
+namespace {
+
+// Coefficients near zero mean a flat vertex, not an infinite radius.
+constexpr double kFlatCoefficient = 1e-10;
+
+}  // namespace
+
+TSurface::TSurface() : EditData(new TEditSurfaceData) {}
+
+TSurface::TSurface(double x, double y, double z) : TSurface() { SetOrigin(x, y, z); }
+
+TSurface::~TSurface() {
+  delete EditData;
+  delete Pipe;
+  delete Hoe;
+}
+
+TSurface* TSurface::Clone(const TSurface& src) {
+  auto* surface = new TSurface;
+  surface->CopyOpticalData(src);
+  surface->General.Curv = 0.0;
+  return surface;
+}
+
+TSurface& TSurface::operator=(const TSurface& src) {
+  if (this == &src) return *this;
+  const double curv = General.Curv;
+  General = src.General;
+  General.Curv = curv;
+  Tilted = src.Tilted;
+  Rotation = src.Rotation;
+  if (Tilted && Rotation.data == nullptr) Tilted = 0;  // the copy failed: untilted
+  NumericShape = src.NumericShape;
+  AsCoef = src.AsCoef;
+  RasterZones = src.RasterZones;
+  CopyHoe(src.Hoe);
+  return *this;
+}
+
+void TSurface::CopyOpticalData(const TSurface& src) {
+  *this = src;
+  General.Curv = src.General.Curv;
+}
+
+void TSurface::CopyHoe(const THOEParameters* src) {
+  if (src == nullptr) {
+    delete Hoe;
+    Hoe = nullptr;
+    return;
+  }
+  if (Hoe == nullptr) Hoe = new THOEParameters;
+  *Hoe = *src;
+}
+
+void TSurface::SetGeneralParameters(const TGeneralParameters* parameters) {
+  if (parameters == nullptr) return;
+  const double curv = General.Curv;
+  General = *parameters;
+  General.Curv = curv;
+  SetAngles(General.AlfaX, General.AlfaY, General.AlfaZ);
+}
+
+void TSurface::SetRadius(double r) {
+  General.R = r;
+  General.Curv = r == 0.0 ? 0.0 : 1.0 / r;
+  if (AsCoef.data == nullptr) return;
+  switch (General.TypeAspher) {
+    case ShapeAsphereType1: AsCoef.data[0] = -2.0 * r; break;
+    case ShapeAsphereType2: AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / (2.0 * r); break;
+    case ShapeAsphereStandard: AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / r; break;
+    case ShapeTorus:
+    case ShapeRingTorus: AsCoef.data[0] = r; break;
+    default: break;
+  }
+}
+
+int TSurface::SetAspheric(int type, const double* c, int n) {
+  if (c == nullptr) return 0;
+  if (n < 1 && type != ShapePlane) return 0;
+  General.TypeAspher = type;
+  AsCoef.Allocate(0, 0);
+  if (type > ShapeRingTorus) return 1;
+  switch (type) {
+    case ShapePlane:
+      General.R = 0.0;
+      General.Ex = 0.0;
+      NumericShape = 0;
+      break;
+    case ShapeSphere:
+    case ShapeCylinder:
+      General.R = c[0];
+      General.Ex = 0.0;
+      NumericShape = 0;
+      break;
+    case ShapeConic:
+      General.R = c[0];
+      General.Ex = n > 1 ? c[1] : 0.0;
+      NumericShape = 0;
+      break;
+    case ShapeAsphereType1:
+    case ShapeAsphereType2:
+    case ShapeAsphereStandard:
+      if (type == ShapeAsphereType1)
+        General.R = -c[0] / 2.0;
+      else if (std::fabs(c[0]) < kFlatCoefficient)
+        General.R = 0.0;
+      else
+        General.R = type == ShapeAsphereType2 ? 1.0 / (2.0 * c[0]) : 1.0 / c[0];
+      General.Ex = 0.0;
+      if (AsCoef.Allocate(n, 1))
+        for (int i = 0; i < n; ++i) AsCoef.data[i] = c[i];
+      NumericShape = 1;
+      break;
+    default:  // the two tori: exactly three coefficients
+      if (AsCoef.Allocate(3, 1))
+        for (int i = 0; i < 3; ++i) AsCoef.data[i] = i < n ? c[i] : 0.0;
+      General.R = c[0];
+      General.Ex = 0.0;
+      NumericShape = 1;
+      break;
+  }
+  return 1;
+}
+
+int TSurface::GetAsphericCoefficients(double* out) const {
+  const int n = AsCoef.nx * AsCoef.ny;
+  if (out != nullptr)
+    for (int i = 0; i < n; ++i) out[i] = AsCoef.data[i];
+  return n;
+}
+
+int TSurface::GetHOEParameters(THOEParameters* out) const {
+  if (Hoe == nullptr) return 0;
+  if (out != nullptr) *out = *Hoe;
+  const int n = Hoe->Vh.nx * Hoe->Vh.ny;
+  int leading = 0;
+  while (leading < n && Hoe->Vh.data[leading] != 0.0) ++leading;
+  return leading;
+}
+
+void TSurface::SetHOEParameters(const THOEParameters* src, int n) {
+  if (src == nullptr) return;
+  if (Hoe == nullptr) Hoe = new THOEParameters;
+  Hoe->Mhxy = src->Mhxy;
+  Hoe->Wlh = src->Wlh;
+  Hoe->pD = src->pD;
+  Hoe->Quantum = src->Quantum;
+  Hoe->WaveFactor = src->WaveFactor;
+  if (n <= 0) {
+    Hoe->Vh = src->Vh;
+    return;
+  }
+  const int available = src->Vh.nx * src->Vh.ny;
+  if (!Hoe->Vh.Allocate(n, 1)) return;
+  for (int i = 0; i < n; ++i) Hoe->Vh.data[i] = i < available ? src->Vh.data[i] : 0.0;
+}

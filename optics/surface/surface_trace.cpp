@@ -1,0 +1,325 @@
+// TSurface::TraceRay and TSurface::TraceParaxial: one ray across one surface,
+// in the surface's own frame.
+
+#include <cmath>
+
+#include "optics/surface/micro_array.h"
+#include "optics/surface/ray_limits.h"
+#include "optics/surface/surface.h"
+
+namespace {
+
+// A bound circle is widened by this factor on its square so that rays aimed
+// exactly at the rim pass.
+constexpr double kBoundTolerance = 1.000001;
+// Incidence cosines up to this magnitude are rounding errors of unit vectors.
+constexpr double kCosineTolerance = 1.000001;
+constexpr double kFlatQuadratic = 1e-10;
+
+inline void RotateToLocal(const double* m, double v[3]) {
+  const double x = m[0] * v[0] + m[3] * v[1] + m[6] * v[2];
+  const double y = m[1] * v[0] + m[4] * v[1] + m[7] * v[2];
+  const double z = m[2] * v[0] + m[5] * v[1] + m[8] * v[2];
+  v[0] = x;
+  v[1] = y;
+  v[2] = z;
+}
+
+inline void RotateToGlobal(const double* m, double v[3]) {
+  const double x = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
+  const double y = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
+  const double z = m[6] * v[0] + m[7] * v[1] + m[8] * v[2];
+  v[0] = x;
+  v[1] = y;
+  v[2] = z;
+}
+
+inline double Dot(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Scales v to unit length. Vectors already within rounding of unit length
+// (refracted directions, sphere normals) take one Newton step of 1/√s, which
+// is exact to the last bit there and spares a square root and a division.
+inline void MakeUnit(double v[3]) {
+  const double s = Dot(v, v);
+  const double inverse = std::fabs(s - 1.0) < 1e-8 ? 1.5 - 0.5 * s : 1.0 / std::sqrt(s);
+  v[0] *= inverse;
+  v[1] *= inverse;
+  v[2] *= inverse;
+}
+
+inline int StopRay(TCurrentRay& ray, int code) {
+  ray.Lost = 1;
+  ray.Code = code;
+  return code;
+}
+
+// The half-size across z of a bound; 0 means the same as across y.
+inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
+
+// Outside the external bound (local z, y of the hit point).
+bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
+  const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
+  const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
+  switch (g.BoundTypeExt) {
+    case BoundRound: return u * u + v * v > hy * hy * kBoundTolerance;
+    case BoundSquare:
+    case BoundRectangle: return std::fabs(v) > hy || std::fabs(u) > hx;
+    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
+    default: return false;
+  }
+}
+
+bool InsideInternal(const TGeneralParameters& g, double z, double y) {
+  const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
+  const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
+  switch (g.BoundTypeInt) {
+    case BoundRound: return u * u + v * v < hy * hy * kBoundTolerance;
+    case BoundSquare: return std::fabs(v) < hy && std::fabs(u) < hy;
+    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
+    case BoundRectangle: return std::fabs(v) < hy && std::fabs(u) < hx;
+    default: return false;
+  }
+}
+
+// Parameter t of the conic y² + z² + (1 − Ex)·x² − 2·R·x = 0 (z left out for
+// the cylinder) along p + t·d, the root nearer the vertex plane. False when
+// the line misses it.
+bool ConicRoot(const TGeneralParameters& g, bool cylinder, const double p[3], const double d[3],
+               double* t) {
+  const double e1 = 1.0 - g.Ex;
+  const double z = cylinder ? 0.0 : p[2], n = cylinder ? 0.0 : d[2];
+  const double a = 1.0 - d[0] * d[0] * g.Ex - (cylinder ? d[2] * d[2] : 0.0);
+  const double b = 2.0 * (z * n + p[1] * d[1] + (e1 * p[0] - g.R) * d[0]);
+  const double c = z * z + p[1] * p[1] + (e1 * p[0] - 2.0 * g.R) * p[0];
+  if (std::fabs(a) < kFlatQuadratic) {
+    if (std::fabs(b) < kTinyMagnitude) return false;
+    *t = -c / b;
+    return true;
+  }
+  double disc = b * b - 4.0 * a * c;
+  if (std::fabs(disc) < kFlatQuadratic) disc = 0.0;
+  if (disc < 0.0) return false;
+  // Both roots without cancellation: q/a and c/q.
+  const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+  if (q == 0.0) {
+    *t = 0.0;
+    return true;
+  }
+  const double t1 = q / a, t2 = c / q;
+  *t = std::fabs(p[0] + t1 * d[0]) < std::fabs(p[0] + t2 * d[0]) ? t1 : t2;
+  return true;
+}
+
+// Grating term of a holographic surface at the local hit point q with unit
+// normal n: the tangential vector T whose product with g is added to the
+// direction, g itself, and the phase Φ.
+struct HoeTerm {
+  double T[3] = {0.0, 0.0, 0.0};
+  double g = 0.0;
+  double phase = 0.0;
+};
+
+HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3],
+                   const double n[3]) {
+  HoeTerm term;
+  const int count = hoe.Vh.nx * hoe.Vh.ny;
+  term.g = hoe.pD * hoe.WaveFactor / nAfter;
+  // Without an order, a scale or coefficients the surface diffracts nothing.
+  if (term.g == 0.0 || hoe.Mhxy == 0.0 || count == 0 || n[0] == 0.0) {
+    term.g = 0.0;
+    return term;
+  }
+  const double f = 1.0 / hoe.Mhxy;
+  const double r2 = (q[1] * q[1] + q[2] * q[2]) * f * f;
+  const double* v = hoe.Vh.data;
+  double phase = v[count - 1], slope = count * v[count - 1];
+  for (int i = count - 2; i >= 0; --i) {
+    phase = phase * r2 + v[i];
+    slope = slope * r2 + (i + 1) * v[i];
+  }
+  term.phase = phase * r2;
+  const double gy = 2.0 * slope * f * f * q[1], gz = 2.0 * slope * f * f * q[2];
+  // Projection of the vertex-plane gradient onto the tangent plane at q.
+  const double p = n[1] / n[0], s = n[2] / n[0];
+  const double a = 1.0 / (p * p + 1.0), b = 1.0 / (s * s + 1.0);
+  const double e = 1.0 - a * b * (p * s) * (p * s);
+  term.T[1] = a * (gy - gz * b * p * s) / e;
+  term.T[2] = b * (gz - gy * a * p * s) / e;
+  term.T[0] = -(term.T[2] * n[2] + term.T[1] * n[1]) / n[0];
+  return term;
+}
+
+}  // namespace
+
+int TSurface::TraceRay(TCurrentRay& ray) const {
+  const TGeneralParameters& g = General;
+  const double* m = Tilted ? Rotation.data : nullptr;
+  double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (m) {
+    RotateToLocal(m, p);
+    RotateToLocal(m, d);
+  }
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+
+  // The intersection is found along the direction turned towards +x.
+  const bool reversed = d[0] < 0.0;
+  if (reversed) {
+    d[0] = -d[0];
+    d[1] = -d[1];
+    d[2] = -d[2];
+  }
+  const int type = g.TypeAspher;
+  const bool cylinder = type == ShapeCylinder;
+  double t;
+  if (g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder)) {
+    if (!ConicRoot(g, cylinder, p, d, &t)) return StopRay(ray, RayNoIntersection);
+  } else {
+    t = -p[0] / d[0];  // the tangent plane: a plane's hit or the solver's start
+  }
+  double q[3] = {p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]};
+
+  double n[3];
+  if (NumericShape == 0 && RasterZones.data == nullptr) {
+    if (g.R == 0.0) {
+      n[0] = 1.0;
+      n[1] = 0.0;
+      n[2] = 0.0;
+    } else {
+      // (1 − Curv·(1 − Ex)·x, −Curv·y, −Curv·z) with the curvature of the
+      // shape itself, so that a stale Curv cannot tilt the normal.
+      const double curv = 1.0 / g.R;
+      n[0] = 1.0 - (1.0 - g.Ex) * q[0] * curv;
+      n[1] = -q[1] * curv;
+      n[2] = cylinder ? 0.0 : -q[2] * curv;
+      // On a sphere or cylinder this is the radius through the hit over R:
+      // of unit length already, to the rounding of the hit point.
+      if (g.Ex != 0.0) MakeUnit(n);
+    }
+  } else {
+    n[0] = n[1] = n[2] = 0.0;
+    const int found = Intersect(q[0], q[1], q[2], d[0], d[1], d[2], n);
+    if (!found || n[0] == 0.0) {
+      // Stopped where the solver gave up, so that the ray can be drawn there.
+      ray.Step = (q[0] - p[0]) * d[0] + (q[1] - p[1]) * d[1] + (q[2] - p[2]) * d[2];
+      if (m) RotateToGlobal(m, q);
+      ray.Pos[0] = q[0] + g.Dx;
+      ray.Pos[1] = q[1] + g.Dy;
+      ray.Pos[2] = q[2] + g.Dz;
+      return StopRay(ray, RayStopped);
+    }
+    t = (q[0] - p[0]) * d[0] + (q[1] - p[1]) * d[1] + (q[2] - p[2]) * d[2];
+  }
+  if (reversed) {
+    d[0] = -d[0];
+    d[1] = -d[1];
+    d[2] = -d[2];
+  }
+  // The normal points along the travel.
+  if ((n[0] < 0.0) != (d[0] < 0.0)) {
+    n[0] = -n[0];
+    n[1] = -n[1];
+    n[2] = -n[2];
+  }
+
+  bool bounded = false;
+  if (OutsideExternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayOutsideBound;
+  } else if (g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle) {
+    ray.Lost = 0;
+    ray.Code = RayPassed;
+  }
+  if (InsideInternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayInsideObscuration;
+  }
+  if (bounded && ray.Status == 0) return ray.Code;
+
+  double mu = g.NBefore / g.NAfter;
+  double sign = mu >= 0.0 ? 1.0 : -1.0;
+  double c = Dot(d, n);
+  if (std::fabs(c) > kCosineTolerance) return StopRay(ray, RayNoIntersection);
+  if (std::fabs(c) > 1.0) c = c > 0.0 ? 1.0 : -1.0;
+  double delta = 1.0 - mu * mu * (1.0 - c * c);
+  HoeTerm hoe;
+  if (Hoe != nullptr) {
+    hoe = HologramAt(*Hoe, g.NAfter, q, n);
+    delta -= 2.0 * hoe.g * mu * Dot(d, hoe.T) + hoe.g * hoe.g * Dot(hoe.T, hoe.T);
+  }
+  double root;
+  if (delta < 0.0) {
+    ray.Lost = 1;
+    ray.Code = RayTotalReflection;
+    mu = -1.0;
+    sign = -1.0;
+    root = c;
+  } else {
+    root = std::sqrt(delta);
+  }
+  const double k = root - mu * c;
+  double e[3];
+  for (int i = 0; i < 3; ++i) e[i] = sign * (k * n[i] + mu * d[i] + hoe.g * hoe.T[i]);
+  MakeUnit(e);
+  for (double& v : e)
+    if (std::fabs(v) < kTinyMagnitude) v = 0.0;
+  if (m) {
+    RotateToGlobal(m, q);
+    RotateToGlobal(m, e);
+  }
+  ray.Pos[0] = q[0] + g.Dx;
+  ray.Pos[1] = q[1] + g.Dy;
+  ray.Pos[2] = q[2] + g.Dz;
+  ray.Dir[0] = e[0];
+  ray.Dir[1] = e[1];
+  ray.Dir[2] = e[2];
+  ray.Step = t + hoe.phase * hoe.g * g.NAfter / g.NBefore;
+  return ray.Lost == 0 ? RayPassed : ray.Code;
+}
+
+int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
+  const TGeneralParameters& g = General;
+  const double* m = Tilted ? Rotation.data : nullptr;
+  double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (m) {
+    RotateToLocal(m, p);
+    RotateToLocal(m, d);
+  }
+  if (d[0] == 0.0) return -1;
+  const double uy = -d[1] / d[0], uz = -d[2] / d[0];
+  const double y = p[0] * uy + p[1], z = p[0] * uz + p[2];
+  double power = 0.0;
+  if (Hoe != nullptr && Hoe->Mhxy != 0.0 && Hoe->Vh.data != nullptr)
+    power = 2.0 * Hoe->pD * Hoe->Vh.data[0] / (Hoe->Mhxy * Hoe->Mhxy) * Hoe->WaveFactor;
+  double n1 = g.NBefore, n2 = g.NAfter;
+  if (reverse) {
+    n1 = g.NAfter;
+    n2 = g.NBefore;
+  }
+  const double bend = (n2 - n1) * g.Curv - power;
+  const double uy2 = (n1 * uy + bend * y) / n2, uz2 = (n1 * uz + bend * z) / n2;
+  const double l = (d[0] > 0.0 ? 1.0 : -1.0) * (n1 / n2 >= 0.0 ? 1.0 : -1.0) /
+                   std::sqrt(1.0 + uy2 * uy2 + uz2 * uz2);
+  double e[3] = {l, -l * uy2, -l * uz2};
+  for (double& v : e)
+    if (std::fabs(v) < kTinyMagnitude) v = 0.0;
+  double q[3] = {0.0, y, z};
+  if (m) {
+    RotateToGlobal(m, q);
+    RotateToGlobal(m, e);
+  }
+  for (int i = 0; i < 3; ++i) {
+    ray.Dir[i] = e[i];
+  }
+  ray.Pos[0] = q[0] + g.Dx;
+  ray.Pos[1] = q[1] + g.Dy;
+  ray.Pos[2] = q[2] + g.Dz;
+  ray.Lost = 0;
+  ray.Code = RayPassed;
+  return 1;
+}

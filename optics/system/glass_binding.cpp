@@ -1,0 +1,161 @@
+#include "optics/system/glass_binding.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "optics/system/surface_placement.h"
+
+namespace {
+
+void AppendOnce(std::string& list, const std::string& glass) {
+  if (list.find(glass) != std::string::npos) return;
+  if (!list.empty()) list += ", ";
+  list += glass;
+}
+
+// INTERIM until the glass catalogs land: no catalog glass is known.
+struct TGlassInfo {
+  double GetLambdaMin() { return 0; }
+  double GetLambdaMax() { return 0; }
+  double GetMeanExpansionCoef(double, double) { return 0; }
+};
+std::string CatalogNameOf(const std::string& glass) {
+  const auto at = glass.find('_');
+  return at == std::string::npos ? std::string() : glass.substr(at + 1);
+}
+std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string&) { return nullptr; }
+
+void ScaleCoefficients(TSurface& s, double k) {
+  Mem<double>& c = s.AsCoef;
+  const int n = c.nx * c.ny;
+  switch (s.General.TypeAspher) {
+    case 3:
+      for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, 1.0 - m);
+      break;
+    case 4:
+      for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m + 1.0));
+      break;
+    case 5:
+      if (n > 0) c.data[0] /= k;
+      for (int m = 2; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m - 3.0));
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
+                                  double temperature, double pressure) {
+  TOpticalSystemInformation& info = system.Info;
+  if (temperature == 0.0)
+    temperature = info.Temperature;
+  else
+    info.Temperature = temperature;
+  if (pressure == 0.0)
+    pressure = info.Pressure;
+  else
+    info.Pressure = pressure;
+
+  std::string missing;
+  double sign = 1.0;
+  const int n = system.Count();
+  for (int i = 0; i < n; ++i) {
+    TSurface& s = *system.Surface(i);
+    TGeneralParameters& g = s.General;
+    const bool mirror = g.IsMirror();
+    if (!mirror && !s.SetGlass(wavelength, temperature, pressure)) {
+      AppendOnce(missing, g.Glass.c_str());
+      g.NAfter = 1.0;
+    }
+    g.NBefore = i == 0 ? g.NAfter : system.Surface(i - 1)->General.NAfter;
+    if (mirror) {
+      g.NAfter = sign * -std::fabs(g.NBefore);
+      sign = -sign;
+      g.Glass = "refl";
+    } else {
+      g.NAfter = sign * std::fabs(g.NAfter);
+      if (CatalogNameOf(g.Glass.c_str()).empty()) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%-9.6f", g.NAfter);
+        g.Glass = text;
+      }
+    }
+  }
+  if (n > 0) {
+    TGeneralParameters& g = system.Surface(n - 1)->General;
+    if (std::fabs(g.NAfter) < 1.0) g.NAfter = g.NBefore < 0.0 ? -info.N1 : info.N1;
+  }
+  return missing;
+}
+
+std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
+  const Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
+  double lo = 1e20, hi = -1e20;
+  for (int i = 0; i < spectrum.nx * spectrum.ny; ++i) {
+    lo = std::fmin(lo, spectrum.data[i].wavelength);
+    hi = std::fmax(hi, spectrum.data[i].wavelength);
+  }
+  std::string list;
+  for (int i = 0; i < system.Count(); ++i) {
+    const std::string glass = system.Surface(i)->General.Glass.c_str();
+    const std::unique_ptr<TGlassInfo> info = FindCatalogGlass(glass);
+    if (info && (info->GetLambdaMin() > lo || info->GetLambdaMax() < hi)) AppendOnce(list, glass);
+  }
+  return list;
+}
+
+void ApplyThermalExpansion(TOpticalSystem& system) {
+  TOpticalSystemInformation& info = system.Info;
+  const double t = info.Temperature, t0 = info.AppliedTemperature;
+  if (t == t0) return;
+  const double dt = t - t0;
+  const double tLow = std::fmin(t, t0), tHigh = std::fmax(t, t0);
+  info.AppliedTemperature = t;
+
+  const int n = system.Count();
+  std::vector<double> a(n, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const std::unique_ptr<TGlassInfo> glass = FindCatalogGlass(system.Surface(i)->General.Glass.c_str());
+    if (glass) a[i] = glass->GetMeanExpansionCoef(tLow, tHigh) * 1e-7;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double before = i > 0 ? a[i - 1] : 0.0;
+    const double alpha = before == 0.0 ? a[i] : a[i] == 0.0 ? before : (before + a[i]) / 2.0;
+    if (alpha == 0.0) continue;
+    const double k = alpha * dt + 1.0;
+    TSurface& s = *system.Surface(i);
+    s.General.R *= k;
+    if (before != 0.0) {
+      // The glass gap before surface i grows by the factor k: surfaces i .. n-1
+      // move together by the growth, so every later gap keeps its length.
+      const DPOINT3 d = GetSurfacePosition(system, i, i - 1, 0);
+      const TSurface& previous = *system.Surface(i - 1);
+      const DPOINT3 shift =
+          previous.GlobalToLocal((k - 1.0) * d.x, (k - 1.0) * d.y, (k - 1.0) * d.z, 1);
+      for (int j = i; j < n; ++j) {
+        const DPOINT3 o = system.Surface(j)->GetOrigin();
+        system.Surface(j)->SetOrigin(o.x + shift.x, o.y + shift.y, o.z + shift.z);
+      }
+      OpticalSystemModified = 1;
+    }
+    ScaleCoefficients(s, k);
+    if (s.Hoe) {
+      Mem<double>& vh = s.Hoe->Vh;
+      for (int m = 0; m < vh.nx * vh.ny; ++m) vh.data[m] *= std::pow(k, -(2.0 * m + 2.0));
+    }
+  }
+}
+
+void RoundNodesToPowerOfTwo(TOpticalSystem& system) {
+  int p = 8, exponent = 3;
+  while (p < system.Info.Nd) {
+    p *= 2;
+    ++exponent;
+  }
+  system.Info.Nd = p;
+  system.Info.NdPower = exponent;
+}

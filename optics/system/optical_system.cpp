@@ -1,0 +1,95 @@
+#include "optics/system/optical_system.h"
+
+int OpticalSystemModified = 1;
+
+TOpticalSystemInformation::TOpticalSystemInformation() {
+  if (AlfaM.Allocate(1, 1)) AlfaM.data[0] = 0.0;
+  Spectrum.Allocate(1, 1);
+}
+
+void TEikonalInfo::Reset(int mode) {
+  Mode = mode;
+  Flag = 0;
+  Opd = 0.0;
+  Transmission = 1.0;
+}
+
+void TEikonalInfo::Start(const TOpticalSystem& system, int mode) {
+  Mode = mode;
+  Flag = 1;
+  RefStart = 0.0;
+  RefEndPoint[0] = RefEndPoint[1] = 0.0;
+  Transmission = 1.0;
+  const int n = system.Count();
+  if (n == 0) {
+    RefSteps.Allocate(0, 0);
+    return;
+  }
+  if (RefSteps.nx * RefSteps.ny != n) RefSteps.Allocate(n, 1);
+  for (int i = 0; i < RefSteps.nx * RefSteps.ny; ++i) RefSteps.data[i] = 0.0;
+}
+
+TOpticalSystem::TOpticalSystem() { OpticalSystemModified = 1; }
+
+TOpticalSystem::~TOpticalSystem() { Clear(); }
+
+void TOpticalSystem::Clear() {
+  for (int i = 0; i < Count(); ++i) delete Surfaces.data[i];
+  Surfaces.Allocate(0, 0);
+  Info.Naper = 0;
+  Info.Dentr = 0.0;
+  Info.StopIndex = -1;
+  Info.ObjectFinite = 0;
+  Info.ImageFinite = 1;
+}
+
+TSurface* TOpticalSystem::AddSurface(TSurface* s) {
+  const int n = Count();
+  if (n > 0) {
+    const double index = Surface(n - 1)->General.NAfter;
+    s->General.NAfter = index;
+    s->General.NBefore = index;
+  }
+  Surfaces.Append(s);
+  OpticalSystemModified = 1;
+  return s;
+}
+
+int TOpticalSystem::InsertSurface(TSurface* s, int i) {
+  Surfaces.Insert(i, s);
+  OpticalSystemModified = 1;
+  return 1;
+}
+
+void TOpticalSystem::DeleteSurface(int i) {
+  delete Surfaces.data[i];
+  Surfaces.Delete(i);
+  OpticalSystemModified = 1;
+}
+
+int TOpticalSystem::IndexOfSurface(const TSurface* s) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Surfaces.data[i] == s) return i;
+  return -1;
+}
+
+int TOpticalSystem::MoveSurface(TSurface* s, int i) {
+  const int from = IndexOfSurface(s);
+  if (from < 0) return 0;
+  if (i >= Count()) i = Count() - 1;
+  if (i < 0) i = 0;
+  const int step = i > from ? 1 : -1;
+  for (int k = from; k != i; k += step) Surfaces.data[k] = Surfaces.data[k + step];
+  Surfaces.data[i] = s;
+  return 1;
+}
+
+void TOpticalSystem::FreePupilGrid() { PsfImag.Allocate(0, 0); }
+
+int HasLensArrays(const TOpticalSystem& system) {
+  for (int i = 0; i < system.Count(); ++i) {
+    const auto& zones = system.Surface(i)->RasterZones;
+    if (zones.nx * zones.ny > 0) return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,53 @@
+#include "optics/system/paraxial_trace.h"
+
+int TracePartial(const TOpticalSystem& system, TCurrentRay& ray, int first, int last,
+                 Mem<TIntersectionPoint>* records) {
+  const int n = system.Count();
+  if (n == 0) return 0;
+  const bool wasLost = ray.Code < 0;
+  if (last < 0) last = n - 1;
+  if (last >= n) last = n - 1;
+  if (first < 0) first = 0;
+  if (first >= n) first = n - 1;
+  const int backward = last < first;
+  const int step = backward ? -1 : 1;
+  const int size = (backward ? first - last : last - first) + 1;
+  if (records && records->nx * records->ny != size) records->Allocate(size, 1);
+  const bool record = records && records->nx * records->ny == size;
+
+  int k = 0;
+  for (int i = first;; i += step) {
+    if (system.Surface(i)->TraceParaxial(ray, backward) < 0) return 0;
+    if (record) {
+      TIntersectionPoint& p = records->data[k++];
+      p.x = ray.Pos[0];
+      p.y = ray.Pos[1];
+      p.z = ray.Pos[2];
+      p.l = ray.Dir[0];
+      p.m = ray.Dir[1];
+      p.n = ray.Dir[2];
+    }
+    if (i == last) break;
+  }
+  if (!wasLost) {
+    const TFramePoint f =
+        ToSurfaceFrame(system, last, DPOINT3{ray.Pos[0], ray.Pos[1], ray.Pos[2]},
+                       DPOINT3{ray.Dir[0], ray.Dir[1], ray.Dir[2]});
+    ray.Pos[0] = f.Point.x, ray.Pos[1] = f.Point.y, ray.Pos[2] = f.Point.z;
+    ray.Dir[0] = f.Direction.x, ray.Dir[1] = f.Direction.y, ray.Dir[2] = f.Direction.z;
+    if (ray.Dir[0] == 0.0) return 0;
+  }
+  return 1;
+}
+
+TFramePoint ToSurfaceFrame(const TOpticalSystem& system, int i, DPOINT3 point,
+                           DPOINT3 direction) {
+  const TSurface& s = *system.Surface(i);
+  const DPOINT3 o = s.GetOrigin();
+  TFramePoint f{DPOINT3{point.x - o.x, point.y - o.y, point.z - o.z}, direction};
+  if (s.Tilted) {
+    f.Point = s.GlobalToLocal(f.Point.x, f.Point.y, f.Point.z, 0);
+    f.Direction = s.GlobalToLocal(direction.x, direction.y, direction.z, 0);
+  }
+  return f;
+}

@@ -1,0 +1,150 @@
+#include "optics/system/pupils.h"
+
+#include <cmath>
+
+#include "optics/surface/surface.h"
+#include "optics/system/glass_binding.h"
+#include "optics/system/paraxial_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/surface_placement.h"
+
+namespace {
+
+constexpr double kTiny = 8.43e-37;
+
+struct PupilImage {
+  bool found = false;
+  bool traced = true;  // false when a partial trace failed
+  double rho = 0.0;    // pupil semi-diameter
+  double xp = 0.0;     // pupil position along the end surface's axis
+  double dirY = 0.0;   // y-direction of ray A at the end
+};
+
+// Images the rim of surface i (semi-aperture r) towards the object
+// (towards = -1, end surface 0) or the image (towards = +1, end surface n-1).
+PupilImage ImageRim(const TOpticalSystem& system, int i, int towards, double r) {
+  const int n = system.Count();
+  const int neighbour = i + towards;
+  const TGeneralParameters& gi = system.Surface(i)->General;
+  const TGeneralParameters& gn = system.Surface(neighbour)->General;
+  const double delta = 0.001 * gn.DextY;
+  TCurrentRay a = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0,
+                                        gn.BoundPosYExt, 0.0, 0);
+  TCurrentRay b = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0,
+                                        gn.BoundPosYExt + delta, 0.0, 0);
+
+  // Start both rays in the plane of the rim rather than at the vertex.
+  const TSurface& si = *system.Surface(i);
+  int found = 0;
+  const double xUp = TraceOneSurface(si, r, &found).x;
+  const double xDown = TraceOneSurface(si, -r, &found).x;
+  const double sag = (xUp + xDown) / 2.0 - si.GetOrigin().x;
+  const double moveX = towards * sag * a.Dir[0], moveY = towards * sag * a.Dir[1];
+  a.Pos[0] += moveX, a.Pos[1] += moveY;
+  b.Pos[0] += moveX, b.Pos[1] += moveY;
+
+  const DPOINT3 da = si.GlobalToLocal(a.Dir[0], a.Dir[1], a.Dir[2], 0);
+  const DPOINT3 db = si.GlobalToLocal(b.Dir[0], b.Dir[1], b.Dir[2], 0);
+  const double slopeAtStop = da.y / da.x - db.y / db.x;
+
+  const int end = towards < 0 ? 0 : n - 1;
+  PupilImage image;
+  image.traced = TracePartial(system, a, neighbour, end, nullptr) != 0;
+  image.traced = TracePartial(system, b, neighbour, end, nullptr) != 0 && image.traced;
+  if (a.Dir[0] == 0.0 || b.Dir[0] == 0.0) return image;
+  const double slope = a.Dir[1] / a.Dir[0] - b.Dir[1] / b.Dir[0];
+  if (towards < 0 ? std::fabs(slope) < kTiny : slope == 0.0) return image;
+  const double stopSide = towards < 0 ? gi.NBefore : gi.NAfter;
+  const double endIndex =
+      towards < 0 ? system.Surface(0)->General.NAfter : system.Surface(n - 1)->General.NBefore;
+  const double mu = slopeAtStop / slope * stopSide / endIndex;
+  image.found = true;
+  image.rho = gi.DextY * mu;
+  image.xp = (b.Pos[1] - a.Pos[1]) / slope;
+  image.dirY = a.Dir[1];
+  return image;
+}
+
+}  // namespace
+
+int ComputePupils(TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/) {
+  const int n = system.Count();
+  if (n < 2) return -1;
+  if (!FindGlassesOutOfRange(system).empty()) return -1;
+  TOpticalSystemInformation& info = system.Info;
+
+  bool useNaper = info.Naper > 0;
+  bool useDentr = info.Dentr > 0.0;
+  if (info.AutoSetPupilParameters) useNaper = useDentr = false;
+
+  double best = 1e18;
+  info.StopIndex = info.ObjectFinite ? 1 : 0;
+  if (useNaper && info.Naper <= n)
+    info.StopIndex = info.Naper - 1;
+  else
+    useNaper = false;
+
+  info.EntrancePupilPosition = DPOINT3{};
+  info.EntrancePupilDiameter = 2.0 * system.Surface(1)->General.DextY;
+  int last = info.ImageFinite == 0 ? n - 1 : n - 2;
+  int first = 1;
+
+  if (last == 0) {
+    if (info.ObjectFinite == 0) {
+      info.ExitPupilPosition = DPOINT3{};
+      info.EntrancePupilDiameter = 2.0 * system.Surface(0)->General.DextY;
+    } else {
+      info.EntrancePupilPosition = GetSurfacePosition(system, 1, 0, 0);
+      info.ExitPupilPosition = DPOINT3{};
+      info.EntrancePupilDiameter = 2.0 * system.Surface(1)->General.DextY;
+    }
+  }
+  if (useNaper) {
+    first = last = info.StopIndex;
+    if (first == 0) first = 1;
+  }
+
+  for (int i = last; i >= first; --i) {
+    const double r =
+        useNaper && useDentr ? info.Dentr / 2.0 : system.Surface(i)->General.DextY;
+    const PupilImage image = ImageRim(system, i, -1, r);
+    if (!image.found) continue;
+    double size = std::fabs(image.rho);
+    if (info.ObjectFinite) size = image.xp == 0.0 ? 1e18 : size / std::fabs(image.xp);
+    if (size <= best) {
+      best = size;
+      info.StopIndex = i;
+      info.EntrancePupilPosition.x = image.xp;
+      info.EntrancePupilPosition.y = -image.xp * image.dirY;
+      info.EntrancePupilDiameter = 2.0 * std::fabs(image.rho);
+    }
+  }
+  if (info.ObjectFinite == 0 && system.Surface(0)->General.DextY < best && !useNaper) {
+    info.StopIndex = 0;
+    info.EntrancePupilPosition.x = 0.0;
+    if (!useDentr) info.EntrancePupilDiameter = 2.0 * system.Surface(0)->General.DextY;
+  }
+
+  const int k = info.StopIndex;
+  const double r = system.Surface(k)->General.DextY;
+  info.ExitPupilPosition.x = info.ExitPupilPosition.y = 0.0;
+  info.ExitPupilDiameter = 2.0 * r;
+  if (k <= n - 2) {
+    const PupilImage image = ImageRim(system, k, +1, r);
+    if (!image.traced) return -1;
+    if (image.found) {
+      info.ExitPupilPosition.x = image.xp;
+      info.ExitPupilPosition.y = image.xp * image.dirY;
+      info.ExitPupilDiameter = 2.0 * std::fabs(image.rho);
+    }
+  }
+  if (useDentr) {
+    const double ratio =
+        info.EntrancePupilDiameter > 0.0 ? info.Dentr / info.EntrancePupilDiameter : 1.0;
+    info.EntrancePupilDiameter = info.Dentr;
+    info.ExitPupilDiameter *= ratio;
+  }
+  info.Dentr = info.EntrancePupilDiameter;
+  info.Naper = info.StopIndex + 1;
+  return 1;
+}

@@ -1,0 +1,204 @@
+#include "optics/system/ray_trace.h"
+
+#include <cmath>
+
+#include "optics/surface/pipe_surface.h"
+#include "platform/controls/message_box.h"
+
+namespace {
+
+constexpr int kPointCapacity = 200;
+// A ray caught between the walls of a tube is given up after this many
+// reflections, as if the wall had absorbed it.
+constexpr int kMaxWallReflections = 10000;
+
+// The ray as it was before the current surface, for the walk along a tube.
+TCurrentRay savedRay;
+
+class PointRecorder {
+ public:
+  explicit PointRecorder(Mem<TIntersectionPoint>* points) : points_(points) {
+    if (!points_) return;
+    points_->Allocate(0, 0);
+    if (!points_->Allocate(kPointCapacity, 1)) points_ = nullptr;
+  }
+
+  void MarkUnreached() {
+    if (Room()) points_->data[count_].x = EndOfPoints;
+  }
+
+  void Record(const TCurrentRay& ray) {
+    if (!Room()) return;
+    TIntersectionPoint& p = points_->data[count_++];
+    p.x = ray.Pos[0];
+    p.y = ray.Pos[1];
+    p.z = ray.Pos[2];
+    p.l = ray.Dir[0];
+    p.m = ray.Dir[1];
+    p.n = ray.Dir[2];
+  }
+
+  void End() {
+    MarkUnreached();
+    if (points_ && count_ < points_->nx) ++count_;
+    if (points_) points_->Resize(count_, count_ > 0 ? 1 : 0);
+  }
+
+ private:
+  // Grows the list when a long system or a tube walk fills it.
+  bool Room() {
+    if (!points_) return false;
+    if (count_ < points_->nx) return true;
+    return points_->Resize(points_->nx * 2, 1) != 0;
+  }
+
+  Mem<TIntersectionPoint>* points_;
+  int count_ = 0;
+};
+
+double Dot(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+}  // namespace
+
+int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
+             Mem<TIntersectionPoint>* points, int first) {
+  TOpticalSystemInformation& info = system.Info;
+  TEikonalInfo& eikonal = system.Eikonal;
+  const int absMode = mode < 0 ? -mode : mode;
+  if (absMode == 2) {
+    eikonal.Start(system, 1);
+    ray.Status = 1;
+  } else if (absMode == 3) {
+    eikonal.Reset(1);
+  }
+
+  double path = info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
+  double transmission = 1.0;
+  PointRecorder recorder(points);
+
+  const int savedDrawAll = info.DrawAllRays;
+  const int savedStatus = ray.Status;
+  if (ray.Status)
+    info.DrawAllRays = 1;
+  else if (info.EnablePipe || info.DrawAllRays)
+    ray.Status = 1;
+  const bool drawAll = info.DrawAllRays != 0;
+  const bool enablePipe = info.EnablePipe != 0;
+
+  const int count = system.Count();
+  int ok = 1;
+  int r = 1;
+  int last = -1;
+  for (int i = first; i < count; ++i) {
+    TSurface& surface = *system.Surface(i);
+    last = i;
+    recorder.MarkUnreached();
+    if (enablePipe) savedRay = ray;
+    r = surface.TraceRay(ray);
+    ok = ok && r == 1;
+    if (ray.LostSurface == 0 && r != 1) ray.LostSurface = r == -2 ? -i : i;
+
+    if (r == 1 || (!enablePipe && (r == -1 || r == -2))) {
+      recorder.Record(ray);
+      if (drawAll) r = 1;
+    } else if (!surface.Pipe) {
+      if (r == -4 || !drawAll) break;
+      recorder.Record(ray);
+      if (r == 0) break;
+      r = 1;
+    } else {
+      if (!enablePipe || !(r == -1 || r == -3 || r == -4)) break;
+      TPipeSurface& tube = *surface.Pipe;
+      double walked = 0.0;
+      const int losingSurface = ray.LostSurface;
+      ray = savedRay;
+      ray.LostSurface = losingSurface;
+      for (int reflections = 0;; ++reflections) {
+        const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : 0;
+        if (p == 0) {
+          r = 0;
+          break;
+        }
+        walked += ray.Step;
+        recorder.Record(ray);
+        if (p == -4 || p == 1) {
+          r = surface.TraceRay(ray);
+          ok = ok && r == 1;
+          walked += ray.Step;
+          ray.Step = walked;
+          recorder.Record(ray);
+          break;
+        }
+        ray.Code = 1;
+      }
+      if (r == 0) {
+        recorder.MarkUnreached();
+        break;
+      }
+      if (r != 1) {
+        const double shift = tube.General.DextY / 3.0;
+        for (int c = 0; c < 3; ++c) ray.Pos[c] += shift * ray.Dir[c];
+        recorder.Record(ray);
+        break;
+      }
+    }
+    if (r != 1) break;
+
+    if (absMode == 2) {
+      eikonal.RefSteps.data[i] = ray.Step;
+    } else if (absMode == 3) {
+      const double ref = eikonal.RefSteps.data[i];
+      path += (ray.Step - ref) * (ref >= 0.0 ? 1.0 : -1.0) * std::fabs(surface.General.NBefore);
+    }
+    const double tau = surface.General.Tau;
+    if (tau != 0.0) {
+      if (surface.General.NAfter / surface.General.NBefore >= 0.0)
+        transmission *= std::pow(10.0, -std::fabs(ray.Step * tau));
+      else
+        transmission *= tau;
+    }
+  }
+  recorder.End();
+
+  if (mode > 0 && last >= 0) {
+    const TSurface& s = *system.Surface(last);
+    const DPOINT3 o = s.GetOrigin();
+    ray.Pos[0] -= o.x;
+    ray.Pos[1] -= o.y;
+    ray.Pos[2] -= o.z;
+    if (s.Tilted) {
+      const DPOINT3 p = s.GlobalToLocal(ray.Pos[0], ray.Pos[1], ray.Pos[2], 0);
+      const DPOINT3 d = s.GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
+      ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
+      ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
+    }
+  }
+
+  if (absMode == 2) {
+    for (int c = 0; c < 3; ++c) {
+      eikonal.RefEndPoint[c] = ray.Pos[c];
+      eikonal.RefEndDir[c] = ray.Dir[c];
+    }
+    eikonal.RefStart = path;
+  } else if (absMode == 3) {
+    const double offset[3] = {ray.Pos[0] - eikonal.RefEndPoint[0],
+                              ray.Pos[1] - eikonal.RefEndPoint[1],
+                              ray.Pos[2] - eikonal.RefEndPoint[2]};
+    double t;
+    if (info.ImageFinite) {
+      t = Dot(offset, ray.Dir);
+    } else {
+      const double along = Dot(ray.Dir, eikonal.RefEndDir);
+      t = along != 0.0 ? Dot(offset, eikonal.RefEndDir) / along : 0.0;
+    }
+    eikonal.Opd = path - t - eikonal.RefStart;
+    eikonal.Transmission = transmission;
+  }
+
+  info.DrawAllRays = savedDrawAll;
+  ray.Status = savedStatus;
+  if ((info.DrawAllRays || ray.Status) && r == 1) return 1;
+  return ok;
+}

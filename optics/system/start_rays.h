@@ -1,0 +1,28 @@
+#pragma once
+// Starting rays: a point and a unit direction in global coordinates built
+// from a field point and a point of the entrance pupil. Field values (f1, f2)
+// are angles in degrees for an object at infinity, else the object point's Y
+// and Z in the object plane's frame; pupil coordinates (p1, p2) are lengths in
+// the entrance-pupil plane from its centre.
+
+#include "optics/surface/current_ray.h"
+#include "optics/system/optical_system.h"
+
+TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
+                         double p2);
+// From a point of a finite object, given in the object plane's frame.
+TCurrentRay MakeStartRayFromPoint(const TOpticalSystem& system, double x0, double y0, double z0,
+                                  double p1, double p2);
+// From the point (0, y, z) of surface |s| with direction slopes tan a1, tan a2;
+// a negative s runs towards -X. An invalid surface gives status code -5.
+TCurrentRay MakeStartRayAtSurface(const TOpticalSystem& system, int s, double y, double z,
+                                  double a1, double a2);
+// From surface |s| towards the next surface in the direction of the sign of s
+// that lies at another axial position. angular 0: (f1, f2) is a point of
+// surface |s| and (p1, p2) a point of the target surface; otherwise (f1, f2)
+// are angles in degrees.
+TCurrentRay MakeStartRayToSurface(const TOpticalSystem& system, int s, double f1, double f2,
+                                  double p1, double p2, int angular);
+
+// A ray at the origin with the default direction and status words.
+void DefaultInitRay(TCurrentRay& ray);

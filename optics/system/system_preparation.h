@@ -1,0 +1,14 @@
+#pragma once
+// Preparation of a system before every computation: glasses bound, derived
+// surface values and lens tubes rebuilt, the first-order characteristics and
+// pupils recomputed, and the diffraction sampling derived from the pupils.
+
+#include "optics/system/optical_system.h"
+
+// wavelength 0 keeps LambdaW, any other value becomes LambdaW. full 0 stops
+// after the glasses and the grid size. showMessage non-zero reports missing
+// glasses in a "Warning" box. Returns 0 without surfaces, -1 when glasses are
+// missing, 1 when full is 0, else the result of UpdateCharacteristics.
+int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showMessage);
+// Sets Discrete (the PSF node spacing) and the pupil node step.
+void ComputeDiffractionSampling(TOpticalSystem& system);

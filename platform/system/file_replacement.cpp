@@ -1,0 +1,44 @@
+#include "platform/system/file_replacement.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "platform/system/files.h"
+
+bool CommitReplacement(std::FILE* temporary, const std::string& temporaryPath,
+                       const std::string& target) {
+  if (std::fflush(temporary) != 0 || std::ferror(temporary)) return false;
+  const int fd = ::fileno(temporary);
+  if (::fsync(fd) != 0) return false;
+  const std::string resolved = ResolvePath(target);
+  struct stat st;
+  if (::stat(resolved.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  return std::rename(temporaryPath.c_str(), resolved.c_str()) == 0;
+}
+
+bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write) {
+  const std::string resolved = ResolvePath(target);
+  std::string pattern = resolved + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  const std::string temporaryPath(name.data());
+  // mkstemp gives 0600; a new file gets the usual permissions under umask.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  std::FILE* stream = ::fdopen(fd, "w+b");
+  if (!stream) {
+    ::close(fd);
+    ::unlink(temporaryPath.c_str());
+    return false;
+  }
+  const bool done = write(stream) && CommitReplacement(stream, temporaryPath, resolved);
+  const bool closed = std::fclose(stream) == 0;
+  if (!done) ::unlink(temporaryPath.c_str());
+  return done && closed;
+}

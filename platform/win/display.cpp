@@ -1,0 +1,62 @@
+#include "platform/win/display.h"
+
+#include "platform/win/rect.h"
+#include "platform/win/window_table.h"
+
+using namespace win_internal;
+
+namespace {
+
+std::unique_ptr<Display>& Current() {
+  static std::unique_ptr<Display> display;
+  return display;
+}
+
+TopLevelKind KindOf(const Window& w) {
+  if ((w.style & WS_POPUP) && (w.style & WS_CAPTION) != WS_CAPTION) return TopLevelKind::Popup;
+  if (w.owner) return TopLevelKind::Dialog;
+  return TopLevelKind::Frame;
+}
+
+}  // namespace
+
+void AttachDisplay(std::unique_ptr<Display> display) {
+  for (HWND h : TopLevels())
+    if (Window* w = Find(h)) w->announced = false;
+  Current() = std::move(display);
+  for (HWND h : TopLevels())
+    if (Window* w = Find(h)) AnnounceTopLevel(*w);
+}
+
+Display* CurrentDisplay() { return Current().get(); }
+
+SIZE ScreenSize() {
+  const Display* d = CurrentDisplay();
+  return d ? d->ScreenSize() : kVirtualScreen;
+}
+
+namespace win_internal {
+
+void AnnounceTopLevel(Window& top) {
+  Display* d = CurrentDisplay();
+  if (!d || top.IsChild()) return;
+  TopLevelState state;
+  state.rect = top.rect;
+  state.visible = (top.style & WS_VISIBLE) != 0 && !top.minimized;
+  state.kind = KindOf(top);
+  state.owner = top.owner;
+  state.title = top.text;
+  top.announced = true;
+  d->TopLevelChanged(top.handle, state);
+  // A newly shown or resized window shows its pixels at once.
+  if (state.visible && top.raster)
+    d->Present(top.handle, *top.raster, RECT{0, 0, top.raster->width, top.raster->height});
+}
+
+void PresentRaster(Window& top, const RECT& rect) {
+  Display* d = CurrentDisplay();
+  if (!d || !top.raster || !top.announced || IsRectEmpty(&rect)) return;
+  d->Present(top.handle, *top.raster, rect);
+}
+
+}  // namespace win_internal

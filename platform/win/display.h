@@ -1,0 +1,60 @@
+#pragma once
+// The seam between the window layer and a display backend (platform/display).
+// The window layer tells the display about top-level windows and the parts of
+// their rasters that changed; the display feeds input back through
+// input_events.h. Without a display attached the system is screenless: a
+// virtual screen of kVirtualScreen pixels that shows nothing.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/gdi/device_target.h"
+#include "platform/win/cursor.h"
+#include "platform/win/types.h"
+
+constexpr SIZE kVirtualScreen{1024, 768};
+
+enum class TopLevelKind {
+  Frame,   // an ordinary window the window manager decorates and places
+  Dialog,  // kept above its owner (transient for it)
+  Popup,   // menus, drop-downs, tool tips: placed exactly, no window manager
+};
+
+// What the display shows of one top-level window: its whole raster, frame
+// included, at rect (screen coordinates).
+struct TopLevelState {
+  RECT rect;
+  bool visible = false;
+  TopLevelKind kind = TopLevelKind::Frame;
+  HWND owner = nullptr;
+  std::string title;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual SIZE ScreenSize() const = 0;
+  // Creates the display's window on first sight, else updates it.
+  virtual void TopLevelChanged(HWND window, const TopLevelState& state) = 0;
+  virtual void TopLevelDestroyed(HWND window) = 0;
+  // Pixels of the raster inside dirty (raster coordinates) changed.
+  virtual void Present(HWND window, const Raster& raster, const RECT& dirty) = 0;
+  virtual void ShowCursorShape(const CursorShape* shape, bool visible) = 0;
+  virtual void WarpCursor(POINT screen) = 0;
+  // Reads pending input into the queue, waiting up to timeoutMs for some
+  // (0: never waits; negative: until something arrives). Returns false when
+  // nothing can ever arrive, as without a screen.
+  virtual bool ReadEvents(int timeoutMs) = 0;
+  virtual void Beep() = 0;
+  // Text exchanged with other programs' clipboards.
+  virtual void OfferClipboardText(const std::string& text) = 0;
+  virtual std::optional<std::string> ClipboardText() = 0;
+};
+
+// Takes over the display; a null one detaches it. Top-level windows that
+// exist already are announced to the new display.
+void AttachDisplay(std::unique_ptr<Display> display);
+Display* CurrentDisplay();
+// The screen size of the display, or the virtual screen.
+SIZE ScreenSize();

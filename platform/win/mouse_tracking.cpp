@@ -1,0 +1,39 @@
+#include "platform/win/focus.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/scroll_bars.h"
+#include "platform/win/window_table.h"
+
+using namespace win_internal;
+
+namespace win_internal {
+
+bool TrackMouse(HWND hwnd, TrackStep step, void* context) {
+  if (!IsWindow(hwnd)) return false;
+  SetCapture(hwnd);
+  MSG m;
+  bool released = false;
+  for (;;) {
+    if (!IsWindow(hwnd) || GetCapture() != hwnd) break;
+    const BOOL got = GetMessage(&m, nullptr, 0, 0);
+    if (got <= 0) {
+      // Leave WM_QUIT for the loop that waits for it.
+      if (got == 0 && m.message == WM_QUIT && m.wParam) PostQuitMessage(static_cast<int>(m.wParam));
+      break;
+    }
+    if (m.hwnd == hwnd && (m.message == WM_MOUSEMOVE || m.message == WM_LBUTTONUP)) {
+      POINT p{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+      ClientToScreen(hwnd, &p);
+      released = m.message == WM_LBUTTONUP;
+      step(hwnd, p, released, context);
+      if (released) break;
+      continue;
+    }
+    // Keys end nothing here; everything else goes on as usual.
+    TranslateMessage(&m);
+    DispatchMessage(&m);
+  }
+  if (IsWindow(hwnd) && GetCapture() == hwnd) ReleaseCapture();
+  return released && IsWindow(hwnd);
+}
+
+}  // namespace win_internal

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/keyword_file.h"
+#include "scratch_directory.h"
+
+namespace {
+
+const std::string kThreeSections =
+    "[First]\nA=1; B=2\n\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n";
+
+// Rewrites the given sections of a file with one line each.
+void Rewrite(const std::string& path, int mode,
+             std::initializer_list<std::pair<const char*, const char*>> sections) {
+  TReadNF writer;
+  std::FILE* out = writer.Open(path, mode);
+  ASSERT_NE(out, nullptr);
+  for (const auto& [name, line] : sections) {
+    writer.RewriteSection(name);
+    std::fprintf(out, "%s\n", line);
+  }
+  writer.EndSection();
+  writer.Close();
+  EXPECT_FALSE(writer.UpdateFailed());
+}
+
+TEST(KeywordFileUpdate, RewritingASectionKeepsEveryOtherByteForByte) {
+  struct Case {
+    const char* section;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"[Second]",
+       "[First]\nA=1; B=2\n\n[Second]\nX=\"new\"\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
+      {"[first]", "[First]\nX=\"new\"\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
+      {"[Third]", "[First]\nA=1; B=2\n\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\nX=\"new\"\n"},
+      {"[Fourth]", kThreeSections + "[Fourth]\nX=\"new\"\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory dir;
+    WriteBytes(dir / "system.os", kThreeSections);
+    Rewrite(dir / "system.os", 1, {{c.section, "X=\"new\""}});
+    EXPECT_EQ(ReadBytes(dir / "system.os"), c.expected) << c.section;
+    EXPECT_FALSE(std::filesystem::exists(dir / "readnf.tmp"));
+  }
+}
+
+TEST(KeywordFileUpdate, SeveralSectionsThroughOneStream) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "system.os", kThreeSections);
+  Rewrite(dir / "system.os", 1, {{"[Third]", "T=3"}, {"[First]", "F=1"}, {"[New]", "N=0"}});
+  EXPECT_EQ(ReadBytes(dir / "system.os"),
+            "[First]\nF=1\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\nT=3\n[New]\nN=0\n");
+}
+
+TEST(KeywordFileUpdate, MissingFileIsCreatedAndModeTwoStartsAfresh) {
+  ScratchDirectory dir;
+  Rewrite(dir / "new.ini", 1, {{"[Common]", "Nray=5"}});
+  EXPECT_EQ(ReadBytes(dir / "new.ini"), "[Common]\nNray=5\n");
+  Rewrite(dir / "new.ini", 2, {{"[Save]", "Enable=1"}});
+  EXPECT_EQ(ReadBytes(dir / "new.ini"), "[Save]\nEnable=1\n");
+
+  TReadNF empty(dir / "empty.ini", 2);
+  empty.Close();
+  EXPECT_TRUE(std::filesystem::exists(dir / "empty.ini"));
+  EXPECT_EQ(ReadBytes(dir / "empty.ini"), "");
+}
+
+TEST(KeywordFileUpdate, ASectionLineAtTheEndWithoutLineEndIsRewrittenNotRepeated) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\nx=1\n[B]");
+  Rewrite(dir / "a.ini", 1, {{"[B]", "y=2"}});
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), "[A]\nx=1\n[B]\ny=2\n");
+  WriteBytes(dir / "b.ini", "[A]\nx=1");
+  Rewrite(dir / "b.ini", 1, {{"[B]", "y=2"}});
+  EXPECT_EQ(ReadBytes(dir / "b.ini"), "[A]\nx=1\n[B]\ny=2\n");
+}
+
+TEST(KeywordFileUpdate, ExtendAddsAfterTheLastLineOfTheBody) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\nx=1\n\n\n[B]\nz=3\n");
+  TReadNF writer;
+  std::FILE* out = writer.Open(dir / "a.ini", 1);
+  writer.ExtendSection("[A]");
+  std::fprintf(out, "y=2\n");
+  writer.Close();
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), "[A]\nx=1\ny=2\n\n\n[B]\nz=3\n");
+}
+
+TEST(KeywordFileUpdate, ReadingWhileUpdating) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", kThreeSections);
+  TReadNF file;
+  std::FILE* out = file.Open(dir / "a.ini", 1);
+  file.RewriteSection("[First]");
+  std::fprintf(out, "A=10\n");
+  double a = 0, y = 0;
+  ASSERT_EQ(file.FindSection("[First]"), 1);
+  file.AddDouble("a", &a);
+  file.ReadSection();
+  ASSERT_EQ(file.FindSection("[Second]"), 1);
+  file.AddDouble("y", &y);
+  file.ReadSection();
+  file.Close();
+  EXPECT_EQ(a, 10);
+  EXPECT_EQ(y, 3);
+}
+
+// A writer that dies in the middle of a section (a crash, a kill) leaves the
+// old file as it was.
+TEST(KeywordFileUpdate, AnInterruptedUpdateLeavesTheFileWhole) {
+  for (int mode : {1, 2}) {
+    ScratchDirectory dir;
+    WriteBytes(dir / "system.os", kThreeSections);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      TReadNF* writer = new TReadNF;
+      std::FILE* out = writer->Open(dir / "system.os", mode);
+      writer->RewriteSection("[Second]");
+      std::fprintf(out, "X=\"half");
+      std::fflush(out);
+      ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(ReadBytes(dir / "system.os"), kThreeSections) << "mode " << mode;
+  }
+}
+
+TEST(KeywordFileUpdate, AFailedWriteKeepsTheOldFileAndIsReported) {
+  ScratchDirectory dir;
+  // A directory in place of the data file: the new content cannot replace it.
+  std::filesystem::create_directory(dir / "settings.ini");
+  TReadNF writer;
+  std::FILE* out = writer.Open(dir / "settings.ini", 2);
+  ASSERT_NE(out, nullptr);
+  writer.RewriteSection("[Common]");
+  std::fprintf(out, "x=1\n");
+  writer.Close();
+  EXPECT_TRUE(writer.UpdateFailed());
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.ini"));
+}
+
+TEST(KeywordFileUpdate, NoWorkingFileIsLeftAfterClose) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\n");
+  WriteBytes(dir / "readnf.tmp", "left by an earlier run");
+  {
+    TReadNF reader(dir / "a.ini", 0);
+    reader.Close();
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "readnf.tmp"));
+  Rewrite(dir / "a.ini", 1, {{"[A]", "v=1"}});
+  EXPECT_FALSE(std::filesystem::exists(dir / "readnf.tmp"));
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Lens-array zones: which zone holds a point, the cells near it, and where a
+// ray meets the micro elements.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "optics/surface/micro_array.h"
+#include "optics/surface/surface.h"
+#include "tests/optics/surface/surface_test_rays.h"
+
+namespace {
+
+void Set(Mem<double>& array, std::initializer_list<double> values) {
+  ASSERT_EQ(array.Allocate(static_cast<int>(values.size()), 1), 1);
+  int i = 0;
+  for (double v : values) array.data[i++] = v;
+}
+
+// A surface of the given base carrying one zone.
+void WithZone(TSurface& s, const TRasterZone& zone) {
+  ASSERT_EQ(s.RasterZones.Allocate(1, 1), 1);
+  s.RasterZones.data[0] = zone;
+  Unbounded(s);
+}
+
+}  // namespace
+
+TEST(ZoneContains, DefaultZoneLimits) {
+  TRasterZone zone;
+  struct Case {
+    double x, y, z;
+    int inside;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0},      // radius 0 is not above the lower limit 0
+      {0, -5, 0, 0},     // on the negative y side: 180 degrees, not below 180
+      {0, 5, 0, 1},      {0, -5, -0.001, 1}, {0, 0, 99.9, 1},
+      {0, 0, 100, 0},    {2e6, 5, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
+}
+
+TEST(ZoneContains, CylindricalOriginAndCartesianLimits) {
+  TRasterZone zone;
+  zone.SCType = 1;
+  Set(zone.Origin, {0, 10, 90});  // x 0, radius 10 at 90 degrees: (y, z) = (0, 10)
+  zone.LimitType = 0;
+  Set(zone.LimitLower, {-1, -2, -2});
+  Set(zone.LimitUpper, {1, 2, 2});
+  EXPECT_EQ(zone.Contains(0, 0.5, 10.5), 1);
+  EXPECT_EQ(zone.Contains(0, 0.5, 12.5), 0);
+  EXPECT_EQ(zone.Contains(0, 10.5, 0.5), 0);
+}
+
+TEST(ZoneContains, FirstZoneInOrderIsUsed) {
+  TSurface s;
+  MakePlane(s);
+  ASSERT_EQ(s.RasterZones.Allocate(2, 1), 1);
+  Set(s.RasterZones.data[0].LimitUpper, {1e6, 5, 180});
+  s.RasterZones.data[0].MicroType = 0;  // flat apertures inside radius 5
+  Unbounded(s);
+  // A ray at radius 3 meets the flat aperture of zone 0, one at radius 8 the
+  // lenslets of zone 1.
+  double n[3], t;
+  const double d[3] = {1, 0, 0};
+  const double inner[3] = {-1, 3, 0}, outer[3] = {-1, 8, 0};
+  ASSERT_EQ(TraceMicroArray(s, inner, d, n, &t), 1);
+  EXPECT_DOUBLE_EQ(t, 1);
+  ASSERT_EQ(TraceMicroArray(s, outer, d, n, &t), 1);
+  EXPECT_GT(t, 1);
+}
+
+TEST(Cells, GridCandidatesTakeTheSignsOfTheCoordinates) {
+  TSurface s;
+  MakePlane(s);
+  WithZone(s, TRasterZone{});
+  double cells[4][2];
+  int count = 0;
+  FindCandidateCells(s, 0, 14, -3, cells, &count);
+  ASSERT_EQ(count, 4);
+  const double expected[4][2] = {{10, 0}, {20, 0}, {10, -10}, {20, -10}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_DOUBLE_EQ(cells[i][0], expected[i][0]) << i;
+    EXPECT_DOUBLE_EQ(std::fabs(cells[i][1]), std::fabs(expected[i][1])) << i;
+  }
+}
+
+TEST(Cells, HexagonalAspectOutsideItsRangeCountsAsOne) {
+  TSurface s;
+  MakePlane(s);
+  TRasterZone zone;
+  zone.Packing = 3;
+  WithZone(s, zone);
+  double reference[4][2], cells[4][2];
+  int count = 0;
+  Set(s.RasterZones.data[0].PackCoef, {10, 1.0, 20, 20});
+  FindCandidateCells(s, 0, 13, 7, reference, &count);
+  ASSERT_EQ(count, 1);
+  for (double aspect : {0.3, 5.0}) {
+    Set(s.RasterZones.data[0].PackCoef, {10, aspect, 20, 20});
+    FindCandidateCells(s, 0, 13, 7, cells, &count);
+    EXPECT_DOUBLE_EQ(cells[0][0], reference[0][0]) << aspect;
+    EXPECT_DOUBLE_EQ(cells[0][1], reference[0][1]) << aspect;
+  }
+  Set(s.RasterZones.data[0].PackCoef, {10});
+  FindCandidateCells(s, 0, 13, 7, cells, &count);
+  EXPECT_DOUBLE_EQ(cells[0][0], reference[0][0]);
+  // The centre found is a lattice point within one pitch of the point.
+  EXPECT_LT(std::hypot(reference[0][0] - 13, reference[0][1] - 7), 10);
+}
+
+// Lenslets of radius 20 on a plane, pitch 10: a ray meets the one whose
+// centre is nearest, exactly as the same sphere placed at that centre.
+TEST(MicroElements, LensletOnAPlaneIsTheSphereAtItsCell) {
+  TSurface array, lenslet(0, 10, 0);
+  MakePlane(array);
+  WithZone(array, TRasterZone{});
+  lenslet.SetRadius(20);
+  Unbounded(lenslet);
+  for (TSurface* s : {&array, &lenslet}) Indices(*s, 1.0, 1.5);
+  TCurrentRay a = RayFrom(-5, 12, -3, 1, 0.01, 0.02), b = a;
+  ASSERT_EQ(array.TraceRay(a), RayPassed);
+  ASSERT_EQ(lenslet.TraceRay(b), RayPassed);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-12) << i;
+    EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-12) << i;
+  }
+  EXPECT_NEAR(a.Step, b.Step, 1e-12);
+}
+
+// On a sphere the lenslet sits in the cell frame: the hit, taken into that
+// frame, lies on y² + z² + x² − 2·Rm·x = 0.
+TEST(MicroElements, LensletOnASphereLiesInItsCellFrame) {
+  TSurface array;
+  array.SetRadius(80);
+  WithZone(array, TRasterZone{});
+  const double p0[3] = {-2, 13, -4}, d[3] = {1, 0, 0};
+  double n[3], t;
+  ASSERT_EQ(TraceMicroArray(array, p0, d, n, &t), 1);
+  const double hit[3] = {p0[0] + t, p0[1], p0[2]};
+  // The cell of the hit, found as the trace finds it.
+  double tb;
+  ASSERT_EQ(IntersectBaseSurface(array, p0, d, &tb), 1);
+  const double base[3] = {p0[0] + tb, p0[1], p0[2]};
+  double u, v, cells[4][2];
+  int count;
+  ASSERT_EQ(GetCellCoordinates(array, 0, base, &u, &v), 1);
+  FindCandidateCells(array, 0, u, v, cells, &count);
+  double best = 1e9;
+  for (int i = 0; i < count; ++i) {
+    double o[3], m[9], rel[3], l[3];
+    GetCellFrame(array, 0, cells[i][0], cells[i][1], o, m);
+    for (int k = 0; k < 3; ++k) rel[k] = hit[k] - o[k];
+    ToCellFrame(rel, m, l);
+    best = std::fmin(best, std::fabs(l[1] * l[1] + l[2] * l[2] + l[0] * l[0] - 40 * l[0]));
+  }
+  EXPECT_LT(best, 1e-9);
+  EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1, 1e-14);
+}
+
+TEST(MicroElements, RayBetweenElementsIsStoppedOnTheEnvelope) {
+  TSurface array;
+  MakePlane(array);
+  TRasterZone zone;
+  Set(zone.PackCoef, {10, 10, 4, 4});  // elements of 4 on a pitch of 10
+  WithZone(array, zone);
+  const double p0[3] = {-5, 5, 5}, d[3] = {1, 0, 0};
+  double n[3], t;
+  EXPECT_EQ(TraceMicroArray(array, p0, d, n, &t), RayNoIntersection);
+  const double rimSag = 20 - std::sqrt(400 - 4);
+  EXPECT_NEAR(p0[0] + t, rimSag, 1e-12);
+  EXPECT_NEAR(MicroConicSag(20, 0, 2), rimSag, 1e-15);
+
+  TCurrentRay ray = RayFrom(-5, 5, 5, 1, 0, 0);
+  EXPECT_EQ(array.TraceRay(ray), RayStopped);
+  EXPECT_NEAR(ray.Pos[0], rimSag, 1e-12);
+}
+
+TEST(MicroElements, PointOutsideEveryZoneSeesTheBareBase) {
+  TSurface array, sphere;
+  array.SetRadius(60);
+  TRasterZone zone;
+  Set(zone.LimitUpper, {1e6, 5, 180});
+  WithZone(array, zone);
+  sphere.SetRadius(60);
+  Unbounded(sphere);
+  for (TSurface* s : {&array, &sphere}) Indices(*s, 1.0, 1.5);
+  TCurrentRay a = RayFrom(-5, 8, 1, 1, 0, 0), b = a;
+  ASSERT_EQ(array.TraceRay(a), RayPassed);
+  ASSERT_EQ(sphere.TraceRay(b), RayPassed);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-12);
+    EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-12);
+  }
+}
+
+TEST(MicroElements, FrameElementCentrePassesAndRingsFollowTheirTorus) {
+  TSurface frames;
+  MakePlane(frames);
+  TRasterZone zone;
+  zone.MicroType = 6;
+  Set(zone.MicroCoef, {8, 8, 6, 6});
+  WithZone(frames, zone);
+  double n[3], t;
+  const double d[3] = {1, 0, 0};
+  const double centre[3] = {-1, 10, 0}, inside[3] = {-1, 11, 0}, onFrame[3] = {-1, 13.5, 0};
+  EXPECT_EQ(TraceMicroArray(frames, centre, d, n, &t), 1);
+  EXPECT_EQ(TraceMicroArray(frames, inside, d, n, &t), RayNoIntersection);
+  EXPECT_EQ(TraceMicroArray(frames, onFrame, d, n, &t), 1);
+
+  // Concentric toroidal rings of profile radius 20 every 10 on a plane.
+  TSurface rings;
+  MakePlane(rings);
+  TRasterZone ringZone;
+  ringZone.Packing = 4;
+  ringZone.MicroType = 5;
+  WithZone(rings, ringZone);
+  const double p0[3] = {-1, 21, 0};
+  ASSERT_EQ(TraceMicroArray(rings, p0, d, n, &t), 1);
+  const double x = p0[0] + t, rho = 21;
+  EXPECT_NEAR((x - 20) * (x - 20) + (rho - 20) * (rho - 20), 400, 1e-6);
+}
+
+TEST(MicroElements, CylinderBaseHasNoRingsOrSectors) {
+  const double R = 50;
+  for (int packing : {4, 5, 6}) {
+    TSurface array;
+    array.SetAspheric(ShapeCylinder, &R, 1);
+    TRasterZone zone;
+    zone.Packing = packing;
+    WithZone(array, zone);
+    double n[3], t;
+    const double p0[3] = {-1, 6, 2}, d[3] = {1, 0, 0};
+    EXPECT_EQ(TraceMicroArray(array, p0, d, n, &t), 0) << packing;
+  }
+}
