@@ -1,3 +1,6 @@
+#include "platform/win/system_metrics.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/drawing.h"
 #include "platform/controls/button.h"
 
 #include <string>

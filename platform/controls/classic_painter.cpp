@@ -1,3 +1,5 @@
+#include "platform/win/system_metrics.h"
+#include "platform/gdi/region.h"
 #include "platform/controls/classic_painter.h"
 
 #include <cstring>

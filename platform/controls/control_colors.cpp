@@ -1,3 +1,6 @@
+#include "platform/win/system_metrics.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/drawing.h"
 #include "platform/controls/control_colors.h"
 
 #include "platform/controls/classic_painter.h"

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "platform/resources/resource_data.h"
 #include "platform/win/messages.h"
 #include "platform/win/types.h"
 
@@ -65,6 +66,9 @@ HWND CreateDialog(HINSTANCE module, const char* templateName, HWND owner, DLGPRO
 INT_PTR DialogBoxParam(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc,
                        LPARAM init);
 INT_PTR DialogBox(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc);
+// The same from a template made by the program itself.
+INT_PTR DialogBoxIndirectParam(HINSTANCE module, const DialogTemplate* dialogTemplate, HWND owner,
+                               DLGPROC proc, LPARAM init);
 
 // Ends a modal dialog with that result (the loop ends and the window is
 // destroyed); a modeless dialog is only hidden, as usual.

@@ -5,6 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/win/system_metrics.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/drawing.h"
 #include "platform/controls/button.h"
 #include "platform/controls/classic_painter.h"
 #include "platform/controls/control_classes.h"
@@ -14,6 +17,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text.h"
+#include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
@@ -25,6 +29,8 @@
 #include "platform/win/window.h"
 
 namespace {
+
+constexpr const char* kResourceNameProperty = "DialogResourceName";
 
 struct DialogState {
   DLGPROC proc = nullptr;
@@ -128,15 +134,18 @@ void PressButton(HWND dialog, int id) {
                 reinterpret_cast<LPARAM>(button));
 }
 
-HWND CreateFromTemplate(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc,
-                        LPARAM init, bool modal) {
-  RegisterControlClasses();
+const DialogTemplate* FindTemplate(const char* templateName, HWND owner) {
   const DialogTemplate* t = FindDialogTemplate(templateName);
   if (t == nullptr) {
     const std::string message = ReportMissingResource("dialog", templateName);
     ::MessageBox(owner, message.c_str(), "Resource not found", MB_OK | MB_ICONSTOP);
-    return nullptr;
   }
+  return t;
+}
+
+HWND CreateFromTemplate(HINSTANCE module, const DialogTemplate* t, const char* templateName, HWND owner,
+                        DLGPROC proc, LPARAM init, bool modal) {
+  RegisterControlClasses();
 
   HFONT font = nullptr;
   bool ownsFont = false;
@@ -193,6 +202,8 @@ HWND CreateFromTemplate(HINSTANCE module, const char* templateName, HWND owner, 
   state.baseUnits = base;
   state.modal = modal;
   ::SetWindowLongPtr(dialog, DWL_DLGPROC, reinterpret_cast<LONG_PTR>(proc));
+  // Tests answer a dialog by this name as well as by its caption.
+  ::SetProp(dialog, kResourceNameProperty, reinterpret_cast<HANDLE>(const_cast<char*>(state.templateName.c_str())));
 
   for (int i = 0; i < t->control_count; ++i) {
     const ControlTemplate& c = t->controls[i];
@@ -227,7 +238,8 @@ HWND CreateFromTemplate(HINSTANCE module, const char* templateName, HWND owner, 
 
 HWND CreateDialogParam(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc,
                        LPARAM init) {
-  return CreateFromTemplate(module, templateName, owner, proc, init, false);
+  const DialogTemplate* t = FindTemplate(templateName, owner);
+  return t ? CreateFromTemplate(module, t, templateName, owner, proc, init, false) : nullptr;
 }
 
 HWND CreateDialog(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc) {
@@ -236,7 +248,14 @@ HWND CreateDialog(HINSTANCE module, const char* templateName, HWND owner, DLGPRO
 
 INT_PTR DialogBoxParam(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc,
                        LPARAM init) {
-  HWND dialog = CreateFromTemplate(module, templateName, owner, proc, init, true);
+  const DialogTemplate* t = FindTemplate(templateName, owner);
+  return t ? DialogBoxIndirectParam(module, t, owner, proc, init) : -1;
+}
+
+INT_PTR DialogBoxIndirectParam(HINSTANCE module, const DialogTemplate* dialogTemplate, HWND owner,
+                               DLGPROC proc, LPARAM init) {
+  const char* name = dialogTemplate->key.name ? dialogTemplate->key.name : MAKEINTRESOURCE(dialogTemplate->key.id);
+  HWND dialog = CreateFromTemplate(module, dialogTemplate, name, owner, proc, init, true);
   if (dialog == nullptr) return -1;
   HWND ownerTop = owner ? ::GetAncestorTopLevel(owner) : nullptr;
   const bool ownerWasEnabled = ownerTop && ::IsWindowEnabled(ownerTop);

@@ -1,3 +1,7 @@
+#include "platform/win/system_metrics.h"
+#include "platform/gdi/region.h"
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/device_context.h"
 #include "platform/controls/static_control.h"
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_colors.h"
 #include "platform/win/timers.h"
 
 namespace {
