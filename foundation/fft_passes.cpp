@@ -73,32 +73,53 @@ inline void Dft8(C* a) {
   a[7] = y7;
 }
 
-// The three-bit reversal of the slots, which picks each slot's root.
-constexpr int kSlotRoot[kRadix] = {0, 4, 2, 6, 1, 5, 3, 7};
+// The butterfly of element j of every strip; kTwiddle is false for j = 0,
+// whose roots are all 1 (no multiplication). Written out in full so that the
+// loop over j has no inner loops or branches and vectorises.
+template <int kSign, bool kTwiddle>
+inline void Butterfly8(float* __restrict r, float* __restrict q, int span, int j,
+                       const float* __restrict cosines, const float* __restrict sines) {
+  const int s1 = span, s2 = 2 * span, s3 = 3 * span, s4 = 4 * span, s5 = 5 * span, s6 = 6 * span,
+            s7 = 7 * span;
+  C a[kRadix] = {{r[j], q[j]},           {r[s1 + j], q[s1 + j]}, {r[s2 + j], q[s2 + j]},
+                 {r[s3 + j], q[s3 + j]}, {r[s4 + j], q[s4 + j]}, {r[s5 + j], q[s5 + j]},
+                 {r[s6 + j], q[s6 + j]}, {r[s7 + j], q[s7 + j]}};
+  Dft8<kSign>(a);
+  if constexpr (kTwiddle) {
+    // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
+    a[1] = Twiddle<kSign>(a[1], cosines[s3 + j], sines[s3 + j]);
+    a[2] = Twiddle<kSign>(a[2], cosines[s1 + j], sines[s1 + j]);
+    a[3] = Twiddle<kSign>(a[3], cosines[s5 + j], sines[s5 + j]);
+    a[4] = Twiddle<kSign>(a[4], cosines[j], sines[j]);
+    a[5] = Twiddle<kSign>(a[5], cosines[s4 + j], sines[s4 + j]);
+    a[6] = Twiddle<kSign>(a[6], cosines[s2 + j], sines[s2 + j]);
+    a[7] = Twiddle<kSign>(a[7], cosines[s6 + j], sines[s6 + j]);
+  }
+  r[j] = a[0].r, q[j] = a[0].i;
+  r[s1 + j] = a[1].r, q[s1 + j] = a[1].i;
+  r[s2 + j] = a[2].r, q[s2 + j] = a[2].i;
+  r[s3 + j] = a[3].r, q[s3 + j] = a[3].i;
+  r[s4 + j] = a[4].r, q[s4 + j] = a[4].i;
+  r[s5 + j] = a[5].r, q[s5 + j] = a[5].i;
+  r[s6 + j] = a[6].r, q[s6 + j] = a[6].i;
+  r[s7 + j] = a[7].r, q[s7 + j] = a[7].i;
+}
 
 // One radix-8 pass with span L: the butterflies of every block of 8L
 // elements, j = 0 ... L-1 running over contiguous strips so the loop
 // vectorises. Block roots of i = 1..7 lie at cosines[(i - 1) * L + j].
 template <int kSign>
-void Radix8Pass(int n, int span, const float* cosines, const float* sines, float* re, float* im) {
+void Radix8Pass(int n, int span, const float* __restrict cosines, const float* __restrict sines,
+                float* __restrict re, float* __restrict im) {
   const int stride = kRadix * span;
   for (int start = 0; start < n; start += stride) {
     float* __restrict r = re + start;
     float* __restrict q = im + start;
-    for (int j = 0; j < span; ++j) {
-      C a[kRadix];
-      for (int p = 0; p < kRadix; ++p) a[p] = {r[p * span + j], q[p * span + j]};
-      Dft8<kSign>(a);
-      r[j] = a[0].r;
-      q[j] = a[0].i;
-      for (int p = 1; p < kRadix; ++p) {
-        // The root of j = 0 is 1: no multiplication.
-        const int row = (kSlotRoot[p] - 1) * span + j;
-        const C t = j == 0 ? a[p] : Twiddle<kSign>(a[p], cosines[row], sines[row]);
-        r[p * span + j] = t.r;
-        q[p * span + j] = t.i;
-      }
-    }
+    Butterfly8<kSign, false>(r, q, span, 0, cosines, sines);
+    // The eight strips of a block never overlap: element j of each is read
+    // and written by iteration j alone.
+#pragma GCC ivdep
+    for (int j = 1; j < span; ++j) Butterfly8<kSign, true>(r, q, span, j, cosines, sines);
   }
 }
 

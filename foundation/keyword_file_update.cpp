@@ -37,8 +37,7 @@ void Truncate(std::FILE* stream, long length) {
 }  // namespace
 
 std::string TRead1NF::TempPath() const {
-  const std::string directory = GetFileDirectory(fileName);
-  return directory.empty() ? std::string(kTempName) : directory + "/" + kTempName;
+  return JoinPath(GetFileDirectory(fileName), kTempName);
 }
 
 std::FILE* TRead1NF::OpenForUpdate(int openMode) {

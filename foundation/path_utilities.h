@@ -16,6 +16,10 @@ std::string GetFileExtension(const std::string& path);
 // The name without its last dot and extension.
 std::string GetFileBaseName(const std::string& path);
 
+// The one way to put a name into a directory: "directory/name"; the name
+// alone when the directory is empty.
+std::string JoinPath(const std::string& directory, const std::string& name);
+
 // Removes the file when it exists (without regard to case, as files are
 // opened); 1 when it was there and is gone, else 0.
 int DeleteFileIfExists(const std::string& path);

@@ -26,6 +26,6 @@ class TBeamsPar {
   std::intptr_t Owner;
   int Mode = 0;
   Mem<TRaysPar> Rays;
-  int NBeams = 1; // beams of the last build
-  int NRays = 5;  // rays per set, at least 1
+  int NBeams = 1;  // beams of the last build
+  int NRays = 5;   // rays per set, at least 1
 };

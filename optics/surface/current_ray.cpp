@@ -9,8 +9,8 @@ void InitRayAt(TCurrentRay& ray, double x, double y, double z) {
   ray.Pos[2] = z;
 }
 
-void SetRayDirection(TCurrentRay& ray, double a, double b, double c, double p, double q,
-                     double r, int mode) {
+void SetRayDirection(TCurrentRay& ray, double a, double b, double c, double p, double q, double r,
+                     int mode) {
   if (mode != 0) {
     const double dx = p - a, dy = q - b, dz = r - c;
     const double len = std::sqrt(dx * dx + dy * dy + dz * dz);

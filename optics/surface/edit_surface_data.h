@@ -8,8 +8,8 @@
 class TRegion;
 
 struct TEditSurfaceData {
-  int EditorValue = 0;             // set by the editor
-  std::shared_ptr<TRegion> Region; // screen region of the surface, owned
+  int EditorValue = 0;              // set by the editor
+  std::shared_ptr<TRegion> Region;  // screen region of the surface, owned
   int Selected = 0;
   int EditorFlag = 1;
 

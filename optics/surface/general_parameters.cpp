@@ -2,4 +2,6 @@
 
 #include <strings.h>
 
-bool TGeneralParameters::IsMirror() const { return strcasecmp(Glass.c_str(), "refl") == 0; }
+bool TGeneralParameters::IsMirror() const {
+  return strcasecmp(Glass.c_str(), "refl") == 0;
+}

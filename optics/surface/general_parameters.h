@@ -8,13 +8,13 @@
 // Shape types (TypeAspher).
 constexpr int ShapePlane = 0;
 constexpr int ShapeSphere = 1;
-constexpr int ShapeConic = 2;          // y² + z² + (1 − Ex)·x² − 2·R·x = 0
-constexpr int ShapeAsphereType1 = 3;   // y² + z² + Σ a_i·x^(i+1) = 0
-constexpr int ShapeAsphereType2 = 4;   // x = Σ a_i·ρ^(2(i+1))
-constexpr int ShapeAsphereStandard = 5; // conic of curvature a0, conic constant a1, even terms
-constexpr int ShapeCylinder = 6;       // y² + x² − 2·R·x = 0, straight along z
-constexpr int ShapeTorus = 7;          // radius R in x-y, radius a1 in x-z
-constexpr int ShapeRingTorus = 8;      // conic profile revolved at distance a1 from the axis
+constexpr int ShapeConic = 2;            // y² + z² + (1 − Ex)·x² − 2·R·x = 0
+constexpr int ShapeAsphereType1 = 3;     // y² + z² + Σ a_i·x^(i+1) = 0
+constexpr int ShapeAsphereType2 = 4;     // x = Σ a_i·ρ^(2(i+1))
+constexpr int ShapeAsphereStandard = 5;  // conic of curvature a0, conic constant a1, even terms
+constexpr int ShapeCylinder = 6;         // y² + x² − 2·R·x = 0, straight along z
+constexpr int ShapeTorus = 7;            // radius R in x-y, radius a1 in x-z
+constexpr int ShapeRingTorus = 8;        // conic profile revolved at distance a1 from the axis
 
 // Bound shapes (BoundTypeExt, BoundTypeInt); any other value means no bound.
 constexpr int BoundRound = 0;
@@ -24,26 +24,26 @@ constexpr int BoundRectangle = 3;
 
 struct TGeneralParameters {
   int TypeAspher = ShapeSphere;
-  double R = 0.0;    // vertex radius, 0 = flat
-  double Curv = 0.0; // 1/R, kept by SetRadius and refreshed by the system preparation
-  double Ex = 0.0;   // squared eccentricity of a conic; conic constant = −Ex
+  double R = 0.0;     // vertex radius, 0 = flat
+  double Curv = 0.0;  // 1/R, kept by SetRadius and refreshed by the system preparation
+  double Ex = 0.0;    // squared eccentricity of a conic; conic constant = −Ex
   int BoundTypeExt = BoundRound;
-  double DextX = 0.0; // external half-size along local z
-  double DextY = 0.0; // external half-size along local y (radius of a round bound)
+  double DextX = 0.0;  // external half-size along local z
+  double DextY = 0.0;  // external half-size along local y (radius of a round bound)
   double BoundPosXExt = 0.0;
   double BoundPosYExt = 0.0;
   int BoundTypeInt = BoundRound;
-  double DintX = 0.0; // internal half-sizes; a round hole of radius 0 stops nothing
+  double DintX = 0.0;  // internal half-sizes; a round hole of radius 0 stops nothing
   double DintY = 0.0;
   double BoundPosXInt = 0.0;
   double BoundPosYInt = 0.0;
   // Medium behind the surface: "glass_catalog", a bare index, or "refl".
   STRING Glass;
-  double NAfter = 1.0;  // index behind the surface; negative after a mirror
-  double NBefore = 1.0; // index in front of it
+  double NAfter = 1.0;   // index behind the surface; negative after a mirror
+  double NBefore = 1.0;  // index in front of it
   double Tau = 0.0;
-  double Dx = 0.0, Dy = 0.0, Dz = 0.0;             // vertex, global frame
-  double AlfaX = 0.0, AlfaY = 0.0, AlfaZ = 0.0;    // tilt angles
+  double Dx = 0.0, Dy = 0.0, Dz = 0.0;           // vertex, global frame
+  double AlfaX = 0.0, AlfaY = 0.0, AlfaZ = 0.0;  // tilt angles
 
   // A mirror is the glass text "refl" in any case.
   bool IsMirror() const;

@@ -7,4 +7,6 @@
 constexpr double EndOfPoints = 1.797693e+308;
 
 // True for the end marker; also for the largest double, which some writers use.
-inline bool IsEndOfPoints(const TIntersectionPoint& point) { return point.x >= EndOfPoints; }
+inline bool IsEndOfPoints(const TIntersectionPoint& point) {
+  return point.x >= EndOfPoints;
+}

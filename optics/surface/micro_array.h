@@ -19,26 +19,24 @@ double MicroConicSag(double r, double e2, double h);
 double EvalSagPolynomial(const double* c, int n, double x, double* derivative);
 
 // The base shape along p + t·d: 1 with t, 0 when missed.
-int IntersectBaseSurface(const TSurface& surface, const double p[3], const double d[3],
-                         double* t);
+int IntersectBaseSurface(const TSurface& surface, const double p[3], const double d[3], double* t);
 // The base shape moved back by the elements' rim sag, for rays between
 // elements; p is taken to that shape's frame.
 int IntersectArrayEnvelope(const TSurface& surface, double p[3], const double d[3], int zone,
                            double* t);
 // Cell coordinates (u, v) of a point on the base; 0 where they do not exist.
-int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], double* u,
-                       double* v);
+int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], double* u, double* v);
 // The cells (u, v) that may hold the element the point meets, nearest first.
-void FindCandidateCells(const TSurface& surface, int zone, double u, double v,
-                        double cells[4][2], int* count);
+void FindCandidateCells(const TSurface& surface, int zone, double u, double v, double cells[4][2],
+                        int* count);
 void GetCellFrame(const TSurface& surface, int zone, double u, double v, double origin[3],
                   double rotation[9]);
 void ToCellFrame(const double v[3], const double rotation[9], double out[3]);
 void FromCellFrame(const double v[3], const double rotation[9], double out[3]);
 // The element of cell (u, v) in its own frame from start l along e; on a hit
 // t (from 0) and the unit normal are set.
-bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3],
-                           const double e[3], double normal[3], double* t, double u, double v);
+bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
+                           double normal[3], double* t, double u, double v);
 
 // The lens-array dialog's preview: the surface and two flags kept for
 // LensArrayPreviewPoint, which gives the relief height at (u, v) in 0..1.

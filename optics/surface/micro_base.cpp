@@ -26,9 +26,12 @@ double ClampedBaseRadius(double r, double limit) {
 
 MicroBase BaseOf(const TSurface& surface) {
   switch (surface.General.TypeAspher) {
-    case ShapeSphere: return MicroBase::Sphere;
-    case ShapeCylinder: return MicroBase::Cylinder;
-    default: return MicroBase::Plane;
+    case ShapeSphere:
+      return MicroBase::Sphere;
+    case ShapeCylinder:
+      return MicroBase::Cylinder;
+    default:
+      return MicroBase::Plane;
   }
 }
 
@@ -45,8 +48,7 @@ bool SolveCylinderLike(double a, double b, double c, double x, double dx, double
   return true;
 }
 
-int IntersectBaseRadius(MicroBase base, double r, const double p[3], const double d[3],
-                        double* t) {
+int IntersectBaseRadius(MicroBase base, double r, const double p[3], const double d[3], double* t) {
   switch (base) {
     case MicroBase::Plane:
       if (std::fabs(d[0]) < kLineFlat) return 0;
@@ -70,10 +72,9 @@ int IntersectBaseRadius(MicroBase base, double r, const double p[3], const doubl
   return 0;
 }
 
-int IntersectBaseSurface(const TSurface& surface, const double p[3], const double d[3],
-                         double* t) {
-  return IntersectBaseRadius(BaseOf(surface), ClampedBaseRadius(surface.General.R, kBaseRadiusLimit),
-                             p, d, t);
+int IntersectBaseSurface(const TSurface& surface, const double p[3], const double d[3], double* t) {
+  return IntersectBaseRadius(BaseOf(surface),
+                             ClampedBaseRadius(surface.General.R, kBaseRadiusLimit), p, d, t);
 }
 
 int IntersectArrayEnvelope(const TSurface& surface, double p[3], const double d[3], int zone,

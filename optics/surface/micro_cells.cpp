@@ -57,8 +57,7 @@ void Rows(double m[9], double a0, double a1, double a2, double b0, double b1, do
 
 }  // namespace
 
-int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], double* u,
-                       double* v) {
+int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], double* u, double* v) {
   const int packing = surface.RasterZones.data[zone].Packing;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);
   const double rho = std::sqrt(p[1] * p[1] + p[2] * p[2]);
@@ -108,8 +107,8 @@ int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], dou
   return 0;
 }
 
-void FindCandidateCells(const TSurface& surface, int zone, double u, double v,
-                        double cells[4][2], int* count) {
+void FindCandidateCells(const TSurface& surface, int zone, double u, double v, double cells[4][2],
+                        int* count) {
   const TRasterZone& z = surface.RasterZones.data[zone];
   const int packing = z.Packing;
   double p1 = Coefficient(z.PackCoef, 0);
@@ -130,13 +129,27 @@ void FindCandidateCells(const TSurface& surface, int zone, double u, double v,
     const int key = static_cast<int>(std::fmod(i0, 3.0) + 0.01 + 3.0 * std::fmod(i1, 3.0) +
                                      9.0 * std::fmod(i2, 3.0));
     switch (key) {
-      case 3: case 4: case 10: case 11: case 24: case 26:
+      case 3:
+      case 4:
+      case 10:
+      case 11:
+      case 24:
+      case 26:
         fa -= 1.0;
         fb -= 1.0;
         break;
-      case 8: case 12: case 19: fa -= 1.0; break;
-      case 7: case 14: case 18: fb -= 1.0; break;
-      default: break;
+      case 8:
+      case 12:
+      case 19:
+        fa -= 1.0;
+        break;
+      case 7:
+      case 14:
+      case 18:
+        fb -= 1.0;
+        break;
+      default:
+        break;
     }
     cells[0][0] = u - (fa - fb) * h;
     cells[0][1] = v - (fa + fb) * h / (kSqrt3 * f);
@@ -181,8 +194,7 @@ void FindCandidateCells(const TSurface& surface, int zone, double u, double v,
   }
 }
 
-void GetCellFrame(const TSurface& surface, int zone, double u, double v, double o[3],
-                  double m[9]) {
+void GetCellFrame(const TSurface& surface, int zone, double u, double v, double o[3], double m[9]) {
   const TRasterZone& z = surface.RasterZones.data[zone];
   const int packing = z.Packing;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);

@@ -16,6 +16,9 @@ constexpr double kLineFlat = 1e-12;
 constexpr double kPolynomialStep = 1e-8;
 constexpr double kTorusStep = 1e-6;
 constexpr double kTorusStepLimit = 100000.0;
+// The sag terms of the polynomial lenslet: two of its own and every further
+// coefficient a zone section can hold.
+constexpr int kMaxPolynomialTerms = 2 + 100;
 
 bool Normalised(double n[3]) {
   const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
@@ -84,11 +87,11 @@ bool ConicElement(int type, double rm, double e2, ElementSize size, const double
 bool PolynomialElement(const Mem<double>& coef, double rm, double e2, ElementSize size,
                        const double l[3], const double e[3], double n[3], double* t) {
   const int count = coef.nx * coef.ny;
-  double poly[64];
+  double poly[kMaxPolynomialTerms];
   int terms = 2;
   poly[0] = 2.0 * rm;
   poly[1] = e2 - 1.0;
-  for (int i = 4; i < count && terms < 64; ++i) poly[terms++] = coef.data[i];
+  for (int i = 4; i < count && terms < kMaxPolynomialTerms; ++i) poly[terms++] = coef.data[i];
   const double ax = Coefficient(coef, 2), ay = Coefficient(coef, 3);
   const double q = e2 - 1.0;
   double x = l[0], y = l[1], z = l[2];
@@ -133,8 +136,8 @@ bool PolynomialElement(const Mem<double>& coef, double rm, double e2, ElementSiz
 // Toroidal rings (packing 4), strips (packing 1) and the strips of packings
 // 0 and 5, solved in units of the larger radius.
 bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, double e2,
-                  ElementSize size, const double l[3], const double e[3], double n[3],
-                  double* t, double u) {
+                  ElementSize size, const double l[3], const double e[3], double n[3], double* t,
+                  double u) {
   const int packing = zone.Packing;
   if (packing != 0 && packing != 1 && packing != 4 && packing != 5) return false;
   const double k = 1.0 - e2;
@@ -207,8 +210,7 @@ bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, d
   const double bound = std::fabs(size.hx / rb);
   if (packing == 4) {
     if (curved) {
-      const double angle =
-          std::atan(std::sqrt(y * y + z * z) / std::fabs(x - (Rb - Rt) * cu - Rt));
+      const double angle = std::atan(std::sqrt(y * y + z * z) / std::fabs(x - (Rb - Rt) * cu - Rt));
       if (std::fabs(angle - std::fabs(u)) > bound) return false;
     } else if (std::fabs(std::sqrt(y * y + z * z) * scale - std::fabs(u)) > size.hx) {
       return false;
@@ -229,9 +231,8 @@ bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, d
 
 }  // namespace
 
-bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3],
-                           const double e[3], double normal[3], double* t, double u,
-                           double /*v*/) {
+bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
+                           double normal[3], double* t, double u, double /*v*/) {
   const TRasterZone& z = surface.RasterZones.data[zone];
   const ElementSize size = ElementSizeOf(z);
   const double rm = Coefficient(z.MicroCoef, 0), e2 = Coefficient(z.MicroCoef, 1);
@@ -239,15 +240,19 @@ bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3],
   switch (z.MicroType) {
     case 0:
     case 6:
-    case 7: return FlatElement(z.MicroType, z.MicroCoef, size, l, e, normal, t);
+    case 7:
+      return FlatElement(z.MicroType, z.MicroCoef, size, l, e, normal, t);
     case 1:
     case 2:
     case 3:
       // A lenslet without curvature is its flat aperture.
       if (rm == 0.0) return FlatElement(0, z.MicroCoef, size, l, e, normal, t);
       return ConicElement(z.MicroType, rm, e2, size, l, e, normal, t);
-    case 4: return PolynomialElement(z.MicroCoef, rm, e2, size, l, e, normal, t);
-    case 5: return TorusElement(surface, z, rm, e2, size, l, e, normal, t, u);
-    default: return false;
+    case 4:
+      return PolynomialElement(z.MicroCoef, rm, e2, size, l, e, normal, t);
+    case 5:
+      return TorusElement(surface, z, rm, e2, size, l, e, normal, t, u);
+    default:
+      return false;
   }
 }

@@ -16,8 +16,7 @@ constexpr double kUnboundedSize = 1000000.0;
 
 double ClampedBaseRadius(double r, double limit);
 MicroBase BaseOf(const TSurface& surface);
-int IntersectBaseRadius(MicroBase base, double r, const double p[3], const double d[3],
-                        double* t);
+int IntersectBaseRadius(MicroBase base, double r, const double p[3], const double d[3], double* t);
 // a·t² − 2·b·t + c = 0, the root nearer the vertex plane (x + t·dx); a
 // vanishing a leaves the linear root.
 bool SolveCylinderLike(double a, double b, double c, double x, double dx, double* t);

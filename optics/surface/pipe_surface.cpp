@@ -6,7 +6,9 @@
 
 namespace {
 
-double SignOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
+double SignOf(double v) {
+  return v < 0.0 ? -1.0 : 1.0;
+}
 
 // Sag of a surface at the rim of its external bound.
 double RimSag(const TGeneralParameters& g) {
@@ -16,8 +18,7 @@ double RimSag(const TGeneralParameters& g) {
 
 }  // namespace
 
-void BuildPipeSurface(TPipeSurface* tube, const TSurface* first, const TSurface* second,
-                      double n) {
+void BuildPipeSurface(TPipeSurface* tube, const TSurface* first, const TSurface* second, double n) {
   tube->First = first;
   tube->Second = second;
   const TGeneralParameters& a = first->General;
@@ -72,6 +73,12 @@ int TPipeSurface::TraceRay(TCurrentRay& ray) const {
     ray.Dir[0] = -ray.Dir[0];
     ray.Code = RayStopped;
     return RayStopped;
+  }
+  if (!Active) {
+    // A body of no length has no wall to meet.
+    ray.Lost = 0;
+    ray.Code = RayNoIntersection;
+    return RayNoIntersection;
   }
   ray.Code = RayPassed;
   const TGeneralParameters& g = General;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "optics/surface/micro_shapes.h"
+
 namespace {
 
 void Fill(Mem<double>& array, std::initializer_list<double> values) {
@@ -11,12 +13,11 @@ void Fill(Mem<double>& array, std::initializer_list<double> values) {
   for (double v : values) array.data[i++] = v;
 }
 
-// Missing cells of a short array count as 0.
-double At(const Mem<double>& array, int i) { return i < array.nx * array.ny ? array.data[i] : 0.0; }
-
 }  // namespace
 
-TRasterZone::TRasterZone() { SetDefaults(); }
+TRasterZone::TRasterZone() {
+  SetDefaults();
+}
 
 void TRasterZone::SetDefaults() {
   Packing = 2;
@@ -42,14 +43,14 @@ void TRasterZone::TrimCoefficients() {
 int TRasterZone::Contains(double x, double y, double z) const {
   double d[3];
   if (SCType == 1) {
-    const double phi = At(Origin, 2) * M_PI / 180.0;
-    d[0] = x - At(Origin, 0);
-    d[1] = y - At(Origin, 1) * std::cos(phi);
-    d[2] = z - At(Origin, 1) * std::sin(phi);
+    const double phi = Coefficient(Origin, 2) * M_PI / 180.0;
+    d[0] = x - Coefficient(Origin, 0);
+    d[1] = y - Coefficient(Origin, 1) * std::cos(phi);
+    d[2] = z - Coefficient(Origin, 1) * std::sin(phi);
   } else {
-    d[0] = x - At(Origin, 0);
-    d[1] = y - At(Origin, 1);
-    d[2] = z - At(Origin, 2);
+    d[0] = x - Coefficient(Origin, 0);
+    d[1] = y - Coefficient(Origin, 1);
+    d[2] = z - Coefficient(Origin, 2);
   }
   if (LimitType == 1) {
     const double r = std::sqrt(d[1] * d[1] + d[2] * d[2]);
@@ -66,6 +67,6 @@ int TRasterZone::Contains(double x, double y, double z) const {
     d[2] = theta * 57.29577951308232;
   }
   for (int k = 0; k < 3; ++k)
-    if (!(At(LimitLower, k) < d[k] && d[k] < At(LimitUpper, k))) return 0;
+    if (!(Coefficient(LimitLower, k) < d[k] && d[k] < Coefficient(LimitUpper, k))) return 0;
   return 1;
 }

@@ -10,14 +10,20 @@
 class TRead1NF;
 
 struct TRasterZone {
-  int Packing = 2;       // cell layout (0 strips in v, 1 strips in u, 2 grid, 3 hexagonal, 4 rings, 5 sectors, 6 rings and sectors)
-  Mem<double> PackCoef;  // pitch 1, pitch 2 (degrees for 5, 6; row aspect for 3), element width, height
-  int MicroType = 3;     // element shape, see the lens-array geometry
-  Mem<double> MicroCoef; // element coefficients; missing values count as 0
-  int SCType = 0;        // Origin: 0 Cartesian (x, y, z), 1 cylindrical (x, radius, angle in degrees)
-  Mem<double> Origin;    // reference point of the limits
-  Mem<double> Angle;     // orientation angles, kept with the zone
-  int LimitType = 1;     // 1: limits on (x, r, phi in degrees), else on Cartesian offsets
+  // Cell layout: 0 strips along v, 1 strips along u, 2 grid, 3 hexagonal,
+  // 4 rings, 5 sectors, 6 rings and sectors.
+  int Packing = 2;
+  // Pitch 1, pitch 2 (degrees for 5 and 6, row aspect for 3), element width
+  // and height.
+  Mem<double> PackCoef;
+  int MicroType = 3;      // element shape
+  Mem<double> MicroCoef;  // element coefficients; missing values count as 0
+  // Origin in 0 Cartesian (x, y, z) or 1 cylindrical (x, radius, degrees).
+  int SCType = 0;
+  Mem<double> Origin;  // reference point of the limits
+  Mem<double> Angle;   // orientation angles, kept with the zone
+  // 1: limits on (x, r, phi in degrees), else on the Cartesian offsets.
+  int LimitType = 1;
   Mem<double> LimitUpper;
   Mem<double> LimitLower;
 

@@ -13,7 +13,9 @@ constexpr double kFlatCoefficient = 1e-10;
 
 TSurface::TSurface() : EditData(new TEditSurfaceData) {}
 
-TSurface::TSurface(double x, double y, double z) : TSurface() { SetOrigin(x, y, z); }
+TSurface::TSurface(double x, double y, double z) : TSurface() {
+  SetOrigin(x, y, z);
+}
 
 TSurface::~TSurface() {
   delete EditData;
@@ -71,12 +73,21 @@ void TSurface::SetRadius(double r) {
   General.Curv = r == 0.0 ? 0.0 : 1.0 / r;
   if (AsCoef.data == nullptr) return;
   switch (General.TypeAspher) {
-    case ShapeAsphereType1: AsCoef.data[0] = -2.0 * r; break;
-    case ShapeAsphereType2: AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / (2.0 * r); break;
-    case ShapeAsphereStandard: AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / r; break;
+    case ShapeAsphereType1:
+      AsCoef.data[0] = -2.0 * r;
+      break;
+    case ShapeAsphereType2:
+      AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / (2.0 * r);
+      break;
+    case ShapeAsphereStandard:
+      AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / r;
+      break;
     case ShapeTorus:
-    case ShapeRingTorus: AsCoef.data[0] = r; break;
-    default: break;
+    case ShapeRingTorus:
+      AsCoef.data[0] = r;
+      break;
+    default:
+      break;
   }
 }
 

@@ -20,7 +20,7 @@ class TPipeSurface;
 class TSurface {
  public:
   TSurface();
-  TSurface(double x, double y, double z); // vertex at (x, y, z)
+  TSurface(double x, double y, double z);  // vertex at (x, y, z)
   TSurface(const TSurface&) = delete;
   ~TSurface();
 
@@ -91,13 +91,13 @@ class TSurface {
 
   TEditSurfaceData* EditData;
   TGeneralParameters General;
-  THOEParameters* Hoe = nullptr; // null: not holographic
-  Mem<TRasterZone> RasterZones;  // lens-array zones; empty: plain surface
-  TPipeSurface* Pipe = nullptr;  // lens tube ending at this surface, owned
-  int Tilted = 0;                // 1 exactly when Rotation holds M
-  Mem<double> Rotation;          // 3 × 3, element (r, c) at 3·r + c
-  int NumericShape = 0;          // 1 for the types solved numerically (3, 4, 5, 7, 8)
-  Mem<double> AsCoef;            // shape coefficients of the types 3, 4, 5, 7, 8
+  THOEParameters* Hoe = nullptr;  // null: not holographic
+  Mem<TRasterZone> RasterZones;   // lens-array zones; empty: plain surface
+  TPipeSurface* Pipe = nullptr;   // lens tube ending at this surface, owned
+  int Tilted = 0;                 // 1 exactly when Rotation holds M
+  Mem<double> Rotation;           // 3 × 3, element (r, c) at 3·r + c
+  int NumericShape = 0;           // 1 for the types solved numerically (3, 4, 5, 7, 8)
+  Mem<double> AsCoef;             // shape coefficients of the types 3, 4, 5, 7, 8
 
  private:
   void CopyHoe(const THOEParameters* src);

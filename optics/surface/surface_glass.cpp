@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/glass_name.h"
+#include "optics/glass/program_glass_catalog.h"
 #include "optics/surface/surface.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/message_beep.h"
 
 namespace {
 
@@ -14,11 +19,28 @@ constexpr double kHighestIndex = 10.0;
 
 }  // namespace
 
-int TSurface::SetGlass(double wavelength, double /*a*/, double /*b*/) {
+int TSurface::SetGlass(double wavelength, double a, double b) {
   const STRING& glass = General.Glass;
+  const STRING catalogName = CatalogNameOf(glass);
   double index = 1.0;
   int found = 0;
-  if (glass.find('_') == std::string::npos) {
+  if (!catalogName.empty()) {
+    TGlassCatalog* catalog = ProgramGlassCatalog();
+    std::unique_ptr<TGlassInfo> info;
+    if (catalog != nullptr) {
+      catalog->SetCatalog(catalogName.c_str());
+      info = catalog->CreateGlassInfo(GlassNameOf(glass).c_str());
+    }
+    const double value = info ? info->GetIndexInAir(wavelength, a, b) : 0.0;
+    // Negative: the wavelength lies outside the glass's range. Zero: the glass
+    // has no index there at all, which counts as a missing glass rather than
+    // a medium of index 0.
+    if (value != 0.0) {
+      index = std::fabs(value);
+      found = 1;
+      if (value < 0.0) MessageBeep(MB_OK);
+    }
+  } else {
     const double value = std::atof(glass.c_str());
     if (std::fabs(value) < kLowestIndex || std::fabs(value) > kHighestIndex) {
       found = General.IsMirror() ? 1 : 0;

@@ -7,7 +7,9 @@
 
 namespace {
 
-double SignOf(double v) { return v < 0.0 ? -1.0 : 1.0; }
+double SignOf(double v) {
+  return v < 0.0 ? -1.0 : 1.0;
+}
 
 // Traces a probe from the local point (s0, h, 0) along the local direction;
 // returns the global (x, y) of the hit, or of the start when the surface is

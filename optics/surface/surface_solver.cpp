@@ -17,7 +17,7 @@ constexpr double kStandardRim = 1e-14;     // 1 − K·c²·ρ² at or below thi
 constexpr double kTorusStep = 1e-6;        // last step of the tori, mm
 constexpr double kTorusRadiusLimit = 1e6;  // a torus radius beyond this is flat
 constexpr double kRingRadiusLimit = 1e7;
-constexpr double kRingStepLimit = 1e5;     // a ring-torus step beyond this has run away, mm
+constexpr double kRingStepLimit = 1e5;  // a ring-torus step beyond this has run away, mm
 constexpr double kRingSlope = 1e-12;
 constexpr double kTorusAperture = 0.99;    // usable fraction of the smaller torus radius
 constexpr double kInitialParameter = 1e6;  // start of the lens-array search parameter
@@ -250,7 +250,8 @@ int TSurface::Intersect(double& x, double& y, double& z, double L, double M, dou
   if (RasterZones.data != nullptr) {
     double start[3] = {x, y, z}, dir[3] = {L, M, N};
     double t = kInitialParameter;
-    if (TraceMicroArray(*this, start, dir, normal, &t) != 1) normal[0] = normal[1] = normal[2] = 0.0;
+    if (TraceMicroArray(*this, start, dir, normal, &t) != 1)
+      normal[0] = normal[1] = normal[2] = 0.0;
     x += t * L;
     y += t * M;
     z += t * N;

@@ -56,18 +56,24 @@ inline int StopRay(TCurrentRay& ray, int code) {
 }
 
 // The half-size across z of a bound; 0 means the same as across y.
-inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
+inline double HalfX(double x, double y) {
+  return x > 0.0 ? x : y;
+}
 
 // Outside the external bound (local z, y of the hit point).
 bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
   const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
   switch (g.BoundTypeExt) {
-    case BoundRound: return u * u + v * v > hy * hy * kBoundTolerance;
+    case BoundRound:
+      return u * u + v * v > hy * hy * kBoundTolerance;
     case BoundSquare:
-    case BoundRectangle: return std::fabs(v) > hy || std::fabs(u) > hx;
-    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
-    default: return false;
+    case BoundRectangle:
+      return std::fabs(v) > hy || std::fabs(u) > hx;
+    case BoundEllipse:
+      return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
+    default:
+      return false;
   }
 }
 
@@ -75,40 +81,43 @@ bool InsideInternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
   const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
   switch (g.BoundTypeInt) {
-    case BoundRound: return u * u + v * v < hy * hy * kBoundTolerance;
-    case BoundSquare: return std::fabs(v) < hy && std::fabs(u) < hy;
-    case BoundEllipse: return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
-    case BoundRectangle: return std::fabs(v) < hy && std::fabs(u) < hx;
-    default: return false;
+    case BoundRound:
+      return u * u + v * v < hy * hy * kBoundTolerance;
+    case BoundSquare:
+      return std::fabs(v) < hy && std::fabs(u) < hy;
+    case BoundEllipse:
+      return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
+    case BoundRectangle:
+      return std::fabs(v) < hy && std::fabs(u) < hx;
+    default:
+      return false;
   }
 }
 
 // Parameter t of the conic y² + z² + (1 − Ex)·x² − 2·R·x = 0 (z left out for
-// the cylinder) along p + t·d, the root nearer the vertex plane. False when
-// the line misses it.
+// the cylinder) along p + t·d, the root whose hit lies nearer the vertex
+// plane. False when the line misses it. Solved from the line's point on the
+// tangent plane x = 0: there the hits' distances from the vertex plane are
+// L times the roots, so the nearer hit is the root of smaller magnitude, c/q
+// of the cancellation-free pair q/a, c/q.
 bool ConicRoot(const TGeneralParameters& g, bool cylinder, const double p[3], const double d[3],
                double* t) {
-  const double e1 = 1.0 - g.Ex;
-  const double z = cylinder ? 0.0 : p[2], n = cylinder ? 0.0 : d[2];
+  const double t0 = -p[0] / d[0];
+  const double y = p[1] + t0 * d[1];
+  const double z = cylinder ? 0.0 : p[2] + t0 * d[2], n = cylinder ? 0.0 : d[2];
   const double a = 1.0 - d[0] * d[0] * g.Ex - (cylinder ? d[2] * d[2] : 0.0);
-  const double b = 2.0 * (z * n + p[1] * d[1] + (e1 * p[0] - g.R) * d[0]);
-  const double c = z * z + p[1] * p[1] + (e1 * p[0] - 2.0 * g.R) * p[0];
+  const double b = 2.0 * (z * n + y * d[1] - g.R * d[0]);
+  const double c = z * z + y * y;
   if (std::fabs(a) < kFlatQuadratic) {
     if (std::fabs(b) < kTinyMagnitude) return false;
-    *t = -c / b;
+    *t = t0 - c / b;
     return true;
   }
   double disc = b * b - 4.0 * a * c;
   if (std::fabs(disc) < kFlatQuadratic) disc = 0.0;
   if (disc < 0.0) return false;
-  // Both roots without cancellation: q/a and c/q.
   const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
-  if (q == 0.0) {
-    *t = 0.0;
-    return true;
-  }
-  const double t1 = q / a, t2 = c / q;
-  *t = std::fabs(p[0] + t1 * d[0]) < std::fabs(p[0] + t2 * d[0]) ? t1 : t2;
+  *t = q == 0.0 ? t0 : t0 + c / q;
   return true;
 }
 
@@ -121,8 +130,7 @@ struct HoeTerm {
   double phase = 0.0;
 };
 
-HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3],
-                   const double n[3]) {
+HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], const double n[3]) {
   HoeTerm term;
   const int count = hoe.Vh.nx * hoe.Vh.ny;
   term.g = hoe.pD * hoe.WaveFactor / nAfter;
@@ -173,8 +181,9 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   }
   const int type = g.TypeAspher;
   const bool cylinder = type == ShapeCylinder;
+  const bool conic = g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder);
   double t;
-  if (g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder)) {
+  if (conic) {
     if (!ConicRoot(g, cylinder, p, d, &t)) return StopRay(ray, RayNoIntersection);
   } else {
     t = -p[0] / d[0];  // the tangent plane: a plane's hit or the solver's start
@@ -194,9 +203,9 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
       n[0] = 1.0 - (1.0 - g.Ex) * q[0] * curv;
       n[1] = -q[1] * curv;
       n[2] = cylinder ? 0.0 : -q[2] * curv;
-      // On a sphere or cylinder this is the radius through the hit over R:
-      // of unit length already, to the rounding of the hit point.
-      if (g.Ex != 0.0) MakeUnit(n);
+      // At a hit on a sphere or cylinder this is the radius through the hit
+      // over R: of unit length already, to the rounding of the hit point.
+      if (!conic || g.Ex != 0.0) MakeUnit(n);
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
@@ -261,9 +270,13 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   } else {
     root = std::sqrt(delta);
   }
-  const double k = root - mu * c;
+  // sign·((root − μ·c)·n + μ·d + g·T), the sign folded into the factors.
+  const double kn = sign * (root - mu * c), kd = sign * mu, kt = sign * hoe.g;
   double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = sign * (k * n[i] + mu * d[i] + hoe.g * hoe.T[i]);
+  if (Hoe != nullptr)
+    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i] + kt * hoe.T[i];
+  else
+    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
   MakeUnit(e);
   for (double& v : e)
     if (std::fabs(v) < kTinyMagnitude) v = 0.0;
@@ -313,9 +326,7 @@ int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
     RotateToGlobal(m, q);
     RotateToGlobal(m, e);
   }
-  for (int i = 0; i < 3; ++i) {
-    ray.Dir[i] = e[i];
-  }
+  for (int i = 0; i < 3; ++i) ray.Dir[i] = e[i];
   ray.Pos[0] = q[0] + g.Dx;
   ray.Pos[1] = q[1] + g.Dy;
   ray.Pos[2] = q[2] + g.Dz;

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/glass_name.h"
+#include "optics/glass/program_glass_catalog.h"
 #include "optics/system/surface_placement.h"
 
 namespace {
@@ -15,17 +18,15 @@ void AppendOnce(std::string& list, const std::string& glass) {
   list += glass;
 }
 
-// INTERIM until the glass catalogs land: no catalog glass is known.
-struct TGlassInfo {
-  double GetLambdaMin() { return 0; }
-  double GetLambdaMax() { return 0; }
-  double GetMeanExpansionCoef(double, double) { return 0; }
-};
-std::string CatalogNameOf(const std::string& glass) {
-  const auto at = glass.find('_');
-  return at == std::string::npos ? std::string() : glass.substr(at + 1);
+// The glass of a catalog glass string, or null for bare indices, mirrors,
+// unknown glasses and while no catalog object exists.
+std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string& glass) {
+  const std::string catalog = CatalogNameOf(glass);
+  TGlassCatalog* catalogs = ProgramGlassCatalog();
+  if (catalog.empty() || !catalogs) return nullptr;
+  catalogs->SetCatalog(catalog.c_str());
+  return catalogs->CreateGlassInfo(GlassNameOf(glass).c_str());
 }
-std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string&) { return nullptr; }
 
 void ScaleCoefficients(TSurface& s, double k) {
   Mem<double>& c = s.AsCoef;

@@ -30,9 +30,17 @@ struct DeviceTarget {
   std::vector<RECT> excluded;  // raster areas left alone, e.g. clipped child windows
   DeviceKind kind = DeviceKind::Memory;
   int dpi = 96;       // pixels per inch; printers draw at their own resolution
+  SIZE device_size;   // the whole device (screen or page) in pixels; 0: the raster
 };
 
 // Makes a DC over the target; the target's raster must outlive it.
 HDC CreateDeviceContext(const DeviceTarget& target);
+// Gives a kept DC (a window's own DC) its window's new place after a move,
+// a resize or a new raster; the DC's attributes stay.
+BOOL UpdateDeviceTarget(HDC dc, const DeviceTarget& target);
 // Destroys a DC made by CreateDeviceContext (ReleaseDC/EndPaint call it).
 BOOL DestroyDeviceContext(HDC dc);
+
+// The screen that memory DCs made without a reference DC are compatible with;
+// the display backend sets it at start-up (1024 x 768 at 96 dpi until then).
+void SetScreenDevice(SIZE size, int dpi);

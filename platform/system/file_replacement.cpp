@@ -1,5 +1,6 @@
 #include "platform/system/file_replacement.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,15 +20,28 @@ bool CommitReplacement(std::FILE* temporary, const std::string& temporaryPath,
   return std::rename(temporaryPath.c_str(), resolved.c_str()) == 0;
 }
 
-bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write) {
+bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write,
+                        const std::string& temporaryName) {
   const std::string resolved = ResolvePath(target);
-  std::string pattern = resolved + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
+  std::string temporaryPath;
+  int fd = -1;
+  if (temporaryName.empty()) {
+    std::string pattern = resolved + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd = ::mkstemp(name.data());
+    temporaryPath = name.data();
+  } else {
+    const std::size_t slash = resolved.find_last_of('/');
+    temporaryPath =
+        slash == std::string::npos ? temporaryName : resolved.substr(0, slash + 1) + temporaryName;
+    // A file of that name left behind is replaced, never written through (it
+    // could be a link planted elsewhere).
+    ::unlink(temporaryPath.c_str());
+    fd = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  }
   if (fd < 0) return false;
-  const std::string temporaryPath(name.data());
-  // mkstemp gives 0600; a new file gets the usual permissions under umask.
+  // A new file gets the usual permissions under the umask.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::fchmod(fd, 0666 & ~mask);

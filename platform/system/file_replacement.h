@@ -16,5 +16,7 @@ bool CommitReplacement(std::FILE* temporary, const std::string& temporaryPath,
 
 // Writes the target through write(), which returns false to abandon the write;
 // the old file is replaced only when write() succeeded and every byte reached
-// the disk. The temporary is removed on failure.
-bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write);
+// the disk. The temporary, a fresh name beside the target or the given name in
+// the target's directory, is removed on failure.
+bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write,
+                        const std::string& temporaryName = "");

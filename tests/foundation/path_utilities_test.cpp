@@ -103,3 +103,30 @@ TEST(TextHelpers, FindAndRemove) {
 }
 
 }  // namespace
+
+#include "foundation/file_list.h"
+
+namespace {
+
+TEST(PathUtilities, JoinPath) {
+  EXPECT_EQ(JoinPath("/tmp/ruv", "Undo1.os"), "/tmp/ruv/Undo1.os");
+  EXPECT_EQ(JoinPath("/tmp/ruv/", "Undo1.os"), "/tmp/ruv/Undo1.os");
+  EXPECT_EQ(JoinPath("", "Undo1.os"), "Undo1.os");
+}
+
+TEST(FileList, ListsMatchingFilesAsPaths) {
+  ScratchDirectory dir;
+  for (const char* name : {"Undo2.os", "undo1.os", "undo3.tmp", "lens.os"}) WriteBytes(dir / name, "x");
+  Mem<STRING> list;
+  EXPECT_EQ(ListFilesByMask(dir.path(), "Undo*.os", &list), 2);
+  ASSERT_EQ(list.nx, 2);
+  EXPECT_EQ(list.data[0], dir / "Undo2.os");
+  EXPECT_EQ(list.data[1], dir / "undo1.os");
+
+  // Without a match the list keeps what it held.
+  EXPECT_EQ(ListFilesByMask(dir.path(), "*.dgc", &list), 0);
+  EXPECT_EQ(list.nx, 2);
+  EXPECT_EQ(ListFilesByMask(dir / "missing", "*.*", &list), 0);
+}
+
+}  // namespace

@@ -34,12 +34,12 @@ TEST(ZoneContains, DefaultZoneLimits) {
     int inside;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},      // radius 0 is not above the lower limit 0
-      {0, -5, 0, 0},     // on the negative y side: 180 degrees, not below 180
-      {0, 5, 0, 1},      {0, -5, -0.001, 1}, {0, 0, 99.9, 1},
-      {0, 0, 100, 0},    {2e6, 5, 0, 0},
+      {0, 0, 0, 0},   // radius 0 is not above the lower limit 0
+      {0, -5, 0, 0},  // on the negative y side: 180 degrees, not below 180
+      {0, 5, 0, 1},  {0, -5, -0.001, 1}, {0, 0, 99.9, 1}, {0, 0, 100, 0}, {2e6, 5, 0, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
+  for (const Case& c : cases)
+    EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
 }
 
 TEST(ZoneContains, CylindricalOriginAndCartesianLimits) {
@@ -234,5 +234,68 @@ TEST(MicroElements, CylinderBaseHasNoRingsOrSectors) {
     double n[3], t;
     const double p0[3] = {-1, 6, 2}, d[3] = {1, 0, 0};
     EXPECT_EQ(TraceMicroArray(array, p0, d, n, &t), 0) << packing;
+  }
+}
+
+TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
+  TSurface plane;
+  MakePlane(plane);
+  plane.General.DextY = 30;
+  TRasterZone zone;
+  zone.MicroType = 0;
+  ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
+  plane.RasterZones.data[0] = zone;
+  ASSERT_EQ(SetLensArrayPreviewParams(&plane, 1, 0), 1);
+  double x, y, h;
+  LensArrayPreviewPoint(0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
+  EXPECT_NEAR(x, 0, 1e-9);
+  EXPECT_NEAR(y, 15 * 180 / 30.0, 1e-9);
+  EXPECT_NEAR(h, 0, 1e-12);
+  // Lenslets stand out of the plane by their sag; inverted, they sink.
+  plane.RasterZones.data[0].MicroType = 3;
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
+  const double sag = 20 - std::sqrt(400 - 4);
+  EXPECT_NEAR(h, -sag * 6, 1e-9);
+  SetLensArrayPreviewParams(&plane, 1, 1);
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);
+  EXPECT_NEAR(h, sag * 6, 1e-9);
+  SetLensArrayPreviewParams(nullptr, 0, 0);
+}
+
+// Other element shapes against the surfaces they equal: the polynomial
+// lenslet with Ax = Ay = 1 is the rotational one, the lenslet curved in y
+// the cylinder through its cell.
+TEST(MicroElements, PolynomialAndCylindricalLensletsMatchTheirEquals) {
+  TSurface rotational, polynomial;
+  for (TSurface* s : {&rotational, &polynomial}) MakePlane(*s);
+  WithZone(rotational, TRasterZone{});
+  TRasterZone zone;
+  zone.MicroType = 4;
+  Set(zone.MicroCoef, {20, 0, 1, 1});
+  WithZone(polynomial, zone);
+  for (TSurface* s : {&rotational, &polynomial}) Indices(*s, 1.0, 1.5);
+  TCurrentRay a = RayFrom(-5, 12, -3, 1, 0.01, 0.02), b = a;
+  ASSERT_EQ(rotational.TraceRay(a), RayPassed);
+  ASSERT_EQ(polynomial.TraceRay(b), RayPassed);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-8) << i;
+    EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-8) << i;
+  }
+
+  TSurface strips, cylinder(0, 10, 0);
+  MakePlane(strips);
+  TRasterZone stripZone;
+  stripZone.MicroType = 1;
+  WithZone(strips, stripZone);
+  const double R = 20;
+  cylinder.SetAspheric(ShapeCylinder, &R, 1);
+  Unbounded(cylinder);
+  for (TSurface* s : {&strips, &cylinder}) Indices(*s, 1.0, 1.5);
+  TCurrentRay c = RayFrom(-5, 13, 4, 1, -0.03, 0.05), e = c;
+  ASSERT_EQ(strips.TraceRay(c), RayPassed);
+  ASSERT_EQ(cylinder.TraceRay(e), RayPassed);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(c.Pos[i], e.Pos[i], 1e-12) << i;
+    EXPECT_NEAR(c.Dir[i], e.Dir[i], 1e-12) << i;
   }
 }

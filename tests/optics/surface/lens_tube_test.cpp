@@ -31,6 +31,10 @@ TEST(LensTube, SurfacesAtOneOriginGiveAnInactiveTube) {
   TPipeSurface tube;
   BuildPipeSurface(&tube, &a, &b, 1.0);
   EXPECT_EQ(tube.Active, 0);
+  TCurrentRay ray = RayFrom(-1, 0, 0, 0.1, 1, 0);
+  EXPECT_EQ(tube.TraceRay(ray), RayNoIntersection);  // no wall to meet
+  EXPECT_EQ(ray.Lost, 0);
+  EXPECT_EQ(ray.Pos[0], -1);
 }
 
 TEST(LensTube, StraightTubeHasTheRimRadiusAndTheBodysLength) {

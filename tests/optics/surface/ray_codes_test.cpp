@@ -38,8 +38,8 @@ TEST(RayCodes, ExternalBoundsByShape) {
       {BoundRectangle, 2, 5, 1, 2.1, RayOutsideBound},
       {BoundEllipse, 2, 5, 0, 1.99, RayPassed},
       {BoundEllipse, 2, 5, 4, 1.5, RayOutsideBound},  // 0.64 + 0.5625 > 1
-      {BoundSquare, 0, 5, 1, 4.9, RayPassed},          // no X size: the Y size serves both
-      {7, 0, 0, 50, 50, RayPassed},                    // no external bound
+      {BoundSquare, 0, 5, 1, 4.9, RayPassed},         // no X size: the Y size serves both
+      {7, 0, 0, 50, 50, RayPassed},                   // no external bound
   };
   for (const Case& c : cases) {
     TSurface* s = BoundedSphere(c.type, c.dextX, c.dextY);
@@ -93,8 +93,8 @@ TEST(RayCodes, TraceAllRaysMarksTheRayAndCarriesItOn) {
   EXPECT_EQ(bounded->TraceRay(ray), RayOutsideBound);
   EXPECT_EQ(ray.Lost, 1);
   EXPECT_EQ(ray.Code, RayOutsideBound);
-  EXPECT_GT(ray.Pos[0], 0);      // moved onto the surface
-  EXPECT_LT(ray.Dir[1], 0);      // and refracted towards the axis
+  EXPECT_GT(ray.Pos[0], 0);  // moved onto the surface
+  EXPECT_LT(ray.Dir[1], 0);  // and refracted towards the axis
   // A later surface without an external bound clears the mark.
   TSurface open(20, 0, 0);
   open.General.BoundTypeExt = 9;
@@ -131,4 +131,16 @@ TEST(RayCodes, SolverFailureStopsTheRayWithCode0WhereTheSolverGaveUp) {
   EXPECT_EQ(ray.Lost, 1);
   EXPECT_EQ(ray.Code, RayStopped);
   EXPECT_TRUE(std::isfinite(ray.Pos[0]));
+}
+
+TEST(RayCodes, DirectionThatIsNotAUnitVectorMeetsNoSurface) {
+  TSurface sphere;
+  sphere.SetRadius(50);
+  Unbounded(sphere);
+  TCurrentRay ray;
+  InitRayAt(ray, -5, 1, 0);
+  ray.Dir[0] = 2;  // the incidence cosine comes out above 1
+  ray.Dir[2] = 0;
+  EXPECT_EQ(sphere.TraceRay(ray), RayNoIntersection);
+  EXPECT_EQ(ray.Pos[0], -5);
 }

@@ -83,8 +83,7 @@ TEST(Plate, TiltedRayIsShiftedSidewaysAndLeavesParallel) {
     const double lineY = entryY + thickness * std::tan(theta);
     const double shift = (lineY - ray.Pos[1]) * std::cos(theta);
     const double thetaR = std::asin(std::sin(theta) / n);
-    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), 1e-12)
-        << degrees;
+    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), 1e-12) << degrees;
   }
 }
 
@@ -201,4 +200,26 @@ TEST(Placement, RayTravellingBackwardsIsTracedAlongItsOwnSense) {
   EXPECT_NEAR(ray.Pos[0], 10 - 30 + std::sqrt(900 - 25), 1e-12);
   EXPECT_LT(ray.Dir[0], 0);
   EXPECT_NEAR(ray.Step, -(30 - ray.Pos[0]), 1e-12);
+}
+
+// A single refracting surface focuses parallel paraxial rays at
+// f' = n2·R / (n2 − n1) behind its vertex.
+TEST(Paraxial, SingleSurfaceFocusesAtItsFocalLength) {
+  const double R = 30, n1 = 1.0, n2 = 1.5;
+  TSurface s;
+  s.SetRadius(R);
+  Indices(s, n1, n2);
+  TCurrentRay ray = RayFrom(-7, 2, 0, 1, 0, 0);
+  ASSERT_EQ(s.TraceParaxial(ray, 0), RayPassed);
+  EXPECT_EQ(ray.Pos[0], 0);  // on the tangent plane
+  EXPECT_EQ(ray.Pos[1], 2);
+  const double focus = -ray.Pos[1] * ray.Dir[0] / ray.Dir[1];
+  EXPECT_NEAR(focus, n2 * R / (n2 - n1), 1e-12);
+  // Traced backwards the indices change places.
+  TCurrentRay back = RayFrom(-7, 2, 0, 1, 0, 0);
+  ASSERT_EQ(s.TraceParaxial(back, 1), RayPassed);
+  EXPECT_NEAR(-back.Pos[1] * back.Dir[0] / back.Dir[1], n1 * R / (n1 - n2), 1e-12);
+
+  TCurrentRay across = RayFrom(-7, 2, 0, 0, 1, 0);
+  EXPECT_EQ(s.TraceParaxial(across, 0), -1);
 }

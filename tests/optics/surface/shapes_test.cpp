@@ -30,8 +30,10 @@ void ExpectSameRay(const Traced& a, const Traced& b, double tolerance) {
 }
 
 const TCurrentRay kRays[] = {
-    RayFrom(-10, 0, 0, 1, 0, 0),        RayFrom(-10, 7, 0, 1, 0, 0),
-    RayFrom(-10, -4, 3, 1, 0.05, -0.1), RayFrom(-3, 12, -6, 1, -0.2, 0.1),
+    RayFrom(-10, 0, 0, 1, 0, 0),
+    RayFrom(-10, 7, 0, 1, 0, 0),
+    RayFrom(-10, -4, 3, 1, 0.05, -0.1),
+    RayFrom(-3, 12, -6, 1, -0.2, 0.1),
 };
 
 }  // namespace
@@ -64,8 +66,7 @@ TEST(Asphere, StandardAsphereWithoutTermsIsTheConic) {
       Unbounded(*s);
       Indices(*s, 1.0, 1.7);
     }
-    for (const TCurrentRay& ray : kRays)
-      ExpectSameRay(Trace(even, ray), Trace(quadric, ray), 1e-9);
+    for (const TCurrentRay& ray : kRays) ExpectSameRay(Trace(even, ray), Trace(quadric, ray), 1e-9);
   }
 }
 
@@ -198,10 +199,10 @@ TEST(Solvers, DivergingSearchesEndWithCode0) {
     double y;
   };
   const Case cases[] = {
-      {ShapeAsphereType1, {0, 0, 1}, 3, 5},           // y² + z² + x³ = 0: far from its start
-      {ShapeAsphereType2, {0, 1e9, 0}, 2, 50},        // runaway sag
-      {ShapeAsphereStandard, {0.2, 0, 0}, 1, 6},      // beyond the rim of a radius-5 conic
-      {ShapeRingTorus, {10, 3, 0}, 3, 200},           // far outside the ring
+      {ShapeAsphereType1, {0, 0, 1}, 3, 5},       // y² + z² + x³ = 0: far from its start
+      {ShapeAsphereType2, {0, 1e9, 0}, 2, 50},    // runaway sag
+      {ShapeAsphereStandard, {0.2, 0, 0}, 1, 6},  // beyond the rim of a radius-5 conic
+      {ShapeRingTorus, {10, 3, 0}, 3, 200},       // far outside the ring
   };
   for (const Case& c : cases) {
     TSurface s;

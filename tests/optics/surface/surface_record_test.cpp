@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
 #include "optics/surface/pipe_surface.h"
 #include "optics/surface/surface.h"
 
@@ -175,9 +178,8 @@ TEST(SurfaceRecord, GlassTextWithoutCatalog) {
     int found;
   };
   const Case cases[] = {
-      {"", 1.0, 1.0, 0},       {"1.5", 1.0, 1.5, 1},   {"1.5", -1.0, -1.5, 1},
-      {"0.5", 1.0, 1.0, 0},    {"abc", 1.0, 1.0, 0},   {"12", 1.0, 1.0, 0},
-      {"refl", -1.0, -1.0, 1}, {"REFL", 1.0, 1.0, 1},
+      {"", 1.0, 1.0, 0},    {"1.5", 1.0, 1.5, 1}, {"1.5", -1.0, -1.5, 1},  {"0.5", 1.0, 1.0, 0},
+      {"abc", 1.0, 1.0, 0}, {"12", 1.0, 1.0, 0},  {"refl", -1.0, -1.0, 1}, {"REFL", 1.0, 1.0, 1},
   };
   for (const Case& c : cases) {
     TSurface s;
@@ -196,4 +198,52 @@ TEST(SurfaceRecord, GlassSetsTheHologramsWavelengthRatio) {
   s.General.Glass = "1.6";
   s.SetGlass(0.6, 20, 760);
   EXPECT_DOUBLE_EQ(s.Hoe->WaveFactor, 1.2);
+}
+
+// A catalog glass through the program's catalog object.
+class CatalogGlass : public ::testing::Test {
+ protected:
+  void SetUp() override { SetProgramGlassCatalog(&catalog); }
+  void TearDown() override { SetProgramGlassCatalog(nullptr); }
+  TGlassCatalog catalog{(std::string(RUV_FIXTURES) + "/surface/cglass").c_str(), "private"};
+};
+
+TEST_F(CatalogGlass, IndexComesFromTheCatalogWithTheSignOfTheMedium) {
+  TSurface s;
+  s.General.Glass = "CROWN_private";
+  EXPECT_EQ(s.SetGlass(0.5, 20, 760), 1);
+  EXPECT_NEAR(s.General.NAfter, 1.52, 1e-12);
+  s.General.NAfter = -1;
+  EXPECT_EQ(s.SetGlass(0.5, 20, 760), 1);
+  EXPECT_NEAR(s.General.NAfter, -1.52, 1e-12);
+}
+
+TEST_F(CatalogGlass, MissingGlassOrCatalogGivesIndexOne) {
+  TSurface s;
+  for (const char* glass : {"FLINT_private", "CROWN_nosuchcatalog"}) {
+    s.General.Glass = glass;
+    s.General.NAfter = 1.7;
+    EXPECT_EQ(s.SetGlass(0.5, 20, 760), 0) << glass;
+    EXPECT_EQ(s.General.NAfter, 1.0) << glass;
+  }
+  SetProgramGlassCatalog(nullptr);  // no catalog object at all
+  s.General.Glass = "CROWN_private";
+  EXPECT_EQ(s.SetGlass(0.5, 20, 760), 0);
+}
+
+TEST_F(CatalogGlass, GlassWithoutAnyIndexCountsAsMissing) {
+  TSurface s;
+  s.General.Glass = "EMPTY_private";
+  EXPECT_EQ(s.SetGlass(0.5, 20, 760), 0);
+  EXPECT_EQ(s.General.NAfter, 1.0);
+}
+
+TEST(SurfaceRecord, PhaseWithoutCoefficientsOrScaleIsZero) {
+  THOEParameters hoe;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);
+  ASSERT_EQ(hoe.Vh.Allocate(1, 1), 1);
+  hoe.Vh.data[0] = 2;
+  EXPECT_EQ(hoe.PhaseAt(3), 0);  // Mhxy still 0
+  hoe.Mhxy = 3;
+  EXPECT_DOUBLE_EQ(hoe.PhaseAt(3), 2);
 }

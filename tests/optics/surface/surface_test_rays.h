@@ -17,7 +17,9 @@ inline TCurrentRay RayFrom(double x, double y, double z, double l, double m, dou
 }
 
 // Bounds wide enough that no ray of a test is stopped by them.
-inline void Unbounded(TSurface& s) { s.General.DextY = 1e6; }
+inline void Unbounded(TSurface& s) {
+  s.General.DextY = 1e6;
+}
 
 inline void MakePlane(TSurface& s) {
   const double none = 0;

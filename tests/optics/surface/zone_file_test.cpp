@@ -13,7 +13,9 @@ namespace {
 
 const std::string kFixture = std::string(RUV_FIXTURES) + "/surface/zones.os";
 
-std::vector<double> Values(const Mem<double>& a) { return {a.data, a.data + a.nx * a.ny}; }
+std::vector<double> Values(const Mem<double>& a) {
+  return {a.data, a.data + a.nx * a.ny};
+}
 
 }  // namespace
 

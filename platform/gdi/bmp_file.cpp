@@ -1,0 +1,176 @@
+#include "platform/gdi/bmp_file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/gdi/dib_codec.h"
+
+namespace {
+
+constexpr WORD kBmpMagic = 0x4D42;
+constexpr DWORD kCoreHeaderSize = 12;
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 31;
+
+template <class T>
+T ReadAt(const std::vector<BYTE>& data, std::size_t offset) {
+  T value;
+  std::memcpy(&value, data.data() + offset, sizeof(T));
+  return value;
+}
+
+bool Fail(std::string* error, const std::string& message) {
+  if (error != nullptr) *error = message;
+  return false;
+}
+
+std::size_t TableBytes(const BITMAPINFOHEADER& h) {
+  std::size_t masks = h.biCompression == BI_BITFIELDS ? 3 * sizeof(DWORD) : 0;
+  return masks + static_cast<std::size_t>(DibColorCount(h)) * sizeof(RGBQUAD);
+}
+
+std::size_t ImageBytes(const BITMAPINFOHEADER& h) {
+  return static_cast<std::size_t>(DibRowBytes(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
+}
+
+}  // namespace
+
+PackedDib::PackedDib(int width, int height, int bits_per_pixel) {
+  BITMAPINFOHEADER h;
+  h.biWidth = width;
+  h.biHeight = height;
+  h.biBitCount = static_cast<WORD>(bits_per_pixel);
+  if (!gdi::ValidDibHeader(h)) return;
+  h.biSizeImage = static_cast<DWORD>(ImageBytes(h));
+  bits_offset_ = sizeof h + TableBytes(h);
+  bytes_.assign(bits_offset_ + h.biSizeImage, 0);
+  std::memcpy(bytes_.data(), &h, sizeof h);
+}
+
+bool PackedDib::Assign(const BITMAPINFO* info, const void* bits) {
+  if (info == nullptr || bits == nullptr) return false;
+  BITMAPINFOHEADER h = info->bmiHeader;
+  if (!gdi::ValidDibHeader(h)) return false;
+  std::size_t table = TableBytes(h);
+  std::size_t image = ImageBytes(h);
+  h.biSize = sizeof h;
+  h.biSizeImage = static_cast<DWORD>(image);
+  std::vector<BYTE> bytes(sizeof h + table + image);
+  std::memcpy(bytes.data(), &h, sizeof h);
+  std::memcpy(bytes.data() + sizeof h, reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize,
+              table);
+  std::memcpy(bytes.data() + sizeof h + table, bits, image);
+  bytes_ = std::move(bytes);
+  bits_offset_ = sizeof h + table;
+  return true;
+}
+
+bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error) {
+  if (file.size() < sizeof(BITMAPFILEHEADER) + kCoreHeaderSize) {
+    return Fail(error, "the file is too short for a bitmap");
+  }
+  if (ReadAt<WORD>(file, 0) != kBmpMagic) return Fail(error, "the file is not a bitmap (no \"BM\")");
+  DWORD offset = ReadAt<DWORD>(file, 10);
+  std::size_t at = sizeof(BITMAPFILEHEADER);
+  DWORD header_size = ReadAt<DWORD>(file, at);
+  BITMAPINFOHEADER h;
+  std::vector<RGBQUAD> colors;
+  std::size_t table_at;
+  if (header_size == kCoreHeaderSize) {
+    // OS/2 bitmaps: 16-bit sizes and a table of three-byte entries.
+    h.biWidth = ReadAt<WORD>(file, at + 4);
+    h.biHeight = ReadAt<WORD>(file, at + 6);
+    h.biPlanes = ReadAt<WORD>(file, at + 8);
+    h.biBitCount = ReadAt<WORD>(file, at + 10);
+    table_at = at + kCoreHeaderSize;
+    if (!gdi::ValidDibHeader(h)) return Fail(error, "the bitmap's header is damaged or unsupported");
+    int n = h.biBitCount <= 8 ? 1 << h.biBitCount : 0;
+    if (table_at + 3 * static_cast<std::size_t>(n) > file.size()) {
+      return Fail(error, "the bitmap's colour table is cut short");
+    }
+    for (int i = 0; i < n; ++i) {
+      std::size_t p = table_at + 3 * static_cast<std::size_t>(i);
+      colors.push_back(RGBQUAD{file[p], file[p + 1], file[p + 2], 0});
+    }
+  } else {
+    if (header_size < sizeof(BITMAPINFOHEADER) || at + header_size > file.size()) {
+      return Fail(error, "the bitmap's header is damaged or unsupported");
+    }
+    std::memcpy(&h, file.data() + at, sizeof h);
+    if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
+      return Fail(error, "run-length compressed bitmaps are not supported");
+    }
+    if (!gdi::ValidDibHeader(h)) return Fail(error, "the bitmap's header is damaged or unsupported");
+    table_at = at + header_size;
+    std::size_t table = TableBytes(h);
+    // Bit-field masks sit after a 40-byte header; the larger headers hold them.
+    if (h.biCompression == BI_BITFIELDS && header_size > sizeof h) table -= 3 * sizeof(DWORD);
+    if (table_at + table > file.size()) return Fail(error, "the bitmap's colour table is cut short");
+    std::size_t masks = table - static_cast<std::size_t>(DibColorCount(h)) * sizeof(RGBQUAD);
+    for (int i = 0; i < DibColorCount(h); ++i) {
+      colors.push_back(ReadAt<RGBQUAD>(file, table_at + masks + sizeof(RGBQUAD) * i));
+    }
+  }
+  // Masks of 32-bit files are taken to be the usual ones.
+  h.biCompression = BI_RGB;
+  h.biSize = sizeof h;
+  h.biClrUsed = static_cast<DWORD>(colors.size());
+  std::size_t image = ImageBytes(h);
+  if (offset > file.size() || file.size() - offset < image) {
+    return Fail(error, "the bitmap's pixels are cut short");
+  }
+  std::vector<BYTE> info(sizeof h + colors.size() * sizeof(RGBQUAD));
+  std::memcpy(info.data(), &h, sizeof h);
+  if (!colors.empty()) std::memcpy(info.data() + sizeof h, colors.data(), colors.size() * sizeof(RGBQUAD));
+  PackedDib result;
+  if (!result.Assign(reinterpret_cast<const BITMAPINFO*>(info.data()), file.data() + offset)) {
+    return Fail(error, "the bitmap's header is damaged or unsupported");
+  }
+  *dib = std::move(result);
+  return true;
+}
+
+bool ReadBmpFile(const std::string& path, PackedDib* dib, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail(error, "cannot open \"" + path + "\"");
+  std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (file.size() > kMaxFileSize) return Fail(error, "\"" + path + "\" is too large for a bitmap");
+  std::string why;
+  if (!ParseBmp(file, dib, &why)) return Fail(error, "\"" + path + "\": " + why);
+  return true;
+}
+
+bool WriteBmpFile(const std::string& path, const BITMAPINFO* info, const void* bits,
+                  std::string* error) {
+  PackedDib dib;
+  if (!dib.Assign(info, bits)) return Fail(error, "nothing to write: the bitmap is not valid");
+  const BITMAPINFOHEADER& h = dib.Info()->bmiHeader;
+  std::size_t head = sizeof(BITMAPINFOHEADER) + TableBytes(h);
+  BITMAPFILEHEADER file;
+  file.bfOffBits = static_cast<DWORD>(sizeof file + head);
+  file.bfSize = static_cast<DWORD>(file.bfOffBits + dib.BitsSize());
+  std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) return Fail(error, "cannot create \"" + temporary + "\"");
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(dib.Info()), static_cast<std::streamsize>(head));
+    out.write(reinterpret_cast<const char*>(dib.Bits()), static_cast<std::streamsize>(dib.BitsSize()));
+    out.close();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(temporary, ec);
+      return Fail(error, "cannot write \"" + temporary + "\"");
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temporary, path, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    return Fail(error, "cannot replace \"" + path + "\"");
+  }
+  return true;
+}

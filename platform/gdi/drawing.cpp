@@ -1,0 +1,267 @@
+#include "platform/gdi/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/gdi/dc_data.h"
+#include "platform/gdi/handle_table.h"
+#include "platform/gdi/painter.h"
+#include "platform/gdi/pen_stroke.h"
+#include "platform/gdi/shape_raster.h"
+
+using namespace gdi;
+
+namespace {
+
+std::vector<POINT> ToDevice(const DeviceContext& dc, const POINT* points, int count) {
+  std::vector<POINT> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) out.push_back(dc.ToDevice(points[i].x, points[i].y));
+  return out;
+}
+
+// The device box of logical corners, ordered.
+RECT DeviceBox(const DeviceContext& dc, int left, int top, int right, int bottom) {
+  POINT a = dc.ToDevice(left, top);
+  POINT b = dc.ToDevice(right, bottom);
+  return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+bool PenIsStyled(const DeviceContext& dc) {
+  UINT style = dc.state.pen_data->log.lopnStyle;
+  return style >= PS_DASH && style <= PS_DASHDOTDOT && PenDeviceWidth(dc) == 1;
+}
+
+// Outline with the pen and inside with the brush, as Rectangle, RoundRect and
+// Ellipse draw.
+void DrawBox(DeviceContext& dc, const RECT& r, double rx, double ry, bool null_pen_shrinks) {
+  BrushPaint brush = MakeBrushPaint(dc, dc.state.brush_data.get());
+  Painter painter(dc);
+  BoxShape box{double(r.left), double(r.top), double(r.right), double(r.bottom), rx, ry};
+  if (!PenDraws(dc)) {
+    // Without a pen the filled area is one pixel narrower and lower.
+    if (null_pen_shrinks) box = box.Grown(0, -1);
+    SpanRows inside;
+    FillBox(box, inside);
+    painter.BrushRows(inside, brush);
+    return;
+  }
+  const LOGPEN& pen = dc.state.pen_data->log;
+  SpanRows outline;
+  SpanRows inside;
+  OutlineBox(box, PenDeviceWidth(dc), pen.lopnStyle == PS_INSIDEFRAME, outline, &inside);
+  painter.BrushRows(inside, brush);
+  if (rx == 0 && PenIsStyled(dc)) {
+    StrokePath(dc, {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
+                    {r.left, r.bottom - 1}},
+               true);
+    return;
+  }
+  painter.Rows(outline, dc.Resolve(pen.lopnColor));
+}
+
+void FillAndStroke(DeviceContext& dc, const std::vector<std::vector<POINT>>& polygons) {
+  std::vector<std::vector<PointD>> shapes;
+  for (const std::vector<POINT>& poly : polygons) {
+    std::vector<PointD> shape;
+    for (POINT p : poly) shape.push_back({double(p.x), double(p.y)});
+    shapes.push_back(std::move(shape));
+  }
+  SpanRows rows;
+  FillPolygons(shapes, dc.state.poly_fill_mode == WINDING, rows);
+  Painter(dc).BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
+  for (const std::vector<POINT>& poly : polygons) StrokePath(dc, poly, true);
+}
+
+enum class ArcKind { Arc, Pie, Chord };
+
+BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4,
+             ArcKind kind) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  RECT r = DeviceBox(*dc, left, top, right, bottom);
+  POINT start = dc->ToDevice(x3, y3);
+  POINT end = dc->ToDevice(x4, y4);
+  // Counter-clockwise in logical space turns clockwise when the mapping
+  // mirrors one axis.
+  bool mirrored = (dc->state.viewport_extent.cx < 0) != (dc->state.window_extent.cx < 0);
+  bool flipped = (dc->state.viewport_extent.cy < 0) != (dc->state.window_extent.cy < 0);
+  if (mirrored != flipped) std::swap(start, end);
+  double cx = (r.left + r.right - 1) / 2.0;
+  double cy = (r.top + r.bottom - 1) / 2.0;
+  double a = (r.right - r.left - 1) / 2.0;
+  double b = (r.bottom - r.top - 1) / 2.0;
+  auto angle = [&](POINT p) { return std::atan2(-(p.y - cy) * a, (p.x - cx) * b); };
+  double t0 = angle(start);
+  double t1 = angle(end);
+  if (t1 <= t0) t1 += 2 * std::numbers::pi;
+  int steps = std::max(8, static_cast<int>(std::ceil((a + b) * (t1 - t0) / 2)));
+  std::vector<POINT> arc;
+  for (int i = 0; i <= steps; ++i) {
+    double t = t0 + (t1 - t0) * i / steps;
+    POINT p{static_cast<LONG>(std::lround(cx + a * std::cos(t))),
+            static_cast<LONG>(std::lround(cy - b * std::sin(t)))};
+    if (arc.empty() || p.x != arc.back().x || p.y != arc.back().y) arc.push_back(p);
+  }
+  switch (kind) {
+    case ArcKind::Arc:
+      StrokePath(*dc, arc, false);
+      break;
+    case ArcKind::Pie:
+    {
+      std::vector<POINT> pie;
+      pie.reserve(arc.size() + 1);
+      pie.push_back(POINT{static_cast<LONG>(std::lround(cx)), static_cast<LONG>(std::lround(cy))});
+      for (POINT p : arc) pie.push_back(p);
+      FillAndStroke(*dc, {pie});
+      break;
+    }
+    case ArcKind::Chord:
+      FillAndStroke(*dc, {arc});
+      break;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+DWORD MoveTo(HDC hdc, int x, int y) {
+  POINT previous;
+  if (!MoveToEx(hdc, x, y, &previous)) return 0;
+  return static_cast<DWORD>(MAKELPARAM(static_cast<WORD>(previous.x), static_cast<WORD>(previous.y)));
+}
+
+BOOL MoveToEx(HDC hdc, int x, int y, POINT* previous) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  if (previous != nullptr) *previous = dc->state.position;
+  dc->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL LineTo(HDC hdc, int x, int y) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  POINT from = dc->ToDevice(dc->state.position.x, dc->state.position.y);
+  StrokePath(*dc, {from, dc->ToDevice(x, y)}, false);
+  dc->state.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL Polyline(HDC hdc, const POINT* points, int count) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || points == nullptr || count < 2) return FALSE;
+  StrokePath(*dc, ToDevice(*dc, points, count), false);
+  return TRUE;
+}
+
+BOOL Polygon(HDC hdc, const POINT* points, int count) {
+  return PolyPolygon(hdc, points, &count, 1);
+}
+
+BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || points == nullptr || counts == nullptr || polygons < 1) return FALSE;
+  std::vector<std::vector<POINT>> device;
+  const POINT* p = points;
+  for (int i = 0; i < polygons; ++i) {
+    if (counts[i] < 2) return FALSE;
+    device.push_back(ToDevice(*dc, p, counts[i]));
+    p += counts[i];
+  }
+  FillAndStroke(*dc, device);
+  return TRUE;
+}
+
+BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  DrawBox(*dc, DeviceBox(*dc, left, top, right, bottom), 0, 0, true);
+  return TRUE;
+}
+
+BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  double rx = std::abs(dc->LengthToDeviceX(width)) / 2.0;
+  double ry = std::abs(dc->LengthToDeviceY(height)) / 2.0;
+  DrawBox(*dc, DeviceBox(*dc, left, top, right, bottom), rx, ry, false);
+  return TRUE;
+}
+
+BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return FALSE;
+  RECT r = DeviceBox(*dc, left, top, right, bottom);
+  DrawBox(*dc, r, (r.right - r.left) / 2.0, (r.bottom - r.top) / 2.0, false);
+  return TRUE;
+}
+
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Arc);
+}
+
+BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Pie);
+}
+
+BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Chord);
+}
+
+COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return CLR_INVALID;
+  POINT p = dc->ToDevice(x, y);
+  Painter painter(*dc, R2_COPYPEN);
+  if (!painter.Visible(p.x, p.y)) return CLR_INVALID;
+  std::uint32_t pixel = dc->Resolve(color);
+  painter.Pixel(p.x, p.y, pixel);
+  return ToColorRef(pixel);
+}
+
+COLORREF GetPixel(HDC hdc, int x, int y) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr) return CLR_INVALID;
+  POINT p = dc->ToDevice(x, y);
+  if (!Painter(*dc).Visible(p.x, p.y)) return CLR_INVALID;
+  return ToColorRef(dc->target.raster->At(p.x + dc->target.origin.x, p.y + dc->target.origin.y));
+}
+
+int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+  DeviceContext* dc = FindDc(hdc);
+  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  if (dc == nullptr || rect == nullptr || !data) return 0;
+  RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
+  BrushPaint paint = MakeBrushPaint(*dc, data.get());
+  Painter painter(*dc, R2_COPYPEN);
+  for (int y = r.top; y < r.bottom; ++y) painter.BrushSpan(y, r.left, r.right, paint);
+  return 1;
+}
+
+int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
+  DeviceContext* dc = FindDc(hdc);
+  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  if (dc == nullptr || rect == nullptr || !data) return 0;
+  RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
+  if (r.left >= r.right || r.top >= r.bottom) return 1;
+  SpanRows rows;
+  rows.Add(r.top, r.left, r.right);
+  rows.Add(r.bottom - 1, r.left, r.right);
+  for (int y = r.top; y < r.bottom; ++y) {
+    rows.Add(y, r.left, r.left + 1);
+    rows.Add(y, r.right - 1, r.right);
+  }
+  Painter(*dc, R2_COPYPEN).BrushRows(rows, MakeBrushPaint(*dc, data.get()));
+  return 1;
+}
+
+BOOL InvertRect(HDC hdc, const RECT* rect) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || rect == nullptr) return FALSE;
+  RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
+  Painter painter(*dc, R2_NOT);
+  for (int y = r.top; y < r.bottom; ++y) painter.Span(y, r.left, r.right, 0);
+  return TRUE;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A set of pixels as horizontal bands of sorted, disjoint spans: the form of
+// regions, clip areas and the output of the shape rasterisers.
+
+#include <vector>
+
+#include "platform/win/types.h"
+
+namespace gdi {
+
+struct Span {
+  int x0 = 0;  // first pixel
+  int x1 = 0;  // one past the last pixel
+  bool operator==(const Span&) const = default;
+};
+
+// Rows of spans, one list per row starting at `top`; lists may overlap and
+// come unsorted. Shapes collect pixels here before they become a region.
+struct SpanRows {
+  int top = 0;
+  std::vector<std::vector<Span>> rows;
+  void Add(int y, int x0, int x1);
+};
+
+enum class CombineOp { And, Or, Xor, Diff };
+
+class RegionShape {
+ public:
+  struct Band {
+    int top = 0;
+    int bottom = 0;
+    std::vector<Span> spans;
+    bool operator==(const Band&) const = default;
+  };
+
+  RegionShape() = default;
+  static RegionShape FromRect(int left, int top, int right, int bottom);
+  static RegionShape FromRows(const SpanRows& rows);
+  static RegionShape Combine(const RegionShape& a, const RegionShape& b, CombineOp op);
+
+  bool Empty() const { return bands_.empty(); }
+  bool IsRect() const { return bands_.size() == 1 && bands_[0].spans.size() == 1; }
+  RECT Bounds() const;
+  bool Contains(int x, int y) const;
+  bool Intersects(const RECT& rect) const;
+  void Offset(int dx, int dy);
+  const std::vector<Band>& Bands() const { return bands_; }
+  // The spans of row y, or null when the row is empty.
+  const std::vector<Span>* Row(int y) const;
+  bool operator==(const RegionShape&) const = default;
+
+  // Calls f(x0, x1) for each part of the span [x0, x1) of row y inside the region.
+  template <class F>
+  void ClipSpan(int y, int x0, int x1, F&& f) const {
+    const std::vector<Span>* row = Row(y);
+    if (row == nullptr) return;
+    for (const Span& s : *row) {
+      if (s.x1 <= x0) continue;
+      if (s.x0 >= x1) break;
+      f(s.x0 > x0 ? s.x0 : x0, s.x1 < x1 ? s.x1 : x1);
+    }
+  }
+
+ private:
+  void AppendBand(int top, int bottom, std::vector<Span> spans);
+  std::vector<Band> bands_;
+};
+
+}  // namespace gdi

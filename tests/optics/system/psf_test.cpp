@@ -1,0 +1,127 @@
+// The point spread function against the diffraction pattern of a perfect
+// circular aperture, its normalisation and the Strehl ratio.
+#include "optics/system/psf.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "optics/system/psf_progress.h"
+#include "optics/system/system_analyses.h"
+#include "system_builder.h"
+
+namespace {
+
+constexpr double kWavelength = 0.5;  // µm
+constexpr double kFocus = 100.0;     // mm
+constexpr double kSemiAperture = 5.0;
+
+// A paraboloid mirror at F/10 with the image plane at its focus: free of
+// aberration on the axis.
+std::unique_ptr<TOpticalSystem> PerfectMirror(double defocus = 0.0) {
+  auto system = MakeSystem({{-50, 0, "", 20},
+                            {kFocus, -2 * kFocus, "refl", kSemiAperture, 1.0},
+                            {defocus, 0, "", 20}});
+  system->Info.Spectrum.data[0].wavelength = kWavelength;
+  system->Info.LambdaW = kWavelength;
+  PrepareSystem(*system, kWavelength, 1, 0);
+  return system;
+}
+
+double Integral(const TOpticalSystem& system) {
+  double sum = 0.0;
+  for (int i = 0; i < system.PsfReal.nx * system.PsfReal.ny; ++i)
+    sum += static_cast<double>(system.PsfReal.data[i]);
+  return sum * system.Info.Discrete * system.Info.Discrete;
+}
+
+TEST(Psf, PerfectMirrorGivesTheAiryPattern) {
+  auto system = PerfectMirror();
+  const int n = 256;
+  system->Info.Nd = n;
+  // Eight nodes per natural spacing: the first dark ring lies about ten
+  // nodes from the centre.
+  const double natural = system->Info.Discrete;
+  system->Info.Discrete = natural / 8.0;
+  ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
+  ASSERT_EQ(system->PsfReal.nx, n);
+
+  const float* row = system->PsfReal.data + (n / 2) * n;
+  float peak = 0.0f;
+  int peakAt = -1;
+  for (int c = 0; c < n; ++c)
+    if (row[c] > peak) peak = row[c], peakAt = c;
+  EXPECT_EQ(peakAt, n / 2);
+  EXPECT_EQ(GetGridMaximum(system->PsfReal), static_cast<double>(peak));
+
+  int zero = n / 2 + 1;
+  while (zero + 1 < n && row[zero + 1] < row[zero]) ++zero;
+  const double na = std::sin(std::atan(kSemiAperture / kFocus));
+  const double ring = 0.61 * kWavelength * 1e-3 / na;  // first dark ring, mm
+  EXPECT_NEAR(zero - n / 2, ring / system->Info.Discrete, 1.0);
+  EXPECT_LT(row[zero], 1e-3f * peak);
+
+  // Loss-free and unvignetted: the PSF integrates to 1.
+  EXPECT_NEAR(Integral(*system), 1.0, 1e-4);
+}
+
+TEST(Psf, StrehlRatio) {
+  auto perfect = PerfectMirror();
+  double strehl = 0.0;
+  ComputeStrehlRatio(*perfect, strehl, 32);
+  EXPECT_NEAR(strehl, 1.0, 1e-3);
+  EXPECT_EQ(perfect->Info.Nd, 64);  // the settings are restored
+
+  // Pure defocus of W = δ·NA²/2 at the rim gives (sin(πW/λ) / (πW/λ))².
+  const double defocus = 0.1;
+  const double na = kSemiAperture / kFocus;
+  const double phase = M_PI * defocus * na * na / 2.0 / (kWavelength * 1e-3);
+  auto defocused = PerfectMirror(defocus);
+  ComputeStrehlRatio(*defocused, strehl, 32);
+  EXPECT_NEAR(strehl, std::pow(std::sin(phase) / phase, 2.0), 5e-3);
+}
+
+TEST(Psf, GeometricPsfOfAPerfectSystemIsOneNode) {
+  auto system = PerfectMirror();
+  system->Info.Difrac = 0;
+  system->Info.Nd = 32;
+  ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
+  const int n = system->PsfReal.nx;
+  const double centre = static_cast<double>(system->PsfReal.data[(n / 2) * n + n / 2]);
+  EXPECT_NEAR(centre * system->Info.Discrete * system->Info.Discrete, 1.0, 1e-6);
+  EXPECT_NEAR(Integral(*system), 1.0, 1e-6);
+}
+
+TEST(Psf, WavelengthsAddByWeight) {
+  auto system = PerfectMirror();
+  system->Info.MonochromeSystem = 0;
+  system->Info.Spectrum.Allocate(2, 1);
+  system->Info.Spectrum.data[0] = TSpectralInfo{0.5, 1.0};
+  system->Info.Spectrum.data[1] = TSpectralInfo{0.6, 1.0};
+  system->Info.Nd = 64;
+  ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
+  EXPECT_NEAR(Integral(*system), 2.0, 1e-3);
+  EXPECT_EQ(system->Info.LambdaW, kWavelength);
+}
+
+class CancelAtOnce : public TPsfProgress {
+ public:
+  bool Advance(int, int, const char* text) override {
+    lastText = text;
+    return false;
+  }
+  std::string lastText;
+};
+
+TEST(Psf, EscapeAtTheFirstStepGivesNoPsf) {
+  auto system = PerfectMirror();
+  system->PsfReal.Allocate(64, 64);
+  system->PsfImag.Allocate(64, 64);
+  CancelAtOnce cancel;
+  StartPsfProgress(&cancel, 64);
+  EXPECT_EQ(ComputePSF(*system, 0.0, 0.0, 1), 0);
+  StartPsfProgress(nullptr, 0);
+  EXPECT_EQ(cancel.lastText.rfind("PSF nodes. Times: elapsed- 00:00, estimated- ", 0), 0u);
+}
+
+}  // namespace

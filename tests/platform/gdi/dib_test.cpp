@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "tests/platform/gdi/canvas.h"
+
+namespace {
+
+// Colours that survive each depth: black and white for 1 bit, the sixteen
+// standard colours for 4, the cube for 8.
+COLORREF Representable(int bits, int x, int y) {
+  switch (bits) {
+    case 1: return (x + y) % 2 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    case 4: {
+      const COLORREF sixteen[] = {RGB(0, 0, 0),     RGB(128, 0, 0),   RGB(0, 128, 0),
+                                  RGB(0, 0, 255),   RGB(255, 255, 0), RGB(192, 192, 192)};
+      return sixteen[(x + 2 * y) % 6];
+    }
+    case 8: return RGB((x % 6) * 51, (y % 6) * 51, ((x + y) % 6) * 51);
+    default: return RGB(x * 30, y * 40, (x + y) * 10);
+  }
+}
+
+TEST(Dibs, RoundTripAtEveryDepth) {
+  for (int bits : {1, 4, 8, 24, 32}) {
+    for (int height_sign : {1, -1}) {
+      Canvas source(7, 5);
+      for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 7; ++x) SetPixel(source.dc, x, y, Representable(bits, x, y));
+      }
+      PackedDib dib(7, 5 * height_sign, bits);
+      ASSERT_FALSE(dib.Empty());
+      ASSERT_EQ(GetDIBits(source.dc, source.bitmap, 0, 5, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 5)
+          << bits;
+      EXPECT_EQ(dib.Info()->bmiHeader.biHeight, 5 * height_sign);
+      EXPECT_EQ(dib.Info()->bmiHeader.biSizeImage, static_cast<DWORD>(DibRowBytes(7, bits) * 5));
+      Canvas back(7, 5, RGB(1, 2, 3));
+      EXPECT_EQ(SetDIBitsToDevice(back.dc, 0, 0, 7, 5, 0, 0, 0, 5, dib.Bits(), dib.Info(),
+                                  DIB_RGB_COLORS),
+                5);
+      EXPECT_EQ(back.Pixels().pixels, source.Pixels().pixels) << bits << " bits, " << height_sign;
+    }
+  }
+}
+
+TEST(Dibs, RowsAreBottomUpAndFourByteAligned) {
+  EXPECT_EQ(DibRowBytes(1, 24), 4);
+  EXPECT_EQ(DibRowBytes(5, 24), 16);
+  EXPECT_EQ(DibRowBytes(33, 1), 8);
+  EXPECT_EQ(DibRowBytes(3, 4), 4);
+  PackedDib dib(2, 2, 24);
+  BYTE* bits = dib.Bits();
+  // The first stored row is the bottom of the picture: blue, green, red.
+  bits[0] = 255;          // bottom left: blue
+  bits[8 + 3 + 2] = 255;  // top right: red (rows are 8 bytes apart)
+  Canvas canvas(2, 2);
+  SetDIBitsToDevice(canvas.dc, 0, 0, 2, 2, 0, 0, 0, 2, bits, dib.Info(), DIB_RGB_COLORS);
+  EXPECT_EQ(canvas.At(0, 1), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(1, 0), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.At(0, 0), RGB(0, 0, 0));
+}
+
+TEST(Dibs, SourceRectanglesCountFromTheLowerLeft) {
+  // A 4 x 4 24-bit DIB whose rows are coloured by height: the part (1, 0)
+  // 2 x 2 is the lower middle of the picture.
+  PackedDib dib(4, 4, 24);
+  for (int stored = 0; stored < 4; ++stored) {
+    for (int x = 0; x < 4; ++x) dib.Bits()[stored * 12 + 3 * x + 1] = static_cast<BYTE>(stored * 60);
+  }
+  Canvas canvas(4, 4);
+  SetDIBitsToDevice(canvas.dc, 0, 0, 2, 2, 1, 0, 0, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+  EXPECT_EQ(canvas.At(0, 0), RGB(0, 60, 0));
+  EXPECT_EQ(canvas.At(0, 1), RGB(0, 0, 0));
+  EXPECT_EQ(canvas.At(2, 0), RGB(255, 255, 255));
+  // Stretched to double size with the colour table's own operation.
+  Canvas big(8, 8);
+  EXPECT_EQ(StretchDIBits(big.dc, 0, 0, 8, 8, 0, 0, 4, 4, dib.Bits(), dib.Info(), DIB_RGB_COLORS,
+                          SRCCOPY),
+            4);
+  EXPECT_EQ(big.At(7, 0), RGB(0, 180, 0));
+  EXPECT_EQ(big.At(7, 7), RGB(0, 0, 0));
+}
+
+TEST(Dibs, PaletteColourTablesIndexTheDcPalette) {
+  Canvas canvas(2, 1);
+  std::vector<BYTE> block(sizeof(LOGPALETTE) + 2 * sizeof(PALETTEENTRY));
+  auto* lp = reinterpret_cast<LOGPALETTE*>(block.data());
+  lp->palNumEntries = 2;
+  lp->palPalEntry[0] = {10, 20, 30, 0};
+  (&lp->palPalEntry[0])[1] = {40, 50, 60, 0};
+  HPALETTE pal = CreatePalette(lp);
+  SelectPalette(canvas.dc, pal, FALSE);
+  struct {
+    BITMAPINFOHEADER header;
+    WORD indices[256];
+  } info{};
+  info.header.biWidth = 2;
+  info.header.biHeight = 1;
+  info.header.biBitCount = 8;
+  info.indices[0] = 1;
+  info.indices[1] = 0;
+  BYTE bits[4] = {0, 1, 0, 0};
+  SetDIBitsToDevice(canvas.dc, 0, 0, 2, 1, 0, 0, 0, 1, bits,
+                    reinterpret_cast<BITMAPINFO*>(&info), DIB_PAL_COLORS);
+  EXPECT_EQ(canvas.At(0, 0), RGB(40, 50, 60));
+  EXPECT_EQ(canvas.At(1, 0), RGB(10, 20, 30));
+  SelectPalette(canvas.dc, reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+  DeleteObject(pal);
+}
+
+TEST(Dibs, BadHeadersAreRefused) {
+  Canvas canvas(2, 2);
+  BITMAPINFO info{};
+  BYTE bits[64] = {};
+  struct Case {
+    const char* name;
+    LONG width;
+    LONG height;
+    WORD bits;
+    DWORD compression;
+  };
+  const Case cases[] = {{"zero width", 0, 2, 24, BI_RGB},    {"zero height", 2, 0, 24, BI_RGB},
+                        {"16 bits", 2, 2, 16, BI_RGB},       {"2 bits", 2, 2, 2, BI_RGB},
+                        {"run-length", 2, 2, 8, BI_RLE8},    {"huge", 100000, 2, 24, BI_RGB}};
+  for (const Case& c : cases) {
+    info.bmiHeader = BITMAPINFOHEADER{};
+    info.bmiHeader.biWidth = c.width;
+    info.bmiHeader.biHeight = c.height;
+    info.bmiHeader.biBitCount = c.bits;
+    info.bmiHeader.biCompression = c.compression;
+    EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 2, 2, 0, 0, 0, 2, bits, &info, DIB_RGB_COLORS), 0)
+        << c.name;
+    EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits, &info, DIB_RGB_COLORS), 0) << c.name;
+  }
+}
+
+TEST(Dibs, SetDIBitsAndQueryOfTheBitmapFormat) {
+  Canvas canvas(3, 2);
+  PackedDib dib(3, 2, 24);
+  std::memset(dib.Bits(), 0x80, dib.BitsSize());
+  EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, dib.Bits(), dib.Info(), DIB_RGB_COLORS), 2);
+  EXPECT_EQ(canvas.At(2, 1), RGB(128, 128, 128));
+  BITMAPINFO query{};
+  EXPECT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 0, nullptr, &query, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(query.bmiHeader.biWidth, 3);
+  EXPECT_EQ(query.bmiHeader.biBitCount, 32);
+  EXPECT_EQ(query.bmiHeader.biSizeImage, 24u);
+  HBITMAP made = CreateDIBitmap(canvas.dc, &dib.Info()->bmiHeader, CBM_INIT, dib.Bits(), dib.Info(),
+                                DIB_RGB_COLORS);
+  BITMAP bm;
+  GetObject(made, sizeof bm, &bm);
+  EXPECT_EQ(bm.bmWidth, 3);
+  DeleteObject(made);
+}
+
+TEST(BmpFiles, WriteAndReadBackAtEveryDepth) {
+  for (int bits : {1, 4, 8, 24, 32}) {
+    Canvas source(9, 3);
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 9; ++x) SetPixel(source.dc, x, y, Representable(bits, x, y));
+    }
+    PackedDib dib(9, 3, bits);
+    GetDIBits(source.dc, source.bitmap, 0, 3, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+    std::string path = "round_trip_" + std::to_string(bits) + ".bmp";
+    std::string error;
+    ASSERT_TRUE(WriteBmpFile(path, dib.Info(), dib.Bits(), &error)) << error;
+    PackedDib read;
+    ASSERT_TRUE(ReadBmpFile(path, &read, &error)) << error;
+    EXPECT_EQ(read.Info()->bmiHeader.biBitCount, bits);
+    Canvas back(9, 3);
+    SetDIBitsToDevice(back.dc, 0, 0, 9, 3, 0, 0, 0, 3, read.Bits(), read.Info(), DIB_RGB_COLORS);
+    EXPECT_EQ(back.Pixels().pixels, source.Pixels().pixels) << bits;
+  }
+}
+
+TEST(BmpFiles, DamagedFilesAreReportedAndChangeNothing) {
+  PackedDib good(4, 4, 24);
+  std::string error;
+  ASSERT_TRUE(WriteBmpFile("good.bmp", good.Info(), good.Bits(), &error));
+  std::ifstream in("good.bmp", std::ios::binary);
+  std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), 14u + 40 + 48);
+  struct Case {
+    const char* name;
+    std::size_t keep;       // bytes kept
+    std::size_t at;         // byte to change (0: none)
+    BYTE value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"truncated pixels", 80, 0, 0, "cut short"},
+      {"not a bitmap", 102, 1, 'X', "not a bitmap"},
+      {"too short", 10, 0, 0, "too short"},
+      {"bad bit count", 102, 28, 7, "damaged"},
+      {"run-length", 102, 30, 1, "run-length"},
+  };
+  PackedDib dib(1, 1, 8);
+  for (const Case& c : cases) {
+    std::vector<BYTE> damaged(file.begin(), file.begin() + static_cast<long>(c.keep));
+    if (c.at != 0) damaged[c.at] = c.value;
+    EXPECT_FALSE(ParseBmp(damaged, &dib, &error)) << c.name;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(dib.Info()->bmiHeader.biBitCount, 8) << c.name;
+  }
+  EXPECT_FALSE(ReadBmpFile("no_such_file.bmp", &dib, &error));
+  EXPECT_NE(error.find("no_such_file.bmp"), std::string::npos);
+}
+
+}  // namespace
