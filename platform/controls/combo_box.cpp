@@ -94,14 +94,13 @@ void DropDown(HWND hwnd, ComboState& s, bool drop) {
     RECT window;
     ::GetWindowRect(hwnd, &window);
     const int height = std::max(FieldHeight(hwnd, s), s.droppedHeight - FieldHeight(hwnd, s));
-    ::SetWindowPos(s.list, HWND_TOP, window.left, window.bottom, window.right - window.left, height, SWP_SHOWWINDOW);
+    ::SetWindowPos(s.list, HWND_TOP, window.left, window.bottom, window.right - window.left, height,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE);
     s.selectionWhenDropped = static_cast<int>(List(s, LB_GETCURSEL));
     s.dropped = true;
-    ::SetFocus(s.list);
   } else {
     s.dropped = false;
     ::ShowWindow(s.list, SW_HIDE);
-    ::SetFocus(s.edit ? s.edit : hwnd);
     NotifyParent(hwnd, CBN_CLOSEUP);
   }
   ::InvalidateRect(hwnd, nullptr, FALSE);
@@ -183,6 +182,11 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
       const DWORD style = ControlStyle(hwnd);
+      // Scroll-bar styles are the list's, not the field's.
+      if (style & (WS_VSCROLL | WS_HSCROLL)) {
+        ::SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
+        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+      }
       s->droppedHeight = cs->cy;
       DWORD listStyle = WS_VSCROLL | LBS_NOTIFY | WS_BORDER;
       if (style & CBS_SORT) listStyle |= LBS_SORT;
@@ -222,8 +226,12 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
       return 1;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: {
+      // While the list is down, Enter and Escape close it instead of the dialog.
+      const MSG* m = reinterpret_cast<const MSG*>(lParam);
+      const bool closing = s->dropped && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE);
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (closing ? DLGC_WANTALLKEYS : 0);
+    }
     case WM_SETFONT:
       s->font = reinterpret_cast<HFONT>(wParam);
       if (s->edit) ::SendMessage(s->edit, WM_SETFONT, wParam, lParam);
@@ -246,6 +254,7 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS: {
       HWND to = reinterpret_cast<HWND>(wParam);
       if (to == s->edit || to == s->list) return 0;
+      if (s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
       s->focus = false;
       ::InvalidateRect(hwnd, nullptr, FALSE);
       NotifyParent(hwnd, CBN_KILLFOCUS);
@@ -281,13 +290,18 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       DropDown(hwnd, *s, !s->dropped);
       return 0;
     case WM_KEYDOWN:
-      if (wParam == VK_F4) DropDown(hwnd, *s, !s->dropped);
+      // The combo keeps the focus while its list is down and steers it.
+      if (wParam == VK_F4 && s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
+      else if (wParam == VK_F4) DropDown(hwnd, *s, true);
       else if (wParam == VK_UP) ChooseByKey(hwnd, *s, -1);
       else if (wParam == VK_DOWN) ChooseByKey(hwnd, *s, 1);
+      else if (s->dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE))
+        ::SendMessage(hwnd, kCloseUp, wParam == VK_RETURN, 0);
       return 0;
     case WM_SYSKEYDOWN:
       if (wParam == VK_DOWN || wParam == VK_UP) {
-        DropDown(hwnd, *s, !s->dropped);
+        if (s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
+        else DropDown(hwnd, *s, true);
         return 0;
       }
       break;
@@ -372,17 +386,8 @@ LRESULT ComboListWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       ::PostMessage(combo, kCloseUp, TRUE, 0);
       return r;
     }
-    case WM_KEYDOWN:
-      if (wParam == VK_RETURN || wParam == VK_ESCAPE || wParam == VK_F4) {
-        ::PostMessage(combo, kCloseUp, wParam != VK_ESCAPE, 0);
-        return 0;
-      }
-      break;
-    case WM_KILLFOCUS:
-      ::PostMessage(combo, kCloseUp, TRUE, 0);
-      break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTALLKEYS;
+    case WM_MOUSEACTIVATE:
+      return MA_NOACTIVATE;
     default:
       break;
   }

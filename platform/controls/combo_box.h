@@ -59,6 +59,6 @@ constexpr WORD CBN_SELENDCANCEL = 10;
 
 LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // The drop-down list of a combo box: a list box that closes up its combo
-// when an item is clicked, Enter or Escape is pressed, or it loses the focus.
+// when an item is clicked; the combo keeps the focus and steers it.
 LRESULT ComboListWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 inline const char* const kComboListClassName = "ComboLBox";

@@ -267,17 +267,19 @@ INT_PTR DialogBoxIndirectParam(HINSTANCE module, const DialogTemplate* dialogTem
     ::NotifyModalLoopStarted(dialog);
     MSG msg;
     while ((state = StateOf(dialog)) != nullptr && !state->ended) {
-      const BOOL got = ::GetMessage(&msg, nullptr, 0, 0);
-      if (got == 0) {
-        if (msg.message == WM_QUIT) {
-          ::PostQuitMessage(static_cast<int>(msg.wParam));
-        } else {
+      if (!::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (!::WaitMessage()) {
           std::fprintf(stderr, "Dialog %s waits for input that cannot come: cancelled\n",
                        state->templateName.c_str());
+          break;
         }
+        continue;
+      }
+      if (msg.message == WM_QUIT) {
+        // The program is ending: the loop that waits for the quit gets it.
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
         break;
       }
-      if (got < 0) break;
       if (!::IsDialogMessage(dialog, &msg)) {
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);

@@ -282,10 +282,13 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ::ReleaseCapture();
       }
       return 0;
-    case WM_LBUTTONDBLCLK:
-      if (ItemAt(hwnd, *s, GET_Y_LPARAM(lParam)) >= 0 && (ControlStyle(hwnd) & LBS_NOTIFY))
-        NotifyParent(hwnd, LBN_DBLCLK);
+    case WM_LBUTTONDBLCLK: {
+      // The second press of a double click is a press too.
+      const int i = ItemAt(hwnd, *s, GET_Y_LPARAM(lParam));
+      Choose(hwnd, *s, i, (wParam & MK_CONTROL) != 0);
+      if (i >= 0 && (ControlStyle(hwnd) & LBS_NOTIFY)) NotifyParent(hwnd, LBN_DBLCLK);
       return 0;
+    }
     case WM_KEYDOWN: {
       const int rows = VisibleRows(hwnd, *s);
       int target = s->current;
@@ -374,7 +377,6 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       s->items[static_cast<std::size_t>(index)].data = static_cast<std::uintptr_t>(lParam);
       return LB_OKAY;
     case LB_GETCURSEL:
-      if (Multiple(hwnd)) return s->current;
       return s->current;
     case LB_SETCURSEL:
       if (Multiple(hwnd)) return LB_ERR;

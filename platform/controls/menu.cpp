@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/controls/control_classes.h"
 #include "platform/controls/menu_data.h"
 #include "platform/resources/resource_registry.h"
 #include "platform/win/painting.h"
@@ -19,6 +20,7 @@ std::unordered_map<HMENU, std::unique_ptr<MenuData>>& Menus() {
 }
 
 HMENU NewMenu(bool popup) {
+  RegisterControlClasses();  // the menu bar's drawing and tracking
   // Handles count up and are never reused, so a destroyed menu's handle
   // stays invalid.
   static std::uintptr_t next = 0x4000;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/controls/classic_painter.h"
+#include "platform/controls/control_classes.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/menu_data.h"
 #include "platform/controls/owner_draw.h"
@@ -478,18 +479,32 @@ void MouseMessage(Tracker& t, const MSG& msg) {
   }
 }
 
+// The tracking that pop-up windows paint from, for the time of one loop.
+class ActiveTracking {
+ public:
+  explicit ActiveTracking(Tracker& t) : outer_(activeTracker) { activeTracker = &t; }
+  ~ActiveTracking() { activeTracker = outer_; }
+  ActiveTracking(const ActiveTracking&) = delete;
+  ActiveTracking& operator=(const ActiveTracking&) = delete;
+
+ private:
+  Tracker* outer_;
+};
+
 // The nested loop of one tracking; returns the command chosen, or 0.
 UINT Track(Tracker& t) {
-  Tracker* outer = activeTracker;
-  activeTracker = &t;
   HWND captureWindow = t.levels.empty() ? t.barWindow : t.levels.front().window;
   ::SetCapture(captureWindow);
   ::SendMessage(t.owner, WM_ENTERMENULOOP, 0, 0);
   ::NotifyModalLoopStarted(captureWindow);
   MSG msg;
   while (!t.done) {
-    if (::GetMessage(&msg, nullptr, 0, 0) <= 0) {
-      if (msg.message == WM_QUIT) ::PostQuitMessage(static_cast<int>(msg.wParam));
+    if (!::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (!::WaitMessage()) break;  // no input can ever come
+      continue;
+    }
+    if (msg.message == WM_QUIT) {
+      ::PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
@@ -513,7 +528,6 @@ UINT Track(Tracker& t) {
   }
   ::SendMessage(t.owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   ::SendMessage(t.owner, WM_EXITMENULOOP, 0, 0);
-  activeTracker = outer;
   return t.chosen;
 }
 
@@ -522,6 +536,7 @@ void TrackBar(HWND window, HMENU menu, int startItem) {
   t.owner = window;
   t.bar = menu;
   t.barWindow = window;
+  ActiveTracking active(t);
   ::SendMessage(window, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
   OpenBarItem(t, startItem);
   const UINT chosen = Track(t);
@@ -566,9 +581,10 @@ void RegisterMenuWindowClass() {
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
   if (!FindMenuData(menu) || owner == nullptr) return FALSE;
-  RegisterMenuWindowClass();
+  RegisterControlClasses();
   Tracker t;
   t.owner = owner;
+  ActiveTracking active(t);
   OpenLevel(t, menu, POINT{x, y}, 0, flags);
   const UINT chosen = Track(t);
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);

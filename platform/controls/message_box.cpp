@@ -61,6 +61,7 @@ std::vector<ButtonSpec> ButtonsOf(UINT type) {
 struct BoxState {
   UINT type;
   std::vector<ButtonSpec> buttons;
+  int answer = 0;  // the button pressed; 0 while none was
 };
 
 void Circle(HDC dc, int x, int y, int size, COLORREF fill, COLORREF edge) {
@@ -151,6 +152,7 @@ INT_PTR BoxProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       } else if (!known) {
         return FALSE;
       }
+      state->answer = id;
       ::EndDialog(hwnd, id);
       return TRUE;
     }
@@ -216,10 +218,8 @@ int RunBox(HWND owner, const std::string& text, const std::string& caption, UINT
   t.controls = controls.data();
   t.control_count = static_cast<int>(controls.size());
   t.menu = ResourceKey{};
-  const INT_PTR result = ::DialogBoxIndirectParam(nullptr, &t, owner, BoxProc, reinterpret_cast<LPARAM>(&state));
-  const bool answered = std::any_of(state.buttons.begin(), state.buttons.end(),
-                                    [result](const ButtonSpec& b) { return b.id == result; });
-  if (answered) return static_cast<int>(result);
+  ::DialogBoxIndirectParam(nullptr, &t, owner, BoxProc, reinterpret_cast<LPARAM>(&state));
+  if (state.answer != 0) return state.answer;
   // Nobody could answer (no input will ever come): the default button.
   std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
   return MessageBoxDefaultAnswer(type);

@@ -4,6 +4,7 @@
 
 #include "platform/controls/classic_painter.h"
 #include "platform/framework/dc.h"
+#include "platform/win/message_queue.h"
 
 TGauge::TGauge(TWindow* parent, const char* title, int id, int x, int y, int w, int h, bool isHorizontal,
                int margin, TModule* module)
@@ -64,6 +65,9 @@ void TGauge::Paint(TDC& dc, bool, TRect&) {
   const std::string label = Label(percent);
   const char* text = label.c_str();
   dc.SetBkMode(TRANSPARENT);
+  // The text is in the font of the dialog or window the gauge sits in.
+  if (auto font = reinterpret_cast<HFONT>(::SendMessage(GetParentH(), WM_GETFONT, 0, 0)))
+    ::SelectObject(dc, font);
   // The text reads in the face colour over the bar and in black beside it.
   dc.SetTextColor(::GetSysColor(COLOR_BTNTEXT));
   TRect all = inside;

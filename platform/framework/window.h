@@ -41,7 +41,7 @@ class TWindow : virtual public TEventHandler {
  public:
   TWindow(TWindow* parent, const char* title = nullptr, TModule* module = nullptr);
   // An object for a window that exists already.
-  explicit TWindow(HWND hwnd, TModule* module = nullptr);
+  TWindow(HWND hwnd, TModule* module);
   ~TWindow() override;
   TWindow(const TWindow&) = delete;
   TWindow& operator=(const TWindow&) = delete;

@@ -92,6 +92,7 @@ TEST_F(Controls, EditLimitReadOnlyAndSetTextKeepTheirRules) {
   Type(edit, "x");
   RunUntilIdle();
   EXPECT_EQ(Text(IDC_LIMITED), "fixed");
+  SendMessage(edit, EM_LIMITTEXT, 10, 0);
   SendMessage(edit, EM_SETSEL, 1, 3);
   SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("IXE"));
   EXPECT_EQ(Text(IDC_LIMITED), "fIXEed") << "the program may still change a read-only field";

@@ -6,6 +6,7 @@
 #include "platform/controls/accelerators.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/owner_draw.h"
+#include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/message_queue.h"
@@ -39,6 +40,9 @@ LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     default: return DefWindowProc(hwnd, msg, wParam, lParam);
   }
 }
+
+// A pop-up menu's window has no caption: its script is found by the empty one.
+void WhenPopupOpens(DialogScript script) { WhenDialogOpens("", std::move(script)); }
 
 class Menus : public ::testing::Test {
  protected:
@@ -111,14 +115,13 @@ TEST_F(Menus, ItemsCanBeInsertedModifiedAndDeleted) {
 
 TEST_F(Menus, TrackPopupMenuChoosesByKeyboardSkippingGreyedItems) {
   HMENU popup = GetSubMenu(menu_, 0);
-  SetModalLoopObserver([](HWND) {
+  WhenPopupOpens([](HWND) {
     PressKey(VK_DOWN);   // First
     PressKey(VK_DOWN);   // Second is greyed but can be highlighted
     PressKey(VK_DOWN);   // the separator is skipped: Third
     PressKey(VK_RETURN);
   });
   const BOOL chosen = TrackPopupMenu(popup, TPM_RETURNCMD, 50, 50, 0, owner_, nullptr);
-  SetModalLoopObserver({});
   EXPECT_EQ(chosen, CM_THIRD);
   ASSERT_FALSE(log.initPopups.empty());
   EXPECT_EQ(log.initPopups.front(), popup) << "the owner prepares the pop-up first";
@@ -128,26 +131,24 @@ TEST_F(Menus, TrackPopupMenuChoosesByKeyboardSkippingGreyedItems) {
 
 TEST_F(Menus, TrackPopupMenuPostsTheCommandAndEscapeCancels) {
   HMENU popup = GetSubMenu(menu_, 0);
-  SetModalLoopObserver([](HWND) { PressKey('F'); });
+  WhenPopupOpens([](HWND) { PressKey('F'); });
   TrackPopupMenu(popup, 0, 50, 50, 0, owner_, nullptr);
   RunUntilIdle();
   EXPECT_EQ(log.commands, std::vector<UINT>{CM_FIRST});
 
-  SetModalLoopObserver([](HWND) { PressKey(VK_ESCAPE); });
+  WhenPopupOpens([](HWND) { PressKey(VK_ESCAPE); });
   EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 50, 50, 0, owner_, nullptr), 0);
-  SetModalLoopObserver({});
 }
 
 TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   HMENU popup = CreatePopupMenu();
   AppendMenu(popup, MF_OWNERDRAW, 700, reinterpret_cast<const char*>(static_cast<std::uintptr_t>(1234)));
   AppendMenu(popup, MF_STRING, 701, "Plain");
-  SetModalLoopObserver([](HWND) {
+  WhenPopupOpens([](HWND) {
     RunUntilIdle();
     PressKey(VK_ESCAPE);
   });
   TrackPopupMenu(popup, TPM_RETURNCMD, 20, 20, 0, owner_, nullptr);
-  SetModalLoopObserver({});
   EXPECT_EQ(log.measured, 1);
   EXPECT_GE(log.drawn, 1);
   DestroyMenu(popup);

@@ -8,6 +8,7 @@
 #include "platform/controls/button.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/user_actions.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/platform/controls/headless_screen.h"

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
+#include "platform/controls/edit.h"
 #include "platform/display/headless_display.h"
 #include "platform/framework/application.h"
 #include "platform/framework/button.h"
@@ -16,6 +18,7 @@
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/display.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/virtual_keys.h"
 #include "tests/fixtures/resources/controls_ids.h"
 
