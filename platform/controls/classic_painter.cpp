@@ -1,5 +1,3 @@
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
 #include "platform/controls/classic_painter.h"
 
 #include <cstring>
@@ -9,7 +7,9 @@
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pens_brushes.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/system_metrics.h"
 
 namespace {
 

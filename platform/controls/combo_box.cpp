@@ -1,6 +1,3 @@
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/combo_box.h"
 
 #include <algorithm>
@@ -12,7 +9,10 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"

@@ -5,9 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
 #include "platform/controls/button.h"
 #include "platform/controls/classic_painter.h"
 #include "platform/controls/control_classes.h"
@@ -15,7 +12,9 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
@@ -25,6 +24,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_colors.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 

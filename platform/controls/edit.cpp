@@ -1,6 +1,3 @@
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
 #include "platform/controls/edit.h"
 
 #include <algorithm>
@@ -14,7 +11,9 @@
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/caret.h"
 #include "platform/win/clipboard.h"
@@ -22,6 +21,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 
 namespace {

@@ -1,6 +1,3 @@
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
 #include "platform/controls/list_box.h"
 
 #include <algorithm>
@@ -15,12 +12,15 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/owner_draw.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
 #include "platform/controls/menu_window.h"
 
 #include <algorithm>
@@ -14,7 +12,9 @@
 #include "platform/controls/menu_data.h"
 #include "platform/controls/owner_draw.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/focus.h"
 #include "platform/win/frame_layout.h"

@@ -1,6 +1,3 @@
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/message_box.h"
 
 #include <algorithm>
@@ -15,15 +12,18 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/owner_draw.h"
 #include "platform/controls/static_control.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pens_brushes.h"
+#include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
-#include "platform/win/message_queue.h"
 #include "platform/win/message_beep.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 
 namespace {

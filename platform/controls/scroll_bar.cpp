@@ -1,7 +1,3 @@
-#include "platform/win/system_metrics.h"
-#include "platform/gdi/region.h"
-#include "platform/gdi/drawing.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/scroll_bar.h"
 
 #include <algorithm>
@@ -9,9 +5,13 @@
 #include "platform/controls/classic_painter.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/region.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
 

@@ -9,6 +9,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/mapping.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/painting.h"
@@ -98,6 +99,21 @@ class TDC {
                   DWORD rop = SRCCOPY);
   bool PatBlt(const TRect& r, DWORD rop = PATCOPY);
 
+  int SetMapMode(int mode) { return ::SetMapMode(Handle, mode); }
+  bool SetWindowOrg(const TPoint& origin, TPoint* old = nullptr) {
+    return ::SetWindowOrgEx(Handle, origin.x, origin.y, old) != 0;
+  }
+  bool SetWindowExt(const TSize& extent, TSize* old = nullptr) {
+    return ::SetWindowExtEx(Handle, extent.cx, extent.cy, old) != 0;
+  }
+  bool SetViewportOrg(const TPoint& origin, TPoint* old = nullptr) {
+    return ::SetViewportOrgEx(Handle, origin.x, origin.y, old) != 0;
+  }
+  bool SetViewportExt(const TSize& extent, TSize* old = nullptr) {
+    return ::SetViewportExtEx(Handle, extent.cx, extent.cy, old) != 0;
+  }
+  bool DPtoLP(POINT* points, int count = 1) const { return ::DPtoLP(Handle, points, count) != 0; }
+  bool LPtoDP(POINT* points, int count = 1) const { return ::LPtoDP(Handle, points, count) != 0; }
   int SelectClipRgn(const TRegion& region);
   int IntersectClipRect(const TRect& r);
   int GetClipBox(TRect& r) const;

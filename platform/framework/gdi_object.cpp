@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/framework/dc.h"
+#include "platform/framework/module.h"
 
 TGdiObject::~TGdiObject() {
   if (ShouldDelete && Handle) ::DeleteObject(Handle);
@@ -40,6 +41,9 @@ TBitmap::TBitmap(const TDC& dc, int width, int height)
 
 TBitmap::TBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
     : TGdiObject(ToGdiObject(::CreateBitmap(width, height, planes, bitsPerPixel, bits)), true) {}
+
+TBitmap::TBitmap(const TModule& module, const char* name)
+    : TGdiObject(ToGdiObject(module.LoadBitmap(name)), true) {}
 
 int TBitmap::Width() const {
   BITMAP info;

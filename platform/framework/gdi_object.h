@@ -10,6 +10,7 @@
 #include "platform/gdi/text.h"
 
 class TDC;
+class TModule;
 
 class TGdiObject {
  public:
@@ -64,6 +65,8 @@ class TBitmap : public TGdiObject {
   // A bitmap compatible with the DC.
   TBitmap(const TDC& dc, int width, int height);
   TBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+  // A BITMAP of the resource scripts; an unknown name leaves it invalid.
+  TBitmap(const TModule& module, const char* name);
   operator HBITMAP() const { return reinterpret_cast<HBITMAP>(Handle); }
   int Width() const;
   int Height() const;

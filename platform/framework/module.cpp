@@ -1,6 +1,7 @@
 #include "platform/framework/module.h"
 
 #include "platform/controls/accelerators.h"
+#include "platform/controls/bitmap_resources.h"
 #include "platform/controls/menu.h"
 #include "platform/resources/resource_registry.h"
 
@@ -30,3 +31,5 @@ std::string TModule::LoadString(UINT id) const {
 HMENU TModule::LoadMenu(const char* name) const { return ::LoadMenu(Instance, name); }
 
 HACCEL TModule::LoadAccelerators(const char* name) const { return ::LoadAccelerators(Instance, name); }
+
+HBITMAP TModule::LoadBitmap(const char* name) const { return ::LoadBitmap(Instance, name); }

@@ -20,6 +20,7 @@ class TModule {
   std::string LoadString(UINT id) const;
   HMENU LoadMenu(const char* name) const;
   HACCEL LoadAccelerators(const char* name) const;
+  HBITMAP LoadBitmap(const char* name) const;
 
  private:
   std::string Name;

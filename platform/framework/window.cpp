@@ -9,6 +9,7 @@
 #include "platform/framework/application.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/module.h"
+#include "platform/framework/scroller.h"
 #include "platform/gdi/pens_brushes.h"
 #include "platform/win/cursor.h"
 #include "platform/win/focus.h"
@@ -63,6 +64,8 @@ DEFINE_RESPONSE_TABLE1(TWindow, TEventHandler)
   EV_WM_SIZE,
   EV_WM_CLOSE,
   EV_WM_DESTROY,
+  EV_WM_HSCROLL,
+  EV_WM_VSCROLL,
   EV_WM_SYSCOMMAND,
   EV_WM_LBUTTONDOWN,
   EV_WM_INITMENUPOPUP,
@@ -107,6 +110,7 @@ TWindow::~TWindow() {
     }
   }
   if (Parent) Parent->RemoveChild(this);
+  delete Scroller;
   delete[] Title;
 }
 
@@ -205,6 +209,7 @@ bool TWindow::Create() {
     AttachHandle(hwnd);
   }
   SetupWindow();
+  if (Scroller) Scroller->SetPageSize();
   SetFlag(wfFullyCreated);
   return true;
 }
@@ -326,7 +331,9 @@ void TWindow::EvPaint() {
   }
   TPaintDC dc(HWindow);
   TRect rect(dc.Ps.rcPaint);
+  if (Scroller) Scroller->BeginView(dc, rect);
   Paint(dc, dc.Ps.fErase != 0, rect);
+  if (Scroller) Scroller->EndView();
 }
 
 bool TWindow::EvEraseBkgnd(HDC dc) {
@@ -339,7 +346,20 @@ bool TWindow::EvEraseBkgnd(HDC dc) {
   return true;
 }
 
-void TWindow::EvSize(UINT, TSize&) { DefaultProcessing(); }
+void TWindow::EvSize(UINT, TSize&) {
+  if (Scroller) Scroller->SetPageSize();
+  DefaultProcessing();
+}
+
+void TWindow::EvHScroll(UINT code, UINT thumbPos, HWND control) {
+  if (Scroller && control == nullptr) Scroller->HScroll(code, static_cast<int>(thumbPos));
+  else DefaultProcessing();
+}
+
+void TWindow::EvVScroll(UINT code, UINT thumbPos, HWND control) {
+  if (Scroller && control == nullptr) Scroller->VScroll(code, static_cast<int>(thumbPos));
+  else DefaultProcessing();
+}
 
 void TWindow::EvClose() {
   if (IsFlagSet(wfMainWindow)) {

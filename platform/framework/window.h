@@ -15,6 +15,7 @@
 class TApplication;
 class TDC;
 class TModule;
+class TScroller;
 
 struct TWindowAttr {
   DWORD Style = 0;
@@ -50,6 +51,7 @@ class TWindow : virtual public TEventHandler {
   TWindowAttr Attr;
   TWindow* Parent = nullptr;
   char* Title = nullptr;  // owned copy
+  TScroller* Scroller = nullptr;  // owned
 
   HWND GetHandle() const { return HWindow; }
   operator HWND() const { return HWindow; }
@@ -143,6 +145,8 @@ class TWindow : virtual public TEventHandler {
   void EvSize(UINT sizeType, TSize& size);
   void EvClose();
   void EvDestroy();
+  void EvHScroll(UINT code, UINT thumbPos, HWND control);
+  void EvVScroll(UINT code, UINT thumbPos, HWND control);
   void EvSysCommand(UINT command, TPoint& point);
   void EvLButtonDown(UINT modKeys, TPoint& point);
   void EvInitMenuPopup(HMENU popup, UINT index, bool sysMenu);

@@ -14,11 +14,13 @@
 #include "platform/framework/edit.h"
 #include "platform/framework/frame_window.h"
 #include "platform/framework/list_box.h"
+#include "platform/framework/scroller.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/display.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/scroll_bars.h"
 #include "platform/win/virtual_keys.h"
 #include "tests/fixtures/resources/controls_ids.h"
 
@@ -159,6 +161,40 @@ TEST(FrameworkFrame, CommandsReachTheClientWindowFirst) {
   EXPECT_EQ(client->GetText(), "");
   frame.SendMessage(WM_COMMAND, CM_FIRST, 0);
   EXPECT_EQ(frame.firsts, 1) << "what the client lacks goes to the frame";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameworkScroller, ScrollBarMessagesMoveThePositionWithinTheRange) {
+  UseHeadlessScreen();
+  TWindow window(nullptr, "Scrolled");
+  window.Attr.Style = WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_HSCROLL;
+  window.Attr.X = window.Attr.Y = 0;
+  window.Attr.W = 200, window.Attr.H = 150;
+  window.Scroller = new TScroller(&window, 10, 10, 40, 30);
+  ASSERT_TRUE(window.Create());
+  struct Case {
+    UINT msg;
+    WORD code;
+    int thumb;
+    long x, y;
+  };
+  const Case cases[] = {
+      {WM_VSCROLL, SB_LINEDOWN, 0, 0, 1},
+      {WM_VSCROLL, SB_PAGEDOWN, 0, 0, 1 + window.Scroller->YPage},
+      {WM_VSCROLL, SB_THUMBTRACK, 99, 0, 30},  // kept within the range
+      {WM_HSCROLL, SB_LINEDOWN, 0, 1, 30},
+      {WM_HSCROLL, SB_TOP, 0, 0, 30},
+      {WM_VSCROLL, SB_LINEUP, 0, 0, 29},
+  };
+  for (const Case& c : cases) {
+    window.SendMessage(c.msg, MAKEWPARAM(c.code, static_cast<WORD>(c.thumb)), 0);
+    EXPECT_EQ(window.Scroller->XPos, c.x);
+    EXPECT_EQ(window.Scroller->YPos, c.y);
+  }
+  EXPECT_EQ(GetScrollPos(window.HWindow, SB_VERT), 29) << "the bar shows the position";
 }
 
 }  // namespace
