@@ -146,7 +146,13 @@ TWindowDC::~TWindowDC() {
   Handle = nullptr;
 }
 
-TScreenDC::TScreenDC() : TWindowDC(nullptr) {}
+TScreenDC::TScreenDC() { Init(::GetDC(nullptr)); }
+
+TScreenDC::~TScreenDC() {
+  RestoreObjects();
+  ::ReleaseDC(nullptr, Handle);
+  Handle = nullptr;
+}
 
 TMemoryDC::TMemoryDC() {
   Init(::CreateCompatibleDC(nullptr));

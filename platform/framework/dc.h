@@ -153,9 +153,10 @@ class TWindowDC : public TDC {
 };
 
 // The whole screen.
-class TScreenDC : public TWindowDC {
+class TScreenDC : public TDC {
  public:
   TScreenDC();
+  ~TScreenDC() override;
 };
 
 // A memory DC, compatible with another DC or with the screen.

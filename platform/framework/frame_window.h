@@ -35,7 +35,8 @@ class TFrameWindow : virtual public TWindow {
   void Init(TWindow* clientWnd, bool shrinkToClient);
   // The client area left for the client window (decorations take the rest).
   virtual TRect ClientArea();
-  void LayoutClient();
+  // Places the client (and, in derived frames, the decorations).
+  virtual void LayoutClient();
   // The windows a command is offered to, in order.
   std::vector<TWindow*> CommandTargets();
 

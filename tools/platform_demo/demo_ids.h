@@ -27,3 +27,6 @@
 #define IDC_GAUGE 314
 #define IDC_SHADE 315
 #define IDC_LOCKED 316
+#define IDB_NEW 401
+#define IDB_OPEN 402
+#define IDB_SAVE 403

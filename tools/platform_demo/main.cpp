@@ -16,7 +16,8 @@
 #include "platform/framework/dc.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/edit.h"
-#include "platform/framework/frame_window.h"
+#include "platform/framework/decorated_frame.h"
+#include "platform/framework/gadget_window.h"
 #include "platform/framework/gauge.h"
 #include "platform/framework/list_box.h"
 #include "platform/framework/scroll_bar.h"
@@ -94,12 +95,22 @@ class TDemoClient : public TWindow {
   }
 };
 
-class TDemoFrame : public TFrameWindow {
+class TDemoFrame : public TDecoratedFrame {
  public:
-  TDemoFrame() : TFrameWindow(nullptr, "Platform Demo", new TDemoClient) {
+  TDemoFrame() : TDecoratedFrame(nullptr, "Platform Demo", new TDemoClient, true) {
     Attr.X = 40, Attr.Y = 40, Attr.W = 560, Attr.H = 360;
     Attr.AccelTable = "DEMOACCEL";
     AssignMenu(MAKEINTRESOURCE(IDM_DEMO));
+    auto* tools = new TControlBar(this);
+    tools->Insert(*new TButtonGadget(MAKEINTRESOURCE(IDB_NEW), CM_FILENEW));
+    tools->Insert(*new TButtonGadget(MAKEINTRESOURCE(IDB_OPEN), CM_FILEOPEN));
+    tools->Insert(*new TButtonGadget(MAKEINTRESOURCE(IDB_SAVE), CM_FILESAVE));
+    tools->Insert(*new TSeparatorGadget(8));
+    Insert(*tools, Top);
+    auto* status = new TStatusBar(this);
+    status->Insert(*new TTextGadget(0, TGadget::Recessed, TTextGadget::Center, 12, "Line 1, Col 1"));
+    status->SetText("Ready");
+    Insert(*status, Bottom);
   }
   void CmControls() {
     TControlsDialog dialog(this);
@@ -111,7 +122,7 @@ class TDemoFrame : public TFrameWindow {
 
   DECLARE_RESPONSE_TABLE(TDemoFrame);
 };
-DEFINE_RESPONSE_TABLE1(TDemoFrame, TFrameWindow)
+DEFINE_RESPONSE_TABLE1(TDemoFrame, TDecoratedFrame)
   EV_COMMAND(CM_CONTROLS, CmControls),
   EV_COMMAND(CM_EXIT, CmExit),
   EV_COMMAND(CM_HELPABOUT, CmAbout),
