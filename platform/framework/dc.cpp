@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/framework/gdi_object.h"
+#include "platform/framework/palette.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ void TDC::SelectObject(const TBitmap& bitmap) {
   if (!OrgBitmap) OrgBitmap = old;
 }
 
+void TDC::SelectObject(const TPalette& palette, bool forceBackground) {
+  HPALETTE old = ::SelectPalette(Handle, palette, forceBackground);
+  if (!OrgPalette) OrgPalette = old;
+}
+
 void TDC::SelectStockObject(int index) {
   HGDIOBJ object = ::GetStockObject(index);
   const DWORD type = ::GetObjectType(object);
@@ -70,12 +76,18 @@ void TDC::RestoreBitmap() {
   OrgBitmap = nullptr;
 }
 
+void TDC::RestorePalette() {
+  if (OrgPalette) ::SelectPalette(Handle, OrgPalette, FALSE);
+  OrgPalette = nullptr;
+}
+
 void TDC::RestoreObjects() {
   if (!Handle) return;
   RestorePen();
   RestoreBrush();
   RestoreFont();
   RestoreBitmap();
+  RestorePalette();
 }
 
 bool TDC::FillRect(const TRect& r, const TBrush& brush) {

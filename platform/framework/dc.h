@@ -10,6 +10,7 @@
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/painting.h"
@@ -19,6 +20,7 @@ class TBrush;
 class TFont;
 class TBitmap;
 class TRegion;
+class TPalette;
 
 class TDC {
  public:
@@ -35,12 +37,15 @@ class TDC {
   void SelectObject(const TBrush& brush);
   void SelectObject(const TFont& font);
   void SelectObject(const TBitmap& bitmap);
+  void SelectObject(const TPalette& palette, bool forceBackground = false);
   void SelectStockObject(int index);
   void RestorePen();
   void RestoreBrush();
   void RestoreFont();
   void RestoreBitmap();
+  void RestorePalette();
   void RestoreObjects();
+  UINT RealizePalette() { return ::RealizePalette(Handle); }
 
   int SaveDC() const { return ::SaveDC(Handle); }
   bool RestoreDC(int saved = -1) { return ::RestoreDC(Handle, saved) != 0; }
@@ -130,6 +135,7 @@ class TDC {
   HBRUSH OrgBrush = nullptr;
   HFONT OrgFont = nullptr;
   HBITMAP OrgBitmap = nullptr;
+  HPALETTE OrgPalette = nullptr;
 };
 
 // The client area of a window, outside painting.
