@@ -61,7 +61,8 @@ int FFT2D(int width, int height, float* re, float* im, int direction) {
   if (mw < 0 || mh < 0) return 0;
   const int count = FFTTwiddleCount(std::max(mw, mh));
   const int stride = height + kColumnPad;
-  const std::size_t block = static_cast<std::size_t>(kColumnBlock) * static_cast<std::size_t>(stride);
+  const std::size_t block =
+      static_cast<std::size_t>(kColumnBlock) * static_cast<std::size_t>(stride);
   auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
   auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
   auto columnRe = NewArray<float>(block);

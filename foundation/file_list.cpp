@@ -10,6 +10,7 @@ int ListFilesByMask(const std::string& directory, const std::string& mask, Mem<S
   const int count = static_cast<int>(names.size());
   if (count == 0) return 0;
   if (!list->Allocate(count, 1)) return 0;
-  for (int i = 0; i < count; ++i) list->data[i] = JoinPath(directory, names[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < count; ++i)
+    list->data[i] = JoinPath(directory, names[static_cast<std::size_t>(i)]);
   return count;
 }

@@ -13,15 +13,8 @@ namespace {
 
 constexpr int kTableGrowth = 10;
 
-bool IsDelimiter(char c) {
-  switch (c) {
-    case '(': case ')': case '{': case '}': case '=': case ';': case ',':
-    case '!': case '/': case '"': case '\n': case '\0':
-      return true;
-    default:
-      return false;
-  }
-}
+// The end of the text counts as a delimiter too: strchr finds the terminator.
+bool IsDelimiter(char c) { return std::strchr("(){}=;,!/\"\n", c) != nullptr; }
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,7 +60,9 @@ std::string ReadToken(Cursor& c, char& delimiter) {
   return compact;
 }
 
-double ToDouble(const std::string& token) { return std::strtod(token.c_str(), nullptr); }
+double ToDouble(const std::string& token) {
+  return std::strtod(token.c_str(), nullptr);
+}
 
 // Truncation toward zero that stays inside the range of the target.
 long long ToInteger(double v, long long lowest, long long highest) {
@@ -102,7 +97,10 @@ void CopyText(char* buffer, int size, const char* from, int length) {
 char ReadValue(const TIdentificatorParameters& e, Cursor& c, int index) {
   const bool inRange = index >= 0 && index < e.count;
   switch (e.type) {
-    case 'd': case 'f': case 'i': case 'l': {
+    case 'd':
+    case 'f':
+    case 'i':
+    case 'l': {
       char delimiter;
       const double v = ToDouble(ReadToken(c, delimiter));
       if (inRange) {
@@ -142,7 +140,8 @@ char ReadValue(const TIdentificatorParameters& e, Cursor& c, int index) {
         if (e.isSTRING)
           static_cast<STRING*>(e.address)[index].assign(from, static_cast<std::size_t>(length));
         else
-          static_cast<std::string*>(e.address)[index].assign(from, static_cast<std::size_t>(length));
+          static_cast<std::string*>(e.address)[index].assign(from,
+                                                             static_cast<std::size_t>(length));
       }
       break;
     default:
@@ -187,8 +186,8 @@ void TRead1NF::Register(const char* name, void* address, char type, int elements
   std::string compact;
   for (const char* p = name; *p; ++p)
     if (*p != ' ') compact += *p;
-  AddIdentificator(new TIdentificatorParameters{Lower(compact), address, type, elements,
-                                                bufferSize, isSTRING});
+  AddIdentificator(
+      new TIdentificatorParameters{Lower(compact), address, type, elements, bufferSize, isSTRING});
 }
 
 void TRead1NF::AddDouble(const char* name, double* address, int n) {
@@ -217,7 +216,8 @@ void TRead1NF::AddCharsArray(const char* name, char** buffers, int n, int buffer
 }
 
 void TRead1NF::AddIdentificator(TIdentificatorParameters* entry) {
-  if (count >= identifiers.nx * identifiers.ny && identifiers.Resize(count + kTableGrowth, 1) == 0) {
+  if (count >= identifiers.nx * identifiers.ny &&
+      identifiers.Resize(count + kTableGrowth, 1) == 0) {
     delete entry;
     return;
   }

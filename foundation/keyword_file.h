@@ -80,29 +80,32 @@ class TRead1NF {
   void AddCharsArray(const char* name, char** buffers, int count, int bufferSize);
 
   template <typename... Args>
-    requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0)
-  void AddDouble(Args... namesThenTargets) {
-    AddPairs(std::make_tuple(namesThenTargets...), [this](const char* n, double* a) { AddDouble(n, a); });
+  requires(sizeof...(Args) >= 4 &&
+           sizeof...(Args) % 2 == 0) void AddDouble(Args... namesThenTargets) {
+    AddPairs(std::make_tuple(namesThenTargets...),
+             [this](const char* n, double* a) { AddDouble(n, a); });
   }
   template <typename... Args>
-    requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0)
-  void AddFloat(Args... namesThenTargets) {
-    AddPairs(std::make_tuple(namesThenTargets...), [this](const char* n, float* a) { AddFloat(n, a); });
+  requires(sizeof...(Args) >= 4 &&
+           sizeof...(Args) % 2 == 0) void AddFloat(Args... namesThenTargets) {
+    AddPairs(std::make_tuple(namesThenTargets...),
+             [this](const char* n, float* a) { AddFloat(n, a); });
   }
   template <typename... Args>
-    requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0)
-  void AddInt(Args... namesThenTargets) {
+  requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0) void AddInt(Args... namesThenTargets) {
     AddPairs(std::make_tuple(namesThenTargets...), [this](const char* n, int* a) { AddInt(n, a); });
   }
   template <typename... Args>
-    requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0)
-  void AddLong(Args... namesThenTargets) {
-    AddPairs(std::make_tuple(namesThenTargets...), [this](const char* n, long* a) { AddLong(n, a); });
+  requires(sizeof...(Args) >= 4 &&
+           sizeof...(Args) % 2 == 0) void AddLong(Args... namesThenTargets) {
+    AddPairs(std::make_tuple(namesThenTargets...),
+             [this](const char* n, long* a) { AddLong(n, a); });
   }
   template <typename... Args>
-    requires(sizeof...(Args) >= 4 && sizeof...(Args) % 2 == 0)
-  void AddString(Args... namesThenTargets) {
-    AddPairs(std::make_tuple(namesThenTargets...), [this](const char* n, auto* a) { AddString(n, a); });
+  requires(sizeof...(Args) >= 4 &&
+           sizeof...(Args) % 2 == 0) void AddString(Args... namesThenTargets) {
+    AddPairs(std::make_tuple(namesThenTargets...),
+             [this](const char* n, auto* a) { AddString(n, a); });
   }
 
   void AddIdentificator(TIdentificatorParameters* entry);
@@ -156,7 +159,8 @@ class TRead1NF {
     constexpr std::size_t n = std::tuple_size_v<Tuple> / 2;
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       (add(std::get<I>(args), std::get<n + I>(args)), ...);
-    }(std::make_index_sequence<n>());
+    }
+    (std::make_index_sequence<n>());
   }
 
   void Register(const char* name, void* address, char type, int count, int bufferSize,

@@ -1,6 +1,6 @@
 #include <fcntl.h>
-#include <cstring>
 #include <unistd.h>
+#include <cstring>
 
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
@@ -37,7 +37,7 @@ void Truncate(std::FILE* stream, long length) {
 }  // namespace
 
 std::string TRead1NF::TempPath() const {
-  return JoinPath(GetFileDirectory(fileName), kTempName);
+  return JoinPath(ResolvePath(GetFileDirectory(fileName)), kTempName);
 }
 
 std::FILE* TRead1NF::OpenForUpdate(int openMode) {
@@ -56,6 +56,14 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
   // A file started afresh reads as empty until then.
   file = openMode == 1 ? OpenFile(fileName, "rb") : nullptr;
   commitAtClose = file == nullptr;
+  // A file that is there but cannot be read is not overwritten with the
+  // sections of this update alone.
+  if (!file && openMode == 1 && FileExists(fileName)) {
+    std::fclose(temp);
+    temp = nullptr;
+    ::unlink(tempPath.c_str());
+    return nullptr;
+  }
   if (!file) file = std::tmpfile();
   mode = commitAtClose ? "w+" : "r+";
   if (!file) {

@@ -20,11 +20,17 @@ Matrix Identity(int n) {
 
 }  // namespace
 
-Matrix::Matrix(int rowCount, int colCount) { Resize(colCount, rowCount); }
+Matrix::Matrix(int rowCount, int colCount) {
+  Resize(colCount, rowCount);
+}
 
-Matrix::Matrix(const Matrix& other) { *this = other; }
+Matrix::Matrix(const Matrix& other) {
+  *this = other;
+}
 
-Matrix::~Matrix() { delete[] data; }
+Matrix::~Matrix() {
+  delete[] data;
+}
 
 void Matrix::Resize(int colCount, int rowCount) {
   delete[] data;
@@ -38,7 +44,7 @@ void Matrix::Resize(int colCount, int rowCount) {
   }
   cols = colCount;
   rows = rowCount;
-  data = new double[static_cast<unsigned>(cols * rows)];
+  data = new double[static_cast<unsigned>(cols * rows)]();
 }
 
 Matrix& Matrix::operator=(const Matrix& other) {
@@ -78,7 +84,9 @@ Matrix operator*(double s, const Matrix& m) {
   return r;
 }
 
-Matrix operator*(const Matrix& m, double s) { return s * m; }
+Matrix operator*(const Matrix& m, double s) {
+  return s * m;
+}
 
 Matrix operator/(const Matrix& m, double s) {
   Matrix r(m.rows, m.cols);

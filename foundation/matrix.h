@@ -15,14 +15,14 @@ class Matrix {
   double* data = nullptr;
 
   Matrix() = default;
-  // Elements not cleared. More than kMostElements gives a message on standard
+  // Elements start at 0. More than kMostElements gives a message on standard
   // output and the "Not enough memory" box, and an empty matrix.
   Matrix(int rowCount, int colCount);
   Matrix(const Matrix& other);
   ~Matrix();
   Matrix& operator=(const Matrix& other);
 
-  // New elements, contents lost; note the columns come first.
+  // New elements at 0, contents lost; note the columns come first.
   void Resize(int colCount, int rowCount);
 };
 

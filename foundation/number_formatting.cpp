@@ -69,10 +69,12 @@ std::string Format(double x, int width, int decimals, double small) {
     const int dec = std::clamp(room - e - 1, 0, decimals);
     std::snprintf(text, sizeof text, "%.*f", dec, a);
     std::string s = text;
-    const int integerDigits = static_cast<int>(s.find('.') == std::string::npos ? s.size() : s.find('.'));
+    const int integerDigits =
+        static_cast<int>(s.find('.') == std::string::npos ? s.size() : s.find('.'));
     if (integerDigits - 1 > room) return sign + ExponentForm(a, width, decimals, p);
     // A carry into a new digit leaves one decimal too many for the width.
-    if (static_cast<int>(s.size()) + p > width + 1) s.resize(static_cast<std::size_t>(width + 1 - p));
+    if (static_cast<int>(s.size()) + p > width + 1)
+      s.resize(static_cast<std::size_t>(width + 1 - p));
     TrimFraction(s);
     return sign + s;
   }
@@ -157,4 +159,6 @@ double TextToDouble(const char* text) {
   return std::strtod(s.c_str(), nullptr);
 }
 
-long TextToLong(const char* text) { return text ? std::strtol(text, nullptr, 10) : 0; }
+long TextToLong(const char* text) {
+  return text ? std::strtol(text, nullptr, 10) : 0;
+}

@@ -13,13 +13,19 @@ constexpr long kCountSize = 4;
 constexpr long kBlock = 1024;
 constexpr const char* kPackTemporary = "~base.tmp";
 
-bool IsDeleted(const STRING& name) { return name.size() == 1 && name[0] == TEasyBase::kDeletedMark; }
+bool IsDeleted(const STRING& name) {
+  return name.size() == 1 && name[0] == TEasyBase::kDeletedMark;
+}
 
 }  // namespace
 
-TEasyBase::TEasyBase(const std::string& name) { Open(name); }
+TEasyBase::TEasyBase(const std::string& name) {
+  Open(name);
+}
 
-TEasyBase::~TEasyBase() { Close(); }
+TEasyBase::~TEasyBase() {
+  Close();
+}
 
 void TEasyBase::Close() {
   names.Allocate(0, 0);
@@ -68,7 +74,8 @@ int TEasyBase::Open(const std::string& name) {
   if (!file) return FileExists(name) ? -1 : Create(name);
   const long size = file->Size();
   unsigned n = 0;
-  if (size == 0) n = 0;
+  if (size == 0)
+    n = 0;
   else if (!ReadU32(*file, n) ||
            n > static_cast<unsigned>((size - kCountSize) / TItemHandler::kHeaderSize)) {
     Close();
@@ -133,10 +140,9 @@ int TEasyBase::Pack(const std::string& name) {
         unsigned kept = 0;
         for (int i = 0; i < count; ++i)
           if (!IsDeleted(names.data[i])) ++kept;
-        const unsigned char head[4] = {static_cast<unsigned char>(kept),
-                                       static_cast<unsigned char>(kept >> 8),
-                                       static_cast<unsigned char>(kept >> 16),
-                                       static_cast<unsigned char>(kept >> 24)};
+        const unsigned char head[4] = {
+            static_cast<unsigned char>(kept), static_cast<unsigned char>(kept >> 8),
+            static_cast<unsigned char>(kept >> 16), static_cast<unsigned char>(kept >> 24)};
         if (std::fwrite(head, 1, 4, out) != 4) return false;
         char block[kBlock];
         for (int i = 0; i < count; ++i) {
@@ -145,8 +151,8 @@ int TEasyBase::Pack(const std::string& name) {
           if (!file->Seek(offsets.data[i])) return false;
           while (left > 0) {
             const long n = left < kBlock ? left : kBlock;
-            if (file->Read(block, n) != n ||
-                std::fwrite(block, 1, static_cast<std::size_t>(n), out) != static_cast<std::size_t>(n))
+            if (file->Read(block, n) != n || std::fwrite(block, 1, static_cast<std::size_t>(n),
+                                                         out) != static_cast<std::size_t>(n))
               return false;
             left -= n;
           }

@@ -51,7 +51,9 @@ long TRecordStream::Size() {
   return ::fstat(::fileno(plain_), &st) == 0 ? static_cast<long>(st.st_size) : 0;
 }
 
-long TRecordStream::Tell() { return fromImage_ ? position_ : std::ftell(plain_); }
+long TRecordStream::Tell() {
+  return fromImage_ ? position_ : std::ftell(plain_);
+}
 
 bool TRecordStream::Seek(long position) {
   if (position < 0) return false;
@@ -100,7 +102,9 @@ bool TRecordStream::Write(const void* buffer, long n) {
   return std::fwrite(buffer, 1, static_cast<std::size_t>(n), plain_) == static_cast<std::size_t>(n);
 }
 
-bool TRecordStream::Flush() { return fromImage_ || std::fflush(plain_) == 0; }
+bool TRecordStream::Flush() {
+  return fromImage_ || std::fflush(plain_) == 0;
+}
 
 bool ReadU32(TRecordStream& stream, unsigned& value) {
   unsigned char b[4];
@@ -111,8 +115,8 @@ bool ReadU32(TRecordStream& stream, unsigned& value) {
 }
 
 bool WriteU32(TRecordStream& stream, unsigned value) {
-  const unsigned char b[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                              static_cast<unsigned char>(value >> 16),
-                              static_cast<unsigned char>(value >> 24)};
+  const unsigned char b[4] = {
+      static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+      static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
   return stream.Write(b, 4);
 }

@@ -13,7 +13,7 @@ constexpr long kBlock = 1024;
 
 void CopyName(char* field, int size, const std::string& text) {
   std::memset(field, 0, static_cast<std::size_t>(size) + 1);
-  std::memcpy(field, text.data(), text.size() < static_cast<std::size_t>(size) ? text.size() : static_cast<std::size_t>(size));
+  std::memcpy(field, text.data(), std::min(text.size(), static_cast<std::size_t>(size)));
 }
 
 bool WriteField(TRecordStream& stream, const char* text, int size) {
@@ -32,11 +32,20 @@ TItem::TItem(const std::string& itemName, void* itemData, char itemType, int ite
 long TItem::GetDataSize() const {
   const long n = count < 0 ? 0 : count;
   switch (type) {
-    case 1: case 7: case 8: return n;
-    case 2: return 2 * n;
-    case 3: case 4: case 5: return 4 * n;
-    case 6: return 8 * n;
-    default: return 0;
+    case 1:
+    case 7:
+    case 8:
+      return n;
+    case 2:
+      return 2 * n;
+    case 3:
+    case 4:
+    case 5:
+      return 4 * n;
+    case 6:
+      return 8 * n;
+    default:
+      return 0;
   }
 }
 
@@ -88,9 +97,12 @@ bool TItem::Write(TRecordStream& stream) {
   return true;
 }
 
-void TItemHandler::SetName(const std::string& recordName) { CopyName(name, kNameSize, recordName); }
+void TItemHandler::SetName(const std::string& recordName) {
+  CopyName(name, kNameSize, recordName);
+}
 
-int TItemHandler::AddItem(const std::string& itemName, void* itemData, char itemType, int elements) {
+int TItemHandler::AddItem(const std::string& itemName, void* itemData, char itemType,
+                          int elements) {
   TItem item(itemName, itemData, itemType, elements);
   if (itemType == 8) {
     std::string content;
@@ -143,8 +155,8 @@ int TItemHandler::Read(const TRecordHandle& handle) {
 bool TItemHandler::Write(const TRecordHandle& handle) const {
   const TRecordHandle stream = handle ? handle : file;
   if (!stream) return false;
-  if (!WriteU32(*stream, static_cast<unsigned>(totalSize)) || !WriteField(*stream, name, kNameSize) ||
-      !WriteU32(*stream, static_cast<unsigned>(itemCount)))
+  if (!WriteU32(*stream, static_cast<unsigned>(totalSize)) ||
+      !WriteField(*stream, name, kNameSize) || !WriteU32(*stream, static_cast<unsigned>(itemCount)))
     return false;
   for (int i = 0; i < itemCount; ++i)
     if (!items.data[i].Write(*stream)) return false;
@@ -153,7 +165,8 @@ bool TItemHandler::Write(const TRecordHandle& handle) const {
 
 const TItem* TItemHandler::FindItem(const std::string& itemName, char itemType) const {
   for (int i = 0; i < itemCount; ++i)
-    if (itemName == items.data[i].name && items.data[i].type == static_cast<unsigned char>(itemType))
+    if (itemName == items.data[i].name &&
+        items.data[i].type == static_cast<unsigned char>(itemType))
       return &items.data[i];
   return nullptr;
 }

@@ -13,17 +13,23 @@ constexpr const char* kCrossProductMessage =
 
 }  // namespace
 
-Vector::Vector(int length) { Resize(length); }
+Vector::Vector(int length) {
+  Resize(length);
+}
 
-Vector::Vector(const Vector& other) { *this = other; }
+Vector::Vector(const Vector& other) {
+  *this = other;
+}
 
-Vector::~Vector() { delete[] data; }
+Vector::~Vector() {
+  delete[] data;
+}
 
 void Vector::Resize(int length) {
   delete[] data;
   data = nullptr;
   n = length > 0 ? length : 0;
-  if (n) data = new double[static_cast<unsigned>(n)];
+  if (n) data = new double[static_cast<unsigned>(n)]();
 }
 
 Vector& Vector::operator=(const Vector& other) {
@@ -51,7 +57,9 @@ Vector operator*(double s, const Vector& v) {
   return r;
 }
 
-Vector operator*(const Vector& v, double s) { return s * v; }
+Vector operator*(const Vector& v, double s) {
+  return s * v;
+}
 
 Vector operator/(const Vector& v, double s) {
   Vector r(v.n);
@@ -78,13 +86,19 @@ Vector CrossProduct(const Vector& a, const Vector& b) {
   return r;
 }
 
-double Norm(const Vector& v) { return std::sqrt(v * v); }
+double Norm(const Vector& v) {
+  return std::sqrt(v * v);
+}
 
-Vector Normalize(const Vector& v) { return v / Norm(v); }
+Vector Normalize(const Vector& v) {
+  return v / Norm(v);
+}
 
 void Print(const Vector& v) {
   std::printf("\n");
   for (int i = 0; i < v.n; ++i) std::printf("%f  ", v.data[i]);
 }
 
-void Print(double value) { std::printf("\n%f  ", value); }
+void Print(double value) {
+  std::printf("\n%f  ", value);
+}

@@ -11,12 +11,12 @@ class Vector {
   double* data = nullptr;
 
   Vector() = default;
-  explicit Vector(int length);  // elements not cleared
+  explicit Vector(int length);  // elements start at 0
   Vector(const Vector& other);
   ~Vector();
   Vector& operator=(const Vector& other);
 
-  // New elements, contents lost.
+  // New elements at 0, contents lost.
   void Resize(int length);
   // Sets the elements in order from the arguments (as many as both have).
   template <typename... D>

@@ -173,22 +173,18 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
 
   // The intersection is found along the direction turned towards +x.
-  const bool reversed = d[0] < 0.0;
-  if (reversed) {
-    d[0] = -d[0];
-    d[1] = -d[1];
-    d[2] = -d[2];
-  }
+  const double turn = d[0] < 0.0 ? -1.0 : 1.0;
+  const double f[3] = {turn * d[0], turn * d[1], turn * d[2]};
   const int type = g.TypeAspher;
   const bool cylinder = type == ShapeCylinder;
   const bool conic = g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder);
   double t;
   if (conic) {
-    if (!ConicRoot(g, cylinder, p, d, &t)) return StopRay(ray, RayNoIntersection);
+    if (!ConicRoot(g, cylinder, p, f, &t)) return StopRay(ray, RayNoIntersection);
   } else {
-    t = -p[0] / d[0];  // the tangent plane: a plane's hit or the solver's start
+    t = -p[0] / f[0];  // the tangent plane: a plane's hit or the solver's start
   }
-  double q[3] = {p[0] + t * d[0], p[1] + t * d[1], p[2] + t * d[2]};
+  double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
 
   double n[3];
   if (NumericShape == 0 && RasterZones.data == nullptr) {
@@ -209,22 +205,17 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
-    const int found = Intersect(q[0], q[1], q[2], d[0], d[1], d[2], n);
+    const int found = Intersect(q[0], q[1], q[2], f[0], f[1], f[2], n);
     if (!found || n[0] == 0.0) {
       // Stopped where the solver gave up, so that the ray can be drawn there.
-      ray.Step = (q[0] - p[0]) * d[0] + (q[1] - p[1]) * d[1] + (q[2] - p[2]) * d[2];
+      ray.Step = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
       if (m) RotateToGlobal(m, q);
       ray.Pos[0] = q[0] + g.Dx;
       ray.Pos[1] = q[1] + g.Dy;
       ray.Pos[2] = q[2] + g.Dz;
       return StopRay(ray, RayStopped);
     }
-    t = (q[0] - p[0]) * d[0] + (q[1] - p[1]) * d[1] + (q[2] - p[2]) * d[2];
-  }
-  if (reversed) {
-    d[0] = -d[0];
-    d[1] = -d[1];
-    d[2] = -d[2];
+    t = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
   }
   // The normal points along the travel.
   if ((n[0] < 0.0) != (d[0] < 0.0)) {
@@ -259,6 +250,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   if (Hoe != nullptr) {
     hoe = HologramAt(*Hoe, g.NAfter, q, n);
     delta -= 2.0 * hoe.g * mu * Dot(d, hoe.T) + hoe.g * hoe.g * Dot(hoe.T, hoe.T);
+    t += hoe.phase * hoe.g * g.NAfter / g.NBefore;
   }
   double root;
   if (delta < 0.0) {
@@ -271,12 +263,11 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
     root = std::sqrt(delta);
   }
   // sign·((root − μ·c)·n + μ·d + g·T), the sign folded into the factors.
-  const double kn = sign * (root - mu * c), kd = sign * mu, kt = sign * hoe.g;
+  const double kn = sign * (root - mu * c), kd = sign * mu;
   double e[3];
+  for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
   if (Hoe != nullptr)
-    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i] + kt * hoe.T[i];
-  else
-    for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
+    for (int i = 0; i < 3; ++i) e[i] += sign * hoe.g * hoe.T[i];
   MakeUnit(e);
   for (double& v : e)
     if (std::fabs(v) < kTinyMagnitude) v = 0.0;
@@ -290,7 +281,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   ray.Dir[0] = e[0];
   ray.Dir[1] = e[1];
   ray.Dir[2] = e[2];
-  ray.Step = t + hoe.phase * hoe.g * g.NAfter / g.NBefore;
+  ray.Step = t;
   return ray.Lost == 0 ? RayPassed : ray.Code;
 }
 

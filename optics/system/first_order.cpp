@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kTiny = 8.43e-37;
 constexpr double kMagnificationProbe = 1e-4;  // field angle or object height
+constexpr double kParaxialProbe = 0.01;      // of the first surface's semi-aperture
+constexpr double kRealRayProbe = 1e-4;       // of the smaller of pupil and aperture
 
 // Focal length and back focal length from the two emerging rays A (axial)
 // and B (at height h), recorded after surface m.
@@ -19,17 +21,24 @@ void FocalValues(TOpticalSystem& system, const TIntersectionPoint& a, const TInt
                  double h, int m) {
   TOpticalSystemInformation& info = system.Info;
   const double s = (a.x - b.x) * (b.l - a.l) + (a.y - b.y) * (b.m - a.m) >= 0.0 ? 1.0 : -1.0;
+  // h over the tangent of the angle between the emerging rays; the sine is
+  // taken from the cross product, which stays exact for the small angles of
+  // rays near the axis where 1 - cos² would cancel.
   const double c = a.l * b.l + a.m * b.m;
-  const double w = 1.0 - c * c;
-  info.FocalLength = w < kTiny ? 0.0 : s * c / std::sqrt(w) * h;
+  const double sine = std::fabs(a.l * b.m - a.m * b.l);
+  info.FocalLength = sine < kTiny ? 0.0 : s * c / sine * h;
 
-  const double ta = a.m / a.l, tb = b.m / b.l;
-  if (std::fabs(ta - tb) < kTiny) {
+  // Where the two emerging rays cross in the x-y plane; written with their
+  // directions rather than their slopes, so that a beam folded across the
+  // axis by a mirror still finds its focus.
+  const double cross = a.l * b.m - a.m * b.l;
+  if (std::fabs(cross) < kTiny) {
     info.BackFocalLength = 0.0;
     return;
   }
-  const double xc = (a.x * ta + (b.y - a.y) - b.x * tb) / (ta - tb);
-  const double yc = (xc - a.x) * ta + a.y;
+  const double along = ((b.x - a.x) * b.m - (b.y - a.y) * b.l) / cross;
+  const double xc = a.x + along * a.l;
+  const double yc = a.y + along * a.m;
   const DPOINT3 v = GetSurfacePosition(system, m, 0, 1);
   const double dx = xc - v.x, dy = yc - v.y;
   const double length = std::sqrt(dx * dx + dy * dy);
@@ -107,7 +116,7 @@ int ComputeGaussianConstants(TOpticalSystem& system) {
   TCurrentRay a = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
   a.Code = 1;
   TracePartial(system, a, 0, m, &recordsA);
-  const double h = 0.01 * system.Surface(1)->General.DextY;
+  const double h = kParaxialProbe * system.Surface(1)->General.DextY;
   TCurrentRay b = MakeStartRay(system, 0.0, 0.0, h, 0.0);
   b.Code = 1;
   infinite.Restore();
@@ -124,8 +133,11 @@ int ComputeGaussianConstantsVec(TOpticalSystem& system) {
   InfiniteObject infinite(system.Info);
   TCurrentRay a = ProbeRay(system, 0.0);
   if (!TraceRay(system, a, 1, &recordsA, 0)) return -1;
-  const double h =
-      0.01 * std::fmin(system.Info.EntrancePupilDiameter, system.Surface(1)->General.DextY);
+  // Real rays measure first-order values only close to the axis: at a tenth
+  // of a millimetre the spherical aberration of a fast lens already shows in
+  // the sixth digit.
+  const double h = kRealRayProbe *
+                   std::fmin(system.Info.EntrancePupilDiameter, system.Surface(1)->General.DextY);
   TCurrentRay b = MakeStartRay(system, 0.0, 0.0, h, 0.0);
   b.Status = 1;
   infinite.Restore();

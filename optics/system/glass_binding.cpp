@@ -127,7 +127,9 @@ void ApplyThermalExpansion(TOpticalSystem& system) {
     const double before = i > 0 ? a[i - 1] : 0.0;
     const double alpha = before == 0.0 ? a[i] : a[i] == 0.0 ? before : (before + a[i]) / 2.0;
     if (alpha == 0.0) continue;
-    const double k = alpha * dt + 1.0;
+    // Cooling is the inverse of the warming over the same interval, so that
+    // going back to an earlier temperature restores the geometry exactly.
+    const double k = dt >= 0.0 ? 1.0 + alpha * dt : 1.0 / (1.0 - alpha * dt);
     TSurface& s = *system.Surface(i);
     s.General.R *= k;
     if (before != 0.0) {

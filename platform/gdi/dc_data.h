@@ -45,6 +45,7 @@ struct DcState {
 struct DeviceContext {
   DeviceTarget target;
   bool from_window = false;  // made by CreateDeviceContext
+  std::shared_ptr<void> print_job;  // printer DCs: their page and document
   DcState state;
   std::vector<DcState> saved;
 

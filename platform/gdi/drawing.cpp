@@ -210,6 +210,16 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int
   return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Chord);
 }
 
+BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
+  if (proc == nullptr) return FALSE;
+  TraceLine(x1, y1, x2, y2, [&](int x, int y) { proc(x, y, data); });
+  return TRUE;
+}
+
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
+  return SetPixel(dc, x, y, color) != CLR_INVALID ? TRUE : FALSE;
+}
+
 COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return CLR_INVALID;
@@ -231,7 +241,7 @@ COLORREF GetPixel(HDC hdc, int x, int y) {
 
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindDc(hdc);
-  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  auto data = FillBrush(brush);
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   BrushPaint paint = MakeBrushPaint(*dc, data.get());
@@ -242,7 +252,7 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
 
 int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindDc(hdc);
-  auto data = Find<BrushData>(brush, ObjectKind::Brush);
+  auto data = FillBrush(brush);
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   if (r.left >= r.right || r.top >= r.bottom) return 1;

@@ -145,8 +145,8 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
   family_ = AliasFamily(name);
   bool bold = log.lfWeight >= FW_SEMIBOLD;
   bool italic = log.lfItalic != 0;
-  file_ = FontFile(family_, bold, italic);
-  if (file_.empty()) file_ = FontFile(AliasFamily(""), bold, italic);
+  std::string file = FontFile(family_, bold, italic);
+  if (file.empty()) file = FontFile(AliasFamily(""), bold, italic);
   underline_ = log.lfUnderline != 0;
   strike_out_ = log.lfStrikeOut != 0;
   escapement_ = log.lfEscapement / 10.0 * std::numbers::pi / 180.0;
@@ -155,8 +155,8 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
   if (device_height == 0) device_height = kDefaultCellHeight;
 
   FT_Face face = nullptr;
-  if (file_.empty() || Library() == nullptr ||
-      FT_New_Face(Library(), file_.c_str(), 0, &face) != 0) {
+  if (file.empty() || Library() == nullptr ||
+      FT_New_Face(Library(), file.c_str(), 0, &face) != 0) {
     std::fprintf(stderr, "no font file for \"%s\" (%s)\n", name, family_.c_str());
     metrics_.height = std::abs(device_height);
     metrics_.ascent = metrics_.height * 4 / 5;

@@ -11,6 +11,8 @@
 #include "platform/gdi/mapping.h"
 #include "platform/gdi/palette.h"
 #include "platform/gdi/pens_brushes.h"
+#include "platform/gdi/pdf_writer.h"
 #include "platform/gdi/png_writer.h"
+#include "platform/gdi/printer.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"

@@ -11,7 +11,9 @@
 
 namespace {
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Wildcard match with backtracking to the last '*': linear in practice and
 // never recursive, so long names and masks cannot exhaust the stack.

@@ -40,7 +40,9 @@ std::string UniqueEntryIgnoringCase(const std::string& directory, const std::str
   return matches == 1 ? found : std::string();
 }
 
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
 
 }  // namespace
 
@@ -79,4 +81,6 @@ bool FileExists(const std::string& path) {
   return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  return ::unlink(ResolvePath(path).c_str()) == 0;
+}

@@ -21,12 +21,13 @@ constexpr std::size_t kMostExpansion = 9;
 
 }  // namespace
 
-bool IsLzCompressed(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
+bool IsLzCompressed(std::string_view bytes) {
+  return bytes.substr(0, kMagic.size()) == kMagic;
+}
 
 bool LzExpand(std::string_view compressed, std::string& expanded) {
   expanded.clear();
-  if (compressed.size() < kHeaderSize || !IsLzCompressed(compressed) ||
-      compressed[8] != kModeA)
+  if (compressed.size() < kHeaderSize || !IsLzCompressed(compressed) || compressed[8] != kModeA)
     return false;
   const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(compressed[i]); };
   const std::uint32_t length = static_cast<std::uint32_t>(byte(10)) | byte(11) << 8 |

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "platform/gdi/device_target.h"
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pens_brushes.h"
 #include "platform/win/display.h"
 #include "platform/win/frame_painter.h"
 #include "platform/win/message_queue.h"
@@ -140,21 +143,15 @@ const DeviceTarget* TargetOfDc(HDC dc) {
 
 bool EraseWithClassBrush(HWND hwnd, HDC dc) {
   const Window* w = Find(hwnd);
-  const DcRecord* r = RecordOf(dc);
-  if (!w || !r) return false;
-  const HBRUSH brush = w->cls->wc.hbrBackground;
-  if (!brush || !IsSysColorBrush(brush)) return false;
-  const std::uint32_t pixel = RasterPixel(GetSysColor(SysColorOfBrush(brush)));
-  const RECT& clip = r->target.clip;
-  Raster& raster = *r->raster;
-  for (int y = std::max<LONG>(0, clip.top); y < std::min<LONG>(raster.height, clip.bottom); ++y) {
-    for (int x = std::max<LONG>(0, clip.left); x < std::min<LONG>(raster.width, clip.right); ++x) {
-      const POINT p{x, y};
-      const bool excluded = std::any_of(r->target.excluded.begin(), r->target.excluded.end(),
-                                        [&](const RECT& e) { return PtInRect(&e, p); });
-      if (!excluded) raster.At(x, y) = pixel;
-    }
-  }
+  if (!w || !dc) return false;
+  HBRUSH brush = w->cls->wc.hbrBackground;
+  if (!brush) return false;
+  // A system colour index stands for a brush of that colour.
+  const bool temporary = IsSysColorBrush(brush);
+  if (temporary) brush = CreateSolidBrush(GetSysColor(SysColorOfBrush(brush)));
+  const RECT client = ClientRect(*w);
+  FillRect(dc, &client, brush);
+  if (temporary) DeleteObject(brush);
   return true;
 }
 
@@ -270,4 +267,9 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     }
   }
   return TRUE;
+}
+
+const Raster* GetTopLevelRaster(HWND hwnd) {
+  const Window* top = TopLevelOf(Find(hwnd));
+  return top ? top->raster.get() : nullptr;
 }

@@ -7,8 +7,8 @@ using namespace win_internal;
 
 namespace {
 
-std::unique_ptr<Display>& Current() {
-  static std::unique_ptr<Display> display;
+std::unique_ptr<DisplayBackend>& Current() {
+  static std::unique_ptr<DisplayBackend> display;
   return display;
 }
 
@@ -20,7 +20,7 @@ TopLevelKind KindOf(const Window& w) {
 
 }  // namespace
 
-void AttachDisplay(std::unique_ptr<Display> display) {
+void AttachDisplay(std::unique_ptr<DisplayBackend> display) {
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) w->announced = false;
   Current() = std::move(display);
@@ -28,17 +28,17 @@ void AttachDisplay(std::unique_ptr<Display> display) {
     if (Window* w = Find(h)) AnnounceTopLevel(*w);
 }
 
-Display* CurrentDisplay() { return Current().get(); }
+DisplayBackend* CurrentDisplay() { return Current().get(); }
 
 SIZE ScreenSize() {
-  const Display* d = CurrentDisplay();
+  const DisplayBackend* d = CurrentDisplay();
   return d ? d->ScreenSize() : kVirtualScreen;
 }
 
 namespace win_internal {
 
 void AnnounceTopLevel(Window& top) {
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (!d || top.IsChild()) return;
   TopLevelState state;
   state.rect = top.rect;
@@ -54,7 +54,7 @@ void AnnounceTopLevel(Window& top) {
 }
 
 void PresentRaster(Window& top, const RECT& rect) {
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (!d || !top.raster || !top.announced || IsRectEmpty(&rect)) return;
   d->Present(top.handle, *top.raster, rect);
 }

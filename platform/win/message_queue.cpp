@@ -145,7 +145,7 @@ void PostQuitMessage(int exitCode) {
 
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
   if (!msg) return FALSE;
-  if (Display* d = CurrentDisplay()) d->ReadEvents(0);
+  if (DisplayBackend* d = CurrentDisplay()) d->ReadEvents(0);
   return PeekInternal(msg, hwnd, first, last, flags) ? TRUE : FALSE;
 }
 
@@ -158,7 +158,7 @@ bool WaitForSomething() {
     AdvanceManualClock(static_cast<DWORD>(toTimer));
     return true;
   }
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (d) {
     const bool canArrive = d->ReadEvents(toTimer);
     return canArrive || toTimer >= 0;

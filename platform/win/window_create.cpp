@@ -57,7 +57,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
   if (w->IsChild()) {
     if (Window* p = Find(w->parent)) std::erase(p->children, hwnd);
   } else if (w->announced) {
-    if (Display* d = CurrentDisplay()) d->TopLevelDestroyed(hwnd);
+    if (DisplayBackend* d = CurrentDisplay()) d->TopLevelDestroyed(hwnd);
   }
   RemoveWindow(hwnd);
 }

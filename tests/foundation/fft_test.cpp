@@ -33,7 +33,8 @@ std::vector<Complex> DirectDft(const std::vector<Complex>& x, int direction) {
   for (int k = 0; k < n; ++k) {
     Complex sum = 0;
     for (int t = 0; t < n; ++t)
-      sum += x[t] * std::polar(1.0, sign * kTwoPi * static_cast<double>((static_cast<long>(t) * k) % n) / n);
+      sum += x[t] * std::polar(1.0, sign * kTwoPi *
+                                        static_cast<double>((static_cast<long>(t) * k) % n) / n);
     y[k] = direction == 0 ? sum : sum / static_cast<double>(n);
   }
   return y;
@@ -78,21 +79,26 @@ TEST(FFT, OneDimensionalMatchesTheDirectSumForEveryLength) {
       for (int i = 0; i < n; ++i) x[i] = {re[i], im[i]};
       const std::vector<Complex> expected = DirectDft(x, direction);
       ASSERT_EQ(FFT1D(n, re.data(), im.data(), direction), 1);
-      EXPECT_LT(RelativeError(expected, re, im), 2e-6 * std::log2(2.0 * n)) << "n " << n << " direction " << direction;
+      EXPECT_LT(RelativeError(expected, re, im), 2e-6 * std::log2(2.0 * n))
+          << "n " << n << " direction " << direction;
     }
   }
 }
 
 TEST(FFT, TwoDimensionalMatchesTheDirectSumSquareOrNot) {
+  std::vector<std::pair<int, int>> sizes = {{1024, 1}, {1, 1024}, {1024, 2},
+                                            {2, 1024}, {512, 8},  {8, 512}};
   for (int w = 1; w <= 64; w *= 2)
-    for (int h = 1; h <= 64; h *= 2)
-      for (int direction : {0, 1}) {
-        std::vector<float> re(w * h), im(w * h);
-        Fill(re, im, static_cast<unsigned>(w * 131 + h + direction));
-        const std::vector<Complex> expected = DirectDft2D(w, h, re, im, direction);
-        ASSERT_EQ(FFT2D(w, h, re.data(), im.data(), direction), 1);
-        EXPECT_LT(RelativeError(expected, re, im), 2e-5) << w << "x" << h << " direction " << direction;
-      }
+    for (int h = 1; h <= 64; h *= 2) sizes.push_back({w, h});
+  for (const auto& [w, h] : sizes)
+    for (int direction : {0, 1}) {
+      std::vector<float> re(w * h), im(w * h);
+      Fill(re, im, static_cast<unsigned>(w * 131 + h + direction));
+      const std::vector<Complex> expected = DirectDft2D(w, h, re, im, direction);
+      ASSERT_EQ(FFT2D(w, h, re.data(), im.data(), direction), 1);
+      EXPECT_LT(RelativeError(expected, re, im), 2e-5)
+          << w << "x" << h << " direction " << direction;
+    }
 }
 
 TEST(FFT, ForwardThenInverseGivesBackTheInput) {
@@ -169,8 +175,8 @@ TEST(FFTShift2D, MovesTheZeroFrequencyToTheMiddleAndMirrors) {
   EXPECT_EQ(row, (std::vector<float>{4, 3, 2, 1, 0, 7, 6, 5}));
 
   std::vector<float> raster(64, 0.0f);
-  raster[0] = 1;      // (0, 0)
-  raster[1] = 2;      // (1, 0)
+  raster[0] = 1;  // (0, 0)
+  raster[1] = 2;  // (1, 0)
   FFTShift2D(8, 8, raster.data());
   EXPECT_EQ(raster[4 * 8 + 4], 1);
   EXPECT_EQ(raster[4 * 8 + 3], 2);

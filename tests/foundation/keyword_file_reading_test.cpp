@@ -71,9 +71,8 @@ TEST(KeywordFileReading, StatementsOnOneLine) {
   };
   for (const Case& c : cases) {
     double a = -1, bb = -1, b = -1;
-    ReadSectionOf(std::string("[S]\n") + c.line + "\n", "[S]", [&](TReadNF& r) {
-      r.AddDouble("a", "bb", "b", &a, &bb, &b);
-    });
+    ReadSectionOf(std::string("[S]\n") + c.line + "\n", "[S]",
+                  [&](TReadNF& r) { r.AddDouble("a", "bb", "b", &a, &bb, &b); });
     EXPECT_EQ(a, c.a) << c.line;
     EXPECT_EQ(bb, c.bb) << c.line;
     EXPECT_EQ(b, c.b) << c.line;
@@ -150,7 +149,8 @@ TEST(KeywordFileReading, TextValues) {
   }
   // Unregistered, the quoted text is skipped with its separator.
   double r = -1;
-  ReadSectionOf("[S]\nGlass=\"R=1\"; R=2\n", "[S]", [&](TReadNF& reader) { reader.AddDouble("r", &r); });
+  ReadSectionOf("[S]\nGlass=\"R=1\"; R=2\n", "[S]",
+                [&](TReadNF& reader) { reader.AddDouble("r", &r); });
   EXPECT_EQ(r, 2);
 }
 
@@ -158,11 +158,12 @@ TEST(KeywordFileReading, CharacterBuffersAndTheirArrays) {
   char name[8] = "";
   char first[16] = "", second[16] = "";
   char* names[2] = {first, second};
-  ReadSectionOf("[S]\nName=\"a much longer name than fits\"\n{ File=\"one.os\"; }\n{ File=\"two.os\"; }\n",
-                "[S]", [&](TReadNF& r) {
-                  r.AddChars("name", name);
-                  r.AddCharsArray("file", names, 2, 16);
-                });
+  ReadSectionOf(
+      "[S]\nName=\"a much longer name than fits\"\n{ File=\"one.os\"; }\n{ File=\"two.os\"; }\n",
+      "[S]", [&](TReadNF& r) {
+        r.AddChars("name", name);
+        r.AddCharsArray("file", names, 2, 16);
+      });
   EXPECT_STREQ(name, "a much ");
   EXPECT_STREQ(first, "one.os");
   EXPECT_STREQ(second, "two.os");
@@ -204,7 +205,8 @@ TEST(KeywordFileReading, AMissingFileOrSectionKeepsTheDefaults) {
   reader.AddDouble("v", &v);
   reader.ReadSection(1);
   EXPECT_EQ(v, 3);
-  EXPECT_EQ(ReadSectionOf("[Other]\nV=1\n", "[Common]", [&](TReadNF& r) { r.AddDouble("v", &v); }), 0);
+  EXPECT_EQ(ReadSectionOf("[Other]\nV=1\n", "[Common]", [&](TReadNF& r) { r.AddDouble("v", &v); }),
+            0);
   EXPECT_EQ(v, 3);
 }
 

@@ -24,8 +24,10 @@ TEST(KeywordFileRoundTrip, EveryValueKindReadsBackAsWritten) {
     std::fprintf(out, "Position=%d, %d, %d, %d;\n", 10, -20, 300, 200);
     std::fprintf(out, "Glass=\"%s\"; R=%g\n", "BK7 G18_SCHOTT", 25.4);
     std::fprintf(out, "Name=\"%s\"\n", "lens; with, delimiters = ! / ( )");
-    for (int i = 0; i < 3; ++i) std::fprintf(out, "dX(%d)=%g ; dY(%d)=%g; dZ(%d)=%g;\n", i, dx[i], i, -dx[i], i, 2 * dx[i]);
-    for (int i = 0; i < 3; ++i) std::fprintf(out, "{ Ybeam=%g; Zbeam=%g; Wbeam=%g }\n", ybeam[i], 0.0, 1.0 / (i + 1));
+    for (int i = 0; i < 3; ++i)
+      std::fprintf(out, "dX(%d)=%g ; dY(%d)=%g; dZ(%d)=%g;\n", i, dx[i], i, -dx[i], i, 2 * dx[i]);
+    for (int i = 0; i < 3; ++i)
+      std::fprintf(out, "{ Ybeam=%g; Zbeam=%g; Wbeam=%g }\n", ybeam[i], 0.0, 1.0 / (i + 1));
     std::fprintf(out, "Count=%ld\n", 123456789L);
     std::fprintf(out, "Scale=%g\n", 0.125);
     writer.RewriteSection("[Files]");
@@ -85,7 +87,8 @@ TEST(KeywordFileRoundTrip, EveryValueKindReadsBackAsWritten) {
 // A settings file written on Windows, with CR LF line ends.
 TEST(KeywordFileRoundTrip, FilesWithWindowsLineEnds) {
   ScratchDirectory dir;
-  const std::string original = ReadBytes(std::string(RUV_FIXTURES) + "/foundation/windows_settings.ini");
+  const std::string original =
+      ReadBytes(std::string(RUV_FIXTURES) + "/foundation/windows_settings.ini");
   ASSERT_FALSE(original.empty());
   const std::string path = dir / "RizAzi2Z.ini";
   WriteBytes(path, original);
@@ -120,7 +123,8 @@ TEST(KeywordFileRoundTrip, FilesWithWindowsLineEnds) {
   const std::string now = ReadBytes(path);
   const std::size_t fields = original.find("[Fields]\r\n") + 10;
   const std::size_t names = original.find("[Names]");
-  EXPECT_EQ(now, original.substr(0, fields) + "{ Ybeam=1; Zbeam=0; Wbeam=1 }\n" + original.substr(names));
+  EXPECT_EQ(
+      now, original.substr(0, fields) + "{ Ybeam=1; Zbeam=0; Wbeam=1 }\n" + original.substr(names));
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ TEST(KeywordFileUpdate, RewritingASectionKeepsEveryOtherByteForByte) {
     std::string expected;
   };
   const Case cases[] = {
-      {"[Second]",
-       "[First]\nA=1; B=2\n\n[Second]\nX=\"new\"\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
-      {"[first]", "[First]\nX=\"new\"\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
+      {"[Second]", "[First]\nA=1; B=2\n\n[Second]\nX=\"new\"\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
+      {"[first]",
+       "[First]\nX=\"new\"\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n"},
       {"[Third]", "[First]\nA=1; B=2\n\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\nX=\"new\"\n"},
       {"[Fourth]", kThreeSections + "[Fourth]\nX=\"new\"\n"},
   };

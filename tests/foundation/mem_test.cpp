@@ -21,7 +21,9 @@ Mem<int> Grid(int nx, int ny) {
   return m;
 }
 
-std::vector<int> Cells(const Mem<int>& m) { return std::vector<int>(m.data, m.data + m.nx * m.ny); }
+std::vector<int> Cells(const Mem<int>& m) {
+  return std::vector<int>(m.data, m.data + m.nx * m.ny);
+}
 
 Mem<STRING> List(std::initializer_list<const char*> items) {
   Mem<STRING> m;
@@ -133,22 +135,50 @@ TEST(Mem, ColumnAndRowOperations) {
     std::vector<int> cells;
   };
   const Case cases[] = {
-      {"delete column past the end", [](Mem<int>& m) { return m.DeleteColumn(5); }, 2, 2, 2,
+      {"delete column past the end",
+       [](Mem<int>& m) { return m.DeleteColumn(5); },
+       2,
+       2,
+       2,
        {0, 1, 10, 11}},
       {"delete column 0", [](Mem<int>& m) { return m.DeleteColumn(0); }, 2, 2, 2, {1, 2, 11, 12}},
       {"delete row 0", [](Mem<int>& m) { return m.DeleteRow(0); }, 1, 3, 1, {10, 11, 12}},
       {"delete row past the end", [](Mem<int>& m) { return m.DeleteRow(9); }, 1, 3, 1, {0, 1, 2}},
-      {"insert column past the end", [](Mem<int>& m) { return m.InsertColumn(7, 99); }, 4, 4, 2,
+      {"insert column past the end",
+       [](Mem<int>& m) { return m.InsertColumn(7, 99); },
+       4,
+       4,
+       2,
        {0, 1, 2, 99, 10, 11, 12, 99}},
-      {"insert column 0", [](Mem<int>& m) { return m.InsertColumn(0, 99); }, 4, 4, 2,
+      {"insert column 0",
+       [](Mem<int>& m) { return m.InsertColumn(0, 99); },
+       4,
+       4,
+       2,
        {99, 0, 1, 2, 99, 10, 11, 12}},
-      {"insert column 1", [](Mem<int>& m) { return m.InsertColumn(1, 99); }, 4, 4, 2,
+      {"insert column 1",
+       [](Mem<int>& m) { return m.InsertColumn(1, 99); },
+       4,
+       4,
+       2,
        {0, 99, 1, 2, 10, 99, 11, 12}},
-      {"insert row 1", [](Mem<int>& m) { return m.InsertRow(1, 99); }, 3, 3, 3,
+      {"insert row 1",
+       [](Mem<int>& m) { return m.InsertRow(1, 99); },
+       3,
+       3,
+       3,
        {0, 1, 2, 99, 99, 99, 10, 11, 12}},
-      {"append row", [](Mem<int>& m) { return m.AppendRow(99); }, 3, 3, 3,
+      {"append row",
+       [](Mem<int>& m) { return m.AppendRow(99); },
+       3,
+       3,
+       3,
        {0, 1, 2, 10, 11, 12, 99, 99, 99}},
-      {"append column", [](Mem<int>& m) { return m.AppendColumn(99); }, 4, 4, 2,
+      {"append column",
+       [](Mem<int>& m) { return m.AppendColumn(99); },
+       4,
+       4,
+       2,
        {0, 1, 2, 99, 10, 11, 12, 99}},
   };
   for (const Case& c : cases) {
@@ -196,7 +226,9 @@ TEST(Mem, LinearOperationsOnStringLists) {
   const Case cases[] = {
       {"insert at 0", [](Mem<STRING>& m) { return m.Insert(0, "v"); }, 4, {"v", "a", "b", "c"}},
       {"insert at 2", [](Mem<STRING>& m) { return m.Insert(2, "v"); }, 4, {"a", "b", "v", "c"}},
-      {"insert past the end", [](Mem<STRING>& m) { return m.Insert(9, "v"); }, 4,
+      {"insert past the end",
+       [](Mem<STRING>& m) { return m.Insert(9, "v"); },
+       4,
        {"a", "b", "c", "v"}},
       {"delete 1", [](Mem<STRING>& m) { return m.Delete(1); }, 2, {"a", "c"}},
       {"delete past the end", [](Mem<STRING>& m) { return m.Delete(9); }, 2, {"a", "b"}},

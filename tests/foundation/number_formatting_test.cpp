@@ -50,7 +50,8 @@ TEST(NumberFormatting, FitsValuesIntoTheirWidth) {
       {0, 9, 3, 0, "0"},
   };
   for (const Case& c : cases)
-    EXPECT_STREQ(DoubleToText(c.x, c.width, c.decimals, c.small), c.text) << c.x << " in " << c.width;
+    EXPECT_STREQ(DoubleToText(c.x, c.width, c.decimals, c.small), c.text)
+        << c.x << " in " << c.width;
 }
 
 TEST(NumberFormatting, CompactExponentsReadBack) {

@@ -116,7 +116,8 @@ TEST(PathUtilities, JoinPath) {
 
 TEST(FileList, ListsMatchingFilesAsPaths) {
   ScratchDirectory dir;
-  for (const char* name : {"Undo2.os", "undo1.os", "undo3.tmp", "lens.os"}) WriteBytes(dir / name, "x");
+  for (const char* name : {"Undo2.os", "undo1.os", "undo3.tmp", "lens.os"})
+    WriteBytes(dir / name, "x");
   Mem<STRING> list;
   EXPECT_EQ(ListFilesByMask(dir.path(), "Undo*.os", &list), 2);
   ASSERT_EQ(list.nx, 2);

@@ -164,7 +164,8 @@ TEST(RecordFile, DeleteAndPack) {
   EXPECT_FALSE(std::filesystem::exists(dir / "~base.tmp"));
   const long first = base.offsets.data[1] - base.offsets.data[0];
   const std::string after = ReadBytes(dir / "lib.lct");
-  EXPECT_EQ(after.substr(4, static_cast<std::size_t>(first)), before.substr(4, static_cast<std::size_t>(first)));
+  EXPECT_EQ(after.substr(4, static_cast<std::size_t>(first)),
+            before.substr(4, static_cast<std::size_t>(first)));
   EXPECT_EQ(ReadComponent(base, dir, 1).file, "third");
 
   // A deletion without packing is forgotten when the file is reopened.

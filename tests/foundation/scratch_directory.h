@@ -1,8 +1,8 @@
 #pragma once
 // A fresh directory for one test's files, removed with everything in it.
 
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>

@@ -223,3 +223,36 @@ TEST(Paraxial, SingleSurfaceFocusesAtItsFocalLength) {
   TCurrentRay across = RayFrom(-7, 2, 0, 0, 1, 0);
   EXPECT_EQ(s.TraceParaxial(across, 0), -1);
 }
+
+// A surface whose curvature has not been refreshed since its radius was set
+// through the parameter block still refracts about its true normal.
+TEST(Sphere, StaleCurvatureDoesNotTiltTheNormal) {
+  TSurface fresh, stale;
+  fresh.SetRadius(40);
+  TGeneralParameters p = stale.GetGeneralParameters();
+  p.R = 40;
+  stale.SetGeneralParameters(&p);
+  ASSERT_EQ(stale.GetCurvature(), 0);
+  for (TSurface* s : {&fresh, &stale}) {
+    Unbounded(*s);
+    Indices(*s, 1.0, 1.5);
+  }
+  TCurrentRay a = RayFrom(-5, 9, 2, 1, 0, 0), b = a;
+  ASSERT_EQ(fresh.TraceRay(a), RayPassed);
+  ASSERT_EQ(stale.TraceRay(b), RayPassed);
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(a.Dir[i], b.Dir[i]);
+}
+
+// A flat surface of any type is met on its plane, whatever point the ray
+// comes from, and the step is the distance to it.
+TEST(Plane, FlatSurfaceOfAnyTypeIsMetOnItsPlane) {
+  for (int type : {ShapePlane, ShapeSphere, ShapeConic}) {
+    TSurface s(10, 0, 0);
+    s.General.TypeAspher = type;
+    Unbounded(s);
+    TCurrentRay ray = RayFrom(-20, 3, 0, 1, 0.1, 0);
+    ASSERT_EQ(s.TraceRay(ray), RayPassed) << type;
+    EXPECT_NEAR(ray.Pos[0], 10, 1e-12) << type;
+    EXPECT_NEAR(ray.Step, 30 * std::sqrt(1.01), 1e-12) << type;
+  }
+}

@@ -98,10 +98,11 @@ TEST(FirstOrder, TelescopeIsAfocalWithAngularMagnification) {
   system->Info.RealRayCharacteristics = 0;
   OpticalSystemModified = 1;
   ASSERT_EQ(UpdateCharacteristics(*system, 0.0, 0.0), 1);
-  // The emerging rays are parallel to rounding: no focus within reach.
-  const double bfl = system->Info.BackFocalLength;
+  // The emerging rays are parallel but for the lenses' thickness: no focus
+  // within reach.
+  const double bfl = system->Info.BackFocalLength, f = system->Info.FocalLength;
   EXPECT_TRUE(bfl == 0.0 || std::fabs(bfl) > 1e5) << bfl;
-  EXPECT_NEAR(system->Info.FocalLength, 0.0, 1e-6);
+  EXPECT_TRUE(f == 0.0 || std::fabs(f) > 1e5) << f;
   EXPECT_NEAR(std::fabs(system->Info.Magnification), 4.0, 4e-3);
   EXPECT_NEAR(system->Info.ExitPupilDiameter,
               system->Info.EntrancePupilDiameter / std::fabs(system->Info.Magnification), 1e-9);

@@ -1,7 +1,13 @@
 #include "optics/system/glass_binding.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/system_file.h"
 #include "system_builder.h"
 
 namespace {
@@ -64,6 +70,71 @@ TEST(GlassBinding, TemperatureOfTheStoredGeometryChangesNothing) {
   ApplyThermalExpansion(*system);
   EXPECT_EQ(system->Surface(1)->General.R, 50.0);
   EXPECT_EQ(system->Surface(2)->GetOrigin().x, 15.0);
+}
+
+class CatalogGlass : public ::testing::Test {
+ protected:
+  void SetUp() override { SetProgramGlassCatalog(&catalog_); }
+  void TearDown() override { SetProgramGlassCatalog(nullptr); }
+  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
+};
+
+// An N-BK7 lens between x = 10 and x = 15 and a plane 40 behind it.
+std::unique_ptr<TOpticalSystem> Bk7Lens() {
+  auto system =
+      MakeSystem({{0, 0, "", 20}, {10, 50, "n-bk7_schott", 10}, {15, -50, "", 10}, {55, 0, "", 20}});
+  system->Info.LambdaW = 0.5875618;  // the d line
+  PrepareSystem(*system, 0.0, 1, 0);
+  return system;
+}
+
+TEST_F(CatalogGlass, WarmerGlassGrowsAndOnlyItsGapWidens) {
+  auto system = Bk7Lens();
+  ASSERT_NEAR(system->Surface(1)->General.NAfter, 1.5168, 1e-4);
+  catalog_.SetCatalog("schott");
+  std::unique_ptr<TGlassInfo> glass = catalog_.CreateGlassInfo("N-BK7");
+  ASSERT_TRUE(glass);
+  const double k = 1.0 + glass->GetMeanExpansionCoef(20.0, 30.0) * 1e-7 * 10.0;
+  ASSERT_GT(k, 1.0);
+
+  system->Info.Temperature = 30.0;
+  ASSERT_EQ(PrepareSystem(*system, 0.0, 1, 0), 1);
+  EXPECT_NEAR(system->Surface(1)->General.R, 50.0 * k, 1e-12);
+  EXPECT_NEAR(system->Surface(2)->General.R, -50.0 * k, 1e-12);
+  EXPECT_NEAR(system->Surface(2)->GetOrigin().x - 10.0, 5.0 * k, 1e-12);
+  // The air gap behind the lens keeps its length.
+  EXPECT_NEAR(system->Surface(3)->GetOrigin().x - system->Surface(2)->GetOrigin().x, 40.0, 1e-12);
+
+  // Back at 20 degrees the lens returns to its size.
+  system->Info.Temperature = 20.0;
+  PrepareSystem(*system, 0.0, 1, 0);
+  EXPECT_NEAR(system->Surface(1)->General.R, 50.0, 1e-12);
+  EXPECT_NEAR(system->Surface(3)->GetOrigin().x, 55.0, 1e-12);
+}
+
+TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
+  auto system = Bk7Lens();
+  system->Info.Temperature = 40.0;
+  PrepareSystem(*system, 0.0, 1, 0);
+  const double radius = system->Surface(1)->General.R;
+  const auto path =
+      std::filesystem::path(::testing::TempDir()) / ("warm" + std::to_string(::getpid()) + ".os");
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
+    system = std::make_unique<TOpticalSystem>();
+    ASSERT_EQ(ReadSystemFile(*system, path.c_str(), 1), 1);
+    EXPECT_NEAR(system->Surface(1)->General.R, radius, 1e-9) << round;
+  }
+  std::filesystem::remove(path);
+}
+
+TEST_F(CatalogGlass, GlassesThatDoNotCoverTheSpectrum) {
+  auto system = Bk7Lens();
+  EXPECT_EQ(FindGlassesOutOfRange(*system), "");
+  system->Info.Spectrum.data[0].wavelength = 5.0;  // beyond N-BK7's range
+  EXPECT_EQ(FindGlassesOutOfRange(*system), "n-bk7_schott");
+  OpticalSystemModified = 1;
+  EXPECT_EQ(PrepareSystem(*system, 0.0, 1, 0), -1);  // the pupils cannot be found
 }
 
 }  // namespace

@@ -207,4 +207,36 @@ TEST(BmpFiles, DamagedFilesAreReportedAndChangeNothing) {
   EXPECT_NE(error.find("no_such_file.bmp"), std::string::npos);
 }
 
+TEST(Dibs, SetDIBitsToDeviceCopiesPixelForPixelWhateverTheMapping) {
+  Canvas canvas(20, 20);
+  SetMapMode(canvas.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(canvas.dc, 1, 1, nullptr);
+  SetViewportExtEx(canvas.dc, 4, 4, nullptr);
+  PackedDib dib(2, 2, 24);
+  std::memset(dib.Bits(), 0, dib.BitsSize());
+  SetDIBitsToDevice(canvas.dc, 2, 1, 2, 2, 0, 0, 0, 2, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+  RECT ink = canvas.InkBox();
+  EXPECT_EQ(ink.left, 8);
+  EXPECT_EQ(ink.top, 4);
+  EXPECT_EQ(ink.right, 10);
+  EXPECT_EQ(ink.bottom, 6);
+  EXPECT_EQ(GetMapMode(canvas.dc), MM_ANISOTROPIC);
+}
+
+TEST(Dibs, CompatibleBitmapsTakeTheFormatOfTheDcsSurface) {
+  HDC fresh = CreateCompatibleDC(nullptr);  // still on its 1x1 monochrome bitmap
+  HBITMAP mono = CreateCompatibleBitmap(fresh, 8, 8);
+  Canvas colour(2, 2);
+  HBITMAP rgb = CreateCompatibleBitmap(colour.dc, 8, 8);
+  BITMAP a;
+  BITMAP b;
+  GetObject(mono, sizeof a, &a);
+  GetObject(rgb, sizeof b, &b);
+  EXPECT_EQ(a.bmBitsPixel, 1);
+  EXPECT_EQ(b.bmBitsPixel, 32);
+  DeleteObject(mono);
+  DeleteObject(rgb);
+  DeleteDC(fresh);
+}
+
 }  // namespace

@@ -239,4 +239,36 @@ TEST(Brushes, HatchesRepeatEveryEightPixels) {
   DeleteObject(hatch);
 }
 
+TEST(Brushes, PatternBrushesTileTheirBitmap) {
+  // A monochrome 8 x 8 pattern with its left half set (white) draws the
+  // background colour there and the text colour elsewhere.
+  const BYTE rows[16] = {0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0, 0xF0, 0};
+  HBITMAP bits = CreateBitmap(8, 8, 1, 1, rows);
+  HBRUSH pattern = CreatePatternBrush(bits);
+  DeleteObject(bits);  // the brush keeps its own copy
+  Canvas canvas(16, 8);
+  SetTextColor(canvas.dc, RGB(255, 0, 0));
+  SetBkColor(canvas.dc, RGB(0, 0, 255));
+  RECT all{0, 0, 16, 8};
+  FillRect(canvas.dc, &all, pattern);
+  EXPECT_EQ(canvas.At(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(4, 3), RGB(255, 0, 0));
+  EXPECT_EQ(canvas.At(8, 7), RGB(0, 0, 255));
+  EXPECT_EQ(canvas.At(15, 7), RGB(255, 0, 0));
+  DeleteObject(pattern);
+}
+
+COLORREF TestSystemColor(int index) { return RGB(index, 2 * index, 3 * index); }
+
+TEST(Rects, SystemColourIndicesPlusOneFillLikeBrushes) {
+  Canvas canvas(4, 4);
+  RECT r{0, 0, 2, 2};
+  SetSystemColorSource(nullptr);
+  EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{16})), 0);
+  SetSystemColorSource(TestSystemColor);
+  EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{15 + 1})), 1);
+  EXPECT_EQ(canvas.At(1, 1), RGB(15, 30, 45));
+  SetSystemColorSource(nullptr);
+}
+
 }  // namespace

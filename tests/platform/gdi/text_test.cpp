@@ -81,6 +81,19 @@ TEST(Text, ExtentsAddUpAndMonospaceCharactersAreEqual) {
   SIZE empty;
   GetTextExtentPoint(canvas.dc, "", 0, &empty);
   EXPECT_EQ(empty.cx, 0);
+  int widths[3];
+  ASSERT_TRUE(GetCharWidth(canvas.dc, 'a', 'c', widths));
+  EXPECT_EQ(widths[0], one.cx);
+  EXPECT_EQ(widths[2], one.cx);
+  // A width asked for stretches the characters.
+  HFONT wide = CreateFont(-13, 2 * tm.tmAveCharWidth, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                          0, 0, "Courier New");
+  SelectObject(canvas.dc, wide);
+  SIZE stretched;
+  GetTextExtentPoint(canvas.dc, "iiiiiWWWWW", 10, &stretched);
+  EXPECT_NEAR(stretched.cx, 2 * ten.cx, 10);
+  DeleteObject(mono);
+  mono = wide;
   SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(mono);
 }
@@ -205,6 +218,22 @@ TEST(DrawText, AlignsWithinTheRectangleAndClipsToIt) {
   RECT small{0, 0, 10, 40};
   DrawText(canvas.dc, "Wide text", -1, &small, DT_LEFT);
   EXPECT_LE(canvas.InkBox().right, 10);
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(DrawText, TabsExpandToEightAverageCharacters) {
+  Canvas canvas(10, 10);
+  HFONT font = Font("Courier New", -13);
+  SelectObject(canvas.dc, font);
+  TEXTMETRIC tm;
+  GetTextMetrics(canvas.dc, &tm);
+  RECT r{0, 0, 0, 0};
+  DrawText(canvas.dc, "ab\tc", -1, &r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  EXPECT_EQ(r.right, 9 * tm.tmAveCharWidth);
+  RECT two{0, 0, 0, 0};
+  DrawText(canvas.dc, "\t\t", -1, &two, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+  EXPECT_EQ(two.right, 16 * tm.tmAveCharWidth);
   SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
 }

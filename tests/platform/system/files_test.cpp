@@ -24,7 +24,8 @@ class SystemTest : public ::testing::Test {
  protected:
   SystemTest() {
     dir_ = fs::temp_directory_path() /
-           ("ruv_system_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           ("ruv_system_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
             std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -78,12 +79,21 @@ TEST_F(SystemTest, MasksMatchWithoutRegardToCase) {
     bool match;
   };
   const Case cases[] = {
-      {"Undo3.os", "undo*.*", true},  {"undo10.OS", "Undo*.*", true}, {"Undo", "undo*.*", true},
-      {"readme", "*.*", true},        {"a.img", "*.img", true},       {"a.img.bak", "*.img", false},
-      {"crown.dgc", "*.DGC", true},   {"ab.os", "?b.os", true},       {"b.os", "?b.os", false},
-      {"x", "", false},               {"", "*", true},                {"aaaa", "*a*a*a*a*a", false},
+      {"Undo3.os", "undo*.*", true},
+      {"undo10.OS", "Undo*.*", true},
+      {"Undo", "undo*.*", true},
+      {"readme", "*.*", true},
+      {"a.img", "*.img", true},
+      {"a.img.bak", "*.img", false},
+      {"crown.dgc", "*.DGC", true},
+      {"ab.os", "?b.os", true},
+      {"b.os", "?b.os", false},
+      {"x", "", false},
+      {"", "*", true},
+      {"aaaa", "*a*a*a*a*a", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
 }
 
 TEST_F(SystemTest, DirectorySearchListsMatchingFilesSorted) {
@@ -106,9 +116,8 @@ TEST_F(SystemTest, AReplacedFileChangesOnlyWhenTheWriteCompletes) {
     return false;
   }));
   EXPECT_EQ(Read(Path("settings.ini")), "old");
-  EXPECT_TRUE(WriteFileReplacing(Path("Settings.INI"), [](std::FILE* f) {
-    return std::fputs("new", f) >= 0;
-  }));
+  EXPECT_TRUE(WriteFileReplacing(Path("Settings.INI"),
+                                 [](std::FILE* f) { return std::fputs("new", f) >= 0; }));
   EXPECT_EQ(Read(Path("settings.ini")), "new");
   struct stat st;
   ::stat(Path("settings.ini").c_str(), &st);

@@ -22,7 +22,8 @@ std::string Header(std::uint32_t length) {
 std::string RandomBytes(std::size_t n, unsigned seed, int alphabet) {
   std::mt19937 random(seed);
   std::string s;
-  for (std::size_t i = 0; i < n; ++i) s += static_cast<char>('a' + random() % static_cast<unsigned>(alphabet));
+  for (std::size_t i = 0; i < n; ++i)
+    s += static_cast<char>('a' + random() % static_cast<unsigned>(alphabet));
   return s;
 }
 
@@ -32,14 +33,18 @@ TEST(LzExpansion, HandMadeStreams) {
   };
   const Case cases[] = {
       {Header(0), ""},
-      {Header(8) + "\xFF" "ABCDEFGH", "ABCDEFGH"},
+      {Header(8) + "\xFF"
+                   "ABCDEFGH",
+       "ABCDEFGH"},
       // References into the window before anything was written read blanks.
       {Header(3) + std::string("\x00\x00\x00", 3), "   "},
       // Literal 'x', then offset 4080 (where the 'x' went) length 5: the copy
       // runs over its own output.
       {Header(6) + std::string("\x01x\xF0\xF2", 4), "xxxxxx"},
       // Unused flag bits after the last item do not matter.
-      {Header(2) + "\xFF" "ab", "ab"},
+      {Header(2) + "\xFF"
+                   "ab",
+       "ab"},
   };
   for (const Case& c : cases) {
     std::string out;
@@ -71,13 +76,20 @@ TEST(LzExpansion, RoundTripsThroughTheEncoder) {
 TEST(LzExpansion, DamagedDataIsRefused) {
   const std::string good = LzCompress(RandomBytes(2000, 3, 4));
   const std::string cases[] = {
-      good.substr(0, 13),                     // header cut short
-      good.substr(0, good.size() - 1),        // data cut short
+      good.substr(0, 13),               // header cut short
+      good.substr(0, good.size() - 1),  // data cut short
       good.substr(0, good.size() / 2),
-      Header(100) + "\xFF" "abc",             // fewer bytes than the stated length
+      Header(100) +
+          "\xFF"
+          "abc",                                // fewer bytes than the stated length
       Header(10) + std::string("\x00\x05", 2),  // a reference cut in half
-      Header(0xFFFFFFFFu) + "\xFF" "abcdefgh",  // a length no data backs
-      std::string("SZDD\x88\xF0\x27\x33" "B_\x01\x00\x00\x00\xFF" "a", 16),  // not mode A
+      Header(0xFFFFFFFFu) +
+          "\xFF"
+          "abcdefgh",  // a length no data backs
+      std::string("SZDD\x88\xF0\x27\x33"
+                  "B_\x01\x00\x00\x00\xFF"
+                  "a",
+                  16),  // not mode A
   };
   for (const std::string& c : cases) {
     std::string out;

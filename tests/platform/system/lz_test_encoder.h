@@ -15,7 +15,8 @@ inline std::string LzCompress(const std::string& input, std::size_t longestDista
   std::string out("SZDD\x88\xF0\x27\x33", 8);
   out += 'A';
   out += '\0';
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>(input.size() >> shift & 0xFF);
+  for (int shift = 0; shift < 32; shift += 8)
+    out += static_cast<char>(input.size() >> shift & 0xFF);
 
   std::size_t i = 0;
   while (i < input.size()) {

@@ -1,0 +1,115 @@
+// The system ray trace and the point spread function on the example systems,
+// one thread. Goals: 30 million ray-surfaces per second through spherical
+// lenses, 5 million through even aspheres, ComputePSF of the double Gauss in
+// under 10 ms at Nd 128 and under 40 ms at Nd 256.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/psf.h"
+#include "optics/system/pupils.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_file.h"
+#include "optics/system/system_preparation.h"
+#include "platform/system/program_directory.h"
+
+namespace {
+
+constexpr int kBeamSide = 100;  // a beam of 100 x 100 = 10,000 rays
+
+TGlassCatalog& Catalog() {
+  static TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
+  SetProgramGlassCatalog(&catalog);
+  return catalog;
+}
+
+void Open(TOpticalSystem& system, const char* name) {
+  Catalog();
+  const std::string path = ProgramDirectory() + "/os/" + name + ".os";
+  ReadSystemFile(system, path.c_str(), 1);
+}
+
+// Every spherical surface of a system turned into the even asphere of the
+// same vertex radius, with a conic and three higher terms.
+void MakeEvenAspheres(TOpticalSystem& system) {
+  for (int i = 1; i + 1 < system.Count(); ++i) {
+    TSurface& s = *system.Surface(i);
+    if (s.General.R == 0.0) continue;
+    const double c[] = {1.0 / s.General.R, -0.5, 1e-7, -2e-10, 3e-13};
+    s.SetAspheric(5, c, 5);
+  }
+  PrepareSystem(system, 0.0, 1, 0);
+}
+
+// Starting rays of one field over a square grid of the entrance pupil.
+std::vector<TCurrentRay> Beam(TOpticalSystem& system, double field) {
+  ComputePupils(system, field, 0.0);
+  const double d = system.Info.EntrancePupilDiameter;
+  std::vector<TCurrentRay> rays;
+  for (int i = 0; i < kBeamSide; ++i)
+    for (int j = 0; j < kBeamSide; ++j)
+      rays.push_back(MakeStartRay(system, field, 0.0, d * ((i + 0.5) / kBeamSide - 0.5) * 0.99,
+                                  d * ((j + 0.5) / kBeamSide - 0.5) * 0.99));
+  return rays;
+}
+
+void TraceBeam(benchmark::State& state, TOpticalSystem& system) {
+  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM.data[1]);
+  long long surfaces = 0;
+  for (auto _ : state) {
+    for (const TCurrentRay& start : beam) {
+      TCurrentRay ray = start;
+      TraceRay(system, ray, 1, nullptr, 0);
+      surfaces += ray.LostSurface == 0 ? system.Count() : std::abs(ray.LostSurface) + 1;
+      benchmark::DoNotOptimize(ray.Pos[1]);
+    }
+  }
+  state.counters["ray_surfaces_per_s"] =
+      benchmark::Counter(static_cast<double>(surfaces), benchmark::Counter::kIsRate);
+}
+
+void BM_TraceCookeTriplet(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "cooke_triplet");
+  TraceBeam(state, system);
+}
+BENCHMARK(BM_TraceCookeTriplet)->Unit(benchmark::kMillisecond);
+
+void BM_TraceDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  TraceBeam(state, system);
+}
+BENCHMARK(BM_TraceDoubleGauss)->Unit(benchmark::kMillisecond);
+
+void BM_TraceEvenAspheres(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  MakeEvenAspheres(system);
+  TraceBeam(state, system);
+}
+BENCHMARK(BM_TraceEvenAspheres)->Unit(benchmark::kMillisecond);
+
+void BM_ComputePsfDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  system.Info.Nd = static_cast<int>(state.range(0));
+  system.Info.MonochromeSystem = 1;
+  PrepareSystem(system, 0.0, 1, 0);
+  const int n = system.Info.Nd;
+  system.PsfReal.Allocate(n, n);
+  system.PsfImag.Allocate(n, n);
+  const double field = system.Info.AlfaM.data[1];
+  for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
+}
+BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,658 @@
+#include "optics/system/system_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/keyword_file.h"
+#include "foundation/path_utilities.h"
+#include "optics/system/glass_binding.h"
+#include "optics/system/rotation_by_angles.h"
+#include "optics/system/surface_placement.h"
+#include "optics/system/system_preparation.h"
+#include "platform/system/file_replacement.h"
+#include "platform/system/files.h"
+#include "platform/system/temporary_directory.h"
+#include "platform/win/message_beep.h"
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.2957795130823;
+constexpr double kRadiansPerDegree = 0.0174532925199433;
+constexpr double kNegligiblePlacement = 1e-10;
+constexpr double kMinimumAperture = 0.00001;  // full aperture of a record without one
+constexpr int kMaxFieldValues = 100;
+constexpr int kMaxWavelengths = 20;
+constexpr int kMaxCoefficients = 200;
+constexpr int kMaxPhaseCoefficients = 20;
+constexpr int kNameSize = 256;
+// Far beyond any real system; a damaged count must not exhaust the memory.
+constexpr int kMaxSurfaces = 1000;
+constexpr int kMaxZones = 1000;
+constexpr int kMinNodes = 64;
+constexpr int kMaxNodes = 2048;
+constexpr double kReferenceTemperature = 20.0;  // degrees Celsius of the stored geometry
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// Numbers are written with 15 significant digits, so that saving and
+// reopening a system does not perturb its radii, positions or coefficients.
+std::string Coefficient(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+
+// Section names without their brackets, as the stale-section filter compares
+// them, and with them, as the keyword file looks them up.
+std::string SurfaceSectionName(int surface) {
+  char text[32];
+  std::snprintf(text, sizeof text, "Surface_%-d", surface + 1);
+  return text;
+}
+
+std::string ZoneSectionName(int surface, int zone) {
+  char text[48];
+  std::snprintf(text, sizeof text, "Surf_%d_Zone_%d", surface + 1, zone + 1);
+  return text;
+}
+
+std::string Bracketed(const std::string& name) {
+  std::string line(1, '[');
+  line.append(name);
+  line.push_back(']');
+  return line;
+}
+
+int CoefficientCount(const TSurface& s) { return s.AsCoef.nx * s.AsCoef.ny; }
+int ZoneCount(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny; }
+
+bool NeedsSurfaceSection(const TSurface& s) {
+  return CoefficientCount(s) != 0 || s.General.TypeAspher == 6 || s.Hoe != nullptr ||
+         ZoneCount(s) != 0;
+}
+
+bool IsReadOnly(const std::string& path) {
+  struct stat st {};
+  if (::stat(ResolvePath(path).c_str(), &st) != 0) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// What each record of "[Surfaces]" carries for placement: a position (absent
+// on the last record of a relative file) and angles in degrees.
+struct RecordPlacement {
+  bool hasPosition = true;
+  DPOINT3 position;
+  DPOINT3 angles;
+};
+
+double AngleAsWritten(double radians) {
+  if (std::fabs(radians) <= kNegligiblePlacement) return 0.0;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", radians * kDegreesPerRadian);
+  return std::strtod(text, nullptr);
+}
+
+DPOINT3 Rotate(DPOINT3 v, DPOINT3 anglesDeg, int mode) {
+  return RotatePointByAngles(0, 0, 0, v.x, v.y, v.z, anglesDeg.x * kRadiansPerDegree,
+                             anglesDeg.y * kRadiansPerDegree, anglesDeg.z * kRadiansPerDegree,
+                             mode);
+}
+
+// Absolute files carry every vertex and orientation as they are. Relative
+// files carry, on record k, the change of orientation from surface k-1 to k
+// (record 0: the orientation of the object plane) and the vertex of surface
+// k+1 in the frame the reader rebuilds: the reader starts from untilted
+// offsets and turns every surface from k on about vertex k by the change of
+// record k, so the offset is written in the product of those turns.
+std::vector<RecordPlacement> PlacementRecords(const TOpticalSystem& system) {
+  const int n = system.Count();
+  std::vector<RecordPlacement> records(n);
+  const int coord = system.Info.Coord;
+  if (coord == 1) {
+    for (int i = 0; i < n; ++i) {
+      const DPOINT3 a = system.Surface(i)->GetAngles();
+      records[i].position = GetSurfacePosition(system, i, i, 1);
+      records[i].angles = DPOINT3{AngleAsWritten(a.x), AngleAsWritten(a.y), AngleAsWritten(a.z)};
+    }
+    return records;
+  }
+  std::vector<DPOINT3> turns;  // the turn of each record, outermost last
+  DPOINT3 previous{};
+  for (int k = 0; k < n; ++k) {
+    const DPOINT3 a = system.Surface(k)->GetAngles();
+    records[k].angles = DPOINT3{AngleAsWritten(a.x - previous.x), AngleAsWritten(a.y - previous.y),
+                                AngleAsWritten(a.z - previous.z)};
+    previous = a;
+    turns.push_back(records[k].angles);
+    if (k == n - 1) {
+      records[k].hasPosition = false;
+      break;
+    }
+    const DPOINT3 o = system.Surface(k)->GetOrigin();
+    const DPOINT3 next = system.Surface(k + 1)->GetOrigin();
+    DPOINT3 offset{next.x - o.x, next.y - o.y, next.z - o.z};
+    for (int j = k; j >= 0; --j) offset = Rotate(offset, turns[j], 0);
+    records[k].position = offset;
+  }
+  return records;
+}
+
+void PrintPlacement(std::FILE* out, const char* key, double value) {
+  if (std::fabs(value) > kNegligiblePlacement) std::fprintf(out, "%s=%.15g; ", key, value);
+}
+
+void PrintAngle(std::FILE* out, const char* key, double degrees) {
+  if (degrees != 0.0) std::fprintf(out, "%s=%.15g; ", key, degrees);
+}
+
+void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
+  const TOpticalSystemInformation& info = system.Info;
+  // A line break in the name would end its statement early.
+  std::string name = system.Name;
+  std::replace(name.begin(), name.end(), '\n', ' ');
+  std::replace(name.begin(), name.end(), '\r', ' ');
+  std::fprintf(out, "Name=%s\n", name.c_str());
+  std::fprintf(out, "MonochromeSystem=%d\n", info.MonochromeSystem);
+  std::fprintf(out, "LambdaW=%.15g\n", info.LambdaW);
+  const int lines = std::min(info.Spectrum.nx * info.Spectrum.ny, kMaxWavelengths);
+  std::fprintf(out, "Lambda=");
+  for (int i = 0; i < lines; ++i)
+    std::fprintf(out, i ? ",%.15g" : "%.15g", info.Spectrum.data[i].wavelength);
+  std::fprintf(out, "\nWeight=");
+  for (int i = 0; i < lines; ++i)
+    std::fprintf(out, i ? ",%.15g" : "%.15g", info.Spectrum.data[i].weight);
+  std::fprintf(out, "\n");
+  std::fprintf(out, "Temperature=%.15g; Pressure=%.15g\n", info.Temperature, info.Pressure);
+  std::fprintf(out, "EnablePipe=%d\n", info.EnablePipe);
+  if (system.Count() > 0) std::fprintf(out, "N1=%.15g\n", system.Surface(0)->General.NBefore);
+  std::fprintf(out, "Coord=%d\n", info.Coord);
+  std::fprintf(out, "Difrac=%d\n", info.Difrac);
+  std::fprintf(out, "Discrete=%.15g\n", info.Discrete);
+  std::fprintf(out, "ShowRecommendation=%d\n", info.ShowRecommendation);
+  std::fprintf(out, "Nd=%d\n", info.Nd);
+  std::fprintf(out, "Unit=%d\n", info.Unit);
+  const int fields = std::min(info.AlfaM.nx * info.AlfaM.ny, kMaxFieldValues);
+  const double fieldScale = info.Unit == 1 ? 60.0 : 1.0;
+  std::fprintf(out, "AlfaM=");
+  for (int i = 0; i < fields; ++i)
+    std::fprintf(out, i ? ",%.15g" : "%.15g", info.AlfaM.data[i] * fieldScale);
+  std::fprintf(out, ";\n");
+  std::fprintf(out, "Nray=%d; DrawAllRays=%d\n", info.Nray, info.DrawAllRays);
+  std::fprintf(out, "Nsurf=%d\n", system.Count());
+  std::fprintf(out, "TurnSystem=%d\n\n", info.TurnSystem);
+  std::fprintf(out, "ObjectFinite=%d\n", info.ObjectFinite);
+  std::fprintf(out, "ImageFinite=%d\n\n", info.ImageFinite);
+  std::fprintf(out, "AutoSetPupilParameters=%d\n", info.AutoSetPupilParameters);
+  std::fprintf(out, "Naper=%d; Dentr=%.15g\n\n", info.Naper, info.Dentr);
+}
+
+void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
+  const std::vector<RecordPlacement> placement = PlacementRecords(system);
+  const int n = system.Count();
+  for (int i = 0; i < n; ++i) {
+    const TGeneralParameters g = system.Surface(i)->GetGeneralParameters();
+    std::fprintf(out, "{ R=%.15g; ", g.R);
+    if (g.TypeAspher == 2) std::fprintf(out, "Ex=%.15g; ", g.Ex);
+    std::fprintf(out, "Glass=\"%s\"; ", g.Glass.c_str());
+    // The absorbance of a medium belongs to the surface that ends it, so the
+    // record of a glass carries the Tau of the next surface.
+    const double tau = i + 1 < n ? system.Surface(i + 1)->General.Tau : 0.0;
+    if (tau != 0.0 && tau != 1.0) std::fprintf(out, "Tau=%.15g; ", tau);
+    if (placement[i].hasPosition) {
+      PrintPlacement(out, "Dx", placement[i].position.x);
+      PrintPlacement(out, "Dy", placement[i].position.y);
+      PrintPlacement(out, "Dz", placement[i].position.z);
+    }
+    PrintAngle(out, "AlfaX", placement[i].angles.x);
+    PrintAngle(out, "AlfaY", placement[i].angles.y);
+    PrintAngle(out, "AlfaZ", placement[i].angles.z);
+    std::fprintf(out, "DextY=%.15g; ", 2.0 * g.DextY);
+    if (g.BoundTypeExt != 0)
+      std::fprintf(out, "DextX=%.15g; BoundTypeExt=%d; ", 2.0 * g.DextX, g.BoundTypeExt);
+    if (g.BoundPosYExt != 0.0) std::fprintf(out, "BoundPosYExt=%.15g; ", g.BoundPosYExt);
+    if (g.BoundPosXExt != 0.0) std::fprintf(out, "BoundPosXExt=%.15g; ", g.BoundPosXExt);
+    if (g.DintY != 0.0) {
+      std::fprintf(out, "DintY=%.15g; ", 2.0 * g.DintY);
+      if (g.BoundTypeInt != 0)
+        std::fprintf(out, "DintX=%.15g; BoundTypeInt=%d; ", 2.0 * g.DintX, g.BoundTypeInt);
+      if (g.BoundPosYInt != 0.0) std::fprintf(out, "BoundPosYInt=%.15g; ", g.BoundPosYInt);
+      if (g.BoundPosXInt != 0.0) std::fprintf(out, "BoundPosXInt=%.15g; ", g.BoundPosXInt);
+    }
+    std::fprintf(out, "}\n");
+  }
+  std::fprintf(out, "\n");
+}
+
+void WriteSurfaceSection(std::FILE* out, const TSurface& s) {
+  const int zones = ZoneCount(s);
+  const int coefficients = CoefficientCount(s);
+  if (zones != 0) std::fprintf(out, "NRasterZones=%d\n", zones);
+  if (coefficients != 0 || s.General.TypeAspher == 6) {
+    std::fprintf(out, "TypeAspher=%d\n", s.General.TypeAspher);
+    if (coefficients != 0) {
+      std::fprintf(out, "AsCoef=");
+      for (int i = 0; i < coefficients; ++i)
+        std::fprintf(out, "%s%s", i ? "," : "", Coefficient(s.AsCoef.data[i]).c_str());
+      std::fprintf(out, ";\n\n");
+    }
+  }
+  if (s.Hoe) {
+    const THOEParameters& h = *s.Hoe;
+    const int nv = std::min(h.Vh.nx * h.Vh.ny, kMaxPhaseCoefficients);
+    std::fprintf(out, "Mhxy=%.15g; Wlh=%.15g; pD=%d; Quantum=%d; Nv=%d\n", h.Mhxy, h.Wlh, h.pD,
+                 h.Quantum, nv);
+    std::fprintf(out, "Vh=");
+    for (int i = 0; i < nv; ++i)
+      std::fprintf(out, "%s%s", i ? "," : "", Coefficient(h.Vh.data[i]).c_str());
+    std::fprintf(out, ";\n");
+  }
+  std::fprintf(out, "\n");
+}
+
+// "surface_N" or "surf_N_zone_M": sections that belong to the writer.
+bool IsSurfaceOwnedSection(const std::string& lowerName) {
+  int a = 0, b = 0;
+  char rest = 0;
+  if (std::sscanf(lowerName.c_str(), "surf_%d_zone_%d%c", &a, &b, &rest) == 2) return true;
+  return std::sscanf(lowerName.c_str(), "surface_%d%c", &a, &rest) == 1;
+}
+
+// Copies the old file into the working copy without the surface and zone
+// sections that the system no longer has, so that a plain surface never
+// reads back a section left from an earlier content.
+bool CopyWithoutStaleSections(const std::string& from, const std::string& to,
+                              const std::set<std::string>& written) {
+  std::FILE* in = OpenFile(from, "rb");
+  if (!in) return WriteFileReplacing(to, [](std::FILE*) { return true; });
+  const bool ok = WriteFileReplacing(to, [&](std::FILE* out) {
+    char line[TRead1NF::kLineSize];
+    bool skipping = false;
+    while (std::fgets(line, sizeof line, in)) {
+      if (line[0] == '[') {
+        std::string name = line + 1;
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) name.pop_back();
+        if (!name.empty() && name.back() == ']') name.pop_back();
+        name = Lower(name);
+        skipping = IsSurfaceOwnedSection(name) && !written.count(name);
+      }
+      if (!skipping && std::fputs(line, out) == EOF) return false;
+    }
+    return std::ferror(in) == 0;
+  });
+  std::fclose(in);
+  return ok;
+}
+
+bool WriteSections(const TOpticalSystem& system, const std::string& path) {
+  TReadNF writer;
+  std::FILE* out = writer.Open(path, 1);
+  if (!out) return false;
+  writer.RewriteSection("[Common]");
+  WriteCommon(out, system);
+  writer.EndSection();
+  writer.RewriteSection("[Surfaces]");
+  WriteSurfaces(out, system);
+  writer.EndSection();
+  for (int i = 0; i < system.Count(); ++i) {
+    const TSurface& s = *system.Surface(i);
+    if (!NeedsSurfaceSection(s)) continue;
+    writer.RewriteSection(Bracketed(SurfaceSectionName(i)));
+    WriteSurfaceSection(out, s);
+    writer.EndSection();
+    const int zones = ZoneCount(s);
+    for (int m = 0; m < zones; ++m)
+      s.RasterZones.data[m].Write(writer, Bracketed(ZoneSectionName(i, m)));
+    if (zones) {
+      std::fprintf(out, "\n");
+      writer.EndSection();
+    }
+  }
+  writer.FindSection("[Remark]");
+  writer.EndSection();
+  writer.Close();
+  return !writer.UpdateFailed();
+}
+
+// Local arrays of the "[Surfaces]" records, one element per record.
+struct SurfaceRecords {
+  explicit SurfaceRecords(int n)
+      : r(n), ex(n), dx(n), dy(n), dz(n), dextY(n), dintY(n), dextX(n), dintX(n), posYExt(n),
+        posXExt(n), posYInt(n), posXInt(n), alfaX(n), alfaY(n), alfaZ(n), tau(n + 1),
+        boundExt(n), boundInt(n), glass(n) {}
+  std::vector<double> r, ex, dx, dy, dz, dextY, dintY, dextX, dintX, posYExt, posXExt, posYInt,
+      posXInt, alfaX, alfaY, alfaZ, tau;
+  std::vector<int> boundExt, boundInt;
+  std::vector<STRING> glass;
+
+  void Register(TReadNF& reader) {
+    const int n = static_cast<int>(r.size());
+    reader.AddDouble("R", r.data(), n);
+    reader.AddDouble("Ex", ex.data(), n);
+    reader.AddDouble("D", dx.data(), n);
+    reader.AddDouble("Dx", dx.data(), n);
+    reader.AddDouble("Dy", dy.data(), n);
+    reader.AddDouble("Dz", dz.data(), n);
+    for (const char* key : {"Dnar", "Dext", "DextY"}) reader.AddDouble(key, dextY.data(), n);
+    for (const char* key : {"Dwn", "Dint", "DintY"}) reader.AddDouble(key, dintY.data(), n);
+    reader.AddDouble("DextX", dextX.data(), n);
+    reader.AddDouble("DintX", dintX.data(), n);
+    reader.AddInt("BoundTypeExt", boundExt.data(), n);
+    reader.AddInt("BoundTypeInt", boundInt.data(), n);
+    reader.AddDouble("BoundPosYExt", posYExt.data(), n);
+    reader.AddDouble("BoundPosXExt", posXExt.data(), n);
+    reader.AddDouble("BoundPosYInt", posYInt.data(), n);
+    reader.AddDouble("BoundPosXInt", posXInt.data(), n);
+    reader.AddDouble("AlfaX", alfaX.data(), n);
+    reader.AddDouble("AlfaY", alfaY.data(), n);
+    reader.AddDouble("AlfaZ", alfaZ.data(), n);
+    // The value of record k belongs to surface k + 1.
+    reader.AddDouble("Tau", tau.data() + 1, n);
+    reader.AddString("Glass", glass.data(), n);
+  }
+};
+
+void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index) {
+  s.NumericShape = 0;
+  if (!reader.FindSection(Bracketed(SurfaceSectionName(index)))) return;
+  Mem<double> coefficients;
+  coefficients.Allocate(kMaxCoefficients, 1);
+  int type = s.General.TypeAspher;
+  int zones = 0, nv = 0, pD = 1, quantum = 2;
+  double mhxy = 0.0, wlh = 0.0;
+  double vh[kMaxPhaseCoefficients] = {};
+  reader.AddInt("TypeAsfer", &type);
+  reader.AddInt("TypeAspher", &type);
+  if (coefficients.nx) reader.AddDouble("AsCoef", coefficients.data, coefficients.nx);
+  reader.AddInt("NRasterZones", &zones);
+  reader.AddInt("Nv", &nv);
+  reader.AddDouble("Mhxy", &mhxy);
+  reader.AddDouble("Wlh", &wlh);
+  reader.AddInt("pD", &pD);
+  reader.AddInt("Quantum", &quantum);
+  reader.AddDouble("Vh", vh, kMaxPhaseCoefficients);
+  reader.ReadSection(0);
+
+  s.General.TypeAspher = type;
+  int count = 0;
+  for (int i = 0; i < coefficients.nx; ++i)
+    if (coefficients.data[i] != 0.0) count = i + 1;
+  if (type == 7 || type == 8) count = 3;
+  if (count == 0) {
+    s.AsCoef.Allocate(0, 0);
+  } else {
+    coefficients.Resize(count, 1);
+    s.AsCoef = coefficients;
+  }
+  s.NumericShape = count != 0 ? 1 : 0;
+
+  if (nv != 0) {
+    THOEParameters hoe;
+    hoe.Mhxy = mhxy;
+    hoe.Wlh = wlh;
+    hoe.pD = pD;
+    hoe.Quantum = quantum;
+    nv = std::clamp(nv, 1, kMaxPhaseCoefficients);
+    if (hoe.Vh.Allocate(kMaxPhaseCoefficients, 1)) {
+      for (int i = 0; i < kMaxPhaseCoefficients; ++i) hoe.Vh.data[i] = vh[i];
+      s.SetHOEParameters(&hoe, nv);
+    }
+  } else {
+    delete s.Hoe;
+    s.Hoe = nullptr;
+  }
+
+  s.RasterZones.Allocate(0, 0);
+  zones = std::min(zones, kMaxZones);
+  if (zones > 0 && s.RasterZones.Allocate(zones, 1))
+    for (int m = 0; m < zones; ++m)
+      s.RasterZones.data[m].Read(reader, Bracketed(ZoneSectionName(index, m)));
+}
+
+// Turns the surfaces to the angles of the records (degrees); in a relative
+// file each record's change of orientation turns that surface and every later
+// one about its vertex.
+void ApplyRecordAngles(TOpticalSystem& system, const SurfaceRecords& records) {
+  const int n = system.Count();
+  const int coord = system.Info.Coord;
+  for (int k = 0; k < n; ++k) {
+    const int j = coord == 1 ? k : std::max(k - 1, 0);
+    const DPOINT3 centre = system.Surface(k)->GetOrigin();
+    const DPOINT3 target{records.alfaX[k] * kRadiansPerDegree, records.alfaY[k] * kRadiansPerDegree,
+                         records.alfaZ[k] * kRadiansPerDegree};
+    const DPOINT3 current = GetSurfaceOrientation(system, k, j, k == 0 ? 1 : coord);
+    const DPOINT3 change{target.x - current.x, target.y - current.y, target.z - current.z};
+    if (change.x == 0.0 && change.y == 0.0 && change.z == 0.0) continue;
+    const int last = coord == 0 ? n - 1 : k;
+    for (int s = k; s <= last; ++s) {
+      const int reference = s == 0 ? j : s - 1;
+      const DPOINT3 now = GetSurfaceOrientation(system, s, reference, coord);
+      SetSurfaceOrientation(system, s, reference, centre,
+                            DPOINT3{now.x + change.x, now.y + change.y, now.z + change.z}, coord);
+    }
+  }
+}
+
+void ApplySpectrum(TOpticalSystemInformation& info, const double* lambda, const double* weight) {
+  int n = 1;
+  for (int i = 0; i < kMaxWavelengths; ++i)
+    if (lambda[i] != 0.0) n = i + 1;
+  double w[kMaxWavelengths];
+  double sum = 0.0, weighted = 0.0;
+  for (int i = 0; i < n; ++i) {
+    w[i] = weight[i] > 0.0 ? weight[i] : 1.0;
+    sum += w[i];
+    weighted += lambda[i] * w[i];
+  }
+  const double mean = weighted / sum;
+  if (!info.Spectrum.Allocate(n, 1)) return;
+  double lo = 1e20, hi = -1e20, nearest = lambda[0], distance = 10000.0;
+  for (int i = 0; i < n; ++i) {
+    info.Spectrum.data[i].wavelength = lambda[i];
+    info.Spectrum.data[i].weight = w[i];
+    lo = std::min(lo, lambda[i]);
+    hi = std::max(hi, lambda[i]);
+    if (std::fabs(lambda[i] - mean) < distance) {
+      distance = std::fabs(lambda[i] - mean);
+      nearest = lambda[i];
+    }
+  }
+  if (info.LambdaW < lo || info.LambdaW > hi) info.LambdaW = nearest;
+}
+
+}  // namespace
+
+int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
+  const std::string target = fileName ? std::string(fileName) : std::string(system.Name);
+  if (target.empty() || IsReadOnly(target)) return 0;
+
+  // The sections are rewritten in a working copy beside the file, which
+  // replaces the file only when every section has been written.
+  std::set<std::string> written;
+  for (int i = 0; i < system.Count(); ++i) {
+    const TSurface& s = *system.Surface(i);
+    if (!NeedsSurfaceSection(s)) continue;
+    written.insert(Lower(SurfaceSectionName(i)));
+    for (int m = 0; m < ZoneCount(s); ++m) written.insert(Lower(ZoneSectionName(i, m)));
+  }
+  // The file holds the geometry at 20 degrees and the temperature of use; the
+  // geometry in memory has been adapted to the temperature of use, so it is
+  // taken back for the writing and adapted again afterwards. Otherwise every
+  // save and reopen would scale the system once more.
+  TOpticalSystemInformation& info = system.Info;
+  const double temperature = info.Temperature;
+  const bool adapted = info.AppliedTemperature != kReferenceTemperature;
+  if (adapted) {
+    info.Temperature = kReferenceTemperature;
+    ApplyThermalExpansion(system);
+    info.Temperature = temperature;
+  }
+  const std::string work = target + ".~os";
+  bool ok = CopyWithoutStaleSections(target, work, written) && WriteSections(system, work);
+  if (adapted) ApplyThermalExpansion(system);
+  if (ok) {
+    std::FILE* f = OpenFile(work, "r+b");
+    ok = f && CommitReplacement(f, work, ResolvePath(target));
+    if (f) std::fclose(f);
+  }
+  if (!ok) {
+    RemoveFile(work);
+    MessageBeep(0xFFFFFFFF);
+    return 0;
+  }
+  return 1;
+}
+
+int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
+  TOpticalSystemInformation& info = system.Info;
+  const STRING previousName = system.Name;
+  TReadNF reader;
+  if (!fileName || !reader.Open(fileName, 0)) return 0;
+  // Only a file that opened replaces the field values.
+  info.AlfaM.Allocate(kMaxFieldValues, 1);
+
+  system.Clear();
+  // The geometry of a file is that at the reference temperature.
+  info.AppliedTemperature = kReferenceTemperature;
+  info.N1 = 1.0;
+  info.LoadedFlag = 1;
+  info.TurnSystem = 0;
+  double lambda[kMaxWavelengths] = {};
+  double weight[kMaxWavelengths] = {};
+  int surfaceCount = 0;
+  char name[kNameSize] = {};
+
+  reader.FindSection("[Common]");
+  reader.AddChars("Name", name);
+  reader.AddInt("MonochromeSystem", &info.MonochromeSystem);
+  reader.AddDouble("LambdaW", &info.LambdaW);
+  reader.AddDouble("Lambda", lambda, kMaxWavelengths);
+  reader.AddDouble("Weight", weight, kMaxWavelengths);
+  reader.AddDouble("Temperature", &info.Temperature);
+  reader.AddDouble("Pressure", &info.Pressure);
+  reader.AddInt("EnablePipe", &info.EnablePipe);
+  reader.AddDouble("N1", &info.N1);
+  reader.AddInt("Coord", &info.Coord);
+  reader.AddInt("Difrac", &info.Difrac);
+  reader.AddDouble("Discrete", &info.Discrete);
+  reader.AddDouble("Discrette", &info.Discrete);
+  reader.AddInt("ShowRecommendation", &info.ShowRecommendation);
+  reader.AddInt("Nd", &info.Nd);
+  reader.AddInt("Unit", &info.Unit);
+  if (info.AlfaM.nx) reader.AddDouble("AlfaM", info.AlfaM.data, info.AlfaM.nx);
+  reader.AddInt("Nray", &info.Nray);
+  reader.AddInt("DrawAllRays", &info.DrawAllRays);
+  reader.AddInt("Nsurf", &surfaceCount);
+  reader.AddInt("Npow", &surfaceCount);
+  reader.AddInt("TurnSystem", &info.TurnSystem);
+  reader.AddInt("ObjectFinite", &info.ObjectFinite);
+  reader.AddInt("ImageFinite", &info.ImageFinite);
+  reader.AddInt("AutoSetPupilParameters", &info.AutoSetPupilParameters);
+  reader.AddInt("Naper", &info.Naper);
+  reader.AddDouble("Dentr", &info.Dentr);
+  reader.ReadSection(0);
+
+  if (nameMode == 0 && name[0] != '\0')
+    system.Name = name;
+  else if (nameMode == 1)
+    system.Name = fileName;
+  else if (nameMode == 2)
+    system.Name = previousName;
+
+  info.Nd = std::clamp(info.Nd, kMinNodes, kMaxNodes);
+  int fields = 1;
+  for (int i = 0; i < info.AlfaM.nx; ++i)
+    if (info.AlfaM.data[i] != 0.0) fields = i + 1;
+  if (info.AlfaM.nx == 0)
+    info.AlfaM.Allocate(1, 1);
+  else
+    info.AlfaM.Resize(fields, 1);
+  if (info.Unit == 1)
+    for (int i = 0; i < info.AlfaM.nx; ++i) info.AlfaM.data[i] *= 1.0 / 60.0;
+
+  surfaceCount = std::clamp(surfaceCount, 0, kMaxSurfaces);
+  if (surfaceCount > 0) {
+    SurfaceRecords records(surfaceCount);
+    reader.FindSection("[Surfaces]");
+    records.Register(reader);
+    reader.ReadSection(0);
+    DPOINT3 running{};
+    for (int i = 0; i < surfaceCount; ++i) {
+      TSurface* s = system.AddSurface(new TSurface());
+      TGeneralParameters g = s->GetGeneralParameters();
+      g.R = records.r[i];
+      g.Curv = g.R == 0.0 ? 0.0 : 1.0 / g.R;
+      g.Ex = records.ex[i];
+      g.Glass = Lower(records.glass[i]);
+      if (info.Coord == 1) {
+        g.Dx = records.dx[i], g.Dy = records.dy[i], g.Dz = records.dz[i];
+      } else {
+        g.Dx = running.x, g.Dy = running.y, g.Dz = running.z;
+        running = DPOINT3{running.x + records.dx[i], running.y + records.dy[i],
+                          running.z + records.dz[i]};
+      }
+      const double dextY = records.dextY[i] > 0.0 ? records.dextY[i] : kMinimumAperture;
+      const double dextX = records.dextX[i] > 0.0 ? records.dextX[i] : dextY;
+      g.DextY = dextY / 2.0;
+      g.DextX = dextX / 2.0;
+      g.DintY = records.dintY[i] / 2.0;
+      g.DintX = records.dintX[i] / 2.0;
+      g.BoundTypeExt = records.boundExt[i];
+      g.BoundTypeInt = records.boundInt[i];
+      g.BoundPosYExt = records.posYExt[i];
+      g.BoundPosXExt = records.posXExt[i];
+      g.BoundPosYInt = records.posYInt[i];
+      g.BoundPosXInt = records.posXInt[i];
+      g.TypeAspher = g.R == 0.0 ? 0 : 1;
+      if (g.Ex != 0.0) g.TypeAspher = 2;
+      g.Tau = records.tau[i];
+      g.AlfaX = g.AlfaY = g.AlfaZ = 0.0;
+      s->SetGeneralParameters(&g);
+      ReadSurfaceSection(reader, *s, i);
+    }
+    reader.Close();
+    system.Surface(0)->General.NAfter = info.N1;
+    ApplyRecordAngles(system, records);
+  }
+  reader.Close();
+
+  ApplySpectrum(info, lambda, weight);
+  OpticalSystemModified = 1;
+  return PrepareSystem(system, 0.0, 1, 1) >= 0 ? 1 : 0;
+}
+
+void NewDefaultSystem(TOpticalSystem& system) {
+  system.Clear();
+  constexpr double kGap = 10.0;       // mm between the two planes
+  constexpr double kHalfSize = 5.0;   // semi-aperture
+  for (const double x : {0.0, kGap}) {
+    TSurface* s = new TSurface(x, 0.0, 0.0);
+    s->General.DextX = s->General.DextY = kHalfSize;
+    s->General.TypeAspher = 0;
+    system.AddSurface(s);
+  }
+  PrepareSystem(system, 0.0, 1, 1);
+}
+
+int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source) {
+  // The copy goes through a file of this process alone, so that two running
+  // programs duplicating at the same moment cannot read each other's system.
+  const std::string directory = TemporaryDirectory();
+  const std::string path = (directory.empty() ? std::string(".") : directory) + "/tmpdup" +
+                           std::to_string(::getpid()) + ".tmp";
+  WriteSystemFile(source, path.c_str());
+  const int result = ReadSystemFile(target, path.c_str(), 0);
+  DeleteFileIfExists(path);
+  return result;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The optical system file ".os": a keyword text file with the sections
+// "[Common]", "[Surfaces]" (one record line per surface), "[Surface_N]" for
+// each surface with coefficients, holographic data or lens-array zones,
+// "[Surf_N_Zone_M]" for each zone, and a free-text "[Remark]". Sections the
+// writer does not own ("[Remark]", the configurations "[Config_N]" of the
+// edited system, unknown ones) survive a rewrite unchanged.
+
+#include "optics/system/optical_system.h"
+
+// Writes into fileName, or into the file named by the system's Name when
+// fileName is null. The old file is replaced only when the new one is
+// complete. 1 when written, 0 when the file is read-only or cannot be written.
+int WriteSystemFile(TOpticalSystem& system, const char* fileName);
+
+// Replaces the content of the system by the file and prepares it. nameMode:
+// 0 the file's "Name" (when not empty), 1 the file name, 2 the system's own
+// name. 1 when read and prepared; 0 when the file cannot be opened (the
+// system is then left as it was) or the preparation failed.
+int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode);
+
+// Two plane surfaces 10 apart, each 10 x 10 in full aperture.
+void NewDefaultSystem(TOpticalSystem& system);
+
+// Makes target a copy of source through "tmpdup.tmp" in the temporary
+// directory; the result of the read.
+int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source);

@@ -1,0 +1,99 @@
+// The example systems that come with the program open, prepare and behave as
+// their designs say.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/first_order.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_file.h"
+#include "platform/controls/message_box.h"
+
+namespace {
+
+std::string Example(const std::string& name) {
+  return std::string(RUV_SOURCE_DIR) + "/data/os/" + name + ".os";
+}
+
+class ExampleSystems : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramGlassCatalog(&catalog_);
+    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+      messages_ += r.text;
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    SetProgramGlassCatalog(nullptr);
+  }
+  void Open(TOpticalSystem& system, const std::string& name) {
+    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << messages_;
+  }
+
+  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
+  std::string messages_;
+};
+
+TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {
+  struct Case {
+    const char* name;
+    double focalLength;  // 0: no focus
+  };
+  for (const Case c : {Case{"singlet", 97.58}, Case{"achromatic_doublet", 99.45},
+                       Case{"cooke_triplet", 50.02}, Case{"double_gauss", 104.12},
+                       Case{"newtonian_telescope", 1000}, Case{"prism", 0},
+                       Case{"cylindrical_lens", 100}, Case{"lens_array", 9.673},
+                       Case{"holographic_lens", 100}}) {
+    SCOPED_TRACE(c.name);
+    TOpticalSystem system;
+    Open(system, c.name);
+    EXPECT_NEAR(system.Info.FocalLength, c.focalLength, 0.01 + 1e-4 * c.focalLength);
+    // Every field of every example reaches the image (the telescope's
+    // obscured centre aside).
+    for (int f = 0; f < system.Info.AlfaM.nx; ++f) {
+      TCurrentRay ray = MakeStartRay(system, system.Info.AlfaM.data[f], 0.0,
+                                     system.Info.EntrancePupilDiameter * 0.45, 0.0);
+      EXPECT_EQ(TraceRay(system, ray, 1, nullptr, 0), 1) << "field " << f;
+    }
+  }
+}
+
+TEST_F(ExampleSystems, FirstOrderByParaxialAndRealRaysAgree) {
+  for (const char* name : {"cooke_triplet", "double_gauss"}) {
+    SCOPED_TRACE(name);
+    TOpticalSystem system;
+    Open(system, name);
+    double values[2][2];
+    for (const int real : {0, 1}) {
+      system.Info.RealRayCharacteristics = real;
+      OpticalSystemModified = 1;
+      ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
+      values[real][0] = system.Info.FocalLength;
+      values[real][1] = system.Info.BackFocalLength;
+    }
+    EXPECT_NEAR(values[1][0] / values[0][0], 1.0, 1e-6);
+    EXPECT_NEAR(values[1][1] / values[0][1], 1.0, 1e-6);
+  }
+}
+
+TEST_F(ExampleSystems, ParaboloidOfTheTelescopeFocusesOnItsImagePlane) {
+  TOpticalSystem system;
+  Open(system, "newtonian_telescope");
+  for (const double h : {30.0, 60.0, -99.0}) {
+    TCurrentRay ray = MakeStartRay(system, 0.0, 0.0, h, 0.0);
+    ASSERT_EQ(TraceRay(system, ray, 1, nullptr, 0), 1);
+    EXPECT_NEAR(ray.Pos[1], 0.0, 1e-9);
+    EXPECT_NEAR(ray.Pos[2], 0.0, 1e-9);
+  }
+  TCurrentRay centre = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
+  EXPECT_EQ(TraceRay(system, centre, 1, nullptr, 0), 0);
+  EXPECT_EQ(centre.Code, -2);  // the shadow of the folding flat
+}
+
+}  // namespace

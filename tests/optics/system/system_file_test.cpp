@@ -1,0 +1,413 @@
+// The ".os" system file: round trips of every kind of surface, the sections
+// the writer must keep or drop, damaged files and failed writes.
+#include "optics/system/system_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/surface_placement.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/temporary_directory.h"
+#include "system_builder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Fixture(const char* name) {
+  return std::string(RUV_FIXTURES) + "/system/" + name;
+}
+
+class SystemFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramGlassCatalog(&catalog_);
+    // Of this process alone: the same test may run in other builds at once.
+    dir_ = fs::path(::testing::TempDir()) /
+           ("system_file_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // Damaged input may show messages; they must not wait for a user.
+    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+      messages_.push_back(r.text);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    SetProgramGlassCatalog(nullptr);
+    fs::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
+  fs::path dir_;
+  std::vector<std::string> messages_;
+};
+
+void SetCoefficients(TSurface& s, int type, std::initializer_list<double> values) {
+  s.General.TypeAspher = type;
+  s.AsCoef.Allocate(static_cast<int>(values.size()), 1);
+  int i = 0;
+  for (const double v : values) s.AsCoef.data[i++] = v;
+  s.NumericShape = 1;
+}
+
+// Every shape type, tilts about all three axes, bounds of every kind, a
+// hologram, a lens-array zone, absorbances and a mirror.
+std::unique_ptr<TOpticalSystem> EverySurfaceKind(int coord) {
+  auto system = std::make_unique<TOpticalSystem>();
+  TOpticalSystem& sys = *system;
+  const double x[] = {0, 10, 14, 20, 25, 31, 36, 44, 50, 57, 63, 70, 90};
+  for (const double xi : x) {
+    TSurface* s = sys.AddSurface(new TSurface(xi, 0.0, 0.0));
+    s->General.DextY = s->General.DextX = 12.5;
+    s->General.TypeAspher = 0;
+  }
+  auto g = [&](int i) -> TGeneralParameters& { return sys.Surface(i)->General; };
+  g(1).TypeAspher = 1, g(1).R = 55.5, g(1).Glass = "1.6";
+  g(2).TypeAspher = 2, g(2).R = -80.25, g(2).Ex = 0.75;
+  SetCoefficients(*sys.Surface(3), 3, {-120, 0.001, -2.5e-6});
+  sys.Surface(3)->General.R = 60, g(3).Glass = "1.52";
+  SetCoefficients(*sys.Surface(4), 4, {0.004, 1.25e-7, 0, -3.5e-11});
+  SetCoefficients(*sys.Surface(5), 5, {0.0125, -0.5, 2e-6, 0, 1e-10});
+  g(5).Glass = "1.7";
+  g(6).TypeAspher = 6, g(6).R = 40;
+  SetCoefficients(*sys.Surface(7), 7, {30, 45, 0});
+  g(7).Glass = "1.55";
+  SetCoefficients(*sys.Surface(8), 8, {25, 3.5, 0.25});
+  g(9).Glass = "refl", g(9).Tau = 0.9;
+  g(3).Tau = 0.02;
+  g(4).BoundTypeExt = 3, g(4).DextX = 7.5, g(4).BoundPosYExt = 1.5, g(4).BoundPosXExt = -0.5;
+  g(4).DintY = 2, g(4).DintX = 1.5, g(4).BoundTypeInt = 2, g(4).BoundPosYInt = 0.25,
+  g(4).BoundPosXInt = 0.125;
+  g(6).BoundTypeExt = 1;
+
+  THOEParameters hoe;
+  hoe.Mhxy = 10, hoe.Wlh = 0.6328, hoe.pD = -1, hoe.Quantum = 4;
+  hoe.Vh.Allocate(3, 1);
+  hoe.Vh.data[0] = 0.0;  // a leading zero must not lose the hologram
+  hoe.Vh.data[1] = -0.00125;
+  hoe.Vh.data[2] = 3.5e-7;
+  sys.Surface(10)->SetHOEParameters(&hoe, 3);
+
+  TSurface& arrayed = *sys.Surface(11);
+  arrayed.RasterZones.Allocate(2, 1);
+  arrayed.RasterZones.data[1].Packing = 3;
+  arrayed.RasterZones.data[1].MicroType = 4;
+  arrayed.RasterZones.data[1].MicroCoef.Allocate(3, 1);
+  arrayed.RasterZones.data[1].MicroCoef.data[0] = 8;
+  arrayed.RasterZones.data[1].MicroCoef.data[1] = 0;
+  arrayed.RasterZones.data[1].MicroCoef.data[2] = -1.5;
+  arrayed.RasterZones.data[1].Origin.data[1] = 2.5;
+  arrayed.RasterZones.data[1].SCType = 1;
+  // The file keeps micro-element coefficients up to the last non-zero one.
+  for (int z = 0; z < 2; ++z) arrayed.RasterZones.data[z].TrimCoefficients();
+
+  // Tilts: compound on surfaces 2 and 5, about X alone on 8, the object
+  // plane and the image.
+  sys.Surface(2)->SetAngles(0.05, -0.1, 0.15);
+  sys.Surface(5)->SetAngles(0.2, 0.1, -0.05);
+  sys.Surface(8)->SetAngles(-0.3, 0.0, 0.0);
+  sys.Surface(12)->SetAngles(0.0, 0.02, 0.0);
+  sys.Surface(0)->SetAngles(0.0, 0.0, 0.01);
+  sys.Surface(6)->SetOrigin(36, 1.25, -0.75);
+
+  TOpticalSystemInformation& info = sys.Info;
+  info.Coord = coord;
+  info.Unit = 1;
+  info.AlfaM.Allocate(3, 1);
+  info.AlfaM.data[0] = 0, info.AlfaM.data[1] = 0.5, info.AlfaM.data[2] = 1.25;
+  info.Spectrum.Allocate(3, 1);
+  info.Spectrum.data[0] = {0.48, 1}, info.Spectrum.data[1] = {0.55, 2},
+  info.Spectrum.data[2] = {0.65, 0.5};
+  info.LambdaW = 0.55;
+  info.MonochromeSystem = 0;
+  info.Nd = 128, info.Nray = 15, info.DrawAllRays = 1, info.EnablePipe = 1;
+  info.Difrac = 0, info.Discrete = 0.0025, info.ShowRecommendation = 0;
+  info.Pressure = 700;
+  info.AutoSetPupilParameters = 1;
+  sys.Name = "Every surface kind";
+  return system;
+}
+
+void ExpectNearRelative(double a, double b, const std::string& what) {
+  EXPECT_NEAR(a, b, 1e-9 * std::max(1.0, std::fabs(b))) << what;
+}
+
+void ExpectMemNear(const Mem<double>& a, const Mem<double>& b, const std::string& what) {
+  ASSERT_EQ(a.nx * a.ny, b.nx * b.ny) << what;
+  for (int i = 0; i < a.nx * a.ny; ++i) ExpectNearRelative(a.data[i], b.data[i], what);
+}
+
+void ExpectSameSurface(const TSurface& a, const TSurface& b, int i) {
+  const std::string at = "surface " + std::to_string(i);
+  const TGeneralParameters &g = a.General, &h = b.General;
+  EXPECT_EQ(g.TypeAspher, h.TypeAspher) << at;
+  ExpectNearRelative(g.R, h.R, at + " R");
+  ExpectNearRelative(g.Ex, h.Ex, at + " Ex");
+  EXPECT_EQ(g.BoundTypeExt, h.BoundTypeExt) << at;
+  EXPECT_EQ(g.BoundTypeInt, h.BoundTypeInt) << at;
+  for (auto [x, y] : {std::pair{g.DextX, h.DextX}, {g.DextY, h.DextY}, {g.DintX, h.DintX},
+                      {g.DintY, h.DintY}, {g.BoundPosXExt, h.BoundPosXExt},
+                      {g.BoundPosYExt, h.BoundPosYExt}, {g.BoundPosXInt, h.BoundPosXInt},
+                      {g.BoundPosYInt, h.BoundPosYInt}, {g.Tau, h.Tau}, {g.NAfter, h.NAfter},
+                      {g.NBefore, h.NBefore}})
+    ExpectNearRelative(x, y, at + " bounds, Tau or indices");
+  EXPECT_EQ(g.Glass, h.Glass) << at;
+  for (auto [x, y] : {std::pair{g.Dx, h.Dx}, {g.Dy, h.Dy}, {g.Dz, h.Dz}})
+    EXPECT_NEAR(x, y, 1e-6) << at << " position";
+  for (auto [x, y] : {std::pair{g.AlfaX, h.AlfaX}, {g.AlfaY, h.AlfaY}, {g.AlfaZ, h.AlfaZ}})
+    EXPECT_NEAR(x, y, 1e-7) << at << " angles";
+  EXPECT_EQ(a.Tilted, b.Tilted) << at;
+  ExpectMemNear(a.AsCoef, b.AsCoef, at + " coefficients");
+  EXPECT_EQ(a.NumericShape, b.NumericShape) << at;
+  ASSERT_EQ(a.Hoe != nullptr, b.Hoe != nullptr) << at;
+  if (a.Hoe) {
+    ExpectNearRelative(a.Hoe->Mhxy, b.Hoe->Mhxy, at + " Mhxy");
+    ExpectNearRelative(a.Hoe->Wlh, b.Hoe->Wlh, at + " Wlh");
+    EXPECT_EQ(a.Hoe->pD, b.Hoe->pD) << at;
+    EXPECT_EQ(a.Hoe->Quantum, b.Hoe->Quantum) << at;
+    ExpectMemNear(a.Hoe->Vh, b.Hoe->Vh, at + " Vh");
+  }
+  ASSERT_EQ(a.RasterZones.nx, b.RasterZones.nx) << at;
+  for (int z = 0; z < a.RasterZones.nx; ++z) {
+    const TRasterZone &p = a.RasterZones.data[z], &q = b.RasterZones.data[z];
+    EXPECT_EQ(p.Packing, q.Packing);
+    EXPECT_EQ(p.MicroType, q.MicroType);
+    EXPECT_EQ(p.SCType, q.SCType);
+    EXPECT_EQ(p.LimitType, q.LimitType);
+    ExpectMemNear(p.PackCoef, q.PackCoef, at + " PackCoef");
+    ExpectMemNear(p.MicroCoef, q.MicroCoef, at + " MicroCoef");
+    ExpectMemNear(p.Origin, q.Origin, at + " Origin");
+    ExpectMemNear(p.Angle, q.Angle, at + " Angle");
+    ExpectMemNear(p.LimitUpper, q.LimitUpper, at + " LimitUpper");
+    ExpectMemNear(p.LimitLower, q.LimitLower, at + " LimitLower");
+  }
+}
+
+void ExpectSameSystem(const TOpticalSystem& a, const TOpticalSystem& b) {
+  ASSERT_EQ(a.Count(), b.Count());
+  for (int i = 0; i < a.Count(); ++i) ExpectSameSurface(*a.Surface(i), *b.Surface(i), i);
+  const TOpticalSystemInformation &p = a.Info, &q = b.Info;
+  EXPECT_EQ(a.Name, b.Name);
+  ExpectMemNear(p.AlfaM, q.AlfaM, "AlfaM");
+  ASSERT_EQ(p.Spectrum.nx, q.Spectrum.nx);
+  for (int i = 0; i < p.Spectrum.nx; ++i) {
+    EXPECT_EQ(p.Spectrum.data[i].wavelength, q.Spectrum.data[i].wavelength);
+    EXPECT_EQ(p.Spectrum.data[i].weight, q.Spectrum.data[i].weight);
+  }
+  for (auto [x, y] : {std::pair{p.Unit, q.Unit}, {p.MonochromeSystem, q.MonochromeSystem},
+                      {p.Coord, q.Coord}, {p.Nd, q.Nd}, {p.Nray, q.Nray},
+                      {p.DrawAllRays, q.DrawAllRays}, {p.EnablePipe, q.EnablePipe},
+                      {p.Difrac, q.Difrac}, {p.ShowRecommendation, q.ShowRecommendation},
+                      {p.ObjectFinite, q.ObjectFinite}, {p.ImageFinite, q.ImageFinite},
+                      {p.AutoSetPupilParameters, q.AutoSetPupilParameters},
+                      {p.Naper, q.Naper}, {p.TurnSystem, q.TurnSystem}})
+    EXPECT_EQ(x, y);
+  for (auto [x, y] : {std::pair{p.LambdaW, q.LambdaW}, {p.Temperature, q.Temperature},
+                      {p.Pressure, q.Pressure}, {p.Discrete, q.Discrete}, {p.Dentr, q.Dentr}})
+    ExpectNearRelative(x, y, "system value");
+}
+
+TEST_F(SystemFile, EverySurfaceKindReadsBackTheSame) {
+  for (const int coord : {1, 0}) {
+    SCOPED_TRACE(coord ? "absolute positions" : "relative positions");
+    auto original = EverySurfaceKind(coord);
+    PrepareSystem(*original, 0.0, 1, 0);
+    const std::string path = Path(coord ? "absolute.os" : "relative.os");
+    ASSERT_EQ(WriteSystemFile(*original, path.c_str()), 1);
+    TOpticalSystem copy;
+    ASSERT_EQ(ReadSystemFile(copy, path.c_str(), 0), 1);
+    ExpectSameSystem(*original, copy);
+    if (coord == 1) {
+      // Written again, an absolute file does not change.
+      const std::string first = ReadText(path);
+      ASSERT_EQ(WriteSystemFile(copy, path.c_str()), 1);
+      EXPECT_EQ(ReadText(path), first);
+    }
+  }
+}
+
+TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
+  auto system = EverySurfaceKind(1);
+  PrepareSystem(*system, 0.0, 1, 0);
+  const std::string path = Path("kept.os");
+  ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
+  std::string text = ReadText(path);
+  const std::string remark = "[Remark]\n";
+  const auto at = text.find(remark);
+  ASSERT_NE(at, std::string::npos);
+  text.insert(at + remark.size(), "Two lines of the user's\nown notes.\n");
+  text += "[Config_1]\nNaper=2; Dzr=4\n\n[Unknown]\nKey=1\n";
+  WriteText(path, text);
+
+  // Surface 4 loses its coefficients: its section must go, or reading the
+  // file would give them back.
+  system->Surface(4)->AsCoef.Allocate(0, 0);
+  system->Surface(4)->General.TypeAspher = 1;
+  system->Surface(4)->General.R = 0;
+  ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
+  const std::string rewritten = ReadText(path);
+  EXPECT_NE(rewritten.find("Two lines of the user's\nown notes.\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("[Config_1]\nNaper=2; Dzr=4\n"), std::string::npos);
+  EXPECT_NE(rewritten.find("[Unknown]\nKey=1\n"), std::string::npos);
+  EXPECT_EQ(rewritten.find("[Surface_5]"), std::string::npos);
+  EXPECT_NE(rewritten.find("[Surface_4]"), std::string::npos);
+  TOpticalSystem copy;
+  ASSERT_EQ(ReadSystemFile(copy, path.c_str(), 0), 1);
+  EXPECT_EQ(copy.Surface(4)->AsCoef.nx, 0);
+}
+
+TEST_F(SystemFile, ReadOnlyFileIsNotWritten) {
+  auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
+  const std::string path = Path("locked.os");
+  WriteText(path, "[Remark]\nkeep me\n");
+  ::chmod(path.c_str(), 0444);
+  EXPECT_EQ(WriteSystemFile(*system, path.c_str()), 0);
+  EXPECT_EQ(ReadText(path), "[Remark]\nkeep me\n");
+}
+
+TEST_F(SystemFile, FailedWriteLeavesTheOldFileWhole) {
+  auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
+  const std::string path = Path("old.os");
+  WriteText(path, "[Common]\nName=old\n");
+  // The working copy beside the file cannot be made.
+  fs::create_directory(path + ".~os");
+  EXPECT_EQ(WriteSystemFile(*system, path.c_str()), 0);
+  EXPECT_EQ(ReadText(path), "[Common]\nName=old\n");
+  // Nor can a file in a directory that does not exist.
+  EXPECT_EQ(WriteSystemFile(*system, Path("missing/new.os").c_str()), 0);
+}
+
+TEST_F(SystemFile, MissingFileLeavesTheSystemAsItWas) {
+  auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
+  system->Info.AlfaM.data[0] = 3.0;
+  EXPECT_EQ(ReadSystemFile(*system, Path("absent.os").c_str(), 1), 0);
+  EXPECT_EQ(system->Count(), 2);
+  ASSERT_EQ(system->Info.AlfaM.nx, 1);
+  EXPECT_EQ(system->Info.AlfaM.data[0], 3.0);
+}
+
+TEST_F(SystemFile, OldSpellingsAndDefaults) {
+  TOpticalSystem system;
+  ASSERT_EQ(ReadSystemFile(system, Fixture("old_spellings.os").c_str(), 1), 1);
+  const TOpticalSystemInformation& info = system.Info;
+  ASSERT_EQ(system.Count(), 5);
+  EXPECT_EQ(system.Name, Fixture("old_spellings.os"));
+  EXPECT_EQ(info.Nd, 64);  // 16 in the file
+  EXPECT_EQ(info.Discrete, 0.004);
+  ASSERT_EQ(info.AlfaM.nx, 2);
+  EXPECT_DOUBLE_EQ(info.AlfaM.data[1], 0.5);  // 30 angular minutes
+  EXPECT_EQ(info.LambdaW, 0.55);               // 1.0 lies outside the spectrum
+  EXPECT_EQ(info.Spectrum.data[1].weight, 1.0);  // a weight of 0 reads as 1
+
+  const TGeneralParameters s0 = system.Surface(0)->General;
+  EXPECT_EQ(s0.TypeAspher, 0);
+  EXPECT_EQ(s0.DextY, 0.000005);  // no aperture: a full one of 0.00001
+  const TGeneralParameters s1 = system.Surface(1)->General;
+  EXPECT_EQ(s1.TypeAspher, 2);  // only Ex is given
+  EXPECT_EQ(s1.DextY, 10.0);    // "Dnar"
+  EXPECT_EQ(s1.DextX, 10.0);    // no DextX: the same as DextY
+  EXPECT_EQ(s1.DintY, 1.0);     // "Dwn"
+  EXPECT_EQ(s1.Glass, "n-bk7_schott");
+  EXPECT_EQ(system.Surface(3)->GetOrigin().x, 25.0);  // "D"
+  EXPECT_EQ(system.Surface(2)->General.TypeAspher, 4);  // "TypeAsfer"
+  EXPECT_EQ(system.Surface(3)->General.Glass, "refl");  // "REFL"
+  EXPECT_LT(system.Surface(3)->General.NAfter, 0.0);
+}
+
+TEST_F(SystemFile, TiltsInRelativeAndAbsoluteFiles) {
+  for (const int coord : {0, 1}) {
+    const std::string text = "[Common]\nCoord=" + std::to_string(coord) +
+                             "\nNsurf=4\n[Surfaces]\n"
+                             "{ R=0; Dx=10; DextY=10; }\n{ R=0; Dx=10; DextY=10; }\n"
+                             "{ R=0; Dx=10; AlfaY=10; DextY=10; }\n{ R=0; Dx=30; DextY=10; }\n";
+    const std::string path = Path("tilt.os");
+    WriteText(path, text);
+    TOpticalSystem system;
+    ReadSystemFile(system, path.c_str(), 1);
+    const double a = 10 * M_PI / 180;
+    EXPECT_NEAR(system.Surface(2)->GetAngles().y, a, 1e-12);
+    if (coord == 0) {
+      // Surface 3 turns with surface 2 about the vertex of surface 2.
+      EXPECT_NEAR(system.Surface(3)->GetAngles().y, a, 1e-12);
+      const DPOINT3 p = system.Surface(3)->GetOrigin();
+      const DPOINT3 v = system.Surface(2)->GetOrigin();
+      EXPECT_NEAR(std::hypot(p.x - v.x, p.z - v.z), 10.0, 1e-12);
+      EXPECT_GT(std::fabs(p.z), 1.0);
+    } else {
+      EXPECT_EQ(system.Surface(3)->GetAngles().y, 0.0);
+      EXPECT_EQ(system.Surface(3)->GetOrigin().x, 30.0);
+    }
+  }
+}
+
+TEST_F(SystemFile, WrittenRecordsFollowTheFormat) {
+  auto system = MakeSystem({{0, 0, "", 10}, {10, 20, "1.5", 5}, {12, 0, "", 5}});
+  system->Surface(1)->General.TypeAspher = 6;
+  system->Info.Unit = 1;
+  system->Info.AlfaM.data[0] = 0.5;
+  const std::string path = Path("format.os");
+  ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
+  const std::string text = ReadText(path);
+  EXPECT_NE(text.find("AlfaM=30;\n"), std::string::npos);
+  EXPECT_NE(text.find("{ R=20; Glass=\"1.500000 \"; Dx=2; DextY=10; }\n"), std::string::npos);
+  // The last record of a relative file carries no position.
+  EXPECT_NE(text.find("{ R=0; Glass=\"1.000000 \"; DextY=10; }\n\n"), std::string::npos);
+  EXPECT_NE(text.find("[Surface_2]\nTypeAspher=6\n\n"), std::string::npos);
+  EXPECT_NE(text.find("[Remark]"), std::string::npos);
+}
+
+TEST_F(SystemFile, DamagedFilesReadWithoutHarm) {
+  for (const char* name : {"damaged_counts.os", "damaged_values.os"}) {
+    SCOPED_TRACE(name);
+    TOpticalSystem system;
+    ReadSystemFile(system, Fixture(name).c_str(), 1);
+    EXPECT_LE(system.Count(), 1000);
+    EXPECT_LE(system.Info.AlfaM.nx, 100);
+    EXPECT_LE(system.Info.Spectrum.nx, 20);
+    EXPECT_GE(system.Info.Nd, 64);
+    EXPECT_LE(system.Info.Nd, 2048);
+  }
+}
+
+TEST_F(SystemFile, DefaultSystemAndDuplicate) {
+  TOpticalSystem source;
+  NewDefaultSystem(source);
+  ASSERT_EQ(source.Count(), 2);
+  EXPECT_EQ(source.Surface(1)->GetOrigin().x, 10.0);
+  EXPECT_EQ(source.Surface(0)->General.DextY, 5.0);
+  EXPECT_EQ(source.Surface(1)->General.TypeAspher, 0);
+
+  auto lens = EverySurfaceKind(1);
+  PrepareSystem(*lens, 0.0, 1, 0);
+  TOpticalSystem copy;
+  ASSERT_EQ(DuplicateSystem(copy, *lens), 1);
+  ExpectSameSystem(*lens, copy);
+  EXPECT_FALSE(fs::exists(TemporaryDirectory() + "/tmpdup" + std::to_string(::getpid()) + ".tmp"));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/platform/win/recording_window.h"
+
+namespace {
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class Painting : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    top = windows.Top("Paint", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 100});
+    child = windows.Child(top, 1, RECT{10, 10, 60, 40});
+    windows.RunUntilIdle();
+    windows.ClearLog();
+  }
+  RecordingWindows windows;
+  HWND top = nullptr;
+  HWND child = nullptr;
+};
+
+TEST_F(Painting, InvalidationGivesOneWmPaintWithTheUpdateRectangle) {
+  const RECT a{5, 5, 20, 20}, b{30, 10, 40, 15};
+  InvalidateRect(child, &a, FALSE);
+  InvalidateRect(child, &b, FALSE);
+  RECT update;
+  ASSERT_TRUE(GetUpdateRect(child, &update, FALSE));
+  EXPECT_TRUE(SameRect(update, RECT{5, 5, 40, 20}));
+  windows.RunUntilIdle();
+  EXPECT_EQ(windows.Messages(child, {WM_PAINT}).size(), 1u);
+  EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+  EXPECT_TRUE(windows.Messages(top, {WM_PAINT}).empty());
+}
+
+TEST_F(Painting, ValidatedWindowsAndHiddenOnesGetNoPaint) {
+  InvalidateRect(child, nullptr, TRUE);
+  ValidateRect(child, nullptr);
+  windows.RunUntilIdle();
+  EXPECT_TRUE(windows.Messages(child, {WM_PAINT}).empty());
+  ShowWindow(child, SW_HIDE);
+  windows.RunUntilIdle();
+  windows.ClearLog();
+  InvalidateRect(child, nullptr, TRUE);
+  windows.RunUntilIdle();
+  EXPECT_TRUE(windows.Messages(child, {WM_PAINT}).empty());
+}
+
+TEST_F(Painting, AParentPaintsBeforeTheChildrenItCoversUnlessItClipsThem) {
+  InvalidateRect(top, nullptr, TRUE);
+  windows.RunUntilIdle();
+  std::vector<HWND> order;
+  for (const LoggedMessage& m : windows.Log({WM_PAINT})) order.push_back(m.hwnd);
+  EXPECT_EQ(order, (std::vector<HWND>{top, child}));
+  SetWindowLongPtr(top, GWL_STYLE, GetWindowLongPtr(top, GWL_STYLE) | WS_CLIPCHILDREN);
+  windows.RunUntilIdle();
+  windows.ClearLog();
+  InvalidateRect(top, nullptr, TRUE);
+  windows.RunUntilIdle();
+  EXPECT_EQ(windows.Messages(child, {WM_PAINT}).size(), 0u);
+}
+
+TEST_F(Painting, BeginPaintErasesOnlyWhenAskedAndUpdateWindowPaintsNow) {
+  InvalidateRect(child, nullptr, FALSE);
+  UpdateWindow(child);
+  EXPECT_EQ(windows.Messages(child, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT}));
+  windows.ClearLog();
+  InvalidateRect(child, nullptr, TRUE);
+  UpdateWindow(child);
+  EXPECT_EQ(windows.Messages(child, {WM_PAINT, WM_ERASEBKGND}), (std::vector<UINT>{WM_PAINT, WM_ERASEBKGND}));
+}
+
+TEST_F(Painting, APaintHandlerThatForgetsBeginPaintIsNotCalledForever) {
+  windows.OnMessage(child, [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) { return m == WM_PAINT; });
+  InvalidateRect(child, nullptr, TRUE);
+  windows.RunUntilIdle();
+  EXPECT_EQ(windows.Messages(child, {WM_PAINT}).size(), 1u);
+}
+
+TEST_F(Painting, DefaultEraseFillsWithTheClassBrushInTheTopLevelRaster) {
+  // The child sits at (10, 10) of a borderless pop-up; erasing paints its
+  // part of the raster the window colour and leaves the rest alone.
+  Raster& raster = const_cast<Raster&>(*GetTopLevelRaster(child));
+  std::fill(raster.pixels.begin(), raster.pixels.end(), 0x123456u);
+  InvalidateRect(child, nullptr, TRUE);
+  windows.RunUntilIdle();
+  EXPECT_EQ(raster.At(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(raster.At(59, 39), 0xFFFFFFu);
+  EXPECT_EQ(raster.At(60, 40), 0x123456u);
+  EXPECT_EQ(raster.At(9, 10), 0x123456u);
+  PAINTSTRUCT ps;
+  InvalidateRect(child, nullptr, TRUE);
+  HDC paintDc = BeginPaint(child, &ps);
+  ASSERT_NE(paintDc, nullptr);
+  EXPECT_FALSE(ps.fErase);
+  EXPECT_TRUE(SameRect(ps.rcPaint, RECT{0, 0, 50, 30}));
+  EXPECT_EQ(WindowFromDC(paintDc), child);
+  EndPaint(child, &ps);
+}
+
+}  // namespace
