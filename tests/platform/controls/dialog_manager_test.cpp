@@ -162,8 +162,13 @@ TEST_F(DialogManager, ModalResultComesFromEnterEscapeOrAButton) {
 }
 
 TEST_F(DialogManager, ModalDialogDisablesItsOwnerUntilItEnds) {
-  HWND owner = CreateWindowEx(0, "Static", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                              nullptr, nullptr, nullptr);
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "DialogOwner";
+  RegisterClass(&wc);
+  HWND owner = CreateWindowEx(0, "DialogOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                              nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
   bool ownerEnabledInside = true;
   WhenDialogOpens("TESTDLG", [&](HWND d) {
     ownerEnabledInside = IsWindowEnabled(owner) != 0;

@@ -182,7 +182,9 @@ TEST_F(Menus, AcceleratorsTurnKeysIntoCommands) {
     if (c.modifiers & kCtrl) InjectKey(VK_CONTROL, false);
     if (c.modifiers & kShift) InjectKey(VK_SHIFT, false);
     RunUntilIdle();
-    if (c.translated) EXPECT_EQ(log.commands, std::vector<UINT>{c.command});
+    if (c.translated) {
+      EXPECT_EQ(log.commands, std::vector<UINT>{c.command});
+    }
   }
   DestroyAcceleratorTable(table);
   EXPECT_EQ(LoadAccelerators(nullptr, "NOSUCHACCEL"), nullptr);
