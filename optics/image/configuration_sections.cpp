@@ -37,7 +37,9 @@ std::string Shortest(double v) {
   return std::string(buffer, result.ptr);
 }
 
-std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
+std::string SectionName(int k) {
+  return "[Config_" + std::to_string(k) + "]";
+}
 
 std::string SectionText(const TConfigurationParameters& c, int k) {
   std::string text = SectionName(k) + "\n";
@@ -54,8 +56,8 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
     const DPOINT3 d = c.dXYZ.data[j];
     if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) continue;
     const std::string n = std::to_string(j);
-    text += "dX(" + n + ")=" + Shortest(d.x) + " ; dY(" + n + ")=" + Shortest(d.y) + "; dZ(" +
-            n + ")=" + Shortest(d.z) + ";\n";
+    text += "dX(" + n + ")=" + Shortest(d.x) + " ; dY(" + n + ")=" + Shortest(d.y) + "; dZ(" + n +
+            ")=" + Shortest(d.z) + ";\n";
   }
   return text + "\n";
 }

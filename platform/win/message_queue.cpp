@@ -216,13 +216,14 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LRESULT DispatchMessage(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
-  Window* w = Find(msg->hwnd);
-  if (!w) return 0;
-  if (msg->message == WM_TIMER && msg->lParam) {
+  if (!msg) return 0;
+  // Timer callbacks run for thread timers too, which have no window.
+  if (msg->message == WM_TIMER && msg->lParam && (!msg->hwnd || IsWindow(msg->hwnd))) {
     reinterpret_cast<TIMERPROC>(msg->lParam)(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
     return 0;
   }
+  Window* w = Find(msg->hwnd);
+  if (!w) return 0;
   if (msg->message != WM_PAINT) return CallWindowProc(w->proc, msg->hwnd, msg->message, msg->wParam, msg->lParam);
   PaintFrameIfDirty(msg->hwnd);
   const LRESULT result = SendMessage(msg->hwnd, WM_PAINT, 0, 0);
