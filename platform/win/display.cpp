@@ -24,6 +24,8 @@ void AttachDisplay(std::unique_ptr<DisplayBackend> display) {
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) w->announced = false;
   Current() = std::move(display);
+  // Memory DCs made without a reference DC match this screen.
+  SetScreenDevice(ScreenSize(), kScreenDpi);
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) AnnounceTopLevel(*w);
 }

@@ -14,6 +14,7 @@
 #include "platform/win/types.h"
 
 constexpr SIZE kVirtualScreen{1024, 768};
+constexpr int kScreenDpi = 96;
 
 enum class TopLevelKind {
   Frame,   // an ordinary window the window manager decorates and places

@@ -66,6 +66,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
       w->style = next;
       InvalidateFrame(*w);
       if (visibleChanged) InvalidateWindowArea(*w, nullptr, true, true);
+      RefreshOwnDcs();
       return old;
     }
     case GWL_EXSTYLE:

@@ -219,6 +219,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   if (!moved) wp.flags |= SWP_NOMOVE;
   if (!resized) wp.flags |= SWP_NOSIZE;
 
+  RefreshOwnDcs();
   if (!w->IsChild() && shown && !(wp.flags & SWP_NOACTIVATE) && GetActiveWindow() != hwnd)
     SetActiveWindow(hwnd);
   if (!IsWindow(hwnd)) return TRUE;

@@ -64,6 +64,7 @@ HWND SetParent(HWND child, HWND newParent) {
   if (!w || !np) return nullptr;
   w->parent = newParent;
   PushFront(np->children, child);
+  RefreshOwnDcs();
   if (shown) ShowWindow(child, SW_SHOWNA);
   return old;
 }
