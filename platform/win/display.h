@@ -27,6 +27,7 @@ enum class TopLevelKind {
 struct TopLevelState {
   RECT rect;
   bool visible = false;
+  bool minimized = false;  // shown as an icon by the window manager
   TopLevelKind kind = TopLevelKind::Frame;
   HWND owner = nullptr;
   std::string title;

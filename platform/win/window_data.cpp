@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "platform/win/message_queue.h"
 #include "platform/win/window_table.h"

@@ -1,10 +1,8 @@
-#include <strings.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/win/message_queue.h"
 #include "platform/win/rect.h"
