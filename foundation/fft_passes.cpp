@@ -77,10 +77,9 @@ inline void Dft8(C* a) {
   a[7] = y7;
 }
 
-// The butterfly of element j of every strip; kTwiddle is false for j = 0,
-// whose roots are all 1 (no multiplication). Written out in full so that the
+// The butterfly of element j of every strip, written out in full so that the
 // loop over j has no inner loops or branches and vectorises.
-template <int kSign, bool kTwiddle>
+template <int kSign>
 inline void Butterfly8(float* __restrict r, float* __restrict q, int span, int j,
                        const float* __restrict cosines, const float* __restrict sines) {
   const int s1 = span, s2 = 2 * span, s3 = 3 * span, s4 = 4 * span, s5 = 5 * span, s6 = 6 * span,
@@ -89,16 +88,14 @@ inline void Butterfly8(float* __restrict r, float* __restrict q, int span, int j
                  {r[s3 + j], q[s3 + j]}, {r[s4 + j], q[s4 + j]}, {r[s5 + j], q[s5 + j]},
                  {r[s6 + j], q[s6 + j]}, {r[s7 + j], q[s7 + j]}};
   Dft8<kSign>(a);
-  if constexpr (kTwiddle) {
-    // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
-    a[1] = Twiddle<kSign>(a[1], cosines[s3 + j], sines[s3 + j]);
-    a[2] = Twiddle<kSign>(a[2], cosines[s1 + j], sines[s1 + j]);
-    a[3] = Twiddle<kSign>(a[3], cosines[s5 + j], sines[s5 + j]);
-    a[4] = Twiddle<kSign>(a[4], cosines[j], sines[j]);
-    a[5] = Twiddle<kSign>(a[5], cosines[s4 + j], sines[s4 + j]);
-    a[6] = Twiddle<kSign>(a[6], cosines[s2 + j], sines[s2 + j]);
-    a[7] = Twiddle<kSign>(a[7], cosines[s6 + j], sines[s6 + j]);
-  }
+  // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
+  a[1] = Twiddle<kSign>(a[1], cosines[s3 + j], sines[s3 + j]);
+  a[2] = Twiddle<kSign>(a[2], cosines[s1 + j], sines[s1 + j]);
+  a[3] = Twiddle<kSign>(a[3], cosines[s5 + j], sines[s5 + j]);
+  a[4] = Twiddle<kSign>(a[4], cosines[j], sines[j]);
+  a[5] = Twiddle<kSign>(a[5], cosines[s4 + j], sines[s4 + j]);
+  a[6] = Twiddle<kSign>(a[6], cosines[s2 + j], sines[s2 + j]);
+  a[7] = Twiddle<kSign>(a[7], cosines[s6 + j], sines[s6 + j]);
   r[j] = a[0].r, q[j] = a[0].i;
   r[s1 + j] = a[1].r, q[s1 + j] = a[1].i;
   r[s2 + j] = a[2].r, q[s2 + j] = a[2].i;
@@ -119,11 +116,12 @@ void Radix8Pass(int n, int span, const float* __restrict cosines, const float* _
   for (int start = 0; start < n; start += stride) {
     float* __restrict r = re + start;
     float* __restrict q = im + start;
-    Butterfly8<kSign, false>(r, q, span, 0, cosines, sines);
     // The eight strips of a block never overlap: element j of each is read
-    // and written by iteration j alone.
+    // and written by iteration j alone. The roots of j = 0 are exactly 1, so
+    // j = 0 goes through the same multiplications, which change no finite
+    // value, and the loop stays whole for the vectoriser.
 #pragma GCC ivdep
-    for (int j = 1; j < span; ++j) Butterfly8<kSign, true>(r, q, span, j, cosines, sines);
+    for (int j = 0; j < span; ++j) Butterfly8<kSign>(r, q, span, j, cosines, sines);
   }
 }
 

@@ -13,9 +13,7 @@ constexpr long kBlock = 1024;
 
 void CopyName(char* field, int size, const std::string& text) {
   std::memset(field, 0, static_cast<std::size_t>(size) + 1);
-  std::memcpy(
-      field, text.data(),
-      text.size() < static_cast<std::size_t>(size) ? text.size() : static_cast<std::size_t>(size));
+  std::memcpy(field, text.data(), std::min(text.size(), static_cast<std::size_t>(size)));
 }
 
 bool WriteField(TRecordStream& stream, const char* text, int size) {

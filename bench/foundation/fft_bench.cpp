@@ -1,10 +1,13 @@
 // FFT2D forward on complex float rasters against FFTW on the same data and
 // layout (split real and imaginary arrays, in place, one thread). Prints the
-// ratio of our time to FFTW's for every size after the runs.
+// ratio of our time to FFTW's for every size after the runs. The two run in
+// turn for each size, three times, and the best time of each counts, so that
+// the load of a shared machine distorts the ratio as little as it can.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -50,18 +53,20 @@ void BM_FFTW(benchmark::State& state) {
   fftwf_destroy_plan(plan);
 }
 
-BENCHMARK(BM_FFT2D)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FFTW)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
+constexpr int kSides[] = {64, 256, 1024};
+constexpr int kRepetitions = 3;
 
 // Keeps the time per iteration of every run, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+        times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
   }
   void PrintRatios() const {
-    for (int n : {64, 256, 1024}) {
+    for (int n : kSides) {
       const auto ours = times_.find("BM_FFT2D/" + std::to_string(n));
       const auto fftw = times_.find("BM_FFTW/" + std::to_string(n));
       if (ours == times_.end() || fftw == times_.end()) continue;
@@ -76,6 +81,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int n : kSides)
+    for (const auto& [name, function] :
+         {std::pair<const char*, void (*)(benchmark::State&)>{"BM_FFT2D", BM_FFT2D},
+          {"BM_FFTW", BM_FFTW}})
+      benchmark::RegisterBenchmark(name, function)
+          ->Arg(n)
+          ->Repetitions(kRepetitions)
+          ->ComputeStatistics(
+              "min",
+              [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+          ->DisplayAggregatesOnly(true)
+          ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

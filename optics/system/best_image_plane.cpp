@@ -1,5 +1,6 @@
 #include "optics/system/best_image_plane.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optics/system/pupils.h"

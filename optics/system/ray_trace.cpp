@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "optics/surface/pipe_surface.h"
-#include "platform/controls/message_box.h"
 
 namespace {
 
@@ -147,9 +146,10 @@ int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
     if (r != 1) break;
 
     if (absMode == 2) {
-      eikonal.RefSteps.data[i] = ray.Step;
+      if (i < eikonal.RefSteps.nx) eikonal.RefSteps.data[i] = ray.Step;
     } else if (absMode == 3) {
-      const double ref = eikonal.RefSteps.data[i];
+      // A reference traced on another system has no step here.
+      const double ref = i < eikonal.RefSteps.nx ? eikonal.RefSteps.data[i] : 0.0;
       path += (ray.Step - ref) * (ref >= 0.0 ? 1.0 : -1.0) * std::fabs(surface.General.NBefore);
     }
     const double tau = surface.General.Tau;

@@ -1,6 +1,7 @@
 #include "optics/system/system_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -516,10 +517,10 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
 int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   TOpticalSystemInformation& info = system.Info;
   const STRING previousName = system.Name;
-  info.AlfaM.Allocate(kMaxFieldValues, 1);
-
   TReadNF reader;
   if (!fileName || !reader.Open(fileName, 0)) return 0;
+  // Only a file that opened replaces the field values.
+  info.AlfaM.Allocate(kMaxFieldValues, 1);
 
   system.Clear();
   // The geometry of a file is that at the reference temperature.
@@ -645,8 +646,11 @@ void NewDefaultSystem(TOpticalSystem& system) {
 }
 
 int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source) {
+  // The copy goes through a file of this process alone, so that two running
+  // programs duplicating at the same moment cannot read each other's system.
   const std::string directory = TemporaryDirectory();
-  const std::string path = (directory.empty() ? std::string(".") : directory) + "/tmpdup.tmp";
+  const std::string path = (directory.empty() ? std::string(".") : directory) + "/tmpdup" +
+                           std::to_string(::getpid()) + ".tmp";
   WriteSystemFile(source, path.c_str());
   const int result = ReadSystemFile(target, path.c_str(), 0);
   DeleteFileIfExists(path);

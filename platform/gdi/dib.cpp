@@ -8,6 +8,7 @@
 #include "platform/gdi/dib_codec.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/handle_table.h"
+#include "platform/gdi/mapping.h"
 #include "platform/gdi/palette.h"
 
 using namespace gdi;
@@ -106,9 +107,17 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
   int from = std::max(top, rows_top);
   int to = std::min(bottom, rows_bottom);
   if (from < to) {
+    // The destination point is logical, the copy is one DIB pixel a device
+    // pixel whatever the mapping.
+    POINT at = dc->ToDevice(x, y);
     DibSource source(std::move(raster));
-    BitBlt(hdc, x, y + (from - top), static_cast<int>(width), to - from, source.Dc(), src_x, from,
-           SRCCOPY);
+    SaveDC(hdc);
+    SetMapMode(hdc, MM_TEXT);
+    SetWindowOrgEx(hdc, 0, 0, nullptr);
+    SetViewportOrgEx(hdc, 0, 0, nullptr);
+    BitBlt(hdc, at.x, at.y + (from - top), static_cast<int>(width), to - from, source.Dc(), src_x,
+           from, SRCCOPY);
+    RestoreDC(hdc, -1);
   }
   return count;
 }

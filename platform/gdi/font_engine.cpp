@@ -145,8 +145,8 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
   family_ = AliasFamily(name);
   bool bold = log.lfWeight >= FW_SEMIBOLD;
   bool italic = log.lfItalic != 0;
-  file_ = FontFile(family_, bold, italic);
-  if (file_.empty()) file_ = FontFile(AliasFamily(""), bold, italic);
+  std::string file = FontFile(family_, bold, italic);
+  if (file.empty()) file = FontFile(AliasFamily(""), bold, italic);
   underline_ = log.lfUnderline != 0;
   strike_out_ = log.lfStrikeOut != 0;
   escapement_ = log.lfEscapement / 10.0 * std::numbers::pi / 180.0;
@@ -155,8 +155,8 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
   if (device_height == 0) device_height = kDefaultCellHeight;
 
   FT_Face face = nullptr;
-  if (file_.empty() || Library() == nullptr ||
-      FT_New_Face(Library(), file_.c_str(), 0, &face) != 0) {
+  if (file.empty() || Library() == nullptr ||
+      FT_New_Face(Library(), file.c_str(), 0, &face) != 0) {
     std::fprintf(stderr, "no font file for \"%s\" (%s)\n", name, family_.c_str());
     metrics_.height = std::abs(device_height);
     metrics_.ascent = metrics_.height * 4 / 5;
@@ -266,6 +266,15 @@ const Glyph& FontInstance::GlyphFor(char32_t c) {
 FontInstance& RealiseFont(const LOGFONT& log, int device_height, int device_width) {
   using Key = std::tuple<std::string, LONG, LONG, LONG, BYTE, BYTE, BYTE, int, int>;
   static std::map<Key, std::unique_ptr<FontInstance>> cache;
+  // Text drawing asks for the same font again and again.
+  static LOGFONT last_log;
+  static int last_height = 0;
+  static int last_width = 0;
+  static FontInstance* last = nullptr;
+  if (last != nullptr && last_height == device_height && last_width == device_width &&
+      std::memcmp(&last_log, &log, sizeof log) == 0) {
+    return *last;
+  }
   char name[LF_FACESIZE + 1] = {};
   std::memcpy(name, log.lfFaceName, LF_FACESIZE);
   Key key{AliasFamily(name), log.lfEscapement, log.lfWeight >= FW_SEMIBOLD ? FW_BOLD : FW_NORMAL,
@@ -273,6 +282,10 @@ FontInstance& RealiseFont(const LOGFONT& log, int device_height, int device_widt
           device_width};
   auto& slot = cache[key];
   if (!slot) slot = std::make_unique<FontInstance>(log, device_height, device_width);
+  last_log = log;
+  last_height = device_height;
+  last_width = device_width;
+  last = slot.get();
   return *slot;
 }
 

@@ -50,7 +50,6 @@ class FontInstance {
   const Glyph& GlyphFor(char32_t c);
   int Advance(char32_t c) { return GlyphFor(c).advance; }
   const std::string& Family() const { return family_; }
-  const std::string& File() const { return file_; }
   bool Underline() const { return underline_; }
   bool StrikeOut() const { return strike_out_; }
   double EscapementRadians() const { return escapement_; }
@@ -61,7 +60,6 @@ class FontInstance {
   FontMetrics metrics_;
   std::map<char32_t, Glyph> glyphs_;
   std::string family_;
-  std::string file_;
   bool underline_ = false;
   bool strike_out_ = false;
   double escapement_ = 0;

@@ -27,6 +27,10 @@ struct BrushData {
   std::shared_ptr<const BitmapData> pattern;  // BS_PATTERN: a copy of the bitmap
 };
 
+// The brush a fill call was given: a brush handle, or a system colour index
+// plus one; null when it is neither.
+std::shared_ptr<BrushData> FillBrush(HBRUSH brush);
+
 struct FontData {
   LOGFONT log;
 };

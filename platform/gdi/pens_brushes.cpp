@@ -5,6 +5,35 @@
 
 using namespace gdi;
 
+namespace {
+
+// System colour indices run from 0 to 30.
+constexpr std::uintptr_t kSystemColorLimit = 31;
+
+COLORREF (*&SystemColorSource())(int) {
+  static COLORREF (*source)(int) = nullptr;
+  return source;
+}
+
+}  // namespace
+
+void SetSystemColorSource(COLORREF (*color_of)(int index)) { SystemColorSource() = color_of; }
+
+namespace gdi {
+
+std::shared_ptr<BrushData> FillBrush(HBRUSH brush) {
+  std::uintptr_t raw = Raw(brush);
+  if (raw >= 1 && raw <= kSystemColorLimit) {
+    if (SystemColorSource() == nullptr) return nullptr;
+    auto data = std::make_shared<BrushData>();
+    data->log.lbColor = SystemColorSource()(static_cast<int>(raw - 1));
+    return data;
+  }
+  return Find<BrushData>(brush, ObjectKind::Brush);
+}
+
+}  // namespace gdi
+
 HPEN CreatePenIndirect(const LOGPEN* pen) {
   if (pen == nullptr || pen->lopnStyle > static_cast<UINT>(PS_INSIDEFRAME)) return nullptr;
   auto data = std::make_shared<PenData>();

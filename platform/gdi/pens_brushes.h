@@ -44,3 +44,8 @@ HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 // The bitmap is copied: the brush keeps its pattern when the bitmap goes.
 HBRUSH CreatePatternBrush(HBITMAP bitmap);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
+
+// FillRect, FrameRect, FillRgn and FrameRgn also take a system colour index
+// plus one in place of a brush, as class backgrounds give it; the window
+// layer says here which colour each index has.
+void SetSystemColorSource(COLORREF (*color_of)(int index));

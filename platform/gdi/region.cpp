@@ -195,7 +195,7 @@ BOOL RectInRegion(HRGN region, const RECT* rect) {
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
   auto data = FindRegion(region);
-  auto b = Find<BrushData>(brush, ObjectKind::Brush);
+  auto b = FillBrush(brush);
   if (!data || !b) return FALSE;
   return PaintShape(dc, data->shape, b.get(), R2_COPYPEN);
 }
@@ -209,7 +209,7 @@ BOOL PaintRgn(HDC hdc, HRGN region) {
 
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height) {
   auto data = FindRegion(region);
-  auto b = Find<BrushData>(brush, ObjectKind::Brush);
+  auto b = FillBrush(brush);
   if (!data || !b || width < 1 || height < 1) return FALSE;
   RegionShape frame =
       RegionShape::Combine(data->shape, Eroded(data->shape, width, height), CombineOp::Diff);

@@ -121,6 +121,18 @@ BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size) {
   return GetTextExtentPoint32(dc, text, count, size);
 }
 
+BOOL GetCharWidth(HDC hdc, UINT first, UINT last, int* widths) {
+  DeviceContext* dc = FindDc(hdc);
+  if (dc == nullptr || widths == nullptr || first > last || last > 0xFF) return FALSE;
+  FontInstance& font = DcFont(*dc);
+  for (UINT c = first; c <= last; ++c) {
+    char byte = static_cast<char>(c);
+    std::u32string one = DecodeText(&byte, 1);
+    widths[c - first] = DeviceToLogicalX(*dc, font.Advance(one.empty() ? U' ' : one[0]));
+  }
+  return TRUE;
+}
+
 UINT SetTextAlign(HDC hdc, UINT align) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return 0xFFFFFFFF;  // GDI_ERROR

@@ -115,6 +115,9 @@ int GetTextFace(HDC dc, int size, char* face);
 // Width and height of the text in logical units (height: the font's cell).
 BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size);
 BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size);
+// Advance widths of the characters first..last (byte codes, Windows-1252),
+// in logical units.
+BOOL GetCharWidth(HDC dc, UINT first, UINT last, int* widths);
 UINT SetTextAlign(HDC dc, UINT align);
 UINT GetTextAlign(HDC dc);
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);

@@ -53,7 +53,7 @@ BOOL SetClipboardData(UINT format, std::string data) {
   Clipboard& c = TheClipboard();
   if (!c.open || format == 0) return FALSE;
   if (format == CF_TEXT) {
-    if (Display* d = CurrentDisplay()) d->OfferClipboardText(data);
+    if (DisplayBackend* d = CurrentDisplay()) d->OfferClipboardText(data);
   }
   c.data[format] = std::move(data);
   return TRUE;
@@ -64,7 +64,7 @@ std::optional<std::string> GetClipboardData(UINT format) {
   if (!c.open) return std::nullopt;
   // Text another program copied comes from the display while we own nothing.
   if (format == CF_TEXT && !c.data.count(CF_TEXT)) {
-    if (Display* d = CurrentDisplay()) return d->ClipboardText();
+    if (DisplayBackend* d = CurrentDisplay()) return d->ClipboardText();
   }
   auto it = c.data.find(format);
   if (it == c.data.end()) return std::nullopt;
@@ -75,7 +75,7 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   Clipboard& c = TheClipboard();
   if (c.data.count(format)) return TRUE;
   if (format == CF_TEXT)
-    if (Display* d = CurrentDisplay()) return d->ClipboardText().has_value();
+    if (DisplayBackend* d = CurrentDisplay()) return d->ClipboardText().has_value();
   return FALSE;
 }
 

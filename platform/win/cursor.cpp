@@ -17,8 +17,8 @@ struct CursorState {
   POINT pos;
   HCURSOR current = nullptr;
   int showCount = 0;
-  std::vector<std::unique_ptr<CursorShape>> created;
-  std::vector<std::unique_ptr<CursorShape>> stock;
+  std::vector<std::unique_ptr<CursorImage>> created;
+  std::vector<std::unique_ptr<CursorImage>> stock;
   CursorResourceLoader loader = nullptr;
 };
 
@@ -29,7 +29,7 @@ CursorState& State() {
 
 void ShowOnDisplay() {
   CursorState& s = State();
-  if (Display* d = CurrentDisplay()) d->ShowCursorShape(GetCursorShape(s.current), s.showCount >= 0);
+  if (DisplayBackend* d = CurrentDisplay()) d->ShowCursorShape(GetCursorShape(s.current), s.showCount >= 0);
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
 HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void* andMask,
                      const void* xorMask) {
   if (width <= 0 || height <= 0 || !andMask || !xorMask) return nullptr;
-  auto shape = std::make_unique<CursorShape>();
+  auto shape = std::make_unique<CursorImage>();
   shape->width = width;
   shape->height = height;
   shape->hotSpot = POINT{hotX, hotY};
@@ -79,13 +79,13 @@ BOOL DestroyCursor(HCURSOR cursor) {
   return TRUE;
 }
 
-const CursorShape* GetCursorShape(HCURSOR cursor) {
+const CursorImage* GetCursorShape(HCURSOR cursor) {
   const auto v = reinterpret_cast<std::uintptr_t>(cursor);
   CursorState& s = State();
   if (v >= kFirstStock && v <= kLastStock) {
     for (const auto& shape : s.stock)
       if (shape->stockId == static_cast<int>(v)) return shape.get();
-    auto shape = std::make_unique<CursorShape>();
+    auto shape = std::make_unique<CursorImage>();
     shape->stockId = static_cast<int>(v);
     s.stock.push_back(std::move(shape));
     return s.stock.back().get();
@@ -120,7 +120,7 @@ BOOL GetCursorPos(POINT* point) {
 
 BOOL SetCursorPos(int x, int y) {
   const POINT p{x, y};
-  if (Display* d = CurrentDisplay()) d->WarpCursor(p);
+  if (DisplayBackend* d = CurrentDisplay()) d->WarpCursor(p);
   InjectMouseMove(p);
   return TRUE;
 }

@@ -47,7 +47,7 @@ void SetCursorResourceLoader(CursorResourceLoader loader);
 
 // What the display needs to show a cursor: a stock id (32512 ...) or the
 // image of a created one (pixels 0x00RRGGBB, transparent where mask is 0).
-struct CursorShape {
+struct CursorImage {
   int stockId = 0;
   int width = 0;
   int height = 0;
@@ -55,4 +55,4 @@ struct CursorShape {
   std::vector<std::uint32_t> pixels;
   std::vector<std::uint8_t> opaque;
 };
-const CursorShape* GetCursorShape(HCURSOR cursor);
+const CursorImage* GetCursorShape(HCURSOR cursor);

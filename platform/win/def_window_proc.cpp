@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/text.h"
 #include "platform/win/cursor.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
@@ -11,12 +14,32 @@
 #include "platform/win/painting.h"
 #include "platform/win/rect.h"
 #include "platform/win/scroll_bars.h"
+#include "platform/win/system_colors.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window_table.h"
 
 using namespace win_internal;
 
 namespace {
+
+// The caption's text: bold, left-aligned after the system menu box, cut
+// before the caption buttons.
+void PaintCaptionText(HDC dc, const FrameLayout& layout, const std::string& text, bool active) {
+  constexpr int kCaptionFontHeight = -11;  // 8 points at 96 pixels per inch
+  constexpr int kGap = 4;
+  const HFONT font = CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+  const HFONT old = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  RECT r = layout.caption;
+  if (!IsRectEmpty(&layout.systemMenu)) r.left = layout.systemMenu.right;
+  r.left += kGap;
+  for (const RECT* b : {&layout.minButton, &layout.maxButton, &layout.closeButton})
+    if (!IsRectEmpty(b)) r.right = std::min(r.right, b->left - kGap);
+  DrawText(dc, text.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, old);
+  DeleteObject(font);
+}
 
 void PaintWindowFrame(HWND hwnd) {
   Window* w = Find(hwnd);
@@ -34,6 +57,7 @@ void PaintWindowFrame(HWND hwnd) {
   state.vscroll = {w->vscroll.min, w->vscroll.max, w->vscroll.page, w->vscroll.pos};
   const FrameLayout layout = Layout(*w);
   PaintFrame(*target->raster, target->origin, target->clip, layout, state);
+  if (!IsRectEmpty(&layout.caption) && !w->text.empty()) PaintCaptionText(dc, layout, w->text, state.active);
   const MenuBarHandlers& menus = GetMenuBarHandlers();
   if (w->menu && menus.paint && !IsRectEmpty(&layout.menuBar)) menus.paint(hwnd, w->menu, dc, layout.menuBar);
   ReleaseDC(hwnd, dc);
@@ -156,6 +180,16 @@ void SysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
       return;
     }
   }
+}
+
+// The classic colours of controls: fields and lists on the window colour,
+// everything else on the button face.
+LRESULT ControlColors(UINT message, HDC dc) {
+  const bool field = message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX;
+  const int background = field ? COLOR_WINDOW : message == WM_CTLCOLORSCROLLBAR ? COLOR_SCROLLBAR : COLOR_BTNFACE;
+  SetTextColor(dc, GetSysColor(field ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(background));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(background));
 }
 
 }  // namespace
@@ -282,6 +316,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      return ControlColors(message, reinterpret_cast<HDC>(wParam));
   }
   return 0;
 }

@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "platform/gdi/device_target.h"
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/pens_brushes.h"
 #include "platform/win/display.h"
 #include "platform/win/frame_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/rect.h"
 #include "platform/win/system_colors.h"
+#include "platform/win/timers.h"
 #include "platform/win/window_table.h"
 
 using namespace win_internal;
@@ -78,26 +82,60 @@ std::vector<RECT> Excluded(const Window& w) {
   return out;
 }
 
+DeviceTarget TargetFor(const Window& w, const Window& top, bool whole, const RECT* paint) {
+  DeviceTarget t;
+  t.raster = top.raster.get();
+  const POINT origin = RasterOrigin(w);
+  const RECT c = Layout(w).client;
+  t.origin = whole ? origin : POINT{origin.x + c.left, origin.y + c.top};
+  t.clip = IsShown(w) ? VisibleInRaster(w, !whole) : RECT{};
+  if (paint) {
+    const RECT p = Offset(*paint, t.origin);
+    if (!IntersectRect(&t.clip, &t.clip, &p)) t.clip = RECT{};
+  }
+  t.excluded = Excluded(w);
+  t.kind = whole ? DeviceKind::WholeWindow : DeviceKind::Client;
+  t.device_size = ScreenSize();
+  return t;
+}
+
+bool OwnsDc(const Window& w) { return (w.cls->wc.style & (CS_OWNDC | CS_CLASSDC)) != 0; }
+
+std::vector<HWND>& OwnDcWindows() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+
+// The window's own DC, made on first use, aimed at its client area (or at
+// the part being painted).
+HDC OwnDc(Window& w, Window& top, const RECT* paint) {
+  const DeviceTarget t = TargetFor(w, top, false, paint);
+  if (w.ownDc) {
+    UpdateDeviceTarget(w.ownDc, t);
+    return w.ownDc;
+  }
+  w.ownDc = CreateDeviceContext(t);
+  if (w.ownDc) OwnDcWindows().push_back(w.handle);
+  return w.ownDc;
+}
+
+Window* OwnerOfOwnDc(HDC dc) {
+  for (HWND h : OwnDcWindows())
+    if (Window* w = Find(h); w && w->ownDc == dc) return w;
+  return nullptr;
+}
+
 HDC MakeDc(HWND hwnd, bool whole, const RECT* paint) {
   Window* w = Find(hwnd);
   Window* top = TopLevelOf(w);
   if (!w || !top || !top->raster) return nullptr;
+  if (!whole && OwnsDc(*w)) return OwnDc(*w, *top, paint);
   HideCaretForPainting(hwnd);
   DcRecord r;
   r.hwnd = hwnd;
   r.top = top->handle;
   r.raster = top->raster;
-  r.target.raster = r.raster.get();
-  const POINT origin = RasterOrigin(*w);
-  const RECT c = Layout(*w).client;
-  r.target.origin = whole ? origin : POINT{origin.x + c.left, origin.y + c.top};
-  r.target.clip = IsShown(*w) ? VisibleInRaster(*w, !whole) : RECT{};
-  if (paint) {
-    const RECT p = Offset(*paint, r.target.origin);
-    if (!IntersectRect(&r.target.clip, &r.target.clip, &p)) r.target.clip = RECT{};
-  }
-  r.target.excluded = Excluded(*w);
-  r.target.kind = whole ? DeviceKind::WholeWindow : DeviceKind::Client;
+  r.target = TargetFor(*w, *top, whole, paint);
   r.dc = CreateDeviceContext(r.target);
   if (!r.dc) {
     ShowCaretAfterPainting(hwnd);
@@ -133,6 +171,35 @@ Raster& ScreenRaster() {
 
 namespace win_internal {
 
+void RefreshOwnDcs() {
+  for (HWND h : OwnDcWindows()) {
+    Window* w = Find(h);
+    Window* top = TopLevelOf(w);
+    if (w && top && w->ownDc) UpdateDeviceTarget(w->ownDc, TargetFor(*w, *top, false, nullptr));
+  }
+}
+
+void PresentOwnDcWindows() {
+  // At most this often: polling loops run dry many times a frame.
+  constexpr DWORD kFrameMs = 16;
+  static DWORD last = 0;
+  if (OwnDcWindows().empty() || !CurrentDisplay() || GetTickCount() - last < kFrameMs) return;
+  last = GetTickCount();
+  for (HWND h : OwnDcWindows()) {
+    Window* w = Find(h);
+    Window* top = TopLevelOf(w);
+    if (w && top && IsShown(*w)) PresentRaster(*top, TargetFor(*w, *top, false, nullptr).clip);
+  }
+}
+
+void ForgetOwnDc(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w || !w->ownDc) return;
+  DestroyDeviceContext(w->ownDc);
+  w->ownDc = nullptr;
+  std::erase(OwnDcWindows(), hwnd);
+}
+
 const DeviceTarget* TargetOfDc(HDC dc) {
   const DcRecord* r = RecordOf(dc);
   return r ? &r->target : nullptr;
@@ -140,21 +207,15 @@ const DeviceTarget* TargetOfDc(HDC dc) {
 
 bool EraseWithClassBrush(HWND hwnd, HDC dc) {
   const Window* w = Find(hwnd);
-  const DcRecord* r = RecordOf(dc);
-  if (!w || !r) return false;
-  const HBRUSH brush = w->cls->wc.hbrBackground;
-  if (!brush || !IsSysColorBrush(brush)) return false;
-  const std::uint32_t pixel = RasterPixel(GetSysColor(SysColorOfBrush(brush)));
-  const RECT& clip = r->target.clip;
-  Raster& raster = *r->raster;
-  for (int y = std::max<LONG>(0, clip.top); y < std::min<LONG>(raster.height, clip.bottom); ++y) {
-    for (int x = std::max<LONG>(0, clip.left); x < std::min<LONG>(raster.width, clip.right); ++x) {
-      const POINT p{x, y};
-      const bool excluded = std::any_of(r->target.excluded.begin(), r->target.excluded.end(),
-                                        [&](const RECT& e) { return PtInRect(&e, p); });
-      if (!excluded) raster.At(x, y) = pixel;
-    }
-  }
+  if (!w || !dc) return false;
+  HBRUSH brush = w->cls->wc.hbrBackground;
+  if (!brush) return false;
+  // A system colour index stands for a brush of that colour.
+  const bool temporary = IsSysColorBrush(brush);
+  if (temporary) brush = CreateSolidBrush(GetSysColor(SysColorOfBrush(brush)));
+  const RECT client = ClientRect(*w);
+  FillRect(dc, &client, brush);
+  if (temporary) DeleteObject(brush);
   return true;
 }
 
@@ -182,6 +243,15 @@ HDC GetDC(HWND hwnd) {
 HDC GetWindowDC(HWND hwnd) { return MakeDc(hwnd, true, nullptr); }
 
 int ReleaseDC(HWND, HDC dc) {
+  if (Window* w = OwnerOfOwnDc(dc)) {
+    // An own DC stays; it shows what it drew and aims at the whole client again.
+    Window* top = TopLevelOf(w);
+    if (top) {
+      PresentRaster(*top, TargetFor(*w, *top, false, nullptr).clip);
+      UpdateDeviceTarget(dc, TargetFor(*w, *top, false, nullptr));
+    }
+    return 1;
+  }
   auto& dcs = Dcs();
   auto it = std::find_if(dcs.begin(), dcs.end(), [dc](const DcRecord& r) { return r.dc == dc; });
   if (it == dcs.end()) return 0;
@@ -196,6 +266,7 @@ int ReleaseDC(HWND, HDC dc) {
 }
 
 HWND WindowFromDC(HDC dc) {
+  if (const Window* w = OwnerOfOwnDc(dc)) return w->handle;
   const DcRecord* r = RecordOf(dc);
   return r && IsWindow(r->hwnd) ? r->hwnd : nullptr;
 }
@@ -247,8 +318,6 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     ShowCaretAfterPainting(hwnd);
   }
   // What the move uncovered is painted anew.
-  RECT moved = Offset(area, POINT{dx, dy});
-  IntersectRect(&moved, &moved, &area);
   RECT strip;
   if (dx != 0) {
     strip = dx > 0 ? RECT{area.left, area.top, std::min(area.right, area.left + dx), area.bottom}
@@ -268,6 +337,12 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
         InvalidateWindowArea(*cw, nullptr, true, true);
       }
     }
+    RefreshOwnDcs();
   }
   return TRUE;
+}
+
+const Raster* GetTopLevelRaster(HWND hwnd) {
+  const Window* top = TopLevelOf(Find(hwnd));
+  return top ? top->raster.get() : nullptr;
 }

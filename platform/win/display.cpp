@@ -7,8 +7,8 @@ using namespace win_internal;
 
 namespace {
 
-std::unique_ptr<Display>& Current() {
-  static std::unique_ptr<Display> display;
+std::unique_ptr<DisplayBackend>& Current() {
+  static std::unique_ptr<DisplayBackend> display;
   return display;
 }
 
@@ -20,41 +20,44 @@ TopLevelKind KindOf(const Window& w) {
 
 }  // namespace
 
-void AttachDisplay(std::unique_ptr<Display> display) {
+void AttachDisplay(std::unique_ptr<DisplayBackend> display) {
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) w->announced = false;
   Current() = std::move(display);
+  // Memory DCs made without a reference DC match this screen.
+  SetScreenDevice(ScreenSize(), kScreenDpi);
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) AnnounceTopLevel(*w);
 }
 
-Display* CurrentDisplay() { return Current().get(); }
+DisplayBackend* CurrentDisplay() { return Current().get(); }
 
 SIZE ScreenSize() {
-  const Display* d = CurrentDisplay();
+  const DisplayBackend* d = CurrentDisplay();
   return d ? d->ScreenSize() : kVirtualScreen;
 }
 
 namespace win_internal {
 
 void AnnounceTopLevel(Window& top) {
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (!d || top.IsChild()) return;
   TopLevelState state;
   state.rect = top.rect;
-  state.visible = (top.style & WS_VISIBLE) != 0 && !top.minimized;
+  state.visible = (top.style & WS_VISIBLE) != 0;
+  state.minimized = top.minimized;
   state.kind = KindOf(top);
   state.owner = top.owner;
   state.title = top.text;
   top.announced = true;
   d->TopLevelChanged(top.handle, state);
   // A newly shown or resized window shows its pixels at once.
-  if (state.visible && top.raster)
+  if (state.visible && !state.minimized && top.raster)
     d->Present(top.handle, *top.raster, RECT{0, 0, top.raster->width, top.raster->height});
 }
 
 void PresentRaster(Window& top, const RECT& rect) {
-  Display* d = CurrentDisplay();
+  DisplayBackend* d = CurrentDisplay();
   if (!d || !top.raster || !top.announced || IsRectEmpty(&rect)) return;
   d->Present(top.handle, *top.raster, rect);
 }

@@ -14,6 +14,7 @@
 #include "platform/win/types.h"
 
 constexpr SIZE kVirtualScreen{1024, 768};
+constexpr int kScreenDpi = 96;
 
 enum class TopLevelKind {
   Frame,   // an ordinary window the window manager decorates and places
@@ -26,21 +27,22 @@ enum class TopLevelKind {
 struct TopLevelState {
   RECT rect;
   bool visible = false;
+  bool minimized = false;  // shown as an icon by the window manager
   TopLevelKind kind = TopLevelKind::Frame;
   HWND owner = nullptr;
   std::string title;
 };
 
-class Display {
+class DisplayBackend {
  public:
-  virtual ~Display() = default;
+  virtual ~DisplayBackend() = default;
   virtual SIZE ScreenSize() const = 0;
   // Creates the display's window on first sight, else updates it.
   virtual void TopLevelChanged(HWND window, const TopLevelState& state) = 0;
   virtual void TopLevelDestroyed(HWND window) = 0;
   // Pixels of the raster inside dirty (raster coordinates) changed.
   virtual void Present(HWND window, const Raster& raster, const RECT& dirty) = 0;
-  virtual void ShowCursorShape(const CursorShape* shape, bool visible) = 0;
+  virtual void ShowCursorShape(const CursorImage* shape, bool visible) = 0;
   virtual void WarpCursor(POINT screen) = 0;
   // Reads pending input into the queue, waiting up to timeoutMs for some
   // (0: never waits; negative: until something arrives). Returns false when
@@ -54,7 +56,7 @@ class Display {
 
 // Takes over the display; a null one detaches it. Top-level windows that
 // exist already are announced to the new display.
-void AttachDisplay(std::unique_ptr<Display> display);
-Display* CurrentDisplay();
+void AttachDisplay(std::unique_ptr<DisplayBackend> display);
+DisplayBackend* CurrentDisplay();
 // The screen size of the display, or the virtual screen.
 SIZE ScreenSize();

@@ -13,7 +13,7 @@ int& Count() {
 
 BOOL MessageBeep(UINT) {
   ++Count();
-  if (Display* d = CurrentDisplay()) d->Beep();
+  if (DisplayBackend* d = CurrentDisplay()) d->Beep();
   return TRUE;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/win/painting.h"
 
-#include <algorithm>
 
+#include "platform/gdi/region.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/rect.h"
 #include "platform/win/window_table.h"
@@ -89,10 +89,13 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   return TRUE;
 }
 
-BOOL InvalidateRgn(HWND hwnd, HRGN, BOOL erase) {
-  // The update area is kept as a rectangle; a region invalidates its window's
-  // whole client area, which covers it.
-  return InvalidateRect(hwnd, nullptr, erase);
+BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  // The update area is kept as a rectangle: the region's bounds cover it. A
+  // null region is the whole client area.
+  if (!region) return InvalidateRect(hwnd, nullptr, erase);
+  RECT box;
+  if (GetRgnBox(region, &box) == 0) return FALSE;
+  return InvalidateRect(hwnd, &box, erase);
 }
 
 BOOL ValidateRect(HWND hwnd, const RECT* rect) {
@@ -149,9 +152,11 @@ BOOL GetUpdateRect(HWND hwnd, RECT* rect, BOOL erase) {
   return w->hasUpdate ? TRUE : FALSE;
 }
 
-BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
+BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
+  RECT box;
+  if (region && !rect && GetRgnBox(region, &box) != 0) rect = &box;
   const bool children = (flags & RDW_ALLCHILDREN) != 0;
   if (flags & RDW_INVALIDATE) {
     InvalidateWindowArea(*w, rect, (flags & RDW_ERASE) != 0, children);

@@ -10,6 +10,7 @@
 // left out under WS_CLIPCHILDREN, overlapping siblings under WS_CLIPSIBLINGS)
 // and ask the drawing layer for a DC over it.
 
+#include "platform/gdi/device_target.h"
 #include "platform/win/types.h"
 
 struct PAINTSTRUCT {
@@ -57,6 +58,10 @@ HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);
 // The window a DC from GetDC/GetWindowDC/BeginPaint belongs to.
 HWND WindowFromDC(HDC dc);
+
+// The pixels of the window's top-level window, frame included (what the
+// display shows); null for a stale handle.
+const Raster* GetTopLevelRaster(HWND hwnd);
 
 // Moves the client area's pixels and invalidates what is uncovered.
 BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* clip);

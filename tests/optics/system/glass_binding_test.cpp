@@ -1,7 +1,13 @@
 #include "optics/system/glass_binding.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/system_file.h"
 #include "system_builder.h"
 
 namespace {
@@ -66,16 +72,6 @@ TEST(GlassBinding, TemperatureOfTheStoredGeometryChangesNothing) {
   EXPECT_EQ(system->Surface(2)->GetOrigin().x, 15.0);
 }
 
-}  // namespace
-
-#include <filesystem>
-
-#include "optics/glass/glass_catalog.h"
-#include "optics/glass/program_glass_catalog.h"
-#include "optics/system/system_file.h"
-
-namespace {
-
 class CatalogGlass : public ::testing::Test {
  protected:
   void SetUp() override { SetProgramGlassCatalog(&catalog_); }
@@ -121,7 +117,8 @@ TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
   system->Info.Temperature = 40.0;
   PrepareSystem(*system, 0.0, 1, 0);
   const double radius = system->Surface(1)->General.R;
-  const auto path = std::filesystem::path(::testing::TempDir()) / "warm.os";
+  const auto path =
+      std::filesystem::path(::testing::TempDir()) / ("warm" + std::to_string(::getpid()) + ".os");
   for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
     system = std::make_unique<TOpticalSystem>();

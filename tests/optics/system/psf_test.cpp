@@ -104,6 +104,30 @@ TEST(Psf, WavelengthsAddByWeight) {
   EXPECT_EQ(system->Info.LambdaW, kWavelength);
 }
 
+TEST(Psf, HologramOrdersAddByTheirEfficiency) {
+  // A diffractive lens of focal length 100 on a plane: order 1 focuses on the
+  // image plane, orders -1 and 3 are spread far beyond the grid.
+  auto system = MakeSystem({{0, 0, "", 20}, {10, 0, "", 5}, {110, 0, "", 20}});
+  THOEParameters hoe;
+  hoe.Mhxy = 1.0;
+  hoe.Wlh = kWavelength;
+  hoe.Vh.Allocate(1, 1);
+  hoe.Vh.data[0] = -0.005;
+  system->Surface(1)->SetHOEParameters(&hoe, 1);
+  system->Info.Spectrum.data[0].wavelength = kWavelength;
+  system->Info.HoeOrderBound = 1;
+  system->Info.Nd = 64;
+  PrepareSystem(*system, kWavelength, 1, 0);
+  ASSERT_NEAR(system->Info.FocalLength, 100.0, 1e-3);
+  ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
+  const double first = std::pow(std::sin(M_PI / 2) / (M_PI / 2), 2.0);
+  const double third = std::pow(std::sin(3 * M_PI / 2) / (3 * M_PI / 2), 2.0);
+  EXPECT_GE(Integral(*system), first * (1.0 - 1e-4));
+  EXPECT_LE(Integral(*system), 2 * first + third);
+  EXPECT_EQ(system->Surface(1)->Hoe->pD, 1);  // restored after the side orders
+  EXPECT_EQ(system->Info.Difrac, 1);
+}
+
 class CancelAtOnce : public TPsfProgress {
  public:
   bool Advance(int, int, const char* text) override {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -42,8 +43,10 @@ class SystemFile : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
+    // Of this process alone: the same test may run in other builds at once.
     dir_ = fs::path(::testing::TempDir()) /
-           ("system_file_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("system_file_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     // Damaged input may show messages; they must not wait for a user.
@@ -301,8 +304,11 @@ TEST_F(SystemFile, FailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(SystemFile, MissingFileLeavesTheSystemAsItWas) {
   auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
+  system->Info.AlfaM.data[0] = 3.0;
   EXPECT_EQ(ReadSystemFile(*system, Path("absent.os").c_str(), 1), 0);
   EXPECT_EQ(system->Count(), 2);
+  ASSERT_EQ(system->Info.AlfaM.nx, 1);
+  EXPECT_EQ(system->Info.AlfaM.data[0], 3.0);
 }
 
 TEST_F(SystemFile, OldSpellingsAndDefaults) {
@@ -401,7 +407,7 @@ TEST_F(SystemFile, DefaultSystemAndDuplicate) {
   TOpticalSystem copy;
   ASSERT_EQ(DuplicateSystem(copy, *lens), 1);
   ExpectSameSystem(*lens, copy);
-  EXPECT_FALSE(fs::exists(TemporaryDirectory() + "/tmpdup.tmp"));
+  EXPECT_FALSE(fs::exists(TemporaryDirectory() + "/tmpdup" + std::to_string(::getpid()) + ".tmp"));
 }
 
 }  // namespace

@@ -124,10 +124,69 @@ void DrawFaces(HDC dc) {
   DeleteObject(label);
 }
 
+void DrawImagesRegionsAndMappings(HDC dc) {
+  // An 8-bit DIB: a palette ramp stretched to four times its size.
+  PackedDib dib(32, 16, 8);
+  for (int i = 0; i < 256; ++i) {
+    dib.Colors()[i] = RGBQUAD{static_cast<BYTE>(255 - i), static_cast<BYTE>(i / 2),
+                              static_cast<BYTE>(i), 0};
+  }
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 32; ++x) dib.Bits()[y * 32 + x] = static_cast<BYTE>(x * 8 + y / 2);
+  }
+  StretchDIBits(dc, 20, 490, 128, 64, 0, 0, 32, 16, dib.Bits(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
+
+  // Two overlapping ellipses combined by XOR, and a hatch clipped to a circle.
+  HRGN a = CreateEllipticRgn(170, 490, 250, 560);
+  HRGN b = CreateEllipticRgn(210, 490, 290, 560);
+  HRGN both = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(both, a, b, RGN_XOR);
+  HBRUSH green = CreateSolidBrush(RGB(40, 160, 60));
+  FillRgn(dc, both, green);
+  HRGN circle = CreateEllipticRgn(310, 485, 390, 565);
+  SelectClipRgn(dc, circle);
+  HBRUSH hatch = CreateHatchBrush(HS_CROSS, RGB(160, 0, 0));
+  RECT square{300, 480, 400, 580};
+  FillRect(dc, &square, hatch);
+  SelectClipRgn(dc, nullptr);
+  FrameRgn(dc, circle, GetStockBrush(BLACK_BRUSH), 1, 1);
+
+  // Isotropic mapping: a unit circle and its axes in a logical window of
+  // -100..100 with y up.
+  SaveDC(dc);
+  SetMapMode(dc, MM_ISOTROPIC);
+  SetWindowExtEx(dc, 200, 200, nullptr);
+  SetViewportExtEx(dc, 90, -90, nullptr);
+  SetViewportOrgEx(dc, 470, 530, nullptr);
+  SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Ellipse(dc, -100, -100, 100, 100);
+  MoveToEx(dc, -100, 0, nullptr);
+  LineTo(dc, 100, 0);
+  MoveToEx(dc, 0, -100, nullptr);
+  LineTo(dc, 0, 100);
+  MoveToEx(dc, 0, 0, nullptr);
+  LineTo(dc, 71, 71);  // up and to the right, as y is up
+  RestoreDC(dc, -1);
+
+  // Pattern inversion stripes, and a mirrored copy of the star.
+  SelectObject(dc, GetStockObject(GRAY_BRUSH));
+  for (int i = 0; i < 5; ++i) PatBlt(dc, 540 + i * 12, 485, 6, 80, PATINVERT);
+  StretchBlt(dc, 780, 490, -150, 75, dc, 580, 15, 80, 80, SRCCOPY);
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+
+  DeleteObject(a);
+  DeleteObject(b);
+  DeleteObject(both);
+  DeleteObject(circle);
+  DeleteObject(green);
+  DeleteObject(hatch);
+}
+
 TEST(Demonstration, EveryPrimitiveAndEachFaceInOnePicture) {
-  Canvas canvas(800, 480, RGB(245, 245, 240));
+  Canvas canvas(800, 580, RGB(245, 245, 240));
   DrawShapes(canvas.dc);
   DrawFaces(canvas.dc);
+  DrawImagesRegionsAndMappings(canvas.dc);
   std::string error;
   ASSERT_TRUE(WriteDcPng(canvas.dc, "gdi_demonstration.png", &error)) << error;
 }

@@ -42,6 +42,16 @@ TEST(Lines, EachOctantLeavesOutItsLastPixel) {
   }
 }
 
+void Collect(int x, int y, LPARAM data) { reinterpret_cast<Pixels*>(data)->insert({x, y}); }
+
+TEST(Lines, LineDdaWalksThePixelsOfLineTo) {
+  for (const LineCase& c : kLines) {
+    Pixels walked;
+    LineDDA(c.from.x, c.from.y, c.to.x, c.to.y, Collect, reinterpret_cast<LPARAM>(&walked));
+    EXPECT_EQ(walked, c.expected) << c.name;
+  }
+}
+
 TEST(Lines, PolylineDrawsEachJointOnce) {
   Canvas canvas(10, 10);
   SetROP2(canvas.dc, R2_XORPEN);

@@ -1,0 +1,178 @@
+// The system file of the edited system: the base sections, always written in
+// configuration 0, followed by one "[Config_%d]" section per further
+// configuration:
+//
+//   [Config_2]
+//   Naper=1; Dzr=20
+//   Unit=0
+//   AlfaM=0,10;
+//   dX(1)=5 ; dY(1)=0; dZ(1)=0;
+//
+// Only elements that move get a dX line. Values are written in their shortest
+// form that reads back as the same double, so a configuration survives any
+// number of saves and snapshots unchanged.
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "foundation/keyword_file.h"
+#include "optics/image/system_image.h"
+#include "optics/system/system_file.h"
+#include "platform/system/file_replacement.h"
+#include "platform/system/files.h"
+
+namespace {
+
+constexpr int kMaxConfigurations = 999;
+constexpr int kMaxFieldValues = 100;
+// Angular minutes in the file when Unit is 1, degrees in memory.
+constexpr double kMinutesPerDegree = 60.0;
+
+std::string Shortest(double v) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+std::string SectionName(int k) {
+  return "[Config_" + std::to_string(k) + "]";
+}
+
+std::string SectionText(const TConfigurationParameters& c, int k) {
+  std::string text = SectionName(k) + "\n";
+  text += "Naper=" + std::to_string(c.Naper) + "; Dzr=" + Shortest(c.Dzr) + "\n";
+  text += "Unit=" + std::to_string(c.Unit) + "\n";
+  text += "AlfaM=";
+  for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
+    if (j > 0) text += ",";
+    const double v = c.AlfaM.data[j];
+    text += Shortest(c.Unit == 1 ? v * kMinutesPerDegree : v);
+  }
+  text += ";\n";
+  for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
+    const DPOINT3 d = c.dXYZ.data[j];
+    if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) continue;
+    const std::string n = std::to_string(j);
+    text += "dX(" + n + ")=" + Shortest(d.x) + " ; dY(" + n + ")=" + Shortest(d.y) + "; dZ(" + n +
+            ")=" + Shortest(d.z) + ";\n";
+  }
+  return text + "\n";
+}
+
+// "[Config_<number>]" in any case, blanks and line end aside.
+bool IsConfigurationHeader(std::string line) {
+  while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+  std::transform(line.begin(), line.end(), line.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  const std::string head = "[config_";
+  if (line.size() < head.size() + 2 || line.compare(0, head.size(), head) != 0 ||
+      line.back() != ']')
+    return false;
+  const std::string number = line.substr(head.size(), line.size() - head.size() - 1);
+  return std::all_of(number.begin(), number.end(),
+                     [](unsigned char ch) { return std::isdigit(ch) != 0; });
+}
+
+// The file without any configuration section, sections kept in place, then
+// the new sections. The old file is replaced only when the new one is whole.
+bool ReplaceConfigurationSections(const std::string& path, const std::string& sections) {
+  std::FILE* in = OpenFile(path, "rb");
+  if (in == nullptr) return false;
+  std::string kept;
+  bool skipping = false;
+  char buffer[4096];
+  std::string line;
+  auto take = [&](const std::string& l) {
+    if (!l.empty() && l[0] == '[') skipping = IsConfigurationHeader(l);
+    if (!skipping) kept += l;
+  };
+  for (;;) {
+    const std::size_t got = std::fread(buffer, 1, sizeof buffer, in);
+    for (std::size_t i = 0; i < got; ++i) {
+      line += buffer[i];
+      if (buffer[i] == '\n') {
+        take(line);
+        line.clear();
+      }
+    }
+    if (got < sizeof buffer) break;
+  }
+  const bool readError = std::ferror(in) != 0;
+  std::fclose(in);
+  if (readError) return false;
+  if (!line.empty()) take(line + "\n");
+  kept += sections;
+  return WriteFileReplacing(ResolvePath(path), [&](std::FILE* out) {
+    return std::fwrite(kept.data(), 1, kept.size(), out) == kept.size();
+  });
+}
+
+}  // namespace
+
+int TSystemImage::Write(const char* fileName) {
+  const int current = CurrentConfiguration;
+  StoreConfiguration(-1);
+  ApplyConfiguration(0);
+  const std::string path = fileName ? std::string(fileName) : std::string(Name);
+  const int written = WriteSystemFile(*this, path.c_str());
+  ApplyConfiguration(current);
+  if (!written) return 0;
+  std::string sections;
+  for (int k = 1; k < ConfigurationCount(); ++k) sections += SectionText(Configurations.data[k], k);
+  // A base file whose configurations are lost would read back as another
+  // system: that is a failed write too.
+  return ReplaceConfigurationSections(path, sections) ? 1 : 0;
+}
+
+int TSystemImage::Read(const char* fileName, int readMode) {
+  Configurations.Allocate(0, 0);
+  CurrentConfiguration = 0;
+  if (!ReadSystemFile(*this, fileName, readMode)) return 0;
+  EnsureEditData();
+  BuildElements();
+  StoreConfiguration(-1);
+
+  TReadNF reader(fileName, 0);
+  const int n = ElementCount();
+  Mem<double> alfa, dx, dy, dz;
+  alfa.Allocate(kMaxFieldValues, 1);
+  dx.Allocate(n, 1);
+  dy.Allocate(n, 1);
+  dz.Allocate(n, 1);
+  for (int k = 1; k <= kMaxConfigurations; ++k) {
+    if (!reader.FindSection(SectionName(k))) break;
+    if (Configurations.Resize(k + 1, 1) == 0) break;
+    TConfigurationParameters& c = Configurations.data[k];
+    for (Mem<double>* list : {&alfa, &dx, &dy, &dz})
+      for (int j = 0; j < list->nx * list->ny; ++j) list->data[j] = 0.0;
+    reader.AddInt("Naper", &c.Naper);
+    reader.AddDouble("Dzr", &c.Dzr);
+    if (alfa.data) reader.AddDouble("AlfaM", alfa.data, alfa.nx);
+    reader.AddInt("Unit", &c.Unit);
+    if (n > 0 && dx.data && dy.data && dz.data) {
+      reader.AddDouble("dX", dx.data, n);
+      reader.AddDouble("dY", dy.data, n);
+      reader.AddDouble("dZ", dz.data, n);
+    }
+    reader.ReadSection();
+
+    // The values up to the last non-zero one, at least one.
+    int last = 0;
+    for (int j = 0; j < alfa.nx; ++j)
+      if (alfa.data[j] != 0.0) last = j;
+    if (c.AlfaM.Allocate(last + 1, 1))
+      for (int j = 0; j <= last; ++j) {
+        const double v = alfa.data ? alfa.data[j] : 0.0;
+        c.AlfaM.data[j] = c.Unit == 1 ? v / kMinutesPerDegree : v;
+      }
+    if (n > 0 && c.dXYZ.Allocate(n, 1))
+      for (int j = 0; j < n; ++j)
+        c.dXYZ.data[j] = DPOINT3{dx.data ? dx.data[j] : 0.0, dy.data ? dy.data[j] : 0.0,
+                                 dz.data ? dz.data[j] : 0.0};
+  }
+  reader.Close();
+  return 1;
+}

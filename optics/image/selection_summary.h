@@ -1,0 +1,11 @@
+#pragma once
+// The first-order summary of the selected elements, shown by the editing view
+// in a popup while the "view properties of selected elements" option is on.
+
+#include "foundation/string_class.h"
+#include "optics/image/system_image.h"
+
+// "Focal length: ...\nBack focal length: ...\nEntrance aperture diameter:
+// ...\nExit aperture diameter: ..." of the selection alone, in air; empty when
+// nothing is selected.
+STRING SelectionSummaryText(TSystemImage& system);

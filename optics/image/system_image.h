@@ -1,0 +1,201 @@
+#pragma once
+// TSystemImage: the optical system as the editor holds it. A TOpticalSystem
+// with its surfaces grouped into elements, several configurations (element
+// positions and a few system values per configuration), a ring of undo
+// snapshot files, the selection, the drawing extents, the view options the
+// editor's settings keep, and a modified flag that says the file is out of
+// date (the optical core's OpticalSystemModified says instead that the
+// first-order results must be recomputed).
+//
+// After any change of the surface list callers run EnsureEditData and
+// BuildElements, so that every surface has its editor record and the
+// elements match the surfaces.
+
+#include <string>
+#include <vector>
+
+#include "foundation/mem.h"
+#include "foundation/points.h"
+#include "foundation/string_class.h"
+#include "optics/image/beam_paths.h"
+#include "optics/image/cardinal_marks.h"
+#include "optics/image/optical_element.h"
+#include "optics/surface/beams_par.h"
+#include "optics/system/configuration_parameters.h"
+#include "optics/system/optical_system.h"
+#include "platform/win/types.h"
+
+// What a hit test found under a point; the view shows the text in its status
+// bar and the cursor of the kind.
+struct THitTestResult {
+  enum class Cursor { Arrow, Lens, Surface };
+  STRING StatusText;
+  Cursor CursorKind = Cursor::Arrow;
+};
+
+// A rectangle in world coordinates (x along the axis, y up).
+struct TWorldRect {
+  double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
+};
+
+class TSystemImage : public TOpticalSystem {
+ public:
+  TSystemImage();
+  ~TSystemImage();
+
+  // --- structure (system_image.cpp) ---------------------------------------
+  // Frees the elements and the surfaces' selection and regions, clears the
+  // selection and the modified flag, then empties the system. Configurations,
+  // undo counters and view options stay.
+  void Clear();
+  int IsModified() const { return Modified; }
+  // Prepares the system's indices and gives every surface an editor record.
+  void EnsureEditData();
+  void AddSurface(TSurface* surface);
+  void DeleteSurface(int i);
+  // Deletes the surface when the system holds it; marks modified either way.
+  void RemoveSurface(TSurface* surface);
+  void InsertSurface(TSurface* surface, int i);
+  // Appends a copy of the element, and each of its surfaces the system does
+  // not hold yet.
+  void AddElement(const TOpticalElement& element);
+  // Regroups all surfaces: an element ends after every surface whose medium
+  // behind has an index of exactly ±1. computeBounds recomputes the extents.
+  void BuildElements(int computeBounds = 0);
+  int ElementCount() const { return Elements.nx * Elements.ny; }
+
+  // --- extents (system_bounds.cpp) ----------------------------------------
+  // Extents of the surfaces with 10 % margins; nothing without surfaces.
+  void ComputeBounds();
+
+  // --- view geometry (view_geometry.cpp) ---------------------------------
+  // The world window for a view of width x height pixels: the extents (the
+  // defaults stored when they are empty), widened to equal scales.
+  TWorldRect ViewWindow(double width, double height);
+  // The optical axis through the surfaces' origins; origins beyond 100000
+  // are left out (the first is always in).
+  std::vector<DPOINT> OpticalAxisPath() const;
+
+  // --- beams (beam_paths.cpp) --------------------------------------------
+  // Traces every ray of the beam set for the view; nothing unless
+  // ShowCourseBeam is on and there are elements. A set owned by the system is
+  // rebuilt from AlfaM; a foreign set gives AlfaM its field values.
+  TBeamPaths TraceBeams(TBeamsPar& beams);
+
+  // --- cardinal planes (cardinal_marks.cpp) -------------------------------
+  // Pupils, principal planes and aperture stop for the view whose world
+  // window is 2 * viewHalfHeight high; nothing unless ShowCardinalPlanes is
+  // on and the system has three surfaces. The system's values are kept.
+  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight);
+
+  // --- configurations (configurations.cpp) --------------------------------
+  // i < 0: the current one; i at or past the count: configuration 0.
+  void StoreConfiguration(int i);
+  // 0 when i is outside the list; 1 when already current or applied.
+  int ApplyConfiguration(int i);
+  void InsertConfiguration(int i);
+  void AddConfiguration();
+  void DeleteConfiguration(int i);
+  void BaseConfiguration();
+  void NextConfiguration();
+  void PreviousConfiguration();
+  int ConfigurationCount() const { return Configurations.nx * Configurations.ny; }
+
+  // --- file (configuration_sections.cpp) ----------------------------------
+  // The base sections in configuration 0, then one "[Config_%d]" section per
+  // further configuration. Null writes to the system's Name. 1 on success.
+  int Write(const char* fileName);
+  // Replaces the system and all configurations; configuration 0 is current.
+  int Read(const char* fileName, int readMode);
+
+  // --- undo (undo_snapshots.cpp) ------------------------------------------
+  // Writes the whole system into the next slot of the ring. Non-zero on
+  // success; a snapshot that cannot be written is reported and the ring does
+  // not advance.
+  int SaveUndoStep(STRING label);
+  // slot < 0: one step back; else the slot the caller advanced the counter to.
+  // 0 with a beep when the ring no longer holds the step or its snapshot
+  // cannot be read; the system and the counter are then unchanged.
+  int RestoreUndoStep(int slot);
+  // "<temporary directory>/Undo<slot>.os".
+  std::string UndoFileName(int slot) const;
+
+  // --- selection (selection.cpp); points and rectangles in world units ----
+  // tolerance: half the width of a surface's thin band (one pixel of the
+  // view, in world units).
+  int ElementAtPoint(DPOINT p, double tolerance) const;
+  int SurfaceAtPoint(DPOINT p, double tolerance) const;
+  THitTestResult HitTest(DPOINT p, double tolerance);
+  // Marks every element that the rectangle touches and whose full height it
+  // covers; never clears marks.
+  void SelectInRect(const TWorldRect& r);
+  // mode > 0 moves the selection by p minus the drag origin; mode 0 moves
+  // nothing. Lens tubes are rebuilt.
+  void MoveSelection(int mode, DPOINT p);
+  // Clears every mark and the hit indices.
+  void ClearSelection();
+  // Deletes the selected elements whole and their points in every
+  // configuration.
+  void DeleteSelection();
+
+  // --- clipboard and insertion (element_transfer.cpp) ---------------------
+  // The selected surfaces, moved so that the first lies at the origin untilted.
+  void CopySelection(TSystemImage& destination);
+  void CutSelection(TSystemImage& destination);
+  // Inserts copies of the element system's surfaces after surface `after`,
+  // shifted by (x, y) and turned along the chief ray; align re-aims the rest.
+  void InsertElement(TOpticalSystem* element, int after, double x, double y, int align);
+
+  // --- derived systems (derived_systems.cpp) ------------------------------
+  // all != 0 copies every configuration, else only the current one.
+  int Assign(TSystemImage& source, int all);
+  // Reverses the system in every configuration. 0 when the scratch file
+  // could not be written or read back; the system is then unchanged.
+  int TurnSystem();
+
+  // --- members ------------------------------------------------------------
+  Mem<TConfigurationParameters> Configurations;  // one row
+  int CurrentConfiguration = 0;
+
+  // View options, kept in the editor's settings file.
+  int EnableSave = 1;
+  int EnablePosition = 1;
+  int EnableName = 1;
+  int GridAxes = 1;
+  int FillComponent = 1;
+  int ShowCourseBeam = 0;
+  int ShowCardinalPlanes = 0;
+  int ViewPropertiesOfSelectedElements = 0;
+  int BeamAnimation = 0;
+  int LensAnimation = 0;
+
+  int NStepUndoMax = 10;
+  int UndoCounter = 0;     // step now shown; 0 before the first snapshot
+  int RedoLimit = 0;       // one past the newest step saved
+  Mem<STRING> UndoLabels;  // label of each ring slot
+
+  int AutoAxesStep = 1;
+  double AxesStepZ = 0.0;
+  double AxesStepY = 0.0;
+
+  int Modified = 0;
+  double Bounds[4] = {0.0, 0.0, 0.0, 0.0};  // min X, max X, min Y, max Y
+  COLORREF BackgroundColor = 0;
+  int FramePosition[4] = {0, 0, 0, 0};
+
+  TBeamsPar Beams{1};
+
+  int SelectionFlag = 0;
+  int HitElement = -1;
+  int HitSurface = -1;  // index inside the hit element, -1: the whole element
+  DPOINT DragOrigin;    // world point of the last successful hit test
+
+  Mem<TOpticalElement> Elements;  // one row
+
+ private:
+  void FreeElements();
+  // Takes over the surfaces, system values and configurations of a scratch
+  // system that was read from a file; the name, view options, undo ring and
+  // beams stay this system's.
+  void TakeSystem(TSystemImage& source);
+};

@@ -1,0 +1,85 @@
+// Undo and redo work on whole snapshots: after every editing command the
+// complete system is written as an ordinary system file into a ring of
+// numbered files in the program's private temporary directory; Undo and Redo
+// read one of them back. Step n lives in slot n modulo NStepUndoMax. Each
+// snapshot is self-contained (absolute coordinates and its configuration
+// sections), so an aborted session can be recovered from the newest one.
+
+#include <string>
+
+#include "optics/image/system_image.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/temporary_directory.h"
+#include "platform/win/message_beep.h"
+
+namespace {
+
+constexpr UINT kDefaultBeep = 0xFFFFFFFF;
+
+int Slot(int counter, int slots) {
+  return slots > 0 ? counter % slots : 0;
+}
+
+}  // namespace
+
+std::string TSystemImage::UndoFileName(int slot) const {
+  const std::string directory = TemporaryDirectory();
+  if (directory.empty()) return {};
+  return directory + "/Undo" + std::to_string(slot) + ".os";
+}
+
+int TSystemImage::SaveUndoStep(STRING label) {
+  StoreConfiguration(-1);
+  const int current = CurrentConfiguration;
+  ApplyConfiguration(0);
+  const int coord = Info.Coord;
+  const int slot = Slot(UndoCounter + 1, NStepUndoMax);
+  const std::string fileName = UndoFileName(slot);
+  Info.Coord = 1;
+  const int written = fileName.empty() ? 0 : Write(fileName.c_str());
+  Info.Coord = coord;
+  ApplyConfiguration(current);
+  if (!written) {
+    // The ring keeps its last good step, so Undo still finds what it shows.
+    const std::string text = "The undo step \"" + label + "\" could not be saved:\n" +
+                             (fileName.empty() ? std::string("no temporary directory") : fileName);
+    MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
+  ++UndoCounter;
+  if (UndoLabels.nx * UndoLabels.ny <= slot) UndoLabels.Resize(NStepUndoMax, 1);
+  if (slot < UndoLabels.nx * UndoLabels.ny) UndoLabels.data[slot] = label;
+  RedoLimit = UndoCounter + 1;
+  return written;
+}
+
+int TSystemImage::RestoreUndoStep(int slot) {
+  const int current = CurrentConfiguration;
+  ApplyConfiguration(0);
+  const bool undo = slot < 0;
+  if (undo) {
+    --UndoCounter;
+    slot = Slot(UndoCounter, NStepUndoMax);
+  }
+  if (UndoCounter < 1 || UndoCounter < RedoLimit - NStepUndoMax) {
+    if (undo) ++UndoCounter;
+    ApplyConfiguration(current);
+    MessageBeep(kDefaultBeep);
+    return 0;
+  }
+  // Read into a scratch system first: a snapshot that cannot be read must
+  // not cost the system being edited.
+  TSystemImage snapshot;
+  const std::string fileName = UndoFileName(slot);
+  if (fileName.empty() || !snapshot.Read(fileName.c_str(), 2)) {
+    if (undo) ++UndoCounter;
+    ApplyConfiguration(current);
+    MessageBeep(kDefaultBeep);
+    return 0;
+  }
+  const int coord = Info.Coord;
+  TakeSystem(snapshot);
+  Info.Coord = coord;
+  ApplyConfiguration(current);
+  return 1;
+}

@@ -1,0 +1,528 @@
+#include "platform/display/x11_display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/XShm.h>
+#include <poll.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/win/input_events.h"
+#include "platform/win/message_queue.h"
+
+namespace {
+
+// The window manager's decoration hints: none, since our frames are drawn in
+// the raster.
+struct MotifHints {
+  unsigned long flags;
+  unsigned long functions;
+  unsigned long decorations;
+  long inputMode;
+  unsigned long status;
+};
+constexpr unsigned long kMotifDecorationsFlag = 2;
+
+constexpr int kBitsPerPixel = 32;
+// How long a read of another program's clipboard may take.
+constexpr int kSelectionWaitMs = 500;
+
+struct ShownWindow {
+  Window xid = 0;
+  TopLevelState state;
+  const Raster* raster = nullptr;
+  XImage* image = nullptr;
+  XShmSegmentInfo shm{};
+  bool shared = false;
+  bool mapped = false;
+};
+
+bool g_shmFailed = false;
+int NoteShmError(::Display*, XErrorEvent*) {
+  g_shmFailed = true;
+  return 0;
+}
+
+int Width(const RECT& r) { return std::max<LONG>(1, r.right - r.left); }
+int Height(const RECT& r) { return std::max<LONG>(1, r.bottom - r.top); }
+
+}  // namespace
+
+struct X11Display::Connection {
+  ::Display* dpy = nullptr;
+  int screen = 0;
+  Window root = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
+  bool shmAvailable = false;
+  Window helper = 0;  // owns the selection, receives clipboard replies
+  Atom wmProtocols = 0, wmDelete = 0, motifHints = 0, netWmName = 0, utf8 = 0, clipboard = 0,
+       targets = 0, selectionProperty = 0, windowType = 0, typeDialog = 0, typeNormal = 0,
+       typePopup = 0;
+  std::map<HWND, ShownWindow> windows;
+  Cursor cursor = 0;
+  bool cursorOwned = false;
+  Cursor blank = 0;
+  std::optional<std::string> offered;  // text we own on the clipboard
+
+  HWND WindowOf(Window xid) const {
+    for (const auto& [hwnd, w] : windows)
+      if (w.xid == xid) return hwnd;
+    return nullptr;
+  }
+
+  void FreeImage(ShownWindow& w) {
+    if (!w.image) return;
+    if (w.shared) {
+      XShmDetach(dpy, &w.shm);
+      XDestroyImage(w.image);
+      shmdt(w.shm.shmaddr);
+      shmctl(w.shm.shmid, IPC_RMID, nullptr);
+    } else {
+      XDestroyImage(w.image);  // frees the pixel buffer too
+    }
+    w.image = nullptr;
+    w.shared = false;
+  }
+
+  // An image of the window's size; shared memory where the server offers it.
+  void MakeImage(ShownWindow& w, int width, int height) {
+    FreeImage(w);
+    if (shmAvailable) {
+      XImage* image = XShmCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &w.shm,
+                                      static_cast<unsigned>(width), static_cast<unsigned>(height));
+      if (image) {
+        w.shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+        if (w.shm.shmid >= 0) {
+          w.shm.shmaddr = image->data = static_cast<char*>(shmat(w.shm.shmid, nullptr, 0));
+          w.shm.readOnly = False;
+          g_shmFailed = false;
+          auto* old = XSetErrorHandler(NoteShmError);
+          XShmAttach(dpy, &w.shm);
+          XSync(dpy, False);
+          XSetErrorHandler(old);
+          if (!g_shmFailed && image->data != reinterpret_cast<char*>(-1)) {
+            w.image = image;
+            w.shared = true;
+            return;
+          }
+          // A remote server cannot share our memory: plain images then.
+          shmdt(w.shm.shmaddr);
+          shmctl(w.shm.shmid, IPC_RMID, nullptr);
+          shmAvailable = false;
+        }
+        XDestroyImage(image);
+      }
+    }
+    char* data = static_cast<char*>(std::calloc(static_cast<std::size_t>(width) * height, 4));
+    w.image = XCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, 0, data,
+                           static_cast<unsigned>(width), static_cast<unsigned>(height), kBitsPerPixel, 0);
+  }
+
+  void ApplyCursor(Window xid) { XDefineCursor(dpy, xid, cursor ? cursor : None); }
+};
+
+std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* error) {
+  const char* shown = name ? name : std::getenv("DISPLAY");
+  if (!shown || !*shown) {
+    if (error) *error = "no X display: DISPLAY is not set";
+    return nullptr;
+  }
+  ::Display* dpy = XOpenDisplay(name);
+  if (!dpy) {
+    if (error) *error = std::string("cannot open the X display ") + shown;
+    return nullptr;
+  }
+  auto c = std::make_unique<Connection>();
+  c->dpy = dpy;
+  c->screen = DefaultScreen(dpy);
+  c->root = RootWindow(dpy, c->screen);
+  XVisualInfo info{};
+  if (!XMatchVisualInfo(dpy, c->screen, 24, TrueColor, &info) || info.red_mask != 0xFF0000 ||
+      info.green_mask != 0x00FF00 || info.blue_mask != 0x0000FF) {
+    if (error) *error = std::string("the X display ") + shown + " has no 24-bit true-colour visual";
+    XCloseDisplay(dpy);
+    return nullptr;
+  }
+  c->visual = info.visual;
+  c->depth = info.depth;
+  c->shmAvailable = XShmQueryExtension(dpy);
+  auto atom = [&](const char* n) { return XInternAtom(dpy, n, False); };
+  c->wmProtocols = atom("WM_PROTOCOLS");
+  c->wmDelete = atom("WM_DELETE_WINDOW");
+  c->motifHints = atom("_MOTIF_WM_HINTS");
+  c->netWmName = atom("_NET_WM_NAME");
+  c->utf8 = atom("UTF8_STRING");
+  c->clipboard = atom("CLIPBOARD");
+  c->targets = atom("TARGETS");
+  c->selectionProperty = atom("RUV_SELECTION");
+  c->windowType = atom("_NET_WM_WINDOW_TYPE");
+  c->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
+  c->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
+  c->typePopup = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+  c->helper = XCreateSimpleWindow(dpy, c->root, 0, 0, 1, 1, 0, 0, 0);
+  XSelectInput(dpy, c->helper, PropertyChangeMask);
+  c->gc = XCreateGC(dpy, c->root, 0, nullptr);
+  static char none[8] = {};
+  const Pixmap empty = XCreateBitmapFromData(dpy, c->root, none, 8, 8);
+  XColor black{};
+  c->blank = XCreatePixmapCursor(dpy, empty, empty, &black, &black, 0, 0);
+  XFreePixmap(dpy, empty);
+  return std::unique_ptr<X11Display>(new X11Display(std::move(c)));
+}
+
+X11Display::X11Display(std::unique_ptr<Connection> connection) : c_(std::move(connection)) {}
+
+X11Display::~X11Display() {
+  for (auto& [hwnd, w] : c_->windows) {
+    c_->FreeImage(w);
+    XDestroyWindow(c_->dpy, w.xid);
+  }
+  if (c_->cursorOwned) XFreeCursor(c_->dpy, c_->cursor);
+  XFreeCursor(c_->dpy, c_->blank);
+  XFreeGC(c_->dpy, c_->gc);
+  XDestroyWindow(c_->dpy, c_->helper);
+  XCloseDisplay(c_->dpy);
+}
+
+SIZE X11Display::ScreenSize() const {
+  return SIZE{DisplayWidth(c_->dpy, c_->screen), DisplayHeight(c_->dpy, c_->screen)};
+}
+
+void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
+  Connection& c = *c_;
+  auto it = c.windows.find(window);
+  if (it == c.windows.end()) {
+    ShownWindow w;
+    XSetWindowAttributes a{};
+    a.background_pixel = 0xC0C0C0;
+    a.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                   PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+    a.override_redirect = state.kind == TopLevelKind::Popup ? True : False;
+    a.colormap = XCreateColormap(c.dpy, c.root, c.visual, AllocNone);
+    a.border_pixel = 0;
+    w.xid = XCreateWindow(c.dpy, c.root, state.rect.left, state.rect.top,
+                          static_cast<unsigned>(Width(state.rect)), static_cast<unsigned>(Height(state.rect)), 0,
+                          c.depth, InputOutput, c.visual,
+                          CWBackPixel | CWEventMask | CWOverrideRedirect | CWColormap | CWBorderPixel, &a);
+    XSetWMProtocols(c.dpy, w.xid, &c.wmDelete, 1);
+    const MotifHints hints{kMotifDecorationsFlag, 0, 0, 0, 0};
+    XChangeProperty(c.dpy, w.xid, c.motifHints, c.motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&hints), 5);
+    const Atom type = state.kind == TopLevelKind::Dialog ? c.typeDialog
+                      : state.kind == TopLevelKind::Popup ? c.typePopup
+                                                          : c.typeNormal;
+    XChangeProperty(c.dpy, w.xid, c.windowType, XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&type), 1);
+    // Our coordinates are the user's choice: the window manager keeps them.
+    XSizeHints size{};
+    size.flags = USPosition | USSize;
+    size.x = state.rect.left;
+    size.y = state.rect.top;
+    size.width = Width(state.rect);
+    size.height = Height(state.rect);
+    XSetWMNormalHints(c.dpy, w.xid, &size);
+    c.ApplyCursor(w.xid);
+    it = c.windows.emplace(window, w).first;
+    // The image keeps a pointer to its segment record: made in place.
+    c.MakeImage(it->second, Width(state.rect), Height(state.rect));
+    it->second.state.rect = state.rect;
+    it->second.state.title.clear();
+    it->second.state.title.push_back('\x01');  // forces the title below
+  }
+  ShownWindow& w = it->second;
+  if (state.owner != w.state.owner || w.state.title == "\x01") {
+    auto owner = c.windows.find(state.owner);
+    if (owner != c.windows.end()) XSetTransientForHint(c.dpy, w.xid, owner->second.xid);
+  }
+  if (state.title != w.state.title) {
+    XStoreName(c.dpy, w.xid, state.title.c_str());
+    XChangeProperty(c.dpy, w.xid, c.netWmName, c.utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(state.title.data()), static_cast<int>(state.title.size()));
+  }
+  const bool resized = Width(state.rect) != Width(w.state.rect) || Height(state.rect) != Height(w.state.rect);
+  if (resized || state.rect.left != w.state.rect.left || state.rect.top != w.state.rect.top) {
+    XMoveResizeWindow(c.dpy, w.xid, state.rect.left, state.rect.top, static_cast<unsigned>(Width(state.rect)),
+                      static_cast<unsigned>(Height(state.rect)));
+  }
+  if (resized) c.MakeImage(w, Width(state.rect), Height(state.rect));
+  if (state.visible && state.minimized) {
+    if (!w.state.minimized || !w.mapped) XIconifyWindow(c.dpy, w.xid, c.screen);
+    w.mapped = true;
+  } else if (state.visible && !w.mapped) {
+    XMapRaised(c.dpy, w.xid);
+    // Mapping may move a window under some window managers; ours goes back.
+    XMoveWindow(c.dpy, w.xid, state.rect.left, state.rect.top);
+    w.mapped = true;
+  } else if (!state.visible && w.mapped) {
+    XUnmapWindow(c.dpy, w.xid);
+    w.mapped = false;
+  } else if (state.visible && w.state.minimized) {
+    XMapRaised(c.dpy, w.xid);
+  } else if (state.visible) {
+    XRaiseWindow(c.dpy, w.xid);
+  }
+  w.state = state;
+  XFlush(c.dpy);
+}
+
+void X11Display::TopLevelDestroyed(HWND window) {
+  auto it = c_->windows.find(window);
+  if (it == c_->windows.end()) return;
+  c_->FreeImage(it->second);
+  XDestroyWindow(c_->dpy, it->second.xid);
+  c_->windows.erase(it);
+  XFlush(c_->dpy);
+}
+
+void X11Display::Present(HWND window, const Raster& raster, const RECT& dirty) {
+  auto it = c_->windows.find(window);
+  if (it == c_->windows.end()) return;
+  ShownWindow& w = it->second;
+  w.raster = &raster;
+  if (!w.image) return;
+  const int width = std::min(raster.width, w.image->width), height = std::min(raster.height, w.image->height);
+  const int left = std::clamp<int>(dirty.left, 0, width), right = std::clamp<int>(dirty.right, 0, width);
+  const int top = std::clamp<int>(dirty.top, 0, height), bottom = std::clamp<int>(dirty.bottom, 0, height);
+  if (left >= right || top >= bottom) return;
+  // The raster's 0x00RRGGBB is the visual's pixel as it stands.
+  for (int y = top; y < bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(w.image->data + static_cast<std::size_t>(y) * w.image->bytes_per_line);
+    std::memcpy(row + left, &raster.pixels[static_cast<std::size_t>(y) * raster.width + left],
+                static_cast<std::size_t>(right - left) * 4);
+  }
+  if (w.shared) {
+    XShmPutImage(c_->dpy, w.xid, c_->gc, w.image, left, top, left, top, static_cast<unsigned>(right - left),
+                 static_cast<unsigned>(bottom - top), False);
+  } else {
+    XPutImage(c_->dpy, w.xid, c_->gc, w.image, left, top, left, top, static_cast<unsigned>(right - left),
+              static_cast<unsigned>(bottom - top));
+  }
+  XFlush(c_->dpy);
+}
+
+void X11Display::ShowCursorShape(const CursorImage* shape, bool visible) {
+  Connection& c = *c_;
+  if (c.cursorOwned) XFreeCursor(c.dpy, c.cursor);
+  c.cursor = 0;
+  c.cursorOwned = false;
+  if (!visible) {
+    c.cursor = c.blank;
+  } else if (shape && shape->stockId) {
+    unsigned int font = XC_left_ptr;
+    switch (shape->stockId) {
+      case 32513: font = XC_xterm; break;
+      case 32514:
+      case 32650: font = XC_watch; break;
+      case 32515: font = XC_crosshair; break;
+      case 32516: font = XC_sb_up_arrow; break;
+      case 32640:
+      case 32646: font = XC_fleur; break;
+      case 32642: font = XC_bottom_right_corner; break;
+      case 32643: font = XC_bottom_left_corner; break;
+      case 32644: font = XC_sb_h_double_arrow; break;
+      case 32645: font = XC_sb_v_double_arrow; break;
+      case 32648: font = XC_X_cursor; break;
+      case 32649: font = XC_hand2; break;
+      case 32651: font = XC_question_arrow; break;
+    }
+    c.cursor = XCreateFontCursor(c.dpy, font);
+    c.cursorOwned = true;
+  } else if (shape && shape->width > 0) {
+    // Two one-bit planes: the shape (black or white) and where it shows.
+    const int stride = (shape->width + 7) / 8;
+    std::vector<char> bits(static_cast<std::size_t>(stride) * shape->height), mask(bits.size());
+    for (int y = 0; y < shape->height; ++y)
+      for (int x = 0; x < shape->width; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * shape->width + x;
+        const std::size_t byte = static_cast<std::size_t>(y) * stride + x / 8;
+        if (shape->pixels[i] != 0) bits[byte] = static_cast<char>(bits[byte] | (1 << (x % 8)));
+        if (shape->opaque[i]) mask[byte] = static_cast<char>(mask[byte] | (1 << (x % 8)));
+      }
+    const auto w = static_cast<unsigned>(shape->width), h = static_cast<unsigned>(shape->height);
+    const Pixmap source = XCreateBitmapFromData(c.dpy, c.root, bits.data(), w, h);
+    const Pixmap shown = XCreateBitmapFromData(c.dpy, c.root, mask.data(), w, h);
+    XColor white{}, black{};
+    white.red = white.green = white.blue = 0xFFFF;
+    c.cursor = XCreatePixmapCursor(c.dpy, source, shown, &white, &black, static_cast<unsigned>(shape->hotSpot.x),
+                                   static_cast<unsigned>(shape->hotSpot.y));
+    c.cursorOwned = true;
+    XFreePixmap(c.dpy, source);
+    XFreePixmap(c.dpy, shown);
+  }
+  for (const auto& [hwnd, w] : c.windows) c.ApplyCursor(w.xid);
+  XFlush(c.dpy);
+}
+
+void X11Display::WarpCursor(POINT screen) {
+  XWarpPointer(c_->dpy, None, c_->root, 0, 0, 0, 0, screen.x, screen.y);
+  XFlush(c_->dpy);
+}
+
+namespace {
+
+void AnswerSelectionRequest(X11Display::Connection& c, const XSelectionRequestEvent& r) {
+  XSelectionEvent reply{};
+  reply.type = SelectionNotify;
+  reply.display = r.display;
+  reply.requestor = r.requestor;
+  reply.selection = r.selection;
+  reply.target = r.target;
+  reply.time = r.time;
+  reply.property = None;
+  if (c.offered && r.property != None) {
+    if (r.target == c.targets) {
+      const Atom offered[] = {c.targets, c.utf8, XA_STRING};
+      XChangeProperty(c.dpy, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(offered), 3);
+      reply.property = r.property;
+    } else if (r.target == c.utf8 || r.target == XA_STRING) {
+      XChangeProperty(c.dpy, r.requestor, r.property, r.target, 8, PropModeReplace,
+                      reinterpret_cast<const unsigned char*>(c.offered->data()),
+                      static_cast<int>(c.offered->size()));
+      reply.property = r.property;
+    }
+  }
+  XSendEvent(c.dpy, r.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+}
+
+MouseButton ButtonOf(unsigned int button) {
+  return button == Button3 ? MouseButton::Right : button == Button2 ? MouseButton::Middle : MouseButton::Left;
+}
+
+}  // namespace
+
+bool X11Display::ReadEvents(int timeoutMs) {
+  Connection& c = *c_;
+  if (timeoutMs != 0 && !XPending(c.dpy)) {
+    pollfd fd{ConnectionNumber(c.dpy), POLLIN, 0};
+    poll(&fd, 1, timeoutMs < 0 ? -1 : timeoutMs);
+  }
+  while (XPending(c.dpy)) {
+    XEvent e;
+    XNextEvent(c.dpy, &e);
+    switch (e.type) {
+      case Expose: {
+        const HWND hwnd = c.WindowOf(e.xexpose.window);
+        auto it = c.windows.find(hwnd);
+        if (it != c.windows.end() && it->second.raster)
+          Present(hwnd, *it->second.raster,
+                  RECT{e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height});
+        break;
+      }
+      case MotionNotify: {
+        // Only the latest position of a run of moves matters.
+        while (XCheckTypedWindowEvent(c.dpy, e.xmotion.window, MotionNotify, &e)) {
+        }
+        InjectMouseMove(POINT{e.xmotion.x_root, e.xmotion.y_root});
+        break;
+      }
+      case ButtonPress:
+      case ButtonRelease: {
+        const POINT p{e.xbutton.x_root, e.xbutton.y_root};
+        if (e.xbutton.button == Button4 || e.xbutton.button == Button5) {
+          if (e.type == ButtonPress) InjectMouseWheel(e.xbutton.button == Button4 ? 120 : -120, p);
+          break;
+        }
+        InjectMouseMove(p);
+        InjectMouseButton(ButtonOf(e.xbutton.button), e.type == ButtonPress, p);
+        break;
+      }
+      case KeyPress:
+      case KeyRelease: {
+        const int vk = VirtualKeyOfKeysym(XLookupKeysym(&e.xkey, 0));
+        if (vk) InjectKey(vk, e.type == KeyPress);
+        break;
+      }
+      case ClientMessage:
+        if (static_cast<Atom>(e.xclient.data.l[0]) == c.wmDelete) InjectCloseRequest(c.WindowOf(e.xclient.window));
+        break;
+      case ConfigureNotify: {
+        const HWND hwnd = c.WindowOf(e.xconfigure.window);
+        auto it = c.windows.find(hwnd);
+        if (it == c.windows.end()) break;
+        int x = 0, y = 0;
+        Window child;
+        XTranslateCoordinates(c.dpy, e.xconfigure.window, c.root, 0, 0, &x, &y, &child);
+        if (x != it->second.state.rect.left || y != it->second.state.rect.top) {
+          const LONG w = it->second.state.rect.right - it->second.state.rect.left;
+          const LONG h = it->second.state.rect.bottom - it->second.state.rect.top;
+          it->second.state.rect = RECT{x, y, x + w, y + h};
+          InjectTopLevelMoved(hwnd, POINT{x, y});
+        }
+        break;
+      }
+      case MapNotify: {
+        const HWND hwnd = c.WindowOf(e.xmap.window);
+        auto it = c.windows.find(hwnd);
+        if (it != c.windows.end() && it->second.state.minimized) PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        break;
+      }
+      case FocusIn:
+        InjectActivation(c.WindowOf(e.xfocus.window), true);
+        break;
+      case SelectionRequest:
+        AnswerSelectionRequest(c, e.xselectionrequest);
+        break;
+      case SelectionClear:
+        c.offered.reset();
+        break;
+    }
+  }
+  return true;
+}
+
+void X11Display::Beep() {
+  XBell(c_->dpy, 0);
+  XFlush(c_->dpy);
+}
+
+void X11Display::OfferClipboardText(const std::string& text) {
+  c_->offered = text;
+  XSetSelectionOwner(c_->dpy, c_->clipboard, c_->helper, CurrentTime);
+  XFlush(c_->dpy);
+}
+
+std::optional<std::string> X11Display::ClipboardText() {
+  Connection& c = *c_;
+  if (c.offered) return c.offered;
+  if (XGetSelectionOwner(c.dpy, c.clipboard) == None) return std::nullopt;
+  XConvertSelection(c.dpy, c.clipboard, c.utf8, c.selectionProperty, c.helper, CurrentTime);
+  XFlush(c.dpy);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSelectionWaitMs);
+  XEvent e;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (XCheckTypedWindowEvent(c.dpy, c.helper, SelectionNotify, &e)) {
+      if (e.xselection.property == None) return std::nullopt;
+      Atom type;
+      int format;
+      unsigned long count, after;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(c.dpy, c.helper, c.selectionProperty, 0, 1 << 24, True, AnyPropertyType, &type, &format,
+                         &count, &after, &data);
+      std::string text = data ? std::string(reinterpret_cast<char*>(data), count) : std::string();
+      if (data) XFree(data);
+      return text;
+    }
+    pollfd fd{ConnectionNumber(c.dpy), POLLIN, 0};
+    poll(&fd, 1, 10);
+    XPending(c.dpy);
+  }
+  return std::nullopt;
+}
+
+unsigned long X11Display::XWindowOf(HWND window) const {
+  auto it = c_->windows.find(window);
+  return it == c_->windows.end() ? 0 : it->second.xid;
+}
+
+void X11Display::Sync() { XSync(c_->dpy, False); }

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include "tests/optics/image/test_systems.h"
+
+namespace {
+
+void ExpectSameConfigurations(const TSystemImage& a, const TSystemImage& b) {
+  ASSERT_EQ(a.ConfigurationCount(), b.ConfigurationCount());
+  for (int k = 0; k < a.ConfigurationCount(); ++k) {
+    const TConfigurationParameters& ca = a.Configurations.data[k];
+    const TConfigurationParameters& cb = b.Configurations.data[k];
+    EXPECT_EQ(ca.Unit, cb.Unit) << k;
+    EXPECT_EQ(ca.Naper, cb.Naper) << k;
+    EXPECT_EQ(ca.Dzr, cb.Dzr) << k;
+    ASSERT_EQ(ca.AlfaM.nx, cb.AlfaM.nx) << k;
+    for (int j = 0; j < ca.AlfaM.nx; ++j) EXPECT_EQ(ca.AlfaM.data[j], cb.AlfaM.data[j]) << k;
+    ASSERT_EQ(ca.dXYZ.nx, cb.dXYZ.nx) << k;
+    for (int j = 0; j < ca.dXYZ.nx; ++j) {
+      EXPECT_EQ(ca.dXYZ.data[j].x, cb.dXYZ.data[j].x) << k << " " << j;
+      EXPECT_EQ(ca.dXYZ.data[j].y, cb.dXYZ.data[j].y) << k << " " << j;
+      EXPECT_EQ(ca.dXYZ.data[j].z, cb.dXYZ.data[j].z) << k << " " << j;
+    }
+  }
+}
+
+// Three configurations with values that six digits would not keep.
+void BuildThreeConfigurations(TSystemImage& system) {
+  BuildSystem(system, ZoomSpecs());
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  system.Elements.data[1].MoveTo(10.0 + 1.0 / 3.0, 0.0, 0.0);
+  system.Elements.data[2].MoveTo(30.0, 1e-7, -0.1234567891234);
+  system.Info.AlfaM.Allocate(3, 1);
+  system.Info.AlfaM.data[1] = 2.0 / 3.0;
+  system.Info.AlfaM.data[2] = 11.000000001;
+  system.Info.Naper = 2;
+  system.Info.Dentr = 12.3456789012345;
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  system.Elements.data[3].MoveTo(59.99999999, 0.0, 0.0);
+  system.Info.Unit = 1;
+  system.Info.AlfaM.data[1] = 0.5;
+  system.Info.AlfaM.data[2] = 1.0;
+  system.StoreConfiguration(-1);
+}
+
+TEST_F(ImageTest, ThreeConfigurationsSurviveWritingAndReading) {
+  TSystemImage system;
+  BuildThreeConfigurations(system);
+  const std::string file = Path("zoom.os");
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  // Writing shows the configuration that was current.
+  EXPECT_EQ(system.CurrentConfiguration, 2);
+  EXPECT_DOUBLE_EQ(system.Surface(6)->GetOrigin().x, 59.99999999);
+
+  TSystemImage read;
+  ASSERT_NE(read.Read(file.c_str(), 0), 0);
+  EXPECT_EQ(read.CurrentConfiguration, 0);
+  ExpectSameConfigurations(system, read);
+  EXPECT_NE(FileText(file).find("AlfaM=0,30,60;"), std::string::npos);
+
+  // The base sections hold the base positions; configuration 2 shifts.
+  EXPECT_DOUBLE_EQ(read.Surface(6)->GetOrigin().x, 60.0);
+  read.ApplyConfiguration(2);
+  EXPECT_EQ(read.Surface(6)->GetOrigin().x, 59.99999999);
+  read.ApplyConfiguration(1);
+  EXPECT_EQ(read.Surface(1)->GetOrigin().x, 10.0 + 1.0 / 3.0);
+  EXPECT_EQ(read.Info.Dentr, 12.3456789012345);
+}
+
+TEST_F(ImageTest, UnmovedConfigurationIsWrittenWithoutShifts) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  const std::string file = Path("still.os");
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  const std::string text = FileText(file);
+  const std::size_t at = text.find("[Config_1]");
+  ASSERT_NE(at, std::string::npos);
+  const std::string section = text.substr(at);
+  EXPECT_EQ(section.rfind("[Config_1]\nNaper=", 0), 0u) << section;
+  EXPECT_NE(section.find("\nUnit=0\nAlfaM=0;\n\n"), std::string::npos) << section;
+  EXPECT_EQ(section.find("dX("), std::string::npos) << section;
+  TSystemImage read;
+  ASSERT_NE(read.Read(file.c_str(), 0), 0);
+  ASSERT_EQ(read.ConfigurationCount(), 2);
+  for (int j = 0; j < read.ElementCount(); ++j)
+    EXPECT_EQ(read.Configurations.data[1].dXYZ.data[j].x, 0.0);
+}
+
+TEST_F(ImageTest, WritingFewerConfigurationsRemovesStaleSections) {
+  TSystemImage system;
+  BuildThreeConfigurations(system);
+  const std::string file = Path("shrink.os");
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  system.DeleteConfiguration(2);
+  system.DeleteConfiguration(1);
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  const std::string text = FileText(file);
+  EXPECT_EQ(text.find("[Config_"), std::string::npos) << text;
+  TSystemImage read;
+  ASSERT_NE(read.Read(file.c_str(), 0), 0);
+  EXPECT_EQ(read.ConfigurationCount(), 1);
+}
+
+TEST_F(ImageTest, ReadingStopsAtTheFirstMissingSection) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  const std::string file = Path("gap.os");
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  std::FILE* f = std::fopen(file.c_str(), "ab");
+  ASSERT_NE(f, nullptr);
+  std::fputs(
+      "[config_1]\nNaper=1; Dzr=2\nUnit=0\nAlfaM=0,5;\ndX(0)=1 ; dY(0)=0; dZ(0)=0;\n"
+      "dX(9)=4 ; dY(9)=0; dZ(9)=0;\n\n"
+      "[Config_3]\nNaper=1; Dzr=2\n\n",
+      f);
+  std::fclose(f);
+  TSystemImage read;
+  ASSERT_NE(read.Read(file.c_str(), 0), 0);
+  ASSERT_EQ(read.ConfigurationCount(), 2);
+  const TConfigurationParameters& c = read.Configurations.data[1];
+  EXPECT_EQ(c.Naper, 1);
+  EXPECT_EQ(c.Dzr, 2.0);
+  ASSERT_EQ(c.AlfaM.nx, 2);
+  EXPECT_EQ(c.AlfaM.data[1], 5.0);
+  ASSERT_EQ(c.dXYZ.nx, read.ElementCount());
+  EXPECT_EQ(c.dXYZ.data[0].x, 1.0);
+  EXPECT_EQ(c.dXYZ.data[1].x, 0.0);
+}
+
+TEST_F(ImageTest, AFileThatCannotBeReadLeavesNoConfigurations) {
+  TSystemImage system;
+  EXPECT_EQ(system.Read(Path("missing.os").c_str(), 0), 0);
+  EXPECT_EQ(system.ConfigurationCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  system.Elements.data[1].MoveTo(12.0, 0.0, 0.0);
+  EXPECT_EQ(system.Write(Path("no/such/directory/x.os").c_str()), 0);
+  EXPECT_EQ(system.CurrentConfiguration, 1);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
+  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
+}
+
+}  // namespace

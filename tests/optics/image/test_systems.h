@@ -1,0 +1,105 @@
+#pragma once
+// Small edited systems built in code, and a private temporary directory for
+// each test so that snapshots and scratch files of fixed names stay apart.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "optics/image/system_image.h"
+#include "platform/controls/message_box.h"
+
+struct SurfaceSpec {
+  double x;           // vertex along the axis
+  const char* glass;  // medium behind: a bare index, "refl"
+  double halfSize = 10.0;
+  double radius = 0.0;
+};
+
+// Plane or spherical surfaces on the axis; prepared, with elements.
+inline void BuildSystem(TSystemImage& system, const std::vector<SurfaceSpec>& specs) {
+  for (const SurfaceSpec& spec : specs) {
+    auto* s = new TSurface(spec.x, 0.0, 0.0);
+    s->General.TypeAspher = spec.radius == 0.0 ? ShapePlane : ShapeSphere;
+    s->General.R = spec.radius;
+    s->General.DextY = spec.halfSize;
+    s->General.Glass = spec.glass;
+    system.AddSurface(s);
+  }
+  system.Info.LambdaW = 0.54;  // inside the default spectrum
+  system.EnsureEditData();
+  system.BuildElements();
+}
+
+// Object plane, a lens 10..15 of index 1.5, image plane: elements
+// {object}, {lens}, {image}.
+inline std::vector<SurfaceSpec> SingletSpecs() {
+  return {{0.0, "1"}, {10.0, "1.5"}, {15.0, "1"}, {100.0, "1"}};
+}
+
+// Object, singlet, a cemented doublet and the image: five elements.
+inline std::vector<SurfaceSpec> ZoomSpecs() {
+  return {{0.0, "1", 10.0}, {10.0, "1.5"}, {15.0, "1"}, {30.0, "1.6"},
+          {33.0, "1.5"},    {36.0, "1"},   {60.0, "1"}, {100.0, "1", 20.0}};
+}
+
+// Points TMP at a fresh directory (the program's temporary directory is made
+// inside it) and answers every message box with its default, counting them.
+class ImageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    base_ = std::filesystem::temp_directory_path() /
+            ("ruv_image_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(base_);
+    std::filesystem::create_directories(base_);
+    const char* old = std::getenv("TMP");
+    hadTmp_ = old != nullptr;
+    if (old) oldTmp_ = old;
+    ::setenv("TMP", base_.c_str(), 1);
+    SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
+      messages_.push_back(request.text);
+      return MessageBoxDefaultAnswer(request.type);
+    });
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    if (hadTmp_)
+      ::setenv("TMP", oldTmp_.c_str(), 1);
+    else
+      ::unsetenv("TMP");
+    std::filesystem::remove_all(base_);
+  }
+
+  std::string Path(const std::string& name) const { return (base_ / name).string(); }
+
+  std::filesystem::path base_;
+  std::vector<std::string> messages_;
+
+ private:
+  bool hadTmp_ = false;
+  std::string oldTmp_;
+};
+
+inline std::vector<DPOINT3> Origins(const TSystemImage& system) {
+  std::vector<DPOINT3> origins;
+  for (int i = 0; i < system.Count(); ++i) origins.push_back(system.Surface(i)->GetOrigin());
+  return origins;
+}
+
+inline std::string FileText(const std::string& path) {
+  std::string text;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+    std::fclose(f);
+  }
+  return text;
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/system/temporary_directory.h"
+#include "platform/win/message_beep.h"
+#include "tests/optics/image/test_systems.h"
+
+namespace {
+
+// The system as a file, for exact comparison of states.
+std::string Snapshot(TSystemImage& system, const std::string& path) {
+  EXPECT_EQ(system.Write(path.c_str()), 1);
+  return FileText(path);
+}
+
+TEST_F(ImageTest, EveryStepComesBackExactlyByUndoAndRedo) {
+  TSystemImage system;
+  BuildSystem(system, ZoomSpecs());
+  const std::string probe = Path("probe.os");
+  std::vector<std::string> states;
+  ASSERT_NE(system.SaveUndoStep("Open"), 0);
+  states.push_back(Snapshot(system, probe));
+  for (int step = 1; step <= 4; ++step) {
+    TOpticalElement& e = system.Elements.data[1 + step % 3];
+    e.MoveTo(e.Position.x + 0.1 * step, e.Position.y + 1.0 / 3.0, 0.0);
+    if (step == 3) system.AddConfiguration();
+    ASSERT_NE(system.SaveUndoStep("Move select element"), 0);
+    states.push_back(Snapshot(system, probe));
+  }
+  ASSERT_EQ(system.UndoCounter, 5);
+  EXPECT_EQ(system.UndoLabels.data[5 % system.NStepUndoMax], "Move select element");
+
+  for (int step = 3; step >= 0; --step) {
+    ASSERT_EQ(system.RestoreUndoStep(-1), 1);
+    EXPECT_EQ(Snapshot(system, probe), states[static_cast<std::size_t>(step)]) << step;
+  }
+  const int beeps = MessageBeepCount();
+  EXPECT_EQ(system.RestoreUndoStep(-1), 0);  // step 0 does not exist
+  EXPECT_EQ(MessageBeepCount(), beeps + 1);
+  EXPECT_EQ(system.UndoCounter, 1);
+  EXPECT_EQ(Snapshot(system, probe), states[0]);
+
+  for (int step = 1; step <= 4; ++step) {
+    ++system.UndoCounter;  // the editor's Redo
+    ASSERT_LT(system.UndoCounter, system.RedoLimit);
+    ASSERT_EQ(system.RestoreUndoStep(system.UndoCounter % system.NStepUndoMax), 1);
+    EXPECT_EQ(Snapshot(system, probe), states[static_cast<std::size_t>(step)]) << step;
+  }
+  EXPECT_EQ(system.UndoCounter + 1, system.RedoLimit);
+}
+
+TEST_F(ImageTest, TheRingHoldsOnlyTheLastSteps) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  for (int step = 1; step <= 25; ++step) {
+    system.Elements.data[1].MoveTo(10.0 + step, 0.0, 0.0);
+    ASSERT_NE(system.SaveUndoStep("Change position"), 0);
+  }
+  while (system.RestoreUndoStep(-1)) {
+  }
+  EXPECT_EQ(system.UndoCounter, 16);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 26.0);
+  EXPECT_TRUE(std::filesystem::exists(system.UndoFileName(9)));
+  // Ten slots and no scratch files beside them.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TemporaryDirectory())) {
+    EXPECT_EQ(entry.path().filename().string().rfind("Undo", 0), 0u) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 10);
+  EXPECT_EQ(system.UndoFileName(3), TemporaryDirectory() + "/Undo3.os");
+}
+
+TEST_F(ImageTest, ASnapshotThatCannotBeWrittenIsReportedAndKeepsTheRing) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  ASSERT_NE(system.SaveUndoStep("Open"), 0);
+  // A directory where the next snapshot should go makes the write fail.
+  std::filesystem::create_directory(system.UndoFileName(2));
+  system.Elements.data[1].MoveTo(20.0, 0.0, 0.0);
+  messages_.clear();
+  EXPECT_EQ(system.SaveUndoStep("Change position"), 0);
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(system.UndoCounter, 1);
+  EXPECT_EQ(system.RedoLimit, 2);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 20.0);
+}
+
+TEST_F(ImageTest, AnUnreadableSnapshotKeepsTheSystem) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  ASSERT_NE(system.SaveUndoStep("Open"), 0);
+  system.Elements.data[1].MoveTo(20.0, 0.0, 0.0);
+  ASSERT_NE(system.SaveUndoStep("Change position"), 0);
+  std::filesystem::remove(system.UndoFileName(1));
+  EXPECT_EQ(system.RestoreUndoStep(-1), 0);
+  EXPECT_EQ(system.UndoCounter, 2);
+  EXPECT_EQ(system.Count(), 4);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 20.0);
+}
+
+TEST_F(ImageTest, UndoKeepsTheCurrentConfiguration) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  system.StoreConfiguration(-1);
+  system.AddConfiguration();
+  system.Elements.data[1].MoveTo(13.0, 0.0, 0.0);
+  ASSERT_NE(system.SaveUndoStep("Change position"), 0);
+  EXPECT_EQ(system.CurrentConfiguration, 1);
+  // The file holds the base positions.
+  EXPECT_NE(FileText(system.UndoFileName(1)).find("dX(1)=3 ;"), std::string::npos);
+  system.Elements.data[1].MoveTo(14.0, 0.0, 0.0);
+  ASSERT_NE(system.SaveUndoStep("Change position"), 0);
+  ASSERT_EQ(system.RestoreUndoStep(-1), 1);
+  EXPECT_EQ(system.CurrentConfiguration, 1);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 13.0);
+}
+
+}  // namespace

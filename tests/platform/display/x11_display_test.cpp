@@ -1,0 +1,191 @@
+// A real X server (Xvfb) shows a window of ours; xdotool clicks and types
+// into it like a user. The messages must arrive, and the screen must show
+// exactly what the headless display renders for the same window and input.
+#include "platform/display/x11_display.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "platform/display/display_choice.h"
+#include "platform/display/headless_display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/win.h"
+#include "tests/platform/display/x_probe.h"
+#include "tests/platform/display/xvfb_server.h"
+
+namespace {
+
+constexpr std::chrono::seconds kPatience{15};
+constexpr POINT kClickAt{30, 40};
+constexpr const char* kTyped = "Cooke 42";
+
+struct PadState {
+  bool clicked = false;
+  POINT click;
+  std::string text;
+};
+PadState g_pad;
+
+// A pad that shows what the user did: a mark where it was clicked and the
+// characters typed.
+LRESULT PadProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  switch (m) {
+    case WM_LBUTTONDOWN:
+      SetFocus(h);
+      g_pad.clicked = true;
+      g_pad.click = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      InvalidateRect(h, nullptr, TRUE);
+      return 0;
+    case WM_CHAR:
+      g_pad.text += static_cast<char>(wp);
+      InvalidateRect(h, nullptr, TRUE);
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      const HDC dc = BeginPaint(h, &ps);
+      TextOut(dc, 4, 4, g_pad.text.c_str(), static_cast<int>(g_pad.text.size()));
+      if (g_pad.clicked) {
+        const RECT mark{g_pad.click.x - 3, g_pad.click.y - 3, g_pad.click.x + 4, g_pad.click.y + 4};
+        FillRect(dc, &mark, GetStockBrush(BLACK_BRUSH));
+      }
+      EndPaint(h, &ps);
+      return 0;
+    }
+  }
+  return DefWindowProc(h, m, wp, lp);
+}
+
+struct Scene {
+  HWND frame = nullptr;
+  HWND pad = nullptr;
+};
+
+// The same windows for both displays. A menu bar and a dialog join this scene
+// once the controls library provides them.
+Scene BuildScene() {
+  static const ATOM registered = [] {
+    WNDCLASS wc;
+    wc.lpfnWndProc = PadProc;
+    wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_WINDOW + 1));
+    wc.lpszClassName = "X11TestPad";
+    RegisterClass(&wc);
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_BTNFACE + 1));
+    wc.lpszClassName = "X11TestFrame";
+    return RegisterClass(&wc);
+  }();
+  EXPECT_NE(registered, 0);
+  g_pad = PadState{};
+  Scene s;
+  s.frame = CreateWindow("X11TestFrame", "Ray fan", WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN | WS_VISIBLE,
+                         60, 40, 320, 220, nullptr, nullptr, nullptr, nullptr);
+  s.pad = CreateWindowEx(WS_EX_CLIENTEDGE, "X11TestPad", "", WS_CHILD | WS_VISIBLE, 12, 12, 200, 120, s.frame,
+                         reinterpret_cast<HMENU>(std::intptr_t{100}), nullptr, nullptr);
+  SetScrollRange(s.frame, SB_VERT, 0, 20, TRUE);
+  SetScrollPos(s.frame, SB_VERT, 5, TRUE);
+  return s;
+}
+
+// Reads X input and runs the queue until the condition holds or patience ends.
+bool PumpUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    RunUntilIdle();
+    if (done()) return true;
+    CurrentDisplay()->ReadEvents(20);
+  }
+  RunUntilIdle();
+  return done();
+}
+
+int DifferentPixels(const Raster& a, const Raster& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
+  return n;
+}
+
+void SaveRaster(const Raster& r, const std::string& path) { WritePng(path, r, nullptr); }
+
+TEST(X11Display, ClicksAndTypingFromTheXServerReachTheWindowAndTheScreenMatchesHeadless) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  const XProbe probe(server.DisplayName());
+  ASSERT_TRUE(probe.Connected());
+
+  std::string error;
+  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
+  ASSERT_NE(x11, nullptr);
+  const Scene scene = BuildScene();
+  const unsigned long xid = x11->XWindowOf(scene.frame);
+  ASSERT_NE(xid, 0u);
+  EXPECT_TRUE(PumpUntil([&] { return probe.Viewable(xid); }));
+
+  POINT target = kClickAt;
+  ClientToScreen(scene.pad, &target);
+  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(target.x),
+                                                  std::to_string(target.y), "click", "1"}), 0);
+  ASSERT_TRUE(PumpUntil([] { return g_pad.clicked; }));
+  EXPECT_EQ(g_pad.click.x, kClickAt.x);
+  EXPECT_EQ(g_pad.click.y, kClickAt.y);
+  EXPECT_EQ(GetFocus(), scene.pad);
+
+  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "type", "--delay", "20", kTyped}), 0);
+  EXPECT_TRUE(PumpUntil([] { return g_pad.text == kTyped; })) << "typed: " << g_pad.text;
+
+  RunUntilIdle();
+  x11->Sync();
+  const Raster onScreen = probe.Grab(xid);
+  SaveRaster(onScreen, "x11_screen.png");
+  const Raster rendered = CaptureWindow(scene.frame);
+  EXPECT_EQ(DifferentPixels(onScreen, rendered), 0);
+  DestroyWindow(scene.frame);
+  RunUntilIdle();
+  AttachDisplay(nullptr);
+
+  // The same window and the same input, headless.
+  AttachDisplay(std::make_unique<HeadlessDisplay>());
+  const Scene again = BuildScene();
+  RunUntilIdle();
+  Click(again.pad, kClickAt);
+  ASSERT_TRUE(Type(again.pad, kTyped));
+  RunUntilIdle();
+  const Raster headless = CaptureWindow(again.frame);
+  const int different = DifferentPixels(onScreen, headless);
+  EXPECT_EQ(different, 0);
+  if (different != 0) {
+    SaveRaster(headless, "x11_headless.png");
+  }
+  DestroyWindow(again.frame);
+  RunUntilIdle();
+  AttachDisplay(nullptr);
+}
+
+TEST(X11Display, WithoutADisplayTheChoiceFailsWithAReason) {
+  std::string error;
+  EXPECT_FALSE(StartDisplay(DisplayChoice::X11, &error, ""));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(X11Display, KeysymsMapToVirtualKeys) {
+  struct Case {
+    unsigned long keysym;
+    int vk;
+  };
+  const Case cases[] = {{'a', 'A'},        {'Z', 'Z'},         {'7', '7'},           {0xFF0D, VK_RETURN},
+                        {0xFF1B, VK_ESCAPE}, {0xFFBE, VK_F1},   {0xFF51, VK_LEFT},    {0xFFE1, VK_SHIFT},
+                        {0xFFE3, VK_CONTROL}, {0xFFE9, VK_MENU}, {'.', VK_OEM_PERIOD}, {0x1234, 0}};
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyOfKeysym(c.keysym), c.vk) << std::hex << c.keysym;
+}
+
+}  // namespace

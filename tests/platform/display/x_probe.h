@@ -1,0 +1,23 @@
+#pragma once
+// A second connection to the X server, as another program would look at the
+// screen: whether a window is shown, and its pixels.
+
+#include <string>
+
+#include "platform/gdi/device_target.h"
+
+class XProbe {
+ public:
+  explicit XProbe(const std::string& display);
+  ~XProbe();
+  XProbe(const XProbe&) = delete;
+  XProbe& operator=(const XProbe&) = delete;
+
+  bool Connected() const { return dpy_ != nullptr; }
+  bool Viewable(unsigned long xid) const;
+  // The window's pixels on the screen (0x00RRGGBB); empty when it cannot be read.
+  Raster Grab(unsigned long xid) const;
+
+ private:
+  void* dpy_ = nullptr;
+};
