@@ -30,7 +30,9 @@ std::string Slurp(const std::string& path) {
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
-    path = "lens_notes.txt";
+    // Test cases run at once in one directory: each has its own file.
+    stem = std::string("notes_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    path = stem + ".txt";
     std::ofstream(path) << "Cooke triplet\nfocal length 50 mm\nglass SK16 and F4\n";
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       messages.push_back(r.text);
@@ -47,7 +49,7 @@ class Editor : public ::testing::Test {
   }
   TOEditFile& File() { return *editor->EditFile(); }
 
-  std::string path;
+  std::string stem, path;
   std::vector<std::string> messages;
   TOEditor* editor = nullptr;
 };
@@ -87,7 +89,7 @@ TEST_F(Editor, EditedTextIsSavedThroughATemporaryAndARename) {
   // No temporary is left beside it.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator("."))
-    files += e.path().filename().string().find("lens_notes") != std::string::npos;
+    files += e.path().filename().string().find(stem) != std::string::npos;
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(messages.empty());
 }
