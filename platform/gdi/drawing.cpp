@@ -21,6 +21,13 @@ std::vector<POINT> ToDevice(const DeviceContext& dc, const POINT* points, int co
   return out;
 }
 
+// The part of a device box that can be seen: fills loop over its rows.
+RECT Seen(const RECT& r, const Painter& painter) {
+  RECT b = painter.DeviceBounds();
+  return RECT{std::max(r.left, b.left), std::max(r.top, b.top), std::min(r.right, b.right),
+              std::min(r.bottom, b.bottom)};
+}
+
 // The device box of logical corners, ordered.
 RECT DeviceBox(const DeviceContext& dc, int left, int top, int right, int bottom) {
   POINT a = dc.ToDevice(left, top);
@@ -43,6 +50,7 @@ void DrawBox(DeviceContext& dc, const RECT& r, double rx, double ry, bool null_p
     // Without a pen the filled area is one pixel narrower and lower.
     if (null_pen_shrinks) box = box.Grown(0, -1);
     SpanRows inside;
+    inside.limit = painter.DeviceBounds();
     FillBox(box, inside);
     painter.BrushRows(inside, brush);
     return;
@@ -50,6 +58,7 @@ void DrawBox(DeviceContext& dc, const RECT& r, double rx, double ry, bool null_p
   const LOGPEN& pen = dc.state.pen_data->log;
   SpanRows outline;
   SpanRows inside;
+  outline.limit = inside.limit = painter.DeviceBounds();
   OutlineBox(box, PenDeviceWidth(dc), pen.lopnStyle == PS_INSIDEFRAME, outline, &inside);
   painter.BrushRows(inside, brush);
   if (rx == 0 && PenIsStyled(dc)) {
@@ -68,9 +77,11 @@ void FillAndStroke(DeviceContext& dc, const std::vector<std::vector<POINT>>& pol
     for (POINT p : poly) shape.push_back({double(p.x), double(p.y)});
     shapes.push_back(std::move(shape));
   }
+  Painter painter(dc);
   SpanRows rows;
+  rows.limit = painter.DeviceBounds();
   FillPolygons(shapes, dc.state.poly_fill_mode == WINDING, rows);
-  Painter(dc).BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
+  painter.BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
   for (const std::vector<POINT>& poly : polygons) StrokePath(dc, poly, true);
 }
 
@@ -96,7 +107,9 @@ BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, 
   double t0 = angle(start);
   double t1 = angle(end);
   if (t1 <= t0) t1 += 2 * std::numbers::pi;
-  int steps = std::max(8, static_cast<int>(std::ceil((a + b) * (t1 - t0) / 2)));
+  // About two pixels a step, within reason for boxes far larger than the device.
+  constexpr double kMaxSteps = 1 << 14;
+  int steps = static_cast<int>(std::clamp(std::ceil((a + b) * (t1 - t0) / 2), 8.0, kMaxSteps));
   std::vector<POINT> arc;
   for (int i = 0; i <= steps; ++i) {
     double t = t0 + (t1 - t0) * i / steps;
@@ -212,7 +225,7 @@ BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int
 
 BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
   if (proc == nullptr) return FALSE;
-  TraceLine(x1, y1, x2, y2, [&](int x, int y) { proc(x, y, data); });
+  TraceLine(x1, y1, x2, y2, nullptr, [&](int x, int y, long long) { proc(x, y, data); });
   return TRUE;
 }
 
@@ -246,7 +259,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   BrushPaint paint = MakeBrushPaint(*dc, data.get());
   Painter painter(*dc, R2_COPYPEN);
-  for (int y = r.top; y < r.bottom; ++y) painter.BrushSpan(y, r.left, r.right, paint);
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) painter.BrushSpan(y, seen.left, seen.right, paint);
   return 1;
 }
 
@@ -256,14 +270,17 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   if (r.left >= r.right || r.top >= r.bottom) return 1;
+  Painter painter(*dc, R2_COPYPEN);
   SpanRows rows;
+  rows.limit = painter.DeviceBounds();
   rows.Add(r.top, r.left, r.right);
   rows.Add(r.bottom - 1, r.left, r.right);
-  for (int y = r.top; y < r.bottom; ++y) {
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) {
     rows.Add(y, r.left, r.left + 1);
     rows.Add(y, r.right - 1, r.right);
   }
-  Painter(*dc, R2_COPYPEN).BrushRows(rows, MakeBrushPaint(*dc, data.get()));
+  painter.BrushRows(rows, MakeBrushPaint(*dc, data.get()));
   return 1;
 }
 
@@ -272,6 +289,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   if (dc == nullptr || rect == nullptr) return FALSE;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   Painter painter(*dc, R2_NOT);
-  for (int y = r.top; y < r.bottom; ++y) painter.Span(y, r.left, r.right, 0);
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) painter.Span(y, seen.left, seen.right, 0);
   return TRUE;
 }

@@ -151,18 +151,26 @@ BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
 
 namespace {
 
+// A loop that only ever gets timer messages on the manual clock would spin
+// for ever when nothing else can arrive; after this many jumps in a row it is
+// told that nothing will.
+constexpr int kMaxTimerJumps = 10000;
+int g_timerJumps = 0;
+
 // Waits for input, a timer or nothing: false when nothing can ever arrive.
 bool WaitForSomething() {
   const int toTimer = MillisecondsToNextTimer();
   if (toTimer >= 0 && ManualClockOn()) {
+    if (++g_timerJumps > kMaxTimerJumps) {
+      g_timerJumps = 0;
+      return false;
+    }
     AdvanceManualClock(static_cast<DWORD>(toTimer));
     return true;
   }
-  DisplayBackend* d = CurrentDisplay();
-  if (d) {
-    const bool canArrive = d->ReadEvents(toTimer);
-    return canArrive || toTimer >= 0;
-  }
+  // A display waits for its input up to the next timer; without one (or
+  // headless) only a timer can come.
+  if (DisplayBackend* d = CurrentDisplay(); d && d->ReadEvents(toTimer)) return true;
   if (toTimer < 0) return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(toTimer));
   return true;
@@ -174,7 +182,10 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
   if (!msg) return -1;
   if (hwnd && !IsWindow(hwnd)) return -1;
   for (;;) {
-    if (PeekMessage(msg, hwnd, first, last, PM_REMOVE)) return msg->message == WM_QUIT ? FALSE : TRUE;
+    if (PeekMessage(msg, hwnd, first, last, PM_REMOVE)) {
+      if (msg->message != WM_TIMER) g_timerJumps = 0;
+      return msg->message == WM_QUIT ? FALSE : TRUE;
+    }
     if (hwnd && !IsWindow(hwnd)) return -1;
     if (!WaitForSomething()) {
       *msg = MakeMessage(nullptr, WM_QUIT, 0, 0);

@@ -201,10 +201,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     w->style &= ~WS_VISIBLE;
   }
   const bool shown = IsShown(*w);
-  // A moved top-level window keeps its pixels; anything else repaints.
+  // A moved top-level window keeps its pixels; a child that moved, came up
+  // or changed its place among its siblings repaints, as does any resize.
+  const bool restacked = !(wp.flags & SWP_NOZORDER) && w->IsChild();
   if (shown && !(wp.flags & SWP_NOREDRAW) &&
-      (resized || (wp.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW)) || (moved && w->IsChild()) ||
-       (!wasShown && !(wp.flags & SWP_NOZORDER))))
+      (resized || (wp.flags & SWP_FRAMECHANGED) || !wasShown || (w->IsChild() && (moved || restacked))))
     ExposeWhole(*w);
   else if (shown && (resized || (wp.flags & SWP_FRAMECHANGED)))
     InvalidateFrame(*w);

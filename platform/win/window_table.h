@@ -141,7 +141,10 @@ bool ManualClockOn();
 // coordinates. Returns false when the loop ended otherwise (capture taken,
 // window destroyed, quit).
 using TrackStep = void (*)(HWND hwnd, POINT screen, bool released, void* context);
-bool TrackMouse(HWND hwnd, TrackStep step, void* context);
+// With a tick, it also runs every repeatMs while the button is held (the
+// first time after a longer delay), at the last position seen.
+using TrackTick = void (*)(HWND hwnd, POINT screen, void* context);
+bool TrackMouse(HWND hwnd, TrackStep step, void* context, TrackTick tick = nullptr);
 // The default handling of a press on a standard scroll bar.
 void TrackScrollBar(HWND hwnd, int bar, POINT screen);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/platform/gdi/canvas.h"
 
 namespace {
@@ -269,6 +271,74 @@ TEST(Rects, SystemColourIndicesPlusOneFillLikeBrushes) {
   EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{15 + 1})), 1);
   EXPECT_EQ(canvas.At(1, 1), RGB(15, 30, 45));
   SetSystemColorSource(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Coordinates far outside the device cost no more than the visible part:
+// each call below would take minutes if it walked every pixel it names.
+TEST(WildCoordinates, DrawOnlyWhatIsVisible) {
+  constexpr int kFar = 1'000'000'000;
+  Canvas canvas(20, 20);
+  HPEN wide = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  HPEN dashed = CreatePen(PS_DASH, 1, RGB(0, 0, 0));
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    int inked;  // -1: some, not counted
+  };
+  const Case cases[] = {
+      {"line", [&] { MoveToEx(canvas.dc, -kFar, 5, nullptr); LineTo(canvas.dc, kFar, 5); }, 20},
+      {"steep line", [&] { MoveToEx(canvas.dc, 5, -kFar, nullptr); LineTo(canvas.dc, 6, kFar); }, 20},
+      {"diagonal", [&] { MoveToEx(canvas.dc, -kFar, -kFar, nullptr); LineTo(canvas.dc, kFar, kFar); }, 20},
+      {"dashed", [&] {
+         SelectObject(canvas.dc, dashed);
+         MoveToEx(canvas.dc, -kFar, 5, nullptr);
+         LineTo(canvas.dc, kFar, 5);
+         SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+       }, -1},
+      {"wide", [&] {
+         SelectObject(canvas.dc, wide);
+         MoveToEx(canvas.dc, -kFar, 5, nullptr);
+         LineTo(canvas.dc, kFar, 5);
+         SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+       }, 60},
+      {"rectangle", [&] { Rectangle(canvas.dc, -kFar, -kFar, kFar, kFar); }, 400},
+      {"ellipse", [&] { Ellipse(canvas.dc, -kFar, -kFar, kFar, kFar); }, 400},
+      {"polygon", [&] {
+         POINT p[] = {{-kFar, -kFar}, {kFar, -kFar}, {0, kFar}};
+         Polygon(canvas.dc, p, 3);
+       }, 400},
+      {"fill", [&] {
+         RECT r{-kFar, -kFar, kFar, kFar};
+         FillRect(canvas.dc, &r, GetStockBrush(BLACK_BRUSH));
+       }, 400},
+      {"frame", [&] {
+         RECT r{-kFar, 0, kFar, kFar};
+         FrameRect(canvas.dc, &r, GetStockBrush(BLACK_BRUSH));
+       }, 20},
+      {"arc", [&] { Arc(canvas.dc, -kFar, -kFar, kFar, kFar, 0, 0, 0, 0); }, 0},
+      {"stretch", [&] {
+         StretchBlt(canvas.dc, -kFar, -kFar, 2 * kFar, 2 * kFar, canvas.dc, 0, 0, 1, 1, DSTINVERT);
+       }, 400},
+  };
+  SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+  for (const Case& c : cases) {
+    canvas.Fill(RGB(255, 255, 255));
+    c.draw();
+    std::size_t inked = canvas.Inked().size();
+    if (c.inked < 0) {
+      EXPECT_GT(inked, 0u) << c.name;
+    } else {
+      EXPECT_EQ(inked, static_cast<std::size_t>(c.inked)) << c.name;
+    }
+  }
+  SelectObject(canvas.dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(wide);
+  DeleteObject(dashed);
+  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 32, nullptr), nullptr);
 }
 
 }  // namespace

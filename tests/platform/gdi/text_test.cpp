@@ -137,6 +137,45 @@ TEST(Text, TextOutDrawsWithinItsAlignedCell) {
   }
 }
 
+// Readable text: letters rendered large have their shapes.
+TEST(Text, GlyphsHaveTheirShapes) {
+  for (const char* face : {"Arial", "Courier New", "Times New Roman", "System"}) {
+    auto ink_of = [&](const char* letter) {
+      Canvas canvas(60, 60);
+      HFONT font = Font(face, -40);
+      SelectObject(canvas.dc, font);
+      SetBkMode(canvas.dc, TRANSPARENT);
+      TextOut(canvas.dc, 10, 5, letter, 1);
+      // Count only well covered pixels, not the smoothed edges.
+      Raster r = canvas.Pixels();
+      RECT box{60, 60, -1, -1};
+      for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+          if ((r.At(x, y) & 0xFF) < 128) {
+            box.left = std::min<LONG>(box.left, x);
+            box.top = std::min<LONG>(box.top, y);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+          }
+        }
+      }
+      SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+      DeleteObject(font);
+      return std::make_pair(box, r);
+    };
+    auto [o, o_pixels] = ink_of("O");
+    int cx = (o.left + o.right) / 2;
+    int cy = (o.top + o.bottom) / 2;
+    EXPECT_EQ(o_pixels.At(cx, cy), 0xFFFFFFu) << face << ": O has a hole";
+    EXPECT_LT(o_pixels.At(o.left + 2, cy) & 0xFF, 128u) << face << ": O has a left side";
+    EXPECT_GT(o.bottom - o.top, 20) << face;
+    auto [dash, dash_pixels] = ink_of("-");
+    EXPECT_LT(dash.bottom - dash.top, 8) << face;
+    EXPECT_GT(dash.right - dash.left, dash.bottom - dash.top) << face;
+    EXPECT_GT(dash.top, o.top + 8) << face << ": a dash sits mid-height";
+  }
+}
+
 TEST(Text, OpaqueBackgroundFillsTheCell) {
   Canvas canvas(80, 30);
   HFONT font = Font("Arial", 16);

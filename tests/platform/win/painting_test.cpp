@@ -102,3 +102,20 @@ TEST_F(Painting, DefaultEraseFillsWithTheClassBrushInTheTopLevelRaster) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ControlColors, DefaultsAreTheClassicFieldAndFaceColours) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Colours", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
+  const HDC dc = GetDC(w);
+  EXPECT_EQ(SendMessage(w, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), 0),
+            reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW)));
+  EXPECT_EQ(SendMessage(w, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0),
+            reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+  EXPECT_NE(GetSysColorBrush(COLOR_BTNFACE), nullptr);
+  EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), GetSysColorBrush(COLOR_BTNFACE));
+  ReleaseDC(w, dc);
+}
+
+}  // namespace
