@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/handle_table.h"
@@ -85,58 +84,6 @@ void FillAndStroke(DeviceContext& dc, const std::vector<std::vector<POINT>>& pol
   for (const std::vector<POINT>& poly : polygons) StrokePath(dc, poly, true);
 }
 
-enum class ArcKind { Arc, Pie, Chord };
-
-BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4,
-             ArcKind kind) {
-  DeviceContext* dc = FindDc(hdc);
-  if (dc == nullptr) return FALSE;
-  RECT r = DeviceBox(*dc, left, top, right, bottom);
-  POINT start = dc->ToDevice(x3, y3);
-  POINT end = dc->ToDevice(x4, y4);
-  // Counter-clockwise in logical space turns clockwise when the mapping
-  // mirrors one axis.
-  bool mirrored = (dc->state.viewport_extent.cx < 0) != (dc->state.window_extent.cx < 0);
-  bool flipped = (dc->state.viewport_extent.cy < 0) != (dc->state.window_extent.cy < 0);
-  if (mirrored != flipped) std::swap(start, end);
-  double cx = (r.left + r.right - 1) / 2.0;
-  double cy = (r.top + r.bottom - 1) / 2.0;
-  double a = (r.right - r.left - 1) / 2.0;
-  double b = (r.bottom - r.top - 1) / 2.0;
-  auto angle = [&](POINT p) { return std::atan2(-(p.y - cy) * a, (p.x - cx) * b); };
-  double t0 = angle(start);
-  double t1 = angle(end);
-  if (t1 <= t0) t1 += 2 * std::numbers::pi;
-  // About two pixels a step, within reason for boxes far larger than the device.
-  constexpr double kMaxSteps = 1 << 14;
-  int steps = static_cast<int>(std::clamp(std::ceil((a + b) * (t1 - t0) / 2), 8.0, kMaxSteps));
-  std::vector<POINT> arc;
-  for (int i = 0; i <= steps; ++i) {
-    double t = t0 + (t1 - t0) * i / steps;
-    POINT p{static_cast<LONG>(std::lround(cx + a * std::cos(t))),
-            static_cast<LONG>(std::lround(cy - b * std::sin(t)))};
-    if (arc.empty() || p.x != arc.back().x || p.y != arc.back().y) arc.push_back(p);
-  }
-  switch (kind) {
-    case ArcKind::Arc:
-      StrokePath(*dc, arc, false);
-      break;
-    case ArcKind::Pie:
-    {
-      std::vector<POINT> pie;
-      pie.reserve(arc.size() + 1);
-      pie.push_back(POINT{static_cast<LONG>(std::lround(cx)), static_cast<LONG>(std::lround(cy))});
-      for (POINT p : arc) pie.push_back(p);
-      FillAndStroke(*dc, {pie});
-      break;
-    }
-    case ArcKind::Chord:
-      FillAndStroke(*dc, {arc});
-      break;
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 DWORD MoveTo(HDC hdc, int x, int y) {
@@ -209,18 +156,6 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   RECT r = DeviceBox(*dc, left, top, right, bottom);
   DrawBox(*dc, r, (r.right - r.left) / 2.0, (r.bottom - r.top) / 2.0, false);
   return TRUE;
-}
-
-BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Arc);
-}
-
-BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Pie);
-}
-
-BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Chord);
 }
 
 BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {

@@ -46,6 +46,15 @@ void WideSegment(POINT a, POINT b, int width, SpanRows& rows) {
 
 }  // namespace
 
+void AddSolidLine(POINT a, POINT b, int width, SpanRows& rows) {
+  if (width > 1) {
+    WideSegment(a, b, width, rows);
+    return;
+  }
+  TraceLine(a.x, a.y, b.x, b.y, &rows.limit, [&](int x, int y, long long) { rows.Add(y, x, x + 1); });
+  rows.Add(b.y, b.x, b.x + 1);
+}
+
 int PenDeviceWidth(const DeviceContext& dc) {
   if (!dc.state.pen_data) return 1;
   int w = std::abs(dc.LengthToDeviceX(dc.state.pen_data->log.lopnWidth.x));

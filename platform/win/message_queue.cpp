@@ -146,7 +146,9 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
   if (!msg) return FALSE;
   if (DisplayBackend* d = CurrentDisplay()) d->ReadEvents(0);
-  return PeekInternal(msg, hwnd, first, last, flags) ? TRUE : FALSE;
+  if (PeekInternal(msg, hwnd, first, last, flags)) return TRUE;
+  PresentOwnDcWindows();
+  return FALSE;
 }
 
 namespace {

@@ -56,6 +56,7 @@ struct Window {
   bool frameDirty = false;
   bool redraw = true;  // WM_SETREDRAW
   bool ncActive = false;  // the caption shows active (WM_NCACTIVATE)
+  HDC ownDc = nullptr;    // CS_OWNDC: the one client DC, kept for the window's life
 
   bool destroying = false;
   bool minimized = false;
@@ -104,6 +105,13 @@ void InvalidateFrame(Window& w);
 void PaintFrameIfDirty(HWND hwnd);
 // A window in the paint order (parents first) that wants WM_PAINT; null if none.
 HWND NextWindowToPaint(HWND within);
+// Windows with their own DC draw through it at any time, not only between
+// GetDC and ReleaseDC: its target follows every change of place, and what it
+// drew is shown when the queue runs dry.
+void RefreshOwnDcs();
+void PresentOwnDcWindows();
+void ForgetOwnDc(HWND hwnd);
+
 // The target of a DC this layer made; null for others.
 const DeviceTarget* TargetOfDc(HDC dc);
 // Erases the background of the DC's part with the class brush.

@@ -198,6 +198,52 @@ TEST(Shapes, RoundRectPieChordAndArcDrawInsideTheirBox) {
   EXPECT_EQ(canvas.At(30, 20), kWhite);  // an arc fills nothing
 }
 
+TEST(Shapes, ArcsLieOnTheOutlineOfTheirEllipse) {
+  Canvas ellipse(50, 40);
+  SelectObject(ellipse.dc, GetStockObject(NULL_BRUSH));
+  Ellipse(ellipse.dc, 3, 4, 47, 36);
+  Pixels outline = ellipse.Inked();
+  // The same start and end point: the whole outline.
+  Canvas full(50, 40);
+  Arc(full.dc, 3, 4, 47, 36, 0, 20, 0, 20);
+  EXPECT_EQ(full.Inked(), outline);
+  // A quarter, from the top counter-clockwise to the left: the upper left.
+  Canvas quarter(50, 40);
+  Arc(quarter.dc, 3, 4, 47, 36, 25, 0, 0, 20);
+  Pixels part = quarter.Inked();
+  EXPECT_GT(part.size(), outline.size() / 5);
+  EXPECT_LT(part.size(), outline.size() / 3);
+  for (auto p : part) {
+    EXPECT_TRUE(outline.count(p)) << p.first << "," << p.second;
+    EXPECT_LE(p.first, 25);
+    EXPECT_LE(p.second, 20);
+  }
+}
+
+TEST(Shapes, PiesAndChordsDrawEachPixelOnce) {
+  for (bool pie : {true, false}) {
+    Canvas canvas(50, 50);
+    Raster before = canvas.Pixels();
+    SetROP2(canvas.dc, R2_XORPEN);
+    SelectObject(canvas.dc, GetStockObject(WHITE_PEN));
+    SelectObject(canvas.dc, GetStockObject(GRAY_BRUSH));
+    auto draw = [&] {
+      if (pie) {
+        Pie(canvas.dc, 5, 5, 45, 45, 50, 25, 25, 50);
+      } else {
+        Chord(canvas.dc, 5, 5, 45, 45, 50, 25, 25, 50);
+      }
+    };
+    draw();
+    // Outline pixels are black (white XOR white), the inside grey-on-white.
+    EXPECT_EQ(canvas.At(44, 25), RGB(0, 0, 0)) << pie;
+    EXPECT_EQ(canvas.At(30, 20), RGB(127, 127, 127)) << pie;
+    EXPECT_EQ(canvas.At(38, 38), RGB(255, 255, 255)) << pie;  // the part left out
+    draw();
+    EXPECT_EQ(canvas.Pixels().pixels, before.pixels) << pie;
+  }
+}
+
 TEST(Rects, FillFrameAndInvert) {
   Canvas canvas(10, 10);
   RECT r{2, 2, 7, 6};

@@ -191,6 +191,37 @@ TEST(Text, OpaqueBackgroundFillsTheCell) {
   DeleteObject(font);
 }
 
+TEST(Text, ExtTextOutSpacingAndTheCurrentPosition) {
+  Canvas canvas(200, 40);
+  HFONT font = Font("Arial", 16);
+  SelectObject(canvas.dc, font);
+  SetBkMode(canvas.dc, TRANSPARENT);
+  const int dx[] = {40, 40, 40};
+  ExtTextOut(canvas.dc, 10, 5, 0, nullptr, "iii", 3, dx);
+  RECT ink = canvas.InkBox();
+  EXPECT_GE(ink.right - ink.left, 80);  // three letters 40 pixels apart
+  // ETO_OPAQUE fills the rectangle, ETO_CLIPPED keeps the text inside it.
+  canvas.Fill(RGB(255, 255, 255));
+  SetBkColor(canvas.dc, RGB(0, 255, 0));
+  RECT box{0, 0, 30, 40};
+  ExtTextOut(canvas.dc, 10, 5, ETO_OPAQUE | ETO_CLIPPED, &box, "WWWWWW", 6, nullptr);
+  EXPECT_EQ(canvas.At(0, 39), RGB(0, 255, 0));
+  EXPECT_LE(canvas.InkBox().right, 30);
+  // TA_UPDATECP: text starts at the current position and moves it on.
+  canvas.Fill(RGB(255, 255, 255));
+  SetTextAlign(canvas.dc, TA_UPDATECP);
+  MoveToEx(canvas.dc, 100, 5, nullptr);
+  TextOut(canvas.dc, 0, 0, "ab", 2);
+  SIZE size;
+  GetTextExtentPoint(canvas.dc, "ab", 2, &size);
+  POINT p;
+  GetCurrentPositionEx(canvas.dc, &p);
+  EXPECT_EQ(p.x, 100 + size.cx);
+  EXPECT_GE(canvas.InkBox().left, 100);
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
 TEST(Text, TurnedTextRunsUpwards) {
   Canvas canvas(60, 120);
   HFONT font = Font("Arial", 16, FW_NORMAL, 900);
@@ -253,6 +284,10 @@ TEST(DrawText, AlignsWithinTheRectangleAndClipsToIt) {
     EXPECT_GE(ink.top, 12) << format;
     EXPECT_LE(ink.bottom, 28) << format;
   }
+  canvas.Fill(RGB(255, 255, 255));
+  RECT bottom{20, 0, 180, 40};
+  EXPECT_EQ(DrawText(canvas.dc, "Wide", 4, &bottom, DT_SINGLELINE | DT_BOTTOM), 40);
+  EXPECT_GE(canvas.InkBox().top, 24);
   canvas.Fill(RGB(255, 255, 255));
   RECT small{0, 0, 10, 40};
   DrawText(canvas.dc, "Wide text", -1, &small, DT_LEFT);
