@@ -195,3 +195,24 @@ TEST(FrameInteraction, APressNeverReleasedDoesNotHangAHeadlessTest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameInteraction, AQuitPostedDuringADragIsKeptForTheMainLoop) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Quit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  windows.RunUntilIdle();
+  windows.OnMessage(w, [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_MOVE) PostQuitMessage(0);
+    return false;
+  });
+  InjectMouseMove(POINT{200, 110});
+  InjectMouseButton(MouseButton::Left, true, POINT{200, 110});
+  InjectMouseMove(POINT{220, 120});
+  MSG m;
+  while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message != WM_QUIT) DispatchMessage(&m);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 0u);
+}
+
+}  // namespace
