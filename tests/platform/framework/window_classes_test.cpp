@@ -7,7 +7,6 @@
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/edit.h"
-#include "platform/display/headless_display.h"
 #include "platform/framework/application.h"
 #include "platform/framework/button.h"
 #include "platform/framework/dialog.h"
@@ -23,16 +22,9 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/virtual_keys.h"
 #include "tests/fixtures/resources/controls_ids.h"
+#include "tests/platform/controls/headless_screen.h"
 
 namespace {
-
-void UseHeadlessScreen() {
-  static const bool attached = [] {
-    AttachDisplay(std::make_unique<HeadlessDisplay>());
-    return true;
-  }();
-  (void)attached;
-}
 
 // A dialog whose control objects are bound to the template's controls, as
 // the program's dialogs are.
