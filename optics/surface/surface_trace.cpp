@@ -61,7 +61,7 @@ inline double HalfX(double x, double y) {
 }
 
 // Outside the external bound (local z, y of the hit point).
-bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
+inline bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
   const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
   switch (g.BoundTypeExt) {
@@ -77,7 +77,7 @@ bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   }
 }
 
-bool InsideInternal(const TGeneralParameters& g, double z, double y) {
+inline bool InsideInternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
   const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
   switch (g.BoundTypeInt) {
@@ -159,11 +159,104 @@ HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], 
   return term;
 }
 
-}  // namespace
+// An untilted sphere (a conic without eccentricity) or plane, without
+// hologram, zones or numerical solver: the general trace below with the
+// constants of these shapes folded in (no rotation, A = 1 of the conic, no
+// turn of a ray travelling towards +x, no sign factor for a refraction), so
+// that it gives the same results to the bit with far fewer operations.
+bool IsPlainSphereOrPlane(const TSurface& s) {
+  const TGeneralParameters& g = s.General;
+  if (s.Tilted || s.Hoe != nullptr || s.NumericShape != 0 || s.RasterZones.data != nullptr)
+    return false;
+  return g.R == 0.0 || (g.Ex == 0.0 && (g.TypeAspher == ShapeSphere || g.TypeAspher == ShapeConic));
+}
 
-int TSurface::TraceRay(TCurrentRay& ray) const {
-  const TGeneralParameters& g = General;
-  const double* m = Tilted ? Rotation.data : nullptr;
+int TracePlainSphereOrPlane(const TGeneralParameters& g, TCurrentRay& ray) {
+  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+  const bool backwards = d[0] < 0.0;
+  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
+                       backwards ? -d[2] : d[2]};
+  double t = -p[0] / f[0];
+  double n[3] = {1.0, 0.0, 0.0};
+  double q[3];
+  if (g.R == 0.0) {
+    for (int i = 0; i < 3; ++i) q[i] = p[i] + t * f[i];
+  } else {
+    // ConicRoot with A = 1.
+    const double y = p[1] + t * f[1], z = p[2] + t * f[2];
+    const double b = 2.0 * (z * f[2] + y * f[1] - g.R * f[0]);
+    const double c = z * z + y * y;
+    double disc = b * b - 4.0 * c;
+    if (std::fabs(disc) < kFlatQuadratic) disc = 0.0;
+    if (disc < 0.0) return StopRay(ray, RayNoIntersection);
+    const double root = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    if (root != 0.0) t += c / root;
+    for (int i = 0; i < 3; ++i) q[i] = p[i] + t * f[i];
+    const double curv = 1.0 / g.R;
+    n[0] = 1.0 - q[0] * curv;
+    n[1] = -q[1] * curv;
+    n[2] = -q[2] * curv;
+  }
+  if ((n[0] < 0.0) != backwards)
+    for (double& v : n) v = -v;
+
+  bool bounded = false;
+  if (OutsideExternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayOutsideBound;
+  } else if (g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle) {
+    ray.Lost = 0;
+    ray.Code = RayPassed;
+  }
+  if (InsideInternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayInsideObscuration;
+  }
+  if (bounded && ray.Status == 0) return ray.Code;
+
+  double mu = g.NBefore / g.NAfter;
+  double c = Dot(d, n);
+  if (std::fabs(c) > kCosineTolerance) return StopRay(ray, RayNoIntersection);
+  if (std::fabs(c) > 1.0) c = c > 0.0 ? 1.0 : -1.0;
+  const double delta = 1.0 - mu * mu * (1.0 - c * c);
+  double kn, kd;
+  if (delta < 0.0) {
+    ray.Lost = 1;
+    ray.Code = RayTotalReflection;
+    kn = -(c + c);  // sign -1, mu -1 and root c of the general path
+    kd = 1.0;
+  } else if (mu >= 0.0) {
+    kn = std::sqrt(delta) - mu * c;
+    kd = mu;
+  } else {
+    kn = -(std::sqrt(delta) - mu * c);
+    kd = -mu;
+  }
+  double e[3];
+  for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
+  MakeUnit(e);
+  for (double& v : e)
+    if (std::fabs(v) < kTinyMagnitude) v = 0.0;
+  ray.Pos[0] = q[0] + g.Dx;
+  ray.Pos[1] = q[1] + g.Dy;
+  ray.Pos[2] = q[2] + g.Dz;
+  ray.Dir[0] = e[0];
+  ray.Dir[1] = e[1];
+  ray.Dir[2] = e[2];
+  ray.Step = t;
+  return ray.Lost == 0 ? RayPassed : ray.Code;
+}
+
+// Every surface: rotation, the conic root or the numerical solver, the
+// holographic term. Kept out of line so that the short path above does not
+// pay for its registers and stack.
+[[gnu::noinline]] int TraceGeneral(const TSurface& s, TCurrentRay& ray) {
+  const TGeneralParameters& g = s.General;
+  const double* m = s.Tilted ? s.Rotation.data : nullptr;
   double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
   double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
   if (m) {
@@ -187,7 +280,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
 
   double n[3];
-  if (NumericShape == 0 && RasterZones.data == nullptr) {
+  if (s.NumericShape == 0 && s.RasterZones.data == nullptr) {
     if (g.R == 0.0) {
       n[0] = 1.0;
       n[1] = 0.0;
@@ -205,7 +298,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
-    const int found = Intersect(q[0], q[1], q[2], f[0], f[1], f[2], n);
+    const int found = s.Intersect(q[0], q[1], q[2], f[0], f[1], f[2], n);
     if (!found || n[0] == 0.0) {
       // Stopped where the solver gave up, so that the ray can be drawn there.
       ray.Step = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
@@ -247,8 +340,8 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   if (std::fabs(c) > 1.0) c = c > 0.0 ? 1.0 : -1.0;
   double delta = 1.0 - mu * mu * (1.0 - c * c);
   HoeTerm hoe;
-  if (Hoe != nullptr) {
-    hoe = HologramAt(*Hoe, g.NAfter, q, n);
+  if (s.Hoe != nullptr) {
+    hoe = HologramAt(*s.Hoe, g.NAfter, q, n);
     delta -= 2.0 * hoe.g * mu * Dot(d, hoe.T) + hoe.g * hoe.g * Dot(hoe.T, hoe.T);
     t += hoe.phase * hoe.g * g.NAfter / g.NBefore;
   }
@@ -266,7 +359,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   const double kn = sign * (root - mu * c), kd = sign * mu;
   double e[3];
   for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
-  if (Hoe != nullptr)
+  if (s.Hoe != nullptr)
     for (int i = 0; i < 3; ++i) e[i] += sign * hoe.g * hoe.T[i];
   MakeUnit(e);
   for (double& v : e)
@@ -283,6 +376,13 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   ray.Dir[2] = e[2];
   ray.Step = t;
   return ray.Lost == 0 ? RayPassed : ray.Code;
+}
+
+}  // namespace
+
+int TSurface::TraceRay(TCurrentRay& ray) const {
+  if (IsPlainSphereOrPlane(*this)) return TracePlainSphereOrPlane(General, ray);
+  return TraceGeneral(*this, ray);
 }
 
 int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
