@@ -64,6 +64,32 @@ function(ruv_test)
     DISCOVERY_MODE PRE_TEST)
 endfunction()
 
+# ruv_resource_scripts(TARGET <target> SCRIPTS <script.rc...> [INCLUDES <dirs...>])
+# Compiles each resource script into C++ tables and builds them into the
+# target, where they register themselves at start-up. A fault in a script
+# fails the build with its file and line.
+function(ruv_resource_scripts)
+  cmake_parse_arguments(A "" "TARGET" "SCRIPTS;INCLUDES" ${ARGN})
+  set(include_args)
+  foreach(dir IN LISTS A_INCLUDES)
+    list(APPEND include_args -I ${dir})
+  endforeach()
+  foreach(script IN LISTS A_SCRIPTS)
+    get_filename_component(script ${script} ABSOLUTE)
+    get_filename_component(stem ${script} NAME_WE)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/rc/${A_TARGET}_${stem}.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/rc
+      COMMAND resource_compiler ${include_args} -o ${out} -d ${out}.d ${script}
+      DEPENDS resource_compiler ${script}
+      DEPFILE ${out}.d
+      COMMENT "Compiling resource script ${stem}.rc"
+      VERBATIM)
+    target_sources(${A_TARGET} PRIVATE ${out})
+  endforeach()
+  target_link_libraries(${A_TARGET} PRIVATE platform_resources)
+endfunction()
+
 # ruv_benchmark(NAME <target> [DEPS <targets...>]): built, never run by ctest.
 function(ruv_benchmark)
   cmake_parse_arguments(A "" "NAME" "DEPS;SOURCES" ${ARGN})

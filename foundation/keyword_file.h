@@ -20,9 +20,11 @@
 // Writers replace one section at a time: Open in an update mode gives the
 // stream to print into; RewriteSection names the section whose body the
 // printed lines replace. Every other section keeps its bytes and place; a
-// missing section is appended. The new file is built in "readnf.tmp" beside
-// the data file and the data file is replaced only when the new file is
-// complete, so a failed or interrupted update leaves the old file whole.
+// missing section is appended. The new file is built in a working file beside
+// the data file, which has no name once created, so that updates running at
+// once in one directory cannot meet; the data file is replaced only when the
+// new file is complete, so a failed or interrupted update leaves the old file
+// whole. A "readnf.tmp" left beside the file by earlier versions is removed.
 //
 // Values are stored only at indexes below the count given at registration, so
 // a file cannot write past the caller's arrays.
@@ -129,7 +131,7 @@ class TRead1NF {
   // Writes a line to the file under construction; 0 without one.
   int WriteSection(const std::string& line);
 
-  // Completes a pending update, closes the files and removes "readnf.tmp".
+  // Completes a pending update and closes the files.
   void Close();
 
   // True once an update could not be written; the data file then still holds

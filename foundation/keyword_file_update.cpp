@@ -1,6 +1,8 @@
-#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
@@ -41,12 +43,14 @@ std::string TRead1NF::TempPath() const {
 }
 
 std::FILE* TRead1NF::OpenForUpdate(int openMode) {
-  // A working file left behind, or another object's, is unlinked rather than
-  // shared: an open stream keeps its own file.
-  const std::string tempPath = TempPath();
-  ::unlink(tempPath.c_str());
-  const int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+  // The working file has no name once created, so updates running at the same
+  // time in one directory (two programs, or two files) cannot meet in it.
+  std::string pattern = TempPath() + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
   if (fd < 0) return nullptr;
+  ::unlink(name.data());
   temp = ::fdopen(fd, "w+b");
   if (!temp) {
     ::close(fd);
@@ -61,7 +65,6 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
   if (!file && openMode == 1 && FileExists(fileName)) {
     std::fclose(temp);
     temp = nullptr;
-    ::unlink(tempPath.c_str());
     return nullptr;
   }
   if (!file) file = std::tmpfile();
@@ -69,7 +72,6 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
   if (!file) {
     std::fclose(temp);
     temp = nullptr;
-    ::unlink(tempPath.c_str());
     return nullptr;
   }
   return temp;

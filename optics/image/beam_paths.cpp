@@ -20,7 +20,9 @@ constexpr std::intptr_t kSystemOwned = 1;
 
 }  // namespace
 
-COLORREF BeamColor(int beam) { return kBeamColors[beam % kBeamColorCount]; }
+COLORREF BeamColor(int beam) {
+  return kBeamColors[beam % kBeamColorCount];
+}
 
 TBeamPaths TSystemImage::TraceBeams(TBeamsPar& beams) {
   TBeamPaths result;
@@ -34,7 +36,8 @@ TBeamPaths TSystemImage::TraceBeams(TBeamsPar& beams) {
     // The owner built these rays; they are traced as they are.
     const int cells = beams.Rays.nx * beams.Rays.ny;
     if (fields.Allocate(cells > 0 ? cells : 1, 1))
-      for (int b = 0; b < fields.nx; ++b) fields.data[b] = cells > 0 ? beams.Rays.data[b].Field : 0.0;
+      for (int b = 0; b < fields.nx; ++b)
+        fields.data[b] = cells > 0 ? beams.Rays.data[b].Field : 0.0;
   }
 
   const int cells = beams.Rays.nx * beams.Rays.ny;

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kFormatName = "RuvOpticalSystem";
 constexpr const char* kScratchName = "/~~Clip.tmp";
 
-UINT SystemFormat() { return RegisterClipboardFormat(kFormatName); }
+UINT SystemFormat() {
+  return RegisterClipboardFormat(kFormatName);
+}
 
 std::string ScratchFile() {
   const std::string directory = TemporaryDirectory();
@@ -67,4 +69,6 @@ int GetSystemFromClipboard(TSystemImage& system, HWND owner) {
   return system.Assign(pasted, 1);
 }
 
-int ClipboardHasSystem() { return IsClipboardFormatAvailable(SystemFormat()) ? 1 : 0; }
+int ClipboardHasSystem() {
+  return IsClipboardFormatAvailable(SystemFormat()) ? 1 : 0;
+}

@@ -13,9 +13,13 @@ namespace {
 
 constexpr UINT kDefaultBeep = 0xFFFFFFFF;
 
-DPOINT3 Minus(DPOINT3 a, DPOINT3 b) { return DPOINT3{a.x - b.x, a.y - b.y, a.z - b.z}; }
+DPOINT3 Minus(DPOINT3 a, DPOINT3 b) {
+  return DPOINT3{a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
-int PointCount(const TConfigurationParameters& c) { return c.dXYZ.nx * c.dXYZ.ny; }
+int PointCount(const TConfigurationParameters& c) {
+  return c.dXYZ.nx * c.dXYZ.ny;
+}
 
 }  // namespace
 
@@ -112,7 +116,9 @@ void TSystemImage::DeleteConfiguration(int i) {
   Modified = 1;
 }
 
-void TSystemImage::BaseConfiguration() { ApplyConfiguration(0); }
+void TSystemImage::BaseConfiguration() {
+  ApplyConfiguration(0);
+}
 
 void TSystemImage::NextConfiguration() {
   if (CurrentConfiguration + 1 >= ConfigurationCount())

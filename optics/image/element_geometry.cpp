@@ -14,8 +14,8 @@ constexpr int kDetailedOutlinePoints = 101;
 
 int OutlineBudget(const TSurface& s) {
   const int type = s.GetType();
-  const bool detailed = s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeTorus ||
-                        type == ShapeRingTorus;
+  const bool detailed =
+      s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeTorus || type == ShapeRingTorus;
   return detailed ? kDetailedOutlinePoints : kOutlinePoints;
 }
 
@@ -56,8 +56,7 @@ std::vector<DPOINT> PairPolygon(const TSurface& first, const TSurface& second) {
 std::vector<DPOINT> SurfaceOutline(const TSurface& surface, int side) {
   if (surface.General.DextY == 0.0) return {};
   std::vector<DPOINT> points(static_cast<std::size_t>(OutlineBudget(surface)));
-  if (!surface.ComputeProfile(static_cast<int>(points.size()), points.data(), side, 0.0, 0.0,
-                              0.0))
+  if (!surface.ComputeProfile(static_cast<int>(points.size()), points.data(), side, 0.0, 0.0, 0.0))
     return {};
   return points;
 }
@@ -77,8 +76,7 @@ bool ElementContains(const TOpticalElement& element, DPOINT p, double tolerance)
   // Cemented groups: the union of the cells between neighbours, each filled
   // by the even-odd rule.
   for (int k = 0; k + 1 < n; ++k)
-    if (Winding(PairPolygon(*element.Surface(k), *element.Surface(k + 1)), p) % 2 != 0)
-      return true;
+    if (Winding(PairPolygon(*element.Surface(k), *element.Surface(k + 1)), p) % 2 != 0) return true;
   return false;
 }
 

@@ -150,7 +150,8 @@ void TSystemImage::InsertElement(TOpticalSystem* element, int after, double x, d
   const double sx = points.data[last].x - points.data[after + 1].x;
   const double sy = points.data[last].y - points.data[after + 1].y;
   double delta = RayAngle(points, last) - RayAngle(points, after);
-  if (std::fabs(std::fabs(delta) - M_PI) < kHalfTurnTolerance) delta = std::copysign(kHalfTurn, delta);
+  if (std::fabs(std::fabs(delta) - M_PI) < kHalfTurnTolerance)
+    delta = std::copysign(kHalfTurn, delta);
   ShiftSurfaces(*this, last + 1, 0, sx, sy, 0.0, 0);
   RotateSurfacesAboutSurface(*this, last + 1, Count() - 1, last, DPOINT3{0.0, 0.0, delta});
 }

@@ -21,9 +21,8 @@ constexpr double kCoarsePupilGrid = 10.0;
 bool ImageValue(TOpticalSystem& system, double field, double pupil, double& value) {
   TCurrentRay ray = MakeStartRay(system, field, 0.0, pupil, 0.0);
   if (TraceRay(system, ray, 1, nullptr, 0) != 1) return false;
-  value = system.Info.ImageFinite == 0
-              ? kMilliradiansPerRadian * std::atan(ray.Dir[1] / ray.Dir[0])
-              : ray.Pos[1];
+  value = system.Info.ImageFinite == 0 ? kMilliradiansPerRadian * std::atan(ray.Dir[1] / ray.Dir[0])
+                                       : ray.Pos[1];
   return true;
 }
 

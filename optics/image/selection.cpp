@@ -12,7 +12,9 @@
 
 namespace {
 
-bool IsSelected(const TSurface& s) { return s.EditData && s.EditData->Selected; }
+bool IsSelected(const TSurface& s) {
+  return s.EditData && s.EditData->Selected;
+}
 
 void SetSelected(TSurface& s, int on) {
   if (s.EditData) s.EditData->Selected = on;

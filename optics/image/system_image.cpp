@@ -12,7 +12,9 @@ TSystemImage::~TSystemImage() {
   FreeElements();
 }
 
-void TSystemImage::FreeElements() { Elements.Allocate(0, 0); }
+void TSystemImage::FreeElements() {
+  Elements.Allocate(0, 0);
+}
 
 void TSystemImage::Clear() {
   FreeElements();

@@ -18,6 +18,7 @@
 #include "foundation/points.h"
 #include "foundation/string_class.h"
 #include "optics/image/beam_paths.h"
+#include "optics/image/cardinal_marks.h"
 #include "optics/image/optical_element.h"
 #include "optics/surface/beams_par.h"
 #include "optics/system/configuration_parameters.h"
@@ -80,6 +81,12 @@ class TSystemImage : public TOpticalSystem {
   // ShowCourseBeam is on and there are elements. A set owned by the system is
   // rebuilt from AlfaM; a foreign set gives AlfaM its field values.
   TBeamPaths TraceBeams(TBeamsPar& beams);
+
+  // --- cardinal planes (cardinal_marks.cpp) -------------------------------
+  // Pupils, principal planes and aperture stop for the view whose world
+  // window is 2 * viewHalfHeight high; nothing unless ShowCardinalPlanes is
+  // on and the system has three surfaces. The system's values are kept.
+  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight);
 
   // --- configurations (configurations.cpp) --------------------------------
   // i < 0: the current one; i at or past the count: configuration 0.
@@ -163,8 +170,8 @@ class TSystemImage : public TOpticalSystem {
   int LensAnimation = 0;
 
   int NStepUndoMax = 10;
-  int UndoCounter = 0;   // step now shown; 0 before the first snapshot
-  int RedoLimit = 0;     // one past the newest step saved
+  int UndoCounter = 0;     // step now shown; 0 before the first snapshot
+  int RedoLimit = 0;       // one past the newest step saved
   Mem<STRING> UndoLabels;  // label of each ring slot
 
   int AutoAxesStep = 1;

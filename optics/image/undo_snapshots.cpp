@@ -16,7 +16,9 @@ namespace {
 
 constexpr UINT kDefaultBeep = 0xFFFFFFFF;
 
-int Slot(int counter, int slots) { return slots > 0 ? counter % slots : 0; }
+int Slot(int counter, int slots) {
+  return slots > 0 ? counter % slots : 0;
+}
 
 }  // namespace
 

@@ -41,8 +41,9 @@ constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Shows the box and returns the button pressed. Until a display is attached
-// the text goes to standard error and the default button is the answer.
+// Shows the box, a modal dialog in the classic look with its icon, and
+// returns the button pressed. Without a display, or when no input can ever
+// come, the text goes to standard error and the default button is the answer.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // The buttons of a type in their order, and the one that is the default.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/win/input_events.h"
+#include "platform/win/message_queue.h"
 
 namespace {
 
@@ -254,7 +255,10 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
                       static_cast<unsigned>(Height(state.rect)));
   }
   if (resized) c.MakeImage(w, Width(state.rect), Height(state.rect));
-  if (state.visible && !w.mapped) {
+  if (state.visible && state.minimized) {
+    if (!w.state.minimized || !w.mapped) XIconifyWindow(c.dpy, w.xid, c.screen);
+    w.mapped = true;
+  } else if (state.visible && !w.mapped) {
     XMapRaised(c.dpy, w.xid);
     // Mapping may move a window under some window managers; ours goes back.
     XMoveWindow(c.dpy, w.xid, state.rect.left, state.rect.top);
@@ -262,6 +266,8 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
   } else if (!state.visible && w.mapped) {
     XUnmapWindow(c.dpy, w.xid);
     w.mapped = false;
+  } else if (state.visible && w.state.minimized) {
+    XMapRaised(c.dpy, w.xid);
   } else if (state.visible) {
     XRaiseWindow(c.dpy, w.xid);
   }
@@ -453,6 +459,12 @@ bool X11Display::ReadEvents(int timeoutMs) {
           it->second.state.rect = RECT{x, y, x + w, y + h};
           InjectTopLevelMoved(hwnd, POINT{x, y});
         }
+        break;
+      }
+      case MapNotify: {
+        const HWND hwnd = c.WindowOf(e.xmap.window);
+        auto it = c.windows.find(hwnd);
+        if (it != c.windows.end() && it->second.state.minimized) PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
         break;
       }
       case FocusIn:

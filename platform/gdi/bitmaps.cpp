@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/handle_table.h"
@@ -11,6 +12,8 @@ using namespace gdi;
 namespace {
 
 constexpr int kMaxBitmapSide = 32768;
+// 256 MB of pixels; a larger request is treated as memory that isn't there.
+constexpr long long kMaxBitmapPixels = 1LL << 26;
 
 int MonoRowBytes(int width) { return (width + 15) / 16 * 2; }
 
@@ -20,11 +23,18 @@ std::size_t BitsSize(const BitmapData& bm) {
 }
 
 HBITMAP NewBitmap(int width, int height, bool monochrome) {
-  if (width < 0 || height < 0 || width > kMaxBitmapSide || height > kMaxBitmapSide) return nullptr;
-  auto data = std::make_shared<BitmapData>();
-  data->monochrome = monochrome;
-  data->raster.Resize(width, height, 0);
-  return MakeHandle<HBITMAP>(AddObject(ObjectKind::Bitmap, data));
+  if (width < 0 || height < 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+      static_cast<long long>(width) * height > kMaxBitmapPixels) {
+    return nullptr;
+  }
+  try {
+    auto data = std::make_shared<BitmapData>();
+    data->monochrome = monochrome;
+    data->raster.Resize(width, height, 0);
+    return MakeHandle<HBITMAP>(AddObject(ObjectKind::Bitmap, data));
+  } catch (const std::bad_alloc&) {
+    return nullptr;  // the caller reports the lack of memory
+  }
 }
 
 }  // namespace

@@ -102,40 +102,47 @@ BOOL Transfer(HDC hdest, int x, int y, int w, int h, HDC hsource, int sx, int sy
   bool uses_pattern = Rop3UsesPattern(code);
   if (uses_pattern) brush = MakeBrushPaint(*dest, dest->state.brush_data.get());
 
-  // Nearest source column and row of each destination one (-1: none).
-  auto map = [](int count, int source_count, int source_start, bool mirror) {
-    std::vector<int> m(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+  // Only the visible part of the destination is walked.
+  Painter painter(*dest, R2_COPYPEN);
+  RECT seen = painter.DeviceBounds();
+  int col_first = std::max<int>(0, seen.left - d.left);
+  int col_last = std::min<int>(d.width, seen.right - d.left);
+  int row_first = std::max<int>(0, seen.top - d.top);
+  int row_last = std::min<int>(d.height, seen.bottom - d.top);
+  if (col_first >= col_last || row_first >= row_last) return TRUE;
+  // Nearest source column (or row) of destination ones first .. last - 1.
+  auto map = [](int first, int last, int count, int source_count, int source_start, bool mirror) {
+    std::vector<int> m;
+    m.reserve(static_cast<std::size_t>(last - first));
+    for (int i = first; i < last; ++i) {
       long long j = (2LL * i + 1) * source_count / (2LL * count);
       if (mirror) j = source_count - 1 - j;
-      m[static_cast<std::size_t>(i)] = source_start + static_cast<int>(j);
+      m.push_back(source_start + static_cast<int>(j));
     }
     return m;
   };
   std::vector<int> cols;
   std::vector<int> rows;
   if (source != nullptr) {
-    cols = map(d.width, s.width, s.left + view.origin_x, mirror_x);
-    rows = map(d.height, s.height, s.top + view.origin_y, mirror_y);
+    cols = map(col_first, col_last, d.width, s.width, s.left + view.origin_x, mirror_x);
+    rows = map(row_first, row_last, d.height, s.height, s.top + view.origin_y, mirror_y);
   }
   const std::uint32_t* src_pixels =
       source == nullptr ? nullptr : (view.copy.empty() ? view.raster->pixels.data() : view.copy.data());
   int src_width = source == nullptr ? 0 : view.raster->width;
   bool plain_copy = code == 0xCC && !view.mono_to_color && !view.color_to_mono;
-
-  Painter painter(*dest, R2_COPYPEN);
   Raster& target = painter.Target();
   int ox = dest->target.origin.x;
-  for (int row = 0; row < d.height; ++row) {
+  for (int row = row_first; row < row_last; ++row) {
     int dy = d.top + row;
-    int sy_raster = source ? rows[static_cast<std::size_t>(row)] : 0;
+    int sy_raster = source ? rows[static_cast<std::size_t>(row - row_first)] : 0;
     if (source && (sy_raster < view.valid.top || sy_raster >= view.valid.bottom)) continue;
     const std::uint32_t* src_row =
         source ? src_pixels + static_cast<std::size_t>(sy_raster) * src_width : nullptr;
-    painter.Clip(dy, d.left, d.left + d.width, [&](int ry, int a, int b) {
+    painter.Clip(dy, d.left + col_first, d.left + col_last, [&](int ry, int a, int b) {
       std::uint32_t* out = &target.At(0, ry);
       if (plain_copy) {
-        const int* col = cols.data() + (a - ox - d.left);
+        const int* col = cols.data() + (a - ox - d.left - col_first);
         for (int rx = a; rx < b; ++rx) {
           int sxr = *col++;
           if (sxr >= view.valid.left && sxr < view.valid.right) out[rx] = src_row[sxr];
@@ -143,7 +150,7 @@ BOOL Transfer(HDC hdest, int x, int y, int w, int h, HDC hsource, int sx, int sy
         return;
       }
       for (int rx = a; rx < b; ++rx) {
-        int i = rx - ox - d.left;
+        int i = rx - ox - d.left - col_first;
         std::uint32_t sp = 0;
         if (source) {
           int sx_raster = cols[static_cast<std::size_t>(i)];

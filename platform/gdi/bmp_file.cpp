@@ -1,5 +1,6 @@
 #include "platform/gdi/bmp_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,61 @@ std::size_t TableBytes(const BITMAPINFOHEADER& h) {
 
 std::size_t ImageBytes(const BITMAPINFOHEADER& h) {
   return static_cast<std::size_t>(DibRowBytes(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
+}
+
+// Expands run-length coded pixels (RLE8 or RLE4, bottom-up) into plain rows.
+// False when the stream breaks off before its end-of-bitmap mark or a
+// literal run or jump runs past the data.
+bool DecodeRunLength(const BYTE* p, std::size_t n, int width, int height, int bits,
+                     std::vector<BYTE>& out) {
+  std::size_t stride = static_cast<std::size_t>(DibRowBytes(width, bits));
+  out.assign(stride * static_cast<std::size_t>(height), 0);
+  int x = 0;
+  int y = 0;
+  auto put = [&](unsigned v) {
+    if (x < width && y < height) {
+      std::size_t row = static_cast<std::size_t>(y) * stride;
+      if (bits == 8) {
+        out[row + static_cast<std::size_t>(x)] = static_cast<BYTE>(v);
+      } else {
+        BYTE& b = out[row + static_cast<std::size_t>(x / 2)];
+        b |= static_cast<BYTE>((x & 1) ? (v & 0xF) : (v & 0xF) << 4);
+      }
+    }
+    if (x < width) ++x;
+  };
+  auto nibble = [](BYTE b, int k) { return k % 2 == 0 ? b >> 4 : b & 0xF; };
+  std::size_t i = 0;
+  while (i + 1 < n) {
+    BYTE count = p[i];
+    BYTE value = p[i + 1];
+    i += 2;
+    if (count > 0) {
+      for (int k = 0; k < count; ++k) put(bits == 8 ? value : nibble(value, k));
+      continue;
+    }
+    switch (value) {
+      case 0:  // end of line
+        x = 0;
+        y = std::min(y + 1, height);
+        continue;
+      case 1:  // end of bitmap
+        return true;
+      case 2:  // jump
+        if (i + 1 >= n) return false;
+        x = std::min(x + p[i], width);
+        y = std::min(y + p[i + 1], height);
+        i += 2;
+        continue;
+      default: {  // a literal run, padded to a whole word
+        std::size_t bytes = bits == 8 ? value : (value + 1u) / 2;
+        if (i + bytes > n) return false;
+        for (int k = 0; k < value; ++k) put(bits == 8 ? p[i + k] : nibble(p[i + k / 2], k));
+        i += (bytes + 1) & ~std::size_t{1};
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -79,6 +135,7 @@ bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error)
   BITMAPINFOHEADER h;
   std::vector<RGBQUAD> colors;
   std::size_t table_at;
+  bool run_length = false;
   if (header_size == kCoreHeaderSize) {
     // OS/2 bitmaps: 16-bit sizes and a table of three-byte entries.
     h.biWidth = ReadAt<WORD>(file, at + 4);
@@ -101,7 +158,11 @@ bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error)
     }
     std::memcpy(&h, file.data() + at, sizeof h);
     if (h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4) {
-      return Fail(error, "run-length compressed bitmaps are not supported");
+      if (h.biBitCount != (h.biCompression == BI_RLE8 ? 8 : 4) || h.biHeight < 0) {
+        return Fail(error, "the bitmap's header is damaged or unsupported");
+      }
+      run_length = true;
+      h.biCompression = BI_RGB;
     }
     if (!gdi::ValidDibHeader(h)) return Fail(error, "the bitmap's header is damaged or unsupported");
     table_at = at + header_size;
@@ -119,14 +180,23 @@ bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error)
   h.biSize = sizeof h;
   h.biClrUsed = static_cast<DWORD>(colors.size());
   std::size_t image = ImageBytes(h);
-  if (offset > file.size() || file.size() - offset < image) {
+  if (offset > file.size()) return Fail(error, "the bitmap's pixels are cut short");
+  const BYTE* pixels = file.data() + offset;
+  std::vector<BYTE> expanded;
+  if (run_length) {
+    if (!DecodeRunLength(pixels, file.size() - offset, h.biWidth, h.biHeight, h.biBitCount,
+                         expanded)) {
+      return Fail(error, "the bitmap's compressed pixels are damaged");
+    }
+    pixels = expanded.data();
+  } else if (file.size() - offset < image) {
     return Fail(error, "the bitmap's pixels are cut short");
   }
   std::vector<BYTE> info(sizeof h + colors.size() * sizeof(RGBQUAD));
   std::memcpy(info.data(), &h, sizeof h);
   if (!colors.empty()) std::memcpy(info.data() + sizeof h, colors.data(), colors.size() * sizeof(RGBQUAD));
   PackedDib result;
-  if (!result.Assign(reinterpret_cast<const BITMAPINFO*>(info.data()), file.data() + offset)) {
+  if (!result.Assign(reinterpret_cast<const BITMAPINFO*>(info.data()), pixels)) {
     return Fail(error, "the bitmap's header is damaged or unsupported");
   }
   *dib = std::move(result);

@@ -38,8 +38,8 @@ class PackedDib {
   std::size_t bits_offset_ = 0;
 };
 
-// Reads a BMP file (Windows or OS/2 header, uncompressed 1, 4, 8, 24 or 32
-// bits). A damaged or unsupported file gives false and a message, and
+// Reads a BMP file (Windows or OS/2 header; 1, 4, 8, 24 or 32 bits, 4 and 8
+// also run-length coded, which comes back expanded). A damaged or unsupported file gives false and a message, and
 // leaves dib as it was.
 bool ReadBmpFile(const std::string& path, PackedDib* dib, std::string* error);
 bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error);

@@ -133,8 +133,17 @@ std::uint32_t DeviceContext::Resolve(COLORREF color) const {
   return pixel;
 }
 
+ScreenDevice& Screen() {
+  static ScreenDevice screen;
+  return screen;
+}
+
 SIZE DeviceContext::DeviceSize() const {
   if (target.device_size.cx > 0 && target.device_size.cy > 0) return target.device_size;
+  DeviceKind k = target.kind;
+  if (k == DeviceKind::Window || k == DeviceKind::Client || k == DeviceKind::WholeWindow) {
+    return Screen().size;
+  }
   SIZE s;
   if (target.raster != nullptr) {
     s.cx = target.raster->width;

@@ -63,6 +63,8 @@ struct DeviceContext {
   // Colour a COLORREF (RGB, PALETTEINDEX or PALETTERGB) draws with on this DC.
   std::uint32_t Resolve(COLORREF color) const;
   bool Monochrome() const { return state.bitmap_data && state.bitmap_data->monochrome; }
+  // The whole device: the target's size when given, else the screen for
+  // window DCs and the raster for the others.
   SIZE DeviceSize() const;
 
  private:
@@ -76,6 +78,13 @@ struct DeviceContext {
 DeviceContext* FindDc(HDC dc);
 HDC AddDc(std::unique_ptr<DeviceContext> dc);
 bool RemoveDc(HDC dc);
+// The screen that display DCs and memory DCs without a reference belong to.
+struct ScreenDevice {
+  SIZE size{1024, 768};
+  int dpi = 96;
+};
+ScreenDevice& Screen();
+
 // Every live DC, for the check that an object to delete is not in use.
 const std::vector<DeviceContext*>& LiveDcs();
 // The stock objects a new DC starts with.

@@ -10,16 +10,6 @@ using namespace gdi;
 
 namespace {
 
-struct ScreenDevice {
-  SIZE size{1024, 768};
-  int dpi = 96;
-};
-
-ScreenDevice& Screen() {
-  static ScreenDevice screen;
-  return screen;
-}
-
 constexpr double kMillimetresPerInch = 25.4;
 // Square pixels, in the device's relative units.
 constexpr int kAspect = 36;
@@ -31,8 +21,8 @@ constexpr int kDriverVersion = 0x4000;
 }  // namespace
 
 void SetScreenDevice(SIZE size, int dpi) {
-  Screen().size = size;
-  Screen().dpi = dpi > 0 ? dpi : 96;
+  if (size.cx > 0 && size.cy > 0) Screen().size = size;
+  if (dpi > 0) Screen().dpi = dpi;
 }
 
 HDC CreateDeviceContext(const DeviceTarget& target) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/handle_table.h"
@@ -19,6 +18,13 @@ std::vector<POINT> ToDevice(const DeviceContext& dc, const POINT* points, int co
   out.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) out.push_back(dc.ToDevice(points[i].x, points[i].y));
   return out;
+}
+
+// The part of a device box that can be seen: fills loop over its rows.
+RECT Seen(const RECT& r, const Painter& painter) {
+  RECT b = painter.DeviceBounds();
+  return RECT{std::max(r.left, b.left), std::max(r.top, b.top), std::min(r.right, b.right),
+              std::min(r.bottom, b.bottom)};
 }
 
 // The device box of logical corners, ordered.
@@ -43,6 +49,7 @@ void DrawBox(DeviceContext& dc, const RECT& r, double rx, double ry, bool null_p
     // Without a pen the filled area is one pixel narrower and lower.
     if (null_pen_shrinks) box = box.Grown(0, -1);
     SpanRows inside;
+    inside.limit = painter.DeviceBounds();
     FillBox(box, inside);
     painter.BrushRows(inside, brush);
     return;
@@ -50,6 +57,7 @@ void DrawBox(DeviceContext& dc, const RECT& r, double rx, double ry, bool null_p
   const LOGPEN& pen = dc.state.pen_data->log;
   SpanRows outline;
   SpanRows inside;
+  outline.limit = inside.limit = painter.DeviceBounds();
   OutlineBox(box, PenDeviceWidth(dc), pen.lopnStyle == PS_INSIDEFRAME, outline, &inside);
   painter.BrushRows(inside, brush);
   if (rx == 0 && PenIsStyled(dc)) {
@@ -68,60 +76,12 @@ void FillAndStroke(DeviceContext& dc, const std::vector<std::vector<POINT>>& pol
     for (POINT p : poly) shape.push_back({double(p.x), double(p.y)});
     shapes.push_back(std::move(shape));
   }
+  Painter painter(dc);
   SpanRows rows;
+  rows.limit = painter.DeviceBounds();
   FillPolygons(shapes, dc.state.poly_fill_mode == WINDING, rows);
-  Painter(dc).BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
+  painter.BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
   for (const std::vector<POINT>& poly : polygons) StrokePath(dc, poly, true);
-}
-
-enum class ArcKind { Arc, Pie, Chord };
-
-BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4,
-             ArcKind kind) {
-  DeviceContext* dc = FindDc(hdc);
-  if (dc == nullptr) return FALSE;
-  RECT r = DeviceBox(*dc, left, top, right, bottom);
-  POINT start = dc->ToDevice(x3, y3);
-  POINT end = dc->ToDevice(x4, y4);
-  // Counter-clockwise in logical space turns clockwise when the mapping
-  // mirrors one axis.
-  bool mirrored = (dc->state.viewport_extent.cx < 0) != (dc->state.window_extent.cx < 0);
-  bool flipped = (dc->state.viewport_extent.cy < 0) != (dc->state.window_extent.cy < 0);
-  if (mirrored != flipped) std::swap(start, end);
-  double cx = (r.left + r.right - 1) / 2.0;
-  double cy = (r.top + r.bottom - 1) / 2.0;
-  double a = (r.right - r.left - 1) / 2.0;
-  double b = (r.bottom - r.top - 1) / 2.0;
-  auto angle = [&](POINT p) { return std::atan2(-(p.y - cy) * a, (p.x - cx) * b); };
-  double t0 = angle(start);
-  double t1 = angle(end);
-  if (t1 <= t0) t1 += 2 * std::numbers::pi;
-  int steps = std::max(8, static_cast<int>(std::ceil((a + b) * (t1 - t0) / 2)));
-  std::vector<POINT> arc;
-  for (int i = 0; i <= steps; ++i) {
-    double t = t0 + (t1 - t0) * i / steps;
-    POINT p{static_cast<LONG>(std::lround(cx + a * std::cos(t))),
-            static_cast<LONG>(std::lround(cy - b * std::sin(t)))};
-    if (arc.empty() || p.x != arc.back().x || p.y != arc.back().y) arc.push_back(p);
-  }
-  switch (kind) {
-    case ArcKind::Arc:
-      StrokePath(*dc, arc, false);
-      break;
-    case ArcKind::Pie:
-    {
-      std::vector<POINT> pie;
-      pie.reserve(arc.size() + 1);
-      pie.push_back(POINT{static_cast<LONG>(std::lround(cx)), static_cast<LONG>(std::lround(cy))});
-      for (POINT p : arc) pie.push_back(p);
-      FillAndStroke(*dc, {pie});
-      break;
-    }
-    case ArcKind::Chord:
-      FillAndStroke(*dc, {arc});
-      break;
-  }
-  return TRUE;
 }
 
 }  // namespace
@@ -198,21 +158,9 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   return TRUE;
 }
 
-BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Arc);
-}
-
-BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Pie);
-}
-
-BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Chord);
-}
-
 BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
   if (proc == nullptr) return FALSE;
-  TraceLine(x1, y1, x2, y2, [&](int x, int y) { proc(x, y, data); });
+  TraceLine(x1, y1, x2, y2, nullptr, [&](int x, int y, long long) { proc(x, y, data); });
   return TRUE;
 }
 
@@ -246,7 +194,8 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   BrushPaint paint = MakeBrushPaint(*dc, data.get());
   Painter painter(*dc, R2_COPYPEN);
-  for (int y = r.top; y < r.bottom; ++y) painter.BrushSpan(y, r.left, r.right, paint);
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) painter.BrushSpan(y, seen.left, seen.right, paint);
   return 1;
 }
 
@@ -256,14 +205,17 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   if (dc == nullptr || rect == nullptr || !data) return 0;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   if (r.left >= r.right || r.top >= r.bottom) return 1;
+  Painter painter(*dc, R2_COPYPEN);
   SpanRows rows;
+  rows.limit = painter.DeviceBounds();
   rows.Add(r.top, r.left, r.right);
   rows.Add(r.bottom - 1, r.left, r.right);
-  for (int y = r.top; y < r.bottom; ++y) {
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) {
     rows.Add(y, r.left, r.left + 1);
     rows.Add(y, r.right - 1, r.right);
   }
-  Painter(*dc, R2_COPYPEN).BrushRows(rows, MakeBrushPaint(*dc, data.get()));
+  painter.BrushRows(rows, MakeBrushPaint(*dc, data.get()));
   return 1;
 }
 
@@ -272,6 +224,7 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   if (dc == nullptr || rect == nullptr) return FALSE;
   RECT r = DeviceBox(*dc, rect->left, rect->top, rect->right, rect->bottom);
   Painter painter(*dc, R2_NOT);
-  for (int y = r.top; y < r.bottom; ++y) painter.Span(y, r.left, r.right, 0);
+  RECT seen = Seen(r, painter);
+  for (int y = seen.top; y < seen.bottom; ++y) painter.Span(y, seen.left, seen.right, 0);
   return TRUE;
 }

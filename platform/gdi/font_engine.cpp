@@ -266,6 +266,15 @@ const Glyph& FontInstance::GlyphFor(char32_t c) {
 FontInstance& RealiseFont(const LOGFONT& log, int device_height, int device_width) {
   using Key = std::tuple<std::string, LONG, LONG, LONG, BYTE, BYTE, BYTE, int, int>;
   static std::map<Key, std::unique_ptr<FontInstance>> cache;
+  // Text drawing asks for the same font again and again.
+  static LOGFONT last_log;
+  static int last_height = 0;
+  static int last_width = 0;
+  static FontInstance* last = nullptr;
+  if (last != nullptr && last_height == device_height && last_width == device_width &&
+      std::memcmp(&last_log, &log, sizeof log) == 0) {
+    return *last;
+  }
   char name[LF_FACESIZE + 1] = {};
   std::memcpy(name, log.lfFaceName, LF_FACESIZE);
   Key key{AliasFamily(name), log.lfEscapement, log.lfWeight >= FW_SEMIBOLD ? FW_BOLD : FW_NORMAL,
@@ -273,6 +282,10 @@ FontInstance& RealiseFont(const LOGFONT& log, int device_height, int device_widt
           device_width};
   auto& slot = cache[key];
   if (!slot) slot = std::make_unique<FontInstance>(log, device_height, device_width);
+  last_log = log;
+  last_height = device_height;
+  last_width = device_width;
+  last = slot.get();
   return *slot;
 }
 

@@ -34,6 +34,9 @@ class Painter {
   void Pixel(int x, int y, std::uint32_t color);
   // Whether every pixel between the two points is visible, so that a line
   // between them may skip the per-pixel test.
+  bool BoxVisible(int x0, int y0, int x1, int y1) const {
+    return rect_only_ && Visible(x0, y0) && Visible(x1 - 1, y1 - 1);
+  }
   bool SegmentVisible(int x0, int y0, int x1, int y1) const {
     return rect_only_ && Visible(x0, y0) && Visible(x1, y1);
   }
@@ -49,12 +52,17 @@ class Painter {
   void Region(const RegionShape& shape, const BrushPaint& brush);  // shape in device coordinates
   // Mixes color into the pixel by coverage (0..255), for smoothed glyph edges.
   void Blend(int x, int y, std::uint32_t color, unsigned coverage);
+  void VisibleBlend(int x, int y, std::uint32_t color, unsigned coverage);
   bool Visible(int x, int y) const;
   // Calls f(raster_y, raster_x0, raster_x1) for the visible parts of the
   // device span [x0, x1) of row y.
   template <class F>
   void Clip(int y, int x0, int x1, F&& f);
   Raster& Target() { return *raster_; }
+  // The device rectangle around everything visible.
+  RECT DeviceBounds() const {
+    return RECT{box_.left - ox_, box_.top - oy_, box_.right - ox_, box_.bottom - oy_};
+  }
 
  private:
   Raster* raster_;
@@ -82,6 +90,10 @@ inline void Painter::Pixel(int x, int y, std::uint32_t color) {
 
 inline void Painter::Blend(int x, int y, std::uint32_t color, unsigned coverage) {
   if (coverage == 0 || !Visible(x, y)) return;
+  VisibleBlend(x, y, color, coverage);
+}
+
+inline void Painter::VisibleBlend(int x, int y, std::uint32_t color, unsigned coverage) {
   std::uint32_t& d = raster_->pixels[static_cast<std::size_t>(y + oy_) * raster_->width + (x + ox_)];
   if (coverage >= 255 || (monochrome_ && coverage >= 128)) {
     d = color;

@@ -1,5 +1,6 @@
 #include "platform/gdi/pen_stroke.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -45,6 +46,15 @@ void WideSegment(POINT a, POINT b, int width, SpanRows& rows) {
 
 }  // namespace
 
+void AddSolidLine(POINT a, POINT b, int width, SpanRows& rows) {
+  if (width > 1) {
+    WideSegment(a, b, width, rows);
+    return;
+  }
+  TraceLine(a.x, a.y, b.x, b.y, &rows.limit, [&](int x, int y, long long) { rows.Add(y, x, x + 1); });
+  rows.Add(b.y, b.x, b.x + 1);
+}
+
 int PenDeviceWidth(const DeviceContext& dc) {
   if (!dc.state.pen_data) return 1;
   int w = std::abs(dc.LengthToDeviceX(dc.state.pen_data->log.lopnWidth.x));
@@ -61,9 +71,11 @@ void StrokePath(DeviceContext& dc, const std::vector<POINT>& points, bool closed
   std::uint32_t color = dc.Resolve(pen.lopnColor);
   int width = PenDeviceWidth(dc);
   Painter painter(dc);
+  RECT bounds = painter.DeviceBounds();
   std::size_t segments = closed ? points.size() : points.size() - 1;
   if (width > 1) {
     SpanRows rows;
+    rows.limit = bounds;
     for (std::size_t i = 0; i < segments; ++i) {
       WideSegment(points[i], points[(i + 1) % points.size()], width, rows);
     }
@@ -76,9 +88,11 @@ void StrokePath(DeviceContext& dc, const std::vector<POINT>& points, bool closed
       POINT a = points[i];
       POINT b = points[(i + 1) % points.size()];
       if (painter.SegmentVisible(a.x, a.y, b.x, b.y)) {
-        TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) { painter.VisiblePixel(x, y, color); });
+        TraceLine(a.x, a.y, b.x, b.y, nullptr,
+                  [&](int x, int y, long long) { painter.VisiblePixel(x, y, color); });
       } else {
-        TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) { painter.Pixel(x, y, color); });
+        TraceLine(a.x, a.y, b.x, b.y, &bounds,
+                  [&](int x, int y, long long) { painter.Pixel(x, y, color); });
       }
     }
     return;
@@ -86,22 +100,24 @@ void StrokePath(DeviceContext& dc, const std::vector<POINT>& points, bool closed
   // The dash pattern runs on across the joints of one path.
   bool opaque = dc.state.bk_mode == OPAQUE;
   std::uint32_t gap = dc.Resolve(dc.state.bk_color);
-  std::size_t run = 0;
-  int left = dashes[0];
+  long long period = 0;
+  for (int run : dashes) period += run;
+  long long travelled = 0;
   for (std::size_t i = 0; i < segments; ++i) {
     POINT a = points[i];
     POINT b = points[(i + 1) % points.size()];
-    TraceLine(a.x, a.y, b.x, b.y, [&](int x, int y) {
+    TraceLine(a.x, a.y, b.x, b.y, &bounds, [&](int x, int y, long long step) {
+      long long at = (travelled + step) % period;
+      std::size_t run = 0;
+      while (at >= dashes[run]) at -= dashes[run++];
       if (run % 2 == 0) {
         painter.Pixel(x, y, color);
       } else if (opaque) {
         painter.Pixel(x, y, gap);
       }
-      if (--left == 0) {
-        run = (run + 1) % dashes.size();
-        left = dashes[run];
-      }
     });
+    travelled += std::max(std::llabs(static_cast<long long>(b.x) - a.x),
+                          std::llabs(static_cast<long long>(b.y) - a.y));
   }
 }
 

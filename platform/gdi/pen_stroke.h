@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "platform/gdi/dc_data.h"
+#include "platform/gdi/region_shape.h"
 
 namespace gdi {
 
 // The pen's width in device pixels (at least 1) and whether it draws at all.
 int PenDeviceWidth(const DeviceContext& dc);
 bool PenDraws(const DeviceContext& dc);
+// Adds the pixels of a solid line `width` pixels wide to rows, both ends
+// included: the closing edges of pies and chords.
+void AddSolidLine(POINT a, POINT b, int width, SpanRows& rows);
 // Device points; closed adds the segment back to the first point. Every
 // segment leaves out its last pixel.
 void StrokePath(DeviceContext& dc, const std::vector<POINT>& points, bool closed);

@@ -59,6 +59,9 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
 }  // namespace
 
 void SpanRows::Add(int y, int x0, int x1) {
+  if (y < limit.top || y >= limit.bottom) return;
+  x0 = std::max<int>(x0, limit.left);
+  x1 = std::min<int>(x1, limit.right);
   if (x1 <= x0) return;
   if (rows.empty()) top = y;
   if (y < top) {

@@ -14,11 +14,17 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
+// Pixels beyond a million in any direction are never drawn or kept, so that
+// wild coordinates cost no more than sane ones.
+constexpr int kCoordinateLimit = 1 << 20;
+
 // Rows of spans, one list per row starting at `top`; lists may overlap and
-// come unsorted. Shapes collect pixels here before they become a region.
+// come unsorted. Shapes collect pixels here before they become a region;
+// whatever lies outside `limit` is dropped, and the rasterisers skip it.
 struct SpanRows {
   int top = 0;
   std::vector<std::vector<Span>> rows;
+  RECT limit{-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit, kCoordinateLimit};
   void Add(int y, int x0, int x1);
 };
 

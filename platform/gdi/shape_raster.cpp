@@ -39,8 +39,8 @@ RowExtent BoxRow(const BoxShape& s, int y) {
   }
   double l = s.left + inset;
   double r = s.right - inset;
-  e.x0 = static_cast<int>(std::ceil(l - 0.5 - kEdgeTolerance));
-  e.x1 = static_cast<int>(std::floor(r - 0.5 + kEdgeTolerance));
+  e.x0 = static_cast<int>(std::max(std::ceil(l - 0.5 - kEdgeTolerance), -double(kCoordinateLimit)));
+  e.x1 = static_cast<int>(std::min(std::floor(r - 0.5 + kEdgeTolerance), double(kCoordinateLimit)));
   return e;
 }
 
@@ -55,8 +55,12 @@ RowExtent Interior(const BoxShape& s, int y) {
   return e;
 }
 
-int FirstRow(const BoxShape& s) { return static_cast<int>(std::floor(s.top)) - 1; }
-int LastRow(const BoxShape& s) { return static_cast<int>(std::ceil(s.bottom)) + 1; }
+int FirstRow(const BoxShape& s, const RECT& limit) {
+  return static_cast<int>(std::max<double>(std::floor(s.top) - 1, limit.top));
+}
+int LastRow(const BoxShape& s, const RECT& limit) {
+  return static_cast<int>(std::min<double>(std::ceil(s.bottom) + 1, limit.bottom));
+}
 
 }  // namespace
 
@@ -89,8 +93,8 @@ void FillPolygons(const std::vector<std::vector<PointD>>& polygons, bool winding
   std::vector<Crossing> xs;
   std::vector<const Edge*> active;
   std::size_t next = 0;
-  int y_first = static_cast<int>(std::ceil(ymin));
-  int y_last = static_cast<int>(std::ceil(ymax));  // exclusive
+  int y_first = static_cast<int>(std::max<double>(std::ceil(ymin), out.limit.top));
+  int y_last = static_cast<int>(std::min<double>(std::ceil(ymax), out.limit.bottom));  // exclusive
   for (int y = y_first; y < y_last; ++y) {
     while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
     xs.clear();
@@ -110,8 +114,9 @@ void FillPolygons(const std::vector<std::vector<PointD>>& polygons, bool winding
       bool inside = winding ? count != 0 : (count & 1) != 0;
       if (!inside) continue;
       // Pixels with xl <= x < xr.
-      int x0 = static_cast<int>(std::ceil(xs[i].x));
-      int x1 = static_cast<int>(std::ceil(xs[i + 1].x));
+      double limit = kCoordinateLimit;
+      int x0 = static_cast<int>(std::clamp(std::ceil(xs[i].x), -limit, limit));
+      int x1 = static_cast<int>(std::clamp(std::ceil(xs[i + 1].x), -limit, limit));
       out.Add(y, x0, x1);
     }
   }
@@ -130,7 +135,7 @@ BoxShape BoxShape::Grown(double by_left_top, double by_right_bottom) const {
 }
 
 void FillBox(const BoxShape& shape, SpanRows& out) {
-  for (int y = FirstRow(shape); y <= LastRow(shape); ++y) {
+  for (int y = FirstRow(shape, out.limit); y <= LastRow(shape, out.limit); ++y) {
     RowExtent e = BoxRow(shape, y);
     if (!e.Empty()) out.Add(y, e.x0, e.x1 + 1);
   }
@@ -142,7 +147,7 @@ void OutlineBox(const BoxShape& shape, int width, bool inside_frame, SpanRows& o
   // A pen w pixels wide centred on pixel c covers c - w/2 .. c - w/2 + w - 1.
   BoxShape outer = inside_frame ? shape : shape.Grown(width / 2, (width - 1) / 2);
   BoxShape inner = outer.Grown(-(width - 1), -(width - 1));
-  for (int y = FirstRow(outer); y <= LastRow(outer); ++y) {
+  for (int y = FirstRow(outer, outline.limit); y <= LastRow(outer, outline.limit); ++y) {
     RowExtent o = BoxRow(outer, y);
     if (o.Empty()) continue;
     RowExtent in = Interior(inner, y);
@@ -161,15 +166,16 @@ void FillDot(int x, int y, int diameter, SpanRows& out) {
   // Even diameters sit on the pixel's upper left corner, as wide pens do.
   double cx = x - (diameter % 2 == 0 ? 0.5 : 0.0);
   double cy = y - (diameter % 2 == 0 ? 0.5 : 0.0);
-  int y0 = static_cast<int>(std::floor(cy - r));
-  int y1 = static_cast<int>(std::ceil(cy + r));
+  int y0 = static_cast<int>(std::max<double>(std::floor(cy - r), out.limit.top));
+  int y1 = static_cast<int>(std::min<double>(std::ceil(cy + r), out.limit.bottom));
   for (int row = y0; row <= y1; ++row) {
     double dy = row - cy;
     double d2 = r * r - dy * dy;
     if (d2 <= 0) continue;
     double half = std::sqrt(d2);
-    int a = static_cast<int>(std::floor(cx - half)) + 1;
-    int b = static_cast<int>(std::ceil(cx + half));
+    double limit = kCoordinateLimit;
+    int a = static_cast<int>(std::clamp(std::floor(cx - half) + 1, -limit, limit));
+    int b = static_cast<int>(std::clamp(std::ceil(cx + half), -limit, limit));
     out.Add(row, a, b);
   }
 }

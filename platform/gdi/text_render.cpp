@@ -22,6 +22,7 @@ void FillBand(Painter& painter, double bx, double by, double ux, double uy, int 
                            {bx + ux * length + dx * to, by + uy * length + dy * to},
                            {bx + dx * to, by + dy * to}};
   SpanRows rows;
+  rows.limit = painter.DeviceBounds();
   FillPolygons({quad}, false, rows);
   painter.Rows(rows, color);
 }
@@ -94,9 +95,18 @@ int DrawTextRun(DeviceContext& dc, FontInstance& font, const TextRun& run) {
     const Glyph& g = font.GlyphFor(run.text[i]);
     int ox = Round(bx + ux * pen) + g.left;
     int oy = Round(by + uy * pen) - g.top;
-    for (int y = 0; y < g.rows; ++y) {
-      const std::uint8_t* row = &g.coverage[static_cast<std::size_t>(y) * g.width];
-      for (int x = 0; x < g.width; ++x) painter.Blend(ox + x, oy + y, color, row[x]);
+    if (g.width > 0 && painter.BoxVisible(ox, oy, ox + g.width, oy + g.rows)) {
+      for (int y = 0; y < g.rows; ++y) {
+        const std::uint8_t* row = &g.coverage[static_cast<std::size_t>(y) * g.width];
+        for (int x = 0; x < g.width; ++x) {
+          if (row[x] != 0) painter.VisibleBlend(ox + x, oy + y, color, row[x]);
+        }
+      }
+    } else {
+      for (int y = 0; y < g.rows; ++y) {
+        const std::uint8_t* row = &g.coverage[static_cast<std::size_t>(y) * g.width];
+        for (int x = 0; x < g.width; ++x) painter.Blend(ox + x, oy + y, color, row[x]);
+      }
     }
     if (static_cast<int>(i) == run.underline_index) {
       FillBand(painter, bx + ux * pen, by + uy * pen, ux, uy, advances[i], m.underline_offset,

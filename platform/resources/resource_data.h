@@ -94,21 +94,3 @@ struct ResourceScript {
   const FileResource* files;
   int file_count;
 };
-
-// Flags of menu items and accelerator entries, as the scripts give them.
-constexpr std::uint32_t MF_GRAYED = 0x0001;
-constexpr std::uint32_t MF_DISABLED = 0x0002;
-constexpr std::uint32_t MF_CHECKED = 0x0008;
-constexpr std::uint32_t MF_POPUP = 0x0010;
-constexpr std::uint32_t MF_MENUBARBREAK = 0x0020;
-constexpr std::uint32_t MF_MENUBREAK = 0x0040;
-constexpr std::uint32_t MF_END = 0x0080;
-constexpr std::uint32_t MF_OWNERDRAW = 0x0100;
-constexpr std::uint32_t MF_SEPARATOR = 0x0800;
-constexpr std::uint32_t MF_HELP = 0x4000;
-
-constexpr std::uint8_t FVIRTKEY = 0x01;
-constexpr std::uint8_t FNOINVERT = 0x02;
-constexpr std::uint8_t FSHIFT = 0x04;
-constexpr std::uint8_t FCONTROL = 0x08;
-constexpr std::uint8_t FALT = 0x10;

@@ -12,6 +12,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/rect.h"
 #include "platform/win/system_colors.h"
+#include "platform/win/timers.h"
 #include "platform/win/window_table.h"
 
 using namespace win_internal;
@@ -81,26 +82,60 @@ std::vector<RECT> Excluded(const Window& w) {
   return out;
 }
 
+DeviceTarget TargetFor(const Window& w, const Window& top, bool whole, const RECT* paint) {
+  DeviceTarget t;
+  t.raster = top.raster.get();
+  const POINT origin = RasterOrigin(w);
+  const RECT c = Layout(w).client;
+  t.origin = whole ? origin : POINT{origin.x + c.left, origin.y + c.top};
+  t.clip = IsShown(w) ? VisibleInRaster(w, !whole) : RECT{};
+  if (paint) {
+    const RECT p = Offset(*paint, t.origin);
+    if (!IntersectRect(&t.clip, &t.clip, &p)) t.clip = RECT{};
+  }
+  t.excluded = Excluded(w);
+  t.kind = whole ? DeviceKind::WholeWindow : DeviceKind::Client;
+  t.device_size = ScreenSize();
+  return t;
+}
+
+bool OwnsDc(const Window& w) { return (w.cls->wc.style & (CS_OWNDC | CS_CLASSDC)) != 0; }
+
+std::vector<HWND>& OwnDcWindows() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+
+// The window's own DC, made on first use, aimed at its client area (or at
+// the part being painted).
+HDC OwnDc(Window& w, Window& top, const RECT* paint) {
+  const DeviceTarget t = TargetFor(w, top, false, paint);
+  if (w.ownDc) {
+    UpdateDeviceTarget(w.ownDc, t);
+    return w.ownDc;
+  }
+  w.ownDc = CreateDeviceContext(t);
+  if (w.ownDc) OwnDcWindows().push_back(w.handle);
+  return w.ownDc;
+}
+
+Window* OwnerOfOwnDc(HDC dc) {
+  for (HWND h : OwnDcWindows())
+    if (Window* w = Find(h); w && w->ownDc == dc) return w;
+  return nullptr;
+}
+
 HDC MakeDc(HWND hwnd, bool whole, const RECT* paint) {
   Window* w = Find(hwnd);
   Window* top = TopLevelOf(w);
   if (!w || !top || !top->raster) return nullptr;
+  if (!whole && OwnsDc(*w)) return OwnDc(*w, *top, paint);
   HideCaretForPainting(hwnd);
   DcRecord r;
   r.hwnd = hwnd;
   r.top = top->handle;
   r.raster = top->raster;
-  r.target.raster = r.raster.get();
-  const POINT origin = RasterOrigin(*w);
-  const RECT c = Layout(*w).client;
-  r.target.origin = whole ? origin : POINT{origin.x + c.left, origin.y + c.top};
-  r.target.clip = IsShown(*w) ? VisibleInRaster(*w, !whole) : RECT{};
-  if (paint) {
-    const RECT p = Offset(*paint, r.target.origin);
-    if (!IntersectRect(&r.target.clip, &r.target.clip, &p)) r.target.clip = RECT{};
-  }
-  r.target.excluded = Excluded(*w);
-  r.target.kind = whole ? DeviceKind::WholeWindow : DeviceKind::Client;
+  r.target = TargetFor(*w, *top, whole, paint);
   r.dc = CreateDeviceContext(r.target);
   if (!r.dc) {
     ShowCaretAfterPainting(hwnd);
@@ -135,6 +170,35 @@ Raster& ScreenRaster() {
 }  // namespace
 
 namespace win_internal {
+
+void RefreshOwnDcs() {
+  for (HWND h : OwnDcWindows()) {
+    Window* w = Find(h);
+    Window* top = TopLevelOf(w);
+    if (w && top && w->ownDc) UpdateDeviceTarget(w->ownDc, TargetFor(*w, *top, false, nullptr));
+  }
+}
+
+void PresentOwnDcWindows() {
+  // At most this often: polling loops run dry many times a frame.
+  constexpr DWORD kFrameMs = 16;
+  static DWORD last = 0;
+  if (OwnDcWindows().empty() || !CurrentDisplay() || GetTickCount() - last < kFrameMs) return;
+  last = GetTickCount();
+  for (HWND h : OwnDcWindows()) {
+    Window* w = Find(h);
+    Window* top = TopLevelOf(w);
+    if (w && top && IsShown(*w)) PresentRaster(*top, TargetFor(*w, *top, false, nullptr).clip);
+  }
+}
+
+void ForgetOwnDc(HWND hwnd) {
+  Window* w = Find(hwnd);
+  if (!w || !w->ownDc) return;
+  DestroyDeviceContext(w->ownDc);
+  w->ownDc = nullptr;
+  std::erase(OwnDcWindows(), hwnd);
+}
 
 const DeviceTarget* TargetOfDc(HDC dc) {
   const DcRecord* r = RecordOf(dc);
@@ -179,6 +243,15 @@ HDC GetDC(HWND hwnd) {
 HDC GetWindowDC(HWND hwnd) { return MakeDc(hwnd, true, nullptr); }
 
 int ReleaseDC(HWND, HDC dc) {
+  if (Window* w = OwnerOfOwnDc(dc)) {
+    // An own DC stays; it shows what it drew and aims at the whole client again.
+    Window* top = TopLevelOf(w);
+    if (top) {
+      PresentRaster(*top, TargetFor(*w, *top, false, nullptr).clip);
+      UpdateDeviceTarget(dc, TargetFor(*w, *top, false, nullptr));
+    }
+    return 1;
+  }
   auto& dcs = Dcs();
   auto it = std::find_if(dcs.begin(), dcs.end(), [dc](const DcRecord& r) { return r.dc == dc; });
   if (it == dcs.end()) return 0;
@@ -193,6 +266,7 @@ int ReleaseDC(HWND, HDC dc) {
 }
 
 HWND WindowFromDC(HDC dc) {
+  if (const Window* w = OwnerOfOwnDc(dc)) return w->handle;
   const DcRecord* r = RecordOf(dc);
   return r && IsWindow(r->hwnd) ? r->hwnd : nullptr;
 }
@@ -244,8 +318,6 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
     ShowCaretAfterPainting(hwnd);
   }
   // What the move uncovered is painted anew.
-  RECT moved = Offset(area, POINT{dx, dy});
-  IntersectRect(&moved, &moved, &area);
   RECT strip;
   if (dx != 0) {
     strip = dx > 0 ? RECT{area.left, area.top, std::min(area.right, area.left + dx), area.bottom}
@@ -265,6 +337,7 @@ BOOL ScrollWindow(HWND hwnd, int dx, int dy, const RECT* scroll, const RECT* cli
         InvalidateWindowArea(*cw, nullptr, true, true);
       }
     }
+    RefreshOwnDcs();
   }
   return TRUE;
 }

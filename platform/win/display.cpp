@@ -24,6 +24,8 @@ void AttachDisplay(std::unique_ptr<DisplayBackend> display) {
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) w->announced = false;
   Current() = std::move(display);
+  // Memory DCs made without a reference DC match this screen.
+  SetScreenDevice(ScreenSize(), kScreenDpi);
   for (HWND h : TopLevels())
     if (Window* w = Find(h)) AnnounceTopLevel(*w);
 }
@@ -42,14 +44,15 @@ void AnnounceTopLevel(Window& top) {
   if (!d || top.IsChild()) return;
   TopLevelState state;
   state.rect = top.rect;
-  state.visible = (top.style & WS_VISIBLE) != 0 && !top.minimized;
+  state.visible = (top.style & WS_VISIBLE) != 0;
+  state.minimized = top.minimized;
   state.kind = KindOf(top);
   state.owner = top.owner;
   state.title = top.text;
   top.announced = true;
   d->TopLevelChanged(top.handle, state);
   // A newly shown or resized window shows its pixels at once.
-  if (state.visible && top.raster)
+  if (state.visible && !state.minimized && top.raster)
     d->Present(top.handle, *top.raster, RECT{0, 0, top.raster->width, top.raster->height});
 }
 

@@ -14,6 +14,7 @@
 #include "platform/win/types.h"
 
 constexpr SIZE kVirtualScreen{1024, 768};
+constexpr int kScreenDpi = 96;
 
 enum class TopLevelKind {
   Frame,   // an ordinary window the window manager decorates and places
@@ -26,6 +27,7 @@ enum class TopLevelKind {
 struct TopLevelState {
   RECT rect;
   bool visible = false;
+  bool minimized = false;  // shown as an icon by the window manager
   TopLevelKind kind = TopLevelKind::Frame;
   HWND owner = nullptr;
   std::string title;

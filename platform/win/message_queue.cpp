@@ -146,23 +146,34 @@ void PostQuitMessage(int exitCode) {
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags) {
   if (!msg) return FALSE;
   if (DisplayBackend* d = CurrentDisplay()) d->ReadEvents(0);
-  return PeekInternal(msg, hwnd, first, last, flags) ? TRUE : FALSE;
+  if (PeekInternal(msg, hwnd, first, last, flags)) return TRUE;
+  PresentOwnDcWindows();
+  return FALSE;
 }
 
 namespace {
+
+// A loop that only ever gets timer messages on the manual clock would spin
+// for ever when nothing else can arrive; after this many jumps in a row it is
+// told that nothing will.
+constexpr int kMaxTimerJumps = 10000;
+int g_timerJumps = 0;
+bool g_gaveUp = false;
 
 // Waits for input, a timer or nothing: false when nothing can ever arrive.
 bool WaitForSomething() {
   const int toTimer = MillisecondsToNextTimer();
   if (toTimer >= 0 && ManualClockOn()) {
+    if (++g_timerJumps > kMaxTimerJumps) {
+      g_timerJumps = 0;
+      return false;
+    }
     AdvanceManualClock(static_cast<DWORD>(toTimer));
     return true;
   }
-  DisplayBackend* d = CurrentDisplay();
-  if (d) {
-    const bool canArrive = d->ReadEvents(toTimer);
-    return canArrive || toTimer >= 0;
-  }
+  // A display waits for its input up to the next timer; without one (or
+  // headless) only a timer can come.
+  if (DisplayBackend* d = CurrentDisplay(); d && d->ReadEvents(toTimer)) return true;
   if (toTimer < 0) return false;
   std::this_thread::sleep_for(std::chrono::milliseconds(toTimer));
   return true;
@@ -171,17 +182,28 @@ bool WaitForSomething() {
 }  // namespace
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
+  g_gaveUp = false;
   if (!msg) return -1;
   if (hwnd && !IsWindow(hwnd)) return -1;
   for (;;) {
-    if (PeekMessage(msg, hwnd, first, last, PM_REMOVE)) return msg->message == WM_QUIT ? FALSE : TRUE;
+    if (PeekMessage(msg, hwnd, first, last, PM_REMOVE)) {
+      if (msg->message != WM_TIMER) g_timerJumps = 0;
+      return msg->message == WM_QUIT ? FALSE : TRUE;
+    }
     if (hwnd && !IsWindow(hwnd)) return -1;
     if (!WaitForSomething()) {
       *msg = MakeMessage(nullptr, WM_QUIT, 0, 0);
+      g_gaveUp = true;
       return FALSE;
     }
   }
 }
+
+namespace win_internal {
+
+bool GetMessageGaveUp() { return g_gaveUp; }
+
+}  // namespace win_internal
 
 BOOL WaitMessage() {
   MSG m;

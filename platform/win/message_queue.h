@@ -29,7 +29,8 @@ constexpr UINT PM_NOYIELD = 0x0002;
 BOOL PeekMessage(MSG* msg, HWND hwnd, UINT first, UINT last, UINT flags);
 // Waits for a message as PeekMessage finds one, and removes it. Returns 0 for
 // WM_QUIT, -1 for a stale hwnd filter, else non-zero. Headless, when nothing
-// can ever arrive (no message, no paint, no timer), it returns 0 rather than
+// can ever arrive (no message, no paint, no timer; or, on the manual clock,
+// nothing but timers for 10000 periods in a row), it returns 0 rather than
 // wait forever.
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last);
 // Waits until a message is in the queue (or could be generated).

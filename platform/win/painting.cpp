@@ -1,6 +1,5 @@
 #include "platform/win/painting.h"
 
-#include <algorithm>
 
 #include "platform/gdi/region.h"
 #include "platform/win/message_queue.h"

@@ -168,6 +168,21 @@ void ThumbStep(HWND hwnd, POINT screen, bool released, void* context) {
 
 void NoStep(HWND, POINT, bool, void*) {}
 
+// While an arrow or the track is held, the same scroll repeats; on the track
+// only while the thumb has not reached the pointer.
+void RepeatScroll(HWND hwnd, POINT screen, void* context) {
+  auto* d = static_cast<BarDrag*>(context);
+  RECT r;
+  ScrollState s;
+  if (!BarGeometry(hwnd, d->bar, &r, &s)) return;
+  const ScrollBarLayout parts = ComputeScrollBarLayout(r, d->bar == SB_VERT, s.min, s.max, s.page, s.pos);
+  const RECT* held = d->code == SB_LINEUP     ? &parts.lineUp
+                     : d->code == SB_LINEDOWN ? &parts.lineDown
+                     : d->code == SB_PAGEUP   ? &parts.pageUp
+                                              : &parts.pageDown;
+  if (PtInRect(held, screen)) SendScroll(hwnd, d->bar, d->code, 0);
+}
+
 }  // namespace
 
 namespace win_internal {
@@ -191,7 +206,7 @@ void TrackScrollBar(HWND hwnd, int bar, POINT screen) {
     TrackMouse(hwnd, ThumbStep, &d);
   } else {
     SendScroll(hwnd, bar, d.code, 0);
-    TrackMouse(hwnd, NoStep, nullptr);
+    TrackMouse(hwnd, NoStep, &d, RepeatScroll);
   }
   if (IsWindow(hwnd)) SendScroll(hwnd, bar, SB_ENDSCROLL, 0);
 }

@@ -1,6 +1,9 @@
 #include "platform/win/system_colors.h"
 
+#include <array>
 #include <iterator>
+
+#include "platform/gdi/pens_brushes.h"
 
 namespace {
 
@@ -37,6 +40,14 @@ constexpr COLORREF kClassic[] = {
 COLORREF GetSysColor(int index) {
   if (index < 0 || index >= static_cast<int>(std::size(kClassic))) return RGB(0, 0, 0);
   return kClassic[index];
+}
+
+HBRUSH GetSysColorBrush(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kClassic))) return nullptr;
+  static std::array<HBRUSH, std::size(kClassic)> brushes{};
+  HBRUSH& brush = brushes[static_cast<std::size_t>(index)];
+  if (!brush) brush = CreateSolidBrush(kClassic[index]);
+  return brush;
 }
 
 bool IsSysColorBrush(HBRUSH brush) {

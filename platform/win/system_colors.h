@@ -38,6 +38,10 @@ constexpr int COLOR_BTNHILIGHT = COLOR_BTNHIGHLIGHT;
 // The colour of an index; black for an unknown one.
 COLORREF GetSysColor(int index);
 
+// A solid brush of the colour, made once and kept for the whole run (it must
+// not be deleted); null for an unknown index.
+HBRUSH GetSysColorBrush(int index);
+
 // A brush value that names a system colour (COLOR_* + 1) rather than a GDI
 // brush; class backgrounds are commonly given this way.
 bool IsSysColorBrush(HBRUSH brush);

@@ -54,6 +54,7 @@ void SendNcDestroyAndFree(HWND hwnd) {
   ForgetPostedMessages(hwnd);
   ForgetCaret(hwnd);
   ForgetClipboardOwner(hwnd);
+  ForgetOwnDc(hwnd);
   if (w->IsChild()) {
     if (Window* p = Find(w->parent)) std::erase(p->children, hwnd);
   } else if (w->announced) {
@@ -184,6 +185,7 @@ BOOL DestroyWindow(HWND hwnd) {
   ForgetFocusAndCapture(hwnd);
   SendDestroy(hwnd);
   SendNcDestroyAndFree(hwnd);
+  RefreshOwnDcs();
   // Activation passes to the owner, else to the topmost visible window.
   if (topLevel && wasActive && GetActiveWindow() == nullptr) {
     HWND next = IsWindow(owner) && IsWindowVisible(owner) ? owner : nullptr;

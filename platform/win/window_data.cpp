@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "platform/win/message_queue.h"
 #include "platform/win/window_table.h"
@@ -66,6 +65,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
       w->style = next;
       InvalidateFrame(*w);
       if (visibleChanged) InvalidateWindowArea(*w, nullptr, true, true);
+      RefreshOwnDcs();
       return old;
     }
     case GWL_EXSTYLE:

@@ -201,10 +201,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
     w->style &= ~WS_VISIBLE;
   }
   const bool shown = IsShown(*w);
-  // A moved top-level window keeps its pixels; anything else repaints.
+  // A moved top-level window keeps its pixels; a child that moved, came up
+  // or changed its place among its siblings repaints, as does any resize.
+  const bool restacked = !(wp.flags & SWP_NOZORDER) && w->IsChild();
   if (shown && !(wp.flags & SWP_NOREDRAW) &&
-      (resized || (wp.flags & (SWP_FRAMECHANGED | SWP_SHOWWINDOW)) || (moved && w->IsChild()) ||
-       (!wasShown && !(wp.flags & SWP_NOZORDER))))
+      (resized || (wp.flags & SWP_FRAMECHANGED) || !wasShown || (w->IsChild() && (moved || restacked))))
     ExposeWhole(*w);
   else if (shown && (resized || (wp.flags & SWP_FRAMECHANGED)))
     InvalidateFrame(*w);
@@ -218,6 +219,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int width, int heig
   if (!moved) wp.flags |= SWP_NOMOVE;
   if (!resized) wp.flags |= SWP_NOSIZE;
 
+  RefreshOwnDcs();
   if (!w->IsChild() && shown && !(wp.flags & SWP_NOACTIVATE) && GetActiveWindow() != hwnd)
     SetActiveWindow(hwnd);
   if (!IsWindow(hwnd)) return TRUE;
@@ -253,6 +255,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   Window* w = Find(hwnd);
   if (!w) return FALSE;
   const bool wasVisible = (w->style & WS_VISIBLE) != 0;
+  const bool wasMinimized = w->minimized;
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
     SendMessage(hwnd, WM_SHOWWINDOW, FALSE, 0);
@@ -333,6 +336,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
   }
   SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left,
                target.bottom - target.top, flags);
+  // Becoming an icon, or coming back from one, keeps the rectangle, yet the
+  // window hears of it as a change of size.
+  if ((w = Find(hwnd)) && (command == SW_MINIMIZE || command == SW_SHOWMINIMIZED ||
+                           command == SW_SHOWMINNOACTIVE || command == SW_RESTORE) &&
+      wasMinimized != w->minimized) {
+    const RECT c = ClientRect(*w);
+    SendMessage(hwnd, WM_SIZE, w->minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+                w->minimized ? 0 : MAKELPARAM(static_cast<WORD>(c.right), static_cast<WORD>(c.bottom)));
+  }
   return wasVisible ? TRUE : FALSE;
 }
 

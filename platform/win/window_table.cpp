@@ -1,8 +1,6 @@
 #include "platform/win/window_table.h"
 
 #include <algorithm>
-#include <cstring>
-#include <strings.h>
 
 namespace win_internal {
 namespace {

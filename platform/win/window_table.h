@@ -56,6 +56,7 @@ struct Window {
   bool frameDirty = false;
   bool redraw = true;  // WM_SETREDRAW
   bool ncActive = false;  // the caption shows active (WM_NCACTIVATE)
+  HDC ownDc = nullptr;    // CS_OWNDC: the one client DC, kept for the window's life
 
   bool destroying = false;
   bool minimized = false;
@@ -104,6 +105,13 @@ void InvalidateFrame(Window& w);
 void PaintFrameIfDirty(HWND hwnd);
 // A window in the paint order (parents first) that wants WM_PAINT; null if none.
 HWND NextWindowToPaint(HWND within);
+// Windows with their own DC draw through it at any time, not only between
+// GetDC and ReleaseDC: its target follows every change of place, and what it
+// drew is shown when the queue runs dry.
+void RefreshOwnDcs();
+void PresentOwnDcWindows();
+void ForgetOwnDc(HWND hwnd);
+
 // The target of a DC this layer made; null for others.
 const DeviceTarget* TargetOfDc(HDC dc);
 // Erases the background of the DC's part with the class brush.
@@ -141,7 +149,13 @@ bool ManualClockOn();
 // coordinates. Returns false when the loop ended otherwise (capture taken,
 // window destroyed, quit).
 using TrackStep = void (*)(HWND hwnd, POINT screen, bool released, void* context);
-bool TrackMouse(HWND hwnd, TrackStep step, void* context);
+// With a tick, it also runs every repeatMs while the button is held (the
+// first time after a longer delay), at the last position seen.
+using TrackTick = void (*)(HWND hwnd, POINT screen, void* context);
+bool TrackMouse(HWND hwnd, TrackStep step, void* context, TrackTick tick = nullptr);
+// Whether the last GetMessage returned 0 because nothing could arrive, not
+// for a WM_QUIT that was posted.
+bool GetMessageGaveUp();
 // The default handling of a press on a standard scroll bar.
 void TrackScrollBar(HWND hwnd, int bar, POINT screen);
 

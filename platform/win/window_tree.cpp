@@ -1,10 +1,8 @@
-#include <strings.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/win/message_queue.h"
 #include "platform/win/rect.h"
@@ -64,6 +62,7 @@ HWND SetParent(HWND child, HWND newParent) {
   if (!w || !np) return nullptr;
   w->parent = newParent;
   PushFront(np->children, child);
+  RefreshOwnDcs();
   if (shown) ShowWindow(child, SW_SHOWNA);
   return old;
 }

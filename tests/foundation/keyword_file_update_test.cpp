@@ -145,6 +145,31 @@ TEST(KeywordFileUpdate, AFailedWriteKeepsTheOldFileAndIsReported) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.ini"));
 }
 
+TEST(KeywordFileUpdate, UpdatesInOneDirectoryAtTheSameTimeDoNotMeet) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\nold=1\n[Z]\nz=1\n");
+  WriteBytes(dir / "b.ini", "[B]\nold=2\n");
+  TReadNF first, second, reader;
+  std::FILE* a = first.Open(dir / "a.ini", 1);
+  std::FILE* b = second.Open(dir / "b.ini", 1);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  first.RewriteSection("[A]");
+  second.RewriteSection("[B]");
+  std::fprintf(a, "new=1\n");
+  std::fprintf(b, "new=2\n");
+  // Any object's Close removes a "readnf.tmp"; the others go on.
+  reader.Open(dir / "a.ini", 0);
+  reader.Close();
+  second.Close();
+  first.Close();
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), "[A]\nnew=1\n[Z]\nz=1\n");
+  EXPECT_EQ(ReadBytes(dir / "b.ini"), "[B]\nnew=2\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            2);
+}
+
 TEST(KeywordFileUpdate, NoWorkingFileIsLeftAfterClose) {
   ScratchDirectory dir;
   WriteBytes(dir / "a.ini", "[A]\n");

@@ -147,7 +147,8 @@ Token Scan(const std::string& text, std::size_t& pos, const SourcePlace& place) 
     ++pos;
     // Two-character operators of #if lines.
     if (pos < text.size()) {
-      const std::string two = t.text + text[pos];
+      std::string two = t.text;
+      two += text[pos];
       if (two == "||" || two == "&&" || two == "==" || two == "!=" || two == "<=" || two == ">=") {
         t.text = two;
         ++pos;

@@ -1,6 +1,8 @@
 #pragma once
 // Scratch files for the glass tests, in a folder of their own per test.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,7 @@
 
 inline std::filesystem::path ScratchFolder() {
   const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  const auto folder = std::filesystem::path(testing::TempDir()) / "glass_tests" /
+  const auto folder = std::filesystem::path(testing::TempDir()) / ("glass_tests_" + std::to_string(::getpid())) /
                       (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);

@@ -72,8 +72,8 @@ namespace {
 
 TEST_F(ImageTest, TheSystemsOwnBeamsComeFromItsFieldValues) {
   TSystemImage system;
-  BuildSystem(system, {{0.0, "1", 5.0}, {10.0, "1.5", 10.0, 50.0}, {15.0, "1", 10.0, -50.0},
-                       {100.0, "1"}});
+  BuildSystem(system,
+              {{0.0, "1", 5.0}, {10.0, "1.5", 10.0, 50.0}, {15.0, "1", 10.0, -50.0}, {100.0, "1"}});
   system.ShowCourseBeam = 1;
   system.Info.AlfaM.Allocate(0, 0);
   const TBeamPaths paths = system.TraceBeams(system.Beams);

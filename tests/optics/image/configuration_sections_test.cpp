@@ -114,10 +114,11 @@ TEST_F(ImageTest, ReadingStopsAtTheFirstMissingSection) {
   ASSERT_EQ(system.Write(file.c_str()), 1);
   std::FILE* f = std::fopen(file.c_str(), "ab");
   ASSERT_NE(f, nullptr);
-  std::fputs("[config_1]\nNaper=1; Dzr=2\nUnit=0\nAlfaM=0,5;\ndX(0)=1 ; dY(0)=0; dZ(0)=0;\n"
-             "dX(9)=4 ; dY(9)=0; dZ(9)=0;\n\n"
-             "[Config_3]\nNaper=1; Dzr=2\n\n",
-             f);
+  std::fputs(
+      "[config_1]\nNaper=1; Dzr=2\nUnit=0\nAlfaM=0,5;\ndX(0)=1 ; dY(0)=0; dZ(0)=0;\n"
+      "dX(9)=4 ; dY(9)=0; dZ(9)=0;\n\n"
+      "[Config_3]\nNaper=1; Dzr=2\n\n",
+      f);
   std::fclose(f);
   TSystemImage read;
   ASSERT_NE(read.Read(file.c_str(), 0), 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "optics/image/derived_systems.h"
@@ -59,7 +60,8 @@ TEST_F(ImageTest, TurningTwiceGivesBackEveryPositionInEveryConfiguration) {
       EXPECT_NEAR(after[k][i].x, before[k][i].x, 1e-12) << k << " " << i;
       EXPECT_NEAR(after[k][i].y, before[k][i].y, 1e-12) << k << " " << i;
     }
-  EXPECT_FALSE(std::filesystem::exists(TemporaryDirectory() + "/~~Turn.tmp"));
+  // No scratch file of the turn, the keyword writer or the copies is left.
+  EXPECT_TRUE(std::filesystem::is_empty(TemporaryDirectory()));
 }
 
 TEST_F(ImageTest, ATurnThatCannotUseItsScratchFileChangesNothing) {
@@ -68,6 +70,9 @@ TEST_F(ImageTest, ATurnThatCannotUseItsScratchFileChangesNothing) {
   const auto before = Origins(system);
   std::filesystem::create_directory(TemporaryDirectory() + "/~~Turn.tmp");
   EXPECT_EQ(system.TurnSystem(), 0);
+  // Nothing is left but the directory in the way.
+  const auto entries = std::filesystem::directory_iterator(TemporaryDirectory());
+  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
   const auto after = Origins(system);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].x, before[i].x);
   EXPECT_EQ(system.ConfigurationCount(), 3);

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroupingCase{"doublet", {"1", "1.5", "1.6", "1", "1"}, {1, 3, 1}},
                       GroupingCase{"mirror", {"1", "refl", "1"}, {1, 1, 1}},
                       GroupingCase{"almost_air", {"1", "1.5", "1.0001", "1", "1"}, {1, 3, 1}},
-                      GroupingCase{"one_surface", {"1"}, {1}},
-                      GroupingCase{"empty", {}, {}}),
+                      GroupingCase{"one_surface", {"1"}, {1}}, GroupingCase{"empty", {}, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ImageTest, RebuildingElementsKeepsTheSelectionOfTheirSurfaces) {
@@ -101,7 +100,7 @@ TEST_F(ImageTest, BoundsOfOneSurfaceHaveTenPercentMargins) {
 TEST(NiceScaleStep, RoundsToTheNearestReadableStep) {
   struct Case {
     double value, step, next;
-  } cases[] = {{0.3, 0.25, 0.4}, {9.0, 8.0, 10.0}, {1.0, 1.0, 1.5},
+  } cases[] = {{0.3, 0.25, 0.4},      {9.0, 8.0, 10.0},       {1.0, 1.0, 1.5},
                {170.0, 150.0, 200.0}, {0.0034, 0.004, 0.005}, {1.75, 1.5, 2.0}};
   for (const Case& c : cases) {
     double step = 0.0, next = 0.0;

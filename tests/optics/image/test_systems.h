@@ -44,8 +44,8 @@ inline std::vector<SurfaceSpec> SingletSpecs() {
 
 // Object, singlet, a cemented doublet and the image: five elements.
 inline std::vector<SurfaceSpec> ZoomSpecs() {
-  return {{0.0, "1", 10.0},  {10.0, "1.5"}, {15.0, "1"}, {30.0, "1.6"},
-          {33.0, "1.5"},     {36.0, "1"},   {60.0, "1"}, {100.0, "1", 20.0}};
+  return {{0.0, "1", 10.0}, {10.0, "1.5"}, {15.0, "1"}, {30.0, "1.6"},
+          {33.0, "1.5"},    {36.0, "1"},   {60.0, "1"}, {100.0, "1", 20.0}};
 }
 
 // Points TMP at a fresh directory (the program's temporary directory is made

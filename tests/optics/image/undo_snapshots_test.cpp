@@ -62,6 +62,13 @@ TEST_F(ImageTest, TheRingHoldsOnlyTheLastSteps) {
   EXPECT_EQ(system.UndoCounter, 16);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 26.0);
   EXPECT_TRUE(std::filesystem::exists(system.UndoFileName(9)));
+  // Ten slots and no scratch files beside them.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TemporaryDirectory())) {
+    EXPECT_EQ(entry.path().filename().string().rfind("Undo", 0), 0u) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 10);
   EXPECT_EQ(system.UndoFileName(3), TemporaryDirectory() + "/Undo3.os");
 }
 

@@ -174,6 +174,50 @@ TEST(BmpFiles, WriteAndReadBackAtEveryDepth) {
   }
 }
 
+// A 4 x 2 bitmap of two colours, coded as runs: the bottom row one run of
+// four, the top row a literal run of three and a run of one.
+std::vector<BYTE> RunLengthFile(std::vector<BYTE> runs) {
+  std::vector<BYTE> file(14 + 40 + 8);
+  BITMAPINFOHEADER h;
+  h.biWidth = 4;
+  h.biHeight = 2;
+  h.biBitCount = 8;
+  h.biCompression = BI_RLE8;
+  h.biClrUsed = 2;
+  BITMAPFILEHEADER f;
+  f.bfOffBits = 14 + 40 + 8;
+  std::memcpy(file.data(), &f, sizeof f);
+  std::memcpy(file.data() + 14, &h, sizeof h);
+  const BYTE colors[8] = {0, 0, 255, 0, 255, 0, 0, 0};  // red, blue
+  std::memcpy(file.data() + 54, colors, 8);
+  for (BYTE b : runs) file.push_back(b);
+  return file;
+}
+
+TEST(BmpFiles, RunLengthCodedFilesAreExpanded) {
+  std::vector<BYTE> runs{4, 1, 0, 0, 0, 3, 0, 1, 0, 0, 1, 1, 0, 1};
+  PackedDib dib;
+  std::string error;
+  ASSERT_TRUE(ParseBmp(RunLengthFile(runs), &dib, &error)) << error;
+  EXPECT_EQ(dib.Info()->bmiHeader.biCompression, BI_RGB);
+  Canvas canvas(4, 2);
+  SetDIBitsToDevice(canvas.dc, 0, 0, 4, 2, 0, 0, 0, 2, dib.Bits(), dib.Info(), DIB_RGB_COLORS);
+  const COLORREF red = RGB(255, 0, 0);
+  const COLORREF blue = RGB(0, 0, 255);
+  EXPECT_EQ(canvas.At(0, 0), red);
+  EXPECT_EQ(canvas.At(1, 0), blue);
+  EXPECT_EQ(canvas.At(2, 0), red);
+  EXPECT_EQ(canvas.At(3, 0), blue);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(canvas.At(x, 1), blue) << x;
+  // Cut before the end mark, or a literal run longer than the data.
+  for (std::vector<BYTE> broken : {std::vector<BYTE>{4, 1, 0, 0}, std::vector<BYTE>{0, 9, 1, 1}}) {
+    PackedDib untouched(1, 1, 24);
+    EXPECT_FALSE(ParseBmp(RunLengthFile(broken), &untouched, &error));
+    EXPECT_NE(error.find("compressed"), std::string::npos) << error;
+    EXPECT_EQ(untouched.Info()->bmiHeader.biBitCount, 24);
+  }
+}
+
 TEST(BmpFiles, DamagedFilesAreReportedAndChangeNothing) {
   PackedDib good(4, 4, 24);
   std::string error;
@@ -193,7 +237,7 @@ TEST(BmpFiles, DamagedFilesAreReportedAndChangeNothing) {
       {"not a bitmap", 102, 1, 'X', "not a bitmap"},
       {"too short", 10, 0, 0, "too short"},
       {"bad bit count", 102, 28, 7, "damaged"},
-      {"run-length", 102, 30, 1, "run-length"},
+      {"run-length of 24 bits", 102, 30, 1, "damaged"},
   };
   PackedDib dib(1, 1, 8);
   for (const Case& c : cases) {

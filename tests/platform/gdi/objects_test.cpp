@@ -146,6 +146,11 @@ TEST(DeviceContexts, TargetsKeepToTheirClipAndExcludedAreas) {
   target.excluded = {RECT{8, 8, 10, 10}};
   target.kind = DeviceKind::Client;
   HDC dc = CreateDeviceContext(target);
+  // A window's DC measures the screen, not the window.
+  SetScreenDevice(SIZE{1280, 1024}, 96);
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 1280);
+  EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 1024);
+  SetScreenDevice(SIZE{1024, 768}, 96);
   SelectObject(dc, GetStockObject(WHITE_BRUSH));
   SelectObject(dc, GetStockObject(NULL_PEN));
   Rectangle(dc, -100, -100, 100, 100);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/platform/gdi/canvas.h"
 
 namespace {
@@ -196,6 +198,52 @@ TEST(Shapes, RoundRectPieChordAndArcDrawInsideTheirBox) {
   EXPECT_EQ(canvas.At(30, 20), kWhite);  // an arc fills nothing
 }
 
+TEST(Shapes, ArcsLieOnTheOutlineOfTheirEllipse) {
+  Canvas ellipse(50, 40);
+  SelectObject(ellipse.dc, GetStockObject(NULL_BRUSH));
+  Ellipse(ellipse.dc, 3, 4, 47, 36);
+  Pixels outline = ellipse.Inked();
+  // The same start and end point: the whole outline.
+  Canvas full(50, 40);
+  Arc(full.dc, 3, 4, 47, 36, 0, 20, 0, 20);
+  EXPECT_EQ(full.Inked(), outline);
+  // A quarter, from the top counter-clockwise to the left: the upper left.
+  Canvas quarter(50, 40);
+  Arc(quarter.dc, 3, 4, 47, 36, 25, 0, 0, 20);
+  Pixels part = quarter.Inked();
+  EXPECT_GT(part.size(), outline.size() / 5);
+  EXPECT_LT(part.size(), outline.size() / 3);
+  for (auto p : part) {
+    EXPECT_TRUE(outline.count(p)) << p.first << "," << p.second;
+    EXPECT_LE(p.first, 25);
+    EXPECT_LE(p.second, 20);
+  }
+}
+
+TEST(Shapes, PiesAndChordsDrawEachPixelOnce) {
+  for (bool pie : {true, false}) {
+    Canvas canvas(50, 50);
+    Raster before = canvas.Pixels();
+    SetROP2(canvas.dc, R2_XORPEN);
+    SelectObject(canvas.dc, GetStockObject(WHITE_PEN));
+    SelectObject(canvas.dc, GetStockObject(GRAY_BRUSH));
+    auto draw = [&] {
+      if (pie) {
+        Pie(canvas.dc, 5, 5, 45, 45, 50, 25, 25, 50);
+      } else {
+        Chord(canvas.dc, 5, 5, 45, 45, 50, 25, 25, 50);
+      }
+    };
+    draw();
+    // Outline pixels are black (white XOR white), the inside grey-on-white.
+    EXPECT_EQ(canvas.At(44, 25), RGB(0, 0, 0)) << pie;
+    EXPECT_EQ(canvas.At(30, 20), RGB(127, 127, 127)) << pie;
+    EXPECT_EQ(canvas.At(38, 38), RGB(255, 255, 255)) << pie;  // the part left out
+    draw();
+    EXPECT_EQ(canvas.Pixels().pixels, before.pixels) << pie;
+  }
+}
+
 TEST(Rects, FillFrameAndInvert) {
   Canvas canvas(10, 10);
   RECT r{2, 2, 7, 6};
@@ -269,6 +317,74 @@ TEST(Rects, SystemColourIndicesPlusOneFillLikeBrushes) {
   EXPECT_EQ(FillRect(canvas.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t{15 + 1})), 1);
   EXPECT_EQ(canvas.At(1, 1), RGB(15, 30, 45));
   SetSystemColorSource(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Coordinates far outside the device cost no more than the visible part:
+// each call below would take minutes if it walked every pixel it names.
+TEST(WildCoordinates, DrawOnlyWhatIsVisible) {
+  constexpr int kFar = 1'000'000'000;
+  Canvas canvas(20, 20);
+  HPEN wide = CreatePen(PS_SOLID, 3, RGB(0, 0, 0));
+  HPEN dashed = CreatePen(PS_DASH, 1, RGB(0, 0, 0));
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    int inked;  // -1: some, not counted
+  };
+  const Case cases[] = {
+      {"line", [&] { MoveToEx(canvas.dc, -kFar, 5, nullptr); LineTo(canvas.dc, kFar, 5); }, 20},
+      {"steep line", [&] { MoveToEx(canvas.dc, 5, -kFar, nullptr); LineTo(canvas.dc, 6, kFar); }, 20},
+      {"diagonal", [&] { MoveToEx(canvas.dc, -kFar, -kFar, nullptr); LineTo(canvas.dc, kFar, kFar); }, 20},
+      {"dashed", [&] {
+         SelectObject(canvas.dc, dashed);
+         MoveToEx(canvas.dc, -kFar, 5, nullptr);
+         LineTo(canvas.dc, kFar, 5);
+         SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+       }, -1},
+      {"wide", [&] {
+         SelectObject(canvas.dc, wide);
+         MoveToEx(canvas.dc, -kFar, 5, nullptr);
+         LineTo(canvas.dc, kFar, 5);
+         SelectObject(canvas.dc, GetStockObject(BLACK_PEN));
+       }, 60},
+      {"rectangle", [&] { Rectangle(canvas.dc, -kFar, -kFar, kFar, kFar); }, 400},
+      {"ellipse", [&] { Ellipse(canvas.dc, -kFar, -kFar, kFar, kFar); }, 400},
+      {"polygon", [&] {
+         POINT p[] = {{-kFar, -kFar}, {kFar, -kFar}, {0, kFar}};
+         Polygon(canvas.dc, p, 3);
+       }, 400},
+      {"fill", [&] {
+         RECT r{-kFar, -kFar, kFar, kFar};
+         FillRect(canvas.dc, &r, GetStockBrush(BLACK_BRUSH));
+       }, 400},
+      {"frame", [&] {
+         RECT r{-kFar, 0, kFar, kFar};
+         FrameRect(canvas.dc, &r, GetStockBrush(BLACK_BRUSH));
+       }, 20},
+      {"arc", [&] { Arc(canvas.dc, -kFar, -kFar, kFar, kFar, 0, 0, 0, 0); }, 0},
+      {"stretch", [&] {
+         StretchBlt(canvas.dc, -kFar, -kFar, 2 * kFar, 2 * kFar, canvas.dc, 0, 0, 1, 1, DSTINVERT);
+       }, 400},
+  };
+  SelectObject(canvas.dc, GetStockObject(BLACK_BRUSH));
+  for (const Case& c : cases) {
+    canvas.Fill(RGB(255, 255, 255));
+    c.draw();
+    std::size_t inked = canvas.Inked().size();
+    if (c.inked < 0) {
+      EXPECT_GT(inked, 0u) << c.name;
+    } else {
+      EXPECT_EQ(inked, static_cast<std::size_t>(c.inked)) << c.name;
+    }
+  }
+  SelectObject(canvas.dc, GetStockObject(WHITE_BRUSH));
+  DeleteObject(wide);
+  DeleteObject(dashed);
+  EXPECT_EQ(CreateBitmap(30000, 30000, 1, 32, nullptr), nullptr);
 }
 
 }  // namespace

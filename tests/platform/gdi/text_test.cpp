@@ -137,6 +137,45 @@ TEST(Text, TextOutDrawsWithinItsAlignedCell) {
   }
 }
 
+// Readable text: letters rendered large have their shapes.
+TEST(Text, GlyphsHaveTheirShapes) {
+  for (const char* face : {"Arial", "Courier New", "Times New Roman", "System"}) {
+    auto ink_of = [&](const char* letter) {
+      Canvas canvas(60, 60);
+      HFONT font = Font(face, -40);
+      SelectObject(canvas.dc, font);
+      SetBkMode(canvas.dc, TRANSPARENT);
+      TextOut(canvas.dc, 10, 5, letter, 1);
+      // Count only well covered pixels, not the smoothed edges.
+      Raster r = canvas.Pixels();
+      RECT box{60, 60, -1, -1};
+      for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 60; ++x) {
+          if ((r.At(x, y) & 0xFF) < 128) {
+            box.left = std::min<LONG>(box.left, x);
+            box.top = std::min<LONG>(box.top, y);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+          }
+        }
+      }
+      SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+      DeleteObject(font);
+      return std::make_pair(box, r);
+    };
+    auto [o, o_pixels] = ink_of("O");
+    int cx = (o.left + o.right) / 2;
+    int cy = (o.top + o.bottom) / 2;
+    EXPECT_EQ(o_pixels.At(cx, cy), 0xFFFFFFu) << face << ": O has a hole";
+    EXPECT_LT(o_pixels.At(o.left + 2, cy) & 0xFF, 128u) << face << ": O has a left side";
+    EXPECT_GT(o.bottom - o.top, 20) << face;
+    auto [dash, dash_pixels] = ink_of("-");
+    EXPECT_LT(dash.bottom - dash.top, 8) << face;
+    EXPECT_GT(dash.right - dash.left, dash.bottom - dash.top) << face;
+    EXPECT_GT(dash.top, o.top + 8) << face << ": a dash sits mid-height";
+  }
+}
+
 TEST(Text, OpaqueBackgroundFillsTheCell) {
   Canvas canvas(80, 30);
   HFONT font = Font("Arial", 16);
@@ -148,6 +187,37 @@ TEST(Text, OpaqueBackgroundFillsTheCell) {
   EXPECT_EQ(canvas.At(10, 5), RGB(255, 255, 0));
   EXPECT_EQ(canvas.At(10 + size.cx - 1, 5 + 15), RGB(255, 255, 0));
   EXPECT_EQ(canvas.At(10 + size.cx, 5), RGB(255, 255, 255));
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(font);
+}
+
+TEST(Text, ExtTextOutSpacingAndTheCurrentPosition) {
+  Canvas canvas(200, 40);
+  HFONT font = Font("Arial", 16);
+  SelectObject(canvas.dc, font);
+  SetBkMode(canvas.dc, TRANSPARENT);
+  const int dx[] = {40, 40, 40};
+  ExtTextOut(canvas.dc, 10, 5, 0, nullptr, "iii", 3, dx);
+  RECT ink = canvas.InkBox();
+  EXPECT_GE(ink.right - ink.left, 80);  // three letters 40 pixels apart
+  // ETO_OPAQUE fills the rectangle, ETO_CLIPPED keeps the text inside it.
+  canvas.Fill(RGB(255, 255, 255));
+  SetBkColor(canvas.dc, RGB(0, 255, 0));
+  RECT box{0, 0, 30, 40};
+  ExtTextOut(canvas.dc, 10, 5, ETO_OPAQUE | ETO_CLIPPED, &box, "WWWWWW", 6, nullptr);
+  EXPECT_EQ(canvas.At(0, 39), RGB(0, 255, 0));
+  EXPECT_LE(canvas.InkBox().right, 30);
+  // TA_UPDATECP: text starts at the current position and moves it on.
+  canvas.Fill(RGB(255, 255, 255));
+  SetTextAlign(canvas.dc, TA_UPDATECP);
+  MoveToEx(canvas.dc, 100, 5, nullptr);
+  TextOut(canvas.dc, 0, 0, "ab", 2);
+  SIZE size;
+  GetTextExtentPoint(canvas.dc, "ab", 2, &size);
+  POINT p;
+  GetCurrentPositionEx(canvas.dc, &p);
+  EXPECT_EQ(p.x, 100 + size.cx);
+  EXPECT_GE(canvas.InkBox().left, 100);
   SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
   DeleteObject(font);
 }
@@ -214,6 +284,10 @@ TEST(DrawText, AlignsWithinTheRectangleAndClipsToIt) {
     EXPECT_GE(ink.top, 12) << format;
     EXPECT_LE(ink.bottom, 28) << format;
   }
+  canvas.Fill(RGB(255, 255, 255));
+  RECT bottom{20, 0, 180, 40};
+  EXPECT_EQ(DrawText(canvas.dc, "Wide", 4, &bottom, DT_SINGLELINE | DT_BOTTOM), 40);
+  EXPECT_GE(canvas.InkBox().top, 24);
   canvas.Fill(RGB(255, 255, 255));
   RECT small{0, 0, 10, 40};
   DrawText(canvas.dc, "Wide text", -1, &small, DT_LEFT);

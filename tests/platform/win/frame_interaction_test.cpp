@@ -155,3 +155,64 @@ TEST(FrameInteraction, ScrollWindowMovesPixelsAndRepaintsWhatItUncovers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FrameInteraction, HoldingAScrollArrowRepeatsUntilReleased) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Repeat", WS_POPUP | WS_VSCROLL | WS_VISIBLE, RECT{0, 0, 100, 216});
+  SetScrollRange(w, SB_VERT, 0, 100, TRUE);
+  windows.RunUntilIdle();
+  windows.ClearLog();
+  const POINT arrow{92, 210};
+  int lineDowns = 0;
+  // The user lets go after the fifth scroll.
+  windows.OnMessage(w, [&](HWND, UINT m, WPARAM wp, LPARAM, LRESULT*) {
+    if (m == WM_VSCROLL && LOWORD(wp) == SB_LINEDOWN && ++lineDowns == 5)
+      InjectMouseButton(MouseButton::Left, false, arrow);
+    return false;
+  });
+  const DWORD start = GetTickCount();
+  InjectMouseMove(arrow);
+  InjectMouseButton(MouseButton::Left, true, arrow);
+  windows.RunUntilIdle();
+  EXPECT_EQ(lineDowns, 5);
+  // One at the press, the first repeat after 400 ms, then every 50 ms.
+  EXPECT_EQ(GetTickCount() - start, 400u + 3 * 50u);
+  EXPECT_EQ(windows.Log({WM_VSCROLL}).back().wParam & 0xFFFF, SB_ENDSCROLL);
+}
+
+TEST(FrameInteraction, APressNeverReleasedDoesNotHangAHeadlessTest) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Held", WS_POPUP | WS_VSCROLL | WS_VISIBLE, RECT{0, 0, 100, 216});
+  SetScrollRange(w, SB_VERT, 0, 100, TRUE);
+  windows.RunUntilIdle();
+  const POINT arrow{92, 210};
+  InjectMouseMove(arrow);
+  InjectMouseButton(MouseButton::Left, true, arrow);
+  windows.RunUntilIdle();
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameInteraction, AQuitPostedDuringADragIsKeptForTheMainLoop) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Quit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  windows.RunUntilIdle();
+  windows.OnMessage(w, [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_MOVE) PostQuitMessage(0);
+    return false;
+  });
+  InjectMouseMove(POINT{200, 110});
+  InjectMouseButton(MouseButton::Left, true, POINT{200, 110});
+  InjectMouseMove(POINT{220, 120});
+  MSG m;
+  while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message != WM_QUIT) DispatchMessage(&m);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 0u);
+}
+
+}  // namespace

@@ -175,3 +175,20 @@ TEST(Clipboard, HoldsDataOnlyWhileOpenAndByFormat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Geometry, MinimizingAndRestoringAreHeardAsSizeChanges) {
+  RecordingWindows windows;
+  const HWND top = windows.Top("Icon", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 10, 300, 200});
+  windows.ClearLog();
+  ShowWindow(top, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(top));
+  ShowWindow(top, SW_RESTORE);
+  EXPECT_FALSE(IsIconic(top));
+  std::vector<WPARAM> kinds;
+  for (const LoggedMessage& m : windows.Log({WM_SIZE})) kinds.push_back(m.wParam);
+  EXPECT_EQ(kinds, (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/gdi/drawing.h"
+#include "platform/gdi/gdi_objects.h"
+
 #include "tests/platform/win/recording_window.h"
 
 namespace {
@@ -99,6 +102,60 @@ TEST_F(Painting, DefaultEraseFillsWithTheClassBrushInTheTopLevelRaster) {
   EXPECT_TRUE(SameRect(ps.rcPaint, RECT{0, 0, 50, 30}));
   EXPECT_EQ(WindowFromDC(paintDc), child);
   EndPaint(child, &ps);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlColors, DefaultsAreTheClassicFieldAndFaceColours) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Colours", WS_POPUP | WS_VISIBLE, RECT{0, 0, 50, 50});
+  const HDC dc = GetDC(w);
+  EXPECT_EQ(SendMessage(w, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), 0),
+            reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW)));
+  EXPECT_EQ(SendMessage(w, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), 0),
+            reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+  EXPECT_NE(GetSysColorBrush(COLOR_BTNFACE), nullptr);
+  EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), GetSysColorBrush(COLOR_BTNFACE));
+  ReleaseDC(w, dc);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OwnDc, AKeptDcFollowsItsWindowAndSurvivesReleases) {
+  RecordingWindows windows;
+  WNDCLASS wc;
+  wc.style = CS_OWNDC;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "FastGraphTest";
+  RegisterClass(&wc);
+  const HWND top = windows.Top("Graph", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 100});
+  const HWND graph = CreateWindow("FastGraphTest", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top, nullptr,
+                                  nullptr, nullptr);
+  const HDC kept = GetDC(graph);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(GetDC(graph), kept);
+  EXPECT_EQ(ReleaseDC(graph, kept), 1);
+  PAINTSTRUCT ps;
+  InvalidateRect(graph, nullptr, FALSE);
+  EXPECT_EQ(BeginPaint(graph, &ps), kept);
+  EndPaint(graph, &ps);
+  // Moved and grown, the kept DC draws at the new place over the new size.
+  MoveWindow(graph, 100, 20, 80, 60, TRUE);
+  windows.RunUntilIdle();
+  const Raster& raster = *GetTopLevelRaster(top);
+  const RECT all{0, 0, 80, 60};
+  FillRect(kept, &all, GetStockBrush(BLACK_BRUSH));
+  EXPECT_EQ(raster.At(100, 20), 0x000000u);
+  EXPECT_EQ(raster.At(179, 79), 0x000000u);
+  EXPECT_NE(raster.At(10, 10), 0x000000u);
+  EXPECT_NE(raster.At(180, 80), 0x000000u);
+  EXPECT_EQ(WindowFromDC(kept), graph);
+  DestroyWindow(graph);
+  EXPECT_EQ(WindowFromDC(kept), nullptr);
 }
 
 }  // namespace

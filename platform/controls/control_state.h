@@ -1,0 +1,34 @@
+#pragma once
+// The per-window state of a control class, kept in the window's first extra
+// slot: made on WM_NCCREATE, deleted on WM_NCDESTROY.
+
+#include "platform/win/message_queue.h"
+#include "platform/win/window.h"
+
+template <typename State>
+State* ControlStateOf(HWND hwnd) {
+  return reinterpret_cast<State*>(::GetWindowLongPtr(hwnd, 0));
+}
+
+// Handles the two messages that bracket the state's life; returns the state
+// (null once it is gone).
+template <typename State>
+State* TrackControlState(HWND hwnd, UINT msg) {
+  if (msg == WM_NCCREATE) ::SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new State));
+  State* state = ControlStateOf<State>(hwnd);
+  if (msg == WM_NCDESTROY && state) {
+    ::SetWindowLongPtr(hwnd, 0, 0);
+    delete state;
+    return nullptr;
+  }
+  return state;
+}
+
+// Sends WM_COMMAND with the control's id and the code to its parent.
+inline void NotifyParent(HWND control, WORD code) {
+  if (HWND parent = ::GetParent(control))
+    ::SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(::GetDlgCtrlID(control)), code),
+                  reinterpret_cast<LPARAM>(control));
+}
+
+inline DWORD ControlStyle(HWND hwnd) { return static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE)); }

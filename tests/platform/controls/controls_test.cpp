@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/button.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
+#include "platform/win/focus.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+#include "tests/fixtures/resources/controls_ids.h"
+#include "tests/platform/controls/headless_screen.h"
+
+namespace {
+
+std::vector<std::pair<int, int>> notifications;  // control id, code
+
+INT_PTR RecordingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_INITDIALOG) return TRUE;
+  if (msg == WM_COMMAND) {
+    notifications.push_back({LOWORD(wParam), HIWORD(wParam)});
+    return TRUE;
+  }
+  return FALSE;
+}
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseHeadlessScreen();
+    dialog_ = CreateDialogParam(nullptr, "TESTDLG", nullptr, RecordingProc, 0);
+    ShowWindow(dialog_, SW_SHOW);
+    RunUntilIdle();
+    notifications.clear();
+  }
+  void TearDown() override {
+    DestroyWindow(dialog_);
+    RunUntilIdle();
+  }
+  HWND Item(int id) const { return GetDlgItem(dialog_, id); }
+  std::string Text(int id) const { return GetWindowTextString(Item(id)); }
+  int Count(int id, int code) const {
+    int n = 0;
+    for (const auto& [i, c] : notifications) n += i == id && c == code;
+    return n;
+  }
+  HWND dialog_ = nullptr;
+};
+
+TEST_F(Controls, TypingEditsTheTextAndNotifiesEachChange) {
+  ASSERT_TRUE(Type(Item(IDC_NAME), "Cooke"));
+  RunUntilIdle();
+  EXPECT_EQ(Text(IDC_NAME), "Cooke");
+  EXPECT_EQ(Count(IDC_NAME, EN_CHANGE), 5);
+  EXPECT_TRUE(SendMessage(Item(IDC_NAME), EM_GETMODIFY, 0, 0));
+
+  PressKey(VK_HOME);
+  PressKey(VK_RIGHT, kShift);
+  PressKey(VK_RIGHT, kShift);
+  RunUntilIdle();
+  DWORD from = 0, to = 0;
+  SendMessage(Item(IDC_NAME), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+  EXPECT_EQ(from, 0u);
+  EXPECT_EQ(to, 2u);
+  Type(Item(IDC_NAME), "Z");
+  PressKey(VK_END);
+  PressKey(VK_BACK);
+  RunUntilIdle();
+  EXPECT_EQ(Text(IDC_NAME), "Zok");
+  SendMessage(Item(IDC_NAME), EM_UNDO, 0, 0);
+  EXPECT_EQ(Text(IDC_NAME), "Zoke");
+}
+
+TEST_F(Controls, EditLimitReadOnlyAndSetTextKeepTheirRules) {
+  HWND edit = Item(IDC_LIMITED);
+  SendMessage(edit, EM_LIMITTEXT, 4, 0);
+  Type(edit, "123456");
+  RunUntilIdle();
+  EXPECT_EQ(Text(IDC_LIMITED), "1234");
+  EXPECT_GE(Count(IDC_LIMITED, EN_MAXTEXT), 1);
+
+  SetWindowText(edit, "fixed");
+  EXPECT_FALSE(SendMessage(edit, EM_GETMODIFY, 0, 0)) << "setting the text is no user change";
+  SendMessage(edit, EM_SETREADONLY, TRUE, 0);
+  Type(edit, "x");
+  RunUntilIdle();
+  EXPECT_EQ(Text(IDC_LIMITED), "fixed");
+  SendMessage(edit, EM_LIMITTEXT, 10, 0);
+  SendMessage(edit, EM_SETSEL, 1, 3);
+  SendMessage(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("IXE"));
+  EXPECT_EQ(Text(IDC_LIMITED), "fIXEed") << "the program may still change a read-only field";
+}
+
+TEST_F(Controls, MultiLineEditCountsItsLines) {
+  HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, 0, 0, 100, 60,
+                             dialog_, reinterpret_cast<HMENU>(300), nullptr, nullptr);
+  Type(edit, "ab\ncd\n\nlast");
+  RunUntilIdle();
+  EXPECT_EQ(GetWindowTextString(edit), "ab\r\ncd\r\n\r\nlast");
+  EXPECT_EQ(SendMessage(edit, EM_GETLINECOUNT, 0, 0), 4);
+  EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 3, 0), 10);
+  EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, 5, 0), 1);
+  EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 10, 0), 4);
+}
+
+TEST_F(Controls, ListBoxSortsFindsAndReportsSelection) {
+  HWND list = Item(IDC_LIST);
+  for (const char* s : {"Schott", "Ohara", "hoya", "Corning"})
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  const char* sorted[] = {"Corning", "hoya", "Ohara", "Schott"};
+  for (int i = 0; i < 4; ++i) {
+    char text[32];
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    EXPECT_STREQ(text, sorted[i]);
+  }
+  EXPECT_EQ(SendMessage(list, LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("OH")), 2);
+  EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("Hoya")), 1);
+
+  const int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, POINT{10, height * 2 + height / 2});
+  RunUntilIdle();
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 1);
+  PressKey(VK_DOWN);
+  RunUntilIdle();
+  EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2);
+  SendMessage(list, LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2) << "the program's own choice is not announced";
+}
+
+TEST_F(Controls, MultipleSelectionListKeepsEachChoice) {
+  HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_MULTIPLESEL, 0, 0, 80, 80,
+                             dialog_, reinterpret_cast<HMENU>(301), nullptr, nullptr);
+  for (const char* s : {"a", "b", "c", "d"}) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  const int height = static_cast<int>(SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+  Click(list, POINT{5, height / 2});
+  Click(list, POINT{5, height * 2 + height / 2});
+  Click(list, POINT{5, height * 3 + height / 2});
+  Click(list, POINT{5, height * 3 + height / 2});  // a second click takes it back
+  RunUntilIdle();
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT, 0, 0), 2);
+  int chosen[4] = {};
+  ASSERT_EQ(SendMessage(list, LB_GETSELITEMS, 4, reinterpret_cast<LPARAM>(chosen)), 2);
+  EXPECT_EQ(chosen[0], 0);
+  EXPECT_EQ(chosen[1], 2);
+}
+
+TEST_F(Controls, DropDownListComboChoosesByKeyAndByList) {
+  HWND combo = Item(IDC_COMBO);
+  for (const char* s : {"mm", "cm", "in"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  SendMessage(combo, CB_SETCURSEL, 1, 0);
+  EXPECT_EQ(GetWindowTextString(combo), "cm");
+  SetFocus(combo);
+  PressKey(VK_DOWN);
+  RunUntilIdle();
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Count(IDC_COMBO, CBN_SELCHANGE), 1);
+
+  SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  PressKey(VK_UP);
+  PressKey(VK_UP);
+  PressKey(VK_RETURN);
+  RunUntilIdle();
+  EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(GetWindowTextString(combo), "mm");
+  EXPECT_EQ(Count(IDC_COMBO, CBN_CLOSEUP), 1);
+}
+
+TEST_F(Controls, DropDownComboHasAnEditField) {
+  HWND combo = CreateWindowEx(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 0, 0, 100, 80, dialog_,
+                              reinterpret_cast<HMENU>(302), nullptr, nullptr);
+  SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("BK7"));
+  SetFocus(combo);
+  Type(GetFocus(), "F2");
+  RunUntilIdle();
+  EXPECT_EQ(GetWindowTextString(combo), "F2");
+  EXPECT_EQ(Count(302, CBN_EDITCHANGE), 2);
+  SendMessage(combo, CB_SETCURSEL, 0, 0);
+  EXPECT_EQ(GetWindowTextString(combo), "BK7");
+}
+
+TEST_F(Controls, ButtonsChangeStateByKindAndNotifyClicks) {
+  struct Case {
+    DWORD style;
+    std::vector<UINT> states;  // after each click
+  };
+  const Case cases[] = {
+      {BS_AUTOCHECKBOX, {BST_CHECKED, BST_UNCHECKED}},
+      {BS_AUTO3STATE, {BST_CHECKED, BST_INDETERMINATE, BST_UNCHECKED}},
+      {BS_CHECKBOX, {BST_UNCHECKED, BST_UNCHECKED}},  // the program checks it
+      {BS_PUSHBUTTON, {BST_UNCHECKED}},
+  };
+  int id = 400;
+  for (const Case& c : cases) {
+    HWND button = CreateWindowEx(0, "Button", "b", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 60, 14, dialog_,
+                                 reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
+    notifications.clear();
+    for (UINT state : c.states) {
+      Click(button, POINT{5, 5});
+      RunUntilIdle();
+      EXPECT_EQ(SendMessage(button, BM_GETCHECK, 0, 0), static_cast<LRESULT>(state)) << c.style;
+    }
+    EXPECT_EQ(Count(id, BN_CLICKED), static_cast<int>(c.states.size())) << c.style;
+    ++id;
+  }
+}
+
+TEST_F(Controls, AutoRadioButtonsClearTheirGroup) {
+  Click(Item(IDC_RADIO2), POINT{3, 3});
+  RunUntilIdle();
+  Click(Item(IDC_RADIO3), POINT{3, 3});
+  RunUntilIdle();
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_RADIO2), BST_UNCHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_RADIO3), BST_CHECKED);
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_CHECK), BST_UNCHECKED) << "outside the group";
+}
+
+TEST_F(Controls, ControlsAskTheirParentForColours) {
+  std::vector<UINT> asked;
+  static std::vector<UINT>* record;
+  record = &asked;
+  HWND parent = CreateDialogParam(nullptr, "TESTDLG", nullptr,
+                                  [](HWND, UINT msg, WPARAM, LPARAM) -> INT_PTR {
+                                    if (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC)
+                                      record->push_back(msg - WM_CTLCOLORMSGBOX);
+                                    return msg == WM_INITDIALOG;
+                                  },
+                                  0);
+  ShowWindow(parent, SW_SHOW);
+  RunUntilIdle();
+  for (UINT code : {1u, 2u, 3u, 4u, 6u})
+    EXPECT_NE(std::find(asked.begin(), asked.end(), code), asked.end()) << "colour code " << code;
+  DestroyWindow(parent);
+}
+
+}  // namespace
