@@ -159,49 +159,14 @@ HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], 
   return term;
 }
 
-// An untilted sphere (a conic without eccentricity) or plane, without
-// hologram, zones or numerical solver: the general trace below with the
-// constants of these shapes folded in (no rotation, A = 1 of the conic, no
-// turn of a ray travelling towards +x, no sign factor for a refraction), so
-// that it gives the same results to the bit with far fewer operations.
-bool IsPlainSphereOrPlane(const TSurface& s) {
-  const TGeneralParameters& g = s.General;
-  if (s.Tilted || s.Hoe != nullptr || s.NumericShape != 0 || s.RasterZones.data != nullptr)
-    return false;
-  return g.R == 0.0 || (g.Ex == 0.0 && (g.TypeAspher == ShapeSphere || g.TypeAspher == ShapeConic));
-}
+int TraceGeneral(const TSurface& s, TCurrentRay& ray);
 
-int TracePlainSphereOrPlane(const TGeneralParameters& g, TCurrentRay& ray) {
-  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
-  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
-  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
-  const bool backwards = d[0] < 0.0;
-  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
-                       backwards ? -d[2] : d[2]};
-  double t = -p[0] / f[0];
-  double n[3] = {1.0, 0.0, 0.0};
-  double q[3];
-  if (g.R == 0.0) {
-    for (int i = 0; i < 3; ++i) q[i] = p[i] + t * f[i];
-  } else {
-    // ConicRoot with A = 1.
-    const double y = p[1] + t * f[1], z = p[2] + t * f[2];
-    const double b = 2.0 * (z * f[2] + y * f[1] - g.R * f[0]);
-    const double c = z * z + y * y;
-    double disc = b * b - 4.0 * c;
-    if (std::fabs(disc) < kFlatQuadratic) disc = 0.0;
-    if (disc < 0.0) return StopRay(ray, RayNoIntersection);
-    const double root = -0.5 * (b + std::copysign(std::sqrt(disc), b));
-    if (root != 0.0) t += c / root;
-    for (int i = 0; i < 3; ++i) q[i] = p[i] + t * f[i];
-    const double curv = 1.0 / g.R;
-    n[0] = 1.0 - q[0] * curv;
-    n[1] = -q[1] * curv;
-    n[2] = -q[2] * curv;
-  }
-  if ((n[0] < 0.0) != backwards)
-    for (double& v : n) v = -v;
+// The short paths of untilted spheres and planes without hologram, zones or
+// numerical solver: no rotation, and the constants of these shapes folded
+// into the general trace below.
 
+// The bound tests at the hit point (local z, y); false when they stop the ray.
+inline bool PassesBounds(const TGeneralParameters& g, const double q[3], TCurrentRay& ray) {
   bool bounded = false;
   if (OutsideExternal(g, q[2], q[1])) {
     bounded = true;
@@ -216,18 +181,16 @@ int TracePlainSphereOrPlane(const TGeneralParameters& g, TCurrentRay& ray) {
     ray.Lost = 1;
     ray.Code = RayInsideObscuration;
   }
-  if (bounded && ray.Status == 0) return ray.Code;
+  return !bounded || ray.Status != 0;
+}
 
-  double mu = g.NBefore / g.NAfter;
-  double c = Dot(d, n);
-  if (std::fabs(c) > kCosineTolerance) return StopRay(ray, RayNoIntersection);
-  if (std::fabs(c) > 1.0) c = c > 0.0 ? 1.0 : -1.0;
-  const double delta = 1.0 - mu * mu * (1.0 - c * c);
-  double kn, kd;
+// Factors of the new direction kn·n + kd·d at incidence cosine c, for
+// Δ = 1 − μ²·(1 − c²): refraction, or reflection when Δ < 0.
+inline void Bend(double mu, double c, double delta, TCurrentRay& ray, double& kn, double& kd) {
   if (delta < 0.0) {
     ray.Lost = 1;
     ray.Code = RayTotalReflection;
-    kn = -(c + c);  // sign -1, mu -1 and root c of the general path
+    kn = -(c + c);  // μ = −1, root c and sign −1 of a reflection
     kd = 1.0;
   } else if (mu >= 0.0) {
     kn = std::sqrt(delta) - mu * c;
@@ -236,23 +199,87 @@ int TracePlainSphereOrPlane(const TGeneralParameters& g, TCurrentRay& ray) {
     kn = -(std::sqrt(delta) - mu * c);
     kd = -mu;
   }
-  double e[3];
-  for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
+}
+
+// Stores the hit point and the new direction, made unit, in global axes.
+inline int Leave(const TGeneralParameters& g, const double q[3], double e[3], double t,
+                 TCurrentRay& ray) {
   MakeUnit(e);
-  for (double& v : e)
-    if (std::fabs(v) < kTinyMagnitude) v = 0.0;
   ray.Pos[0] = q[0] + g.Dx;
   ray.Pos[1] = q[1] + g.Dy;
   ray.Pos[2] = q[2] + g.Dz;
-  ray.Dir[0] = e[0];
-  ray.Dir[1] = e[1];
-  ray.Dir[2] = e[2];
+  for (int i = 0; i < 3; ++i) ray.Dir[i] = std::fabs(e[i]) < kTinyMagnitude ? 0.0 : e[i];
   ray.Step = t;
   return ray.Lost == 0 ? RayPassed : ray.Code;
 }
 
+// A plane: the normal is (±1, 0, 0) along the travel, so the cosine is |L|
+// and the new direction needs no hit point. The same results as the general
+// path to the bit.
+int TracePlane(const TGeneralParameters& g, TCurrentRay& ray) {
+  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+  const bool backwards = d[0] < 0.0;
+  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
+                       backwards ? -d[2] : d[2]};
+  const double t = -p[0] / f[0];
+  const double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+  if (!PassesBounds(g, q, ray)) return ray.Code;
+
+  const double mu = g.NBefore / g.NAfter;
+  double c = f[0];
+  if (c > kCosineTolerance) return StopRay(ray, RayNoIntersection);
+  if (c > 1.0) c = 1.0;
+  double kn, kd;
+  Bend(mu, c, 1.0 - mu * mu * (1.0 - c * c), ray, kn, kd);
+  double e[3] = {(backwards ? -kn : kn) + kd * d[0], kd * d[1], kd * d[2]};
+  return Leave(g, q, e, t, ray);
+}
+
+// A sphere: ConicRoot's quadratic scaled by L, so that no division comes
+// before the square root: y and z here are L times the heights on the tangent
+// plane there, b is L·b/2, c is L²·c and disc is L²·disc/4. On the hemisphere facing
+// the vertex plane the incidence cosine is −root/(R·L), root = ±√disc with the
+// sign of b, and its square is disc/(R·L)²: the refraction's square root runs
+// beside the division that places the hit, and the new direction follows from
+// the hit point q as kn·n + kd·d = H − G·q, n = ±((1, 0, 0) − q/R).
+// Hits on the far hemisphere and cosines beyond 1 take the general path.
+int TraceSphere(const TSurface& s, TCurrentRay& ray) {
+  const TGeneralParameters& g = s.General;
+  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+  const bool backwards = d[0] < 0.0;
+  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
+                       backwards ? -d[2] : d[2]};
+  const double inverseL = 1.0 / f[0], l2 = f[0] * f[0];
+  const double y = p[1] * f[0] - p[0] * f[1], z = p[2] * f[0] - p[0] * f[2];
+  const double b = y * f[1] + z * f[2] - g.R * l2;
+  const double c = y * y + z * z;
+  double disc = b * b - c;
+  if (std::fabs(disc) < 0.25 * kFlatQuadratic * l2) disc = 0.0;
+  if (disc < 0.0) return StopRay(ray, RayNoIntersection);
+  const double root = std::copysign(std::sqrt(disc), b);
+  const double curv = 1.0 / g.R, k = curv * inverseL;
+  const double cosine2 = disc * (k * k);
+  double t = -p[0] * inverseL;
+  if (b + root != 0.0) t -= c * inverseL / (b + root);
+  const double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+  if (1.0 - q[0] * curv < 0.0 || cosine2 > 1.0) return TraceGeneral(s, ray);
+  if (!PassesBounds(g, q, ray)) return ray.Code;
+
+  const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
+  const double cosine = -root * k;
+  double kn, kd;
+  Bend(mu, cosine, (1.0 - mu2) + mu2 * cosine2, ray, kn, kd);
+  const double h = backwards ? -kn : kn, gq = h * curv;
+  double e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
+  return Leave(g, q, e, t, ray);
+}
+
 // Every surface: rotation, the conic root or the numerical solver, the
-// holographic term. Kept out of line so that the short path above does not
+// holographic term. Kept out of line so that the short paths above do not
 // pay for its registers and stack.
 [[gnu::noinline]] int TraceGeneral(const TSurface& s, TCurrentRay& ray) {
   const TGeneralParameters& g = s.General;
@@ -381,7 +408,12 @@ int TracePlainSphereOrPlane(const TGeneralParameters& g, TCurrentRay& ray) {
 }  // namespace
 
 int TSurface::TraceRay(TCurrentRay& ray) const {
-  if (IsPlainSphereOrPlane(*this)) return TracePlainSphereOrPlane(General, ray);
+  if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.data == nullptr) {
+    const int type = General.TypeAspher;
+    if (General.R == 0.0) return TracePlane(General, ray);
+    if (General.Ex == 0.0 && (type == ShapeSphere || type == ShapeConic))
+      return TraceSphere(*this, ray);
+  }
   return TraceGeneral(*this, ray);
 }
 
