@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
 
 #include "platform/controls/common_dialogs/paper_sizes.h"
 #include "platform/controls/message_box.h"
@@ -34,57 +35,52 @@ void TPrintout::SetPrintParams(TPrintDC* dc, TSize pageSize) {
   PageSize = pageSize;
 }
 
-TPrinter::TPrinter(TWindow*) {
-  Data.Flags = PD_RETURNDEFAULT;
-  ::PrintDlg(&Data);
-  Data.Flags = 0;
-}
+TPrinter::TPrinter(TWindow*) {}
 
 bool TPrinter::ExecPrintDialog(TWindow* parent) {
-  Data.hwndOwner = parent ? parent->HWindow : nullptr;
   Data.Flags = (Data.Flags & ~(PD_RETURNDEFAULT | PD_PRINTSETUP)) | PD_RETURNDC;
-  return ::PrintDlg(&Data) != 0;
+  return TPrintDialog(parent, Data).Execute() == IDOK;
 }
 
 void TPrinter::Setup(TWindow* parent) {
-  PRINTDLG setup = Data;
-  setup.hwndOwner = parent ? parent->HWindow : nullptr;
+  TPrintDialog::TData setup;
+  setup.DevMode = Data.DevMode;
   setup.Flags = (Data.Flags & ~(PD_RETURNDC | PD_RETURNDEFAULT)) | PD_PRINTSETUP;
-  if (::PrintDlg(&setup)) Data.DevMode = setup.DevMode;
+  if (TPrintDialog(parent, setup).Execute() == IDOK) Data.DevMode = setup.DevMode;
 }
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   Error = 0;
   int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
   printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
-  Data.nMinPage = static_cast<WORD>(minPage);
-  Data.nMaxPage = static_cast<WORD>(maxPage);
-  Data.nFromPage = static_cast<WORD>(selFrom > 0 ? selFrom : minPage);
-  Data.nToPage = static_cast<WORD>(selTo > 0 ? selTo : maxPage);
-  if (Data.hDC) {
-    ::DeleteDC(Data.hDC);
-    Data.hDC = nullptr;
+  Data.MinPage = minPage;
+  Data.MaxPage = maxPage;
+  Data.FromPage = selFrom > 0 ? selFrom : minPage;
+  Data.ToPage = selTo > 0 ? selTo : maxPage;
+  if (Data.DC) {
+    ::DeleteDC(Data.DC);
+    Data.DC = nullptr;
   }
   if (prompt) {
     if (!ExecPrintDialog(parent)) return false;
   } else {
     const PagePixels page = PaperSizeInPixels(Data.DevMode.dmPaperSize, Data.DevMode.dmOrientation,
                                               Data.DevMode.dmPrintQuality);
-    Data.hDC = ::CreatePrinterDC(page.width, page.height, Data.DevMode.dmPrintQuality);
+    Data.DC = ::CreatePrinterDC(page.width, page.height, Data.DevMode.dmPrintQuality);
   }
-  if (!Data.hDC) {
+  if (!Data.DC) {
     Error = SP_ERROR;
     LastError = "no printer is available";
     ReportError(parent, printout);
     return false;
   }
-  TPrintDC dc(Data.hDC);  // deletes the printer DC when the job is done
-  Data.hDC = nullptr;
+  std::unique_ptr<TPrintDC> owned(Data.TransferDC());  // deleted when the job is done
+  TPrintDC& dc = *owned;
   const TSize pageSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
   int from = minPage, to = maxPage;
   if (Data.Flags & PD_PAGENUMS) {
-    from = std::max<int>(minPage, Data.nFromPage);
-    to = std::min<int>(maxPage, Data.nToPage);
+    from = std::max(minPage, Data.FromPage);
+    to = std::min(maxPage, Data.ToPage);
   } else if ((Data.Flags & PD_SELECTION) && selFrom > 0) {
     from = selFrom;
     to = selTo;

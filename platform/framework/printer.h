@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "platform/controls/common_dialogs/print_dlg.h"
 #include "platform/framework/dc.h"
+#include "platform/framework/print_dialog.h"
 #include "platform/framework/window.h"
 
 class TPrintout {
@@ -55,7 +55,7 @@ class TPrinter {
   virtual bool ExecPrintDialog(TWindow* parent);
   virtual void ReportError(TWindow* parent, TPrintout& printout);
 
-  PRINTDLG& GetSetup() { return Data; }
+  TPrintDialog::TData& GetSetup() { return Data; }
   // The PDF written by the last Print; empty before.
   const std::string& GetOutputFile() const { return OutputFile; }
   // Where the next document goes; by default the temporary directory.
@@ -64,7 +64,7 @@ class TPrinter {
   bool SendToQueue = true;  // hand the PDF to the print queue
 
  protected:
-  PRINTDLG Data;
+  TPrintDialog::TData Data;
   std::string OutputDirectory;
   std::string OutputFile;
   std::string LastError;

@@ -155,6 +155,14 @@ void TWindow::AttachHandle(HWND hwnd) {
   }
   Attr.Id = ::GetDlgCtrlID(hwnd);
   Attr.Style = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE));
+  // The object holds the window's place as it was made: a child's in its
+  // parent's client coordinates.
+  RECT r{};
+  ::GetWindowRect(hwnd, &r);
+  POINT topLeft{r.left, r.top};
+  if ((Attr.Style & WS_CHILD) && ::GetParent(hwnd)) ::ScreenToClient(::GetParent(hwnd), &topLeft);
+  Attr.X = topLeft.x, Attr.Y = topLeft.y;
+  Attr.W = r.right - r.left, Attr.H = r.bottom - r.top;
 }
 
 void TWindow::DetachHandle() {

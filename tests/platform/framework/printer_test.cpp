@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/printer.h"
 #include "platform/gdi/printer.h"
@@ -65,6 +66,25 @@ TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(printer.Error, SP_ERROR);
   EXPECT_EQ(reported.rfind("\"Spot diagram\" could not be printed: ", 0), 0u) << reported;
   EXPECT_EQ(printer.GetOutputFile(), "");
+}
+
+TEST(FrameworkPrinter, ThePrintDialogCanCancelOrStartTheJob) {
+  const std::string dir = ::testing::TempDir() + "printer_dialog_test_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  TPrinter printer;
+  printer.SendToQueue = false;
+  printer.SetOutputDirectory(dir);
+  for (bool ok : {false, true}) {
+    SetCommonDialogAnswerer([ok](CommonDialog& dialog) {
+      if (ok) dialog.PressOk();
+      else dialog.PressCancel();
+    });
+    TPagesPrintout printout(2);
+    EXPECT_EQ(printer.Print(nullptr, printout, true), ok);
+    EXPECT_EQ(printout.printed.size(), ok ? 2u : 0u);
+  }
+  SetCommonDialogAnswerer({});
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

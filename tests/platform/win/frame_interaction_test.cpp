@@ -56,12 +56,16 @@ TEST(FrameInteraction, DraggingTheThumbTracksAndEndsWithItsPosition) {
 
 int g_menuTracks = 0;
 int g_menuKeys = 0;
+int g_lastMenuKey = -1;
 
 TEST(FrameInteraction, TheMenuBarIsLaidOutHereAndHandedToTheMenuCode) {
   RecordingWindows windows;
   MenuBarHandlers handlers;
   handlers.track = [](HWND, HMENU, POINT) { ++g_menuTracks; };
-  handlers.key = [](HWND, HMENU, int) { ++g_menuKeys; };
+  handlers.key = [](HWND, HMENU, int key) {
+    ++g_menuKeys;
+    g_lastMenuKey = key;
+  };
   SetMenuBarHandlers(handlers);
   const HWND w = windows.Top("Menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200});
   RECT before;
@@ -82,6 +86,15 @@ TEST(FrameInteraction, TheMenuBarIsLaidOutHereAndHandedToTheMenuCode) {
   windows.RunUntilIdle();
   EXPECT_EQ(g_menuTracks, 1);
   EXPECT_EQ(g_menuKeys, 1);
+  EXPECT_EQ(g_lastMenuKey, 0);
+  // Alt with a letter opens that menu; letting Alt go then opens nothing more.
+  InjectKey(VK_MENU, true);
+  InjectKey('F', true);
+  InjectKey('F', false);
+  InjectKey(VK_MENU, false);
+  windows.RunUntilIdle();
+  EXPECT_EQ(g_menuKeys, 2);
+  EXPECT_EQ(g_lastMenuKey, 'f');
   SetMenuBarHandlers(MenuBarHandlers{});
 }
 
