@@ -98,6 +98,7 @@ TWindow::TWindow(HWND hwnd, TModule* module)
 }
 
 TWindow::~TWindow() {
+  if (DeletedDuringDispatch) *DeletedDuringDispatch = true;
   // Children go first: each removes itself from this list.
   while (!Children.empty()) delete Children.back();
   if (HWindow != nullptr) {
@@ -268,7 +269,15 @@ void TWindow::Paint(TDC&, bool, TRect&) {}
 LRESULT TWindow::ReceiveMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   const CurrentEvent saved = Current;
   Current = {msg, wParam, lParam};
+  bool deleted = false;
+  bool* outer = DeletedDuringDispatch;
+  DeletedDuringDispatch = &deleted;
   const LRESULT result = WindowProc(msg, wParam, lParam);
+  if (deleted) {
+    if (outer) *outer = true;
+    return result;
+  }
+  DeletedDuringDispatch = outer;
   Current = saved;
   if (msg == WM_NCDESTROY && HWindow != nullptr) WindowDestroyed();
   return result;

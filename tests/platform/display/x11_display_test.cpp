@@ -284,3 +284,72 @@ TEST(X11Display, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIs
 }
 
 }  // namespace
+
+namespace {
+
+TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheCommand) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  const XProbe probe(server.DisplayName());
+  ASSERT_TRUE(probe.Connected());
+  std::string error;
+  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
+  ASSERT_NE(x11, nullptr);
+
+  WNDCLASS wc;
+  wc.lpfnWndProc = MenuFrameProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
+  wc.lpszClassName = "X11TestMouseMenuFrame";
+  RegisterClass(&wc);
+  const HMENU bar = CreateMenu();
+  const HMENU tools = CreatePopupMenu();
+  AppendMenu(tools, MF_STRING, kGlassCommand, "&Glass...");
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
+  const HWND frame = CreateWindow("X11TestMouseMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80,
+                                  60, 360, 240, nullptr, bar, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return probe.Viewable(x11->XWindowOf(frame)); }));
+
+  // The pop-up's loop: look at it, then click its one item; the dialog that
+  // follows is answered with Return.
+  int popupDifferences = -2;
+  bool dialogSeen = false;
+  SetModalLoopObserver([&](HWND window) {
+    char name[32];
+    GetClassName(window, name, sizeof name);
+    if (std::string(name) == kDialogClassName) {
+      dialogSeen = true;
+      RunWithDisplay(server.DisplayName(), {"xdotool", "key", "Return"});
+      return;
+    }
+    if (std::string(name) != "#32768") return;
+    const unsigned long popupX = x11->XWindowOf(window);
+    PumpUntil([&] { return probe.Viewable(popupX); });
+    RunUntilIdle();
+    x11->Sync();
+    popupDifferences = DifferentPixels(probe.Grab(popupX), CaptureWindow(window));
+    if (popupDifferences != 0) SaveRaster(probe.Grab(popupX), "x11_popup.png");
+    RECT r;
+    GetWindowRect(window, &r);
+    RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(r.left + 12),
+                                          std::to_string(r.top + 10), "click", "1"});
+  });
+  g_dialogResult = 0;
+  POINT client{0, 0};
+  ClientToScreen(frame, &client);
+  // "Tools" is the first item of the bar, just above the client area.
+  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(client.x + 14),
+                                                  std::to_string(client.y - 8), "click", "1"}), 0);
+  EXPECT_TRUE(PumpUntil([] { return g_dialogResult != 0; }));
+  SetModalLoopObserver({});
+  EXPECT_EQ(popupDifferences, 0);
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_EQ(g_dialogResult, IDOK);
+  DestroyWindow(frame);
+  RunUntilIdle();
+  AttachDisplay(nullptr);
+}
+
+}  // namespace

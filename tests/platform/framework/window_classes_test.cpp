@@ -190,3 +190,39 @@ TEST(FrameworkScroller, ScrollBarMessagesMoveThePositionWithinTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that deletes its own object when it is closed, as the program's
+// graph windows do.
+class TSelfDeleting : public TWindow {
+ public:
+  explicit TSelfDeleting(bool* gone) : TWindow(nullptr, "Graph"), Gone(gone) {
+    Attr.X = Attr.Y = 0;
+    Attr.W = 100, Attr.H = 80;
+  }
+  ~TSelfDeleting() override { *Gone = true; }
+  void EvSysCommand(UINT command, TPoint& point) {
+    TWindow::EvSysCommand(command, point);
+    if ((command & 0xFFF0) == SC_CLOSE) delete this;
+  }
+  bool* Gone;
+  DECLARE_RESPONSE_TABLE(TSelfDeleting);
+};
+DEFINE_RESPONSE_TABLE1(TSelfDeleting, TWindow)
+  EV_WM_SYSCOMMAND,
+END_RESPONSE_TABLE;
+
+TEST(FrameworkWindow, AHandlerMayDeleteItsOwnWindowObject) {
+  UseHeadlessScreen();
+  bool gone = false;
+  auto* window = new TSelfDeleting(&gone);
+  ASSERT_TRUE(window->Create());
+  HWND hwnd = window->HWindow;
+  SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(IsWindow(hwnd));
+  RunUntilIdle();
+}
+
+}  // namespace
