@@ -63,15 +63,17 @@ inline double HalfX(double x, double y) {
 // Outside the external bound (local z, y of the hit point).
 inline bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
-  const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
+  const double hy = g.DextY;
   switch (g.BoundTypeExt) {
     case BoundRound:
       return u * u + v * v > hy * hy * kBoundTolerance;
     case BoundSquare:
     case BoundRectangle:
-      return std::fabs(v) > hy || std::fabs(u) > hx;
-    case BoundEllipse:
+      return std::fabs(v) > hy || std::fabs(u) > HalfX(g.DextX, hy);
+    case BoundEllipse: {
+      const double hx = HalfX(g.DextX, hy);
       return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
+    }
     default:
       return false;
   }
@@ -79,16 +81,18 @@ inline bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
 
 inline bool InsideInternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
-  const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
+  const double hy = g.DintY;
   switch (g.BoundTypeInt) {
     case BoundRound:
       return u * u + v * v < hy * hy * kBoundTolerance;
     case BoundSquare:
       return std::fabs(v) < hy && std::fabs(u) < hy;
-    case BoundEllipse:
+    case BoundEllipse: {
+      const double hx = HalfX(g.DintX, hy);
       return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
+    }
     case BoundRectangle:
-      return std::fabs(v) < hy && std::fabs(u) < hx;
+      return std::fabs(v) < hy && std::fabs(u) < HalfX(g.DintX, hy);
     default:
       return false;
   }
