@@ -1,5 +1,7 @@
 #include "foundation/number_formatting.h"
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -159,6 +161,10 @@ double TextToDouble(const char* text) {
   return std::strtod(s.c_str(), nullptr);
 }
 
-long TextToLong(const char* text) {
-  return text ? std::strtol(text, nullptr, 10) : 0;
+long TextToLong(const char* text) { return text ? std::strtol(text, nullptr, 10) : 0; }
+
+std::string RoundTripText(double x) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, x);
+  return std::string(text, result.ptr);
 }

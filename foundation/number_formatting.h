@@ -10,6 +10,8 @@
 // The entry points that return text use a static buffer of their own, which
 // the next call overwrites; widths are cut to fit it.
 
+#include <string>
+
 // x in at most width characters with at most decimals decimals (fewer when
 // they do not fit); magnitudes at or below small print "0".
 const char* DoubleToText(double x, int width, int decimals, double small);
@@ -26,6 +28,10 @@ const char* IntToText(int v);
 // The decimal text into out (which holds maximum + 1 characters) when it has
 // at most maximum characters; otherwise out is left alone and *length is 0.
 char* IntToTextBuffer(int v, char* out, int maximum, int* length);
+
+// The shortest decimal text that reads back as exactly x: what data files
+// write, so that saving and reopening a file changes no value.
+std::string RoundTripText(double x);
 
 // Reads decimal numbers, the usual exponent forms and the compact one.
 double TextToDouble(const char* text);

@@ -14,11 +14,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "foundation/keyword_file.h"
+#include "foundation/number_formatting.h"
 #include "optics/image/system_image.h"
 #include "optics/system/system_file.h"
 #include "platform/system/file_replacement.h"
@@ -31,33 +31,25 @@ constexpr int kMaxFieldValues = 100;
 // Angular minutes in the file when Unit is 1, degrees in memory.
 constexpr double kMinutesPerDegree = 60.0;
 
-std::string Shortest(double v) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-  return std::string(buffer, result.ptr);
-}
-
-std::string SectionName(int k) {
-  return "[Config_" + std::to_string(k) + "]";
-}
+std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
 
 std::string SectionText(const TConfigurationParameters& c, int k) {
   std::string text = SectionName(k) + "\n";
-  text += "Naper=" + std::to_string(c.Naper) + "; Dzr=" + Shortest(c.Dzr) + "\n";
+  text += "Naper=" + std::to_string(c.Naper) + "; Dzr=" + RoundTripText(c.Dzr) + "\n";
   text += "Unit=" + std::to_string(c.Unit) + "\n";
   text += "AlfaM=";
   for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
     if (j > 0) text += ",";
     const double v = c.AlfaM.data[j];
-    text += Shortest(c.Unit == 1 ? v * kMinutesPerDegree : v);
+    text += RoundTripText(c.Unit == 1 ? v * kMinutesPerDegree : v);
   }
   text += ";\n";
   for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
     const DPOINT3 d = c.dXYZ.data[j];
     if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) continue;
     const std::string n = std::to_string(j);
-    text += "dX(" + n + ")=" + Shortest(d.x) + " ; dY(" + n + ")=" + Shortest(d.y) + "; dZ(" + n +
-            ")=" + Shortest(d.z) + ";\n";
+    text += "dX(" + n + ")=" + RoundTripText(d.x) + " ; dY(" + n + ")=" + RoundTripText(d.y) +
+            "; dZ(" + n + ")=" + RoundTripText(d.z) + ";\n";
   }
   return text + "\n";
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "foundation/keyword_file.h"
+#include "foundation/number_formatting.h"
 #include "optics/surface/raster_zone.h"
 
 namespace {
@@ -20,7 +21,8 @@ void Zeroed(Mem<double>& array, int capacity) {
 void PrintList(std::FILE* out, const char* key, const Mem<double>& array, const char* end) {
   std::fprintf(out, "%s=", key);
   const int n = array.nx * array.ny;
-  for (int i = 0; i < n; ++i) std::fprintf(out, i == 0 ? "%g" : ", %g", array.data[i]);
+  for (int i = 0; i < n; ++i)
+    std::fprintf(out, i == 0 ? "%s" : ", %s", RoundTripText(array.data[i]).c_str());
   std::fputs(end, out);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "foundation/keyword_file.h"
+#include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
@@ -43,14 +44,6 @@ constexpr double kReferenceTemperature = 20.0;  // degrees Celsius of the stored
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// Numbers are written with 15 significant digits, so that saving and
-// reopening a system does not perturb its radii, positions or coefficients.
-std::string Coefficient(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15g", value);
   return text;
 }
 
@@ -97,11 +90,21 @@ struct RecordPlacement {
   DPOINT3 angles;
 };
 
+// The degrees written for an angle. The two conversion factors are not exact
+// inverses, so the plain degrees would not read back to the same radians: the
+// value is the shortest decimal of fifteen to seventeen digits that does, or
+// its fifteen-digit form, which is stable from the second save on.
 double AngleAsWritten(double radians) {
   if (std::fabs(radians) <= kNegligiblePlacement) return 0.0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.15g", radians * kDegreesPerRadian);
-  return std::strtod(text, nullptr);
+  double fifteenDigits = 0.0;
+  for (int digits = 15; digits <= 17; ++digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", digits, radians * kDegreesPerRadian);
+    const double degrees = std::strtod(text, nullptr);
+    if (degrees * kRadiansPerDegree == radians) return degrees;
+    if (digits == 15) fifteenDigits = degrees;
+  }
+  return fifteenDigits;
 }
 
 DPOINT3 Rotate(DPOINT3 v, DPOINT3 anglesDeg, int mode) {
@@ -150,11 +153,12 @@ std::vector<RecordPlacement> PlacementRecords(const TOpticalSystem& system) {
 }
 
 void PrintPlacement(std::FILE* out, const char* key, double value) {
-  if (std::fabs(value) > kNegligiblePlacement) std::fprintf(out, "%s=%.15g; ", key, value);
+  if (std::fabs(value) > kNegligiblePlacement)
+    std::fprintf(out, "%s=%s; ", key, RoundTripText(value).c_str());
 }
 
 void PrintAngle(std::FILE* out, const char* key, double degrees) {
-  if (degrees != 0.0) std::fprintf(out, "%s=%.15g; ", key, degrees);
+  if (degrees != 0.0) std::fprintf(out, "%s=%s; ", key, RoundTripText(degrees).c_str());
 }
 
 void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
@@ -165,21 +169,23 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::replace(name.begin(), name.end(), '\r', ' ');
   std::fprintf(out, "Name=%s\n", name.c_str());
   std::fprintf(out, "MonochromeSystem=%d\n", info.MonochromeSystem);
-  std::fprintf(out, "LambdaW=%.15g\n", info.LambdaW);
+  std::fprintf(out, "LambdaW=%s\n", RoundTripText(info.LambdaW).c_str());
   const int lines = std::min(info.Spectrum.nx * info.Spectrum.ny, kMaxWavelengths);
   std::fprintf(out, "Lambda=");
   for (int i = 0; i < lines; ++i)
-    std::fprintf(out, i ? ",%.15g" : "%.15g", info.Spectrum.data[i].wavelength);
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum.data[i].wavelength).c_str());
   std::fprintf(out, "\nWeight=");
   for (int i = 0; i < lines; ++i)
-    std::fprintf(out, i ? ",%.15g" : "%.15g", info.Spectrum.data[i].weight);
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum.data[i].weight).c_str());
   std::fprintf(out, "\n");
-  std::fprintf(out, "Temperature=%.15g; Pressure=%.15g\n", info.Temperature, info.Pressure);
+  std::fprintf(out, "Temperature=%s; Pressure=%s\n", RoundTripText(info.Temperature).c_str(),
+               RoundTripText(info.Pressure).c_str());
   std::fprintf(out, "EnablePipe=%d\n", info.EnablePipe);
-  if (system.Count() > 0) std::fprintf(out, "N1=%.15g\n", system.Surface(0)->General.NBefore);
+  if (system.Count() > 0)
+    std::fprintf(out, "N1=%s\n", RoundTripText(system.Surface(0)->General.NBefore).c_str());
   std::fprintf(out, "Coord=%d\n", info.Coord);
   std::fprintf(out, "Difrac=%d\n", info.Difrac);
-  std::fprintf(out, "Discrete=%.15g\n", info.Discrete);
+  std::fprintf(out, "Discrete=%s\n", RoundTripText(info.Discrete).c_str());
   std::fprintf(out, "ShowRecommendation=%d\n", info.ShowRecommendation);
   std::fprintf(out, "Nd=%d\n", info.Nd);
   std::fprintf(out, "Unit=%d\n", info.Unit);
@@ -187,7 +193,7 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   const double fieldScale = info.Unit == 1 ? 60.0 : 1.0;
   std::fprintf(out, "AlfaM=");
   for (int i = 0; i < fields; ++i)
-    std::fprintf(out, i ? ",%.15g" : "%.15g", info.AlfaM.data[i] * fieldScale);
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.AlfaM.data[i] * fieldScale).c_str());
   std::fprintf(out, ";\n");
   std::fprintf(out, "Nray=%d; DrawAllRays=%d\n", info.Nray, info.DrawAllRays);
   std::fprintf(out, "Nsurf=%d\n", system.Count());
@@ -195,7 +201,7 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "ObjectFinite=%d\n", info.ObjectFinite);
   std::fprintf(out, "ImageFinite=%d\n\n", info.ImageFinite);
   std::fprintf(out, "AutoSetPupilParameters=%d\n", info.AutoSetPupilParameters);
-  std::fprintf(out, "Naper=%d; Dentr=%.15g\n\n", info.Naper, info.Dentr);
+  std::fprintf(out, "Naper=%d; Dentr=%s\n\n", info.Naper, RoundTripText(info.Dentr).c_str());
 }
 
 void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
@@ -203,13 +209,13 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
   const int n = system.Count();
   for (int i = 0; i < n; ++i) {
     const TGeneralParameters g = system.Surface(i)->GetGeneralParameters();
-    std::fprintf(out, "{ R=%.15g; ", g.R);
-    if (g.TypeAspher == 2) std::fprintf(out, "Ex=%.15g; ", g.Ex);
+    std::fprintf(out, "{ R=%s; ", RoundTripText(g.R).c_str());
+    if (g.TypeAspher == 2) std::fprintf(out, "Ex=%s; ", RoundTripText(g.Ex).c_str());
     std::fprintf(out, "Glass=\"%s\"; ", g.Glass.c_str());
     // The absorbance of a medium belongs to the surface that ends it, so the
     // record of a glass carries the Tau of the next surface.
     const double tau = i + 1 < n ? system.Surface(i + 1)->General.Tau : 0.0;
-    if (tau != 0.0 && tau != 1.0) std::fprintf(out, "Tau=%.15g; ", tau);
+    if (tau != 0.0 && tau != 1.0) std::fprintf(out, "Tau=%s; ", RoundTripText(tau).c_str());
     if (placement[i].hasPosition) {
       PrintPlacement(out, "Dx", placement[i].position.x);
       PrintPlacement(out, "Dy", placement[i].position.y);
@@ -218,17 +224,23 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
     PrintAngle(out, "AlfaX", placement[i].angles.x);
     PrintAngle(out, "AlfaY", placement[i].angles.y);
     PrintAngle(out, "AlfaZ", placement[i].angles.z);
-    std::fprintf(out, "DextY=%.15g; ", 2.0 * g.DextY);
+    std::fprintf(out, "DextY=%s; ", RoundTripText(2.0 * g.DextY).c_str());
     if (g.BoundTypeExt != 0)
-      std::fprintf(out, "DextX=%.15g; BoundTypeExt=%d; ", 2.0 * g.DextX, g.BoundTypeExt);
-    if (g.BoundPosYExt != 0.0) std::fprintf(out, "BoundPosYExt=%.15g; ", g.BoundPosYExt);
-    if (g.BoundPosXExt != 0.0) std::fprintf(out, "BoundPosXExt=%.15g; ", g.BoundPosXExt);
+      std::fprintf(out, "DextX=%s; BoundTypeExt=%d; ", RoundTripText(2.0 * g.DextX).c_str(),
+                   g.BoundTypeExt);
+    if (g.BoundPosYExt != 0.0)
+      std::fprintf(out, "BoundPosYExt=%s; ", RoundTripText(g.BoundPosYExt).c_str());
+    if (g.BoundPosXExt != 0.0)
+      std::fprintf(out, "BoundPosXExt=%s; ", RoundTripText(g.BoundPosXExt).c_str());
     if (g.DintY != 0.0) {
-      std::fprintf(out, "DintY=%.15g; ", 2.0 * g.DintY);
+      std::fprintf(out, "DintY=%s; ", RoundTripText(2.0 * g.DintY).c_str());
       if (g.BoundTypeInt != 0)
-        std::fprintf(out, "DintX=%.15g; BoundTypeInt=%d; ", 2.0 * g.DintX, g.BoundTypeInt);
-      if (g.BoundPosYInt != 0.0) std::fprintf(out, "BoundPosYInt=%.15g; ", g.BoundPosYInt);
-      if (g.BoundPosXInt != 0.0) std::fprintf(out, "BoundPosXInt=%.15g; ", g.BoundPosXInt);
+        std::fprintf(out, "DintX=%s; BoundTypeInt=%d; ", RoundTripText(2.0 * g.DintX).c_str(),
+                     g.BoundTypeInt);
+      if (g.BoundPosYInt != 0.0)
+        std::fprintf(out, "BoundPosYInt=%s; ", RoundTripText(g.BoundPosYInt).c_str());
+      if (g.BoundPosXInt != 0.0)
+        std::fprintf(out, "BoundPosXInt=%s; ", RoundTripText(g.BoundPosXInt).c_str());
     }
     std::fprintf(out, "}\n");
   }
@@ -244,18 +256,18 @@ void WriteSurfaceSection(std::FILE* out, const TSurface& s) {
     if (coefficients != 0) {
       std::fprintf(out, "AsCoef=");
       for (int i = 0; i < coefficients; ++i)
-        std::fprintf(out, "%s%s", i ? "," : "", Coefficient(s.AsCoef.data[i]).c_str());
+        std::fprintf(out, "%s%s", i ? "," : "", RoundTripText(s.AsCoef.data[i]).c_str());
       std::fprintf(out, ";\n\n");
     }
   }
   if (s.Hoe) {
     const THOEParameters& h = *s.Hoe;
     const int nv = std::min(h.Vh.nx * h.Vh.ny, kMaxPhaseCoefficients);
-    std::fprintf(out, "Mhxy=%.15g; Wlh=%.15g; pD=%d; Quantum=%d; Nv=%d\n", h.Mhxy, h.Wlh, h.pD,
-                 h.Quantum, nv);
+    std::fprintf(out, "Mhxy=%s; Wlh=%s; pD=%d; Quantum=%d; Nv=%d\n", RoundTripText(h.Mhxy).c_str(),
+                 RoundTripText(h.Wlh).c_str(), h.pD, h.Quantum, nv);
     std::fprintf(out, "Vh=");
     for (int i = 0; i < nv; ++i)
-      std::fprintf(out, "%s%s", i ? "," : "", Coefficient(h.Vh.data[i]).c_str());
+      std::fprintf(out, "%s%s", i ? "," : "", RoundTripText(h.Vh.data[i]).c_str());
     std::fprintf(out, ";\n");
   }
   std::fprintf(out, "\n");
@@ -328,9 +340,26 @@ bool WriteSections(const TOpticalSystem& system, const std::string& path) {
 // Local arrays of the "[Surfaces]" records, one element per record.
 struct SurfaceRecords {
   explicit SurfaceRecords(int n)
-      : r(n), ex(n), dx(n), dy(n), dz(n), dextY(n), dintY(n), dextX(n), dintX(n), posYExt(n),
-        posXExt(n), posYInt(n), posXInt(n), alfaX(n), alfaY(n), alfaZ(n), tau(n + 1),
-        boundExt(n), boundInt(n), glass(n) {}
+      : r(n),
+        ex(n),
+        dx(n),
+        dy(n),
+        dz(n),
+        dextY(n),
+        dintY(n),
+        dextX(n),
+        dintX(n),
+        posYExt(n),
+        posXExt(n),
+        posYInt(n),
+        posXInt(n),
+        alfaX(n),
+        alfaY(n),
+        alfaZ(n),
+        tau(n + 1),
+        boundExt(n),
+        boundInt(n),
+        glass(n) {}
   std::vector<double> r, ex, dx, dy, dz, dextY, dintY, dextX, dintX, posYExt, posXExt, posYInt,
       posXInt, alfaX, alfaY, alfaZ, tau;
   std::vector<int> boundExt, boundInt;
@@ -634,8 +663,8 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
 
 void NewDefaultSystem(TOpticalSystem& system) {
   system.Clear();
-  constexpr double kGap = 10.0;       // mm between the two planes
-  constexpr double kHalfSize = 5.0;   // semi-aperture
+  constexpr double kGap = 10.0;      // mm between the two planes
+  constexpr double kHalfSize = 5.0;  // semi-aperture
   for (const double x : {0.0, kGap}) {
     TSurface* s = new TSurface(x, 0.0, 0.0);
     s->General.DextX = s->General.DextY = kHalfSize;

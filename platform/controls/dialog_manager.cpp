@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -394,6 +395,50 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   return control;
 }
 
+namespace {
+
+// The control whose text marks this letter with '&' ("&Name:"), or null.
+HWND ControlWithMnemonic(HWND dialog, char letter) {
+  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  for (HWND h : ControlsOf(dialog)) {
+    if (!IsTabCandidate(h)) continue;
+    const std::string text = ::GetWindowTextString(h);
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      if (text[i] != '&') continue;
+      if (text[i + 1] == '&') {
+        ++i;
+        continue;
+      }
+      if (std::toupper(static_cast<unsigned char>(text[i + 1])) == wanted) return h;
+      break;
+    }
+  }
+  return nullptr;
+}
+
+// A mnemonic pressed: a button is clicked, a label gives the focus to the
+// control after it.
+bool GoToMnemonic(HWND dialog, char letter) {
+  HWND target = ControlWithMnemonic(dialog, letter);
+  if (target == nullptr) return false;
+  const LRESULT code = DlgCode(target, nullptr);
+  if (code & DLGC_STATIC) {
+    const std::vector<HWND> list = ControlsOf(dialog);
+    auto at = std::find(list.begin(), list.end(), target);
+    for (++at; at != list.end(); ++at)
+      if (IsTabCandidate(*at) && !(DlgCode(*at, nullptr) & DLGC_STATIC)) {
+        MoveFocus(dialog, *at);
+        return true;
+      }
+    return false;
+  }
+  MoveFocus(dialog, target);
+  if (code & DLGC_BUTTON) ::SendMessage(target, BM_CLICK, 0, 0);
+  return true;
+}
+
+}  // namespace
+
 BOOL IsDialogMessage(HWND dialog, MSG* msg) {
   if (msg == nullptr || dialog == nullptr || (msg->hwnd != dialog && !::IsChild(dialog, msg->hwnd)))
     return FALSE;
@@ -438,6 +483,13 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
       default:
         break;
     }
+  }
+  // Letters are mnemonics where the focused control takes no characters,
+  // and always with Alt.
+  if ((msg->message == WM_CHAR && !(DlgCode(msg->hwnd, msg) & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) &&
+       msg->wParam > ' ') ||
+      msg->message == WM_SYSCHAR) {
+    if (GoToMnemonic(dialog, static_cast<char>(msg->wParam))) return TRUE;
   }
   ::TranslateMessage(msg);
   ::DispatchMessage(msg);

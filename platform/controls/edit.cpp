@@ -21,6 +21,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/painting.h"
+#include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 
@@ -161,6 +162,24 @@ std::size_t PosFromPoint(HWND hwnd, const EditState& s, int x, int y) {
   return best;
 }
 
+int VisibleLines(HWND hwnd, const EditState& s) {
+  Measure m(hwnd, s);
+  const RECT area = TextArea(hwnd);
+  return std::max(1, static_cast<int>((area.bottom - area.top) / m.Height()));
+}
+
+// The window's own vertical scroll bar shows which lines are in view.
+void UpdateScrollBar(HWND hwnd, const EditState& s) {
+  if (!Multi(hwnd) || !(ControlStyle(hwnd) & WS_VSCROLL)) return;
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 0;
+  info.nMax = static_cast<int>(Lines(s.text).size()) - 1;
+  info.nPage = static_cast<UINT>(VisibleLines(hwnd, s));
+  info.nPos = s.topLine;
+  ::SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
+}
+
 void PlaceCaret(HWND hwnd, EditState& s) {
   if (!s.focus) return;
   Measure m(hwnd, s);
@@ -185,6 +204,7 @@ void ShowCaretPosition(HWND hwnd, EditState& s) {
     const int visible = std::max(1, static_cast<int>((area.bottom - area.top) / m.Height()));
     if (li < s.topLine) s.topLine = li;
     if (li >= s.topLine + visible) s.topLine = li - visible + 1;
+    UpdateScrollBar(hwnd, s);
   }
   PlaceCaret(hwnd, s);
 }
@@ -454,6 +474,7 @@ void SetText(HWND hwnd, EditState& s, const char* text) {
   s.anchor = s.caret = 0;
   s.scrollX = 0;
   s.topLine = 0;
+  UpdateScrollBar(hwnd, s);
   s.modified = false;
   s.canUndo = false;
   PlaceCaret(hwnd, s);
@@ -536,8 +557,35 @@ LRESULT EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       Redraw(hwnd);
       return 0;
     case WM_SIZE:
-      ShowCaretPosition(hwnd, *s);
+      // Sizes change when the scroll bar comes and goes: no scrolling here.
+      PlaceCaret(hwnd, *s);
       return 0;
+    case WM_VSCROLL: {
+      if (!Multi(hwnd)) return 0;
+      const int lines = static_cast<int>(Lines(s->text).size());
+      const int page = VisibleLines(hwnd, *s);
+      int top = s->topLine;
+      switch (LOWORD(wParam)) {
+        case SB_LINEUP: --top; break;
+        case SB_LINEDOWN: ++top; break;
+        case SB_PAGEUP: top -= page; break;
+        case SB_PAGEDOWN: top += page; break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: top = static_cast<SHORT>(HIWORD(wParam)); break;
+        case SB_TOP: top = 0; break;
+        case SB_BOTTOM: top = lines; break;
+        default: return 0;
+      }
+      top = std::clamp(top, 0, std::max(0, lines - page));
+      if (top != s->topLine) {
+        s->topLine = top;
+        UpdateScrollBar(hwnd, *s);
+        PlaceCaret(hwnd, *s);
+        Redraw(hwnd);
+        NotifyParent(hwnd, EN_VSCROLL);
+      }
+      return 0;
+    }
     case WM_LBUTTONDOWN: {
       if (!s->focus) ::SetFocus(hwnd);
       const std::size_t p = PosFromPoint(hwnd, *s, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct MotifHints {
 constexpr unsigned long kMotifDecorationsFlag = 2;
 
 constexpr int kBitsPerPixel = 32;
+// The core protocol's request number of SetInputFocus (Xproto.h clashes with
+// the window layer's types).
+constexpr unsigned char kSetInputFocusRequest = 42;
 // How long a read of another program's clipboard may take.
 constexpr int kSelectionWaitMs = 500;
 
@@ -48,6 +52,16 @@ struct ShownWindow {
 bool g_shmFailed = false;
 int NoteShmError(::Display*, XErrorEvent*) {
   g_shmFailed = true;
+  return 0;
+}
+
+// Errors of the server are reported, not fatal: a focus request may reach a
+// window the window manager has not shown yet.
+int ReportError(::Display* dpy, XErrorEvent* e) {
+  if (e->request_code == kSetInputFocusRequest) return 0;
+  char text[256];
+  XGetErrorText(dpy, e->error_code, text, sizeof text);
+  std::fprintf(stderr, "X error: %s (request %d)\n", text, e->request_code);
   return 0;
 }
 
@@ -129,6 +143,14 @@ struct X11Display::Connection {
   }
 
   void ApplyCursor(Window xid) { XDefineCursor(dpy, xid, cursor ? cursor : None); }
+
+  // The active window takes the keyboard once it is on the screen.
+  void Focus(const ShownWindow& w) {
+    if (w.state.kind == TopLevelKind::Popup || !w.mapped || w.state.minimized) return;
+    XWindowAttributes a;
+    if (XGetWindowAttributes(dpy, w.xid, &a) && a.map_state == IsViewable)
+      XSetInputFocus(dpy, w.xid, RevertToParent, CurrentTime);
+  }
 };
 
 std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* error) {
@@ -172,6 +194,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* erro
   c->helper = XCreateSimpleWindow(dpy, c->root, 0, 0, 1, 1, 0, 0, 0);
   XSelectInput(dpy, c->helper, PropertyChangeMask);
   c->gc = XCreateGC(dpy, c->root, 0, nullptr);
+  XSetErrorHandler(ReportError);
   static char none[8] = {};
   const Pixmap empty = XCreateBitmapFromData(dpy, c->root, none, 8, 8);
   XColor black{};
@@ -271,7 +294,9 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
   } else if (state.visible) {
     XRaiseWindow(c.dpy, w.xid);
   }
+  const bool takesFocus = state.active && !w.state.active;
   w.state = state;
+  if (takesFocus) c.Focus(w);
   XFlush(c.dpy);
 }
 
@@ -464,7 +489,9 @@ bool X11Display::ReadEvents(int timeoutMs) {
       case MapNotify: {
         const HWND hwnd = c.WindowOf(e.xmap.window);
         auto it = c.windows.find(hwnd);
-        if (it != c.windows.end() && it->second.state.minimized) PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (it == c.windows.end()) break;
+        if (it->second.state.minimized) PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        else if (it->second.state.active) c.Focus(it->second);
         break;
       }
       case FocusIn:

@@ -98,6 +98,7 @@ TWindow::TWindow(HWND hwnd, TModule* module)
 }
 
 TWindow::~TWindow() {
+  if (DeletedDuringDispatch) *DeletedDuringDispatch = true;
   // Children go first: each removes itself from this list.
   while (!Children.empty()) delete Children.back();
   if (HWindow != nullptr) {
@@ -155,6 +156,14 @@ void TWindow::AttachHandle(HWND hwnd) {
   }
   Attr.Id = ::GetDlgCtrlID(hwnd);
   Attr.Style = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE));
+  // The object holds the window's place as it was made: a child's in its
+  // parent's client coordinates.
+  RECT r{};
+  ::GetWindowRect(hwnd, &r);
+  POINT topLeft{r.left, r.top};
+  if ((Attr.Style & WS_CHILD) && ::GetParent(hwnd)) ::ScreenToClient(::GetParent(hwnd), &topLeft);
+  Attr.X = topLeft.x, Attr.Y = topLeft.y;
+  Attr.W = r.right - r.left, Attr.H = r.bottom - r.top;
 }
 
 void TWindow::DetachHandle() {
@@ -260,7 +269,15 @@ void TWindow::Paint(TDC&, bool, TRect&) {}
 LRESULT TWindow::ReceiveMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
   const CurrentEvent saved = Current;
   Current = {msg, wParam, lParam};
+  bool deleted = false;
+  bool* outer = DeletedDuringDispatch;
+  DeletedDuringDispatch = &deleted;
   const LRESULT result = WindowProc(msg, wParam, lParam);
+  if (deleted) {
+    if (outer) *outer = true;
+    return result;
+  }
+  DeletedDuringDispatch = outer;
   Current = saved;
   if (msg == WM_NCDESTROY && HWindow != nullptr) WindowDestroyed();
   return result;

@@ -177,6 +177,9 @@ class TWindow : virtual public TEventHandler {
   unsigned Flags = 0;
   std::vector<TWindow*> Children;
   COLORREF BkgndColor;
+  // Set while a message is being handled, so a handler may delete its own
+  // window object: the dispatch then touches nothing of it afterwards.
+  bool* DeletedDuringDispatch = nullptr;
   struct CurrentEvent {
     UINT Msg = 0;
     WPARAM WParam = 0;

@@ -80,7 +80,11 @@ void FillAndStroke(DeviceContext& dc, const std::vector<std::vector<POINT>>& pol
   SpanRows rows;
   rows.limit = painter.DeviceBounds();
   FillPolygons(shapes, dc.state.poly_fill_mode == WINDING, rows);
-  painter.BrushRows(rows, MakeBrushPaint(dc, dc.state.brush_data.get()));
+  // A scan line's spans never overlap, so they are painted as they come.
+  BrushPaint brush = MakeBrushPaint(dc, dc.state.brush_data.get());
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    for (const Span& s : rows.rows[i]) painter.BrushSpan(rows.top + static_cast<int>(i), s.x0, s.x1, brush);
+  }
   for (const std::vector<POINT>& poly : polygons) StrokePath(dc, poly, true);
 }
 

@@ -14,8 +14,8 @@ struct Span {
   bool operator==(const Span&) const = default;
 };
 
-// Pixels beyond a million in any direction are never drawn or kept, so that
-// wild coordinates cost no more than sane ones.
+// Shapes are rasterised only within a million pixels of the device origin,
+// so that wild coordinates cost no more than sane ones.
 constexpr int kCoordinateLimit = 1 << 20;
 
 // Rows of spans, one list per row starting at `top`; lists may overlap and

@@ -12,13 +12,12 @@ using namespace gdi;
 
 namespace {
 
-// The logical width of the text drawn with dx: per character, the dx of its
-// first byte.
+// The device advance of each character from ExtTextOut's per-byte distances:
+// a character of several UTF-8 bytes takes the sum of its bytes' distances.
 std::vector<int> DeviceAdvances(const DeviceContext& dc, const char* text, int count,
                                 const std::u32string& chars, const int* dx) {
   std::vector<int> out;
   if (dx == nullptr) return out;
-  // Characters of several bytes take the sum of their bytes' distances.
   std::size_t byte = 0;
   for (std::size_t i = 0; i < chars.size() && byte < static_cast<std::size_t>(count); ++i) {
     std::size_t bytes = 1;

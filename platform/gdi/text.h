@@ -115,6 +115,18 @@ int GetTextFace(HDC dc, int size, char* face);
 // Width and height of the text in logical units (height: the font's cell).
 BOOL GetTextExtentPoint(HDC dc, const char* text, int count, SIZE* size);
 BOOL GetTextExtentPoint32(HDC dc, const char* text, int count, SIZE* size);
+// The extent of each prefix of the text (dx[i]: up to and including byte i)
+// and how many bytes fit within max_extent; fit and dx may be null.
+BOOL GetTextExtentExPoint(HDC dc, const char* text, int count, int max_extent, int* fit, int* dx,
+                          SIZE* size);
+// Text with tabs: tab stops at the given logical positions from
+// tab_origin, every positions[0] when there is one, every eight average
+// characters when there are none. Returns the width in the low word and the
+// height in the high word.
+LONG TabbedTextOut(HDC dc, int x, int y, const char* text, int count, int tab_count,
+                   const int* tab_positions, int tab_origin);
+DWORD GetTabbedTextExtent(HDC dc, const char* text, int count, int tab_count,
+                          const int* tab_positions);
 // Advance widths of the characters first..last (byte codes, Windows-1252),
 // in logical units.
 BOOL GetCharWidth(HDC dc, UINT first, UINT last, int* widths);

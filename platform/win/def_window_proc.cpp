@@ -22,6 +22,11 @@ using namespace win_internal;
 
 namespace {
 
+// Key message lParam bits: Alt held, and the key was down already (a repeat).
+constexpr LPARAM kAltDown = LPARAM{1} << 29;
+constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+bool g_altAlone = false;
+
 // The caption's text: bold, left-aligned after the system menu box, cut
 // before the caption buttons.
 void PaintCaptionText(HDC dc, const FrameLayout& layout, const std::string& text, bool active) {
@@ -303,13 +308,18 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (w->IsChild()) return SendMessage(w->parent, message, wParam, lParam);
       return 0;
     case WM_SYSKEYDOWN:
-      if (wParam == VK_F4 && (lParam & (1 << 29))) SendMessage(GetAncestorTopLevel(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+    case WM_KEYDOWN:
+      // Alt opens the menu only when released without another key between.
+      if (!(lParam & kKeyWasDown)) g_altAlone = wParam == VK_MENU;
+      if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & kAltDown))
+        SendMessage(GetAncestorTopLevel(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSKEYUP:
-      if (wParam == VK_MENU || wParam == VK_F10) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      if ((wParam == VK_MENU && g_altAlone) || wParam == VK_F10) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, 0);
+      g_altAlone = false;
       return 0;
     case WM_SYSCHAR:
-      if (lParam & (1 << 29)) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+      if (lParam & kAltDown) SendMessage(hwnd, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
       return 0;
     case WM_CANCELMODE:
       if (GetCapture() == hwnd) ReleaseCapture();

@@ -1,5 +1,6 @@
 #include "platform/win/display.h"
 
+#include "platform/win/focus.h"
 #include "platform/win/rect.h"
 #include "platform/win/window_table.h"
 
@@ -46,6 +47,7 @@ void AnnounceTopLevel(Window& top) {
   state.rect = top.rect;
   state.visible = (top.style & WS_VISIBLE) != 0;
   state.minimized = top.minimized;
+  state.active = GetActiveWindow() == top.handle;
   state.kind = KindOf(top);
   state.owner = top.owner;
   state.title = top.text;

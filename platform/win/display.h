@@ -28,6 +28,7 @@ struct TopLevelState {
   RECT rect;
   bool visible = false;
   bool minimized = false;  // shown as an icon by the window manager
+  bool active = false;     // the active window: it takes the keyboard
   TopLevelKind kind = TopLevelKind::Frame;
   HWND owner = nullptr;
   std::string title;

@@ -5,6 +5,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
+#include "platform/win/message_beep.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/timers.h"
@@ -198,7 +199,13 @@ void InjectKey(int virtualKey, bool down) {
 }
 
 void InjectCloseRequest(HWND topLevel) {
-  if (IsWindow(topLevel)) PostMessage(topLevel, WM_CLOSE, 0, 0);
+  if (!IsWindow(topLevel)) return;
+  // A window disabled under a modal dialog cannot be closed from outside.
+  if (!IsWindowEnabled(topLevel)) {
+    MessageBeep(0);
+    return;
+  }
+  PostMessage(topLevel, WM_CLOSE, 0, 0);
 }
 
 void InjectTopLevelMoved(HWND topLevel, POINT topLeft) {

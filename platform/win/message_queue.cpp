@@ -158,6 +158,7 @@ namespace {
 // told that nothing will.
 constexpr int kMaxTimerJumps = 10000;
 int g_timerJumps = 0;
+bool g_gaveUp = false;
 
 // Waits for input, a timer or nothing: false when nothing can ever arrive.
 bool WaitForSomething() {
@@ -181,6 +182,7 @@ bool WaitForSomething() {
 }  // namespace
 
 BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
+  g_gaveUp = false;
   if (!msg) return -1;
   if (hwnd && !IsWindow(hwnd)) return -1;
   for (;;) {
@@ -191,10 +193,17 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
     if (hwnd && !IsWindow(hwnd)) return -1;
     if (!WaitForSomething()) {
       *msg = MakeMessage(nullptr, WM_QUIT, 0, 0);
+      g_gaveUp = true;
       return FALSE;
     }
   }
 }
+
+namespace win_internal {
+
+bool GetMessageGaveUp() { return g_gaveUp; }
+
+}  // namespace win_internal
 
 BOOL WaitMessage() {
   MSG m;

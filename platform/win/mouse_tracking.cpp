@@ -32,7 +32,7 @@ bool TrackMouse(HWND hwnd, TrackStep step, void* context, TrackTick tick) {
     const BOOL got = GetMessage(&m, nullptr, 0, 0);
     if (got <= 0) {
       // Leave WM_QUIT for the loop that waits for it.
-      if (got == 0 && m.message == WM_QUIT && m.wParam) PostQuitMessage(static_cast<int>(m.wParam));
+      if (got == 0 && !GetMessageGaveUp()) PostQuitMessage(static_cast<int>(m.wParam));
       break;
     }
     if (tick && m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == kRepeatTimer) {

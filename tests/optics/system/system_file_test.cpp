@@ -251,6 +251,31 @@ TEST_F(SystemFile, EverySurfaceKindReadsBackTheSame) {
   }
 }
 
+TEST_F(SystemFile, ValuesReadBackBitForBit) {
+  // Radii, positions and coefficients that fifteen digits would round.
+  const double values[] = {1.0 / 3.0, 0.1 + 0.2, 12.345678901234567, -2.0 / 7.0e5};
+  TOpticalSystem system;
+  system.Info.Coord = 1;  // absolute positions, written as they are
+  for (const double v : values) {
+    TSurface* s = system.AddSurface(new TSurface(100.0 * v, 0.0, 0.0));
+    s->General.R = 1000.0 * v;
+    s->General.DextY = 10.0;
+    SetCoefficients(*s, 4, {v, v * 1e-6});
+  }
+  const std::string path = Path("bits.os");
+  ASSERT_EQ(WriteSystemFile(system, path.c_str()), 1);
+  TOpticalSystem copy;
+  ASSERT_EQ(ReadSystemFile(copy, path.c_str(), 0), 1);
+  ASSERT_EQ(copy.Count(), system.Count());
+  for (int i = 0; i < system.Count(); ++i) {
+    const TSurface& a = *system.Surface(i);
+    const TSurface& b = *copy.Surface(i);
+    EXPECT_EQ(a.General.R, b.General.R) << i;
+    EXPECT_EQ(a.General.Dx, b.General.Dx) << i;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.AsCoef.data[k], b.AsCoef.data[k]) << i;
+  }
+}
+
 TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
   auto system = EverySurfaceKind(1);
   PrepareSystem(*system, 0.0, 1, 0);

@@ -13,6 +13,7 @@
 #include "platform/testing/user_actions.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/scroll_bars.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/fixtures/resources/controls_ids.h"
@@ -108,6 +109,22 @@ TEST_F(Controls, MultiLineEditCountsItsLines) {
   EXPECT_EQ(SendMessage(edit, EM_LINEINDEX, 3, 0), 10);
   EXPECT_EQ(SendMessage(edit, EM_LINEFROMCHAR, 5, 0), 1);
   EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 10, 0), 4);
+}
+
+TEST_F(Controls, MultiLineEditScrollsByItsScrollBar) {
+  HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 100, 40,
+                             dialog_, reinterpret_cast<HMENU>(303), nullptr, nullptr);
+  SetWindowText(edit, "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10");
+  SendMessage(edit, WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 1);
+  EXPECT_EQ(GetScrollPos(edit, SB_VERT), 1);
+  SendMessage(edit, WM_VSCROLL, SB_BOTTOM, 0);
+  const LRESULT last = SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0);
+  EXPECT_GT(last, 1);
+  EXPECT_LE(last, 9) << "the last line stays in view";
+  SendMessage(edit, EM_SETSEL, 0, 0);
+  SendMessage(edit, EM_SCROLLCARET, 0, 0);
+  EXPECT_EQ(SendMessage(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << "the caret is brought into view";
 }
 
 TEST_F(Controls, ListBoxSortsFindsAndReportsSelection) {

@@ -136,6 +136,24 @@ TEST_F(DialogManager, ArrowsMoveAndCheckWithinARadioGroup) {
   EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_RADIO3), BST_UNCHECKED);
 }
 
+TEST_F(DialogManager, MnemonicsClickButtonsAndFollowLabels) {
+  Open();
+  auto press = [&](int key, unsigned modifiers) {
+    PressKey(key, modifiers);
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+      if (!IsDialogMessage(dialog_, &msg)) DispatchMessage(&msg);
+  };
+  press('C', kAlt);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_CHECK);
+  EXPECT_EQ(IsDlgButtonChecked(dialog_, IDC_CHECK), BST_CHECKED) << "Alt+C clicks \"&Check\"";
+  press('N', kNoModifiers);  // the check box takes no characters: a mnemonic
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_NAME) << "\"&Name:\" leads to the field after it";
+  press('C', kNoModifiers);  // the edit field takes the letter itself
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_NAME);
+  EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog_, IDC_NAME)), "c");
+}
+
 TEST_F(DialogManager, ModalResultComesFromEnterEscapeOrAButton) {
   struct Case {
     const char* name;

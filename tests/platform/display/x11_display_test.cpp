@@ -11,6 +11,10 @@
 
 #include "platform/display/display_choice.h"
 #include "platform/display/headless_display.h"
+#include "platform/controls/button.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
@@ -186,6 +190,166 @@ TEST(X11Display, KeysymsMapToVirtualKeys) {
                         {0xFF1B, VK_ESCAPE}, {0xFFBE, VK_F1},   {0xFF51, VK_LEFT},    {0xFFE1, VK_SHIFT},
                         {0xFFE3, VK_CONTROL}, {0xFFE9, VK_MENU}, {'.', VK_OEM_PERIOD}, {0x1234, 0}};
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyOfKeysym(c.keysym), c.vk) << std::hex << c.keysym;
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kGlassCommand = 101;
+
+INT_PTR GlassDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, LOWORD(wParam));
+    return TRUE;
+  }
+  return FALSE;
+}
+
+const ControlTemplate kGlassControls[] = {
+    {"Static", "Pick a glass", -1, 8, 8, 90, 10, WS_CHILD | WS_VISIBLE, 0},
+    {"Button", "OK", IDOK, 30, 24, 40, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0},
+};
+const DialogTemplate kGlassDialog{
+    ResourceKey{0, "GLASSTEST"}, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0,
+    20, 20, 100, 46, "Glass choice", ResourceKey{}, "", 8, "MS Sans Serif", 400, 0, kGlassControls, 2};
+
+INT_PTR g_dialogResult = 0;
+
+LRESULT MenuFrameProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  if (m == WM_COMMAND && LOWORD(wp) == kGlassCommand) {
+    g_dialogResult = DialogBoxIndirectParam(nullptr, &kGlassDialog, h, GlassDialogProc, 0);
+    return 0;
+  }
+  return DefWindowProc(h, m, wp, lp);
+}
+
+TEST(X11Display, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIsAnswered) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  const XProbe probe(server.DisplayName());
+  ASSERT_TRUE(probe.Connected());
+  std::string error;
+  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
+  ASSERT_NE(x11, nullptr);
+
+  WNDCLASS wc;
+  wc.lpfnWndProc = MenuFrameProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
+  wc.lpszClassName = "X11TestMenuFrame";
+  RegisterClass(&wc);
+  const HMENU bar = CreateMenu();
+  const HMENU tools = CreatePopupMenu();
+  AppendMenu(tools, MF_STRING, kGlassCommand, "&Glass...");
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
+  const HWND frame = CreateWindow("X11TestMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 60,
+                                  360, 240, nullptr, bar, nullptr, nullptr);
+  const unsigned long xid = x11->XWindowOf(frame);
+  ASSERT_TRUE(PumpUntil([&] { return probe.Viewable(xid); }));
+  RunUntilIdle();
+  x11->Sync();
+  EXPECT_EQ(DifferentPixels(probe.Grab(xid), CaptureWindow(frame)), 0) << "the menu bar";
+
+  // Inside the dialog's loop the test looks at the dialog and answers it.
+  int dialogDifferences = -2;
+  std::string dialogCaption;
+  SetModalLoopObserver([&](HWND window) {
+    char name[32];
+    GetClassName(window, name, sizeof name);
+    if (std::string(name) != kDialogClassName) return;
+    dialogCaption = GetWindowTextString(window);
+    const unsigned long dialogX = x11->XWindowOf(window);
+    PumpUntil([&] { return probe.Viewable(dialogX); });
+    RunUntilIdle();
+    x11->Sync();
+    dialogDifferences = DifferentPixels(probe.Grab(dialogX), CaptureWindow(window));
+    if (dialogDifferences != 0) SaveRaster(probe.Grab(dialogX), "x11_dialog.png");
+    RunWithDisplay(server.DisplayName(), {"xdotool", "key", "Return"});
+  });
+  g_dialogResult = 0;
+  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "key", "alt+t", "g"}), 0);
+  EXPECT_TRUE(PumpUntil([] { return g_dialogResult != 0; }));
+  SetModalLoopObserver({});
+  EXPECT_EQ(dialogCaption, "Glass choice");
+  EXPECT_EQ(dialogDifferences, 0);
+  EXPECT_EQ(g_dialogResult, IDOK);
+  EXPECT_TRUE(IsWindowEnabled(frame));
+  DestroyWindow(frame);
+  RunUntilIdle();
+  AttachDisplay(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheCommand) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  const XProbe probe(server.DisplayName());
+  ASSERT_TRUE(probe.Connected());
+  std::string error;
+  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
+  ASSERT_NE(x11, nullptr);
+
+  WNDCLASS wc;
+  wc.lpfnWndProc = MenuFrameProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
+  wc.lpszClassName = "X11TestMouseMenuFrame";
+  RegisterClass(&wc);
+  const HMENU bar = CreateMenu();
+  const HMENU tools = CreatePopupMenu();
+  AppendMenu(tools, MF_STRING, kGlassCommand, "&Glass...");
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
+  const HWND frame = CreateWindow("X11TestMouseMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80,
+                                  60, 360, 240, nullptr, bar, nullptr, nullptr);
+  ASSERT_TRUE(PumpUntil([&] { return probe.Viewable(x11->XWindowOf(frame)); }));
+
+  // The pop-up's loop: look at it, then click its one item; the dialog that
+  // follows is answered with Return.
+  int popupDifferences = -2;
+  bool dialogSeen = false;
+  SetModalLoopObserver([&](HWND window) {
+    char name[32];
+    GetClassName(window, name, sizeof name);
+    if (std::string(name) == kDialogClassName) {
+      dialogSeen = true;
+      RunWithDisplay(server.DisplayName(), {"xdotool", "key", "Return"});
+      return;
+    }
+    if (std::string(name) != "#32768") return;
+    const unsigned long popupX = x11->XWindowOf(window);
+    PumpUntil([&] { return probe.Viewable(popupX); });
+    RunUntilIdle();
+    x11->Sync();
+    popupDifferences = DifferentPixels(probe.Grab(popupX), CaptureWindow(window));
+    if (popupDifferences != 0) SaveRaster(probe.Grab(popupX), "x11_popup.png");
+    RECT r;
+    GetWindowRect(window, &r);
+    RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(r.left + 12),
+                                          std::to_string(r.top + 10), "click", "1"});
+  });
+  g_dialogResult = 0;
+  POINT client{0, 0};
+  ClientToScreen(frame, &client);
+  // "Tools" is the first item of the bar, just above the client area.
+  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(client.x + 14),
+                                                  std::to_string(client.y - 8), "click", "1"}), 0);
+  EXPECT_TRUE(PumpUntil([] { return g_dialogResult != 0; }));
+  SetModalLoopObserver({});
+  EXPECT_EQ(popupDifferences, 0);
+  EXPECT_TRUE(dialogSeen);
+  EXPECT_EQ(g_dialogResult, IDOK);
+  DestroyWindow(frame);
+  RunUntilIdle();
+  AttachDisplay(nullptr);
 }
 
 }  // namespace

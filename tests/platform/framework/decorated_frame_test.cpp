@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/display/headless_display.h"
 #include "platform/framework/decorated_frame.h"
 #include "platform/framework/gadget_window.h"
 #include "platform/resources/resource_name.h"
@@ -12,16 +11,9 @@
 #include "platform/win/display.h"
 #include "platform/win/message_queue.h"
 #include "tests/fixtures/resources/controls_ids.h"
+#include "tests/platform/controls/headless_screen.h"
 
 namespace {
-
-void UseHeadlessScreen() {
-  static const bool attached = [] {
-    AttachDisplay(std::make_unique<HeadlessDisplay>());
-    return true;
-  }();
-  (void)attached;
-}
 
 class TBarFrame : public TDecoratedFrame {
  public:

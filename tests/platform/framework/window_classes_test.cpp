@@ -7,7 +7,6 @@
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/edit.h"
-#include "platform/display/headless_display.h"
 #include "platform/framework/application.h"
 #include "platform/framework/button.h"
 #include "platform/framework/dialog.h"
@@ -23,16 +22,9 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/virtual_keys.h"
 #include "tests/fixtures/resources/controls_ids.h"
+#include "tests/platform/controls/headless_screen.h"
 
 namespace {
-
-void UseHeadlessScreen() {
-  static const bool attached = [] {
-    AttachDisplay(std::make_unique<HeadlessDisplay>());
-    return true;
-  }();
-  (void)attached;
-}
 
 // A dialog whose control objects are bound to the template's controls, as
 // the program's dialogs are.
@@ -195,6 +187,42 @@ TEST(FrameworkScroller, ScrollBarMessagesMoveThePositionWithinTheRange) {
     EXPECT_EQ(window.Scroller->YPos, c.y);
   }
   EXPECT_EQ(GetScrollPos(window.HWindow, SB_VERT), 29) << "the bar shows the position";
+}
+
+}  // namespace
+
+namespace {
+
+// A window that deletes its own object when it is closed, as the program's
+// graph windows do.
+class TSelfDeleting : public TWindow {
+ public:
+  explicit TSelfDeleting(bool* gone) : TWindow(nullptr, "Graph"), Gone(gone) {
+    Attr.X = Attr.Y = 0;
+    Attr.W = 100, Attr.H = 80;
+  }
+  ~TSelfDeleting() override { *Gone = true; }
+  void EvSysCommand(UINT command, TPoint& point) {
+    TWindow::EvSysCommand(command, point);
+    if ((command & 0xFFF0) == SC_CLOSE) delete this;
+  }
+  bool* Gone;
+  DECLARE_RESPONSE_TABLE(TSelfDeleting);
+};
+DEFINE_RESPONSE_TABLE1(TSelfDeleting, TWindow)
+  EV_WM_SYSCOMMAND,
+END_RESPONSE_TABLE;
+
+TEST(FrameworkWindow, AHandlerMayDeleteItsOwnWindowObject) {
+  UseHeadlessScreen();
+  bool gone = false;
+  auto* window = new TSelfDeleting(&gone);
+  ASSERT_TRUE(window->Create());
+  HWND hwnd = window->HWindow;
+  SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(gone);
+  EXPECT_FALSE(IsWindow(hwnd));
+  RunUntilIdle();
 }
 
 }  // namespace

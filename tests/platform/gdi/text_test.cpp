@@ -312,6 +312,55 @@ TEST(DrawText, TabsExpandToEightAverageCharacters) {
   DeleteObject(font);
 }
 
+TEST(Text, PrefixExtentsAndWhatFits) {
+  Canvas canvas(10, 10);
+  HFONT mono = Font("Courier New", -13);
+  SelectObject(canvas.dc, mono);
+  TEXTMETRIC tm;
+  GetTextMetrics(canvas.dc, &tm);
+  int w = tm.tmAveCharWidth;
+  int fit = 0;
+  int dx[5];
+  SIZE size;
+  ASSERT_TRUE(GetTextExtentExPoint(canvas.dc, "abcde", 5, 3 * w, &fit, dx, &size));
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(dx[0], w);
+  EXPECT_EQ(dx[4], 5 * w);
+  EXPECT_EQ(size.cx, 5 * w);
+  // A two-byte character counts as one and both its bytes get its extent.
+  ASSERT_TRUE(GetTextExtentExPoint(canvas.dc, "a\xC2\xB5" "b", 4, 2 * w, &fit, dx, &size));
+  EXPECT_EQ(fit, 3);
+  EXPECT_EQ(dx[1], 2 * w);
+  EXPECT_EQ(dx[2], 2 * w);
+  EXPECT_EQ(size.cx, 3 * w);
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(mono);
+}
+
+TEST(Text, TabbedTextStopsAtTheGivenPositions) {
+  Canvas canvas(300, 30);
+  HFONT mono = Font("Courier New", -13);
+  SelectObject(canvas.dc, mono);
+  SetBkMode(canvas.dc, TRANSPARENT);
+  TEXTMETRIC tm;
+  GetTextMetrics(canvas.dc, &tm);
+  int w = tm.tmAveCharWidth;
+  const int stops[] = {50, 120};
+  DWORD extent = GetTabbedTextExtent(canvas.dc, "a\tb\tc", 5, 2, stops);
+  EXPECT_EQ(LOWORD(extent), 120 + w);
+  EXPECT_EQ(HIWORD(extent), tm.tmHeight);
+  EXPECT_EQ(LOWORD(GetTabbedTextExtent(canvas.dc, "\tx", 2, 0, nullptr)), 9 * w);
+  const int every = 30;
+  EXPECT_EQ(LOWORD(GetTabbedTextExtent(canvas.dc, "ab\t\tx", 5, 1, &every)), 60 + w);
+  LONG drawn = TabbedTextOut(canvas.dc, 10, 5, "a\tb", 3, 2, stops, 10);
+  EXPECT_EQ(LOWORD(drawn), 50 + w);
+  RECT ink = canvas.InkBox();
+  EXPECT_GE(ink.right, 60);   // "b" starts at 10 + 50
+  EXPECT_LE(ink.right, 61 + w);
+  SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+  DeleteObject(mono);
+}
+
 TEST(Text, BytesDecodeAsUtf8OrWindows1252) {
   EXPECT_EQ(gdi::DecodeText("\xC2\xB0" "C", 3), U"\u00B0C");
   EXPECT_EQ(gdi::DecodeText("\xB0" "C", 2), U"\u00B0C");

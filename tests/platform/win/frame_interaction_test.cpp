@@ -56,12 +56,16 @@ TEST(FrameInteraction, DraggingTheThumbTracksAndEndsWithItsPosition) {
 
 int g_menuTracks = 0;
 int g_menuKeys = 0;
+int g_lastMenuKey = -1;
 
 TEST(FrameInteraction, TheMenuBarIsLaidOutHereAndHandedToTheMenuCode) {
   RecordingWindows windows;
   MenuBarHandlers handlers;
   handlers.track = [](HWND, HMENU, POINT) { ++g_menuTracks; };
-  handlers.key = [](HWND, HMENU, int) { ++g_menuKeys; };
+  handlers.key = [](HWND, HMENU, int key) {
+    ++g_menuKeys;
+    g_lastMenuKey = key;
+  };
   SetMenuBarHandlers(handlers);
   const HWND w = windows.Top("Menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 200});
   RECT before;
@@ -82,6 +86,15 @@ TEST(FrameInteraction, TheMenuBarIsLaidOutHereAndHandedToTheMenuCode) {
   windows.RunUntilIdle();
   EXPECT_EQ(g_menuTracks, 1);
   EXPECT_EQ(g_menuKeys, 1);
+  EXPECT_EQ(g_lastMenuKey, 0);
+  // Alt with a letter opens that menu; letting Alt go then opens nothing more.
+  InjectKey(VK_MENU, true);
+  InjectKey('F', true);
+  InjectKey('F', false);
+  InjectKey(VK_MENU, false);
+  windows.RunUntilIdle();
+  EXPECT_EQ(g_menuKeys, 2);
+  EXPECT_EQ(g_lastMenuKey, 'f');
   SetMenuBarHandlers(MenuBarHandlers{});
 }
 
@@ -192,6 +205,27 @@ TEST(FrameInteraction, APressNeverReleasedDoesNotHangAHeadlessTest) {
   InjectMouseButton(MouseButton::Left, true, arrow);
   windows.RunUntilIdle();
   EXPECT_EQ(GetCapture(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameInteraction, AQuitPostedDuringADragIsKeptForTheMainLoop) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Quit", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  windows.RunUntilIdle();
+  windows.OnMessage(w, [](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m == WM_MOVE) PostQuitMessage(0);
+    return false;
+  });
+  InjectMouseMove(POINT{200, 110});
+  InjectMouseButton(MouseButton::Left, true, POINT{200, 110});
+  InjectMouseMove(POINT{220, 120});
+  MSG m;
+  while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message != WM_QUIT) DispatchMessage(&m);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(m.wParam, 0u);
 }
 
 }  // namespace

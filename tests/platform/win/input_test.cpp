@@ -175,7 +175,12 @@ TEST_F(Input, ScrollBarArrowsAndTrackSendScrollMessages) {
   EXPECT_EQ(codes, (std::vector<WORD>{SB_LINEDOWN, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL}));
 }
 
-TEST_F(Input, TheCloseRequestOfTheDisplayIsWmClose) {
+TEST_F(Input, TheCloseRequestOfTheDisplayIsWmCloseUnlessAModalDialogDisabledTheWindow) {
+  EnableWindow(top, FALSE);
+  InjectCloseRequest(top);
+  windows.RunUntilIdle();
+  EXPECT_TRUE(IsWindow(top));
+  EnableWindow(top, TRUE);
   InjectCloseRequest(top);
   windows.RunUntilIdle();
   EXPECT_EQ(windows.Messages(top, {WM_CLOSE}).size(), 1u);

@@ -1,0 +1,129 @@
+#include "platform/framework/printer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "platform/controls/common_dialogs/paper_sizes.h"
+#include "platform/controls/message_box.h"
+#include "platform/gdi/printer.h"
+#include "platform/system/program_start.h"
+#include "platform/system/temporary_directory.h"
+
+namespace {
+
+// A title as a file name: letters, digits and a few marks kept.
+std::string FileNameOf(const std::string& title) {
+  std::string name;
+  for (char c : title)
+    name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ? c : '_';
+  return name.empty() ? "document" : name;
+}
+
+}  // namespace
+
+TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
+
+void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
+  minPage = 1;
+  maxPage = 1;
+  selFromPage = selToPage = 0;
+}
+
+void TPrintout::SetPrintParams(TPrintDC* dc, TSize pageSize) {
+  DC = dc;
+  PageSize = pageSize;
+}
+
+TPrinter::TPrinter(TWindow*) {}
+
+bool TPrinter::ExecPrintDialog(TWindow* parent) {
+  Data.Flags = (Data.Flags & ~(PD_RETURNDEFAULT | PD_PRINTSETUP)) | PD_RETURNDC;
+  return TPrintDialog(parent, Data).Execute() == IDOK;
+}
+
+void TPrinter::Setup(TWindow* parent) {
+  TPrintDialog::TData setup;
+  setup.DevMode = Data.DevMode;
+  setup.Flags = (Data.Flags & ~(PD_RETURNDC | PD_RETURNDEFAULT)) | PD_PRINTSETUP;
+  if (TPrintDialog(parent, setup).Execute() == IDOK) Data.DevMode = setup.DevMode;
+}
+
+bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
+  Error = 0;
+  int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
+  printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
+  Data.MinPage = minPage;
+  Data.MaxPage = maxPage;
+  Data.FromPage = selFrom > 0 ? selFrom : minPage;
+  Data.ToPage = selTo > 0 ? selTo : maxPage;
+  if (Data.DC) {
+    ::DeleteDC(Data.DC);
+    Data.DC = nullptr;
+  }
+  if (prompt) {
+    if (!ExecPrintDialog(parent)) return false;
+  } else {
+    const PagePixels page = PaperSizeInPixels(Data.DevMode.dmPaperSize, Data.DevMode.dmOrientation,
+                                              Data.DevMode.dmPrintQuality);
+    Data.DC = ::CreatePrinterDC(page.width, page.height, Data.DevMode.dmPrintQuality);
+  }
+  if (!Data.DC) {
+    Error = SP_ERROR;
+    LastError = "no printer is available";
+    ReportError(parent, printout);
+    return false;
+  }
+  std::unique_ptr<TPrintDC> owned(Data.TransferDC());  // deleted when the job is done
+  TPrintDC& dc = *owned;
+  const TSize pageSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+  int from = minPage, to = maxPage;
+  if (Data.Flags & PD_PAGENUMS) {
+    from = std::max(minPage, Data.FromPage);
+    to = std::min(maxPage, Data.ToPage);
+  } else if ((Data.Flags & PD_SELECTION) && selFrom > 0) {
+    from = selFrom;
+    to = selTo;
+  }
+
+  const std::string directory = OutputDirectory.empty() ? TemporaryDirectory() : OutputDirectory;
+  OutputFile = directory + "/" + FileNameOf(printout.GetTitle()) + ".pdf";
+  DOCINFO info;
+  info.lpszDocName = printout.GetTitle();
+  info.lpszOutput = OutputFile.c_str();
+
+  printout.SetPrintParams(&dc, pageSize);
+  printout.BeginPrinting();
+  bool ok = ::StartDoc(dc, &info) > 0;
+  if (ok) {
+    printout.BeginDocument(from, to, 0);
+    for (int page = from; ok && page <= to && printout.HasPage(page); ++page) {
+      ok = ::StartPage(dc) > 0;
+      if (!ok) break;
+      TRect rect(0, 0, pageSize.cx, pageSize.cy);
+      printout.PrintPage(page, rect, 0);
+      ok = ::EndPage(dc) > 0;
+    }
+    printout.EndDocument();
+    if (ok) ok = ::EndDoc(dc) > 0;
+    else ::AbortDoc(dc);
+  }
+  printout.EndPrinting();
+  printout.SetPrintParams(nullptr, pageSize);
+  if (!ok) {
+    Error = SP_ERROR;
+    LastError = ::PrintError(dc);
+    OutputFile.clear();
+    ReportError(parent, printout);
+    return false;
+  }
+  // The print queue takes the file where there is one; without it the PDF
+  // stays where it was written.
+  if (SendToQueue) ::StartProgram({"lp", "-t", printout.GetTitle(), OutputFile});
+  return true;
+}
+
+void TPrinter::ReportError(TWindow* parent, TPrintout& printout) {
+  const std::string text = std::string("\"") + printout.GetTitle() + "\" could not be printed: " + LastError;
+  ::MessageBox(parent ? parent->HWindow : nullptr, text.c_str(), "Print", MB_OK | MB_ICONSTOP);
+}

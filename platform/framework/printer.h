@@ -1,0 +1,71 @@
+#pragma once
+// Printing: a TPrintout draws the pages of a document, a TPrinter runs the
+// print dialog (or takes the current settings) and prints the printout's
+// pages into a printer DC at the printer's resolution. The pages become a
+// PDF file; where a print queue exists ("lp" on the path) it gets the file.
+
+#include <string>
+
+#include "platform/framework/dc.h"
+#include "platform/framework/print_dialog.h"
+#include "platform/framework/window.h"
+
+class TPrintout {
+ public:
+  explicit TPrintout(const char* title);
+  virtual ~TPrintout() = default;
+  TPrintout(const TPrintout&) = delete;
+  TPrintout& operator=(const TPrintout&) = delete;
+
+  // The pages the print dialog offers; selection 0 means none.
+  virtual void GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage);
+  virtual bool HasPage(int pageNumber) { return pageNumber == 1; }
+  virtual void SetPrintParams(TPrintDC* dc, TSize pageSize);
+  virtual void BeginPrinting() {}
+  virtual void BeginDocument(int, int, unsigned) {}
+  // rect is the page (or band) in device pixels.
+  virtual void PrintPage(int page, TRect& rect, unsigned flags) = 0;
+  virtual void EndDocument() {}
+  virtual void EndPrinting() {}
+
+  const char* GetTitle() const { return Title.c_str(); }
+  TPrintDC* GetDC() const { return DC; }
+  bool WantBanding() const { return Banding; }
+  void SetBanding(bool banding) { Banding = banding; }
+
+ protected:
+  std::string Title;
+  bool Banding = false;
+  TPrintDC* DC = nullptr;
+  TSize PageSize;
+};
+
+class TPrinter {
+ public:
+  explicit TPrinter(TWindow* applicationWindow = nullptr);
+  virtual ~TPrinter() = default;
+  TPrinter(const TPrinter&) = delete;
+  TPrinter& operator=(const TPrinter&) = delete;
+
+  // Prints every page the printout has; with prompt the print dialog comes
+  // first and may be cancelled. False when nothing was printed.
+  virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
+  // The print-setup dialog: paper, orientation, resolution.
+  virtual void Setup(TWindow* parent);
+  virtual bool ExecPrintDialog(TWindow* parent);
+  virtual void ReportError(TWindow* parent, TPrintout& printout);
+
+  TPrintDialog::TData& GetSetup() { return Data; }
+  // The PDF written by the last Print; empty before.
+  const std::string& GetOutputFile() const { return OutputFile; }
+  // Where the next document goes; by default the temporary directory.
+  void SetOutputDirectory(const std::string& directory) { OutputDirectory = directory; }
+  int Error = 0;  // SP_ERROR after a failed Print
+  bool SendToQueue = true;  // hand the PDF to the print queue
+
+ protected:
+  TPrintDialog::TData Data;
+  std::string OutputDirectory;
+  std::string OutputFile;
+  std::string LastError;
+};

@@ -1,0 +1,101 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/message_box.h"
+#include "platform/framework/edit_file.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
+#include "tests/platform/controls/headless_screen.h"
+
+namespace {
+
+class EditFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UseHeadlessScreen();
+    dir_ = ::testing::TempDir() + "edit_file_test_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir_);
+    path_ = dir_ + "/lens.len";
+    std::ofstream(path_) << "first\nsecond";
+    frame_ = std::make_unique<TWindow>(nullptr, "Editor");
+    frame_->Attr.X = frame_->Attr.Y = 0;
+    frame_->Attr.W = 300, frame_->Attr.H = 200;
+    edit_ = new TEditFile(frame_.get(), 1, "", 0, 0, 280, 150, path_.c_str());
+    ASSERT_TRUE(frame_->Create());
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    frame_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  std::string FileText() const {
+    std::ifstream in(path_);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string dir_, path_;
+  std::unique_ptr<TWindow> frame_;
+  TEditFile* edit_ = nullptr;
+};
+
+TEST_F(EditFile, ReadsItsFileAndWritesTheEditedText) {
+  EXPECT_EQ(edit_->GetText(), "first\r\nsecond");
+  EXPECT_FALSE(edit_->IsModified());
+  edit_->SetSelection(0, 5);
+  edit_->Insert("1st");
+  EXPECT_TRUE(edit_->IsModified());
+  ASSERT_TRUE(edit_->Save());
+  EXPECT_EQ(FileText(), "1st\r\nsecond");
+  EXPECT_FALSE(edit_->IsModified());
+}
+
+TEST_F(EditFile, AFailedWriteIsToldAndKeepsTheOldFile) {
+  std::string told;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+    told = r.text;
+    return IDOK;
+  });
+  edit_->Insert("changed ");
+  const std::string elsewhere = dir_ + "/no/such/folder/lens.len";
+  EXPECT_FALSE(edit_->Write(elsewhere.c_str()));
+  EXPECT_EQ(told, "Unable to write file " + elsewhere + " to disk.");
+  EXPECT_TRUE(edit_->IsModified()) << "the text is still unsaved";
+  EXPECT_STREQ(edit_->GetFileName(), path_.c_str());
+  EXPECT_EQ(FileText(), "first\nsecond");
+}
+
+TEST_F(EditFile, ChangedTextIsDroppedOnlyWhenTheUserSays) {
+  struct Case {
+    int answer;
+    bool cleared;
+    const char* fileAfter;
+  };
+  const Case cases[] = {
+      {IDCANCEL, false, "first\nsecond"},
+      {IDNO, true, "first\nsecond"},
+      {IDYES, true, "x first\r\nsecond"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path_) << "first\nsecond";
+    ASSERT_TRUE(edit_->Read());
+    edit_->SetSelection(0, 0);
+    edit_->Insert("x ");
+    std::string question;
+    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+      question = r.text;
+      return c.answer;
+    });
+    EXPECT_EQ(edit_->CanClear(), c.cleared) << c.answer;
+    EXPECT_EQ(question, "The text in the " + path_ + " file has changed.\n\nDo you want to save the changes?");
+    EXPECT_EQ(FileText(), c.fileAfter) << c.answer;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/message_box.h"
+#include "platform/framework/printer.h"
+#include "platform/gdi/printer.h"
+
+namespace {
+
+class TPagesPrintout : public TPrintout {
+ public:
+  explicit TPagesPrintout(int pages) : TPrintout("Spot diagram"), Pages(pages) {}
+  void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
+    minPage = 1;
+    maxPage = Pages;
+    selFrom = selTo = 0;
+  }
+  bool HasPage(int page) override { return page <= Pages; }
+  void PrintPage(int page, TRect& rect, unsigned) override {
+    printed.push_back(page);
+    pageRect = rect;
+    GetDC()->Rectangle(TRect(100, 100, 600, 400));
+    GetDC()->TextOut(120, 120, "page");
+  }
+  int Pages;
+  std::vector<int> printed;
+  TRect pageRect;
+};
+
+TEST(FrameworkPrinter, PrintsEveryPageAtThePrintersResolutionIntoAPdf) {
+  const std::string dir = ::testing::TempDir() + "printer_test_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  TPrinter printer;
+  printer.SendToQueue = false;
+  printer.SetOutputDirectory(dir);
+  TPagesPrintout printout(3);
+  ASSERT_TRUE(printer.Print(nullptr, printout, false));
+  EXPECT_EQ(printout.printed, (std::vector<int>{1, 2, 3}));
+  // A4 at 300 dots per inch.
+  EXPECT_EQ(printout.pageRect, TRect(0, 0, 2480, 3508));
+  EXPECT_EQ(printout.GetDC(), nullptr) << "the DC is gone with the job";
+  ASSERT_EQ(printer.GetOutputFile(), dir + "/Spot_diagram.pdf");
+  std::error_code error;
+  EXPECT_GT(std::filesystem::file_size(printer.GetOutputFile(), error), 100u);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {
+  TPrinter printer;
+  printer.SendToQueue = false;
+  printer.SetOutputDirectory("/nonexistent/folder/for/printing");
+  std::string reported;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+    reported = r.text;
+    return IDOK;
+  });
+  TPagesPrintout printout(1);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  SetMessageBoxAnswerer({});
+  EXPECT_EQ(printer.Error, SP_ERROR);
+  EXPECT_EQ(reported.rfind("\"Spot diagram\" could not be printed: ", 0), 0u) << reported;
+  EXPECT_EQ(printer.GetOutputFile(), "");
+}
+
+TEST(FrameworkPrinter, ThePrintDialogCanCancelOrStartTheJob) {
+  const std::string dir = ::testing::TempDir() + "printer_dialog_test_" + std::to_string(::getpid());
+  std::filesystem::create_directories(dir);
+  TPrinter printer;
+  printer.SendToQueue = false;
+  printer.SetOutputDirectory(dir);
+  for (bool ok : {false, true}) {
+    SetCommonDialogAnswerer([ok](CommonDialog& dialog) {
+      if (ok) dialog.PressOk();
+      else dialog.PressCancel();
+    });
+    TPagesPrintout printout(2);
+    EXPECT_EQ(printer.Print(nullptr, printout, true), ok);
+    EXPECT_EQ(printout.printed.size(), ok ? 2u : 0u);
+  }
+  SetCommonDialogAnswerer({});
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
