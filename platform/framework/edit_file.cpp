@@ -25,7 +25,7 @@ std::string Formatted(const std::string& pattern, const char* name) {
 
 }  // namespace
 
-DEFINE_RESPONSE_TABLE1(TEditFile, TEdit)
+DEFINE_RESPONSE_TABLE1(TEditFile, TEditSearch)
   EV_COMMAND(CM_FILENEW, CmFileNew),
   EV_COMMAND(CM_FILEOPEN, CmFileOpen),
   EV_COMMAND(CM_FILESAVE, CmFileSave),
@@ -34,7 +34,7 @@ END_RESPONSE_TABLE;
 
 TEditFile::TEditFile(TWindow* parent, int id, const char* text, int x, int y, int w, int h, const char* fileName,
                      TModule* module)
-    : TEdit(parent, id, text, x, y, w, h, 0, true, module) {
+    : TEditSearch(parent, id, text, x, y, w, h, module) {
   SetFileName(fileName);
 }
 
@@ -55,7 +55,7 @@ std::string TEditFile::Text(UINT id, const char* fallback) const {
 }
 
 void TEditFile::SetupWindow() {
-  TEdit::SetupWindow();
+  TEditSearch::SetupWindow();
   if (FileName) Read();
 }
 
@@ -111,7 +111,7 @@ bool TEditFile::CanClear() {
   }
 }
 
-bool TEditFile::CanClose() { return CanClear() && TEdit::CanClose(); }
+bool TEditFile::CanClose() { return CanClear() && TEditSearch::CanClose(); }
 
 void TEditFile::NewFile() {
   if (!CanClear()) return;

@@ -1,18 +1,18 @@
 #pragma once
-// TEditFile: a multi-line edit that holds a text file: new, open, save and
-// save as, with the question before changed text is dropped. Its response
-// table answers the standard file commands.
+// TEditFile: a multi-line edit (with find and replace) that holds a text
+// file: new, open, save and save as, with the question before changed text
+// is dropped. Its response table answers the standard file commands.
 
 #include <string>
 
-#include "platform/framework/edit.h"
+#include "platform/framework/edit_search.h"
 
 constexpr int CM_FILENEW = 24331;
 constexpr int CM_FILEOPEN = 24332;
 constexpr int CM_FILESAVE = 24333;
 constexpr int CM_FILESAVEAS = 24334;
 
-class TEditFile : public TEdit {
+class TEditFile : public TEditSearch {
  public:
   TEditFile(TWindow* parent = nullptr, int id = 0, const char* text = nullptr, int x = 0, int y = 0, int w = 0,
             int h = 0, const char* fileName = nullptr, TModule* module = nullptr);

@@ -1,0 +1,18 @@
+// Menu, accelerator and command identifiers of the text editor.
+#define IDM_EDITOR 10800
+#define IDA_EDITOR 10820
+#define CM_PRINT_FILE 10840
+#define CM_EXIT_EDITOR 24310
+#define CM_EDIT_UNDO 24321
+#define CM_EDIT_CUT 24322
+#define CM_EDIT_COPY 24323
+#define CM_EDIT_PASTE 24324
+#define CM_EDIT_DELETE 24325
+#define CM_EDIT_CLEAR 24326
+#define CM_FILE_NEW 24331
+#define CM_FILE_OPEN 24332
+#define CM_FILE_SAVE 24333
+#define CM_FILE_SAVEAS 24334
+#define CM_EDIT_FIND 24351
+#define CM_EDIT_REPLACE 24352
+#define CM_EDIT_FINDNEXT 24353

@@ -1,0 +1,355 @@
+// Dialog base, tabbed folders, bound fields and the gauge, run headless
+// against the test templates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls/control_colors.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/message_box.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "tests/fixtures/ui/ui_dialog_ids.h"
+#include "ui/dialogs/book_mark_folder.h"
+#include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/message_queue.h"
+#include "ui/dialogs/multi_edit.h"
+#include "ui/dialogs/o_gauge.h"
+
+namespace {
+
+// ---- colour hooks ----
+
+class TWarningDialog : public TColorDlg {
+ public:
+  TWarningDialog() : TColorDlg(nullptr, "BOUNDDLG") {}
+  void SetControlColors() override {
+    TColorDlg::SetControlColors();
+    hookCalls.push_back(CtlId);
+    if (CtlType == CTLCOLOR_STATIC && CtlId == IDC_LABEL_B) TextColor = RGB(255, 0, 0);
+  }
+  std::vector<int> hookCalls;
+};
+
+struct Answer {
+  HBRUSH brush;
+  COLORREF text, background;
+};
+
+Answer Ask(HWND control, UINT code) {
+  HDC dc = GetDC(control);
+  Answer a{RequestControlColors(control, dc, code), 0, 0};
+  a.text = GetTextColor(dc);
+  a.background = GetBkColor(dc);
+  ReleaseDC(control, dc);
+  return a;
+}
+
+TEST(ColorDialog, DefaultsAndOneOverriddenControl) {
+  TWarningDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle();
+  const Answer edit = Ask(GetDlgItem(d, IDC_FIELD_A), CTLCOLOR_EDIT);
+  EXPECT_EQ(edit.background, RGB(255, 255, 255));
+  EXPECT_EQ(edit.text, RGB(0, 0, 0));
+  const Answer list = Ask(GetDlgItem(d, IDC_LIST), CTLCOLOR_LISTBOX);
+  EXPECT_EQ(list.background, RGB(255, 255, 255));
+  const Answer button = Ask(GetDlgItem(d, IDOK), CTLCOLOR_BTN);
+  EXPECT_EQ(button.background, RGB(192, 192, 192));
+  const Answer plain = Ask(GetDlgItem(d, IDC_LABEL_A), CTLCOLOR_STATIC);
+  EXPECT_EQ(plain.text, RGB(0, 0, 0));
+  EXPECT_EQ(plain.background, RGB(192, 192, 192));
+  const Answer warned = Ask(GetDlgItem(d, IDC_LABEL_B), CTLCOLOR_STATIC);
+  EXPECT_EQ(warned.text, RGB(255, 0, 0));
+  EXPECT_EQ(warned.background, RGB(192, 192, 192));  // only the text changed
+  EXPECT_EQ(warned.brush, plain.brush);
+  // Scroll bars get the classic answer without the hook.
+  dialog.hookCalls.clear();
+  Ask(GetDlgItem(d, IDC_LIST), CTLCOLOR_SCROLLBAR);
+  EXPECT_TRUE(dialog.hookCalls.empty());
+  dialog.Destroy();
+}
+
+TEST(ColorDialog, FontsReachEveryDescendant) {
+  TColorDlg dialog(nullptr, "BOUNDDLG");
+  ASSERT_TRUE(dialog.Create());
+  SetFontToChildren(dialog.GetHandle(), nullptr);
+  const HFONT stock = reinterpret_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+  for (int id : {IDC_FIELD_A, IDC_LABEL_B, IDOK})
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(GetDlgItem(dialog.GetHandle(), id), WM_GETFONT, 0, 0)), stock) << id;
+  SetFontToChildren(nullptr, nullptr);  // nothing happens
+  dialog.Destroy();
+}
+
+// ---- folders ----
+
+class TLoggingPage : public TBookMarkDlg {
+ public:
+  TLoggingPage(TBookMarkFolder* folder, const char* res, std::string name, std::vector<std::string>* log)
+      : TBookMarkDlg(folder, res), name(std::move(name)), log(log) {}
+  int EnterPage() override {
+    log->push_back("enter " + name);
+    return refuseEnter ? 0 : 1;
+  }
+  int LeavePage() override {
+    log->push_back("leave " + name);
+    return refuseLeave ? 0 : 1;
+  }
+  void PageShown() override { log->push_back("shown " + name); }
+  std::string name;
+  std::vector<std::string>* log;
+  bool refuseEnter = false, refuseLeave = false;
+};
+
+class Folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = new TBookMarkFolder(nullptr, "FOLDERDLG", IDC_PAGE_FRAME, 1);
+    one = new TLoggingPage(folder, "PAGEONE", "one", &log);
+    two = new TLoggingPage(folder, "PAGETWO", "two", &log);
+    three = new TLoggingPage(folder, "PAGETHREE", "three", &log);
+    folder->AddPage(one, "General");
+    folder->AddPage(two, "Field");
+    folder->AddPage(three, "Aperture");
+  }
+  void TearDown() override {
+    folder->Destroy();
+    delete folder;
+  }
+  void Open() {
+    ASSERT_TRUE(folder->Create());
+    PumpMessages();
+    log.clear();
+  }
+  TPoint TabCentre(int i) {
+    const TRect r = folder->Info(i).TabRect;
+    return TPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }
+  void Click(int i) {
+    TPoint p = TabCentre(i);
+    folder->EvLButtonDown(0, p);
+  }
+
+  std::vector<std::string> log;
+  TBookMarkFolder* folder;
+  TLoggingPage *one, *two, *three;
+};
+
+TEST_F(Folder, StartPageIsEnteredShownAndItsTabRaised) {
+  ASSERT_TRUE(folder->Create());
+  EXPECT_EQ(log, (std::vector<std::string>{"enter one", "shown one"}));
+  EXPECT_EQ(folder->CurrentPage(), one);
+  EXPECT_TRUE(one->IsWindowVisible());
+  EXPECT_FALSE(two->IsWindowVisible());
+  EXPECT_EQ(folder->Info(0).Active, 1);
+  // Raised: 2 higher and 4 wider than its neighbour.
+  EXPECT_EQ(folder->Info(0).TabRect.top, folder->Info(1).TabRect.top - 2);
+}
+
+TEST_F(Folder, TabClicksSwitchPagesThroughTheProtocol) {
+  Open();
+  Click(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"leave one", "enter two", "shown two"}));
+  EXPECT_EQ(folder->CurrentPage(), two);
+  EXPECT_FALSE(one->IsWindowVisible());
+  EXPECT_TRUE(two->IsWindowVisible());
+  log.clear();
+  Click(1);  // the current tab: nothing
+  TPoint below(5, 400);
+  folder->EvLButtonDown(0, below);
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Folder, ARefusedLeaveKeepsThePageAndRunsNoHookOfTheTarget) {
+  Open();
+  one->refuseLeave = true;
+  EXPECT_EQ(folder->SelectPage(2), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"leave one"}));
+  EXPECT_EQ(folder->CurrentPage(), one);
+  EXPECT_TRUE(one->IsWindowVisible());
+  EXPECT_EQ(folder->Info(0).Active, 1);
+}
+
+TEST_F(Folder, ARefusedEnterGoesBackToTheOldPageThroughAPostedMessage) {
+  Open();
+  two->refuseEnter = true;
+  EXPECT_EQ(folder->SelectPage(1), 0);
+  EXPECT_FALSE(one->IsWindowVisible());
+  EXPECT_FALSE(two->IsWindowVisible());
+  EXPECT_EQ(folder->CurrentIndex(), 1);
+  PumpMessages();
+  EXPECT_EQ(folder->CurrentPage(), one);
+  EXPECT_TRUE(one->IsWindowVisible());
+  EXPECT_EQ(log, (std::vector<std::string>{"leave one", "enter two", "leave two", "enter one",
+                                           "shown one"}));
+}
+
+TEST_F(Folder, ARefusedStartPageLeavesNoPageShown) {
+  one->refuseEnter = true;
+  ASSERT_TRUE(folder->Create());
+  PumpMessages();
+  for (TBookMarkDlg* page : {static_cast<TBookMarkDlg*>(one), static_cast<TBookMarkDlg*>(two),
+                             static_cast<TBookMarkDlg*>(three)})
+    EXPECT_FALSE(page->IsWindowVisible());
+}
+
+TEST_F(Folder, DisabledTabsAndIndexesOutOfRangeAreRefused) {
+  Open();
+  three->SetTabVisible(0);
+  EXPECT_EQ(three->IsTabVisible(), 0);
+  EXPECT_EQ(folder->SelectPage(2), 0);
+  Click(2);
+  EXPECT_EQ(folder->SelectPage(7), 0);
+  EXPECT_EQ(folder->SelectPage(-1), 0);
+  EXPECT_TRUE(log.empty());
+  folder->PostSelectPageByDialog(two);
+  PumpMessages();
+  EXPECT_EQ(folder->CurrentPage(), two);
+}
+
+TEST_F(Folder, TabColoursSetBeforeSetUpAreResetToBlack) {
+  folder->SetTabColors(two, RGB(255, 0, 0), RGB(255, 0, 0));
+  folder->SetStartPage(three);
+  Open();
+  EXPECT_EQ(folder->Info(1).TextColor, RGB(0, 0, 0));
+  EXPECT_EQ(folder->CurrentPage(), three);
+  folder->SetTabColorsAt(1, RGB(255, 0, 0), RGB(128, 0, 0));
+  EXPECT_EQ(folder->Info(1).TextColor, RGB(255, 0, 0));
+}
+
+TEST_F(Folder, GalleryTabbedFolder) {
+  Open();
+  folder->SetTabColorsAt(2, RGB(255, 0, 0), RGB(255, 0, 0));
+  three->SetTabVisible(1);
+  folder->DrawTabs();
+  HDC dc = GetWindowDC(folder->GetHandle());
+  std::string error;
+  EXPECT_TRUE(WriteDcPng(dc, "gallery_folder.png", &error)) << error;
+  ReleaseDC(folder->GetHandle(), dc);
+}
+
+// ---- bound fields and gauge ----
+
+class TLensDialog : public TColorDlg {
+ public:
+  TLensDialog() : TColorDlg(nullptr, "BOUNDDLG"), fields(this, 5, 0) {
+    fields.AddEdit(IDC_FIELD_A, &radius, 'd', "%g");
+    fields.AddEdit(IDC_FIELD_B, &count, 'i', "%d");
+    fields.AddEdit(IDC_FIELD_C, glass, 'S', "%s");
+    fields.AddEdit(IDC_FIELD_D, &flag, 'b', "%d");
+    gauge = new TOGauge(this, IDC_GAUGE_PLACE, nullptr, true, 1);
+  }
+  void SetupWindow() override {
+    TColorDlg::SetupWindow();
+    fields.SetupColors(RGB(255, 255, 255), RGB(0, 0, 128));
+    fields.TransferToControls();
+    gauge->PlaceOverControl();
+  }
+  double radius = 25.4;
+  int count = 3;
+  char glass[256] = "N-BK7";
+  unsigned char flag = 1;
+  TMultiEdit fields;
+  TOGauge* gauge;
+};
+
+std::string FieldText(HWND dialog, int id) {
+  char buffer[256] = {};
+  GetDlgItemText(dialog, id, buffer, sizeof buffer);
+  return buffer;
+}
+
+TEST(BoundFields, TransfersBothWays) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle();
+  EXPECT_EQ(FieldText(d, IDC_FIELD_A), "25.4");
+  EXPECT_EQ(FieldText(d, IDC_FIELD_B), "3");
+  EXPECT_EQ(FieldText(d, IDC_FIELD_C), "N-BK7");
+  SetDlgItemText(d, IDC_FIELD_A, "-12.5mm");
+  SetDlgItemText(d, IDC_FIELD_B, "2.9");
+  SetDlgItemText(d, IDC_FIELD_C, "SF6");
+  dialog.fields.TransferFromControls();
+  EXPECT_DOUBLE_EQ(dialog.radius, -12.5);
+  EXPECT_EQ(dialog.count, 2);
+  EXPECT_STREQ(dialog.glass, "SF6");
+  // Another variable through one binding's format, the bound one untouched.
+  double other = 7.25;
+  EXPECT_EQ(dialog.fields.TransferToControl(&other, IDC_FIELD_A), 1);
+  EXPECT_EQ(FieldText(d, IDC_FIELD_A), "7.25");
+  EXPECT_DOUBLE_EQ(dialog.radius, -12.5);
+  EXPECT_EQ(dialog.fields.TransferToControl(&other, 0), 0);  // no binding of that address
+  dialog.Destroy();
+}
+
+TEST(BoundFields, ArrowsMoveToTheNearestFieldAndBeepAtTheEdge) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle();
+  SetFocus(GetDlgItem(d, IDC_FIELD_A));
+  SendMessage(GetDlgItem(d, IDC_FIELD_A), WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_B));
+  SendMessage(GetDlgItem(d, IDC_FIELD_B), WM_KEYDOWN, VK_DOWN, 0);  // nothing below
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_B));
+  SendMessage(GetDlgItem(d, IDC_FIELD_B), WM_KEYDOWN, VK_PRIOR, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_A));
+  SendMessage(GetDlgItem(d, IDC_FIELD_A), WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_D));
+  SendMessage(GetDlgItem(d, IDC_FIELD_D), WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_C));
+  // At the start of the text Left leaves for the field on the left.
+  SendMessage(GetDlgItem(d, IDC_FIELD_C), EM_SETSEL, 0, 0);
+  SendMessage(GetDlgItem(d, IDC_FIELD_C), WM_KEYDOWN, VK_LEFT, 0);
+  EXPECT_EQ(GetFocus(), GetDlgItem(d, IDC_FIELD_A));
+  dialog.Destroy();
+}
+
+TEST(BoundFields, ModifiedFlagFollowsTyping) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  EXPECT_EQ(dialog.fields.IsModified(-1), 0);
+  const HWND field = GetDlgItem(dialog.GetHandle(), IDC_FIELD_B);
+  SendMessage(field, WM_CHAR, '7', 0);
+  EXPECT_EQ(dialog.fields.IsModified(1), 1);
+  EXPECT_EQ(dialog.fields.IsModified(-1), 1);
+  dialog.Destroy();
+}
+
+TEST(Gauge, PercentagesAreTruncatedAndClampedWhileTheValueIsKept) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  TOGauge& gauge = *dialog.gauge;
+  const struct {
+    double value;
+    int shown;
+  } cases[] = {{37.9, 37}, {-5.0, 0}, {120.0, 100}, {100.0, 100}};
+  for (const auto& c : cases) {
+    gauge.SetValue(c.value);
+    EXPECT_EQ(gauge.GetValue(), c.shown) << c.value;
+    EXPECT_EQ(gauge.GetDoubleValue(), c.value);
+  }
+  ASSERT_NE(gauge.Placeholder, nullptr);
+  ASSERT_NE(gauge.GetHandle(), gauge.Placeholder);
+  RECT place;
+  GetWindowRect(gauge.Placeholder, &place);
+  EXPECT_EQ(gauge.GetWindowRect(), TRect(place));  // placed over it
+  EXPECT_EQ(gauge.SetValueAndCheck(50.0), 0);  // not polling yet
+  gauge.StartAbortPolling();
+  EXPECT_EQ(gauge.SetValueAndCheck(60.0), 1);
+  dialog.Destroy();
+}
+
+TEST(Gallery, DialogWithBoundFieldsAndGauge) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  dialog.gauge->SetValue(62.5);
+  PumpMessages();
+  HDC dc = GetWindowDC(dialog.GetHandle());
+  std::string error;
+  EXPECT_TRUE(WriteDcPng(dc, "gallery_dialog.png", &error)) << error;
+  ReleaseDC(dialog.GetHandle(), dc);
+  dialog.Destroy();
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The text editor headless: open, edit, find, save through a temporary and a
+// rename, a failed save, the status readout, report printing.
+#include "ui/text/text_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/controls/edit.h"
+#include "platform/controls/message_box.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "resources/ui_editor_ids.h"
+#include "ui/dialogs/message_queue.h"
+#include "ui/text/report_columns.h"
+
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Editor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Test cases run at once in one directory: each has its own file.
+    stem = std::string("notes_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    path = stem + ".txt";
+    std::ofstream(path) << "Cooke triplet\nfocal length 50 mm\nglass SK16 and F4\n";
+    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+      messages.push_back(r.text);
+      return IDNO;
+    });
+    editor = new TOEditor(nullptr, "Editor", nullptr, path.c_str());
+    ASSERT_TRUE(editor->Create());
+    PumpMessages();
+  }
+  void TearDown() override {
+    editor->Destroy();
+    delete editor;
+    SetMessageBoxAnswerer(nullptr);
+  }
+  TOEditFile& File() { return *editor->EditFile(); }
+
+  std::string stem, path;
+  std::vector<std::string> messages;
+  TOEditor* editor = nullptr;
+};
+
+TEST_F(Editor, OpensAtTheDefaultSizeWithTheFileAndTheCaretAtTheStart) {
+  const TRect r = editor->GetWindowRect();
+  EXPECT_EQ(r.Width(), kEditorDefaultWidth);
+  EXPECT_EQ(r.Height(), kEditorDefaultHeight);
+  EXPECT_NE(File().GetText().find("focal length 50 mm"), std::string::npos);
+  EXPECT_EQ(File().GetNumLines(), 4);
+  EXPECT_EQ(editor->GetStatusText(), "  Lin= 1     Col= 1   ");
+  EXPECT_NE(editor->GetMenu(), nullptr);
+}
+
+TEST_F(Editor, FindSelectsTheNextMatchAndTheStatusFollows) {
+  ASSERT_TRUE(File().Search("GLASS", false));
+  UINT start = 0, end = 0;
+  File().GetSelection(start, end);
+  EXPECT_EQ(File().GetText().substr(start, end - start), "glass");
+  EXPECT_EQ(editor->GetStatusText(), "  Lin= 3     Col= 1   ");
+  EXPECT_FALSE(File().Search("GLASS", true));  // case matters when asked
+  EXPECT_FALSE(File().Search("mm", false));  // only after the selection
+  EXPECT_TRUE(File().Search("f4", false));
+  EXPECT_FALSE(File().SearchNext());
+}
+
+TEST_F(Editor, EditedTextIsSavedThroughATemporaryAndARename) {
+  File().SetSelection(0, 0);
+  for (char c : std::string("Modified "))
+    File().SendMessage(WM_CHAR, static_cast<WPARAM>(c), 0);
+  EXPECT_TRUE(File().IsModified());
+  File().CmFileSave();
+  EXPECT_FALSE(File().IsModified());
+  const std::string saved = Slurp(path);
+  EXPECT_EQ(saved.rfind("Modified Cooke triplet", 0), 0u);
+  EXPECT_NE(saved.find("glass SK16"), std::string::npos);
+  // No temporary is left beside it.
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator("."))
+    files += e.path().filename().string().find(stem) != std::string::npos;
+  EXPECT_EQ(files, 1);
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Editor, AFailedSaveSaysSoAndKeepsTheOldFile) {
+  std::filesystem::create_directories("locked_dir");
+  const std::string before = Slurp(path);
+  // A directory cannot be replaced by a file: the write fails at the rename.
+  EXPECT_FALSE(File().SaveAs("locked_dir"));
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "Unable to write file locked_dir to disk.");
+  EXPECT_EQ(File().GetFileName(), path);  // the old name stays
+  EXPECT_TRUE(std::filesystem::is_directory("locked_dir"));
+  EXPECT_EQ(Slurp(path), before);
+}
+
+TEST_F(Editor, NewAsksAboutChangedTextAndEmptiesIt) {
+  File().SendMessage(WM_CHAR, 'x', 0);
+  File().CmFileNew();  // answered No: the change is dropped
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("has changed"), std::string::npos);
+  EXPECT_EQ(File().GetTextLen(), 0);
+  EXPECT_TRUE(File().GetFileName().empty());
+}
+
+TEST_F(Editor, GalleryTextEditor) {
+  File().GoToLine(1);
+  PumpMessages();
+  HDC dc = GetWindowDC(editor->GetHandle());
+  std::string error;
+  EXPECT_TRUE(WriteDcPng(dc, "gallery_editor.png", &error)) << error;
+  ReleaseDC(editor->GetHandle(), dc);
+}
+
+TEST(ReportTextWindow, PrintsTheSavedReportWithRules) {
+  const std::string report = "mtf_sections.txt";
+  {
+    std::ofstream out(report);
+    std::vector<char> buffer(RuleLineLength(4, 8, 2) + 1);
+    std::string rule;
+    out << "MTF sections\n" << BuildRuleLine(rule, buffer.data(), 4, 8, 2, '=', '|');
+  }
+  SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
+  auto* window = new TTextEditor(nullptr, "MTF sections", nullptr, report.c_str());
+  ASSERT_TRUE(window->Create());
+  window->SetTitle("MTF sections");
+  window->SetPrintOutput("mtf_sections.pdf");
+  std::filesystem::remove("mtf_sections.pdf");
+  EXPECT_TRUE(window->CmPrint());
+  EXPECT_TRUE(std::filesystem::exists("mtf_sections.pdf"));
+  window->Destroy();
+  delete window;
+  SetMessageBoxAnswerer(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "ui/dialogs/o_gauge.h"
+
+#include <cmath>
+
+#include "platform/win/win.h"
+
+namespace {
+
+constexpr const char* kPercentFormat = "%d %%";
+
+}  // namespace
+
+TOGauge::TOGauge(TWindow* dialog, int controlId, const char* format, bool horizontal, int margin,
+                 TModule* module)
+    : TGauge(dialog, format ? format : kPercentFormat, controlId, 0, 0, 0, 0, horizontal, margin,
+             module) {}
+
+TOGauge::~TOGauge() { Queue.ResetUserAbort(1); }
+
+void TOGauge::PlaceOverControl() {
+  if (!Parent || !Parent->GetHandle() || !GetHandle()) return;
+  Placeholder = nullptr;
+  for (HWND c = GetWindow(Parent->GetHandle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (c != GetHandle() && GetDlgCtrlID(c) == GetId()) Placeholder = c;
+  if (!Placeholder) return;
+  RECT placeholder;
+  ::GetWindowRect(Placeholder, &placeholder);
+  const TRect r(placeholder);
+  TPoint topLeft = r.TopLeft();
+  Parent->ScreenToClient(topLeft);
+  // Above the placeholder, which would otherwise paint over it.
+  SetWindowPos(HWND_TOP, topLeft.x, topLeft.y, r.Width(), r.Height(), SWP_NOACTIVATE);
+  Invalidate(true);
+}
+
+double TOGauge::SetValue(double value) {
+  Value = value;
+  const double percent = (value - Min) * 100.0 / (Max - Min);
+  TGauge::SetValue(static_cast<int>(std::trunc(percent)));
+  return percent;
+}

@@ -1,0 +1,458 @@
+#include "ui/graphs/graph_window.h"
+
+#include <algorithm>
+
+#include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "ui/graphs/transparent_registry.h"
+
+namespace {
+
+constexpr DWORD kSrcCopy = 0x00CC0020;
+constexpr DWORD kSrcAnd = 0x008800C6;
+constexpr DWORD kMergePaint = 0x00BB0226;
+constexpr DWORD kPatInvert = 0x005A0049;
+// Backgrounds with a component this dark are inverted while transparent, so
+// that they combine with the screen by MERGEPAINT.
+constexpr int kLightComponent = 192;
+// A window without a requested size gets this much of its parent.
+constexpr int kDefaultSize = 0;
+
+COLORREF Complement(COLORREF c) {
+  return RGB(static_cast<BYTE>(255 - GetRValue(c)), static_cast<BYTE>(255 - GetGValue(c)),
+             static_cast<BYTE>(255 - GetBValue(c)));
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TGraphWindow, TWindow)
+  EV_COMMAND(CM_GRAPH_TRANSPARENT, CmTransparent),
+  EV_COMMAND(CM_GRAPH_DUPLICATE, CmDuplicate),
+  EV_COMMAND(CM_GRAPH_REFRESH, CmRefresh),
+  EV_WM_ERASEBKGND,
+  EV_WM_HSCROLL,
+  EV_WM_VSCROLL,
+  EV_WM_RBUTTONDOWN,
+  EV_WM_LBUTTONDOWN,
+  EV_WM_LBUTTONUP,
+  EV_WM_MOUSEMOVE,
+  EV_WM_SIZE,
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TGraphWindow::TGraphWindow(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette,
+                           TModule* module)
+    : TGraphWindow(parent, CW_USEDEFAULT, CW_USEDEFAULT, kDefaultSize, kDefaultSize, style,
+                   background, palette, module) {}
+
+TGraphWindow::TGraphWindow(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                           COLORREF background, TOPalette* palette, TModule* module)
+    : TWindow(parent, nullptr, module), background_(background), copyRop_(kSrcCopy),
+      palette_(palette) {
+  Attr.X = x;
+  Attr.Y = y;
+  Attr.W = width;
+  Attr.H = height;
+  initialX_ = x;
+  initialY_ = y;
+  SplitStyle(style);
+}
+
+TGraphWindow::~TGraphWindow() { ReleaseDCs(); }
+
+void TGraphWindow::SplitStyle(DWORD style) {
+  graphFlags_ = style & kGraphFlagBits;
+  DWORD windowStyle = style & ~kGraphFlagBits;
+  if (windowStyle & (WS_HSCROLL | WS_VSCROLL)) graphFlags_ |= kGraphHasScrollBars;
+  if (!(graphFlags_ & (kGraphOuterSize | kGraphClientSize))) graphFlags_ |= kGraphClientSize;
+  if (graphFlags_ & kGraphBitmapOnly)
+    windowStyle &= ~WS_VISIBLE;
+  else
+    windowStyle |= WS_VISIBLE;
+  SetStyle(graphFlags_);
+  if (scrollMode_) windowStyle |= WS_HSCROLL | WS_VSCROLL;
+  Attr.Style = windowStyle;
+}
+
+void TGraphWindow::SetStyle(DWORD flags) {
+  if (flags & kGraphBitmapOnly) {
+    toBitmap_ = 1;
+    toScreen_ = 0;
+  } else {
+    toBitmap_ = (flags & kGraphToBitmap) ? 1 : 0;
+    toScreen_ = (flags & kGraphToScreen) ? 1 : 0;
+    if (!toBitmap_ && !toScreen_) toBitmap_ = toScreen_ = 1;
+  }
+  scrollMode_ = (flags & kGraphStretch) ? 0 : 1;
+}
+
+bool TGraphWindow::Create() {
+  const bool made = TWindow::Create();
+  if (made && palette_) SetPalette(palette_);
+  return made;
+}
+
+void TGraphWindow::GetWindowClass(WNDCLASS& wc) {
+  TWindow::GetWindowClass(wc);
+  wc.style = CS_OWNDC;
+}
+
+void TGraphWindow::Paint(TDC&, bool, TRect&) { Redraw(); }
+
+void TGraphWindow::SetupWindow() {
+  TWindow::SetupWindow();
+  int width = Attr.W, height = Attr.H;
+  int x = Attr.X, y = Attr.Y;
+  const bool child = (GetStyle() & WS_CHILD) != 0;
+  RECT parentClient;
+  ::GetClientRect(Parent ? Parent->GetHandle() : GetDesktopWindow(), &parentClient);
+  if (width < 1) width += parentClient.right - (child ? x : 0);
+  if (height < 1) height += parentClient.bottom - (child ? y : 0);
+  TRect outer = GetWindowRect();
+  if (!Parent || !child) {
+    // Top-level positions are screen coordinates already.
+  } else {
+    TPoint topLeft = outer.TopLeft();
+    Parent->ScreenToClient(topLeft);
+    outer = TRect(topLeft, outer.Size());
+  }
+  if (graphFlags_ & kGraphClientSize) {
+    const TRect client = GetClientRect();
+    width += outer.Width() - client.Width();
+    height += outer.Height() - client.Height();
+  }
+  if (child) {
+    if (x < 1) x = 0;
+    if (y < 1) y = 0;
+  }
+  if (x == CW_USEDEFAULT) x = outer.left;
+  if (y == CW_USEDEFAULT) y = outer.top;
+  MoveWindow(x, y, width, height, true);
+
+  const TRect client = GetClientRect();
+  clientWidth_ = client.Width();
+  clientHeight_ = client.Height();
+  bitmapWidth_ = clientWidth_;
+  bitmapHeight_ = clientHeight_;
+  windowDc_ = std::make_unique<TClientDC>(GetHandle());
+  CreateBitmap(bitmapWidth_, bitmapHeight_);
+  ::SetMapMode(*windowDc_, MM_ANISOTROPIC);
+  ::SetWindowOrgEx(*windowDc_, 0, 0, nullptr);
+  ::SetWindowExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
+  ::SetViewportExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
+  SetBkgndColor(background_);
+  drawMode_ = windowDc_->GetROP2();
+  ResetClip();
+  if (palette_) SetPalette(palette_);
+  if (graphFlags_ & kGraphPopupMenu) EnablePopupMenu(1);
+}
+
+int TGraphWindow::CreateBitmap(int width, int height) {
+  if (!windowDc_) return 0;
+  memoryDc_.reset();
+  memoryDc_ = std::make_unique<TMemoryDC>(*windowDc_);
+  if (width > 0) bitmapWidth_ = width;
+  if (height > 0) bitmapHeight_ = height;
+  bitmap_ = std::make_unique<TBitmap>(*windowDc_, bitmapWidth_, bitmapHeight_);
+  if (clientWidth_ == 0 && clientHeight_ == 0) {
+    const TSize client = GetClientSize();
+    clientWidth_ = client.cx;
+    clientHeight_ = client.cy;
+  }
+  if (!memoryDc_->GetHDC() || !bitmap_->IsValid()) {
+    ::MessageBox(GetHandle(), "Create - too few memory!", "Warning", MB_OK | MB_ICONHAND);
+    created_ = 0;
+  } else {
+    memoryDc_->SelectObject(*bitmap_);
+    FillBackground();
+    for (TDC* dc : {static_cast<TDC*>(windowDc_.get()), static_cast<TDC*>(memoryDc_.get())}) {
+      dc->SetBkMode(TRANSPARENT);
+      dc->SetBkColor(background_);
+    }
+    created_ = 1;
+  }
+  ResetClip();
+  ScrollTo(0, 0);
+  UpdateScrollRanges();
+  Redraw();
+  return created_;
+}
+
+int TGraphWindow::SetBitmapSize(int width, int height) {
+  const int made = CreateBitmap(width, height);
+  ResetClip();
+  return made;
+}
+
+void TGraphWindow::ResetClip() {
+  clipSelected_ = 0;
+  const TRegion whole(TRect(0, 0, bitmapWidth_, bitmapHeight_));
+  if (windowDc_) windowDc_->SelectClipRgn(whole);
+  if (memoryDc_) memoryDc_->SelectClipRgn(whole);
+}
+
+void TGraphWindow::FillBackground() {
+  const TPen pen(background_, 1, PS_SOLID);
+  const TBrush brush(background_);
+  auto fill = [&](TDC& dc) {
+    dc.SelectObject(pen);
+    dc.SelectObject(brush);
+    dc.Rectangle(0, 0, bitmapWidth_, bitmapHeight_);
+    dc.RestorePen();
+    dc.RestoreBrush();
+  };
+  if (toBitmap_ && memoryDc_) fill(*memoryDc_);
+  if (toScreen_ && windowDc_) fill(*windowDc_);
+}
+
+void TGraphWindow::CopyBitmapToWindow() {
+  ResetClip();
+  if (!created_ || !windowDc_) return;
+  ::SetViewportOrgEx(*windowDc_, -scrollX_, -scrollY_, nullptr);
+  if (scrollMode_) {
+    windowDc_->BitBlt(0, 0, bitmapWidth_, bitmapHeight_, *memoryDc_, 0, 0, copyRop_);
+  } else {
+    windowDc_->StretchBlt(0, 0, clientWidth_, clientHeight_, *memoryDc_, 0, 0, bitmapWidth_,
+                          bitmapHeight_, copyRop_);
+  }
+}
+
+void TGraphWindow::CopyWindowToBitmap() {
+  if (!created_ || !windowDc_) return;
+  if (scrollMode_) {
+    memoryDc_->BitBlt(scrollX_, scrollY_, clientWidth_, clientHeight_, *windowDc_, scrollX_,
+                      scrollY_, kSrcCopy);
+  } else {
+    memoryDc_->StretchBlt(0, 0, bitmapWidth_, bitmapHeight_, *windowDc_, 0, 0, clientWidth_,
+                          clientHeight_, kSrcCopy);
+  }
+}
+
+void TGraphWindow::Redraw() { CopyBitmapToWindow(); }
+
+void TGraphWindow::ReplaceBackgroundColor(COLORREF color) {
+  ResetClip();
+  // pixel ^ old ^ new: the background becomes the new colour and every other
+  // pixel changes by the same bits, so a second replacement undoes it.
+  auto invert = [&](COLORREF with) {
+    const TBrush brush(with);
+    for (TDC* dc : {toBitmap_ ? static_cast<TDC*>(memoryDc_.get()) : nullptr,
+                    toScreen_ ? static_cast<TDC*>(windowDc_.get()) : nullptr}) {
+      if (!dc) continue;
+      dc->SelectObject(brush);
+      dc->PatBlt(TRect(0, 0, bitmapWidth_, bitmapHeight_), kPatInvert);
+      dc->RestoreBrush();
+    }
+  };
+  invert(background_);
+  background_ = color;
+  invert(background_);
+}
+
+COLORREF TGraphWindow::SetBackgroundColor(COLORREF color) {
+  const COLORREF old = background_;
+  background_ = color;
+  return old;
+}
+
+int TGraphWindow::SetROP2(int mode) {
+  drawMode_ = mode;
+  if (memoryDc_) memoryDc_->SetROP2(mode);
+  if (!windowDc_) return -1;
+  return windowDc_->SetROP2(mode);
+}
+
+int TGraphWindow::GetROP2() const { return windowDc_ ? windowDc_->GetROP2() : -1; }
+
+TOPalette* TGraphWindow::SetPalette(TOPalette* palette) {
+  TOPalette* old = palette_;
+  palette_ = palette;
+  return old;
+}
+
+TSize TGraphWindow::GetClientSize() const {
+  if (!GetHandle()) return TSize(clientWidth_, clientHeight_);
+  return GetClientRect().Size();
+}
+
+void TGraphWindow::SetTransparent(int on) {
+  if (on == transparent_) return;
+  transparent_ = on ? 1 : 0;
+  if (!transparent_) {
+    TransparentGraphs().Remove(this);
+    if (copyRop_ == kMergePaint) ReplaceBackgroundColor(Complement(background_));
+    copyRop_ = kSrcCopy;
+  } else {
+    const bool dark = GetRValue(background_) < kLightComponent ||
+                      GetGValue(background_) < kLightComponent ||
+                      GetBValue(background_) < kLightComponent;
+    if (dark) {
+      copyRop_ = kMergePaint;
+      ReplaceBackgroundColor(Complement(background_));
+    } else {
+      copyRop_ = kSrcAnd;
+    }
+    TransparentGraphs().BringToFront(this);
+  }
+  CopyBitmapToWindow();
+}
+
+void TGraphWindow::ScrollTo(int x, int y) {
+  if (!scrollMode_ || !GetHandle()) return;
+  scrollX_ = x;
+  scrollY_ = y;
+  ::SetScrollPos(GetHandle(), SB_HORZ, x, TRUE);
+  ::SetScrollPos(GetHandle(), SB_VERT, y, TRUE);
+  UpdateScrollRanges();
+  CopyBitmapToWindow();
+}
+
+void TGraphWindow::UpdateScrollRanges() {
+  if (!GetHandle()) return;
+  const TSize client = GetClientSize();
+  clientWidth_ = client.cx;
+  clientHeight_ = client.cy;
+  int rangeX = 0, rangeY = 0;
+  if (scrollMode_) {
+    rangeX = std::max(bitmapWidth_ - clientWidth_, 0);
+    rangeY = std::max(bitmapHeight_ - clientHeight_, 0);
+    // A bitmap that overhangs by no more than the bars themselves needs none.
+    if (rangeX <= GetSystemMetrics(SM_CXVSCROLL) && rangeY <= GetSystemMetrics(SM_CYHSCROLL))
+      rangeX = rangeY = 0;
+  }
+  ::SetScrollRange(GetHandle(), SB_HORZ, 0, rangeX, TRUE);
+  ::SetScrollRange(GetHandle(), SB_VERT, 0, rangeY, TRUE);
+  scrollX_ = std::min(scrollX_, rangeX);
+  scrollY_ = std::min(scrollY_, rangeY);
+}
+
+void TGraphWindow::ScrollBy(int bar, UINT code, UINT thumb) {
+  int low = 0, high = 0;
+  ::GetScrollRange(GetHandle(), bar, &low, &high);
+  const int page = bar == SB_HORZ ? clientWidth_ : clientHeight_;
+  int pos = bar == SB_HORZ ? scrollX_ : scrollY_;
+  switch (code) {
+    case SB_LINEUP: pos -= 1; break;
+    case SB_LINEDOWN: pos += 1; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = static_cast<int>(thumb); break;
+    case SB_TOP: pos = low; break;
+    case SB_BOTTOM: pos = high; break;
+    default: return;
+  }
+  pos = std::clamp(pos, low, high);
+  (bar == SB_HORZ ? scrollX_ : scrollY_) = pos;
+  ::SetScrollPos(GetHandle(), bar, pos, TRUE);
+  CopyBitmapToWindow();
+}
+
+void TGraphWindow::EvHScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_HORZ, code, thumb); }
+void TGraphWindow::EvVScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_VERT, code, thumb); }
+
+bool TGraphWindow::EvEraseBkgnd(HDC dc) {
+  if (transparent_) return true;
+  return TWindow::EvEraseBkgnd(dc);
+}
+
+void TGraphWindow::EvRButtonDown(UINT, TPoint& point) {
+  const TPoint screenPoint = [&] {
+    TPoint p = point;
+    ClientToScreen(p);
+    return p;
+  }();
+  point += TPoint(scrollX_, scrollY_);
+  if (!popupMenu_) return;
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, MF_STRING, CM_GRAPH_DUPLICATE, "Duplicate");
+  AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  if (!(GetStyle() & WS_CHILD)) {
+    AppendMenu(menu, MF_STRING | (transparent_ ? MF_CHECKED : 0), CM_GRAPH_TRANSPARENT,
+               "Transparent");
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+  }
+  AppendMenu(menu, MF_STRING, CM_GRAPH_REFRESH, "Refresh window");
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, GetHandle(), nullptr);
+  DestroyMenu(menu);
+}
+
+void TGraphWindow::EvLButtonDown(UINT, TPoint& point) { point += TPoint(scrollX_, scrollY_); }
+void TGraphWindow::EvLButtonUp(UINT, TPoint& point) { point += TPoint(scrollX_, scrollY_); }
+void TGraphWindow::EvMouseMove(UINT, TPoint& point) { point += TPoint(scrollX_, scrollY_); }
+
+void TGraphWindow::EvSize(UINT sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  if (!windowDc_) return;
+  TSize client = GetClientSize();
+  // The client area never exceeds the bitmap: the window snaps back.
+  const int excessX = std::max(client.cx - bitmapWidth_, 0);
+  const int excessY = std::max(client.cy - bitmapHeight_, 0);
+  if (excessX || excessY) {
+    const TRect outer = GetWindowRect();
+    SetWindowPos(nullptr, 0, 0, outer.Width() - excessX, outer.Height() - excessY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    client = GetClientSize();
+  }
+  clientWidth_ = client.cx;
+  clientHeight_ = client.cy;
+  ::SetWindowExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
+  ::SetViewportExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
+  UpdateScrollRanges();
+  Redraw();
+  if ((GetStyle() & WS_CHILD) && Parent) Parent->Invalidate(true);
+}
+
+void TGraphWindow::CmTransparent() {
+  ResetClip();
+  SetTransparent(!transparent_);
+}
+
+void TGraphWindow::CmRefresh() { CopyBitmapToWindow(); }
+
+void TGraphWindow::CmDuplicate() {
+  DWORD style = (GetStyle() | graphFlags_) & ~(WS_CHILD | kGraphOuterSize);
+  style |= WS_OVERLAPPEDWINDOW | kGraphClientSize;
+  if (!duplicate_.parent) duplicate_.parent = Parent;
+  TRect origin(0, 0, 0, 0);
+  if (Parent) origin = Parent->GetWindowRect();
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
+  auto* copy = new TGraphWindow(duplicate_.parent, origin.left + caption, origin.top + caption,
+                                clientWidth_, clientHeight_, style, background_, nullptr,
+                                GetModule());
+  duplicate_.last = copy;
+  copy->Create();
+  copy->SetCaption(duplicate_.title.c_str());
+  copy->CreateBitmap(bitmapWidth_, bitmapHeight_);
+  copy->GetWindowDC()->BitBlt(0, 0, bitmapWidth_, bitmapHeight_, *memoryDc_, 0, 0, copyRop_);
+  copy->GetMemoryDC()->BitBlt(0, 0, bitmapWidth_, bitmapHeight_, *memoryDc_, 0, 0, copyRop_);
+  copy->Redraw();
+  const TRect outer = copy->GetWindowRect();
+  copy->SetWindowPos(nullptr, 0, 0, outer.Width() + 1, outer.Height() + 1, SWP_NOMOVE | SWP_NOZORDER);
+  copy->EnablePopupMenu(1);
+}
+
+TGraphWindow* TGraphWindow::Duplicate(TWindow* parent, DWORD extraFlags) {
+  SetDuplicateParent(parent);
+  const DWORD saved = graphFlags_;
+  graphFlags_ |= extraFlags;
+  CmDuplicate();
+  graphFlags_ = saved;
+  return duplicate_.last;
+}
+
+void TGraphWindow::ReleaseDCs() {
+  if (transparent_) TransparentGraphs().Remove(this);
+  transparent_ = 0;
+  memoryDc_.reset();
+  bitmap_.reset();
+  windowDc_.reset();
+  created_ = 0;
+}
+
+void TGraphWindow::EvDestroy() {
+  ReleaseDCs();
+  TWindow::EvDestroy();
+}

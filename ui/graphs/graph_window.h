@@ -1,0 +1,145 @@
+#pragma once
+// TGraphWindow: the back-buffered window under every graph. Drawing goes
+// into an off-screen bitmap (through the memory DC), onto the window
+// (through its own client DC), or both; the bitmap is copied to the window
+// on paint, 1:1 with scroll bars (scroll mode) or stretched onto the client
+// area (stretch mode). Mouse handlers of derived classes receive bitmap
+// coordinates. A transparent graph combines its picture with what lies
+// under it (background kept where the picture has its background colour).
+//
+// Style word of the constructors: the bits 0x0000FF00 are graph flags, the
+// rest is the window style.
+
+#include <memory>
+#include <string>
+
+#include "platform/framework/dc.h"
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/window.h"
+
+class TOPalette;
+
+constexpr DWORD kGraphBitmapOnly = 0x0100;   // invisible, draws into the bitmap only
+constexpr DWORD kGraphToBitmap = 0x0200;
+constexpr DWORD kGraphToScreen = 0x0400;
+constexpr DWORD kGraphHasScrollBars = 0x0800;
+constexpr DWORD kGraphStretch = 0x1000;      // without it: scroll mode
+constexpr DWORD kGraphOuterSize = 0x2000;    // width and height are the outer size
+constexpr DWORD kGraphClientSize = 0x4000;   // width and height are the client size
+constexpr DWORD kGraphPopupMenu = 0x8000;
+constexpr DWORD kGraphFlagBits = 0x0000FF00;
+
+// Commands of the graph's popup menu.
+constexpr UINT CM_GRAPH_TRANSPARENT = 1025;
+constexpr UINT CM_GRAPH_BACKGROUND = 1026;
+constexpr UINT CM_GRAPH_DUPLICATE = 1027;
+constexpr UINT CM_GRAPH_REFRESH = 1028;
+
+class TGraphWindow;
+
+struct TDuplicateParameters {
+  TGraphWindow* last = nullptr;
+  TWindow* parent = nullptr;  // null: the graph's own parent
+  std::string title;
+};
+
+class TGraphWindow : public TWindow {
+ public:
+  TGraphWindow(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette = nullptr,
+               TModule* module = nullptr);
+  TGraphWindow(TWindow* parent, int x, int y, int width, int height, DWORD style,
+               COLORREF background, TOPalette* palette = nullptr, TModule* module = nullptr);
+  ~TGraphWindow() override;
+
+  bool Create() override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void GetWindowClass(WNDCLASS& wc) override;
+  const char* GetClassName() override { return "TGraphWindow"; }
+  void SetupWindow() override;
+
+  int CreateBitmap(int width, int height);
+  int SetBitmapSize(int width, int height);
+  void CopyBitmapToWindow();
+  void CopyWindowToBitmap();
+  void Redraw();
+  void ResetClip();
+  void FillBackground();
+  void ReplaceBackgroundColor(COLORREF color);
+  void SetStyle(DWORD flags);
+  bool DrawsToBitmap() const { return toBitmap_ != 0; }
+  bool DrawsToScreen() const { return toScreen_ != 0; }
+  bool IsScrollMode() const { return scrollMode_ != 0; }
+  int SetROP2(int mode);
+  int GetROP2() const;
+  void SetCopyROP(DWORD rop) { copyRop_ = rop; }
+  DWORD GetCopyROP() const { return copyRop_; }
+  TOPalette* SetPalette(TOPalette* palette);
+  TOPalette* GetPalette() const { return palette_; }
+
+  // (window DC, memory DC); null before the window is set up.
+  TDC* GetWindowDC() const { return windowDc_.get(); }
+  TDC* GetMemoryDC() const { return memoryDc_.get(); }
+  TSize GetBitmapSize() const { return TSize(bitmapWidth_, bitmapHeight_); }
+  TSize GetClientSize() const;
+  TPoint GetScrollOffset() const { return TPoint(scrollX_, scrollY_); }
+  COLORREF GetBackgroundColor() const { return background_; }
+  COLORREF SetBackgroundColor(COLORREF color);
+  bool IsCreated() const { return created_ != 0; }
+  bool IsTransparent() const { return transparent_ != 0; }
+  void SetTransparent(int on);
+
+  void ScrollTo(int x, int y);
+  void UpdateScrollRanges();
+  void EnablePopupMenu(int on) { popupMenu_ = on; }
+  void SetFollowMoveX(int on) { followMoveX_ = on; }
+  void SetFollowMoveY(int on) { followMoveY_ = on; }
+  void SetDuplicateParent(TWindow* parent) { duplicate_.parent = parent; }
+  void SetDuplicateTitle(const std::string& title) { duplicate_.title = title; }
+  TGraphWindow* GetLastDuplicate() const { return duplicate_.last; }
+  TGraphWindow* Duplicate(TWindow* parent, DWORD extraFlags);
+
+  // Handlers; the mouse ones add the scroll offset, so derived classes that
+  // override them work in bitmap pixels.
+  void CmTransparent();
+  void CmDuplicate();
+  void CmRefresh();
+  bool EvEraseBkgnd(HDC dc);
+  void EvHScroll(UINT code, UINT thumb, HWND control);
+  void EvVScroll(UINT code, UINT thumb, HWND control);
+  virtual void EvRButtonDown(UINT modKeys, TPoint& point);
+  virtual void EvLButtonDown(UINT modKeys, TPoint& point);
+  virtual void EvLButtonUp(UINT modKeys, TPoint& point);
+  virtual void EvMouseMove(UINT modKeys, TPoint& point);
+  void EvSize(UINT sizeType, TSize& size);
+  void EvDestroy();
+
+ protected:
+  DWORD graphFlags_ = 0;
+  int clipSelected_ = 0;  // the primitives' clip regions are in the DCs
+  int drawMode_ = 0;      // the last mode given to SetROP2
+
+ private:
+  void SplitStyle(DWORD style);
+  void ScrollBy(int bar, UINT code, UINT thumb);
+  void ReleaseDCs();
+
+  std::unique_ptr<TClientDC> windowDc_;
+  std::unique_ptr<TMemoryDC> memoryDc_;
+  std::unique_ptr<TBitmap> bitmap_;
+  int created_ = 0;
+  COLORREF background_;
+  int initialX_ = 0, initialY_ = 0;
+  int bitmapWidth_ = 0, bitmapHeight_ = 0;
+  int clientWidth_ = 0, clientHeight_ = 0;
+  int transparent_ = 0;
+  int followMoveX_ = 1, followMoveY_ = 1;
+  int popupMenu_ = 0;
+  int scrollMode_ = 1;
+  int scrollX_ = 0, scrollY_ = 0;
+  DWORD copyRop_;
+  TDuplicateParameters duplicate_;
+  int toBitmap_ = 1, toScreen_ = 1;
+  TOPalette* palette_ = nullptr;
+
+  DECLARE_RESPONSE_TABLE(TGraphWindow);
+};

@@ -1,0 +1,95 @@
+#pragma once
+// One-page reports printed straight to the default printer without a print
+// dialog: a list of items (text files, formatted lines, pictures of graph
+// windows), each with a position in millimetres or screen pixels, an
+// alignment, a font and a size. Text may carry box drawing: the vertical
+// rule, horizontal rule and crossing characters are drawn as lines.
+
+#include <string>
+#include <vector>
+
+#include "platform/framework/window.h"
+#include "ui/graphs/o_font.h"
+
+class TGraphWindow;
+
+// An item's alignment that keeps the one of the item before it.
+constexpr int kKeepAlignment = 1000;
+
+struct TPrintCollection {
+  TWindow* window = nullptr;  // the picture's graph window, or the report's parent
+  std::string text;           // file name (kind 1) or formatted text (kind 2)
+  int kind = -1;              // 0 picture, 1 text file, 2 formatted text
+  int alignment = kKeepAlignment;
+  double x = 0.0, y = 0.0;
+  double width = 0.0, height = 0.0;
+  int inMillimetres = 0;
+  TOFont* font = nullptr;  // not owned
+  int frame = 0;
+  int rules = 1;
+  float fontSize = 0.0f;   // mm
+  float charWidth = 0.0f;  // mm
+  int weight = 400;
+};
+
+// The page of a report: lays every item out on the printer's DC.
+class TOPrinterOutput {
+ public:
+  explicit TOPrinterOutput(const char* title) : Title(title ? title : "") {}
+  void PrintPage(HDC dc, const RECT& band);
+
+  std::string Title;
+  std::vector<TPrintCollection> Items;
+  int TabSize = 8;
+  TOFont* CurrentFont = nullptr;
+  double CurrentFontSize = 3.0;  // mm
+  double CurrentCharWidth = 0.0;
+  int CurrentAlignment = 0;
+  char VerticalRule = '|';
+  char HorizontalRule = '_';
+  char Crossing = '+';
+  int CurrentRules = 1;
+
+ private:
+  void PrintItem(HDC dc, const RECT& band, TPrintCollection& item);
+  void PrintLine(HDC dc, int x, int y, const std::string& text);
+  RECT Place(int x, int y, int w, int h) const;
+};
+
+class TDirectPrint {
+ public:
+  TDirectPrint(TWindow* parent, const char* title);
+
+  // Prints the page and empties the list, so the object can build another
+  // report. The job goes to the title's PDF file unless SetOutput named one.
+  // Returns false, with the message shown, when the job failed.
+  bool Print();
+  void SetOutput(const std::string& path) { output_ = path; }
+
+  void AddText(const char* fileName, int x, int y);
+  void AddTextAt(const char* fileName, double x, double y);
+  int AddTextF(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+  int AddTextAtF(double x, double y, const char* format, ...) __attribute__((format(printf, 4, 5)));
+  void AddPicture(TGraphWindow* window, int x, int y, int frame);
+  void AddPictureSized(TGraphWindow* window, int x, int y, int width, int height, int frame);
+  void AddPictureAt(TGraphWindow* window, double x, double y, int frame);
+  void AddPictureSizedAt(TGraphWindow* window, double x, double y, double width, double height,
+                         int frame);
+
+  void SetFont(TOFont* font, float size, float width, int weight);
+  void SetFontSize(double size);
+  void SetFlags(int alignment);
+  void SetRules(int flag);
+  void SetVerticalRuleChar(char c) { out_.VerticalRule = c; }
+  void SetRuleChar(char c) { out_.HorizontalRule = c; }
+  void SetCrossChar(char c) { out_.Crossing = c; }
+  void SetTabSize(int size) { out_.TabSize = size; }
+  const std::vector<TPrintCollection>& Items() const { return out_.Items; }
+
+ private:
+  TPrintCollection& Add(int kind, TWindow* window, double x, double y, int millimetres);
+
+  TOPrinterOutput out_;
+  TWindow* parent_;
+  std::string output_;
+};

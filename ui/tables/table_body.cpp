@@ -1,0 +1,654 @@
+#include "ui/tables/table_body.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/controls/control_colors.h"
+#include "platform/controls/edit.h"
+#include "platform/framework/dc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "ui/tables/cell_edit.h"
+#include "ui/tables/table_window.h"
+
+namespace {
+
+constexpr unsigned kRowHeight = 30;
+constexpr unsigned kColumnWidth = 50;
+constexpr int kCentred = 1;
+constexpr int kLast = 32767;
+constexpr UINT kEditorTextLimit = 128;
+constexpr int kEditorTextRoom = 127;
+constexpr int kColumnFitLimit = 8;  // pixels a grid may be off the window's width
+
+// Editors take their identifiers from one counter for the whole program.
+int& EditorCounter() {
+  static int next = 5555;
+  return next;
+}
+
+// One body at a time changes its scroll ranges: its own resizing must not
+// apply the scroll-bar rule again.
+bool& UpdatingRanges() {
+  static bool updating = false;
+  return updating;
+}
+
+UINT DrawFlags(int alignment) { return static_cast<UINT>(alignment) | DT_SINGLELINE | DT_VCENTER; }
+
+void Fill(HDC dc, const TRect& r, COLORREF color) {
+  ::SetBkColor(dc, color);
+  ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
+}
+
+}  // namespace
+
+void DottedLine(HDC dc, POINT a, POINT b, COLORREF on, COLORREF off) {
+  const int dx = b.x - a.x, dy = b.y - a.y;
+  const int steps = std::max(std::abs(dx), std::abs(dy));
+  for (int i = 0; i < steps; ++i) {
+    const int x = a.x + (steps ? dx * i / steps : 0);
+    const int y = a.y + (steps ? dy * i / steps : 0);
+    ::SetPixel(dc, x, y, i % 2 == 0 ? on : off);
+  }
+}
+
+void DottedFrame(HDC dc, const RECT& r, COLORREF on, COLORREF off) {
+  DottedLine(dc, {r.left, r.top}, {r.right - 1, r.top}, on, off);
+  DottedLine(dc, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, on, off);
+  DottedLine(dc, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}, on, off);
+  DottedLine(dc, {r.left, r.bottom - 1}, {r.left, r.top}, on, off);
+}
+
+DEFINE_RESPONSE_TABLE1(TWinTableEdit, TWindow)
+  EV_WM_LBUTTONDOWN,
+  EV_WM_RBUTTONDOWN,
+  EV_WM_SIZE,
+  EV_WM_CTLCOLOR,
+  EV_WM_SETFOCUS,
+  EV_WM_KEYDOWN,
+  EV_WM_CHAR,
+  EV_WM_ERASEBKGND,
+  EV_WM_HSCROLL,
+  EV_WM_VSCROLL,
+END_RESPONSE_TABLE;
+
+TWinTableEdit::TWinTableEdit(TTableWindow* owner, int columns, int rows, TFont* cellFont, int)
+    : TWindow(owner, nullptr, nullptr), Owner(owner),
+      Cells(new TTable2<std::string>(columns, rows)),
+      RowHeights(static_cast<std::size_t>(rows), kRowHeight),
+      ColumnWidths(static_cast<std::size_t>(columns), kColumnWidth),
+      TotalWidth(columns * static_cast<int>(kColumnWidth)),
+      TotalHeight(rows * static_cast<int>(kRowHeight)),
+      Alignments(static_cast<std::size_t>(columns), kCentred),
+      NormalText(GetSysColor(COLOR_WINDOWTEXT)), NormalBackground(GetSysColor(COLOR_WINDOW)),
+      CellFont(cellFont), SelectedBackground(GetSysColor(COLOR_HIGHLIGHT)),
+      SelectedText(GetSysColor(COLOR_HIGHLIGHTTEXT)) {
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL;
+  SetReadOnly(false);
+  SetSelected(false);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = cellFont ? SelectObject(screen, cellFont->GetHandle()) : nullptr;
+  TEXTMETRIC tm;
+  GetTextMetrics(screen, &tm);
+  LineHeight = tm.tmHeight + tm.tmExternalLeading;
+  if (old) SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  SelectedBrush = CreateSolidBrush(SelectedBackground);
+  ActiveBrush = CreateSolidBrush(ActiveBackground);
+}
+
+TWinTableEdit::~TWinTableEdit() {
+  DeleteObject(ActiveBrush);
+  DeleteObject(SelectedBrush);
+  delete CellFont;
+  delete Cells;
+}
+
+void TWinTableEdit::SetupWindow() {
+  TWindow::SetupWindow();
+  SetActiveCellColors(RGB(128, 0, 0), RGB(0, 255, 255));
+}
+
+// ---- geometry ----
+
+void TWinTableEdit::SetRowHeights(int h) {
+  std::fill(RowHeights.begin(), RowHeights.end(), static_cast<unsigned>(h));
+  TotalHeight = Rows() * h;
+}
+
+void TWinTableEdit::SetColumnWidths(int w) {
+  std::fill(ColumnWidths.begin(), ColumnWidths.end(), static_cast<unsigned>(w));
+  TotalWidth = Columns() * w;
+}
+
+void TWinTableEdit::SetRowHeight(int row, int h) {
+  TotalHeight += h - static_cast<int>(RowHeights[static_cast<std::size_t>(row)]);
+  RowHeights[static_cast<std::size_t>(row)] = static_cast<unsigned>(h);
+}
+
+void TWinTableEdit::SetColumnWidth(int column, int w) {
+  TotalWidth += w - static_cast<int>(ColumnWidths[static_cast<std::size_t>(column)]);
+  ColumnWidths[static_cast<std::size_t>(column)] = static_cast<unsigned>(w);
+}
+
+void TWinTableEdit::RecalcTotals() {
+  TotalHeight = 0;
+  for (unsigned h : RowHeights) TotalHeight += static_cast<int>(h);
+  TotalWidth = 0;
+  for (unsigned w : ColumnWidths) TotalWidth += static_cast<int>(w);
+}
+
+TSize TWinTableEdit::CellSize(int column, int row) const {
+  return TSize(static_cast<int>(ColumnWidths[static_cast<std::size_t>(column)]),
+               static_cast<int>(RowHeights[static_cast<std::size_t>(row)]));
+}
+
+TPoint TWinTableEdit::CellOrigin(int column, int row) const {
+  TPoint p(0, 0);
+  for (int c = 0; c < column; ++c) p.x += static_cast<int>(ColumnWidths[static_cast<std::size_t>(c)]);
+  for (int r = 0; r < row; ++r) p.y += static_cast<int>(RowHeights[static_cast<std::size_t>(r)]);
+  return p;
+}
+
+TPoint TWinTableEdit::HitTest(const TPoint& p) const {
+  TPoint cell(std::max(Columns() - 1, 0), std::max(Rows() - 1, 0));
+  int edge = 0;
+  for (int c = 0; c < Columns(); ++c) {
+    edge += static_cast<int>(ColumnWidths[static_cast<std::size_t>(c)]);
+    if (edge > p.x) {
+      cell.x = c;
+      break;
+    }
+  }
+  edge = 0;
+  for (int r = 0; r < Rows(); ++r) {
+    edge += static_cast<int>(RowHeights[static_cast<std::size_t>(r)]);
+    if (edge > p.y) {
+      cell.y = r;
+      break;
+    }
+  }
+  return cell;
+}
+
+TRect TWinTableEdit::CellClientRect(int column, int row) const {
+  const TPoint o = CellOrigin(column, row) - TPoint(scrollX, scrollY);
+  return TRect(o, CellSize(column, row));
+}
+
+bool TWinTableEdit::IsCellVisible(int column, int row) const {
+  const TRect cell = CellClientRect(column, row);
+  const TRect visible = cell & GetClientRect();
+  return visible.Width() == cell.Width() && visible.Height() == cell.Height();
+}
+
+// ---- structure ----
+
+int TWinTableEdit::AppendColumn() {
+  ColumnWidths.push_back(kColumnWidth);
+  Alignments.push_back(kCentred);
+  TotalWidth += static_cast<int>(kColumnWidth);
+  const int done = Cells->AppendColumn();
+  SetColumnSelected(Columns() - 1, false);
+  SetColumnReadOnly(Columns() - 1, false);
+  return done;
+}
+
+int TWinTableEdit::AppendRow() {
+  RowHeights.push_back(kRowHeight);
+  TotalHeight += static_cast<int>(kRowHeight);
+  const int done = Cells->AppendRow();
+  SetRowSelected(Rows() - 1, false);
+  SetRowReadOnly(Rows() - 1, false);
+  return done;
+}
+
+int TWinTableEdit::InsertColumn(int column) {
+  if (column < 0 || column >= Columns()) return 0;
+  ColumnWidths.insert(ColumnWidths.begin() + column, kColumnWidth);
+  Alignments.insert(Alignments.begin() + column, kCentred);
+  TotalWidth += static_cast<int>(kColumnWidth);
+  Cells->InsertColumn(column);
+  SetColumnSelected(column, false);
+  SetColumnReadOnly(column, false);
+  return 1;
+}
+
+int TWinTableEdit::InsertRow(int row) {
+  if (row < 0 || row >= Rows()) return 0;
+  RowHeights.insert(RowHeights.begin() + row, kRowHeight);
+  TotalHeight += static_cast<int>(kRowHeight);
+  Cells->InsertRow(row);
+  SetRowSelected(row, false);
+  SetRowReadOnly(row, false);
+  return 1;
+}
+
+int TWinTableEdit::InsertRowCopy(int row, int sourceRow) {
+  if (row < 0 || row >= Rows() || sourceRow < 0 || sourceRow >= Rows()) return 0;
+  RowHeights.insert(RowHeights.begin() + row, kRowHeight);
+  TotalHeight += static_cast<int>(kRowHeight);
+  Cells->InsertRowCopy(row, sourceRow);
+  SetRowSelected(row, false);
+  SetRowReadOnly(row, false);
+  return 1;
+}
+
+int TWinTableEdit::DeleteColumn(int column) {
+  if (column < 0 || column >= Columns()) return 0;
+  TotalWidth -= static_cast<int>(ColumnWidths[static_cast<std::size_t>(column)]);
+  ColumnWidths.erase(ColumnWidths.begin() + column);
+  Alignments.erase(Alignments.begin() + column);
+  if (ActiveColumn == Columns() - 1 && ActiveColumn > 0) --ActiveColumn;
+  return Cells->DeleteColumn(column);
+}
+
+int TWinTableEdit::DeleteRow(int row) {
+  if (row < 0 || row >= Rows()) return 0;
+  TotalHeight -= static_cast<int>(RowHeights[static_cast<std::size_t>(row)]);
+  RowHeights.erase(RowHeights.begin() + row);
+  if (ActiveRow == Rows() - 1 && ActiveRow > 0) --ActiveRow;
+  return Cells->DeleteRow(row);
+}
+
+void TWinTableEdit::SetColumnCount(int n) {
+  while (Columns() > n && Columns() > 0) DeleteColumn(Columns() - 1);
+  while (Columns() < n) AppendColumn();
+}
+
+void TWinTableEdit::SetRowCount(int n) {
+  while (Rows() > n && Rows() > 0) DeleteRow(Rows() - 1);
+  while (Rows() < n) AppendRow();
+}
+
+// ---- contents ----
+
+void TWinTableEdit::ClearCells() {
+  for (int i = 0; i < Cells->Count(); ++i) Cells->GetItem(i).text.clear();
+  SetSelected(false);
+}
+
+void TWinTableEdit::ClearCellRange(int c0, int r0, int c1, int r1) {
+  for (int r = r0; r < r1; ++r)
+    for (int c = c0; c < c1; ++c) Cells->GetCell(c, r).text.clear();
+}
+
+namespace {
+
+void Flag(TTable2<std::string>& cells, int c, int r, std::uint16_t mask, bool on) {
+  if (on)
+    cells.SetFlags(c, r, mask);
+  else
+    cells.ClearFlags(c, r, mask);
+}
+
+}  // namespace
+
+void TWinTableEdit::SetReadOnly(bool on) {
+  for (int r = 0; r < Rows(); ++r) SetRowReadOnly(r, on);
+}
+void TWinTableEdit::SetRowReadOnly(int row, bool on) {
+  for (int c = 0; c < Columns(); ++c) Flag(*Cells, c, row, kCellReadOnly, on);
+}
+void TWinTableEdit::SetColumnReadOnly(int column, bool on) {
+  for (int r = 0; r < Rows(); ++r) Flag(*Cells, column, r, kCellReadOnly, on);
+}
+void TWinTableEdit::SetSelected(bool on) {
+  for (int r = 0; r < Rows(); ++r) SetRowSelected(r, on);
+}
+void TWinTableEdit::SetRowSelected(int row, bool on) {
+  for (int c = 0; c < Columns(); ++c) Flag(*Cells, c, row, kCellSelected, on);
+}
+void TWinTableEdit::SetColumnSelected(int column, bool on) {
+  for (int r = 0; r < Rows(); ++r) Flag(*Cells, column, r, kCellSelected, on);
+}
+void TWinTableEdit::ClearChangedFlags() {
+  for (int i = 0; i < Cells->Count(); ++i)
+    Cells->GetItem(i).flags &= static_cast<std::uint16_t>(~kCellChanged);
+}
+void TWinTableEdit::SetChangedFlags() {
+  for (int i = 0; i < Cells->Count(); ++i) Cells->GetItem(i).flags |= kCellChanged;
+}
+void TWinTableEdit::SetAlignment(int code) { std::fill(Alignments.begin(), Alignments.end(), code); }
+void TWinTableEdit::SetColumnAlignment(int column, int code) {
+  Alignments[static_cast<std::size_t>(column)] = code;
+}
+
+void TWinTableEdit::SetColors(COLORREF text, COLORREF background) {
+  NormalText = text;
+  NormalBackground = background;
+}
+
+void TWinTableEdit::SetSelectedColors(COLORREF text, COLORREF background) {
+  SelectedText = text;
+  SelectedBackground = background;
+  DeleteObject(SelectedBrush);
+  SelectedBrush = CreateSolidBrush(background);
+}
+
+void TWinTableEdit::SetActiveCellColors(COLORREF text, COLORREF background) {
+  ActiveText = text;
+  ActiveBackground = background;
+  DeleteObject(ActiveBrush);
+  ActiveBrush = CreateSolidBrush(background);
+}
+
+// ---- the active cell ----
+
+COLORREF TWinTableEdit::ActiveFill(int column, int row) const {
+  if (Cells->TestFlags(column, row, kCellSelected) && ActiveBackground == NormalBackground)
+    return SelectedBackground;
+  return ActiveBackground;
+}
+
+void TWinTableEdit::MakeEditor(int column, int row, const TRect& cell) {
+  EditorId = EditorCounter()++;
+  Editor = new TCellEdit(this, EditorId, Cells->GetCell(column, row).text.c_str(), cell.left + 2,
+                         cell.top + 1, cell.Width() - 4, cell.Height() - 2, kEditorTextLimit, false);
+  Editor->Attr.Style |= ES_MULTILINE | static_cast<DWORD>(Alignments[static_cast<std::size_t>(column)]);
+  Editor->Create();
+  if (CellFont) Editor->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(CellFont->GetHandle()), TRUE);
+  Editor->ReadOnly = Cells->TestFlags(column, row, kCellReadOnly) ? 1 : 0;
+}
+
+void TWinTableEdit::PlaceEditor(const TRect& cell) {
+  const TRect inner(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
+  {
+    TClientDC dc(GetHandle());
+    Fill(dc, inner, ActiveFill(ActiveColumn, ActiveRow));
+    DottedFrame(dc, inner, FrameColor, ActiveFill(ActiveColumn, ActiveRow));
+  }
+  const int t = std::min(LineHeight, std::max(cell.Height() - 2, 0));
+  Editor->SetWindowPos(nullptr, cell.left + 2, cell.top + (cell.Height() - t) / 2,
+                       cell.Width() - 4, t + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWinTableEdit::PaintPlainCell(TDC& dc, int column, int row, const TRect& cell) {
+  const std::string& text = Cells->GetCell(column, row).text;
+  COLORREF fg = NormalText, bg = NormalBackground;
+  if (Cells->TestFlags(column, row, kCellSelected)) {
+    fg = SelectedText;
+    bg = SelectedBackground;
+  }
+  Owner->GetCellColors(column, row, text.c_str(), fg, bg);
+  Fill(dc, TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom), bg);
+  if (CellFont) dc.SelectObject(*CellFont);
+  dc.SetTextColor(fg);
+  dc.SetBkMode(TRANSPARENT);
+  TRect place(cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2);
+  dc.DrawText(text.c_str(), -1, place, DrawFlags(Alignments[static_cast<std::size_t>(column)]));
+  if (CellFont) dc.RestoreFont();
+}
+
+void TWinTableEdit::SetActiveCell(int column, int row) {
+  if (Columns() == 0 || Rows() == 0 || !GetHandle()) return;
+  column = std::clamp(column, 0, Columns() - 1);
+  row = std::clamp(row, 0, Rows() - 1);
+  TRect target = CellClientRect(column, row);
+  if (!Editor) {
+    MakeEditor(column, row, target);
+    ActiveColumn = column;
+    ActiveRow = row;
+    PlaceEditor(target);
+    if (!Editor->ReadOnly) Editor->ShowCaretOnce();
+    return;
+  }
+  CommitEdit();
+  const bool moved = column != ActiveColumn || row != ActiveRow;
+  if (Alignments[static_cast<std::size_t>(column)] != Alignments[static_cast<std::size_t>(ActiveColumn)]) {
+    const bool focused = GetFocus() == Editor->GetHandle();
+    Editor->Destroy();
+    delete Editor;
+    Editor = nullptr;
+    --EditorCounter();  // the new editor takes the identifier last handed out
+    MakeEditor(column, row, target);
+    if (focused) Editor->SetFocus();
+  }
+  Editor->HideCaretOnce();
+
+  // Scroll the target into full view, onto the nearer edge; a cell larger
+  // than the client area goes onto the left or top edge.
+  const TRect client = GetClientRect();
+  int dx = 0, dy = 0;
+  if (target.left < 0)
+    dx = target.left;
+  else if (target.right > client.right)
+    dx = std::min(target.right - client.right, target.left);
+  if (target.top < 0)
+    dy = target.top;
+  else if (target.bottom > client.bottom)
+    dy = std::min(target.bottom - client.bottom, target.top);
+  const TPoint before(scrollX, scrollY);
+  if (dx || dy) ScrollTo(scrollX + dx, scrollY + dy);
+
+  if (moved) {
+    TClientDC dc(GetHandle());
+    PaintPlainCell(dc, ActiveColumn, ActiveRow, CellClientRect(ActiveColumn, ActiveRow));
+    Editor->SetWindowText(Cells->GetCell(column, row).text.c_str());
+    Editor->ReadOnly = Cells->TestFlags(column, row, kCellReadOnly) ? 1 : 0;
+  }
+  ActiveColumn = column;
+  ActiveRow = row;
+  target.Offset(before.x - scrollX, before.y - scrollY);
+  PlaceEditor(target);
+  if (moved) Owner->CellActivated(TPoint(column, row));
+  Editor->Invalidate(true);
+  Editor->UpdateWindow();
+  if (!Editor->ReadOnly) Editor->ShowCaretOnce();
+}
+
+void TWinTableEdit::CommitEdit() {
+  if (!Editor || !Editor->IsModified()) return;
+  Edited = 1;
+  char buffer[kEditorTextRoom + 2] = {};
+  Editor->GetText(buffer, kEditorTextRoom + 1);
+  Cells->GetCell(ActiveColumn, ActiveRow).text = buffer;
+  Cells->SetFlags(ActiveColumn, ActiveRow, kCellChanged);
+  Editor->ClearModify();
+}
+
+void TWinTableEdit::ReloadEditor() {
+  if (!Editor || Editor->IsModified()) return;
+  UINT start = 0, end = 0;
+  Editor->GetSelection(start, end);
+  Editor->SetWindowText(Cells->GetCell(ActiveColumn, ActiveRow).text.c_str());
+  Editor->ReadOnly = Cells->TestFlags(ActiveColumn, ActiveRow, kCellReadOnly) ? 1 : 0;
+  Editor->SetSelection(start, end);
+}
+
+void TWinTableEdit::RefreshCells() {
+  ReloadEditor();
+  SetActiveCell(ActiveColumn, ActiveRow);
+  RecalcTotals();
+  const int n = Columns();
+  int rest = GetClientRect().Width() - TotalWidth;
+  if (n > 0 && std::abs(rest) < kColumnFitLimit) {
+    for (int i = 0; i < n; ++i) {
+      const int share = rest / (n - i);
+      SetColumnWidth(i, static_cast<int>(ColumnWidths[static_cast<std::size_t>(i)]) + share);
+      rest -= share;
+    }
+  }
+  UpdateScrollRanges();
+  Invalidate(false);
+  UpdateWindow();
+}
+
+void TWinTableEdit::RefreshCellRange(int c0, int r0, int c1, int r1) {
+  if (Editor && ActiveColumn >= std::min(c0, c1) && ActiveColumn <= std::max(c0, c1) &&
+      ActiveRow >= std::min(r0, r1) && ActiveRow <= std::max(r0, r1))
+    ReloadEditor();
+  const TPoint a = CellOrigin(c0, r0);
+  const TPoint b = CellOrigin(c1, r1) + TPoint(CellSize(c1, r1).cx, CellSize(c1, r1).cy);
+  InvalidateRect(TRect(a, b).OffsetBy(-scrollX, -scrollY), true);
+  UpdateWindow();
+}
+
+// ---- painting ----
+
+void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
+  if (Columns() == 0 || Rows() == 0) return;
+  ::SetViewportOrgEx(dc, -scrollX, -scrollY, nullptr);
+  const TRect clip = rect.OffsetBy(scrollX, scrollY);
+  const TPoint first = HitTest(clip.TopLeft());
+  TPoint last = HitTest(clip.BottomRight() + TPoint(1, 1));
+  const TPoint o0 = CellOrigin(first.x, first.y);
+  const TPoint o1 = CellOrigin(last.x, last.y) + TPoint(CellSize(last.x, last.y).cx, CellSize(last.x, last.y).cy);
+  for (int c = first.x; c <= last.x; ++c) {
+    for (int r = first.y; r <= last.y; ++r) {
+      const TRect cell(CellOrigin(c, r), CellSize(c, r));
+      if (c == ActiveColumn && r == ActiveRow && Editor) {
+        const TRect inner(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
+        Fill(dc, inner, ActiveFill(c, r));
+        DottedFrame(dc, inner, FrameColor, ActiveFill(c, r));
+      } else {
+        PaintPlainCell(dc, c, r, cell);
+      }
+    }
+  }
+  COLORREF on = 0, off = NormalBackground;
+  Owner->GetRowLineColors(first.y, on, off);
+  DottedLine(dc, {o0.x, o0.y}, {o1.x, o0.y}, on, off);
+  for (int r = first.y + 1; r <= last.y; ++r) {
+    on = 0, off = NormalBackground;
+    Owner->GetRowLineColors(r, on, off);
+    const int y = CellOrigin(0, r).y;
+    DottedLine(dc, {o0.x, y}, {TotalWidth, y}, on, off);
+  }
+  on = 0, off = NormalBackground;
+  Owner->GetColumnLineColors(first.x, on, off);
+  DottedLine(dc, {o0.x, o0.y}, {o0.x, o1.y}, on, off);
+  for (int c = first.x + 1; c <= last.x; ++c) {
+    on = 0, off = NormalBackground;
+    Owner->GetColumnLineColors(c, on, off);
+    const int x = CellOrigin(c, 0).x;
+    DottedLine(dc, {x, o0.y}, {x, o1.y}, on, off);
+  }
+  ::SetViewportOrgEx(dc, 0, 0, nullptr);
+}
+
+HBRUSH TWinTableEdit::EvCtlColor(HDC dc, HWND control, UINT code) {
+  if (code != CTLCOLOR_EDIT || !Editor || control != Editor->GetHandle())
+    return TWindow::EvCtlColor(dc, control, code);
+  const bool selected = Cells->TestFlags(ActiveColumn, ActiveRow, kCellSelected) != 0;
+  if (ActiveBackground == NormalBackground) {
+    if (selected) {
+      ::SetTextColor(dc, SelectedText);
+      ::SetBkColor(dc, SelectedBackground);
+      return SelectedBrush;
+    }
+    COLORREF fg = NormalText, bg = NormalBackground;
+    Owner->GetCellColors(ActiveColumn, ActiveRow, Cells->GetCell(ActiveColumn, ActiveRow).text.c_str(), fg, bg);
+    ::SetTextColor(dc, fg);
+  } else {
+    ::SetTextColor(dc, ActiveText);
+  }
+  ::SetBkColor(dc, ActiveBackground);
+  return ActiveBrush;
+}
+
+// ---- scrolling ----
+
+void TWinTableEdit::ScrollTo(int x, int y) {
+  x = std::clamp(x, 0, rangeX);
+  y = std::clamp(y, 0, rangeY);
+  if (x == scrollX && y == scrollY) return;
+  scrollX = x;
+  scrollY = y;
+  ::SetScrollPos(GetHandle(), SB_HORZ, x, TRUE);
+  ::SetScrollPos(GetHandle(), SB_VERT, y, TRUE);
+  Invalidate(false);
+  Owner->SyncScroll(x, y);
+}
+
+void TWinTableEdit::UpdateScrollRanges() {
+  if (!GetHandle()) return;
+  const TRect client = GetClientRect();
+  int newX = std::max(TotalWidth - client.Width(), 0);
+  int newY = std::max(TotalHeight - client.Height(), 0);
+  if (!UpdatingRanges() && (rangeX > 0 || rangeY > 0) &&
+      newX <= GetSystemMetrics(SM_CXHSCROLL) && newY <= GetSystemMetrics(SM_CXVSCROLL))
+    newX = newY = 0;
+  UpdatingRanges() = true;
+  const int oldX = rangeX, oldY = rangeY;
+  rangeX = newX;
+  rangeY = newY;
+  ::SetScrollRange(GetHandle(), SB_HORZ, 0, newX, TRUE);
+  ::SetScrollRange(GetHandle(), SB_VERT, 0, newY, TRUE);
+  const int x = oldX > 0 ? scrollX * newX / oldX : 0;
+  const int y = oldY > 0 ? scrollY * newY / oldY : 0;
+  scrollX = -1;  // the position is set anew
+  ScrollTo(x, y);
+  if (scrollX < 0) scrollX = 0;
+  UpdatingRanges() = false;
+}
+
+void TWinTableEdit::ScrollBy(int bar, UINT code, UINT thumb) {
+  const bool horizontal = bar == SB_HORZ;
+  const int step = horizontal ? HorizontalLineStep : VerticalLineStep;
+  const int page = horizontal ? GetClientRect().Width() : GetClientRect().Height();
+  int pos = horizontal ? scrollX : scrollY;
+  switch (code) {
+    case SB_LINEUP: pos -= step; break;
+    case SB_LINEDOWN: pos += step; break;
+    case SB_PAGEUP: pos -= page; break;
+    case SB_PAGEDOWN: pos += page; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: pos = static_cast<int>(thumb); break;
+    default: return;
+  }
+  if (horizontal)
+    ScrollTo(pos, scrollY);
+  else
+    ScrollTo(scrollX, pos);
+}
+
+void TWinTableEdit::EvHScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_HORZ, code, thumb); }
+void TWinTableEdit::EvVScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_VERT, code, thumb); }
+
+void TWinTableEdit::EvSize(UINT sizeType, TSize& size) {
+  TWindow::EvSize(sizeType, size);
+  UpdateScrollRanges();
+  const TRect client = GetClientRect();
+  if (client.Width() > TotalWidth) ::ShowScrollBar(GetHandle(), SB_HORZ, FALSE);
+  if (client.Height() > TotalHeight) ::ShowScrollBar(GetHandle(), SB_VERT, FALSE);
+}
+
+// ---- input ----
+
+void TWinTableEdit::EvLButtonDown(UINT, TPoint& point) {
+  const TPoint cell = HitTest(point + TPoint(scrollX, scrollY));
+  SetActiveCell(cell.x, cell.y);
+  if (Editor) Editor->SetFocus();
+  CellLButtonDown(cell);
+}
+
+void TWinTableEdit::EvRButtonDown(UINT, TPoint& point) {
+  const TPoint cell = HitTest(point + TPoint(scrollX, scrollY));
+  SetActiveCell(cell.x, cell.y);
+  if (Editor) Editor->SetFocus();
+  CellRButtonDown(cell);
+}
+
+void TWinTableEdit::EvSetFocus(HWND) {
+  if (Editor) Editor->SetFocus();
+}
+
+void TWinTableEdit::EvKeyDown(UINT key, UINT repeatCount, UINT flags) {
+  if (!Editor) return;
+  Editor->SetFocus();
+  Editor->EvKeyDown(key, repeatCount, flags);
+}
+
+void TWinTableEdit::EvChar(UINT key, UINT repeatCount, UINT flags) {
+  if (!Editor) return;
+  Editor->SetFocus();
+  Editor->EvChar(key, repeatCount, flags);
+}
+
+void TWinTableEdit::CellModified() { Owner->CellModified(); }
+void TWinTableEdit::CellLButtonDown(const TPoint& cell) { Owner->CellLButtonDown(cell); }
+void TWinTableEdit::CellRButtonDown(const TPoint& cell) { Owner->CellRButtonDown(cell); }
+void TWinTableEdit::CellLButtonDblClk(const TPoint& cell) { Owner->CellLButtonDblClk(cell); }
+void TWinTableEdit::CellKeyDown(UINT key, const TPoint& cell) { Owner->CellKeyDown(key, cell); }

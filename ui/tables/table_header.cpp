@@ -1,0 +1,96 @@
+#include "ui/tables/table_header.h"
+
+#include "platform/framework/dc.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+
+DEFINE_RESPONSE_TABLE1(TTableHeader, TWindow)
+  EV_WM_LBUTTONDOWN,
+  EV_WM_RBUTTONDOWN,
+END_RESPONSE_TABLE;
+
+TTableHeader::TTableHeader(TWindow* parent, int kind, int size,
+                           const std::vector<unsigned>* extents, TFont* font)
+    : TWindow(parent, nullptr, nullptr), Kind(kind), Size(size), Extents(extents),
+      Titles(new TTable2<std::string>(static_cast<int>(extents->size()), 1)),
+      TextColor(GetSysColor(COLOR_BTNTEXT)), FaceColor(GetSysColor(COLOR_BTNFACE)),
+      ShadowColor(GetSysColor(COLOR_BTNSHADOW)), HighlightColor(GetSysColor(COLOR_BTNHIGHLIGHT)),
+      FrameColor(GetSysColor(COLOR_WINDOWFRAME)), font_(font) {
+  Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+}
+
+TTableHeader::~TTableHeader() {
+  delete Titles;
+  delete font_;
+}
+
+void TTableHeader::SetFont(TFont* font) {
+  if (font == font_) return;
+  delete font_;
+  font_ = font;
+}
+
+// Clicks on titles do nothing of their own.
+void TTableHeader::EvLButtonDown(UINT, TPoint&) { DefaultProcessing(); }
+void TTableHeader::EvRButtonDown(UINT, TPoint&) { DefaultProcessing(); }
+
+TRect TTableHeader::TitleRect(int i) const {
+  int p = ScrollOffset;
+  for (int k = 0; k < i; ++k) p += static_cast<int>((*Extents)[static_cast<std::size_t>(k)]);
+  const int length = static_cast<int>((*Extents)[static_cast<std::size_t>(i)]);
+  if (Kind == kColumnTitles) return TRect(p, -1, p + length, Size - 1);
+  return TRect(-1, p, Size - 1, p + length);
+}
+
+void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor,
+                    COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame) {
+  auto line = [&](int l, int t, int rr, int b, COLORREF c) {
+    const TBrush brush(c);
+    dc.FillRect(TRect(l, t, rr, b), brush);
+  };
+  const int L = r.left, T = r.top, R = r.right, B = r.bottom;
+  line(L, T, R, T + 1, frame);
+  line(L, T + 1, L + 1, B + 1, frame);
+  line(R, T + 1, R + 1, B + 1, frame);
+  line(L + 1, B, R + 1, B + 1, frame);
+  const int l = L + 1, t = T + 1, rr = R - 1, b = B - 1;
+  line(l, t, rr + 1, t + 1, highlight);
+  line(l, t, l + 1, b + 1, highlight);
+  line(l + 1, b, rr, b + 1, shadow);
+  line(rr, t + 1, rr + 1, b + 1, shadow);
+
+  const TRect space(l + 2, t + 2, rr - 2, b - 2);
+  TRect need(0, 0, space.Width(), space.Height());
+  const UINT flags = format | DT_SINGLELINE | DT_VCENTER;
+  dc.DrawText(text, -1, need, flags | DT_CALCRECT);
+  const int ox = (space.Width() - need.Width() - 1) / 2;
+  const int oy = (space.Height() - need.Height() - 1) / 2;
+  TRect place(space.left + ox, space.top + oy, space.left + ox + need.Width(),
+              space.top + oy + need.Height());
+  const int oldMode = dc.SetBkMode(OPAQUE);
+  dc.SetBkColor(face);
+  dc.SetTextColor(shadow);
+  TRect shadowPlace = place.OffsetBy(1, 1);
+  dc.SaveDC();
+  dc.IntersectClipRect(space);
+  dc.DrawText(text, -1, shadowPlace, DT_SINGLELINE | DT_NOCLIP);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(textColor);
+  dc.DrawText(text, -1, place, DT_SINGLELINE | DT_NOCLIP);
+  dc.RestoreDC(-1);
+  dc.SetBkMode(oldMode);
+}
+
+void TTableHeader::Paint(TDC& dc, bool, TRect& rect) {
+  if (Size == 0) return;
+  if (font_) dc.SelectObject(*font_);
+  dc.FillRect(rect, TBrush(FaceColor));
+  const int count = std::min(Titles->Count(), static_cast<int>(Extents->size()));
+  for (int i = 0; i < count; ++i) {
+    const TRect cell = TitleRect(i);
+    if ((cell & rect.InflatedBy(1, 1)).IsEmpty()) continue;
+    PaintTitleCell(dc, cell, Titles->GetItem(i).text.c_str(), TextFormat, TextColor, FaceColor,
+                   ShadowColor, HighlightColor, FrameColor);
+  }
+  if (font_) dc.RestoreFont();
+}

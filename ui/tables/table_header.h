@@ -1,0 +1,51 @@
+#pragma once
+// TTableHeader: the title bar of a table's columns (kind 0, horizontal) or
+// its title column of rows (kind 1): one raised, button-like title cell per
+// column or row, as long as the body's column width or row height, shifted
+// by the body's scroll position.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/window.h"
+#include "ui/tables/table_store.h"
+
+constexpr int kColumnTitles = 0;
+constexpr int kRowTitles = 1;
+
+class TTableHeader : public TWindow {
+ public:
+  // extents: the body's widths or heights, not owned; one title each.
+  TTableHeader(TWindow* parent, int kind, int size, const std::vector<unsigned>* extents,
+               TFont* font);
+  ~TTableHeader() override;
+
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
+  void SetFont(TFont* font);  // takes it over, deleting the old one
+  TFont* Font() const { return font_; }
+  // The title cell rectangle i with (L, T)-(R, B) as painted.
+  TRect TitleRect(int i) const;
+
+  int Kind;
+  int Size;  // height of the bar or width of the column; 0: nothing is drawn
+  const std::vector<unsigned>* Extents;
+  TTable2<std::string>* Titles;
+  int ScrollOffset = 0;
+  UINT TextFormat = 1;  // centred
+  COLORREF TextColor, FaceColor, ShadowColor, HighlightColor, FrameColor;
+
+  void EvLButtonDown(UINT modKeys, TPoint& point);
+  void EvRButtonDown(UINT modKeys, TPoint& point);
+
+ private:
+  TFont* font_;
+
+  DECLARE_RESPONSE_TABLE(TTableHeader);
+};
+
+// A raised title cell with engraved text, as the headers and the corner of
+// a table draw it. r is the cell with its frame lines on r's edges.
+void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF text_,
+                    COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame);

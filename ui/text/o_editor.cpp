@@ -1,0 +1,87 @@
+#include "ui/text/o_editor.h"
+
+#include "platform/framework/command_enabler.h"
+#include "platform/win/win.h"
+#include "resources/ui_editor_ids.h"
+
+namespace {
+
+constexpr const char* kAllFiles = "All Files  (*.*)|*.*|";
+constexpr std::size_t kFilterRoom = 255;    // characters without the terminator
+constexpr std::size_t kDirectoryRoom = 79;
+constexpr int kStatusHeight = 20;
+constexpr int kStatusId = 1;
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TOEditor, TFrameWindow)
+  EV_COMMAND(CM_FILE_NEW, CmFileNew),
+  EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+  EV_COMMAND(CM_EDIT_FINDNEXT, CmFindNext),
+  EV_COMMAND(CM_EXIT_EDITOR, CmExit),
+  EV_COMMAND_ENABLE(CM_PRINT_FILE, CeHasText),
+  EV_COMMAND_ENABLE(CM_EDIT_FIND, CeHasText),
+  EV_COMMAND_ENABLE(CM_EDIT_REPLACE, CeHasText),
+  EV_COMMAND_ENABLE(CM_EDIT_FINDNEXT, CeHasText),
+END_RESPONSE_TABLE;
+
+TOEditor::TOEditor(TWindow* parent, const char* title, const char* text, const char* fileName,
+                   int x, int y, int width, int height)
+    : TFrameWindow(parent, title,
+                   new TOEditFile(nullptr, 0, text ? text : "", 0, 0, 0, 0, fileName)),
+      filter_(kAllFiles) {
+  editFile_ = static_cast<TOEditFile*>(GetClientWindow());
+  Attr.Style = WS_VISIBLE | WS_OVERLAPPEDWINDOW;
+  Attr.X = x == 0 ? CW_USEDEFAULT : x;
+  Attr.Y = y == 0 ? CW_USEDEFAULT : y;
+  Attr.W = width == 0 ? kEditorDefaultWidth : width;
+  Attr.H = height == 0 ? kEditorDefaultHeight : height;
+  AssignMenu(MAKEINTRESOURCE(IDM_EDITOR));
+  Attr.AccelTable = MAKEINTRESOURCE(IDA_EDITOR);
+  status_ = new TStatic(this, kStatusId, "", 0, 0, 0, kStatusHeight);
+}
+
+void TOEditor::SetupWindow() {
+  TFrameWindow::SetupWindow();
+  editFile_->Editor = this;
+  const TRect client = TWindow::GetClientRect();
+  status_->MoveWindow(0, client.bottom - kStatusHeight, client.Width(), kStatusHeight, true);
+  editFile_->UpdateStatus();
+}
+
+TRect TOEditor::ClientArea() {
+  TRect r = TFrameWindow::ClientArea();
+  r.bottom -= kStatusHeight;
+  if (status_ && status_->GetHandle())
+    status_->MoveWindow(r.left, r.bottom, r.Width(), kStatusHeight, true);
+  return r;
+}
+
+void TOEditor::SetFilter(const char* filter) {
+  filter_ = filter && *filter ? std::string(filter).substr(0, kFilterRoom) : kAllFiles;
+}
+
+void TOEditor::SetDirectory(const char* directory) {
+  directory_ = directory ? std::string(directory).substr(0, kDirectoryRoom) : "";
+}
+
+void TOEditor::SetPrintFont(const TOFont& font) {
+  printFont_ = font;
+  printFont_.Create();
+  customPrintFont_ = 1;
+}
+
+void TOEditor::SetStatusText(const char* text) {
+  if (status_ && status_->GetHandle()) status_->SetText(text);
+}
+
+std::string TOEditor::GetStatusText() const {
+  return status_ && status_->GetHandle() ? status_->GetText() : std::string();
+}
+
+void TOEditor::CmExit() {
+  if (Parent) Parent->SetFocus();
+  SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+void TOEditor::CeHasText(TCommandEnabler& ce) { ce.Enable(editFile_->GetTextLen() > 0); }

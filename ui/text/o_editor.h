@@ -1,0 +1,55 @@
+#pragma once
+// TOEditor: the program's plain-text editor window: a frame whose client is
+// a TOEditFile, with a status line showing the caret's line and column,
+// new, save, find-next and printing commands. Other parts open it on files
+// of their own; the report text window derives from it.
+
+#include <string>
+
+#include "platform/framework/frame_window.h"
+#include "platform/framework/static.h"
+#include "ui/graphs/o_font.h"
+#include "ui/text/o_edit_file.h"
+
+constexpr int kEditorDefaultWidth = 480;
+constexpr int kEditorDefaultHeight = 310;
+
+class TOEditor : public TFrameWindow {
+ public:
+  TOEditor(TWindow* parent, const char* title, const char* text, const char* fileName, int x = 0,
+           int y = 0, int width = 0, int height = 0);
+
+  const char* GetClassName() override { return "OEditor"; }
+  void SetupWindow() override;
+
+  void SetFilter(const char* filter);
+  void SetDirectory(const char* directory);
+  const std::string& GetFilter() const { return filter_; }
+  const std::string& GetDirectory() const { return directory_; }
+  void SetPrintFont(const TOFont& font);
+  void SetPrintBanner(int on) { printBanner_ = on; }
+  void SetPrintTitle(int on) { printTitle_ = on; }
+  void SetStatusText(const char* text);
+  std::string GetStatusText() const;
+  TOEditFile* EditFile() const { return editFile_; }
+
+  void CmFileNew() { editFile_->CmFileNew(); }
+  void CmFileSave() { editFile_->CmFileSave(); }
+  void CmFindNext() { editFile_->SearchNext(); }
+  void CmExit();
+  void CeHasText(TCommandEnabler& ce);
+
+ protected:
+  TRect ClientArea() override;
+
+  TOEditFile* editFile_;
+  std::string filter_;
+  std::string directory_;
+  TStatic* status_ = nullptr;
+  TOFont printFont_{nullptr, 12, 0, 0};
+  int customPrintFont_ = 0;
+  int printBanner_ = 1;
+  int printTitle_ = 1;
+
+  DECLARE_RESPONSE_TABLE(TOEditor);
+};

@@ -1,0 +1,32 @@
+#include "ui/text/text_editor.h"
+
+#include "platform/win/win.h"
+#include "resources/ui_editor_ids.h"
+#include "ui/printing/direct_print.h"
+
+namespace {
+
+constexpr int kReportLeft = 50;  // pixels
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TTextEditor, TOEditor)
+  EV_COMMAND(CM_PRINT_FILE, CmPrintCommand),
+END_RESPONSE_TABLE;
+
+TTextEditor::TTextEditor(TWindow* parent, const char* title, const char* text,
+                         const char* reportFile, int x, int y, int width, int height)
+    : TOEditor(parent, title, text, reportFile, x, y, width, height),
+      reportFile_(reportFile ? reportFile : "") {}
+
+bool TTextEditor::CmPrint() {
+  // The file on disk must hold the text as edited.
+  editFile_->CmFileSave();
+  TDirectPrint report(Parent, printTitle_.c_str());
+  if (!output_.empty()) report.SetOutput(output_);
+  report.AddText(reportFile_.c_str(), kReportLeft, 0);
+  report.SetFont(&printFont_, 0.0f, 0.0f, 400);
+  report.SetFontSize(printFontSize_);
+  report.SetRuleChar('=');
+  return report.Print();
+}
