@@ -11,7 +11,7 @@ class HeadlessDisplay : public DisplayBackend {
   void TopLevelChanged(HWND, const TopLevelState&) override {}
   void TopLevelDestroyed(HWND) override {}
   void Present(HWND, const Raster&, const RECT&) override {}
-  void ShowCursorShape(const CursorImage*, bool) override {}
+  void ShowCursorImage(const CursorImage*, bool) override {}
   void WarpCursor(POINT) override {}
   bool ReadEvents(int) override { return false; }
   void Beep() override {}

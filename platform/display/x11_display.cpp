@@ -335,7 +335,7 @@ void X11Display::Present(HWND window, const Raster& raster, const RECT& dirty) {
   XFlush(c_->dpy);
 }
 
-void X11Display::ShowCursorShape(const CursorImage* shape, bool visible) {
+void X11Display::ShowCursorImage(const CursorImage* shape, bool visible) {
   Connection& c = *c_;
   if (c.cursorOwned) XFreeCursor(c.dpy, c.cursor);
   c.cursor = 0;

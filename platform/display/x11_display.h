@@ -23,7 +23,7 @@ class X11Display : public DisplayBackend {
   void TopLevelChanged(HWND window, const TopLevelState& state) override;
   void TopLevelDestroyed(HWND window) override;
   void Present(HWND window, const Raster& raster, const RECT& dirty) override;
-  void ShowCursorShape(const CursorImage* shape, bool visible) override;
+  void ShowCursorImage(const CursorImage* shape, bool visible) override;
   void WarpCursor(POINT screen) override;
   bool ReadEvents(int timeoutMs) override;
   void Beep() override;

@@ -29,7 +29,7 @@ CursorState& State() {
 
 void ShowOnDisplay() {
   CursorState& s = State();
-  if (DisplayBackend* d = CurrentDisplay()) d->ShowCursorShape(GetCursorShape(s.current), s.showCount >= 0);
+  if (DisplayBackend* d = CurrentDisplay()) d->ShowCursorImage(GetCursorImage(s.current), s.showCount >= 0);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ BOOL DestroyCursor(HCURSOR cursor) {
   return TRUE;
 }
 
-const CursorImage* GetCursorShape(HCURSOR cursor) {
+const CursorImage* GetCursorImage(HCURSOR cursor) {
   const auto v = reinterpret_cast<std::uintptr_t>(cursor);
   CursorState& s = State();
   if (v >= kFirstStock && v <= kLastStock) {

@@ -55,4 +55,4 @@ struct CursorImage {
   std::vector<std::uint32_t> pixels;
   std::vector<std::uint8_t> opaque;
 };
-const CursorImage* GetCursorShape(HCURSOR cursor);
+const CursorImage* GetCursorImage(HCURSOR cursor);

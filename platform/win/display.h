@@ -43,7 +43,7 @@ class DisplayBackend {
   virtual void TopLevelDestroyed(HWND window) = 0;
   // Pixels of the raster inside dirty (raster coordinates) changed.
   virtual void Present(HWND window, const Raster& raster, const RECT& dirty) = 0;
-  virtual void ShowCursorShape(const CursorImage* shape, bool visible) = 0;
+  virtual void ShowCursorImage(const CursorImage* shape, bool visible) = 0;
   virtual void WarpCursor(POINT screen) = 0;
   // Reads pending input into the queue, waiting up to timeoutMs for some
   // (0: never waits; negative: until something arrives). Returns false when

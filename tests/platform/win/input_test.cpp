@@ -188,3 +188,51 @@ TEST_F(Input, TheCloseRequestOfTheDisplayIsWmCloseUnlessAModalDialogDisabledTheW
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cursor, TheClassCursorShowsOverTheClientAndSizingArrowsOverTheBorders) {
+  RecordingWindows windows;
+  const HWND top = windows.Top("Cursor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  windows.RunUntilIdle();
+  SetClassLongPtr(top, GCL_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_CROSS)));
+  struct Case {
+    POINT at;
+    LPCSTR cursor;
+  };
+  const Case cases[] = {
+      {{250, 200}, IDC_CROSS},
+      {{101, 200}, IDC_SIZEWE},
+      {{250, 298}, IDC_SIZENS},
+      {{101, 101}, IDC_SIZENWSE},
+      {{250, 110}, IDC_ARROW},
+  };
+  for (const Case& c : cases) {
+    InjectMouseMove(c.at);
+    windows.RunUntilIdle();
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor)) << c.at.x << "," << c.at.y;
+    POINT p;
+    GetCursorPos(&p);
+    EXPECT_EQ(p.x, c.at.x);
+  }
+  EXPECT_EQ(LoadCursor(nullptr, MAKEINTRESOURCE(1)), nullptr);
+  EXPECT_EQ(ShowCursor(FALSE), -1);
+  EXPECT_EQ(ShowCursor(TRUE), 0);
+}
+
+TEST(Cursor, CreatedCursorsCarryTheirMaskImage) {
+  // 16 x 2: the first row opaque black, the second transparent.
+  const unsigned char andMask[] = {0x00, 0x00, 0xFF, 0xFF};
+  const unsigned char xorMask[] = {0x00, 0x00, 0x00, 0x00};
+  const HCURSOR c = CreateCursor(nullptr, 3, 1, 16, 2, andMask, xorMask);
+  ASSERT_NE(c, nullptr);
+  const CursorImage* image = GetCursorImage(c);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->hotSpot.x, 3);
+  EXPECT_EQ(image->opaque[0], 1);
+  EXPECT_EQ(image->opaque[16], 0);
+  EXPECT_TRUE(DestroyCursor(c));
+  EXPECT_FALSE(DestroyCursor(c));
+}
+
+}  // namespace
