@@ -116,7 +116,8 @@ void DrawRadioButton(HDC dc, int x, int y, bool checked, bool pressed, bool enab
     const int l = kRows[row][0], r = kRows[row][1];
     Span(dc, x + l, y + row, x + r, y + row + 1, fill);
   }
-  // Outer ring: shadow upper left, highlight lower right; inner ring darker.
+  // The ring: the outer edge grey above and white below, the inner edge
+  // black above and light below, as a sunken field.
   for (int row = 0; row < 12; ++row) {
     const int l = kRows[row][0], r = kRows[row][1];
     const bool upper = row < 6;
@@ -124,13 +125,13 @@ void DrawRadioButton(HDC dc, int x, int y, bool checked, bool pressed, bool enab
       Span(dc, x + l, y + row, x + r, y + row + 1, upper ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
       continue;
     }
-    Span(dc, x + l, y + row, x + l + 1, y + row + 1, upper ? COLOR_BTNSHADOW : COLOR_BTNSHADOW);
-    Span(dc, x + r - 1, y + row, x + r, y + row + 1, upper ? COLOR_BTNHIGHLIGHT : COLOR_BTNHIGHLIGHT);
+    Span(dc, x + l, y + row, x + l + 1, y + row + 1, COLOR_BTNSHADOW);
+    Span(dc, x + r - 1, y + row, x + r, y + row + 1, COLOR_BTNHIGHLIGHT);
     if (row == 1 || row == 10) {
       Span(dc, x + l + 1, y + row, x + r - 1, y + row + 1, upper ? COLOR_3DDKSHADOW : COLOR_3DLIGHT);
     } else {
-      Span(dc, x + l + 1, y + row, x + l + 2, y + row + 1, upper ? COLOR_3DDKSHADOW : COLOR_3DDKSHADOW);
-      Span(dc, x + r - 2, y + row, x + r - 1, y + row + 1, upper ? COLOR_3DLIGHT : COLOR_3DLIGHT);
+      Span(dc, x + l + 1, y + row, x + l + 2, y + row + 1, COLOR_3DDKSHADOW);
+      Span(dc, x + r - 2, y + row, x + r - 1, y + row + 1, COLOR_3DLIGHT);
     }
   }
   if (!checked) return;

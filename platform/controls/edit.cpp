@@ -172,7 +172,8 @@ int VisibleLines(HWND hwnd, const EditState& s) {
 void UpdateScrollBar(HWND hwnd, const EditState& s) {
   if (!Multi(hwnd) || !(ControlStyle(hwnd) & WS_VSCROLL)) return;
   SCROLLINFO info;
-  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  // The bar stays, greyed, while all the text is in view.
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
   info.nMin = 0;
   info.nMax = static_cast<int>(Lines(s.text).size()) - 1;
   info.nPage = static_cast<UINT>(VisibleLines(hwnd, s));

@@ -35,7 +35,6 @@ enum TWindowFlag {
   wfShrinkToClient = 0x0008,  // a frame sized around its client window
   wfMainWindow = 0x0010,
   wfFullyCreated = 0x0020,
-  wfDeleteOnClose = 0x0040,   // deleted by the framework when its window is closed
 };
 
 class TWindow : virtual public TEventHandler {

@@ -353,3 +353,34 @@ TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheComm
 }
 
 }  // namespace
+
+namespace {
+
+TEST(X11Display, TextCopiedToTheClipboardCanBePastedByAnotherProgram) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  XProbe other(server.DisplayName());
+  ASSERT_TRUE(other.Connected());
+  std::string error;
+  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+  WNDCLASS wc;
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "X11TestClipboardOwner";
+  RegisterClass(&wc);
+  const HWND owner = CreateWindow("X11TestClipboardOwner", "Clipboard", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                  nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  ASSERT_TRUE(OpenClipboard(owner));
+  EmptyClipboard();
+  SetClipboardData(CF_TEXT, "n = 1.5168");
+  CloseClipboard();
+  other.AskClipboardText();
+  std::optional<std::string> pasted;
+  EXPECT_TRUE(PumpUntil([&] { return (pasted = other.ClipboardReply()).has_value(); }));
+  EXPECT_EQ(pasted, std::optional<std::string>("n = 1.5168"));
+  DestroyWindow(owner);
+  AttachDisplay(nullptr);
+}
+
+}  // namespace

@@ -12,7 +12,35 @@ namespace {
 XProbe::XProbe(const std::string& display) : dpy_(XOpenDisplay(display.c_str())) {}
 
 XProbe::~XProbe() {
-  if (dpy_) XCloseDisplay(D(dpy_));
+  if (!dpy_) return;
+  if (requestor_) XDestroyWindow(D(dpy_), requestor_);
+  XCloseDisplay(D(dpy_));
+}
+
+void XProbe::AskClipboardText() {
+  if (!dpy_) return;
+  ::Display* d = D(dpy_);
+  if (!requestor_) requestor_ = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  XConvertSelection(d, XInternAtom(d, "CLIPBOARD", False), XInternAtom(d, "UTF8_STRING", False),
+                    XInternAtom(d, "PROBE_PASTE", False), requestor_, CurrentTime);
+  XFlush(d);
+}
+
+std::optional<std::string> XProbe::ClipboardReply() {
+  if (!dpy_ || !requestor_) return std::nullopt;
+  ::Display* d = D(dpy_);
+  XEvent e;
+  if (!XCheckTypedWindowEvent(d, requestor_, SelectionNotify, &e) || e.xselection.property == None)
+    return std::nullopt;
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, requestor_, e.xselection.property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                     &count, &after, &data);
+  std::string text = data ? std::string(reinterpret_cast<char*>(data), count) : std::string();
+  if (data) XFree(data);
+  return text;
 }
 
 bool XProbe::Viewable(unsigned long xid) const {

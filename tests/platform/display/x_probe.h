@@ -2,6 +2,7 @@
 // A second connection to the X server, as another program would look at the
 // screen: whether a window is shown, and its pixels.
 
+#include <optional>
 #include <string>
 
 #include "platform/gdi/device_target.h"
@@ -17,7 +18,12 @@ class XProbe {
   bool Viewable(unsigned long xid) const;
   // The window's pixels on the screen (0x00RRGGBB); empty when it cannot be read.
   Raster Grab(unsigned long xid) const;
+  // Asks the clipboard's owner for its text, as another program pasting.
+  void AskClipboardText();
+  // The answer, once the owner has given it; nothing yet (or none) otherwise.
+  std::optional<std::string> ClipboardReply();
 
  private:
   void* dpy_ = nullptr;
+  unsigned long requestor_ = 0;
 };
