@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/controls/edit.h"
+#include "platform/win/message_beep.h"
 
 DEFINE_RESPONSE_TABLE1(TEdit, TStatic)
   EV_COMMAND(CM_EDITUNDO, CmEditUndo),
@@ -15,6 +16,7 @@ DEFINE_RESPONSE_TABLE1(TEdit, TStatic)
   EV_COMMAND_ENABLE(CM_EDITCUT, CeHasSelection),
   EV_COMMAND_ENABLE(CM_EDITCOPY, CeHasSelection),
   EV_COMMAND_ENABLE(CM_EDITDELETE, CeHasSelection),
+  EV_WM_CHAR,
 END_RESPONSE_TABLE;
 
 TEdit::TEdit(TWindow* parent, int id, const char* text, int x, int y, int w, int h, UINT textLimit,
@@ -84,4 +86,29 @@ void TEdit::CeHasSelection(TCommandEnabler& ce) {
   UINT start = 0, end = 0;
   GetSelection(start, end);
   ce.Enable(start != end);
+}
+
+bool TEdit::IsValid(bool reportError) {
+  if (!Validator || !HWindow) return true;
+  const std::string text = GetText();
+  if (Validator->IsValid(text.c_str())) return true;
+  if (reportError) Validator->Error(this);
+  return false;
+}
+
+bool TEdit::CanClose() { return TStatic::CanClose() && IsValid(true); }
+
+void TEdit::EvChar(UINT key, UINT, UINT) {
+  // A printable key the validator refuses is dropped with a beep.
+  if (Validator && key >= ' ' && key < 256) {
+    UINT start = 0, end = 0;
+    GetSelection(start, end);
+    std::string text = GetText();
+    text.replace(start, end - start, 1, static_cast<char>(key));
+    if (!Validator->IsValidInput(text.c_str())) {
+      ::MessageBeep(0);
+      return;
+    }
+  }
+  DefaultProcessing();
 }

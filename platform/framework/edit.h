@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <memory>
+
 #include "platform/framework/static.h"
+#include "platform/framework/validator.h"
 
 // The standard edit commands of menus and tool bars.
 constexpr int CM_EDITUNDO = 24321;
@@ -43,6 +46,14 @@ class TEdit : public TStatic {
   void LimitText(UINT length);
   bool IsMultiline() const;
 
+  // The edit owns its validator; null removes it.
+  void SetValidator(TValidator* validator) { Validator.reset(validator); }
+  TValidator* GetValidator() const { return Validator.get(); }
+  // True without a validator; with reportError a refused text is told.
+  bool IsValid(bool reportError = false);
+  bool CanClose() override;
+  void EvChar(UINT key, UINT repeatCount, UINT flags);
+
   void CmEditUndo() { Undo(); }
   void CmEditCut() { Cut(); }
   void CmEditCopy() { Copy(); }
@@ -51,6 +62,8 @@ class TEdit : public TStatic {
   void CmEditClear() { Clear(); }
   void CeHasSelection(TCommandEnabler& ce);
   void CeCanUndo(TCommandEnabler& ce) { ce.Enable(CanUndo()); }
+
+  std::unique_ptr<TValidator> Validator;
 
   DECLARE_RESPONSE_TABLE(TEdit);
 };

@@ -224,19 +224,20 @@ bool TWindow::Create() {
 }
 
 void TWindow::CreateChildren() {
-  for (TWindow* child : std::vector<TWindow*>(Children)) {
-    if (child->HWindow != nullptr || !child->IsFlagSet(wfAutoCreate)) continue;
-    if (child->IsFlagSet(wfFromResource)) {
-      // A control of this dialog's template: bind to it.
-      if (HWND control = ::GetDlgItem(HWindow, child->Attr.Id)) {
-        child->AttachHandle(control);
-        child->SetupWindow();
-        child->SetFlag(wfFullyCreated);
-      }
-      continue;
+  // Controls of this dialog's template are bound first, so a window made
+  // here with the same id (a gauge over its placeholder) can't take its place.
+  const std::vector<TWindow*> children(Children);
+  for (TWindow* child : children) {
+    if (child->HWindow != nullptr || !child->IsFlagSet(wfAutoCreate) || !child->IsFlagSet(wfFromResource)) continue;
+    if (HWND control = ::GetDlgItem(HWindow, child->Attr.Id)) {
+      child->AttachHandle(control);
+      child->SetupWindow();
+      child->SetFlag(wfFullyCreated);
     }
-    child->Create();
   }
+  for (TWindow* child : children)
+    if (child->HWindow == nullptr && child->IsFlagSet(wfAutoCreate) && !child->IsFlagSet(wfFromResource))
+      child->Create();
 }
 
 void TWindow::SetupWindow() { CreateChildren(); }

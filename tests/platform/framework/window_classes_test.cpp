@@ -9,6 +9,7 @@
 #include "platform/controls/edit.h"
 #include "platform/framework/application.h"
 #include "platform/framework/button.h"
+#include "platform/framework/control.h"
 #include "platform/framework/dialog.h"
 #include "platform/framework/edit.h"
 #include "platform/framework/frame_window.h"
@@ -83,6 +84,30 @@ TEST(FrameworkDialog, ControlsAreBoundBeforeSetUpAndReadAtOk) {
   EXPECT_EQ(dialog.checkAtOk, 1u);
   EXPECT_EQ(dialog.listChanges, std::vector<int>{0}) << "the sorted list's first item, One";
   EXPECT_EQ(dialog.HWindow, nullptr) << "the window is gone, the object stays";
+}
+
+// A window made in the dialog with the id of a template control, as a gauge
+// over its placeholder: the object of the template's control still gets it.
+class TPlaceholderDialog : public TDialog {
+ public:
+  TPlaceholderDialog() : TDialog(nullptr, "TESTDLG") {
+    Cover = new TWindow(this, "cover");
+    Cover->Attr.Id = IDC_LABEL;
+    Cover->Attr.W = Cover->Attr.H = 5;
+    Placeholder = new TControl(this, IDC_LABEL);
+  }
+  TWindow* Cover;
+  TControl* Placeholder;
+};
+
+TEST(FrameworkDialog, TemplateControlsAreBoundBeforeNewChildrenAreMade) {
+  UseHeadlessScreen();
+  TPlaceholderDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  ASSERT_NE(dialog.Placeholder->HWindow, nullptr);
+  EXPECT_NE(dialog.Placeholder->HWindow, dialog.Cover->HWindow);
+  EXPECT_EQ(GetWindowTextString(dialog.Placeholder->HWindow), "&Name:");
+  dialog.Destroy();
 }
 
 TEST(FrameworkDialog, EscapeReachesTheBaseTablesCancel) {
