@@ -9,6 +9,7 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
+#include "platform/controls/owner_draw.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/focus.h"
@@ -22,9 +23,19 @@
 namespace {
 
 std::vector<std::pair<int, int>> notifications;  // control id, code
+std::vector<DRAWITEMSTRUCT> drawn;                // owner-drawn requests
+UINT measuredHeight = 0;                          // answer to WM_MEASUREITEM
 
-INT_PTR RecordingProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+INT_PTR RecordingProc(HWND, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_INITDIALOG) return TRUE;
+  if (msg == WM_DRAWITEM) {
+    drawn.push_back(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    return TRUE;
+  }
+  if (msg == WM_MEASUREITEM) {
+    if (measuredHeight) reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = measuredHeight;
+    return TRUE;
+  }
   if (msg == WM_COMMAND) {
     notifications.push_back({LOWORD(wParam), HIWORD(wParam)});
     return TRUE;
@@ -231,6 +242,34 @@ TEST_F(Controls, ButtonsChangeStateByKindAndNotifyClicks) {
     EXPECT_EQ(Count(id, BN_CLICKED), static_cast<int>(c.states.size())) << c.style;
     ++id;
   }
+}
+
+TEST_F(Controls, OwnerDrawnButtonsAndListsAreDrawnByTheParent) {
+  drawn.clear();
+  HWND button = CreateWindowEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 0, 0, 40, 20, dialog_,
+                               reinterpret_cast<HMENU>(310), nullptr, nullptr);
+  RunUntilIdle();
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_EQ(drawn.back().CtlType, ODT_BUTTON);
+  EXPECT_EQ(drawn.back().CtlID, 310u);
+  EXPECT_EQ(drawn.back().itemState & ODS_SELECTED, 0u);
+  SendMessage(button, BM_SETSTATE, TRUE, 0);
+  RunUntilIdle();
+  EXPECT_EQ(drawn.back().itemState & ODS_SELECTED, ODS_SELECTED) << "pressed";
+
+  drawn.clear();
+  measuredHeight = 22;
+  HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED, 0, 30, 80, 80, dialog_,
+                             reinterpret_cast<HMENU>(311), nullptr, nullptr);
+  SendMessage(list, LB_ADDSTRING, 0, 7);
+  SendMessage(list, LB_ADDSTRING, 0, 9);
+  RunUntilIdle();
+  measuredHeight = 0;
+  EXPECT_EQ(SendMessage(list, LB_GETITEMHEIGHT, 0, 0), 22) << "the parent measured the items";
+  ASSERT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn[1].CtlType, ODT_LISTBOX);
+  EXPECT_EQ(drawn[1].itemData, 9u) << "without LBS_HASSTRINGS an item is its data";
+  EXPECT_EQ(drawn[1].rcItem.top, 22);
 }
 
 TEST_F(Controls, AutoRadioButtonsClearTheirGroup) {
