@@ -61,34 +61,38 @@ inline double HalfX(double x, double y) {
 }
 
 // Outside the external bound (local z, y of the hit point).
-bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
+inline bool OutsideExternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXExt, v = y - g.BoundPosYExt;
-  const double hy = g.DextY, hx = HalfX(g.DextX, g.DextY);
+  const double hy = g.DextY;
   switch (g.BoundTypeExt) {
     case BoundRound:
       return u * u + v * v > hy * hy * kBoundTolerance;
     case BoundSquare:
     case BoundRectangle:
-      return std::fabs(v) > hy || std::fabs(u) > hx;
-    case BoundEllipse:
+      return std::fabs(v) > hy || std::fabs(u) > HalfX(g.DextX, hy);
+    case BoundEllipse: {
+      const double hx = HalfX(g.DextX, hy);
       return u * u * hy * hy + v * v * hx * hx > hx * hx * hy * hy;
+    }
     default:
       return false;
   }
 }
 
-bool InsideInternal(const TGeneralParameters& g, double z, double y) {
+inline bool InsideInternal(const TGeneralParameters& g, double z, double y) {
   const double u = z - g.BoundPosXInt, v = y - g.BoundPosYInt;
-  const double hy = g.DintY, hx = HalfX(g.DintX, g.DintY);
+  const double hy = g.DintY;
   switch (g.BoundTypeInt) {
     case BoundRound:
       return u * u + v * v < hy * hy * kBoundTolerance;
     case BoundSquare:
       return std::fabs(v) < hy && std::fabs(u) < hy;
-    case BoundEllipse:
+    case BoundEllipse: {
+      const double hx = HalfX(g.DintX, hy);
       return u * u * hy * hy + v * v * hx * hx < hx * hx * hy * hy;
+    }
     case BoundRectangle:
-      return std::fabs(v) < hy && std::fabs(u) < hx;
+      return std::fabs(v) < hy && std::fabs(u) < HalfX(g.DintX, hy);
     default:
       return false;
   }
@@ -159,11 +163,131 @@ HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], 
   return term;
 }
 
-}  // namespace
+int TraceGeneral(const TSurface& s, TCurrentRay& ray);
 
-int TSurface::TraceRay(TCurrentRay& ray) const {
-  const TGeneralParameters& g = General;
-  const double* m = Tilted ? Rotation.data : nullptr;
+// The short paths of untilted spheres and planes without hologram, zones or
+// numerical solver: no rotation, and the constants of these shapes folded
+// into the general trace below.
+
+// The bound tests at the hit point (local z, y); false when they stop the ray.
+inline bool PassesBounds(const TGeneralParameters& g, const double q[3], TCurrentRay& ray) {
+  bool bounded = false;
+  if (OutsideExternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayOutsideBound;
+  } else if (g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle) {
+    ray.Lost = 0;
+    ray.Code = RayPassed;
+  }
+  if (InsideInternal(g, q[2], q[1])) {
+    bounded = true;
+    ray.Lost = 1;
+    ray.Code = RayInsideObscuration;
+  }
+  return !bounded || ray.Status != 0;
+}
+
+// Factors of the new direction kn·n + kd·d at incidence cosine c, for
+// Δ = 1 − μ²·(1 − c²): refraction, or reflection when Δ < 0.
+inline void Bend(double mu, double c, double delta, TCurrentRay& ray, double& kn, double& kd) {
+  if (delta < 0.0) {
+    ray.Lost = 1;
+    ray.Code = RayTotalReflection;
+    kn = -(c + c);  // μ = −1, root c and sign −1 of a reflection
+    kd = 1.0;
+  } else if (mu >= 0.0) {
+    kn = std::sqrt(delta) - mu * c;
+    kd = mu;
+  } else {
+    kn = -(std::sqrt(delta) - mu * c);
+    kd = -mu;
+  }
+}
+
+// Stores the hit point and the new direction, made unit, in global axes.
+inline int Leave(const TGeneralParameters& g, const double q[3], double e[3], double t,
+                 TCurrentRay& ray) {
+  MakeUnit(e);
+  ray.Pos[0] = q[0] + g.Dx;
+  ray.Pos[1] = q[1] + g.Dy;
+  ray.Pos[2] = q[2] + g.Dz;
+  for (int i = 0; i < 3; ++i) ray.Dir[i] = std::fabs(e[i]) < kTinyMagnitude ? 0.0 : e[i];
+  ray.Step = t;
+  return ray.Lost == 0 ? RayPassed : ray.Code;
+}
+
+// A plane: the normal is (±1, 0, 0) along the travel, so the cosine is |L|
+// and the new direction needs no hit point. The same results as the general
+// path to the bit.
+int TracePlane(const TGeneralParameters& g, TCurrentRay& ray) {
+  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+  const bool backwards = d[0] < 0.0;
+  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
+                       backwards ? -d[2] : d[2]};
+  const double t = -p[0] / f[0];
+  const double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+  if (!PassesBounds(g, q, ray)) return ray.Code;
+
+  const double mu = g.NBefore / g.NAfter;
+  double c = f[0];
+  if (c > kCosineTolerance) return StopRay(ray, RayNoIntersection);
+  if (c > 1.0) c = 1.0;
+  double kn, kd;
+  Bend(mu, c, 1.0 - mu * mu * (1.0 - c * c), ray, kn, kd);
+  double e[3] = {(backwards ? -kn : kn) + kd * d[0], kd * d[1], kd * d[2]};
+  return Leave(g, q, e, t, ray);
+}
+
+// A sphere: ConicRoot's quadratic scaled by L, so that no division comes
+// before the square root: y and z here are L times the heights on the tangent
+// plane there, b is L·b/2, c is L²·c and disc is L²·disc/4. On the hemisphere facing
+// the vertex plane the incidence cosine is −root/(R·L), root = ±√disc with the
+// sign of b, and its square is disc/(R·L)²: the refraction's square root runs
+// beside the division that places the hit, and the new direction follows from
+// the hit point q as kn·n + kd·d = H − G·q, n = ±((1, 0, 0) − q/R).
+// Hits on the far hemisphere and cosines beyond 1 take the general path.
+int TraceSphere(const TSurface& s, TCurrentRay& ray) {
+  const TGeneralParameters& g = s.General;
+  const double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
+  const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
+  if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
+  const bool backwards = d[0] < 0.0;
+  const double f[3] = {backwards ? -d[0] : d[0], backwards ? -d[1] : d[1],
+                       backwards ? -d[2] : d[2]};
+  const double inverseL = 1.0 / f[0], l2 = f[0] * f[0];
+  const double y = p[1] * f[0] - p[0] * f[1], z = p[2] * f[0] - p[0] * f[2];
+  const double b = y * f[1] + z * f[2] - g.R * l2;
+  const double c = y * y + z * z;
+  double disc = b * b - c;
+  if (std::fabs(disc) < 0.25 * kFlatQuadratic * l2) disc = 0.0;
+  if (disc < 0.0) return StopRay(ray, RayNoIntersection);
+  const double root = std::copysign(std::sqrt(disc), b);
+  const double curv = 1.0 / g.R, k = curv * inverseL;
+  const double cosine2 = disc * (k * k);
+  double t = -p[0] * inverseL;
+  if (b + root != 0.0) t -= c * inverseL / (b + root);
+  const double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+  if (1.0 - q[0] * curv < 0.0 || cosine2 > 1.0) return TraceGeneral(s, ray);
+  if (!PassesBounds(g, q, ray)) return ray.Code;
+
+  const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
+  const double cosine = -root * k;
+  double kn, kd;
+  Bend(mu, cosine, (1.0 - mu2) + mu2 * cosine2, ray, kn, kd);
+  const double h = backwards ? -kn : kn, gq = h * curv;
+  double e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
+  return Leave(g, q, e, t, ray);
+}
+
+// Every surface: rotation, the conic root or the numerical solver, the
+// holographic term. Kept out of line so that the short paths above do not
+// pay for its registers and stack.
+[[gnu::noinline]] int TraceGeneral(const TSurface& s, TCurrentRay& ray) {
+  const TGeneralParameters& g = s.General;
+  const double* m = s.Tilted ? s.Rotation.data : nullptr;
   double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
   double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
   if (m) {
@@ -187,7 +311,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
 
   double n[3];
-  if (NumericShape == 0 && RasterZones.data == nullptr) {
+  if (s.NumericShape == 0 && s.RasterZones.data == nullptr) {
     if (g.R == 0.0) {
       n[0] = 1.0;
       n[1] = 0.0;
@@ -205,7 +329,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
     }
   } else {
     n[0] = n[1] = n[2] = 0.0;
-    const int found = Intersect(q[0], q[1], q[2], f[0], f[1], f[2], n);
+    const int found = s.Intersect(q[0], q[1], q[2], f[0], f[1], f[2], n);
     if (!found || n[0] == 0.0) {
       // Stopped where the solver gave up, so that the ray can be drawn there.
       ray.Step = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
@@ -247,8 +371,8 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   if (std::fabs(c) > 1.0) c = c > 0.0 ? 1.0 : -1.0;
   double delta = 1.0 - mu * mu * (1.0 - c * c);
   HoeTerm hoe;
-  if (Hoe != nullptr) {
-    hoe = HologramAt(*Hoe, g.NAfter, q, n);
+  if (s.Hoe != nullptr) {
+    hoe = HologramAt(*s.Hoe, g.NAfter, q, n);
     delta -= 2.0 * hoe.g * mu * Dot(d, hoe.T) + hoe.g * hoe.g * Dot(hoe.T, hoe.T);
     t += hoe.phase * hoe.g * g.NAfter / g.NBefore;
   }
@@ -266,7 +390,7 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   const double kn = sign * (root - mu * c), kd = sign * mu;
   double e[3];
   for (int i = 0; i < 3; ++i) e[i] = kn * n[i] + kd * d[i];
-  if (Hoe != nullptr)
+  if (s.Hoe != nullptr)
     for (int i = 0; i < 3; ++i) e[i] += sign * hoe.g * hoe.T[i];
   MakeUnit(e);
   for (double& v : e)
@@ -283,6 +407,18 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
   ray.Dir[2] = e[2];
   ray.Step = t;
   return ray.Lost == 0 ? RayPassed : ray.Code;
+}
+
+}  // namespace
+
+int TSurface::TraceRay(TCurrentRay& ray) const {
+  if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.data == nullptr) {
+    const int type = General.TypeAspher;
+    if (General.R == 0.0) return TracePlane(General, ray);
+    if (General.Ex == 0.0 && (type == ShapeSphere || type == ShapeConic))
+      return TraceSphere(*this, ray);
+  }
+  return TraceGeneral(*this, ray);
 }
 
 int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
