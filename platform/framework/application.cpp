@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/controls/control_classes.h"
 #include "platform/controls/dialog.h"
 #include "platform/framework/frame_window.h"
 #include "platform/win/message_queue.h"
@@ -21,6 +22,8 @@ TApplication* GetApplicationObject() { return Current(); }
 TApplication::TApplication(const char* name) : TModule(name) {
   Current() = this;
   SetProgramModule(this);
+  // The program may make controls by class name before any dialog exists.
+  RegisterControlClasses();
 }
 
 TApplication::~TApplication() {

@@ -222,7 +222,7 @@ bool EraseWithClassBrush(HWND hwnd, HDC dc) {
 }  // namespace win_internal
 
 HDC GetDC(HWND hwnd) {
-  if (!hwnd) {
+  if (!hwnd || hwnd == kDesktopWindow) {
     DeviceTarget t;
     Raster& screen = ScreenRaster();
     t.raster = &screen;

@@ -24,13 +24,13 @@ FocusState& State() {
 HWND SetFocus(HWND hwnd) {
   FocusState& s = State();
   const HWND old = IsWindow(s.focus) ? s.focus : nullptr;
-  if (hwnd && !IsWindow(hwnd)) return nullptr;
+  if (hwnd && !Find(hwnd)) return nullptr;
   if (hwnd == old) return old;
   if (hwnd) {
     const HWND top = GetAncestorTopLevel(hwnd);
     if (top != s.active) SetActiveWindow(top);
     // Activation may have moved the focus or destroyed the window.
-    if (!IsWindow(hwnd)) return old;
+    if (!Find(hwnd)) return old;
     if (s.focus == hwnd) return old;
   }
   const HWND previous = IsWindow(s.focus) ? s.focus : nullptr;
@@ -48,7 +48,7 @@ HWND GetFocus() {
 HWND SetCapture(HWND hwnd) {
   FocusState& s = State();
   const HWND old = IsWindow(s.capture) ? s.capture : nullptr;
-  if (!IsWindow(hwnd)) return old;
+  if (!Find(hwnd)) return old;
   s.capture = hwnd;
   if (old && old != hwnd) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
   return old;

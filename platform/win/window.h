@@ -106,6 +106,9 @@ constexpr UINT GW_OWNER = 4;
 constexpr UINT GW_CHILD = 5;
 HWND GetWindow(HWND hwnd, UINT relation);
 HWND GetTopWindow(HWND hwnd);
+// The desktop: a handle that stands for the whole screen (its window and
+// client rectangles, the origin of screen coordinates, the screen DC); it is
+// no one's parent and is never destroyed.
 HWND GetDesktopWindow();
 // The top-level window a window belongs to (itself when it is one).
 HWND GetAncestorTopLevel(HWND hwnd);

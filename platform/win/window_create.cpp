@@ -71,6 +71,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
   auto cls = FindClass(className);
   if (!cls) return nullptr;
   const bool child = (style & WS_CHILD) != 0;
+  // Owned by the desktop is owned by no one.
+  if (parent == kDesktopWindow && !child) parent = nullptr;
   Window* parentWindow = Find(parent);
   if (child && !parentWindow) return nullptr;
   if (!child && parent && !parentWindow) return nullptr;
@@ -200,4 +202,4 @@ BOOL DestroyWindow(HWND hwnd) {
   return TRUE;
 }
 
-BOOL IsWindow(HWND hwnd) { return Find(hwnd) != nullptr; }
+BOOL IsWindow(HWND hwnd) { return hwnd == kDesktopWindow || Find(hwnd) != nullptr; }

@@ -88,7 +88,16 @@ void LimitTrackSize(HWND hwnd, SIZE* size) {
 
 }  // namespace win_internal
 
+static RECT ScreenRect() {
+  const SIZE s = ScreenSize();
+  return RECT{0, 0, s.cx, s.cy};
+}
+
 BOOL GetWindowRect(HWND hwnd, RECT* rect) {
+  if (hwnd == kDesktopWindow && rect) {
+    *rect = ScreenRect();
+    return TRUE;
+  }
   const Window* w = Find(hwnd);
   if (!w || !rect) return FALSE;
   const POINT o = WindowOriginOnScreen(*w);
@@ -97,6 +106,10 @@ BOOL GetWindowRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL GetClientRect(HWND hwnd, RECT* rect) {
+  if (hwnd == kDesktopWindow && rect) {
+    *rect = ScreenRect();
+    return TRUE;
+  }
   const Window* w = Find(hwnd);
   if (!w || !rect) return FALSE;
   *rect = ClientRect(*w);
@@ -104,6 +117,7 @@ BOOL GetClientRect(HWND hwnd, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND hwnd, POINT* point) {
+  if (hwnd == kDesktopWindow) return point != nullptr;
   const Window* w = Find(hwnd);
   if (!w || !point) return FALSE;
   const POINT o = ClientOriginOnScreen(*w);
@@ -113,6 +127,7 @@ BOOL ClientToScreen(HWND hwnd, POINT* point) {
 }
 
 BOOL ScreenToClient(HWND hwnd, POINT* point) {
+  if (hwnd == kDesktopWindow) return point != nullptr;
   const Window* w = Find(hwnd);
   if (!w || !point) return FALSE;
   const POINT o = ClientOriginOnScreen(*w);
@@ -123,6 +138,8 @@ BOOL ScreenToClient(HWND hwnd, POINT* point) {
 
 int MapWindowPoints(HWND from, HWND to, POINT* points, UINT count) {
   POINT a{0, 0}, b{0, 0};
+  if (from == kDesktopWindow) from = nullptr;
+  if (to == kDesktopWindow) to = nullptr;
   if (from) {
     const Window* w = Find(from);
     if (!w) return 0;

@@ -72,6 +72,9 @@ struct Window {
   int Height() const { return rect.bottom - rect.top; }
 };
 
+// The desktop's handle: no slot ever has this number, so Find never sees it.
+inline const HWND kDesktopWindow = reinterpret_cast<HWND>(std::uintptr_t{0xFFFFFFFF});
+
 // Looks a handle up; null for a stale or foreign one.
 Window* Find(HWND hwnd);
 HWND AddWindow(std::unique_ptr<Window> window);

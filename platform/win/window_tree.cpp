@@ -89,7 +89,7 @@ HWND GetTopWindow(HWND hwnd) {
   return GetWindow(hwnd, GW_CHILD);
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow() { return kDesktopWindow; }
 
 HWND GetAncestorTopLevel(HWND hwnd) {
   Window* top = TopLevelOf(Find(hwnd));

@@ -9,6 +9,7 @@
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
+#include "platform/win/frame_layout.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
@@ -138,6 +139,29 @@ TEST_F(Menus, TrackPopupMenuPostsTheCommandAndEscapeCancels) {
 
   WhenPopupOpens([](HWND) { PressKey(VK_ESCAPE); });
   EXPECT_EQ(TrackPopupMenu(popup, TPM_RETURNCMD, 50, 50, 0, owner_, nullptr), 0);
+}
+
+TEST_F(Menus, AClickOnTheMenuBarOpensThePopUpAndItsItemIsChosen) {
+  ASSERT_TRUE(SetMenu(owner_, menu_));
+  RunUntilIdle();
+  RECT window;
+  GetWindowRect(owner_, &window);
+  const FrameLayout layout =
+      ComputeFrameLayout(static_cast<DWORD>(GetWindowLong(owner_, GWL_STYLE)), 0, true,
+                         window.right - window.left, window.bottom - window.top);
+  HWND opened = nullptr;
+  WhenPopupOpens([&](HWND popup) {
+    opened = popup;
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+  });
+  ClickFrame(owner_, POINT{layout.menuBar.left + 12, (layout.menuBar.top + layout.menuBar.bottom) / 2});
+  RunUntilIdle();
+  EXPECT_NE(opened, nullptr) << "the pop-up of the bar's first item opened";
+  EXPECT_EQ(log.commands, std::vector<UINT>{CM_FIRST});
+  ASSERT_FALSE(log.initPopups.empty());
+  EXPECT_EQ(log.initPopups.front(), GetSubMenu(menu_, 0));
+  SetMenu(owner_, nullptr);
 }
 
 TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {

@@ -192,3 +192,30 @@ TEST(Geometry, MinimizingAndRestoringAreHeardAsSizeChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Geometry, TheDesktopStandsForTheScreen) {
+  RecordingWindows windows;
+  const HWND desktop = GetDesktopWindow();
+  ASSERT_NE(desktop, nullptr);
+  EXPECT_TRUE(IsWindow(desktop));
+  RECT r;
+  ASSERT_TRUE(GetWindowRect(desktop, &r));
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+  // Centring a dialog on the desktop, as programs do.
+  const HWND dialog = windows.Top("Centred", WS_POPUP | WS_CAPTION | WS_VISIBLE, RECT{0, 0, 200, 100}, desktop);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), nullptr);
+  POINT p{10, 20};
+  MapWindowPoints(desktop, dialog, &p, 1);
+  POINT q{10, 20};
+  ScreenToClient(dialog, &q);
+  EXPECT_EQ(p.x, q.x);
+  EXPECT_EQ(p.y, q.y);
+  EXPECT_FALSE(DestroyWindow(desktop));
+  EXPECT_EQ(GetParent(desktop), nullptr);
+}
+
+}  // namespace
