@@ -212,7 +212,15 @@ inline int Leave(const TGeneralParameters& g, const double q[3], double e[3], do
   ray.Pos[0] = q[0] + g.Dx;
   ray.Pos[1] = q[1] + g.Dy;
   ray.Pos[2] = q[2] + g.Dz;
-  for (int i = 0; i < 3; ++i) ray.Dir[i] = std::fabs(e[i]) < kTinyMagnitude ? 0.0 : e[i];
+  // A branch rather than a select: the test is almost never true, and the
+  // direction is what the next surface waits for.
+  if (std::fabs(e[0]) < kTinyMagnitude || std::fabs(e[1]) < kTinyMagnitude ||
+      std::fabs(e[2]) < kTinyMagnitude) [[unlikely]]
+    for (int i = 0; i < 3; ++i)
+      if (std::fabs(e[i]) < kTinyMagnitude) e[i] = 0.0;
+  ray.Dir[0] = e[0];
+  ray.Dir[1] = e[1];
+  ray.Dir[2] = e[2];
   ray.Step = t;
   return ray.Lost == 0 ? RayPassed : ray.Code;
 }
@@ -267,9 +275,14 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
   const double root = std::copysign(std::sqrt(disc), b);
   const double curv = 1.0 / g.R, k = curv * inverseL;
   const double cosine2 = disc * (k * k);
-  double t = -p[0] * inverseL;
-  if (b + root != 0.0) t -= c * inverseL / (b + root);
-  const double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+  // From the point on the tangent plane, as in ConicRoot, placed while the
+  // root is taken, so that one step follows the division.
+  const double t0 = -p[0] * inverseL;
+  const double tangent[3] = {p[0] + t0 * f[0], p[1] + t0 * f[1], p[2] + t0 * f[2]};
+  const double step = b + root != 0.0 ? -c * inverseL / (b + root) : 0.0;
+  const double t = t0 + step;
+  const double q[3] = {tangent[0] + step * f[0], tangent[1] + step * f[1],
+                       tangent[2] + step * f[2]};
   if (1.0 - q[0] * curv < 0.0 || cosine2 > 1.0) return TraceGeneral(s, ray);
   if (!PassesBounds(g, q, ray)) return ray.Code;
 
