@@ -222,7 +222,7 @@ void InjectTopLevelMoved(HWND topLevel, POINT topLeft) {
   SetWindowPos(topLevel, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void InjectActivation(HWND topLevel, bool active) {
+void InjectActivation(HWND topLevel) {
   if (!IsWindow(topLevel)) return;
-  if (active && GetActiveWindow() != topLevel && IsWindowEnabled(topLevel)) SetActiveWindow(topLevel);
+  if (GetActiveWindow() != topLevel && IsWindowEnabled(topLevel)) SetActiveWindow(topLevel);
 }
