@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/controls/common_dialogs/choose_color.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
@@ -29,6 +30,7 @@ COLORREF Complement(COLORREF c) {
 
 DEFINE_RESPONSE_TABLE1(TGraphWindow, TWindow)
   EV_COMMAND(CM_GRAPH_TRANSPARENT, CmTransparent),
+  EV_COMMAND(CM_GRAPH_BACKGROUND, CmBackgroundColor),
   EV_COMMAND(CM_GRAPH_DUPLICATE, CmDuplicate),
   EV_COMMAND(CM_GRAPH_REFRESH, CmRefresh),
   EV_WM_ERASEBKGND,
@@ -374,6 +376,7 @@ void TGraphWindow::EvRButtonDown(UINT, TPoint& point) {
                "Transparent");
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   }
+  AppendMenu(menu, MF_STRING, CM_GRAPH_BACKGROUND, "Background color");
   AppendMenu(menu, MF_STRING, CM_GRAPH_REFRESH, "Refresh window");
   TrackPopupMenu(menu, TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, GetHandle(), nullptr);
   DestroyMenu(menu);
@@ -408,6 +411,20 @@ void TGraphWindow::EvSize(UINT sizeType, TSize& size) {
 void TGraphWindow::CmTransparent() {
   ResetClip();
   SetTransparent(!transparent_);
+}
+
+void TGraphWindow::CmBackgroundColor() {
+  // The custom colours offered are a grey ramp from black.
+  COLORREF custom[kCustomColorCount];
+  for (int i = 0; i < kCustomColorCount; ++i) custom[i] = static_cast<COLORREF>(0x101010 * i);
+  CHOOSECOLOR cc;
+  cc.hwndOwner = GetHandle();
+  cc.rgbResult = background_;
+  cc.lpCustColors = custom;
+  cc.Flags = CC_RGBINIT;
+  if (!ChooseColor(&cc)) return;
+  ReplaceBackgroundColor(cc.rgbResult);
+  CopyBitmapToWindow();
 }
 
 void TGraphWindow::CmRefresh() { CopyBitmapToWindow(); }

@@ -101,6 +101,7 @@ class TGraphWindow : public TWindow {
   // Handlers; the mouse ones add the scroll offset, so derived classes that
   // override them work in bitmap pixels.
   void CmTransparent();
+  void CmBackgroundColor();
   void CmDuplicate();
   void CmRefresh();
   bool EvEraseBkgnd(HDC dc);

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "platform/controls/common_dialogs/color_dialog.h"
+#include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 
@@ -134,6 +136,34 @@ TEST(GraphWindow, DuplicatesCopyThePictureAndCanBeDuplicatedAgain) {
   delete second;
   copy->Destroy();
   delete copy;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphWindow, BackgroundColourChosenInTheColourDialogReplacesTheOld) {
+  auto graph = MakeGraph(kGraphStretch, 60, 40);
+  graph->SetPen(PS_SOLID, 1, kBlack);
+  graph->LineToLocal(0, 20, 0);
+  graph->LineToLocal(50, 20, 1);
+  COLORREF offered = 0, firstCustom = 1, chosen = 2;
+  SetCommonDialogAnswerer([&](CommonDialog& dialog) {
+    auto* colors = dynamic_cast<ColorDialog*>(&dialog);
+    ASSERT_NE(colors, nullptr);
+    offered = colors->color();
+    firstCustom = colors->customColors()[1];
+    colors->SelectBasicColor(0);
+    chosen = colors->color();
+    colors->PressOk();
+  });
+  graph->CmBackgroundColor();
+  SetCommonDialogAnswerer({});
+  EXPECT_EQ(offered, kWhite);               // the old background to start from
+  EXPECT_EQ(firstCustom, RGB(16, 16, 16));  // the grey ramp
+  EXPECT_EQ(graph->GetBackgroundColor(), chosen);
+  EXPECT_EQ(BitmapPixel(*graph, 5, 5), chosen);
+  EXPECT_NE(BitmapPixel(*graph, 10, 20), chosen);  // the drawing stays apart
 }
 
 }  // namespace
