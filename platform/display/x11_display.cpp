@@ -495,7 +495,7 @@ bool X11Display::ReadEvents(int timeoutMs) {
         break;
       }
       case FocusIn:
-        InjectActivation(c.WindowOf(e.xfocus.window), true);
+        InjectActivation(c.WindowOf(e.xfocus.window));
         break;
       case SelectionRequest:
         AnswerSelectionRequest(c, e.xselectionrequest);

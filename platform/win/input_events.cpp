@@ -1,5 +1,6 @@
 #include "platform/win/input_events.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/win/cursor.h"
@@ -96,18 +97,25 @@ void RouteMouse(const MSG& raw, std::vector<MSG>& routed) {
     return;
   }
   if (!target) {
-    target = WindowFromPoint(raw.pt);
-    // Disabled children let the mouse through to their parent.
-    while (target && !IsWindowEnabled(target) && (GetWindowLongPtr(target, GWL_STYLE) & WS_CHILD))
-      target = GetParent(target);
-    if (!target) return;
-    if (!IsWindowEnabled(target)) {
-      SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
-                  MAKELPARAM(static_cast<WORD>(HTERROR), static_cast<WORD>(raw.message)));
-      return;
+    // Windows that call themselves transparent (group boxes) let the mouse
+    // through to what lies below them.
+    std::vector<HWND> transparent;
+    for (;;) {
+      target = WindowUnder(raw.pt, transparent);
+      // Disabled children let the mouse through to their parent.
+      while (target && !IsWindowEnabled(target) && (GetWindowLongPtr(target, GWL_STYLE) & WS_CHILD))
+        target = GetParent(target);
+      if (!target) return;
+      if (!IsWindowEnabled(target)) {
+        SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
+                    MAKELPARAM(static_cast<WORD>(HTERROR), static_cast<WORD>(raw.message)));
+        return;
+      }
+      hit = SendMessage(target, WM_NCHITTEST, 0, MAKEPOINTLPARAM(raw.pt.x, raw.pt.y));
+      if (!IsWindow(target)) return;
+      if (hit != HTTRANSPARENT || std::find(transparent.begin(), transparent.end(), target) != transparent.end()) break;
+      transparent.push_back(target);
     }
-    hit = SendMessage(target, WM_NCHITTEST, 0, MAKEPOINTLPARAM(raw.pt.x, raw.pt.y));
-    if (!IsWindow(target)) return;
   }
   if (!GetCapture()) {
     SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target),
@@ -214,7 +222,7 @@ void InjectTopLevelMoved(HWND topLevel, POINT topLeft) {
   SetWindowPos(topLevel, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void InjectActivation(HWND topLevel, bool active) {
+void InjectActivation(HWND topLevel) {
   if (!IsWindow(topLevel)) return;
-  if (active && GetActiveWindow() != topLevel && IsWindowEnabled(topLevel)) SetActiveWindow(topLevel);
+  if (GetActiveWindow() != topLevel && IsWindowEnabled(topLevel)) SetActiveWindow(topLevel);
 }

@@ -17,5 +17,6 @@ void InjectKey(int virtualKey, bool down);
 void InjectCloseRequest(HWND topLevel);
 // The window manager moved a top-level window (screen coordinates).
 void InjectTopLevelMoved(HWND topLevel, POINT topLeft);
-// The display gave or took the keyboard from a top-level window.
-void InjectActivation(HWND topLevel, bool active);
+// The display gave the keyboard to a top-level window (a click on it, or the
+// window manager): it becomes the active window unless it is disabled.
+void InjectActivation(HWND topLevel);

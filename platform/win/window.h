@@ -95,7 +95,8 @@ HANDLE GetProp(HWND hwnd, LPCSTR name);
 HANDLE RemoveProp(HWND hwnd, LPCSTR name);
 
 // The tree. A child's parent is GetParent; a top-level window's GetParent is
-// its owner, as usual. Children are kept in z-order, topmost first.
+// its owner, as usual. Children are kept in z-order, topmost first; a new
+// window, child or not, goes above its siblings.
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND child, HWND newParent);
 constexpr UINT GW_HWNDFIRST = 0;
@@ -127,7 +128,8 @@ BOOL SetDlgItemText(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned);
-// The deepest visible, enabled-or-not window under a screen point.
+// The deepest visible, enabled-or-not window under a screen point. Mouse
+// input also passes through windows whose hit test says HTTRANSPARENT.
 HWND WindowFromPoint(POINT screen);
 constexpr UINT CWP_ALL = 0x0000;
 constexpr UINT CWP_SKIPINVISIBLE = 0x0001;

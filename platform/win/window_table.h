@@ -171,6 +171,10 @@ void LimitTrackSize(HWND hwnd, SIZE* size);
 // The default of WM_WINDOWPOSCHANGED: WM_MOVE and WM_SIZE as the client area changed.
 void SendMoveAndSize(HWND hwnd, const WINDOWPOS& wp);
 
+// The deepest shown window under a screen point, passing over those in skip
+// (windows transparent to the mouse).
+HWND WindowUnder(POINT screen, const std::vector<HWND>& skip);
+
 // Puts a window first in a z-order list.
 void PushFront(std::vector<HWND>& list, HWND hwnd);
 

@@ -25,18 +25,20 @@ void CollectDescendants(const Window& w, std::vector<HWND>& out) {
   }
 }
 
-// The deepest shown child of w under a point in w's client coordinates.
-HWND DeepestAt(HWND hwnd, POINT client) {
+// The deepest shown child of w under a point in w's client coordinates,
+// passing over the windows to skip.
+HWND DeepestAt(HWND hwnd, POINT client, const std::vector<HWND>& skip) {
   const Window* w = Find(hwnd);
   if (!w) return nullptr;
   for (HWND c : w->children) {
     const Window* cw = Find(c);
     if (!cw || !(cw->style & WS_VISIBLE) || !PtInRect(&cw->rect, client)) continue;
+    if (std::find(skip.begin(), skip.end(), c) != skip.end()) continue;
     const RECT cc = Layout(*cw).client;
     const POINT inner{client.x - cw->rect.left - cc.left, client.y - cw->rect.top - cc.top};
     const RECT clientArea{0, 0, cc.right - cc.left, cc.bottom - cc.top};
     if (!PtInRect(&clientArea, inner)) return c;
-    return DeepestAt(c, inner);
+    return DeepestAt(c, inner, skip);
   }
   return hwnd;
 }
@@ -194,18 +196,25 @@ UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL isSigned) {
   return static_cast<UINT>(v);
 }
 
-HWND WindowFromPoint(POINT screen) {
+namespace win_internal {
+
+HWND WindowUnder(POINT screen, const std::vector<HWND>& skip) {
   for (HWND h : TopLevels()) {
     const Window* w = Find(h);
     if (!w || !(w->style & WS_VISIBLE) || !PtInRect(&w->rect, screen)) continue;
+    if (std::find(skip.begin(), skip.end(), h) != skip.end()) continue;
     const POINT o = ClientOriginOnScreen(*w);
     const RECT cc = ClientRect(*w);
     const POINT client{screen.x - o.x, screen.y - o.y};
     if (!PtInRect(&cc, client)) return h;
-    return DeepestAt(h, client);
+    return DeepestAt(h, client, skip);
   }
   return nullptr;
 }
+
+}  // namespace win_internal
+
+HWND WindowFromPoint(POINT screen) { return WindowUnder(screen, {}); }
 
 HWND ChildWindowFromPointEx(HWND parent, POINT client, UINT flags) {
   const Window* w = Find(parent);

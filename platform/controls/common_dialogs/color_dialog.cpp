@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kColorTemplate = "CHOOSECOLORDLG";
-constexpr int kMaxChannel = 255;
 
 std::string TemplateName(const CHOOSECOLOR& cc) {
   if ((cc.Flags & CC_ENABLETEMPLATE) && cc.lpTemplateName) return cc.lpTemplateName;
@@ -65,7 +64,7 @@ void ColorDialog::TypeColorValue(Channel channel, const std::string& text) {
   int value = -1;
   const char* end = text.data() + text.size();
   const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || rest != end || value < 0 || value > kMaxChannel) {
+  if (error != std::errc() || rest != end || value < 0 || value > kMaxColorValue) {
     Tell("Enter a whole number from 0 to 255.", MB_OK | MB_ICONEXCLAMATION);
     return;
   }

@@ -12,6 +12,7 @@
 class ColorDialog : public CommonDialog {
  public:
   static constexpr int kBasicColorCount = 48;  // 6 rows of 8
+  static constexpr int kMaxColorValue = 255;
   static const std::array<COLORREF, kBasicColorCount>& BasicColors();
 
   explicit ColorDialog(CHOOSECOLOR& cc);
@@ -31,6 +32,11 @@ class ColorDialog : public CommonDialog {
   void TypeColorValue(Channel channel, const std::string& text);
   void AddToCustomColors();
   void PressOk() override;
+
+ protected:
+  void ShowIn(HWND dialog) override;
+  void Command(HWND dialog, int id, int code) override;
+  bool DrawItem(HWND dialog, const DRAWITEMSTRUCT& item) override;
 
  private:
   CHOOSECOLOR& cc_;

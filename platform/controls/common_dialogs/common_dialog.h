@@ -8,10 +8,13 @@
 // same model is driven by the user's clicks on the template's controls and
 // by a test's script.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "platform/win/types.h"
+
+struct DRAWITEMSTRUCT;
 
 // Error codes of CommDlgExtendedError.
 constexpr DWORD CDERR_DIALOGFAILURE = 0xFFFF;
@@ -49,10 +52,23 @@ class CommonDialog {
   // A message box over the dialog; returns the button pressed.
   int Tell(const std::string& text, UINT type) const;
 
+  // On the display the dialog is its template's window: the controls show
+  // the model after every change, and their notifications become the
+  // model's actions. OK and Cancel are handled for every dialog.
+  virtual void ShowIn(HWND dialog) = 0;
+  virtual void Command(HWND dialog, int id, int code) = 0;
+  // Owner-drawn controls of the template; false when not drawn here.
+  virtual bool DrawItem(HWND dialog, const DRAWITEMSTRUCT& item);
+
  private:
+  friend std::intptr_t CommonDialogProc(HWND, UINT, WPARAM, LPARAM);
+  friend bool RunCommonDialog(CommonDialog& dialog);
+
   HWND owner_;
   std::string caption_;
   std::string templateName_;
+  HWND window_ = nullptr;
+  bool showing_ = false;  // notifications caused by filling the controls are not the user's
   bool ended_ = false;
   bool accepted_ = false;
 };
@@ -63,7 +79,8 @@ class CommonDialog {
 using CommonDialogAnswerer = std::function<void(CommonDialog&)>;
 void SetCommonDialogAnswerer(CommonDialogAnswerer answerer);
 
-// Runs the dialog and returns whether it ended with OK. Until a display is
-// attached, a dialog without an answerer is reported on standard error and
-// cancelled, so nothing is chosen behind the user's back.
+// Runs the dialog and returns whether it ended with OK: handed to the
+// answerer when one is set, else shown modally from its template. Without a
+// display the dialog is reported on standard error and cancelled, so nothing
+// is chosen behind the user's back.
 bool RunCommonDialog(CommonDialog& dialog);

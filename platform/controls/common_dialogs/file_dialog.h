@@ -36,6 +36,10 @@ class FileDialog : public CommonDialog {
   void CheckReadOnly(bool checked) { readOnly_ = checked; }
   void PressOk() override;
 
+ protected:
+  void ShowIn(HWND dialog) override;
+  void Command(HWND dialog, int id, int code) override;
+
  private:
   void ChangeDirectory(const std::string& path);
   void Refresh();
@@ -54,4 +58,8 @@ class FileDialog : public CommonDialog {
   std::string fileName_;
   std::vector<std::string> selected_;
   bool readOnly_ = false;
+  // What the window's lists hold, so they are refilled only when it changes.
+  std::vector<std::string> shownFiles_;
+  std::vector<std::string> shownDirectories_;
+  bool filtersShown_ = false;
 };

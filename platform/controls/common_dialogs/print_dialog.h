@@ -38,6 +38,10 @@ class PrintDialog : public CommonDialog {
   void PressSetup();
   void PressOk() override;
 
+ protected:
+  void ShowIn(HWND dialog) override;
+  void Command(HWND dialog, int id, int code) override;
+
  private:
   bool CheckNumbers();
 

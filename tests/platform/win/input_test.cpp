@@ -236,3 +236,29 @@ TEST(Cursor, CreatedCursorsCarryTheirMaskImage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MouseRouting, AWindowTransparentToTheMouseLetsClicksThroughToTheOneBelow) {
+  RecordingWindows windows;
+  const HWND top = windows.Top("Group", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 200});
+  const HWND radio = windows.Child(top, 1, RECT{20, 20, 80, 40});
+  const HWND group = windows.Child(top, 2, RECT{10, 10, 150, 150});  // made later: on top
+  windows.OnMessage(group, [](HWND, UINT m, WPARAM, LPARAM, LRESULT* r) {
+    if (m != WM_NCHITTEST) return false;
+    *r = HTTRANSPARENT;
+    return true;
+  });
+  windows.RunUntilIdle();
+  windows.ClearLog();
+  for (const POINT p : {POINT{30, 30}, POINT{100, 100}}) {
+    InjectMouseButton(MouseButton::Left, true, p);
+    InjectMouseButton(MouseButton::Left, false, p);
+  }
+  windows.RunUntilIdle();
+  EXPECT_EQ(windows.Messages(radio, {WM_LBUTTONDOWN}).size(), 1u);
+  EXPECT_EQ(windows.Messages(top, {WM_LBUTTONDOWN}).size(), 1u);
+  EXPECT_TRUE(windows.Messages(group, {WM_LBUTTONDOWN}).empty());
+}
+
+}  // namespace

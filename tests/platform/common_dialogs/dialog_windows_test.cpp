@@ -1,0 +1,192 @@
+// The common dialogs on the headless display: their templates' windows,
+// driven through their controls, and saved as PNG files for a look.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/controls/button.h"
+#include "platform/controls/common_dialogs/choose_color.h"
+#include "platform/controls/common_dialogs/common_dialog_ids.h"
+#include "platform/controls/common_dialogs/open_file_name.h"
+#include "platform/controls/common_dialogs/print_dlg.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
+#include "platform/controls/message_box.h"
+#include "platform/controls/static_control.h"
+#include "platform/display/headless_display.h"
+#include "platform/testing/dialog_scripts.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/display.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class DialogWindowsTest : public ::testing::Test {
+ protected:
+  DialogWindowsTest() {
+    AttachDisplay(std::make_unique<HeadlessDisplay>());
+    dir_ = (fs::temp_directory_path() /
+            ("ruv_commdlg_windows_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             std::to_string(::getpid())))
+               .string();
+    fs::remove_all(dir_);
+    for (const char* name : {"cooke_triplet.os", "doublet.os", "notes.txt", "lenses/achromat.os",
+                             "lenses/petzval.os", "prisms/amici.os"}) {
+      fs::create_directories(fs::path(dir_ + "/" + name).parent_path());
+      std::ofstream(dir_ + "/" + name) << "x";
+    }
+  }
+  ~DialogWindowsTest() override {
+    ClearDialogScripts();
+    AttachDisplay(nullptr);
+    fs::remove_all(dir_);
+  }
+
+  static Strings ListItems(HWND dialog, int id) {
+    Strings items;
+    const auto count = static_cast<int>(SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      std::array<char, 256> text{};
+      SendDlgItemMessage(dialog, id, LB_GETTEXT, static_cast<WPARAM>(i),
+                         reinterpret_cast<LPARAM>(text.data()));
+      items.emplace_back(text.data());
+    }
+    return items;
+  }
+  static void Notify(HWND dialog, int id, WORD code) {
+    PostMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), code),
+                reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+  }
+  static void SavePng(HWND window, const std::string& name) {
+    RunUntilIdle();
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
+  }
+
+  std::string dir_;
+};
+
+constexpr char kFilter[] = "Optical System (*.os)\0*.os\0All files (*.*)\0*.*\0";
+
+TEST_F(DialogWindowsTest, FileOpenListsChangesFolderAndReturnsSeveralFiles) {
+  std::array<char, 2048> buffer{};
+  OPENFILENAME ofn;
+  ofn.lpstrFilter = kFilter;
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = buffer.data();
+  ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  ofn.lpstrInitialDir = dir_.c_str();
+  ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT;
+  WhenDialogOpens("FILEOPENORD", [&](HWND d) {
+    SavePng(d, "file_open_dialog.png");
+    EXPECT_EQ(GetWindowTextString(d), "Open");
+    EXPECT_EQ(ListItems(d, lst1), (Strings{"cooke_triplet.os", "doublet.os"}));
+    EXPECT_EQ(ListItems(d, lst2), (Strings{"..", "lenses", "prisms"}));
+    // Double-click "lenses", then pick both of its systems.
+    SendDlgItemMessage(d, lst2, LB_SETCURSEL, 1, 0);
+    Notify(d, lst2, LBN_DBLCLK);
+    PostMessage(GetDlgItem(d, lst1), LB_SETSEL, TRUE, -1);
+    Notify(d, lst1, LBN_SELCHANGE);
+    Notify(d, IDOK, BN_CLICKED);
+  });
+  ASSERT_TRUE(GetOpenFileName(&ofn));
+  EXPECT_EQ(std::string(buffer.data()), dir_ + "/lenses achromat.os petzval.os");
+  EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DialogWindowsTest, FileSaveOverAnExistingFileAsksInABox) {
+  std::array<char, 260> buffer{};
+  OPENFILENAME ofn;
+  ofn.lpstrFilter = kFilter;
+  ofn.lpstrFile = buffer.data();
+  ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  ofn.lpstrInitialDir = dir_.c_str();
+  ofn.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+  std::string question;
+  WhenDialogOpens("FILEOPENORD", [&](HWND d) {
+    EXPECT_EQ(GetWindowTextString(d), "Save As");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, chx1)));
+    SetDlgItemText(d, edt1, "doublet.os");
+    Notify(d, edt1, EN_CHANGE);
+    Notify(d, IDOK, BN_CLICKED);
+  });
+  WhenDialogOpens("Save As", [&](HWND box) {
+    SavePng(box, "file_save_replace_box.png");
+    PostMessage(box, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+  });
+  ASSERT_TRUE(GetSaveFileName(&ofn));
+  EXPECT_EQ(std::string(buffer.data()), dir_ + "/doublet.os");
+  EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DialogWindowsTest, ColourPickedByClickingTheGrid) {
+  std::array<COLORREF, kCustomColorCount> custom{};
+  for (int i = 0; i < kCustomColorCount; ++i) {
+    const auto grey = static_cast<BYTE>(i * 0x10);
+    custom[static_cast<std::size_t>(i)] = RGB(grey, grey, grey);
+  }
+  CHOOSECOLOR cc;
+  cc.lpCustColors = custom.data();
+  cc.Flags = CC_RGBINIT | CC_FULLOPEN;
+  cc.rgbResult = RGB(0, 128, 128);
+  WhenDialogOpens("CHOOSECOLORDLG", [&](HWND d) {
+    SavePng(d, "color_dialog.png");
+    EXPECT_EQ(GetWindowTextString(d), "Color");
+    HWND grid = GetDlgItem(d, COLOR_BOX1);
+    RECT area;
+    GetClientRect(grid, &area);
+    // The first cell of the second row: pure red.
+    Click(grid, POINT{area.right / 16, area.bottom * 3 / 12});
+    RunUntilIdle();
+    EXPECT_EQ(GetWindowTextString(GetDlgItem(d, COLOR_RED)), "255");
+    Notify(d, IDOK, BN_CLICKED);
+  });
+  ASSERT_TRUE(ChooseColor(&cc));
+  EXPECT_EQ(cc.rgbResult, RGB(255, 0, 0));
+  EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+TEST_F(DialogWindowsTest, PrintWithAPageRangeAndLandscapeFromSetup) {
+  PRINTDLG pd;
+  pd.nMinPage = 1;
+  pd.nMaxPage = 20;
+  HWND print = nullptr;
+  WhenDialogOpens("PRINTDLGORD", [&](HWND d) {
+    print = d;
+    SavePng(d, "print_dialog.png");
+    SetDlgItemText(d, edt1, "2");
+    SetDlgItemText(d, edt2, "5");
+    Notify(d, edt1, EN_CHANGE);
+    Notify(d, edt2, EN_CHANGE);
+    Notify(d, psh1, BN_CLICKED);
+  });
+  WhenDialogOpens("PRNSETUPDLGORD", [&](HWND d) {
+    SavePng(d, "print_setup_dialog.png");
+    Notify(d, rad2, BN_CLICKED);
+    Notify(d, IDOK, BN_CLICKED);
+    // OK of the print dialog once the setup is closed.
+    Notify(print, IDOK, BN_CLICKED);
+  });
+  ASSERT_TRUE(PrintDlg(&pd));
+  EXPECT_EQ(pd.Flags & PD_RANGEMASK, PD_PAGENUMS);
+  EXPECT_EQ(pd.nFromPage, 2);
+  EXPECT_EQ(pd.nToPage, 5);
+  EXPECT_EQ(pd.DevMode.dmOrientation, DMORIENT_LANDSCAPE);
+  EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+}  // namespace
