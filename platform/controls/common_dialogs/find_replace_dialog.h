@@ -1,9 +1,10 @@
 #pragma once
 // The find and replace dialogs: the text to find (and its replacement),
 // whole word, match case, the direction, and the buttons whose presses go to
-// the owner. The dialog lives until Cancel, or until its window or its
-// owner is destroyed.
+// the owner. The dialog is its template's modeless window and lives until
+// Cancel, or until its window or its owner is destroyed.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/controls/common_dialogs/find_replace.h"
@@ -13,7 +14,7 @@ class FindReplaceDialog {
   // The dialog of a window returned by FindText or ReplaceText, or null.
   static FindReplaceDialog* Of(HWND dialog);
 
-  FindReplaceDialog(FINDREPLACE& fr, bool replace, HWND window);
+  FindReplaceDialog(FINDREPLACE& fr, bool replace);
 
   bool replace() const { return replace_; }
   HWND window() const { return window_; }
@@ -40,12 +41,18 @@ class FindReplaceDialog {
   void PressCancel();
 
  private:
+  friend std::intptr_t FindReplaceDialogProc(HWND, UINT, WPARAM, LPARAM);
+
   void SetOption(DWORD option, DWORD greyed, bool on);
   void Notify(DWORD button);
+  // The template's controls show the dialog; their notifications become its
+  // actions.
+  void ShowIn(HWND dialog);
+  void Command(HWND dialog, int id, int code);
 
   FINDREPLACE& fr_;
   bool replace_;
-  HWND window_;
+  HWND window_ = nullptr;
   std::string findWhat_;
   std::string replaceWith_;
   DWORD options_;

@@ -13,8 +13,10 @@
 #include "platform/controls/button.h"
 #include "platform/controls/common_dialogs/choose_color.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
+#include "platform/controls/common_dialogs/find_replace.h"
 #include "platform/controls/common_dialogs/open_file_name.h"
 #include "platform/controls/common_dialogs/print_dlg.h"
+#include "platform/controls/common_dialogs/registered_message.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
@@ -187,6 +189,57 @@ TEST_F(DialogWindowsTest, PrintWithAPageRangeAndLandscapeFromSetup) {
   EXPECT_EQ(pd.nToPage, 5);
   EXPECT_EQ(pd.DevMode.dmOrientation, DMORIENT_LANDSCAPE);
   EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+// The flags of every find message the owner hears.
+std::vector<DWORD>& FindMessages() {
+  static std::vector<DWORD> flags;
+  return flags;
+}
+
+LRESULT FindOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == RegisterWindowMessage(FINDMSGSTRING)) {
+    FindMessages().push_back(reinterpret_cast<const FINDREPLACE*>(lParam)->Flags);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(DialogWindowsTest, ReplaceDialogSendsItsButtonsToTheOwner) {
+  static const bool registered = [] {
+    WNDCLASS wc;
+    wc.lpfnWndProc = FindOwnerProc;
+    wc.lpszClassName = "FindWindowsOwner";
+    return RegisterClass(&wc) != 0;
+  }();
+  ASSERT_TRUE(registered);
+  HWND owner = CreateWindow("FindWindowsOwner", "Editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                            400, 300, nullptr, nullptr, nullptr, nullptr);
+  std::array<char, 32> find{"lens"};
+  std::array<char, 32> with{"prism"};
+  FINDREPLACE fr;
+  fr.hwndOwner = owner;
+  fr.Flags = FR_MATCHCASE;
+  fr.lpstrFindWhat = find.data();
+  fr.wFindWhatLen = static_cast<WORD>(find.size());
+  fr.lpstrReplaceWith = with.data();
+  fr.wReplaceWithLen = static_cast<WORD>(with.size());
+  FindMessages().clear();
+  HWND dialog = ReplaceText(&fr);
+  ASSERT_NE(dialog, nullptr);
+  SavePng(dialog, "replace_dialog.png");
+  EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, edt1)), "lens");
+  EXPECT_EQ(IsDlgButtonChecked(dialog, chx2), BST_CHECKED);
+  SetDlgItemText(dialog, edt2, "mirror");
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(psh2, BN_CLICKED), 0);
+  SendMessage(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+  RunUntilIdle();
+  EXPECT_FALSE(IsWindow(dialog));
+  ASSERT_EQ(FindMessages().size(), 2u);
+  EXPECT_TRUE(FindMessages()[0] & FR_REPLACEALL);
+  EXPECT_TRUE(FindMessages()[1] & FR_DIALOGTERM);
+  EXPECT_STREQ(with.data(), "mirror");
+  DestroyWindow(owner);
 }
 
 }  // namespace
