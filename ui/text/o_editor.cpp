@@ -3,6 +3,7 @@
 #include "platform/framework/command_enabler.h"
 #include "platform/win/win.h"
 #include "resources/ui_editor_ids.h"
+#include "ui/dialogs/file_name.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ constexpr int kStatusId = 1;
 DEFINE_RESPONSE_TABLE1(TOEditor, TFrameWindow)
   EV_COMMAND(CM_FILE_NEW, CmFileNew),
   EV_COMMAND(CM_FILE_SAVE, CmFileSave),
+  EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
+  EV_COMMAND(CM_FILE_SAVEAS, CmFileSaveAs),
   EV_COMMAND(CM_EDIT_FINDNEXT, CmFindNext),
   EV_COMMAND(CM_EXIT_EDITOR, CmExit),
   EV_COMMAND_ENABLE(CM_PRINT_FILE, CeHasText),
@@ -77,6 +80,40 @@ void TOEditor::SetStatusText(const char* text) {
 
 std::string TOEditor::GetStatusText() const {
   return status_ && status_->GetHandle() ? status_->GetText() : std::string();
+}
+
+namespace {
+
+const std::string kTextExtension = "txt";
+
+}  // namespace
+
+void TOEditor::CmFileOpen() {
+  if (!editFile_->CanClear()) return;
+  TFileName dialog(this, filter_.c_str(), kFileOpen);
+  dialog.SetInitialDir(directory_);
+  dialog.SetDefExt(kTextExtension);
+  const std::string path = dialog.Execute();
+  if (!path.empty()) editFile_->OpenFile(path);
+  editFile_->SetFocus();
+}
+
+void TOEditor::CmFileSaveAs() {
+  TFileName dialog(this, filter_.c_str(), kFileSave);
+  dialog.SetInitialDir(directory_);
+  dialog.SetDefExt(kTextExtension);
+  dialog.SetFileName(editFile_->GetFileName().c_str());
+  const std::string path = dialog.Execute();
+  if (!path.empty()) editFile_->SaveAs(path);
+  editFile_->SetFocus();
+}
+
+void TOEditor::CmFileSave() {
+  // A modified text without a name asks for one first.
+  if (editFile_->GetFileName().empty() && editFile_->IsModified())
+    CmFileSaveAs();
+  else
+    editFile_->CmFileSave();
 }
 
 void TOEditor::CmExit() {

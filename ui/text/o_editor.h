@@ -34,7 +34,9 @@ class TOEditor : public TFrameWindow {
   TOEditFile* EditFile() const { return editFile_; }
 
   void CmFileNew() { editFile_->CmFileNew(); }
-  void CmFileSave() { editFile_->CmFileSave(); }
+  void CmFileSave();
+  void CmFileOpen();
+  void CmFileSaveAs();
   void CmFindNext() { editFile_->SearchNext(); }
   void CmExit();
   void CeHasText(TCommandEnabler& ce);

@@ -14,7 +14,10 @@
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/common_dialogs/file_dialog.h"
 #include "resources/ui_editor_ids.h"
+#include "ui/dialogs/file_name.h"
 #include "ui/dialogs/message_queue.h"
 #include "ui/text/report_columns.h"
 
@@ -143,6 +146,70 @@ TEST(ReportTextWindow, PrintsTheSavedReportWithRules) {
   window->Destroy();
   delete window;
   SetMessageBoxAnswerer(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the next file dialog with a name, or cancels it (empty name).
+void AnswerFileDialog(const std::string& name) {
+  SetCommonDialogAnswerer([name](CommonDialog& dialog) {
+    auto* files = dynamic_cast<FileDialog*>(&dialog);
+    if (!files || name.empty()) {
+      dialog.PressCancel();
+    } else {
+      files->TypeFileName(name);
+      files->PressOk();
+    }
+    SetCommonDialogAnswerer({});
+  });
+}
+
+TEST(FileSelection, OpenAndSaveDialogsHandBackThePath) {
+  const std::string existing = std::filesystem::absolute("chosen_system.os").string();
+  std::ofstream(existing) << "[Common]\n";
+  {
+    TFileName open(nullptr, "Optical System (*.os)|*.os|All files (*.*)|*.*|", kFileOpen);
+    AnswerFileDialog(existing);
+    EXPECT_EQ(open.Execute(), existing);
+    EXPECT_EQ(open.CountFiles(), 1);
+    EXPECT_EQ(open.GetName(0), "chosen_system.os");
+    EXPECT_EQ(open.GetExtension(0), "os");
+    EXPECT_EQ(open.GetPath(1), "");
+  }
+  {
+    TFileName save(nullptr, "Optical System (*.os)|*.os|", kFileSave);
+    const std::string target = std::filesystem::absolute("new system.os").string();
+    AnswerFileDialog(target);
+    EXPECT_EQ(save.Execute(), target);  // a blank inside the name stays
+  }
+  {
+    TFileName cancelled(nullptr, "All files (*.*)|*.*|", kFileOpen);
+    AnswerFileDialog("");
+    EXPECT_EQ(cancelled.Execute(), "");
+    EXPECT_EQ(cancelled.HasSelection(), 0);
+  }
+}
+
+TEST(FileSelection, TheEditorOpensAndSavesThroughTheDialogs) {
+  const std::string first = std::filesystem::absolute("dialog_first.txt").string();
+  const std::string second = std::filesystem::absolute("dialog_second.txt").string();
+  std::ofstream(first) << "first text\n";
+  std::filesystem::remove(second);
+  auto* editor = new TOEditor(nullptr, "Editor", nullptr, nullptr);
+  ASSERT_TRUE(editor->Create());
+  AnswerFileDialog(first);
+  editor->CmFileOpen();
+  EXPECT_EQ(editor->EditFile()->GetFileName(), first);
+  EXPECT_NE(editor->EditFile()->GetText().find("first text"), std::string::npos);
+  AnswerFileDialog(second);
+  editor->CmFileSaveAs();
+  EXPECT_EQ(editor->EditFile()->GetFileName(), second);
+  EXPECT_NE(Slurp(second).find("first text"), std::string::npos);
+  EXPECT_EQ(editor->GetDirectory(), std::filesystem::path(second).parent_path().string());
+  editor->Destroy();
+  delete editor;
 }
 
 }  // namespace
