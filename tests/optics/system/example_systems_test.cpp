@@ -96,4 +96,47 @@ TEST_F(ExampleSystems, ParaboloidOfTheTelescopeFocusesOnItsImagePlane) {
   EXPECT_EQ(centre.Code, -2);  // the shadow of the folding flat
 }
 
+// Untilted spheres and planes take a short path through the surface trace; the
+// same systems with an identity rotation on every untilted surface go the
+// general way. Beams wider than the pupil, traced stopping and marking, must agree ray
+// for ray: codes, lost surfaces, points, directions and steps.
+TEST_F(ExampleSystems, ShortSurfacePathsTraceAsTheGeneralPath) {
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
+                           "newtonian_telescope"}) {
+    SCOPED_TRACE(name);
+    TOpticalSystem fast, general;
+    Open(fast, name);
+    Open(general, name);
+    for (int i = 0; i < general.Count(); ++i) {
+      TSurface& s = *general.Surface(i);
+      if (s.Tilted) continue;
+      ASSERT_TRUE(s.Rotation.Allocate(3, 3));
+      for (int k = 0; k < 9; ++k) s.Rotation.data[k] = k % 4 == 0 ? 1.0 : 0.0;
+      s.Tilted = 1;
+    }
+    constexpr int kSide = 15;
+    int lost = 0;
+    for (int f = 0; f < fast.Info.AlfaM.nx; ++f)
+      for (int status = 0; status < 2; ++status)
+        for (int i = 0; i < kSide; ++i)
+          for (int j = 0; j < kSide; ++j) {
+            const double d = 1.4 * fast.Info.EntrancePupilDiameter;
+            const double y = d * ((i + 0.5) / kSide - 0.5), x = d * ((j + 0.5) / kSide - 0.5);
+            TCurrentRay a = MakeStartRay(fast, fast.Info.AlfaM.data[f], 0.0, y, x);
+            TCurrentRay b = MakeStartRay(general, general.Info.AlfaM.data[f], 0.0, y, x);
+            a.Status = b.Status = status;
+            ASSERT_EQ(TraceRay(fast, a, -1, nullptr, 0), TraceRay(general, b, -1, nullptr, 0));
+            ASSERT_EQ(a.Code, b.Code);
+            ASSERT_EQ(a.LostSurface, b.LostSurface);
+            lost += a.LostSurface != 0;
+            for (int c = 0; c < 3; ++c) {
+              EXPECT_NEAR(a.Pos[c], b.Pos[c], 1e-12 * (1.0 + std::fabs(b.Pos[c])));
+              EXPECT_NEAR(a.Dir[c], b.Dir[c], 1e-12);
+            }
+            EXPECT_NEAR(a.Step, b.Step, 1e-12 * (1.0 + std::fabs(b.Step)));
+          }
+    EXPECT_GT(lost, 0);  // the beams reach beyond the bounds
+  }
+}
+
 }  // namespace
