@@ -122,9 +122,8 @@ TEST_F(DialogWindowsTest, FileSaveOverAnExistingFileAsksInABox) {
   WhenDialogOpens("FILEOPENORD", [&](HWND d) {
     EXPECT_EQ(GetWindowTextString(d), "Save As");
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, chx1)));
-    SetDlgItemText(d, edt1, "doublet.os");
-    Notify(d, edt1, EN_CHANGE);
-    Notify(d, IDOK, BN_CLICKED);
+    // Typed as a user types, Return for OK.
+    EXPECT_TRUE(Type(GetDlgItem(d, edt1), "doublet.os\n"));
   });
   WhenDialogOpens("Save As", [&](HWND box) {
     SavePng(box, "file_save_replace_box.png");
