@@ -14,7 +14,7 @@ constexpr UINT kAdviceFormat = 0;
 
 }  // namespace
 
-int TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
+TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
   System = &system;
   const TBeamPaths paths = system.TraceBeams(beams);
   for (const TRayPath& path : paths.Paths) {
@@ -22,14 +22,14 @@ int TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
     for (std::size_t i = 0; i < path.Points.size(); ++i)
       LineTo(path.Points[i].x, path.Points[i].y, i > 0);
   }
-  if (!paths.RaysDoNotPass()) return 0;
+  if (!paths.RaysDoNotPass()) return nullptr;
   const TRect r = GetWindowRect();
   auto* advice = new TYellowWindow(nullptr, kRaysDoNotPassText, kRaysDoNotPassBackground,
                                    (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   advice->SetTextFormat(kAdviceFormat);
   advice->SetAnchor(kAdviceAnchor);
   advice->Create();
-  return 1;
+  return advice;
 }
 
 void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {

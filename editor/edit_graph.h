@@ -14,6 +14,8 @@
 #include "optics/image/system_image.h"
 #include "ui/graphs/general_graph.h"
 
+class TYellowWindow;
+
 // The editing view's colours.
 constexpr COLORREF kEditFill = RGB(0, 0, 255);
 constexpr COLORREF kMarkedLine = RGB(255, 255, 0);
@@ -55,9 +57,10 @@ class TEditGraph : public TGGraph {
   void EraseElement(TSystemImage& system, const TOpticalElement& element);
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
-  // Every traced ray as a polyline in its beam's colour; when almost nothing
-  // gets through, the advice window over the view (it closes itself) and 1.
-  int DrawBeams(TSystemImage& system, TBeamsPar& beams);
+  // Every traced ray as a polyline in its beam's colour. When almost nothing
+  // gets through, opens the advice over the view and returns it; it closes
+  // and deletes itself when the user leaves it. Null otherwise.
+  TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
   void DrawCardinalPlanes(TSystemImage& system);
 
   // Black on a white background, else white.

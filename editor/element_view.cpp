@@ -2,7 +2,7 @@
 // drawing: surface outlines, the rim lines that join a lens's surfaces at
 // their outer edges, and central openings cut out in the background colour.
 
-#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "editor/edit_graph.h"

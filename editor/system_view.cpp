@@ -3,13 +3,11 @@
 // clearing the selection, whose model side is TSystemImage's.
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "editor/edit_graph.h"
 #include "editor/edit_surface.h"
 #include "platform/win/cursor.h"
-#include "platform/win/system_metrics.h"
 #include "ui/graphs/axes.h"
 #include "ui/graphs/o_font.h"
 

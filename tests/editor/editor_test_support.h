@@ -75,9 +75,11 @@ class EditViewTest : public ::testing::Test {
     return view_->GetMemoryDC()->GetPixel(x, y);
   }
   int Count(COLORREF color) const {
+    view_->ResetClip();
+    const TDC& dc = *view_->GetMemoryDC();
     int n = 0;
     for (int y = 0; y < kViewHeight; ++y)
-      for (int x = 0; x < kViewWidth; ++x) n += Pixel(x, y) == color;
+      for (int x = 0; x < kViewWidth; ++x) n += dc.GetPixel(x, y) == color;
     return n;
   }
   void Save(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
+#include "ui/graphs/yellow_window.h"
 
 namespace {
 
@@ -152,10 +153,13 @@ TEST_F(SystemView, AdviceOnlyWhenAlmostNoRayPasses) {
   Open(system, "cooke_triplet");
   system.ShowCourseBeam = 1;
   TEditGraph& view = View();
-  EXPECT_EQ(view.DrawBeams(system, system.Beams), 0);
+  EXPECT_EQ(view.DrawBeams(system, system.Beams), nullptr);
   // A pinhole on the axis of the front lens lets only the axial chief ray in.
   system.Surface(1)->General.DextY = 1e-6;
-  EXPECT_EQ(view.DrawBeams(system, system.Beams), 1);
+  TYellowWindow* advice = view.DrawBeams(system, system.Beams);
+  ASSERT_NE(advice, nullptr);
+  EXPECT_TRUE(advice->IsWindow());
+  CloseAndDeleteWindow(advice);
 }
 
 }  // namespace
