@@ -57,12 +57,7 @@ LRESULT List(const ComboState& s, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0
 }
 
 std::string ItemText(const ComboState& s, int index) {
-  const LRESULT length = List(s, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  List(s, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return GetItemTextString(s.list, LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 // The field shows the chosen item.
@@ -217,13 +212,8 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Layout(hwnd, *s);
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(hwnd, &ps);
-      Paint(hwnd, dc, *s);
-      ::EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](HDC dc) { Paint(hwnd, dc, *s); });
     case WM_ERASEBKGND:
       return 1;
     case WM_GETDLGCODE: {
