@@ -17,6 +17,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/win/win.h"
 #include "resources/glass_chooser_ids.h"
+#include "ui/dialogs/dialog_utilities.h"
 #include "ui/glass/glass_folder.h"
 #include "ui/glass/glass_transparency.h"
 #include "ui/glass/properties_link.h"
@@ -163,7 +164,7 @@ void TChooseGlassDlg::ReadSelection() {
 }
 
 void TChooseGlassDlg::EnableCopy() {
-  ::EnableWindow(GetDlgItem(IDC_GLASS_COPY), SendDlgItemMessage(IDC_GLASS_LIST, LB_GETCURSEL) >= 0);
+  EnableDlgItem(GetHandle(), IDC_GLASS_COPY, SendDlgItemMessage(IDC_GLASS_LIST, LB_GETCURSEL) >= 0);
 }
 
 int TChooseGlassDlg::LeavePage() {
