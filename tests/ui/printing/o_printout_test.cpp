@@ -3,9 +3,7 @@
 #include "ui/printing/o_printout.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "ui/printing/o_printer.h"
 
@@ -41,17 +40,11 @@ class TPagedPrintout : public TOPrintout {
 class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory = ::testing::TempDir() + "o_printout_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(directory);
     printer.SendToQueue = false;
-    printer.SetOutputDirectory(directory);
+    printer.SetOutputDirectory(directory.path().string());
     AnswerPrintDialog(true);
   }
-  void TearDown() override {
-    SetCommonDialogAnswerer({});
-    std::filesystem::remove_all(directory);
-  }
+  void TearDown() override { SetCommonDialogAnswerer({}); }
   static void AnswerPrintDialog(bool ok) {
     SetCommonDialogAnswerer([ok](CommonDialog& dialog) {
       if (ok) dialog.PressOk();
@@ -59,7 +52,7 @@ class Printing : public ::testing::Test {
     });
   }
 
-  std::string directory;
+  ScratchDirectory directory;
   TOPrinter printer{1, nullptr};
 };
 
@@ -152,7 +145,7 @@ TEST_F(Printing, TheBannerFramesDateAndTimeSizedByItsMeasuringText) {
   head.Resize(700, 300);
   for (int r = 0; r < 300; ++r)
     for (int c = 0; c < 700; ++c) head.At(c, r) = page.At(c + x - 20, r + y - 20);
-  EXPECT_TRUE(WritePng("printed_banner.png", head, &error)) << error;
+  EXPECT_TRUE(WritePng("printed_banner.png", head, &error)) << error;  // for looking at
 }
 
 // A black source bitmap copied at a scale.

@@ -3,17 +3,13 @@
 // the ink in parts of a page's raster.
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/file_contents.h"
 
 inline int PdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::string pdf = s.str();
+  const std::string pdf = ReadBytes(path);
   int pages = 0;
   for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
        at = pdf.find("/Type /Page", at + 1))

@@ -3,7 +3,6 @@
 #include "ui/text/printout_editor.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,12 +13,33 @@
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/temporary_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "ui/dialogs/message_queue.h"
 #include "ui/printing/o_printer.h"
 #include "ui/text/o_editor.h"
 
 namespace {
+
+// An environment variable set for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnvironment() {
+    if (had_) setenv(name_, old_.c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
 
 // The editor's printout, keeping every page as printed.
 class TKeptPrintout : public TPrintoutEditor {
@@ -42,11 +62,8 @@ std::string NumberedLines(int count) {
 class EditorPrinting : public ::testing::Test {
  protected:
   void SetUp() override {
-    directory = ::testing::TempDir() + "editor_printing_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::create_directories(directory);
     printer.SendToQueue = false;
-    printer.SetOutputDirectory(directory);
+    printer.SetOutputDirectory(directory.path().string());
     SetCommonDialogAnswerer([](CommonDialog& dialog) { dialog.PressOk(); });
     editor = new TOEditor(nullptr, "Editor", nullptr, nullptr);
     ASSERT_TRUE(editor->Create());
@@ -56,7 +73,6 @@ class EditorPrinting : public ::testing::Test {
     editor->Destroy();
     delete editor;
     SetCommonDialogAnswerer({});
-    std::filesystem::remove_all(directory);
   }
   // Prints the text as the editor's print command does, pages kept.
   TKeptPrintout& Print(const std::string& text, const char* fileName) {
@@ -67,7 +83,7 @@ class EditorPrinting : public ::testing::Test {
   }
   int Mm(double mm) const { return printout_->MmToY(mm); }
 
-  std::string directory;
+  ScratchDirectory directory;
   TOPrinter printer{1, nullptr};
   TOEditor* editor = nullptr;
   std::string text_;
@@ -133,15 +149,12 @@ TEST_F(EditorPrinting, ATitleWithoutFileNameIsUntitledFile) {
 
 TEST_F(EditorPrinting, ThePrintCommandPrintsTheEditedTextAfterTheDialog) {
   editor->EditFile()->SetText(NumberedLines(80).c_str());
-  // The job's PDF is kept in the temporary directory; no print queue here.
-  const char* path = std::getenv("PATH");
-  const std::string oldPath = path ? path : "";
-  setenv("PATH", "", 1);
+  // The job's PDF stays in this test's own temporary directory: no print
+  // queue is found on an empty path.
+  const ScopedEnvironment temporary("TMP", directory.path().string());
+  const ScopedEnvironment noQueue("PATH", "");
   const std::string pdf = TemporaryDirectory() + "/Editor.pdf";
-  std::filesystem::remove(pdf);
-  const bool printed = editor->CmPrint();
-  setenv("PATH", oldPath.c_str(), 1);
-  EXPECT_TRUE(printed);
+  EXPECT_TRUE(editor->CmPrint());
   EXPECT_EQ(PdfPages(pdf), 2);
   std::filesystem::remove(pdf);
   // A cancelled dialog prints nothing.
