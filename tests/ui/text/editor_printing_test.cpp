@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,34 +11,14 @@
 
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/gdi/gdi.h"
-#include "platform/system/temporary_directory.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
+#include "tests/ui/printing/scoped_print_jobs.h"
 #include "ui/dialogs/message_queue.h"
 #include "ui/printing/o_printer.h"
 #include "ui/text/o_editor.h"
 
 namespace {
-
-// An environment variable set for one scope.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnvironment() {
-    if (had_) setenv(name_, old_.c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  bool had_ = false;
-  std::string old_;
-};
 
 // The editor's printout, keeping every page as printed.
 class TKeptPrintout : public TPrintoutEditor {
@@ -149,11 +128,8 @@ TEST_F(EditorPrinting, ATitleWithoutFileNameIsUntitledFile) {
 
 TEST_F(EditorPrinting, ThePrintCommandPrintsTheEditedTextAfterTheDialog) {
   editor->EditFile()->SetText(NumberedLines(80).c_str());
-  // The job's PDF stays in this test's own temporary directory: no print
-  // queue is found on an empty path.
-  const ScopedEnvironment temporary("TMP", directory.path().string());
-  const ScopedEnvironment noQueue("PATH", "");
-  const std::string pdf = TemporaryDirectory() + "/Editor.pdf";
+  const ScopedPrintJobs jobs;
+  const std::string pdf = jobs.Pdf("Editor");
   EXPECT_TRUE(editor->CmPrint());
   EXPECT_EQ(PdfPages(pdf), 2);
   std::filesystem::remove(pdf);
