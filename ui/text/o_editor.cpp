@@ -4,6 +4,8 @@
 #include "platform/win/win.h"
 #include "resources/ui_editor_ids.h"
 #include "ui/dialogs/file_name.h"
+#include "ui/printing/o_printer.h"
+#include "ui/text/printout_editor.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ DEFINE_RESPONSE_TABLE1(TOEditor, TFrameWindow)
   EV_COMMAND(CM_FILE_SAVEAS, CmFileSaveAs),
   EV_COMMAND(CM_EDIT_FINDNEXT, CmFindNext),
   EV_COMMAND(CM_EXIT_EDITOR, CmExit),
+  EV_COMMAND(CM_PRINT_FILE, CmPrint),
   EV_COMMAND_ENABLE(CM_PRINT_FILE, CeHasText),
   EV_COMMAND_ENABLE(CM_EDIT_FIND, CeHasText),
   EV_COMMAND_ENABLE(CM_EDIT_REPLACE, CeHasText),
@@ -122,3 +125,11 @@ void TOEditor::CmExit() {
 }
 
 void TOEditor::CeHasText(TCommandEnabler& ce) { ce.Enable(editFile_->GetTextLen() > 0); }
+
+bool TOEditor::CmPrint() {
+  const std::string text = editFile_->GetText();
+  const std::string& fileName = editFile_->GetFileName();
+  TPrintoutEditor printout("Editor", this, text.c_str(), fileName.c_str());
+  TOPrinter printer(1, nullptr);
+  return printer.Print(this, printout, true);
+}

@@ -1,8 +1,9 @@
 #pragma once
 // TOEditor: the program's plain-text editor window: a frame whose client is
 // a TOEditFile, with a status line showing the caret's line and column,
-// new, save, find-next and printing commands. Other parts open it on files
-// of their own; the report text window derives from it.
+// new, save, find-next and printing (a banner and a title on the first
+// page). Other parts open it on files of their own; the report text window
+// derives from it.
 
 #include <string>
 
@@ -29,6 +30,10 @@ class TOEditor : public TFrameWindow {
   void SetPrintFont(const TOFont& font);
   void SetPrintBanner(int on) { printBanner_ = on; }
   void SetPrintTitle(int on) { printTitle_ = on; }
+  int GetPrintBanner() const { return printBanner_; }
+  int GetPrintTitle() const { return printTitle_; }
+  bool HasCustomPrintFont() const { return customPrintFont_ != 0; }
+  TOFont& GetPrintFont() { return printFont_; }
   void SetStatusText(const char* text);
   std::string GetStatusText() const;
   TOEditFile* EditFile() const { return editFile_; }
@@ -38,6 +43,8 @@ class TOEditor : public TFrameWindow {
   void CmFileOpen();
   void CmFileSaveAs();
   void CmFindNext() { editFile_->SearchNext(); }
+  // Prints the text through the print dialog; false when cancelled or failed.
+  bool CmPrint();
   void CmExit();
   void CeHasText(TCommandEnabler& ce);
 

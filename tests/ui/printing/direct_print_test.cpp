@@ -4,37 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/ui/printing/printed_pages.h"
 #include "ui/text/report_columns.h"
 
 namespace {
 
 constexpr int kDpi = 300;
 constexpr int kWidth = 2480, kHeight = 3508;
-
-int PdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::string pdf = s.str();
-  int pages = 0;
-  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-       at = pdf.find("/Type /Page", at + 1))
-    pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-  return pages;
-}
-
-// Dark pixels of the page in a band of rows.
-int DarkInRows(const Raster& page, int top, int bottom, int left = 0, int right = kWidth) {
-  int n = 0;
-  for (int y = std::max(top, 0); y < std::min(bottom, page.height); ++y)
-    for (int x = left; x < std::min(right, page.width); ++x) n += (page.At(x, y) & 0xFF) < 128;
-  return n;
-}
 
 std::string WriteReport() {
   const std::string path = "aberrations_report.txt";
