@@ -44,6 +44,9 @@ class TEditGraph : public TGGraph {
   // the whole view first.
   void MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
                      COLORREF cf, int all);
+  // Marks every element that the rubber band r (local pixels) touches and
+  // whose full height it covers; never clears marks.
+  void SelectInRect(TSystemImage& system, const TRect& r);
   // Redraws the marked elements in the normal look and clears every mark.
   void ClearSelection(TSystemImage& system);
 

@@ -156,6 +156,17 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   SetFrame(a.x, a.y, b.x, b.y);
 }
 
+void TEditGraph::SelectInRect(TSystemImage& system, const TRect& r) {
+  System = &system;
+  const TPoint a = LocalToDevice(r.left, r.top), b = LocalToDevice(r.right, r.bottom);
+  DPOINT p, q;
+  DeviceToWorld(a.x, a.y, &p.x, &p.y);
+  DeviceToWorld(b.x, b.y, &q.x, &q.y);
+  // The band may have been dragged towards the upper left.
+  system.SelectInRect(TWorldRect{std::min(p.x, q.x), std::max(p.x, q.x), std::min(p.y, q.y),
+                                 std::max(p.y, q.y)});
+}
+
 void TEditGraph::ClearSelection(TSystemImage& system) {
   System = &system;
   std::vector<const TOpticalElement*> marked;

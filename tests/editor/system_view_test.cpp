@@ -88,6 +88,30 @@ TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
   }
 }
 
+TEST_F(SystemView, ARubberBandSelectsTheLensesWhoseFullHeightItCrosses) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  TEditGraph& view = View();
+  Redraw(system);
+  const TSurface& s1 = *system.Surface(1);
+  const double h = s1.General.DextY;
+  const TPoint mid = Between(s1, *system.Surface(2));
+  struct Case {
+    double top, bottom;  // world heights of the band
+    int selected;
+  };
+  for (const Case c : {Case{h + 1.0, -h - 1.0, 1}, Case{h - 2.0, -h - 1.0, 0}}) {
+    system.ClearSelection();
+    // From the upper right to the lower left, over part of the lens's width.
+    const TPoint a = view.DeviceToLocal(mid.x + 2, Device(0.0, c.top).y);
+    const TPoint b = view.DeviceToLocal(mid.x - 2, Device(0.0, c.bottom).y);
+    view.SelectInRect(system, TRect(a.x, a.y, b.x, b.y));
+    EXPECT_EQ(system.Elements.data[1].Selected, c.selected) << c.top;
+    EXPECT_EQ(system.SelectionFlag, c.selected);
+    EXPECT_EQ(system.Elements.data[2].Selected, 0);
+  }
+}
+
 TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook) {
   TSystemImage system;
   Open(system, "cooke_triplet");
