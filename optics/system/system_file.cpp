@@ -161,6 +161,19 @@ void PrintAngle(std::FILE* out, const char* key, double degrees) {
   if (degrees != 0.0) std::fprintf(out, "%s=%s; ", key, RoundTripText(degrees).c_str());
 }
 
+// One boundary of a surface, the outer ("ext", "Ext") or the inner ("int",
+// "Int"): its full sizes (the record keeps half sizes), the shape where it is
+// not round and the offsets that are not zero.
+void PrintBoundary(std::FILE* out, const char* size, const char* key, double halfY, double halfX,
+                   int type, double posY, double posX) {
+  std::fprintf(out, "D%sY=%s; ", size, RoundTripText(2.0 * halfY).c_str());
+  if (type != 0)
+    std::fprintf(out, "D%sX=%s; BoundType%s=%d; ", size, RoundTripText(2.0 * halfX).c_str(), key,
+                 type);
+  if (posY != 0.0) std::fprintf(out, "BoundPosY%s=%s; ", key, RoundTripText(posY).c_str());
+  if (posX != 0.0) std::fprintf(out, "BoundPosX%s=%s; ", key, RoundTripText(posX).c_str());
+}
+
 void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   const TOpticalSystemInformation& info = system.Info;
   // A line break in the name would end its statement early.
@@ -224,24 +237,11 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
     PrintAngle(out, "AlfaX", placement[i].angles.x);
     PrintAngle(out, "AlfaY", placement[i].angles.y);
     PrintAngle(out, "AlfaZ", placement[i].angles.z);
-    std::fprintf(out, "DextY=%s; ", RoundTripText(2.0 * g.DextY).c_str());
-    if (g.BoundTypeExt != 0)
-      std::fprintf(out, "DextX=%s; BoundTypeExt=%d; ", RoundTripText(2.0 * g.DextX).c_str(),
-                   g.BoundTypeExt);
-    if (g.BoundPosYExt != 0.0)
-      std::fprintf(out, "BoundPosYExt=%s; ", RoundTripText(g.BoundPosYExt).c_str());
-    if (g.BoundPosXExt != 0.0)
-      std::fprintf(out, "BoundPosXExt=%s; ", RoundTripText(g.BoundPosXExt).c_str());
-    if (g.DintY != 0.0) {
-      std::fprintf(out, "DintY=%s; ", RoundTripText(2.0 * g.DintY).c_str());
-      if (g.BoundTypeInt != 0)
-        std::fprintf(out, "DintX=%s; BoundTypeInt=%d; ", RoundTripText(2.0 * g.DintX).c_str(),
-                     g.BoundTypeInt);
-      if (g.BoundPosYInt != 0.0)
-        std::fprintf(out, "BoundPosYInt=%s; ", RoundTripText(g.BoundPosYInt).c_str());
-      if (g.BoundPosXInt != 0.0)
-        std::fprintf(out, "BoundPosXInt=%s; ", RoundTripText(g.BoundPosXInt).c_str());
-    }
+    PrintBoundary(out, "ext", "Ext", g.DextY, g.DextX, g.BoundTypeExt, g.BoundPosYExt,
+                  g.BoundPosXExt);
+    if (g.DintY != 0.0)
+      PrintBoundary(out, "int", "Int", g.DintY, g.DintX, g.BoundTypeInt, g.BoundPosYInt,
+                    g.BoundPosXInt);
     std::fprintf(out, "}\n");
   }
   std::fprintf(out, "\n");

@@ -153,13 +153,8 @@ LRESULT ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (s == nullptr) return ::DefWindowProc(hwnd, msg, wParam, lParam);
   const DWORD type = Type(hwnd);
   switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = ::BeginPaint(hwnd, &ps);
-      Paint(hwnd, dc, *s);
-      ::EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintControl(hwnd, [&](HDC dc) { Paint(hwnd, dc, *s); });
     case WM_ERASEBKGND:
       return 1;  // painting covers it all
     case WM_GETDLGCODE:

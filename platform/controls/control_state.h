@@ -3,6 +3,7 @@
 // slot: made on WM_NCCREATE, deleted on WM_NCDESTROY.
 
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/window.h"
 
 template <typename State>
@@ -32,3 +33,14 @@ inline void NotifyParent(HWND control, WORD code) {
 }
 
 inline DWORD ControlStyle(HWND hwnd) { return static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE)); }
+
+// Answers WM_PAINT with one paint of the control; BeginPaint and EndPaint
+// around it validate the update region, so the message is not sent again.
+template <typename PaintFn>
+LRESULT PaintControl(HWND hwnd, PaintFn paint) {
+  PAINTSTRUCT ps;
+  HDC dc = ::BeginPaint(hwnd, &ps);
+  paint(dc);
+  ::EndPaint(hwnd, &ps);
+  return 0;
+}

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "foundation/keyword_file.h"
-#include "scratch_directory.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 

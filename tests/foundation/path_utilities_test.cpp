@@ -6,7 +6,8 @@
 
 #include "foundation/double_sorting.h"
 #include "foundation/text_helpers.h"
-#include "scratch_directory.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/controls/message_box.h"
-#include "scratch_directory.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/platform/system/lz_test_encoder.h"
 
 namespace {

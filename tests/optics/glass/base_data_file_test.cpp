@@ -43,13 +43,14 @@ std::size_t EntryAt(std::size_t i) {
   return kCatalogHeaderSize + i * kCatalogEntrySize;
 }
 
-void PutWord(std::vector<unsigned char>& b, std::size_t at, int v) {
-  b[at] = static_cast<unsigned char>(v & 0xFF);
-  b[at + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+void PutWord(std::string& b, std::size_t at, int v) {
+  b[at] = static_cast<char>(v & 0xFF);
+  b[at + 1] = static_cast<char>((v >> 8) & 0xFF);
 }
 
 TEST(BaseDataFile, ReadsIndexAndRecords) {
-  const TBaseDataFile file(WriteSample(ScratchFolder()).c_str());
+  const ScratchDirectory scratch;
+  const TBaseDataFile file(WriteSample(scratch.path()).c_str());
   ASSERT_TRUE(file.IsValid()) << file.ErrorText;
   EXPECT_EQ(file.EntryCount, 6);
   EXPECT_EQ(file.ListedCount, 5);
@@ -68,7 +69,8 @@ TEST(BaseDataFile, ReadsIndexAndRecords) {
 }
 
 TEST(BaseDataFile, LooksUpByNormalisedNameOnEightCharacters) {
-  const TBaseDataFile file(WriteSample(ScratchFolder()).c_str());
+  const ScratchDirectory scratch;
+  const TBaseDataFile file(WriteSample(scratch.path()).c_str());
   EXPECT_EQ(file.FindGlass("n-bk7"), 0);
   EXPECT_EQ(file.FindGlass("km"), 5);        // Latin letters find the Cyrillic name
   EXPECT_EQ(file.FindGlass("\xAA\xAC"), 5);  // and so does the Cyrillic small form
@@ -80,7 +82,8 @@ TEST(BaseDataFile, LooksUpByNormalisedNameOnEightCharacters) {
 
 TEST(BaseDataFile, FirstOfTwoNamesSharingEightCharactersInAChainWins) {
   // With two entries the bucket is the parity of the codes: both names share bucket 0.
-  const auto path = (ScratchFolder() / "pair.dgc").string();
+  const ScratchDirectory scratch;
+  const auto path = scratch / "pair.dgc";
   std::string error;
   ASSERT_TRUE(WriteCatalog({Row("LONGNAME1", 2.1, "LONGNAME3")}, path, error)) << error;
   const TBaseDataFile file(path.c_str());
@@ -90,7 +93,7 @@ TEST(BaseDataFile, FirstOfTwoNamesSharingEightCharactersInAChainWins) {
 
 struct Damage {
   const char* what;
-  std::function<void(std::vector<unsigned char>&)> apply;
+  std::function<void(std::string&)> apply;
   const char* message;  // part of the error text
 };
 
@@ -133,7 +136,8 @@ TEST(BaseDataFile, DamagedCatalogsAreUnusableWithAMessage) {
        },
        "loops"},
   };
-  const auto folder = ScratchFolder();
+  const ScratchDirectory scratch;
+  const auto& folder = scratch.path();
   const auto good = ReadBytes(WriteSample(folder));
   for (const Damage& d : damages) {
     auto bytes = good;
@@ -151,11 +155,12 @@ TEST(BaseDataFile, DamagedCatalogsAreUnusableWithAMessage) {
 }
 
 TEST(BaseDataFile, MissingOrEmptyCatalogIsUnusableWithoutText) {
-  const auto folder = ScratchFolder();
+  const ScratchDirectory scratch;
+  const auto& folder = scratch.path();
   const TBaseDataFile missing((folder / "none.dgc").c_str());
   EXPECT_FALSE(missing.IsValid());
   EXPECT_EQ(missing.ErrorText, "");
-  WriteBytes(folder / "empty.dgc", {0, 0, 0, 0, 134, 0});
+  WriteBytes(folder / "empty.dgc", std::string("\0\0\0\0\x86\0", 6));
   const TBaseDataFile empty((folder / "empty.dgc").c_str());
   EXPECT_FALSE(empty.IsValid());
   EXPECT_EQ(empty.ErrorText, "");

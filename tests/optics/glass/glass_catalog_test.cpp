@@ -29,8 +29,8 @@ void Write(const std::filesystem::path& path, const std::vector<TGlassRow>& rows
 }
 
 // A catalog folder with "misc", "maker" and the text catalog.
-std::filesystem::path CatalogFolder() {
-  const auto folder = ScratchFolder();
+const std::filesystem::path& CatalogFolder(const ScratchDirectory& scratch) {
+  const auto& folder = scratch.path();
   Write(folder / "misc.dgc", {Row("SILICA", 2.1, "SIO2"), Row("CAF2", 2.0), Row("GE", 16.0)});
   Write(folder / "maker.dgc", {Row("N-BK7", 2.25), Row("\x8A\x8C", 2.5, "KM2")});
   std::filesystem::copy_file(Fixture("good.tgc"), folder / "private.tgc");
@@ -43,7 +43,8 @@ double IndexOf(const TGlassCatalog& catalog, const char* glass) {
 }
 
 TEST(GlassCatalog, OpensBinaryAndTextCatalogsByName) {
-  const auto folder = CatalogFolder();
+  const ScratchDirectory scratch;
+  const auto& folder = CatalogFolder(scratch);
   TGlassCatalog catalog(folder.c_str(), "misc");
   ASSERT_TRUE(catalog.IsValid()) << catalog.ErrorText();
   EXPECT_EQ(catalog.GetGlassCount(), 3);
@@ -64,7 +65,8 @@ TEST(GlassCatalog, OpensBinaryAndTextCatalogsByName) {
 }
 
 TEST(GlassCatalog, LooksUpInAnyCaseAndEitherAlphabet) {
-  TGlassCatalog catalog(CatalogFolder().c_str(), "maker");
+  const ScratchDirectory scratch;
+  TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "maker");
   const double n = IndexOf(catalog, "KM");
   EXPECT_NEAR(n, std::sqrt(2.5), 1e-15);
   EXPECT_EQ(IndexOf(catalog, "km"), n);
@@ -73,7 +75,8 @@ TEST(GlassCatalog, LooksUpInAnyCaseAndEitherAlphabet) {
 }
 
 TEST(GlassCatalog, KeepsLoadedCatalogs) {
-  const auto folder = CatalogFolder();
+  const ScratchDirectory scratch;
+  const auto& folder = CatalogFolder(scratch);
   TGlassCatalog catalog(folder.c_str(), "misc");
   catalog.SetCatalog("private");
   std::filesystem::remove(folder / "misc.dgc");
@@ -85,7 +88,8 @@ TEST(GlassCatalog, KeepsLoadedCatalogs) {
 }
 
 TEST(GlassCatalog, UnusableCatalogAnswersNothing) {
-  const auto folder = CatalogFolder();
+  const ScratchDirectory scratch;
+  const auto& folder = CatalogFolder(scratch);
   auto bytes = ReadBytes(folder / "maker.dgc");
   bytes.resize(bytes.size() - 10);
   WriteBytes(folder / "cut.dgc", bytes);
@@ -115,7 +119,8 @@ TEST(GlassCatalog, UnusableCatalogAnswersNothing) {
 }
 
 TEST(GlassCatalog, ListedNamesAndEnumeration) {
-  TGlassCatalog catalog(CatalogFolder().c_str(), "maker");
+  const ScratchDirectory scratch;
+  TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "maker");
   EXPECT_EQ(catalog.GetListedName("SIO2", "misc"), "SILICA");
   EXPECT_EQ(catalog.GetListedName("SILICA"), "");  // listed under its own name
   EXPECT_EQ(catalog.GetListedName("NONE"), "");

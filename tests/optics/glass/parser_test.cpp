@@ -11,7 +11,9 @@ namespace {
 const TTokenEntry kKeywords[] = {{"end", 9}, {"", -1}};
 
 TEST(Parser, FileTokensPassOverEmptyLinesAndComments) {
-  const auto path = WriteText(ScratchFolder() / "a.txt", "\n  \na ;; x\n\n 2 end\nEND\n");
+  const ScratchDirectory scratch;
+  const auto path = scratch / "a.txt";
+  WriteBytes(path, "\n  \na ;; x\n\n 2 end\nEND\n");
   TParser p(path.c_str(), kKeywords);
   EXPECT_EQ(p.NextFileToken(), 'I');
   EXPECT_EQ(p.LineNumber(), 3);
@@ -26,7 +28,9 @@ TEST(Parser, FileTokensPassOverEmptyLinesAndComments) {
 }
 
 TEST(Parser, LineTokensReportTrailingBlankLinesOnce) {
-  const auto path = WriteText(ScratchFolder() / "a.txt", "x 1\n;; c\n\"n\" 2\n\n\n");
+  const ScratchDirectory scratch;
+  const auto path = scratch / "a.txt";
+  WriteBytes(path, "x 1\n;; c\n\"n\" 2\n\n\n");
   TParser p(path.c_str(), kKeywords);
   EXPECT_EQ(p.NextLineToken(), 'I');
   EXPECT_EQ(p.NextLineToken(), 'S');
@@ -37,7 +41,9 @@ TEST(Parser, LineTokensReportTrailingBlankLinesOnce) {
 
 TEST(Parser, LongLinesAreReadInPieces) {
   const std::string word(300, 'w');
-  const auto path = WriteText(ScratchFolder() / "a.txt", word + "\n");
+  const ScratchDirectory scratch;
+  const auto path = scratch / "a.txt";
+  WriteBytes(path, word + "\n");
   TParser p(path.c_str(), kKeywords);
   EXPECT_EQ(p.NextFileToken(), 'I');
   EXPECT_EQ(std::string(p.TokenText()), std::string(255, 'w'));
@@ -47,7 +53,8 @@ TEST(Parser, LongLinesAreReadInPieces) {
 }
 
 TEST(Parser, MissingFileReadsAsEmpty) {
-  TParser p((ScratchFolder() / "none.txt").c_str(), kKeywords);
+  const ScratchDirectory scratch;
+  TParser p((scratch / "none.txt").c_str(), kKeywords);
   EXPECT_TRUE(p.AtEof());
   EXPECT_EQ(p.NextFileToken(), TK_EOF);
   EXPECT_EQ(p.NextLineToken(), TK_EOF);

@@ -87,19 +87,21 @@ TEST(PrivateDataFile, LimitsOfTheRecordAreErrorsNotOverruns) {
     wl += " 0." + std::to_string(100 + i);
     values += " 1.5";
   }
-  const auto path =
-      WriteText(ScratchFolder() / "long.tgc", "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
+  const ScratchDirectory scratch;
+  const auto path = scratch / "long.tgc";
+  WriteBytes(path, "\"A\"\nindices\n" + wl + "\n" + values + "\nend\n");
   const TPrivateDataFile file(path.c_str());
   EXPECT_FALSE(file.IsValid());
   EXPECT_NE(file.ErrorText.find("Wrong value..."), std::string::npos) << file.ErrorText;
 }
 
 TEST(PrivateDataFile, MissingOrEmptyFileIsUnusableWithoutText) {
-  const auto folder = ScratchFolder();
-  const TPrivateDataFile missing((folder / "none.tgc").c_str());
+  const ScratchDirectory scratch;
+  const TPrivateDataFile missing((scratch / "none.tgc").c_str());
   EXPECT_FALSE(missing.IsValid());
   EXPECT_EQ(missing.ErrorText, "");
-  const TPrivateDataFile empty(WriteText(folder / "empty.tgc", ";; nothing\n").c_str());
+  WriteBytes(scratch / "empty.tgc", ";; nothing\n");
+  const TPrivateDataFile empty((scratch / "empty.tgc").c_str());
   EXPECT_FALSE(empty.IsValid());
 }
 

@@ -60,7 +60,7 @@ TEST_F(ImageTest, ThreeConfigurationsSurviveWritingAndReading) {
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
   EXPECT_EQ(read.CurrentConfiguration, 0);
   ExpectSameConfigurations(system, read);
-  EXPECT_NE(FileText(file).find("AlfaM=0,30,60;"), std::string::npos);
+  EXPECT_NE(ReadBytes(file).find("AlfaM=0,30,60;"), std::string::npos);
 
   // The base sections hold the base positions; configuration 2 shifts.
   EXPECT_DOUBLE_EQ(read.Surface(6)->GetOrigin().x, 60.0);
@@ -78,7 +78,7 @@ TEST_F(ImageTest, UnmovedConfigurationIsWrittenWithoutShifts) {
   system.AddConfiguration();
   const std::string file = Path("still.os");
   ASSERT_EQ(system.Write(file.c_str()), 1);
-  const std::string text = FileText(file);
+  const std::string text = ReadBytes(file);
   const std::size_t at = text.find("[Config_1]");
   ASSERT_NE(at, std::string::npos);
   const std::string section = text.substr(at);
@@ -100,7 +100,7 @@ TEST_F(ImageTest, WritingFewerConfigurationsRemovesStaleSections) {
   system.DeleteConfiguration(2);
   system.DeleteConfiguration(1);
   ASSERT_EQ(system.Write(file.c_str()), 1);
-  const std::string text = FileText(file);
+  const std::string text = ReadBytes(file);
   EXPECT_EQ(text.find("[Config_"), std::string::npos) << text;
   TSystemImage read;
   ASSERT_NE(read.Read(file.c_str(), 0), 0);

@@ -3,16 +3,15 @@
 // each test so that snapshots and scratch files of fixed names stay apart.
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "optics/image/system_image.h"
 #include "platform/controls/message_box.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 struct SurfaceSpec {
   double x;           // vertex along the axis
@@ -53,16 +52,10 @@ inline std::vector<SurfaceSpec> ZoomSpecs() {
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    base_ = std::filesystem::temp_directory_path() /
-            ("ruv_image_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-             std::to_string(::getpid()));
-    std::filesystem::remove_all(base_);
-    std::filesystem::create_directories(base_);
     const char* old = std::getenv("TMP");
     hadTmp_ = old != nullptr;
     if (old) oldTmp_ = old;
-    ::setenv("TMP", base_.c_str(), 1);
+    ::setenv("TMP", scratch_.path().c_str(), 1);
     SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
       messages_.push_back(request.text);
       return MessageBoxDefaultAnswer(request.type);
@@ -74,12 +67,11 @@ class ImageTest : public ::testing::Test {
       ::setenv("TMP", oldTmp_.c_str(), 1);
     else
       ::unsetenv("TMP");
-    std::filesystem::remove_all(base_);
   }
 
-  std::string Path(const std::string& name) const { return (base_ / name).string(); }
+  std::string Path(const std::string& name) const { return scratch_ / name; }
 
-  std::filesystem::path base_;
+  ScratchDirectory scratch_;
   std::vector<std::string> messages_;
 
  private:
@@ -91,15 +83,4 @@ inline std::vector<DPOINT3> Origins(const TSystemImage& system) {
   std::vector<DPOINT3> origins;
   for (int i = 0; i < system.Count(); ++i) origins.push_back(system.Surface(i)->GetOrigin());
   return origins;
-}
-
-inline std::string FileText(const std::string& path) {
-  std::string text;
-  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
-    std::fclose(f);
-  }
-  return text;
 }

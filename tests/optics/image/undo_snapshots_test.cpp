@@ -11,7 +11,7 @@ namespace {
 // The system as a file, for exact comparison of states.
 std::string Snapshot(TSystemImage& system, const std::string& path) {
   EXPECT_EQ(system.Write(path.c_str()), 1);
-  return FileText(path);
+  return ReadBytes(path);
 }
 
 TEST_F(ImageTest, EveryStepComesBackExactlyByUndoAndRedo) {
@@ -109,7 +109,7 @@ TEST_F(ImageTest, UndoKeepsTheCurrentConfiguration) {
   ASSERT_NE(system.SaveUndoStep("Change position"), 0);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   // The file holds the base positions.
-  EXPECT_NE(FileText(system.UndoFileName(1)).find("dX(1)=3 ;"), std::string::npos);
+  EXPECT_NE(ReadBytes(system.UndoFileName(1)).find("dX(1)=3 ;"), std::string::npos);
   system.Elements.data[1].MoveTo(14.0, 0.0, 0.0);
   ASSERT_NE(system.SaveUndoStep("Change position"), 0);
   ASSERT_EQ(system.RestoreUndoStep(-1), 1);

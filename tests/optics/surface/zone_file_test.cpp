@@ -8,6 +8,7 @@
 
 #include "foundation/keyword_file.h"
 #include "optics/surface/raster_zone.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST(ZoneFile, MissingSectionLeavesTheZoneAndReportsZero) {
 }
 
 TEST(ZoneFile, WrittenZoneReadsBackWhole) {
-  const std::string path = "zone_round_trip.os";
-  std::remove(path.c_str());
+  const ScratchDirectory scratch;
+  const std::string path = scratch / "zone_round_trip.os";
   TRasterZone zone;
   zone.Packing = 5;
   zone.SCType = 1;

@@ -1,14 +1,12 @@
 #include "optics/system/glass_binding.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/system_file.h"
 #include "system_builder.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -117,15 +115,14 @@ TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
   system->Info.Temperature = 40.0;
   PrepareSystem(*system, 0.0, 1, 0);
   const double radius = system->Surface(1)->General.R;
-  const auto path =
-      std::filesystem::path(::testing::TempDir()) / ("warm" + std::to_string(::getpid()) + ".os");
+  const ScratchDirectory scratch;
+  const auto path = scratch / "warm.os";
   for (int round = 0; round < 3; ++round) {
     ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
     system = std::make_unique<TOpticalSystem>();
     ASSERT_EQ(ReadSystemFile(*system, path.c_str(), 1), 1);
     EXPECT_NEAR(system->Surface(1)->General.R, radius, 1e-9) << round;
   }
-  std::filesystem::remove(path);
 }
 
 TEST_F(CatalogGlass, GlassesThatDoNotCoverTheSpectrum) {

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "optics/glass/glass_catalog.h"
@@ -19,21 +17,12 @@
 #include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"
 #include "system_builder.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string Fixture(const char* name) {
   return std::string(RUV_FIXTURES) + "/system/" + name;
@@ -43,12 +32,6 @@ class SystemFile : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    // Of this process alone: the same test may run in other builds at once.
-    dir_ = fs::path(::testing::TempDir()) /
-           ("system_file_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     // Damaged input may show messages; they must not wait for a user.
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       messages_.push_back(r.text);
@@ -58,12 +41,11 @@ class SystemFile : public ::testing::Test {
   void TearDown() override {
     SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
-    fs::remove_all(dir_);
   }
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return scratch_ / name; }
 
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  fs::path dir_;
+  ScratchDirectory scratch_;
   std::vector<std::string> messages_;
 };
 
@@ -244,9 +226,9 @@ TEST_F(SystemFile, EverySurfaceKindReadsBackTheSame) {
     ExpectSameSystem(*original, copy);
     if (coord == 1) {
       // Written again, an absolute file does not change.
-      const std::string first = ReadText(path);
+      const std::string first = ReadBytes(path);
       ASSERT_EQ(WriteSystemFile(copy, path.c_str()), 1);
-      EXPECT_EQ(ReadText(path), first);
+      EXPECT_EQ(ReadBytes(path), first);
     }
   }
 }
@@ -281,13 +263,13 @@ TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
   PrepareSystem(*system, 0.0, 1, 0);
   const std::string path = Path("kept.os");
   ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
-  std::string text = ReadText(path);
+  std::string text = ReadBytes(path);
   const std::string remark = "[Remark]\n";
   const auto at = text.find(remark);
   ASSERT_NE(at, std::string::npos);
   text.insert(at + remark.size(), "Two lines of the user's\nown notes.\n");
   text += "[Config_1]\nNaper=2; Dzr=4\n\n[Unknown]\nKey=1\n";
-  WriteText(path, text);
+  WriteBytes(path, text);
 
   // Surface 4 loses its coefficients: its section must go, or reading the
   // file would give them back.
@@ -295,7 +277,7 @@ TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
   system->Surface(4)->General.TypeAspher = 1;
   system->Surface(4)->General.R = 0;
   ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
-  const std::string rewritten = ReadText(path);
+  const std::string rewritten = ReadBytes(path);
   EXPECT_NE(rewritten.find("Two lines of the user's\nown notes.\n"), std::string::npos);
   EXPECT_NE(rewritten.find("[Config_1]\nNaper=2; Dzr=4\n"), std::string::npos);
   EXPECT_NE(rewritten.find("[Unknown]\nKey=1\n"), std::string::npos);
@@ -309,20 +291,20 @@ TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
 TEST_F(SystemFile, ReadOnlyFileIsNotWritten) {
   auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
   const std::string path = Path("locked.os");
-  WriteText(path, "[Remark]\nkeep me\n");
+  WriteBytes(path, "[Remark]\nkeep me\n");
   ::chmod(path.c_str(), 0444);
   EXPECT_EQ(WriteSystemFile(*system, path.c_str()), 0);
-  EXPECT_EQ(ReadText(path), "[Remark]\nkeep me\n");
+  EXPECT_EQ(ReadBytes(path), "[Remark]\nkeep me\n");
 }
 
 TEST_F(SystemFile, FailedWriteLeavesTheOldFileWhole) {
   auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
   const std::string path = Path("old.os");
-  WriteText(path, "[Common]\nName=old\n");
+  WriteBytes(path, "[Common]\nName=old\n");
   // The working copy beside the file cannot be made.
   fs::create_directory(path + ".~os");
   EXPECT_EQ(WriteSystemFile(*system, path.c_str()), 0);
-  EXPECT_EQ(ReadText(path), "[Common]\nName=old\n");
+  EXPECT_EQ(ReadBytes(path), "[Common]\nName=old\n");
   // Nor can a file in a directory that does not exist.
   EXPECT_EQ(WriteSystemFile(*system, Path("missing/new.os").c_str()), 0);
 }
@@ -371,7 +353,7 @@ TEST_F(SystemFile, TiltsInRelativeAndAbsoluteFiles) {
                              "{ R=0; Dx=10; DextY=10; }\n{ R=0; Dx=10; DextY=10; }\n"
                              "{ R=0; Dx=10; AlfaY=10; DextY=10; }\n{ R=0; Dx=30; DextY=10; }\n";
     const std::string path = Path("tilt.os");
-    WriteText(path, text);
+    WriteBytes(path, text);
     TOpticalSystem system;
     ReadSystemFile(system, path.c_str(), 1);
     const double a = 10 * M_PI / 180;
@@ -397,7 +379,7 @@ TEST_F(SystemFile, WrittenRecordsFollowTheFormat) {
   system->Info.AlfaM.data[0] = 0.5;
   const std::string path = Path("format.os");
   ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
-  const std::string text = ReadText(path);
+  const std::string text = ReadBytes(path);
   EXPECT_NE(text.find("AlfaM=30;\n"), std::string::npos);
   EXPECT_NE(text.find("{ R=20; Glass=\"1.500000 \"; Dx=2; DextY=10; }\n"), std::string::npos);
   // The last record of a relative file carries no position.

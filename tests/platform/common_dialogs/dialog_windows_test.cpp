@@ -1,7 +1,6 @@
 // The common dialogs on the headless display: their templates' windows,
 // driven through their controls, and saved as PNG files for a look.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -30,6 +29,7 @@
 #include "platform/win/display.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -40,12 +40,6 @@ class DialogWindowsTest : public ::testing::Test {
  protected:
   DialogWindowsTest() {
     AttachDisplay(std::make_unique<HeadlessDisplay>());
-    dir_ = (fs::temp_directory_path() /
-            ("ruv_commdlg_windows_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             std::to_string(::getpid())))
-               .string();
-    fs::remove_all(dir_);
     for (const char* name : {"cooke_triplet.os", "doublet.os", "notes.txt", "lenses/achromat.os",
                              "lenses/petzval.os", "prisms/amici.os"}) {
       fs::create_directories(fs::path(dir_ + "/" + name).parent_path());
@@ -55,7 +49,6 @@ class DialogWindowsTest : public ::testing::Test {
   ~DialogWindowsTest() override {
     ClearDialogScripts();
     AttachDisplay(nullptr);
-    fs::remove_all(dir_);
   }
 
   static Strings ListItems(HWND dialog, int id) {
@@ -79,7 +72,8 @@ class DialogWindowsTest : public ::testing::Test {
     EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
   }
 
-  std::string dir_;
+  ScratchDirectory scratch_;
+  const std::string dir_ = scratch_.path();
 };
 
 constexpr char kFilter[] = "Optical System (*.os)\0*.os\0All files (*.*)\0*.*\0";

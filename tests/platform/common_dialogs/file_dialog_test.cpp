@@ -1,7 +1,6 @@
 #include "platform/controls/common_dialogs/file_dialog.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -11,6 +10,7 @@
 
 #include "platform/controls/common_dialogs/open_file_name.h"
 #include "tests/platform/common_dialogs/dialog_test_support.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -24,12 +24,6 @@ constexpr char kFilter[] =
 class FileDialogTest : public ::testing::Test {
  protected:
   FileDialogTest() {
-    dir_ = (fs::temp_directory_path() /
-            ("ruv_commdlg_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             std::to_string(::getpid())))
-               .string();
-    fs::remove_all(dir_);
     for (const char* name : {"a.os", "B.OS", "notes.TXT", "run.log", "readme", ".hidden.os",
                              "lenses/doublet.os", "lenses/triplet.os", "Zoom/x.txt"}) {
       fs::create_directories(fs::path(dir_ + "/" + name).parent_path());
@@ -43,11 +37,11 @@ class FileDialogTest : public ::testing::Test {
     ofn_.nMaxFileTitle = static_cast<DWORD>(title_.size());
     ofn_.lpstrInitialDir = dir_.c_str();
   }
-  ~FileDialogTest() override { fs::remove_all(dir_); }
 
   std::string Result() const { return ofn_.lpstrFile; }
 
-  std::string dir_;
+  ScratchDirectory scratch_;
+  const std::string dir_ = scratch_.path();
   std::array<char, 2048> buffer_{};
   std::array<char, 64> title_{};
   OPENFILENAME ofn_;

@@ -1,8 +1,4 @@
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +8,8 @@
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "tests/platform/controls/headless_screen.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -19,9 +17,7 @@ class EditFile : public ::testing::Test {
  protected:
   void SetUp() override {
     UseHeadlessScreen();
-    dir_ = ::testing::TempDir() + "edit_file_test_" + std::to_string(::getpid());
-    std::filesystem::create_directories(dir_);
-    path_ = dir_ + "/lens.len";
+    path_ = scratch_ / "lens.len";
     std::ofstream(path_) << "first\nsecond";
     frame_ = std::make_unique<TWindow>(nullptr, "Editor");
     frame_->Attr.X = frame_->Attr.Y = 0;
@@ -32,15 +28,10 @@ class EditFile : public ::testing::Test {
   void TearDown() override {
     SetMessageBoxAnswerer({});
     frame_.reset();
-    std::filesystem::remove_all(dir_);
   }
-  std::string FileText() const {
-    std::ifstream in(path_);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  std::string dir_, path_;
+  std::string FileText() const { return ReadBytes(path_); }
+  ScratchDirectory scratch_;
+  std::string path_;
   std::unique_ptr<TWindow> frame_;
   TEditFile* edit_ = nullptr;
 };
@@ -63,7 +54,7 @@ TEST_F(EditFile, AFailedWriteIsToldAndKeepsTheOldFile) {
     return IDOK;
   });
   edit_->Insert("changed ");
-  const std::string elsewhere = dir_ + "/no/such/folder/lens.len";
+  const std::string elsewhere = scratch_ / "no/such/folder/lens.len";
   EXPECT_FALSE(edit_->Write(elsewhere.c_str()));
   EXPECT_EQ(told, "Unable to write file " + elsewhere + " to disk.");
   EXPECT_TRUE(edit_->IsModified()) << "the text is still unsaved";

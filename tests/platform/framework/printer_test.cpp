@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/framework/printer.h"
 #include "platform/gdi/printer.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -34,8 +33,8 @@ class TPagesPrintout : public TPrintout {
 };
 
 TEST(FrameworkPrinter, PrintsEveryPageAtThePrintersResolutionIntoAPdf) {
-  const std::string dir = ::testing::TempDir() + "printer_test_" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const ScratchDirectory scratch;
+  const std::string dir = scratch.path();
   TPrinter printer;
   printer.SendToQueue = false;
   printer.SetOutputDirectory(dir);
@@ -48,7 +47,6 @@ TEST(FrameworkPrinter, PrintsEveryPageAtThePrintersResolutionIntoAPdf) {
   ASSERT_EQ(printer.GetOutputFile(), dir + "/Spot_diagram.pdf");
   std::error_code error;
   EXPECT_GT(std::filesystem::file_size(printer.GetOutputFile(), error), 100u);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {
@@ -69,8 +67,8 @@ TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {
 }
 
 TEST(FrameworkPrinter, ThePrintDialogCanCancelOrStartTheJob) {
-  const std::string dir = ::testing::TempDir() + "printer_dialog_test_" + std::to_string(::getpid());
-  std::filesystem::create_directories(dir);
+  const ScratchDirectory scratch;
+  const std::string dir = scratch.path();
   TPrinter printer;
   printer.SendToQueue = false;
   printer.SetOutputDirectory(dir);
@@ -84,7 +82,6 @@ TEST(FrameworkPrinter, ThePrintDialogCanCancelOrStartTheJob) {
     EXPECT_EQ(printout.printed.size(), ok ? 2u : 0u);
   }
   SetCommonDialogAnswerer({});
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

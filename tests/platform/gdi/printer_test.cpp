@@ -1,22 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/file_contents.h"
 
 namespace {
-
-std::string Contents(const std::string& path) {
-  std::string out;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return out;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-  std::fclose(f);
-  return out;
-}
 
 DOCINFO Document(const char* output) {
   DOCINFO info;
@@ -45,7 +34,7 @@ TEST(Printing, PagesBecomeAPdfAtThePrintersResolution) {
     EXPECT_GT(EndPage(printer), 0);
   }
   EXPECT_GT(EndDoc(printer), 0);
-  std::string pdf = Contents("printed.pdf");
+  std::string pdf = ReadBytes("printed.pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_NE(pdf.find("/Count 2"), std::string::npos);
   // 850 pixels at 100 dpi are 612 points.
@@ -90,7 +79,7 @@ TEST(Printing, WritePdfTakesAListOfPages) {
   for (Raster& r : pages) r.Resize(144, 72, 0xFFFFFF);
   std::string error;
   ASSERT_TRUE(WritePdf("three_pages.pdf", pages, 72, &error)) << error;
-  EXPECT_NE(Contents("three_pages.pdf").find("/Count 3"), std::string::npos);
+  EXPECT_NE(ReadBytes("three_pages.pdf").find("/Count 3"), std::string::npos);
   EXPECT_FALSE(WritePdf("none.pdf", {}, 72, &error));
   EXPECT_FALSE(std::filesystem::exists("none.pdf"));
 }

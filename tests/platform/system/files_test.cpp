@@ -15,6 +15,8 @@
 #include "platform/system/program_directory.h"
 #include "platform/system/program_start.h"
 #include "platform/system/temporary_directory.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -22,27 +24,12 @@ namespace fs = std::filesystem;
 
 class SystemTest : public ::testing::Test {
  protected:
-  SystemTest() {
-    dir_ = fs::temp_directory_path() /
-           ("ruv_system_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~SystemTest() override { fs::remove_all(dir_); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return scratch_ / name; }
   void Touch(const std::string& name, const std::string& text = "x") const {
     fs::create_directories(fs::path(Path(name)).parent_path());
     std::ofstream(Path(name)) << text;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path);
-    std::string s;
-    std::getline(in, s, '\0');
-    return s;
-  }
-  fs::path dir_;
+  ScratchDirectory scratch_;
 };
 
 TEST_F(SystemTest, NamesThatDoNotExistAsSpelledFindTheirEntryWithoutRegardToCase) {
@@ -103,7 +90,7 @@ TEST_F(SystemTest, DirectorySearchListsMatchingFilesSorted) {
   Touch("other.os");
   Touch(".undo9.os");
   fs::create_directory(Path("undo_dir.os"));
-  EXPECT_EQ(FindFilesByMask(dir_.string(), "undo*.os"),
+  EXPECT_EQ(FindFilesByMask(scratch_.path().string(), "undo*.os"),
             (std::vector<std::string>{"Undo2.os", "undo1.os"}));
   EXPECT_TRUE(FindFilesByMask(Path("nowhere"), "*.*").empty());
 }
@@ -115,19 +102,19 @@ TEST_F(SystemTest, AReplacedFileChangesOnlyWhenTheWriteCompletes) {
     std::fputs("half", f);
     return false;
   }));
-  EXPECT_EQ(Read(Path("settings.ini")), "old");
+  EXPECT_EQ(ReadBytes(Path("settings.ini")), "old");
   EXPECT_TRUE(WriteFileReplacing(Path("Settings.INI"),
                                  [](std::FILE* f) { return std::fputs("new", f) >= 0; }));
-  EXPECT_EQ(Read(Path("settings.ini")), "new");
+  EXPECT_EQ(ReadBytes(Path("settings.ini")), "new");
   struct stat st;
   ::stat(Path("settings.ini").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   // Nothing is left beside the file.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SystemTest, TheTemporaryDirectoryIsPrivate) {
-  const std::string base = dir_.string();
+  const std::string base = scratch_.path().string();
   const std::string mine = PrivateDirectoryIn(base);
   ASSERT_FALSE(mine.empty());
   struct stat st;

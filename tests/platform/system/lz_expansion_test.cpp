@@ -1,13 +1,14 @@
 #include "platform/system/lz_expansion.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <random>
 #include <string>
 
 #include "tests/platform/system/lz_test_encoder.h"
+#include "tests/support/file_contents.h"
+#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -113,18 +114,15 @@ TEST(LzExpansion, RandomDataAfterAHeaderNeverReadsOutside) {
 }
 
 TEST(LzExpansion, FilesArePlainOrCompressed) {
-  const std::string dir = ::testing::TempDir();
-  const std::string plain = dir + "/ruv_lz_plain_" + std::to_string(::getpid());
-  const std::string packed = dir + "/ruv_lz_packed_" + std::to_string(::getpid());
+  const ScratchDirectory scratch;
+  const std::string plain = scratch / "plain";
+  const std::string packed = scratch / "packed";
   const std::string content = "[Common]\nNray=5\n" + RandomBytes(3000, 9, 5);
   for (const auto& [path, bytes] : {std::pair{plain, content}, {packed, LzCompress(content)}}) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    WriteBytes(path, bytes);
     std::string read;
     EXPECT_TRUE(ReadFileExpanded(path, read));
     EXPECT_EQ(read, content);
-    std::remove(path.c_str());
   }
   std::string read;
   EXPECT_FALSE(ReadFileExpanded(plain + "_missing", read));
