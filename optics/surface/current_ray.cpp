@@ -2,6 +2,17 @@
 
 #include <cmath>
 
+TIntersectionPoint IntersectionPointOf(const TCurrentRay& ray) {
+  TIntersectionPoint p;
+  p.x = ray.Pos[0];
+  p.y = ray.Pos[1];
+  p.z = ray.Pos[2];
+  p.l = ray.Dir[0];
+  p.m = ray.Dir[1];
+  p.n = ray.Dir[2];
+  return p;
+}
+
 void InitRayAt(TCurrentRay& ray, double x, double y, double z) {
   ray = TCurrentRay{};
   ray.Pos[0] = x;

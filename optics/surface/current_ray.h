@@ -4,6 +4,8 @@
 // and to restore it, and kept in Mem<TCurrentRay> ray sets. Coordinates are
 // those of the system's global frame; x is the optical axis.
 
+#include "foundation/element_records.h"
+
 // Result codes of a surface operation, kept in TCurrentRay::Code.
 constexpr int RayPassed = 1;
 constexpr int RayStopped = 0;             // no usable intersection, or absorbed by a tube wall
@@ -28,6 +30,9 @@ struct TCurrentRay {
   // that its axial component is not negative; includes a hologram's phase term.
   double Step = 0.0;
 };
+
+// The ray's point and direction as the record of one intersection.
+TIntersectionPoint IntersectionPointOf(const TCurrentRay& ray);
 
 // Position (x, y, z), direction (0, 0, 1), Status 0, not lost, code 1,
 // LostSurface 0, Step 0.

@@ -169,7 +169,8 @@ int TraceGeneral(const TSurface& s, TCurrentRay& ray);
 // numerical solver: no rotation, and the constants of these shapes folded
 // into the general trace below.
 
-// The bound tests at the hit point (local z, y); false when they stop the ray.
+// The bound tests at the hit point (local z, y), on every path; false when they
+// stop the ray.
 inline bool PassesBounds(const TGeneralParameters& g, const double q[3], TCurrentRay& ray) {
   bool bounded = false;
   if (OutsideExternal(g, q[2], q[1])) {
@@ -361,21 +362,7 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
     n[2] = -n[2];
   }
 
-  bool bounded = false;
-  if (OutsideExternal(g, q[2], q[1])) {
-    bounded = true;
-    ray.Lost = 1;
-    ray.Code = RayOutsideBound;
-  } else if (g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle) {
-    ray.Lost = 0;
-    ray.Code = RayPassed;
-  }
-  if (InsideInternal(g, q[2], q[1])) {
-    bounded = true;
-    ray.Lost = 1;
-    ray.Code = RayInsideObscuration;
-  }
-  if (bounded && ray.Status == 0) return ray.Code;
+  if (!PassesBounds(g, q, ray)) return ray.Code;
 
   double mu = g.NBefore / g.NAfter;
   double sign = mu >= 0.0 ? 1.0 : -1.0;

@@ -18,15 +18,7 @@ int TracePartial(const TOpticalSystem& system, TCurrentRay& ray, int first, int 
   int k = 0;
   for (int i = first;; i += step) {
     if (system.Surface(i)->TraceParaxial(ray, backward) < 0) return 0;
-    if (record) {
-      TIntersectionPoint& p = records->data[k++];
-      p.x = ray.Pos[0];
-      p.y = ray.Pos[1];
-      p.z = ray.Pos[2];
-      p.l = ray.Dir[0];
-      p.m = ray.Dir[1];
-      p.n = ray.Dir[2];
-    }
+    if (record) records->data[k++] = IntersectionPointOf(ray);
     if (i == last) break;
   }
   if (!wasLost) {

@@ -27,14 +27,7 @@ class PointRecorder {
   }
 
   void Record(const TCurrentRay& ray) {
-    if (!Room()) return;
-    TIntersectionPoint& p = points_->data[count_++];
-    p.x = ray.Pos[0];
-    p.y = ray.Pos[1];
-    p.z = ray.Pos[2];
-    p.l = ray.Dir[0];
-    p.m = ray.Dir[1];
-    p.n = ray.Dir[2];
+    if (Room()) points_->data[count_++] = IntersectionPointOf(ray);
   }
 
   void End() {

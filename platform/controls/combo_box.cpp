@@ -57,12 +57,7 @@ LRESULT List(const ComboState& s, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0
 }
 
 std::string ItemText(const ComboState& s, int index) {
-  const LRESULT length = List(s, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  List(s, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return GetItemTextString(s.list, LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 // The field shows the chosen item.

@@ -32,12 +32,7 @@ int TComboBox::GetString(char* buffer, int index) const {
   return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
 }
 std::string TComboBox::GetString(int index) const {
-  const int length = GetStringLen(index);
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  GetString(text.data(), index);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return GetItemTextString(HWindow, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
 }
 int TComboBox::GetStringLen(int index) const {
   return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index)));

@@ -28,12 +28,7 @@ int TListBox::GetString(char* buffer, int index) const {
   return static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
 }
 std::string TListBox::GetString(int index) const {
-  const int length = GetStringLen(index);
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  GetString(text.data(), index);
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return GetItemTextString(HWindow, LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 int TListBox::GetStringLen(int index) const {
   return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index)));

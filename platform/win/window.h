@@ -201,6 +201,10 @@ int GetWindowText(HWND hwnd, LPSTR buffer, int size);
 int GetWindowTextLength(HWND hwnd);
 // The same as a string, for our own code.
 std::string GetWindowTextString(HWND hwnd);
+// One item's text of a list as a string: its length by the first message, then
+// the text by the second (LB_GETTEXTLEN and LB_GETTEXT, or the combo box's
+// pair); empty for an index the list does not have.
+std::string GetItemTextString(HWND list, UINT lengthMessage, UINT textMessage, int index);
 
 // A window's menu bar: the non-client area keeps SM_CYMENU for it; the menu
 // code draws and tracks it.

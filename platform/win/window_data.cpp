@@ -139,6 +139,16 @@ std::string GetWindowTextString(HWND hwnd) {
   return text;
 }
 
+std::string GetItemTextString(HWND list, UINT lengthMessage, UINT textMessage, int index) {
+  const LRESULT length = SendMessage(list, lengthMessage, static_cast<WPARAM>(index), 0);
+  if (length < 0) return {};
+  // One more for the NUL the control writes after the text.
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessage(list, textMessage, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(length));
+  return text;
+}
+
 HMENU GetMenu(HWND hwnd) {
   const Window* w = Find(hwnd);
   return w && !w->IsChild() ? w->menu : nullptr;

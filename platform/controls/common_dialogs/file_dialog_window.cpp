@@ -24,14 +24,7 @@ std::string CompactPath(const std::string& path) {
 }
 
 std::string ListItemText(HWND dialog, int id, int index) {
-  const LRESULT length =
-      SendDlgItemMessage(dialog, id, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length < 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendDlgItemMessage(dialog, id, LB_GETTEXT, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+  return GetItemTextString(GetDlgItem(dialog, id), LB_GETTEXTLEN, LB_GETTEXT, index);
 }
 
 }  // namespace

@@ -8,21 +8,11 @@
 #include <vector>
 
 #include "optics/glass/glass_name.h"
+#include "tests/optics/glass/glass_rows.h"
 #include "tests/optics/glass/test_files.h"
 #include "tools/catalog_builder/catalog_writer.h"
 
 namespace {
-
-TGlassRow Row(const std::string& name, double c0, const std::string& other = "") {
-  TGlassRow row;
-  row.Name = name;
-  row.OtherName = other;
-  row.Record.FormulaType = 1;
-  row.Record.LambdaMin = 0.4;
-  row.Record.LambdaMax = 0.8;
-  row.Record.C[0] = c0;
-  return row;
-}
 
 // A catalog of five glasses: one with another name, two that agree in their
 // first 8 characters.

@@ -7,21 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/optics/glass/glass_rows.h"
 #include "tests/optics/glass/test_files.h"
 #include "tools/catalog_builder/catalog_writer.h"
 
 namespace {
-
-TGlassRow Row(const std::string& name, double c0, const std::string& other = "") {
-  TGlassRow row;
-  row.Name = name;
-  row.OtherName = other;
-  row.Record.FormulaType = 1;
-  row.Record.LambdaMin = 0.4;
-  row.Record.LambdaMax = 0.8;
-  row.Record.C[0] = c0;
-  return row;
-}
 
 void Write(const std::filesystem::path& path, const std::vector<TGlassRow>& rows) {
   std::string error;
