@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/controls/common_dialogs/registered_message.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
+#include "platform/win/registered_message.h"
 
 DEFINE_RESPONSE_TABLE1(TEditSearch, TEdit)
   EV_COMMAND(CM_EDITFIND, CmEditFind),

@@ -37,6 +37,14 @@ struct RGBQUAD {
   BYTE rgbReserved = 0;
 };
 
+// A pixel of a 24-bit DIB row, in the byte order of the file.
+struct RGBTRIPLE {
+  BYTE rgbtBlue = 0;
+  BYTE rgbtGreen = 0;
+  BYTE rgbtRed = 0;
+};
+static_assert(sizeof(RGBTRIPLE) == 3, "24-bit rows are read as arrays of triples");
+
 // The header followed by its colour table.
 struct BITMAPINFO {
   BITMAPINFOHEADER bmiHeader;

@@ -12,6 +12,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/painting.h"
 #include "platform/win/rect.h"
+#include "platform/win/registered_message.h"
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_colors.h"
 #include "platform/win/system_metrics.h"

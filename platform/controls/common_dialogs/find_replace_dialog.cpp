@@ -9,7 +9,7 @@
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/controls/common_dialogs/dialog_controls.h"
-#include "platform/controls/common_dialogs/registered_message.h"
+#include "platform/win/registered_message.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"

@@ -15,7 +15,7 @@
 #include "platform/controls/common_dialogs/find_replace.h"
 #include "platform/controls/common_dialogs/open_file_name.h"
 #include "platform/controls/common_dialogs/print_dlg.h"
-#include "platform/controls/common_dialogs/registered_message.h"
+#include "platform/win/registered_message.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"

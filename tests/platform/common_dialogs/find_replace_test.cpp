@@ -8,7 +8,7 @@
 
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/common_dialogs/find_replace.h"
-#include "platform/controls/common_dialogs/registered_message.h"
+#include "platform/win/registered_message.h"
 #include "platform/win/window.h"
 
 namespace {

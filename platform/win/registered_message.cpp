@@ -1,4 +1,4 @@
-#include "platform/controls/common_dialogs/registered_message.h"
+#include "platform/win/registered_message.h"
 
 #include <strings.h>
 
