@@ -1,0 +1,114 @@
+#include "ui/glass/glass_folder.h"
+
+#include <algorithm>
+
+#include "foundation/not_enough_memory.h"
+#include "optics/glass/glass_name.h"
+#include "optics/system/optical_system.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/win.h"
+#include "ui/dialogs/message_queue.h"
+#include "ui/glass/catalog_info_dlg.h"
+#include "ui/glass/choose_glass_dlg.h"
+#include "ui/glass/glass_property_dlg.h"
+#include "ui/glass/properties_link.h"
+
+namespace {
+
+constexpr double kDefaultLambda = 0.54;  // micrometres
+constexpr double kDefaultWeight = 1.0;
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TGlassFolder, TBookMarkFolder)
+  EV_COMMAND(IDOK, CmOk),
+  EV_COMMAND(IDCANCEL, CmCancel),
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TGlassFolder::TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result)
+    : TBookMarkFolder(parent, "ChooseGlassFolder", IDC_PAGE_FRAME, 1),
+      SurfaceIndex(surfaceIndex),
+      System(system),
+      Result(result) {
+  GlassPage = new TChooseGlassDlg(this);
+  PropertyPage = new TGlassPropertyDlg(this);
+  InfoPage = new TCatalogInfoDlg(this);
+  AddPage(GlassPage, " Glass ");
+  AddPage(PropertyPage, " Property ");
+  AddPage(InfoPage, " Catalog Info ");
+}
+
+void TGlassFolder::SetupWindow() {
+  // The pages fill their lists from the spectrum during the base set-up, so
+  // an empty spectrum gets its line first.
+  Mem<TSpectralInfo>& spectrum = System->Info.Spectrum;
+  if (spectrum.nx * spectrum.ny == 0) {
+    if (spectrum.Allocate(1, 1)) {
+      spectrum.data[0].wavelength = kDefaultLambda;
+      spectrum.data[0].weight = kDefaultWeight;
+    } else {
+      ShowNotEnoughMemory();
+    }
+  }
+  const std::string& glass = System->Surface(SurfaceIndex)->General.Glass;
+  ChosenGlass = GlassNameOf(glass);
+  ChosenCatalog = CatalogNameOf(glass);
+  GlassPage->SetChosen(ChosenCatalog.c_str(), ChosenGlass.c_str());
+  TBookMarkFolder::SetupWindow();
+  SetFontToChildren(GetHandle(), nullptr);
+}
+
+void TGlassFolder::UpdateGlassList() {
+  SelectPageByDialog(GlassPage);
+  GlassPage->FillCatalogList();
+}
+
+int TGlassFolder::InsideProperties() const {
+  TSystemPropertiesLink* properties = SystemPropertiesFolder();
+  return properties && properties->glassFolder == this;
+}
+
+void TGlassFolder::Close() {
+  TSystemPropertiesLink* properties = SystemPropertiesFolder();
+  if (properties && properties->glassFolder == this) properties->glassFolder = nullptr;
+  Show(SW_HIDE);
+  // An Escape pressed to close the folder must not abort the next computation.
+  TMessageQueue queue;
+  queue.Start();
+  queue.CheckUserAbort();
+  queue.ResetUserAbort(0);
+  if (properties) properties->RefreshTableWindow();
+}
+
+void TGlassFolder::CmOk() {
+  if (Result) {
+    STRING& glass = System->Surface(SurfaceIndex)->General.Glass;
+    glass = ChosenCatalog.empty() ? ChosenGlass : ChosenGlass + "_" + ChosenCatalog;
+    *Result = CurrentIndex();
+  }
+  Close();
+  TDialog::CmOk();
+}
+
+void TGlassFolder::CmCancel() {
+  Close();
+  TDialog::CmCancel();
+}
+
+void TGlassFolder::EvDestroy() {
+  TSystemPropertiesLink* properties = SystemPropertiesFolder();
+  if (properties && properties->glassFolder == this) properties->glassFolder = nullptr;
+  TBookMarkFolder::EvDestroy();
+}
+
+void SpectralRangeOf(const TOpticalSystem& system, double* smallest, double* largest) {
+  const Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
+  const int count = spectrum.nx * spectrum.ny;
+  *smallest = *largest = 0.0;
+  for (int i = 0; i < count; ++i) {
+    const double lambda = spectrum.data[i].wavelength;
+    if (i == 0 || lambda < *smallest) *smallest = lambda;
+    if (i == 0 || lambda > *largest) *largest = lambda;
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// TGlassFolder: the folder in which the user picks the glass of a surface,
+// with a page of catalogs and their glasses, a page of the glass's
+// properties and a page of catalog information. It works on the program's
+// glass catalog and on the spectrum, temperature and pressure of the system.
+//
+// Opened with a result pointer (the element dialogs), it writes the chosen
+// glass into the surface when it closes by IDOK, and the index of the page
+// that was current. Opened from the properties folder, "Copy" writes the
+// glass into the surface of the selected table row at once.
+
+#include "foundation/string_class.h"
+#include "ui/dialogs/book_mark_folder.h"
+
+class TOpticalSystem;
+class TChooseGlassDlg;
+class TGlassPropertyDlg;
+class TCatalogInfoDlg;
+
+class TGlassFolder : public TBookMarkFolder {
+ public:
+  TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result);
+
+  void SetupWindow() override;
+  // Brings the glass page to the front and refills its catalog list, after
+  // the system's spectrum changed.
+  void UpdateGlassList();
+  // 1 while the properties folder has this folder open.
+  int InsideProperties() const;
+
+  void CmOk();
+  void CmCancel();
+  void EvDestroy();
+
+  int SurfaceIndex;
+  STRING ChosenGlass;    // glass name
+  STRING ChosenCatalog;  // catalog shown on the glass page
+  TOpticalSystem* System;
+  int* Result;
+  TChooseGlassDlg* GlassPage;
+  TGlassPropertyDlg* PropertyPage;
+  TCatalogInfoDlg* InfoPage;
+
+ private:
+  void Close();
+
+  DECLARE_RESPONSE_TABLE(TGlassFolder);
+};
+
+// The smallest and the largest wavelength of the system's spectral lines
+// (micrometres); both 0 without lines.
+void SpectralRangeOf(const TOpticalSystem& system, double* smallest, double* largest);

@@ -1,0 +1,27 @@
+#pragma once
+// What the glass folder needs of the system properties folder, which lives
+// in a layer above it: the properties folder implements this link and
+// registers it while it is open. The glass folder it opened works "inside the
+// system properties": it edits the surface of the selected table row and
+// keeps the table in step.
+
+class TGlassFolder;
+
+class TSystemPropertiesLink {
+ public:
+  virtual ~TSystemPropertiesLink() = default;
+
+  // Index of the surface in the selected row of the surfaces table.
+  virtual int SelectedSurface() = 0;
+  // Writes the surfaces table into the system (flag as the table defines it).
+  virtual void CommitTable(int flag) = 0;
+  virtual void FillTable() = 0;
+  virtual void RefreshTableWindow() = 0;
+
+  // The glass folder opened from the surfaces page; null when none is open.
+  TGlassFolder* glassFolder = nullptr;
+};
+
+// Null while no properties folder is open.
+TSystemPropertiesLink* SystemPropertiesFolder();
+void SetSystemPropertiesFolder(TSystemPropertiesLink* folder);
