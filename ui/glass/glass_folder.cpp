@@ -5,8 +5,11 @@
 #include "foundation/not_enough_memory.h"
 #include "optics/glass/glass_name.h"
 #include "optics/system/optical_system.h"
+#include "platform/controls/help_viewer.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/program_directory.h"
 #include "platform/win/win.h"
+#include "resources/glass_chooser_ids.h"
 #include "ui/dialogs/message_queue.h"
 #include "ui/glass/catalog_info_dlg.h"
 #include "ui/glass/choose_glass_dlg.h"
@@ -17,12 +20,14 @@ namespace {
 
 constexpr double kDefaultLambda = 0.54;  // micrometres
 constexpr double kDefaultWeight = 1.0;
+constexpr DWORD kHelpContext = 500;  // the topic of the glass chooser in the program's help
 
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TGlassFolder, TBookMarkFolder)
   EV_COMMAND(IDOK, CmOk),
   EV_COMMAND(IDCANCEL, CmCancel),
+  EV_COMMAND(IDC_GLASS_HELP, CmHelp),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -94,6 +99,11 @@ void TGlassFolder::CmOk() {
 void TGlassFolder::CmCancel() {
   Close();
   TDialog::CmCancel();
+}
+
+void TGlassFolder::CmHelp() {
+  const std::string helpFile = ProgramDirectory() + "/ruv.hlp";
+  WinHelp(GetHandle(), helpFile.c_str(), HELP_CONTEXT, kHelpContext);
 }
 
 void TGlassFolder::EvDestroy() {

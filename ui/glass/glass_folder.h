@@ -30,6 +30,7 @@ class TGlassFolder : public TBookMarkFolder {
 
   void CmOk();
   void CmCancel();
+  void CmHelp();
   void EvDestroy();
 
   int SurfaceIndex;

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/graphs/graph_window.h"
@@ -20,9 +19,6 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr std::size_t kLineRead = 254;
 constexpr std::size_t kFormatRoom = 256;
-// The default printer: A4 at 300 dots per inch.
-constexpr int kPrinterDpi = 300;
-constexpr int kA4Width = 2480, kA4Height = 3508;
 
 std::string Formatted(const char* format, va_list args) {
   std::vector<char> buffer(std::max(kFormatRoom, std::strlen(format) + 1));
@@ -182,8 +178,10 @@ void TOPrinterOutput::PrintItem(HDC dc, const RECT& band, TPrintCollection& item
   Crossing = rules[2];
 }
 
-void TOPrinterOutput::PrintPage(HDC dc, const RECT& band) {
-  for (auto& item : Items) PrintItem(dc, band, item);
+TOPrinterOutput::TOPrinterOutput(const char* title) : TPrintout(title) { SetBanding(true); }
+
+void TOPrinterOutput::PrintPage(int, TRect& rect, unsigned) {
+  for (auto& item : Items) PrintItem(*DC, rect, item);
 }
 
 // ---- the report ----
@@ -289,24 +287,7 @@ void TDirectPrint::SetRules(int flag) {
 }
 
 bool TDirectPrint::Print() {
-  HDC dc = CreatePrinterDC(kA4Width, kA4Height, kPrinterDpi);
-  const std::string output = output_.empty() ? out_.Title + ".pdf" : output_;
-  DOCINFO info;
-  info.lpszDocName = out_.Title.c_str();
-  info.lpszOutput = output.c_str();
-  bool ok = StartDoc(dc, &info) > 0;
-  if (ok) {
-    StartPage(dc);
-    const RECT band{0, 0, kA4Width, kA4Height};
-    out_.PrintPage(dc, band);
-    ok = EndPage(dc) > 0 && EndDoc(dc) > 0;
-  }
-  if (!ok) {
-    const std::string message = "The report could not be printed:\n" + PrintError(dc);
-    ::MessageBox(parent_ ? parent_->GetHandle() : nullptr, message.c_str(), "Error !",
-                 MB_OK | MB_ICONHAND);
-  }
-  DeleteDC(dc);
+  const bool printed = TPrinter::Print(parent_, out_, false);
   out_.Items.clear();
-  return ok;
+  return printed;
 }

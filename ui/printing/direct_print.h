@@ -1,6 +1,6 @@
 #pragma once
-// One-page reports printed straight to the default printer without a print
-// dialog: a list of items (text files, formatted lines, pictures of graph
+// One-page reports printed through the framework's printer with its current
+// settings, without a print dialog: a list of items (text files, formatted lines, pictures of graph
 // windows), each with a position in millimetres or screen pixels, an
 // alignment, a font and a size. Text may carry box drawing: the vertical
 // rule, horizontal rule and crossing characters are drawn as lines.
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/printer.h"
 #include "platform/framework/window.h"
 #include "ui/graphs/o_font.h"
 
@@ -32,13 +33,14 @@ struct TPrintCollection {
   int weight = 400;
 };
 
-// The page of a report: lays every item out on the printer's DC.
-class TOPrinterOutput {
+// The page of a report: lays every item out on the printer's DC, band by
+// band. The framework's defaults give it exactly one page.
+class TOPrinterOutput : public TPrintout {
  public:
-  explicit TOPrinterOutput(const char* title) : Title(title ? title : "") {}
-  void PrintPage(HDC dc, const RECT& band);
+  explicit TOPrinterOutput(const char* title);
+  // rect: the band in device pixels.
+  void PrintPage(int page, TRect& rect, unsigned flags) override;
 
-  std::string Title;
   std::vector<TPrintCollection> Items;
   int TabSize = 8;
   TOFont* CurrentFont = nullptr;
@@ -56,15 +58,15 @@ class TOPrinterOutput {
   RECT Place(int x, int y, int w, int h) const;
 };
 
-class TDirectPrint {
+class TDirectPrint : public TPrinter {
  public:
   TDirectPrint(TWindow* parent, const char* title);
 
-  // Prints the page and empties the list, so the object can build another
-  // report. The job goes to the title's PDF file unless SetOutput named one.
-  // Returns false, with the message shown, when the job failed.
+  using TPrinter::Print;
+  // Prints the page with the printer's current settings and empties the
+  // list, so the object can build another report. False, reported by the
+  // printer, when the job failed.
   bool Print();
-  void SetOutput(const std::string& path) { output_ = path; }
 
   void AddText(const char* fileName, int x, int y);
   void AddTextAt(const char* fileName, double x, double y);
@@ -91,5 +93,4 @@ class TDirectPrint {
 
   TOPrinterOutput out_;
   TWindow* parent_;
-  std::string output_;
 };

@@ -1,27 +1,31 @@
 #include "ui/text/o_editor.h"
 
 #include "platform/framework/command_enabler.h"
+#include "platform/framework/gadget.h"
+#include "platform/framework/gdi_object.h"
 #include "platform/win/win.h"
 #include "resources/ui_editor_ids.h"
 #include "ui/dialogs/file_name.h"
+#include "ui/printing/o_printer.h"
+#include "ui/text/printout_editor.h"
 
 namespace {
 
 constexpr const char* kAllFiles = "All Files  (*.*)|*.*|";
 constexpr std::size_t kFilterRoom = 255;    // characters without the terminator
 constexpr std::size_t kDirectoryRoom = 79;
-constexpr int kStatusHeight = 20;
-constexpr int kStatusId = 1;
+constexpr int kStatusFontHeight = -11;  // 8 points on the 96-dpi screen
 
 }  // namespace
 
-DEFINE_RESPONSE_TABLE1(TOEditor, TFrameWindow)
+DEFINE_RESPONSE_TABLE1(TOEditor, TDecoratedFrame)
   EV_COMMAND(CM_FILE_NEW, CmFileNew),
   EV_COMMAND(CM_FILE_SAVE, CmFileSave),
   EV_COMMAND(CM_FILE_OPEN, CmFileOpen),
   EV_COMMAND(CM_FILE_SAVEAS, CmFileSaveAs),
   EV_COMMAND(CM_EDIT_FINDNEXT, CmFindNext),
   EV_COMMAND(CM_EXIT_EDITOR, CmExit),
+  EV_COMMAND(CM_PRINT_FILE, CmPrint),
   EV_COMMAND_ENABLE(CM_PRINT_FILE, CeHasText),
   EV_COMMAND_ENABLE(CM_EDIT_FIND, CeHasText),
   EV_COMMAND_ENABLE(CM_EDIT_REPLACE, CeHasText),
@@ -30,9 +34,11 @@ END_RESPONSE_TABLE;
 
 TOEditor::TOEditor(TWindow* parent, const char* title, const char* text, const char* fileName,
                    int x, int y, int width, int height)
-    : TFrameWindow(parent, title,
-                   new TOEditFile(nullptr, 0, text ? text : "", 0, 0, 0, 0, fileName)),
-      filter_(kAllFiles) {
+    : TDecoratedFrame(parent, title,
+                      new TOEditFile(nullptr, 0, text ? text : "", 0, 0, 0, 0, fileName)),
+      filter_(kAllFiles),
+      status_(new TStatusBar(nullptr, TGadget::Recessed, 0,
+                             new TFont("MS Sans Serif", kStatusFontHeight, 0, 0, 0, FW_BOLD))) {
   editFile_ = static_cast<TOEditFile*>(GetClientWindow());
   Attr.Style = WS_VISIBLE | WS_OVERLAPPEDWINDOW;
   Attr.X = x == 0 ? CW_USEDEFAULT : x;
@@ -41,24 +47,15 @@ TOEditor::TOEditor(TWindow* parent, const char* title, const char* text, const c
   Attr.H = height == 0 ? kEditorDefaultHeight : height;
   AssignMenu(MAKEINTRESOURCE(IDM_EDITOR));
   Attr.AccelTable = MAKEINTRESOURCE(IDA_EDITOR);
-  status_ = new TStatic(this, kStatusId, "", 0, 0, 0, kStatusHeight);
+  Insert(*status_, Bottom);
 }
 
 void TOEditor::SetupWindow() {
-  TFrameWindow::SetupWindow();
+  TDecoratedFrame::SetupWindow();
   editFile_->Editor = this;
-  const TRect client = TWindow::GetClientRect();
-  status_->MoveWindow(0, client.bottom - kStatusHeight, client.Width(), kStatusHeight, true);
   editFile_->UpdateStatus();
 }
 
-TRect TOEditor::ClientArea() {
-  TRect r = TFrameWindow::ClientArea();
-  r.bottom -= kStatusHeight;
-  if (status_ && status_->GetHandle())
-    status_->MoveWindow(r.left, r.bottom, r.Width(), kStatusHeight, true);
-  return r;
-}
 
 void TOEditor::SetFilter(const char* filter) {
   filter_ = filter && *filter ? std::string(filter).substr(0, kFilterRoom) : kAllFiles;
@@ -74,12 +71,11 @@ void TOEditor::SetPrintFont(const TOFont& font) {
   customPrintFont_ = 1;
 }
 
-void TOEditor::SetStatusText(const char* text) {
-  if (status_ && status_->GetHandle()) status_->SetText(text);
-}
+void TOEditor::SetStatusText(const char* text) { status_->SetText(text); }
 
 std::string TOEditor::GetStatusText() const {
-  return status_ && status_->GetHandle() ? status_->GetText() : std::string();
+  const auto* text = dynamic_cast<const TTextGadget*>(status_->FirstGadget());
+  return text ? text->GetText() : std::string();
 }
 
 namespace {
@@ -122,3 +118,11 @@ void TOEditor::CmExit() {
 }
 
 void TOEditor::CeHasText(TCommandEnabler& ce) { ce.Enable(editFile_->GetTextLen() > 0); }
+
+bool TOEditor::CmPrint() {
+  const std::string text = editFile_->GetText();
+  const std::string& fileName = editFile_->GetFileName();
+  TPrintoutEditor printout("Editor", this, text.c_str(), fileName.c_str());
+  TOPrinter printer(1, nullptr);
+  return printer.Print(this, printout, true);
+}

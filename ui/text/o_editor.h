@@ -1,20 +1,21 @@
 #pragma once
-// TOEditor: the program's plain-text editor window: a frame whose client is
-// a TOEditFile, with a status line showing the caret's line and column,
-// new, save, find-next and printing commands. Other parts open it on files
-// of their own; the report text window derives from it.
+// TOEditor: the program's plain-text editor window: a decorated frame whose
+// client is a TOEditFile, with a status bar showing the caret's line and column,
+// new, save, find-next and printing (a banner and a title on the first
+// page). Other parts open it on files of their own; the report text window
+// derives from it.
 
 #include <string>
 
-#include "platform/framework/frame_window.h"
-#include "platform/framework/static.h"
+#include "platform/framework/decorated_frame.h"
+#include "platform/framework/gadget_window.h"
 #include "ui/graphs/o_font.h"
 #include "ui/text/o_edit_file.h"
 
 constexpr int kEditorDefaultWidth = 480;
 constexpr int kEditorDefaultHeight = 310;
 
-class TOEditor : public TFrameWindow {
+class TOEditor : public TDecoratedFrame {
  public:
   TOEditor(TWindow* parent, const char* title, const char* text, const char* fileName, int x = 0,
            int y = 0, int width = 0, int height = 0);
@@ -29,6 +30,10 @@ class TOEditor : public TFrameWindow {
   void SetPrintFont(const TOFont& font);
   void SetPrintBanner(int on) { printBanner_ = on; }
   void SetPrintTitle(int on) { printTitle_ = on; }
+  int GetPrintBanner() const { return printBanner_; }
+  int GetPrintTitle() const { return printTitle_; }
+  bool HasCustomPrintFont() const { return customPrintFont_ != 0; }
+  TOFont& GetPrintFont() { return printFont_; }
   void SetStatusText(const char* text);
   std::string GetStatusText() const;
   TOEditFile* EditFile() const { return editFile_; }
@@ -38,16 +43,16 @@ class TOEditor : public TFrameWindow {
   void CmFileOpen();
   void CmFileSaveAs();
   void CmFindNext() { editFile_->SearchNext(); }
+  // Prints the text through the print dialog; false when cancelled or failed.
+  bool CmPrint();
   void CmExit();
   void CeHasText(TCommandEnabler& ce);
 
  protected:
-  TRect ClientArea() override;
-
   TOEditFile* editFile_;
   std::string filter_;
   std::string directory_;
-  TStatic* status_ = nullptr;
+  TStatusBar* status_;
   TOFont printFont_{nullptr, 12, 0, 0};
   int customPrintFont_ = 0;
   int printBanner_ = 1;

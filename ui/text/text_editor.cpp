@@ -11,7 +11,7 @@ constexpr int kReportLeft = 50;  // pixels
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TTextEditor, TOEditor)
-  EV_COMMAND(CM_PRINT_FILE, CmPrintCommand),
+  EV_COMMAND(CM_PRINT_FILE, CmPrint),
 END_RESPONSE_TABLE;
 
 TTextEditor::TTextEditor(TWindow* parent, const char* title, const char* text,
@@ -23,7 +23,6 @@ bool TTextEditor::CmPrint() {
   // The file on disk must hold the text as edited.
   editFile_->CmFileSave();
   TDirectPrint report(Parent, printTitle_.c_str());
-  if (!output_.empty()) report.SetOutput(output_);
   report.AddText(reportFile_.c_str(), kReportLeft, 0);
   report.SetFont(&printFont_, 0.0f, 0.0f, 400);
   report.SetFontSize(printFontSize_);

@@ -15,18 +15,14 @@ class TTextEditor : public TOEditor {
   void SetFont(const TOFont& font) { printFont_ = font; }
   void SetTitle(const std::string& title) { printTitle_ = title; }
   void SetPrintFontSize(double size) { printFontSize_ = size; }
-  // Saves the edited text, then prints the file; the job's PDF goes to
-  // output when given.
+  // Saves the edited text, then prints the file.
   bool CmPrint();
-  void SetPrintOutput(const std::string& output) { output_ = output; }
-  void CmPrintCommand() { CmPrint(); }
 
  private:
   std::string reportFile_;
   std::string printTitle_;
   double printFontSize_ = 4.0;
   TOFont printFont_{"Courier New", 9, 0, 1};
-  std::string output_;
 
   DECLARE_RESPONSE_TABLE(TTextEditor);
 };

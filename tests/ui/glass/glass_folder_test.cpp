@@ -18,6 +18,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/program_directory.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_finder.h"
@@ -368,6 +369,14 @@ TEST_F(GlassChooser, CopyGivesTheSurfaceTheGlassAndClosesTheFolder) {
   EXPECT_EQ(system_.Surface(1)->General.Glass, "caf2_misc");
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(folder_->IsWindow());
+}
+
+TEST_F(GlassChooser, HelpAsksForTheProgramsHelpFile) {
+  Open();
+  ClickControl(folder_->GetDlgItem(IDC_GLASS_HELP));
+  // No help file is shipped yet: the viewer reports the one it was asked for.
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"Help: Cannot find the help file " + ProgramDirectory() +
+                                              "/ruv.hlp."}));
 }
 
 class FakeProperties : public TSystemPropertiesLink {

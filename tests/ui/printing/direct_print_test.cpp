@@ -4,37 +4,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/ui/printing/printed_pages.h"
+#include "tests/ui/printing/scoped_print_jobs.h"
 #include "ui/text/report_columns.h"
 
 namespace {
 
 constexpr int kDpi = 300;
 constexpr int kWidth = 2480, kHeight = 3508;
-
-int PdfPages(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  const std::string pdf = s.str();
-  int pages = 0;
-  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
-       at = pdf.find("/Type /Page", at + 1))
-    pages += pdf.compare(at, 12, "/Type /Pages") != 0;
-  return pages;
-}
-
-// Dark pixels of the page in a band of rows.
-int DarkInRows(const Raster& page, int top, int bottom, int left = 0, int right = kWidth) {
-  int n = 0;
-  for (int y = std::max(top, 0); y < std::min(bottom, page.height); ++y)
-    for (int x = left; x < std::min(right, page.width); ++x) n += (page.At(x, y) & 0xFF) < 128;
-  return n;
-}
 
 std::string WriteReport() {
   const std::string path = "aberrations_report.txt";
@@ -66,13 +47,15 @@ TEST(DirectPrint, RuledReportLinesBecomeLinesAndTextOnThePage) {
   item.x = 20.0;
   item.y = 20.0;
   page.Items.push_back(item);
-  HDC dc = CreatePrinterDC(kWidth, kHeight, kDpi);
+  TPrintDC dc(CreatePrinterDC(kWidth, kHeight, kDpi));
   DOCINFO info;
   info.lpszDocName = "Report";
   info.lpszOutput = "ruled_report.pdf";
   ASSERT_GT(StartDoc(dc, &info), 0);
   StartPage(dc);
-  page.PrintPage(dc, RECT{0, 0, kWidth, kHeight});
+  page.SetPrintParams(&dc, TSize(kWidth, kHeight));
+  TRect band(0, 0, kWidth, kHeight);
+  page.PrintPage(1, band, 0);
   const Raster raster = CopyDcPixels(dc);
   // The top of the page, where the report lies, for looking at.
   Raster head(raster);
@@ -83,7 +66,6 @@ TEST(DirectPrint, RuledReportLinesBecomeLinesAndTextOnThePage) {
   EXPECT_TRUE(WritePng("printed_report_top.png", head, &error)) << error;
   EndPage(dc);
   EXPECT_GT(EndDoc(dc), 0);
-  DeleteDC(dc);
   const int top = static_cast<int>(20.0 * kDpi / 25.4);
   const int line = static_cast<int>(4.0 * kDpi / 25.4);
   EXPECT_GT(DarkInRows(raster, top, top + line), 50);          // the title's text
@@ -102,18 +84,18 @@ TEST(DirectPrint, AlignmentPlacesItemsAndIsCarriedToTheNext) {
   EXPECT_EQ(report.Items()[0].text, "System Properties");
   EXPECT_EQ(report.Items()[1].text, "f' = 50.00 mm");
   EXPECT_EQ(report.Items()[1].alignment, kKeepAlignment);
-  report.SetOutput("layout_report.pdf");
-  std::filesystem::remove("layout_report.pdf");
+  const ScopedPrintJobs jobs;
   EXPECT_TRUE(report.Print());
   EXPECT_TRUE(report.Items().empty());  // emptied for the next report
-  EXPECT_EQ(PdfPages("layout_report.pdf"), 1);
+  EXPECT_EQ(report.GetOutputFile(), jobs.Pdf("Layout"));
+  EXPECT_EQ(PdfPages(report.GetOutputFile()), 1);
 }
 
 TEST(DirectPrint, AnEmptyReportPrintsAnEmptyPage) {
+  const ScopedPrintJobs jobs;
   TDirectPrint report(nullptr, "Empty");
-  report.SetOutput("empty_report.pdf");
   EXPECT_TRUE(report.Print());
-  EXPECT_EQ(PdfPages("empty_report.pdf"), 1);
+  EXPECT_EQ(PdfPages(jobs.Pdf("Empty")), 1);
 }
 
 TEST(DirectPrint, RulesOffPrintsTheRuleCharactersAsText) {
@@ -130,15 +112,16 @@ TEST(DirectPrint, RulesOffPrintsTheRuleCharactersAsText) {
     item.y = 10.0;
     item.rules = rules;
     page.Items.assign(1, item);
-    HDC dc = CreatePrinterDC(800, 400, kDpi);
+    TPrintDC dc(CreatePrinterDC(800, 400, kDpi));
     DOCINFO info;
     info.lpszOutput = "rules.pdf";
     StartDoc(dc, &info);
     StartPage(dc);
-    page.PrintPage(dc, RECT{0, 0, 800, 400});
+    page.SetPrintParams(&dc, TSize(800, 400));
+    TRect band(0, 0, 800, 400);
+    page.PrintPage(1, band, 0);
     const Raster r = CopyDcPixels(dc);
     AbortDoc(dc);
-    DeleteDC(dc);
     const int x0 = static_cast<int>(10.0 * kDpi / 25.4);
     const int cell = static_cast<int>(3.0 * kDpi / 25.4 * 0.6);
     // With rules the 'a' is suppressed under the rule's left half.

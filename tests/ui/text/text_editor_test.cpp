@@ -17,6 +17,8 @@
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/common_dialogs/file_dialog.h"
 #include "resources/ui_editor_ids.h"
+#include "tests/ui/printing/printed_pages.h"
+#include "tests/ui/printing/scoped_print_jobs.h"
 #include "ui/dialogs/file_name.h"
 #include "ui/dialogs/message_queue.h"
 #include "ui/text/report_columns.h"
@@ -139,10 +141,9 @@ TEST(ReportTextWindow, PrintsTheSavedReportWithRules) {
   auto* window = new TTextEditor(nullptr, "MTF sections", nullptr, report.c_str());
   ASSERT_TRUE(window->Create());
   window->SetTitle("MTF sections");
-  window->SetPrintOutput("mtf_sections.pdf");
-  std::filesystem::remove("mtf_sections.pdf");
+  const ScopedPrintJobs jobs;
   EXPECT_TRUE(window->CmPrint());
-  EXPECT_TRUE(std::filesystem::exists("mtf_sections.pdf"));
+  EXPECT_EQ(PdfPages(jobs.Pdf("MTF_sections")), 1);
   window->Destroy();
   delete window;
   SetMessageBoxAnswerer(nullptr);
