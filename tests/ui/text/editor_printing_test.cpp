@@ -1,5 +1,6 @@
 // The editor's printout: banner and title on the first page, the text below
-// them continued over as many pages as it needs, and the print command.
+// them continued over as many pages as it needs, and the print command, which
+// like the search commands waits for text.
 #include "ui/text/printout_editor.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/framework/command_enabler.h"
 #include "platform/gdi/gdi.h"
+#include "resources/ui_editor_ids.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
@@ -137,6 +140,19 @@ TEST_F(EditorPrinting, ThePrintCommandPrintsTheEditedTextAfterTheDialog) {
   SetCommonDialogAnswerer([](CommonDialog& dialog) { dialog.PressCancel(); });
   EXPECT_FALSE(editor->CmPrint());
   EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+TEST_F(EditorPrinting, PrintAndTheSearchCommandsWaitForText) {
+  for (const char* text : {"", "x"}) {
+    editor->EditFile()->SetText(text);
+    for (UINT id : {CM_PRINT_FILE, CM_EDIT_FIND, CM_EDIT_REPLACE, CM_EDIT_FINDNEXT}) {
+      TCommandEnabler enabler(id);
+      TEventInfo info(TEventKind::CommandEnable, 0, id);
+      ASSERT_TRUE(editor->Find(info)) << id;
+      TEventHandler::Dispatch(info, 0, reinterpret_cast<LPARAM>(&enabler));
+      EXPECT_EQ(enabler.IsEnabled(), *text != '\0') << id << " with \"" << text << '"';
+    }
+  }
 }
 
 }  // namespace
