@@ -1,0 +1,47 @@
+// Beams and cardinal planes in the editing view: the system traces and
+// places them in world coordinates; the view strokes them, labels the marks
+// and shows the advice when almost no ray gets through.
+
+#include "editor/edit_graph.h"
+#include "ui/graphs/yellow_window.h"
+
+namespace {
+
+// The advice sits centred on the anchor (bit 0) with its bottom edge there
+// (bit 3), and keeps its lines as they are.
+constexpr UINT kAdviceAnchor = 9;
+constexpr UINT kAdviceFormat = 0;
+
+}  // namespace
+
+TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
+  System = &system;
+  const TBeamPaths paths = system.TraceBeams(beams);
+  for (const TRayPath& path : paths.Paths) {
+    SetPen(path.PenStyle, 1, path.Color);
+    for (std::size_t i = 0; i < path.Points.size(); ++i)
+      LineTo(path.Points[i].x, path.Points[i].y, i > 0);
+  }
+  if (!paths.RaysDoNotPass()) return nullptr;
+  const TRect r = GetWindowRect();
+  auto* advice = new TYellowWindow(nullptr, kRaysDoNotPassText, kRaysDoNotPassBackground,
+                                   (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  advice->SetTextFormat(kAdviceFormat);
+  advice->SetAnchor(kAdviceAnchor);
+  advice->Create();
+  return advice;
+}
+
+void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
+  System = &system;
+  const ViewportMapping& m = Mapping();
+  for (const TCardinalMark& mark : system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0)) {
+    SetPen(PS_INSIDEFRAME, mark.PenWidth, mark.Color);
+    LineTo(mark.From.x, mark.From.y, 0);
+    LineTo(mark.To.x, mark.To.y, 1);
+    if (!mark.Label) continue;
+    const TPoint anchor = WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
+    SetTextColor(mark.Color);
+    TextOut(anchor.x + mark.LabelDx, anchor.y + mark.LabelDy, mark.Label, TA_LEFT | TA_BOTTOM);
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// TEditGraph: the editing view, the two-dimensional drawing of the edited
+// system. It owns no model data: it draws the system it is given, keeps a
+// pointer to it, and turns device points of its bitmap into the world points
+// the system's hit tests take.
+//
+// Looks: surfaces and rims in the contrast colour (black on a white
+// background, white otherwise) with a blue fill; the marked look of a
+// selection, as the editor passes it, yellow with a navy fill; holographic
+// surfaces red; the optical axis light grey.
+
+#include <memory>
+
+#include "optics/image/system_image.h"
+#include "ui/graphs/general_graph.h"
+
+class TYellowWindow;
+
+// The editing view's colours.
+constexpr COLORREF kEditFill = RGB(0, 0, 255);
+constexpr COLORREF kMarkedLine = RGB(255, 255, 0);
+constexpr COLORREF kMarkedFill = RGB(0, 0, 128);
+constexpr COLORREF kHolographicLine = RGB(255, 0, 0);
+constexpr COLORREF kAxisLine = RGB(192, 192, 192);
+
+class TEditGraph : public TGGraph {
+ public:
+  TEditGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
+             COLORREF background);
+  ~TEditGraph() override;
+
+  const char* GetClassName() override { return "TEditGraph"; }
+
+  // --- the system (system_view.cpp) --------------------------------------
+  // Redraws the whole view: elements in the given colours, then (frame != 0)
+  // the border and the axes, the optical axis, beams and cardinal planes.
+  void Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame);
+  // Viewport, world window of equal scales and, with axes, the axes.
+  void PrepareView(TSystemImage& system, int axes);
+  // Selects what lies under the device point p; the cursor shows the kind.
+  THitTestResult HitTest(TSystemImage& system, TPoint p);
+  // mode > 0 moves the selection from the drag origin to the device point p;
+  // the moved part is drawn in the colours inside a XOR frame. all redraws
+  // the whole view first.
+  void MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
+                     COLORREF cf, int all);
+  // Redraws the marked elements in the normal look and clears every mark.
+  void ClearSelection(TSystemImage& system);
+
+  // --- one element (element_view.cpp) -------------------------------------
+  // The element's region in bitmap pixels; null when no outline has points.
+  std::unique_ptr<TRegion> BuildRegion(const TOpticalElement& element);
+  // 1 when drawn; 0 without a region, or when an opening lies beyond reach.
+  int DrawElement(TSystemImage& system, const TOpticalElement& element, COLORREF cs, COLORREF ce,
+                  COLORREF cf);
+  // Draws the element over in the background colour.
+  void EraseElement(TSystemImage& system, const TOpticalElement& element);
+
+  // --- beams and cardinal planes (beam_view.cpp) --------------------------
+  // Every traced ray as a polyline in its beam's colour. When almost nothing
+  // gets through, opens the advice over the view and returns it; it closes
+  // and deletes itself when the user leaves it. Null otherwise.
+  TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
+  void DrawCardinalPlanes(TSystemImage& system);
+
+  // Black on a white background, else white.
+  COLORREF ContrastColor() const;
+  // Draw into the bitmap, the screen or both (kGraphToBitmap, kGraphToScreen).
+  void DrawInto(DWORD targets);
+
+  TSystemImage* System = nullptr;  // the system last drawn or hit-tested
+  int Panning = 0;                 // set while the user pans: no wait cursor
+};

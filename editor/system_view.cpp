@@ -1,0 +1,177 @@
+// The edited system in the editing view: the whole drawing, the view's
+// mapping and axes, and the view's side of hit tests and of moving and
+// clearing the selection, whose model side is TSystemImage's.
+
+#include <algorithm>
+#include <vector>
+
+#include "editor/edit_graph.h"
+#include "editor/edit_surface.h"
+#include "platform/win/cursor.h"
+#include "ui/graphs/axes.h"
+#include "ui/graphs/o_font.h"
+
+namespace {
+
+// Margins of the viewport in pixels: room for the axis labels at the left
+// and bottom.
+constexpr int kMarginLeft = 22, kMarginTop = 5, kMarginRight = 5, kMarginBottom = 17;
+// Axis labels are 0.7 of the system font's height.
+constexpr int kSystemFontHeight = 16;
+constexpr double kAxisFontScale = 0.7;
+constexpr int kAxisDivisions = 2;
+constexpr COLORREF kEmptyAxisLine = RGB(255, 255, 0);
+// The moved selection's frame keeps this many pixels off its outlines.
+constexpr int kFrameGap = 2;
+// Points of a surface's outline that bound it in the selection frame.
+constexpr int kFramePoints = 3;
+
+void SetCursorOf(LPCSTR name) {
+  ::SetCursor(::LoadCursor(nullptr, name));
+}
+
+// Grows the box by the top, middle and bottom of the surface's outline.
+void GrowBox(const TGraph& view, const TSurface& s, TRect& box) {
+  TPoint p[kFramePoints];
+  int n = kFramePoints;
+  if (!TEditSurface::BuildOutline(s, view, 1, p, &n) || n != kFramePoints) return;
+  for (const TPoint& q : p) {
+    box.left = std::min<int>(box.left, q.x);
+    box.right = std::max<int>(box.right, q.x);
+    box.top = std::min<int>(box.top, q.y);
+    box.bottom = std::max<int>(box.bottom, q.y);
+  }
+}
+
+}  // namespace
+
+void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame) {
+  System = &system;
+  const bool waitCursor = !system.BeamAnimation && !system.LensAnimation && !Panning;
+  if (waitCursor) SetCursorOf(IDC_WAIT);
+  DrawInto(kGraphToBitmap);
+  const COLORREF contrast = ContrastColor();
+  if (frame) {
+    // Resetting the pen clears the picture too.
+    SetPenColor(contrast);
+    ResetPen();
+    PrepareView(system, 0);
+  }
+  if (GetBackgroundColor() == RGB(255, 255, 255)) cs = ce = RGB(0, 0, 0);
+  for (int e = 0; e < system.ElementCount(); ++e)
+    DrawElement(system, system.Elements.data[e], cs, ce, cf);
+  if (frame) PrepareView(system, 1);
+  SetPen(PS_INSIDEFRAME, 1, kAxisLine);
+  const std::vector<DPOINT> axis = system.OpticalAxisPath();
+  for (std::size_t i = 0; i < axis.size(); ++i) LineTo(axis[i].x, axis[i].y, i > 0);
+  if (system.ShowCourseBeam) {
+    DrawBeams(system, system.Beams);
+    SetPenColor(contrast);
+  }
+  if (system.ShowCardinalPlanes) {
+    DrawCardinalPlanes(system);
+    SetPenColor(contrast);
+  }
+  DrawInto(kGraphToBitmap | kGraphToScreen);
+  CopyBitmapToWindow();
+  if (waitCursor) SetCursorOf(IDC_ARROW);
+}
+
+void TEditGraph::PrepareView(TSystemImage& system, int axes) {
+  System = &system;
+  const COLORREF contrast = ContrastColor();
+  SetPen(PS_INSIDEFRAME, 1, contrast);
+  SetViewport(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom, 1, 0);
+  const TSize bitmap = GetBitmapSize();
+  const TWorldRect w = system.ViewWindow(bitmap.cx, bitmap.cy);
+  SetWorldWindow(w.xMin, w.xMax, w.yMin, w.yMax);
+  if (!axes) return;
+  SetTextColor(contrast);
+  const TOFont font("MS Serif", static_cast<int>(kAxisFontScale * kSystemFontHeight));
+  const double stepZ = system.AutoAxesStep ? 0.0 : system.AxesStepZ;
+  const double stepY = system.AutoAxesStep ? 0.0 : system.AxesStepY;
+  system.AxesStepZ = DrawAxisX(*this, w.yMin, stepZ, kAxisDivisions, &font);
+  system.AxesStepY = DrawAxisY(*this, w.xMin, stepY, kAxisDivisions, &font);
+  if (system.GridAxes) {
+    SetPenColor(kAxisLine);
+    DrawScaleLinesX(*this, system.AxesStepZ, 0);
+    DrawScaleLinesY(*this, system.AxesStepY, 0);
+  }
+  if (system.Count() == 0) {
+    SetPenColor(kEmptyAxisLine);
+    LineTo(w.xMin, 0.0, 0);
+    LineTo(w.xMax, 0.0, 1);
+  }
+}
+
+THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
+  System = &system;
+  DPOINT world;
+  DeviceToWorld(p.x, p.y, &world.x, &world.y);
+  // A surface's band is a pixel wide on either side of its profile.
+  const double pixel = 1.0 / Mapping().ScaleX();
+  THitTestResult result = system.HitTest(world, pixel);
+  if (result.CursorKind == THitTestResult::Cursor::Arrow) SetCursorOf(IDC_ARROW);
+  return result;
+}
+
+void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
+                               COLORREF cf, int all) {
+  System = &system;
+  if (!system.SelectionFlag) return;
+  DPOINT c;
+  DeviceToWorld(p.x, p.y, &c.x, &c.y);
+  const bool moves = mode > 0 && (c.x != system.DragOrigin.x || c.y != system.DragOrigin.y);
+  if (IsFrameEnabled()) DrawFrame();
+  DrawInto(kGraphToBitmap);
+  // The moved part: the hit surface's element, or every selected element.
+  std::vector<const TOpticalElement*> moved;
+  const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
+                          system.HitElement < system.ElementCount();
+  for (int e = 0; e < system.ElementCount(); ++e)
+    if (oneSurface ? e == system.HitElement : system.Elements.data[e].Selected != 0)
+      moved.push_back(&system.Elements.data[e]);
+  if (moves)
+    for (const TOpticalElement* element : moved) EraseElement(system, *element);
+  system.MoveSelection(mode, c);
+  if (!system.SelectionFlag) return;  // the selection no longer fitted the system
+  if (all) {
+    const COLORREF contrast = ContrastColor();
+    Draw(system, contrast, contrast, kEditFill, all);
+    DrawInto(kGraphToBitmap);
+  }
+  TRect box(10000, 10000, 0, 0);
+  if (!system.ShowCourseBeam)
+    for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
+  if (oneSurface) {
+    GrowBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
+  } else {
+    for (const TOpticalElement* element : moved)
+      for (int k = 0; k < element->Count(); ++k) GrowBox(*this, *element->Surface(k), box);
+  }
+  DrawInto(kGraphToBitmap | kGraphToScreen);
+  if (all) CopyBitmapToWindow();
+  const TPoint a = DeviceToLocal(box.left - kFrameGap, box.top - kFrameGap);
+  const TPoint b = DeviceToLocal(box.right + kFrameGap, box.bottom + kFrameGap);
+  SetFrame(a.x, a.y, b.x, b.y);
+}
+
+void TEditGraph::ClearSelection(TSystemImage& system) {
+  System = &system;
+  std::vector<const TOpticalElement*> marked;
+  for (int e = 0; e < system.ElementCount(); ++e) {
+    const TOpticalElement& element = system.Elements.data[e];
+    bool any = element.Selected != 0;
+    for (int k = 0; k < element.Count(); ++k)
+      any = any || (element.Surface(k)->EditData && element.Surface(k)->EditData->Selected);
+    if (any) marked.push_back(&element);
+  }
+  system.ClearSelection();
+  const COLORREF contrast = ContrastColor();
+  for (const TOpticalElement* element : marked)
+    DrawElement(system, *element, contrast, contrast, kEditFill);
+  if (system.ShowCourseBeam) DrawBeams(system, system.Beams);
+  if (system.ShowCardinalPlanes) DrawCardinalPlanes(system);
+  if (IsFrameEnabled()) EnableFrame(0);
+  if (!system.ShowCourseBeam && !system.ShowCardinalPlanes) CopyBitmapToWindow();
+}

@@ -1,0 +1,165 @@
+// The edited system as the editing view draws it: every example system in
+// the normal look (PNG files in the test output), the marked look of a
+// selection, hit tests at device points, dragging, beams and their advice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/edit_surface.h"
+#include "editor_test_support.h"
+#include "ui/graphs/yellow_window.h"
+
+namespace {
+
+class SystemView : public EditViewTest {
+ protected:
+  // Middle of the axis between two surfaces, in device pixels.
+  TPoint Between(const TSurface& a, const TSurface& b) const {
+    return Device((a.GetOrigin().x + b.GetOrigin().x) / 2.0, 0.0);
+  }
+};
+
+TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
+  struct Case {
+    const char* name;
+    int elements;
+    bool lenses;  // filled blue; mirrors and planes are single surfaces
+    bool holographic;
+  };
+  for (const Case c :
+       {Case{"singlet", 3, true, false}, Case{"achromatic_doublet", 3, true, false},
+        Case{"cooke_triplet", 5, true, false}, Case{"double_gauss", 0, true, false},
+        Case{"newtonian_telescope", 4, false, false}, Case{"prism", 3, true, false},
+        Case{"cylindrical_lens", 3, true, false}, Case{"lens_array", 3, true, false},
+        Case{"holographic_lens", 3, true, true}}) {
+    SCOPED_TRACE(c.name);
+    TSystemImage system;
+    Open(system, c.name);
+    if (c.elements) {
+      EXPECT_EQ(system.ElementCount(), c.elements);
+    }
+    View();
+    Redraw(system);
+    Save(std::string("edit_view_") + c.name);
+    EXPECT_EQ(Count(kEditFill) > 200, c.lenses);
+    EXPECT_GT(Count(kWhite), 100);
+    EXPECT_GT(Count(kAxisLine), 50);
+    EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
+  }
+}
+
+TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  View(kWhite);
+  Redraw(system);
+  Save("edit_view_cooke_triplet_white");
+  EXPECT_GT(Count(kBlack), 500);
+  EXPECT_GT(Count(kEditFill), 200);
+}
+
+TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  TEditGraph& view = View();
+  Redraw(system);
+  const TSurface& s1 = *system.Surface(1);
+  const TSurface& s2 = *system.Surface(2);
+  const TSurface& s5 = *system.Surface(5);
+  const TSurface& s6 = *system.Surface(6);
+  struct Case {
+    TPoint p;
+    int element, surface;
+    const char* text;  // after the cursor's coordinates
+  };
+  const TPoint onS6 = Device(s6.GetOrigin().x, 0.0);
+  for (const Case c : {Case{Between(s1, s2), 1, -1, "    Element #1"},
+                       Case{Between(s5, s6), 3, -1, "    Element #3"},
+                       Case{onS6, 3, 1, "    Element #3, Surface #7"},
+                       Case{Device(-5.0, 30.0), -1, -1, ""}}) {
+    SCOPED_TRACE(c.text);
+    const THitTestResult r = view.HitTest(system, c.p);
+    EXPECT_EQ(view.System, &system);
+    EXPECT_EQ(system.HitElement, c.element);
+    EXPECT_EQ(system.HitSurface, c.surface);
+    const std::string text = r.StatusText.c_str();
+    EXPECT_EQ(text.rfind("Cursor:", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.find(';') + 1), c.text);
+  }
+}
+
+TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  TEditGraph& view = View();
+  Redraw(system);
+  const TPoint inside = Between(*system.Surface(1), *system.Surface(2));
+  view.HitTest(system, inside);
+  ASSERT_EQ(system.HitElement, 1);
+  view.MoveSelection(system, 0, inside, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  Save("edit_view_cooke_triplet_selected");
+  EXPECT_EQ(Pixel(inside.x, inside.y - 20), kMarkedFill);
+  EXPECT_GT(Count(kMarkedLine), 100);
+  EXPECT_TRUE(view.IsFrameEnabled());
+  // The frame lies around the lens's full height.
+  const TRect frame = view.GetFrame();
+  const TPoint top = view.DeviceToLocal(inside.x, Device(0.0, system.Surface(1)->General.DextY).y);
+  EXPECT_LT(frame.top, top.y);
+  EXPECT_GT(frame.top, top.y - 6);
+  // Mode 0 moved nothing.
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, system.Elements.data[1].Position.x);
+
+  view.ClearSelection(system);
+  Save("edit_view_cooke_triplet_cleared");
+  EXPECT_EQ(Pixel(inside.x, inside.y - 20), kEditFill);
+  EXPECT_EQ(Count(kMarkedFill), 0);
+  EXPECT_FALSE(view.IsFrameEnabled());
+  EXPECT_EQ(system.SelectionFlag, 0);
+}
+
+TEST_F(SystemView, DraggingMovesTheElementAndErasesItsOldPlace) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  TEditGraph& view = View();
+  Redraw(system);
+  const TPoint inside = Between(*system.Surface(5), *system.Surface(6));
+  view.HitTest(system, inside);
+  ASSERT_EQ(system.HitElement, 3);
+  const double x5 = system.Surface(5)->GetOrigin().x;
+  const TPoint up(inside.x, inside.y - 60);
+  view.MoveSelection(system, 3, up, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  Save("edit_view_cooke_triplet_dragged");
+  const double dy = 60.0 / view.Mapping().ScaleY();
+  EXPECT_NEAR(system.Surface(5)->GetOrigin().y, dy, 1e-9);
+  EXPECT_DOUBLE_EQ(system.Surface(5)->GetOrigin().x, x5);
+  EXPECT_EQ(Pixel(up.x, up.y), kMarkedFill);
+  // The old place is background now, except where the axis line crossed it.
+  EXPECT_EQ(Pixel(inside.x, inside.y + 20), kBlack);
+}
+
+TEST_F(SystemView, BeamsAreDrawnInTheirColours) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.ShowCourseBeam = 1;
+  View();
+  Redraw(system);
+  Save("edit_view_cooke_triplet_beams");
+  for (const COLORREF c : {BeamColor(0), BeamColor(1), BeamColor(2), BeamColor(3)})
+    EXPECT_GT(Count(c), 100) << std::hex << c;
+}
+
+TEST_F(SystemView, AdviceOnlyWhenAlmostNoRayPasses) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.ShowCourseBeam = 1;
+  TEditGraph& view = View();
+  EXPECT_EQ(view.DrawBeams(system, system.Beams), nullptr);
+  // A pinhole on the axis of the front lens lets only the axial chief ray in.
+  system.Surface(1)->General.DextY = 1e-6;
+  TYellowWindow* advice = view.DrawBeams(system, system.Beams);
+  ASSERT_NE(advice, nullptr);
+  EXPECT_TRUE(advice->IsWindow());
+  CloseAndDeleteWindow(advice);
+}
+
+}  // namespace
