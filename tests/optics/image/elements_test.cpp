@@ -21,10 +21,10 @@ class Grouping : public ImageTest, public ::testing::WithParamInterface<Grouping
 
 TEST_P(Grouping, ElementEndsWhereTheMediumBehindHasIndexOne) {
   TSystemImage system;
-  std::vector<SurfaceSpec> specs;
+  std::vector<SurfaceRow> rows;
   for (std::size_t i = 0; i < GetParam().glasses.size(); ++i)
-    specs.push_back({10.0 * static_cast<double>(i), GetParam().glasses[i]});
-  BuildSystem(system, specs);
+    rows.push_back({10.0 * static_cast<double>(i), GetParam().glasses[i]});
+  BuildSystem(system, rows);
   EXPECT_EQ(ElementSizes(system), GetParam().sizes);
   // Every surface belongs to exactly one element, in order.
   int next = 0;

@@ -8,7 +8,7 @@
 
 namespace {
 
-std::vector<SurfaceSpec> CurvedSinglet() {
+std::vector<SurfaceRow> CurvedSinglet() {
   return {{0.0, "1", 5.0}, {10.0, "1.5", 10.0, 50.0}, {15.0, "1", 10.0, -50.0}, {100.0, "1"}};
 }
 

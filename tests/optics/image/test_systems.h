@@ -13,7 +13,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/scratch_directory.h"
 
-struct SurfaceSpec {
+struct SurfaceRow {
   double x;           // vertex along the axis
   const char* glass;  // medium behind: a bare index, "refl"
   double halfSize = 10.0;
@@ -21,13 +21,13 @@ struct SurfaceSpec {
 };
 
 // Plane or spherical surfaces on the axis; prepared, with elements.
-inline void BuildSystem(TSystemImage& system, const std::vector<SurfaceSpec>& specs) {
-  for (const SurfaceSpec& spec : specs) {
-    auto* s = new TSurface(spec.x, 0.0, 0.0);
-    s->General.TypeAspher = spec.radius == 0.0 ? ShapePlane : ShapeSphere;
-    s->General.R = spec.radius;
-    s->General.DextY = spec.halfSize;
-    s->General.Glass = spec.glass;
+inline void BuildSystem(TSystemImage& system, const std::vector<SurfaceRow>& rows) {
+  for (const SurfaceRow& row : rows) {
+    auto* s = new TSurface(row.x, 0.0, 0.0);
+    s->General.TypeAspher = row.radius == 0.0 ? ShapePlane : ShapeSphere;
+    s->General.R = row.radius;
+    s->General.DextY = row.halfSize;
+    s->General.Glass = row.glass;
     system.AddSurface(s);
   }
   system.Info.LambdaW = 0.54;  // inside the default spectrum
@@ -37,12 +37,12 @@ inline void BuildSystem(TSystemImage& system, const std::vector<SurfaceSpec>& sp
 
 // Object plane, a lens 10..15 of index 1.5, image plane: elements
 // {object}, {lens}, {image}.
-inline std::vector<SurfaceSpec> SingletSpecs() {
+inline std::vector<SurfaceRow> SingletSpecs() {
   return {{0.0, "1"}, {10.0, "1.5"}, {15.0, "1"}, {100.0, "1"}};
 }
 
 // Object, singlet, a cemented doublet and the image: five elements.
-inline std::vector<SurfaceSpec> ZoomSpecs() {
+inline std::vector<SurfaceRow> ZoomSpecs() {
   return {{0.0, "1", 10.0}, {10.0, "1.5"}, {15.0, "1"}, {30.0, "1.6"},
           {33.0, "1.5"},    {36.0, "1"},   {60.0, "1"}, {100.0, "1", 20.0}};
 }

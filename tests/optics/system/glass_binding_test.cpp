@@ -28,25 +28,25 @@ TEST(GlassBinding, BareIndices) {
   };
   for (const Case c : {Case{"1.5", 1.5, false}, Case{"0.5", 1.0, true}, Case{"12", 1.0, true}}) {
     TOpticalSystem system;
-    AddSpecSurface(system, {0, 0, "", 10});
-    AddSpecSurface(system, {10, 0, c.glass, 10});
-    AddSpecSurface(system, {20, 0, "", 10});
+    AddRowSurface(system, {0, 0, "", 10});
+    AddRowSurface(system, {10, 0, c.glass, 10});
+    AddRowSurface(system, {20, 0, "", 10});
     const std::string missing = ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
     EXPECT_EQ(system.Surface(1)->General.NAfter, c.index) << c.glass;
     EXPECT_EQ(missing, c.missing ? std::string(c.glass) : std::string()) << c.glass;
   }
   TOpticalSystem system;
-  AddSpecSurface(system, {0, 0, "", 10});
-  AddSpecSurface(system, {10, 0, "1.5", 10});
+  AddRowSurface(system, {0, 0, "", 10});
+  AddRowSurface(system, {10, 0, "1.5", 10});
   ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
   EXPECT_EQ(system.Surface(1)->General.Glass, "1.500000 ");
 }
 
 TEST(GlassBinding, MissingGlassStopsThePreparationWithAWarning) {
   TOpticalSystem system;
-  AddSpecSurface(system, {0, 0, "", 10});
-  AddSpecSurface(system, {10, 0, "0.5", 10});
-  AddSpecSurface(system, {20, 0, "", 10});
+  AddRowSurface(system, {0, 0, "", 10});
+  AddRowSurface(system, {10, 0, "0.5", 10});
+  AddRowSurface(system, {20, 0, "", 10});
   EXPECT_EQ(PrepareSystem(system, 0.0, 1, 0), -1);
 }
 
