@@ -1,4 +1,4 @@
-#include "tests/platform/display/xvfb_server.h"
+#include "tests/support/xvfb_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -87,7 +87,8 @@ XvfbServer::XvfbServer() {
     error_ = "Xvfb did not report a display";
     return;
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  display_ = number.substr(0, number.find('\n'));
+  display_.insert(display_.begin(), ':');
 }
 
 XvfbServer::~XvfbServer() {

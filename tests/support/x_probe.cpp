@@ -1,4 +1,4 @@
-#include "tests/platform/display/x_probe.h"
+#include "tests/support/x_probe.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -60,4 +60,11 @@ Raster XProbe::Grab(unsigned long xid) const {
     for (int x = 0; x < a.width; ++x) shot.At(x, y) = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
   XDestroyImage(image);
   return shot;
+}
+
+int DifferentPixels(const Raster& a, const Raster& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
+  return n;
 }
