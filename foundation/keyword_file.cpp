@@ -1,6 +1,5 @@
 #include "foundation/keyword_file.h"
 
-#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <cstring>
 
 #include "platform/system/files.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -16,8 +16,10 @@ constexpr int kTableGrowth = 10;
 // The end of the text counts as a delimiter too: strchr finds the terminator.
 bool IsDelimiter(char c) { return std::strchr("(){}=;,!/\"\n", c) != nullptr; }
 
+// Identifiers and section lines compare in the platform's lower case, which
+// knows the letters of the whole character set, not only ASCII.
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  CharLowerA(text.data());
   return text;
 }
 

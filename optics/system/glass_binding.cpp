@@ -9,6 +9,7 @@
 #include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/surface_placement.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -19,13 +20,16 @@ void AppendOnce(std::string& list, const std::string& glass) {
 }
 
 // The glass of a catalog glass string, or null for bare indices, mirrors,
-// unknown glasses and while no catalog object exists.
+// unknown glasses and while no catalog object exists. Catalogs keep their
+// names in the OEM character set.
 std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string& glass) {
   const std::string catalog = CatalogNameOf(glass);
   TGlassCatalog* catalogs = ProgramGlassCatalog();
   if (catalog.empty() || !catalogs) return nullptr;
   catalogs->SetCatalog(catalog.c_str());
-  return catalogs->CreateGlassInfo(GlassNameOf(glass).c_str());
+  std::string name = GlassNameOf(glass).c_str();
+  CharToOemA(name.c_str(), name.data());
+  return catalogs->CreateGlassInfo(name.c_str());
 }
 
 void ScaleCoefficients(TSurface& s, double k) {

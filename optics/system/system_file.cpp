@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
+#include "platform/win/character_sets.h"
 #include "platform/win/message_beep.h"
 
 namespace {
@@ -43,7 +43,7 @@ constexpr int kMaxNodes = 2048;
 constexpr double kReferenceTemperature = 20.0;  // degrees Celsius of the stored geometry
 
 std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  CharLowerA(text.data());
   return text;
 }
 

@@ -18,7 +18,11 @@ int BitsFor(UINT numColors) {
 }  // namespace
 
 TDib::TDib(int width, int height, UINT numColors, UINT mode)
-    : Dib(width, height, BitsFor(numColors)), Mode(mode) {}
+    : Dib(width, height, BitsFor(numColors)), Mode(mode) {
+  if (Mode != DIB_PAL_COLORS || !IsOK()) return;
+  WORD* index = reinterpret_cast<WORD*>(Dib.Colors());
+  for (int i = 0; i < NumColors(); ++i) index[i] = static_cast<WORD>(i);
+}
 
 TDib::TDib(const char* fileName) {
   if (!ReadBmpFile(fileName ? fileName : "", &Dib, &Error)) Dib = PackedDib();

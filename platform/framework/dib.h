@@ -14,7 +14,9 @@ class TModule;
 
 class TDib {
  public:
-  // A blank DIB; numColors 0 means none (more than 8 bits per pixel).
+  // A blank DIB; numColors 0 means none (more than 8 bits per pixel). With
+  // DIB_PAL_COLORS the colour table holds the indices 0, 1, ... into the
+  // palette of the DC it is drawn on, else black entries.
   TDib(int width, int height, UINT numColors, UINT mode = DIB_RGB_COLORS);
   explicit TDib(const char* fileName);
   TDib(const TModule& module, const char* resourceName);
@@ -37,6 +39,9 @@ class TDib {
   TSize Size() const { return TSize(Width(), Height()); }
   int BitsPixel() const { return IsOK() ? Dib.Info()->bmiHeader.biBitCount : 0; }
   int NumColors() const;
+  // How the colour table is read when drawing: DIB_RGB_COLORS (RGB quads)
+  // or DIB_PAL_COLORS (WORD indices into the DC's palette). Setting it
+  // leaves the table as it is.
   UINT Usage() const { return Mode; }
   void SetMode(UINT mode) { Mode = mode; }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The largest page number the print data can hold.
+constexpr int kLastPageNumber = 0xFFFF;
+
 // A title as a file name: letters, digits and a few marks kept.
 std::string FileNameOf(const std::string& title) {
   std::string name;
@@ -21,6 +24,15 @@ std::string FileNameOf(const std::string& title) {
 }
 
 }  // namespace
+
+int Escape(HDC dc, int escape, int, const void*, void* outData) {
+  if (escape != GETPHYSPAGESIZE || outData == nullptr || ::GetDeviceCaps(dc, TECHNOLOGY) != DT_RASPRINTER)
+    return 0;
+  auto& size = *static_cast<POINT*>(outData);
+  size.x = ::GetDeviceCaps(dc, PHYSICALWIDTH);
+  size.y = ::GetDeviceCaps(dc, PHYSICALHEIGHT);
+  return 1;
+}
 
 TPrintout::TPrintout(const char* title) : Title(title ? title : "") {}
 
@@ -53,6 +65,11 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   Error = 0;
   int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
   printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
+  // A printout without a page range doesn't know its pages beforehand: the
+  // dialog offers no page numbers, and pages follow from 1 while it has them.
+  const bool pageRange = minPage > 0 && maxPage >= minPage;
+  if (pageRange) Data.Flags &= ~PD_NOPAGENUMS;
+  else Data.Flags |= PD_NOPAGENUMS;
   Data.MinPage = minPage;
   Data.MaxPage = maxPage;
   Data.FromPage = selFrom > 0 ? selFrom : minPage;
@@ -77,8 +94,8 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   std::unique_ptr<TPrintDC> owned(Data.TransferDC());  // deleted when the job is done
   TPrintDC& dc = *owned;
   const TSize pageSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-  int from = minPage, to = maxPage;
-  if (Data.Flags & PD_PAGENUMS) {
+  int from = pageRange ? minPage : 1, to = pageRange ? maxPage : kLastPageNumber;
+  if (pageRange && (Data.Flags & PD_PAGENUMS)) {
     from = std::max(minPage, Data.FromPage);
     to = std::min(maxPage, Data.ToPage);
   } else if ((Data.Flags & PD_SELECTION) && selFrom > 0) {

@@ -10,6 +10,12 @@
 #include "platform/framework/print_dialog.h"
 #include "platform/framework/window.h"
 
+// Printer escapes: GETPHYSPAGESIZE writes the whole sheet's width and height
+// in device units into a POINT. The result is positive when done, 0 for an
+// escape the DC doesn't know or a DC that is no printer.
+constexpr int GETPHYSPAGESIZE = 12;
+int Escape(HDC dc, int escape, int inCount, const void* inData, void* outData);
+
 class TPrintout {
  public:
   explicit TPrintout(const char* title);

@@ -1,24 +1,11 @@
 #include "platform/gdi/dc_data.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/gdi/handle_table.h"
+#include "platform/system/mul_div.h"
 
 namespace gdi {
-namespace {
-
-// a * b / c rounded half away from zero, as the mapping of coordinates wants.
-int MulDivRound(long long a, long long b, long long c) {
-  if (c == 0) return 0;
-  long long n = a * b;
-  bool negative = (n < 0) != (c < 0);
-  long long q = (std::llabs(n) + std::llabs(c) / 2) / std::llabs(c);
-  return static_cast<int>(negative ? -q : q);
-}
-
-}  // namespace
-
 namespace {
 std::vector<DeviceContext*>& Registry() {
   static std::vector<DeviceContext*> dcs;
@@ -88,9 +75,9 @@ POINT DeviceContext::ToDevice(int x, int y) const {
     p.x = x - s.window_origin.x + s.viewport_origin.x;
     p.y = y - s.window_origin.y + s.viewport_origin.y;
   } else {
-    p.x = MulDivRound(x - s.window_origin.x, s.viewport_extent.cx, s.window_extent.cx) +
+    p.x = MulDiv(x - s.window_origin.x, s.viewport_extent.cx, s.window_extent.cx) +
           s.viewport_origin.x;
-    p.y = MulDivRound(y - s.window_origin.y, s.viewport_extent.cy, s.window_extent.cy) +
+    p.y = MulDiv(y - s.window_origin.y, s.viewport_extent.cy, s.window_extent.cy) +
           s.viewport_origin.y;
   }
   return p;
@@ -99,19 +86,19 @@ POINT DeviceContext::ToDevice(int x, int y) const {
 POINT DeviceContext::ToLogical(int x, int y) const {
   const DcState& s = state;
   POINT p;
-  p.x = MulDivRound(x - s.viewport_origin.x, s.window_extent.cx, s.viewport_extent.cx) +
+  p.x = MulDiv(x - s.viewport_origin.x, s.window_extent.cx, s.viewport_extent.cx) +
         s.window_origin.x;
-  p.y = MulDivRound(y - s.viewport_origin.y, s.window_extent.cy, s.viewport_extent.cy) +
+  p.y = MulDiv(y - s.viewport_origin.y, s.window_extent.cy, s.viewport_extent.cy) +
         s.window_origin.y;
   return p;
 }
 
 int DeviceContext::LengthToDeviceX(int length) const {
-  return MulDivRound(length, state.viewport_extent.cx, state.window_extent.cx);
+  return MulDiv(length, state.viewport_extent.cx, state.window_extent.cx);
 }
 
 int DeviceContext::LengthToDeviceY(int length) const {
-  return MulDivRound(length, state.viewport_extent.cy, state.window_extent.cy);
+  return MulDiv(length, state.viewport_extent.cy, state.window_extent.cy);
 }
 
 std::uint32_t DeviceContext::Resolve(COLORREF color) const {

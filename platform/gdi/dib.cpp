@@ -168,12 +168,13 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start_scan, UINT lines, void* bits, 
   if (!ValidDibHeader(h)) return 0;
   h.biSizeImage = static_cast<DWORD>(DibRowBytes(width, h.biBitCount) * height);
   if (h.biBitCount <= 8) {
-    std::vector<RGBQUAD> table = DefaultTable(h.biBitCount, dc);
     BYTE* after = reinterpret_cast<BYTE*>(info) + h.biSize;
     if (usage == DIB_PAL_COLORS) {
+      // Every index names the entry of the DC's palette of the same number.
       WORD* index = reinterpret_cast<WORD*>(after);
-      for (std::size_t i = 0; i < table.size(); ++i) index[i] = static_cast<WORD>(i);
+      for (int i = 0; i < 1 << h.biBitCount; ++i) index[i] = static_cast<WORD>(i);
     } else {
+      std::vector<RGBQUAD> table = DefaultTable(h.biBitCount, dc);
       std::copy(table.begin(), table.end(), reinterpret_cast<RGBQUAD*>(after));
     }
   }
@@ -181,7 +182,7 @@ int GetDIBits(HDC hdc, HBITMAP bitmap, UINT start_scan, UINT lines, void* bits, 
   int first = static_cast<int>(start_scan);
   int count = std::min<int>(static_cast<int>(lines), height - first);
   if (first < 0 || count <= 0) return 0;
-  EncodeDibRows(bm->raster, info, first, count, bits);
+  EncodeDibRows(bm->raster, info, usage, dc, first, count, bits);
   return count;
 }
 

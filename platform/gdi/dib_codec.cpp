@@ -91,12 +91,13 @@ void DecodeDibRows(const BITMAPINFO* info, const void* bits, UINT usage, const D
   }
 }
 
-void EncodeDibRows(const Raster& raster, const BITMAPINFO* info, int first, int count, void* bits) {
+void EncodeDibRows(const Raster& raster, const BITMAPINFO* info, UINT usage, const DeviceContext* dc,
+                   int first, int count, void* bits) {
   const BITMAPINFOHEADER& h = info->bmiHeader;
   int width = h.biWidth;
   int height = std::abs(h.biHeight);
   int stride = DibRowBytes(width, h.biBitCount);
-  std::vector<std::uint32_t> colors = DibColors(info, DIB_RGB_COLORS, nullptr);
+  std::vector<std::uint32_t> colors = DibColors(info, usage, dc);
   // The nearest table entry of each pixel value, remembered while encoding.
   auto nearest = [&](std::uint32_t p) {
     unsigned best = 0;

@@ -18,7 +18,10 @@ std::vector<std::uint32_t> DibColors(const BITMAPINFO* info, UINT usage, const D
 // first stored row) into a top-down raster of the whole DIB.
 void DecodeDibRows(const BITMAPINFO* info, const void* bits, UINT usage, const DeviceContext* dc,
                    int first, int count, Raster& out);
-// Encodes rows of a top-down raster into DIB scan lines [first, first + count).
-void EncodeDibRows(const Raster& raster, const BITMAPINFO* info, int first, int count, void* bits);
+// Encodes rows of a top-down raster into DIB scan lines [first, first + count);
+// below 24 bits each pixel takes the nearest colour of the table (read with
+// the given usage).
+void EncodeDibRows(const Raster& raster, const BITMAPINFO* info, UINT usage, const DeviceContext* dc,
+                   int first, int count, void* bits);
 
 }  // namespace gdi

@@ -37,6 +37,8 @@ TEST(KeywordFileReading, SectionsAreFoundByTheirWholeLineWithoutRegardToCase) {
       {"[Common] \nTemperature=25\n", "[Common]", 0, -1},
       {"[Other]\nTemperature=25\n[Common]\nTemperature=30\n", "[common]", 1, 30},
       {"[Common]\r\nTemperature=35\r\n", "[Common]", 1, 35},
+      // Letters beyond ASCII change case too (Windows-1252 \xC9 and \xE9).
+      {"[MESUR\xC9]\nTemperature=45\n", "[mesur\xE9]", 1, 45},
       // A section line that ends the file without a line end is still found.
       {"[Other]\nx=1\n[Common]", "[Common]", 1, -1},
       {"[Common]\nx=1\n^\nTemperature=40\n[Next]\nTemperature=50\n", "[Next]", 1, 50},

@@ -7,48 +7,47 @@
 
 #include "platform/gdi/gdi.h"
 
-namespace {
+TODib::TODib(int width, int height) : TDib(width, height, 0) { Cache(); }
 
-constexpr DWORD kSrcCopy = 0x00CC0020;
-
-}  // namespace
-
-TODib::TODib(int width, int height) : TODib(width, height, 24) {}
+TODib::TODib(int width, int height, int nColors, UINT mode)
+    : TDib(width, height, static_cast<UINT>(nColors), mode) {
+  Cache();
+}
 
 TODib::TODib(int width, int height, int bitsPerPixel)
-    : bits_(bitsPerPixel), stride_(DibRowBytes(width, bitsPerPixel)), width_(width), height_(height) {
-  const int colors = bitsPerPixel <= 8 ? 1 << bitsPerPixel : 0;
-  info_.assign(sizeof(BITMAPINFOHEADER) + static_cast<std::size_t>(colors) * sizeof(RGBQUAD), 0);
-  auto* header = reinterpret_cast<BITMAPINFOHEADER*>(info_.data());
-  *header = BITMAPINFOHEADER();
-  header->biWidth = width;
-  header->biHeight = height;
-  header->biBitCount = static_cast<WORD>(bitsPerPixel);
-  header->biSizeImage = static_cast<DWORD>(stride_ * height);
-  header->biClrUsed = static_cast<DWORD>(colors);
-  auto* table = reinterpret_cast<RGBQUAD*>(info_.data() + sizeof(BITMAPINFOHEADER));
+    : TDib(width, height, bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0u) {
+  Cache();
+  RGBQUAD* table = GetColors();
+  const int colors = NumColors();
   for (int i = 0; i < colors; ++i) {
     const BYTE grey = static_cast<BYTE>(colors > 1 ? i * 255 / (colors - 1) : 0);
     table[i] = RGBQUAD{grey, grey, grey, 0};
   }
-  pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height), 0);
 }
 
-int TODib::SetDIBitsToDevice(HDC dc, int x, int y, const RECT* source) const {
-  const RECT whole{0, 0, width_, height_};
-  const RECT& r = source ? *source : whole;
-  const int h = r.bottom - r.top;
-  return ::SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(r.right - r.left), static_cast<DWORD>(h),
-                             r.left, height_ - (r.top + h), 0, static_cast<UINT>(height_),
-                             pixels_.data(), Info(), DIB_RGB_COLORS);
+TODib::TODib(const TODib& other) : TDib(other) { Cache(); }
+
+void TODib::Cache() {
+  // Readers that copy the header size its colour table by biClrUsed.
+  if (IsOK() && BitsPixel() <= 8) GetInfoHeader()->biClrUsed = static_cast<DWORD>(NumColors());
+  pixels_ = static_cast<std::uint8_t*>(GetBits());
+  bits_ = BitsPixel();
+  width_ = Width();
+  height_ = Height();
+  stride_ = DibRowBytes(width_, bits_);
+  penX_ = 0;
+  penY_ = 0;
 }
 
-int TODib::StretchToDevice(HDC dc, const RECT& d, const RECT* source) const {
-  const RECT whole{0, 0, width_, height_};
-  const RECT& s = source ? *source : whole;
-  return ::StretchDIBits(dc, d.left, d.top, d.right - d.left, d.bottom - d.top, s.left,
-                         height_ - s.bottom, s.right - s.left, s.bottom - s.top, pixels_.data(),
-                         Info(), DIB_RGB_COLORS, kSrcCopy);
+void TODib::UsePaletteIndices() {
+  SetMode(DIB_PAL_COLORS);
+  WORD* index = reinterpret_cast<WORD*>(GetColors());
+  for (int i = 0; i < NumColors(); ++i) index[i] = static_cast<WORD>(i);
+}
+
+int TODib::StretchToDevice(TDC& dc, const TRect& destination, const TRect* source) const {
+  const TRect whole(0, 0, width_, height_);
+  return StretchDIBits(dc, destination, source ? *source : whole, SRCCOPY);
 }
 
 void TODib::SetPixelIndex(int x, int y, int index, HPALETTE palette) {

@@ -5,9 +5,8 @@
 // output to a device. Writes outside the bitmap do nothing; reads give 0.
 
 #include <cstdint>
-#include <vector>
 
-#include "platform/gdi/dib.h"
+#include "platform/framework/dib.h"
 #include "platform/gdi/palette.h"
 
 // One 24-bit pixel as the bits hold it.
@@ -15,24 +14,31 @@ struct PixelBGR {
   BYTE blue = 0, green = 0, red = 0;
 };
 
-class TODib {
+class TODib : public TDib {
  public:
   TODib(int width, int height);  // 24 bits
-  // An indexed DIB of 1, 4 or 8 bits with a colour table of that many
-  // entries (grey ramp).
+  // An indexed DIB of 2, 16 or 256 colours (1, 4 or 8 bits); with
+  // DIB_PAL_COLORS its pixels are indices into the palette of the DC it is
+  // drawn on.
+  TODib(int width, int height, int nColors, UINT mode);
+  // An indexed DIB of 1, 4 or 8 bits whose RGB colour table is a grey ramp.
   TODib(int width, int height, int bitsPerPixel);
+  TODib(const TODib& other);
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   int BitsPerPixel() const { return bits_; }
   int Stride() const { return stride_; }
   bool IsTrueColor() const { return bits_ >= 24; }
-  const BITMAPINFO* Info() const { return reinterpret_cast<const BITMAPINFO*>(info_.data()); }
-  const std::uint8_t* Bits() const { return pixels_.data(); }
+  const BITMAPINFO* Info() const { return GetInfo(); }
+  const std::uint8_t* Bits() const { return pixels_; }
 
-  // Source rectangle null: the whole bitmap.
-  int SetDIBitsToDevice(HDC dc, int x, int y, const RECT* source = nullptr) const;
-  int StretchToDevice(HDC dc, const RECT& destination, const RECT* source = nullptr) const;
+  // The colour usage becomes DIB_PAL_COLORS and the colour table the
+  // identity, so that pixel value i shows entry i of the DC's palette with
+  // no colour matching.
+  void UsePaletteIndices();
+
+  // Source rectangle null: the whole bitmap. Like TDib::SetDIBitsToDevice,
+  // drawn with the DIB's colour usage.
+  int StretchToDevice(TDC& dc, const TRect& destination, const TRect* source = nullptr) const;
 
   void SetPixelIndex(int x, int y, int index, HPALETTE palette = nullptr);
   void SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue);
@@ -52,15 +58,16 @@ class TODib {
   void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, COLORREF color);
 
  private:
-  std::uint8_t* Row(int y) { return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * stride_; }
+  void Cache();
+  std::uint8_t* Row(int y) { return pixels_ + static_cast<std::size_t>(height_ - 1 - y) * stride_; }
   const std::uint8_t* Row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(height_ - 1 - y) * stride_;
+    return pixels_ + static_cast<std::size_t>(height_ - 1 - y) * stride_;
   }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-  std::vector<std::uint8_t> info_;  // header and colour table
-  std::vector<std::uint8_t> pixels_;
-  int bits_ = 24;
+  // The geometry of the bits, read once so that pixel writes need no header.
+  std::uint8_t* pixels_ = nullptr;
+  int bits_ = 0;
   int stride_ = 0;
   int width_ = 0, height_ = 0;
   int penX_ = 0, penY_ = 0;

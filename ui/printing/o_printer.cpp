@@ -8,13 +8,7 @@ TOPrinter::TOPrinter(int setupHook, const char* printTemplate)
 bool TOPrinter::ExecPrintDialog(TWindow* parent) {
   Data.Flags = (Data.Flags & ~(PD_RETURNDEFAULT | PD_PRINTSETUP)) | PD_RETURNDC;
   TOPrintDialog dialog(SetupHook, this, parent, Data, PrintTemplate);
-  if (dialog.Execute() != IDOK) return false;
-  // A printout without a page range (our printouts run until their content
-  // ends) would get the empty range 0 to 0 for "All"; its selection range is
-  // the whole job.
-  if (Data.MinPage == 0 && Data.MaxPage == 0 && !(Data.Flags & PD_RANGEMASK))
-    Data.Flags |= PD_SELECTION;
-  return true;
+  return dialog.Execute() == IDOK;
 }
 
 void TOPrinter::PrintDialogHook(TOPrintDialog&, UINT, WPARAM, LPARAM) {}

@@ -58,9 +58,10 @@ void TOPrintout::PrintPage(int page, TRect&, unsigned) {
   UnitsPerMmX = logX / kMmPerInch * rx;
   UnitsPerMmY = logY / kMmPerInch * ry;
 
-  // The physical page; the escape that reports it is the same two caps here.
-  PageWidth = dc.GetDeviceCaps(PHYSICALWIDTH);
-  PageHeight = dc.GetDeviceCaps(PHYSICALHEIGHT);
+  POINT sheet;
+  ::Escape(dc, GETPHYSPAGESIZE, 0, nullptr, &sheet);
+  PageWidth = sheet.x;
+  PageHeight = sheet.y;
   PageSize = TSize(static_cast<int>(PageWidth * rx), static_cast<int>(PageHeight * ry));
 
   MorePages = PrintPageContent(dc);

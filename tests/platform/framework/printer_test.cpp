@@ -84,4 +84,50 @@ TEST(FrameworkPrinter, ThePrintDialogCanCancelOrStartTheJob) {
   SetCommonDialogAnswerer({});
 }
 
+TEST(FrameworkPrinter, ThePhysicalPageSizeEscapeAnswersOnlyOnPrinters) {
+  HDC printer = ::CreatePrinterDC(2480, 3508, 300);
+  POINT sheet{-1, -1};
+  EXPECT_GT(Escape(printer, GETPHYSPAGESIZE, 0, nullptr, &sheet), 0);
+  EXPECT_EQ(sheet.x, 2480);
+  EXPECT_EQ(sheet.y, 3508);
+  EXPECT_EQ(Escape(printer, GETPHYSPAGESIZE + 1, 0, nullptr, &sheet), 0) << "an unknown escape";
+  ::DeleteDC(printer);
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  sheet = POINT{-1, -1};
+  EXPECT_EQ(Escape(memory, GETPHYSPAGESIZE, 0, nullptr, &sheet), 0);
+  EXPECT_EQ(sheet.x, -1) << "nothing written for a DC that is no printer";
+  ::DeleteDC(memory);
+}
+
+// A printout that learns its length while printing gives no page range.
+class TRunningPrintout : public TPagesPrintout {
+ public:
+  using TPagesPrintout::TPagesPrintout;
+  void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
+    minPage = maxPage = 0;
+    selFrom = selTo = 0;
+  }
+};
+
+TEST(FrameworkPrinter, WithoutAPageRangePagesFollowWhileThePrintoutHasThem) {
+  const ScratchDirectory scratch;
+  TPrinter printer;
+  printer.SendToQueue = false;
+  printer.SetOutputDirectory(scratch.path());
+  DWORD dialogFlags = 0;
+  SetCommonDialogAnswerer([&](CommonDialog& dialog) { dialog.PressOk(); });
+  for (bool prompt : {false, true}) {
+    TRunningPrintout printout(3);
+    ASSERT_TRUE(printer.Print(nullptr, printout, prompt)) << prompt;
+    EXPECT_EQ(printout.printed, (std::vector<int>{1, 2, 3})) << prompt;
+    dialogFlags = printer.GetSetup().Flags;
+  }
+  SetCommonDialogAnswerer({});
+  EXPECT_TRUE(dialogFlags & PD_NOPAGENUMS) << "no page numbers to offer";
+  // A printout with a range gets the page numbers back.
+  TPagesPrintout ranged(2);
+  ASSERT_TRUE(printer.Print(nullptr, ranged, false));
+  EXPECT_FALSE(printer.GetSetup().Flags & PD_NOPAGENUMS);
+}
+
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 // A memory DC over a bitmap of known size and colour, for pixel tests.
 
+#include <cstddef>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -82,3 +85,13 @@ struct Canvas {
 };
 
 using Pixels = std::set<std::pair<int, int>>;
+
+inline HPALETTE MakePalette(const std::vector<PALETTEENTRY>& entries) {
+  std::vector<BYTE> block(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
+  LOGPALETTE header;
+  header.palNumEntries = static_cast<WORD>(entries.size());
+  std::memcpy(block.data(), &header, sizeof header);
+  std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
+              entries.size() * sizeof(PALETTEENTRY));
+  return CreatePalette(reinterpret_cast<const LOGPALETTE*>(block.data()));
+}

@@ -109,6 +109,126 @@ TEST(Dibs, PaletteColourTablesIndexTheDcPalette) {
   DeleteObject(pal);
 }
 
+// A 16 x 16 8-bit DIB whose pixel (x, y) holds y * 16 + x, with a colour
+// table of the given 256 words or quads.
+struct IndexedDib {
+  BITMAPINFOHEADER header;
+  std::uint32_t table[256];  // WORD indices (first half) or RGBQUADs
+  BYTE bits[16 * 16];
+
+  IndexedDib() : table{} {
+    header.biWidth = 16;
+    header.biHeight = 16;
+    header.biBitCount = 8;
+    for (int stored = 0; stored < 16; ++stored) {
+      for (int x = 0; x < 16; ++x) bits[stored * 16 + x] = static_cast<BYTE>((15 - stored) * 16 + x);
+    }
+  }
+  BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(&header); }
+  WORD* Indices() { return reinterpret_cast<WORD*>(table); }
+  RGBQUAD* Quads() { return reinterpret_cast<RGBQUAD*>(table); }
+};
+
+PALETTEENTRY Entry(int i) {
+  return PALETTEENTRY{static_cast<BYTE>(i), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 7), 0};
+}
+
+COLORREF ColorOf(const PALETTEENTRY& e) { return RGB(e.peRed, e.peGreen, e.peBlue); }
+
+// The two ways of drawing a DIB, both at 1:1.
+using DrawDib = int (*)(HDC, IndexedDib&, UINT usage);
+int DrawBySetDIBits(HDC dc, IndexedDib& dib, UINT usage) {
+  return SetDIBitsToDevice(dc, 0, 0, 16, 16, 0, 0, 0, 16, dib.bits, dib.Info(), usage);
+}
+int DrawByStretching(HDC dc, IndexedDib& dib, UINT usage) {
+  return StretchDIBits(dc, 0, 0, 16, 16, 0, 0, 16, 16, dib.bits, dib.Info(), usage, SRCCOPY);
+}
+
+TEST(Dibs, PaletteIndexedDibsShowTheColoursOfTheSelectedPalette) {
+  std::vector<PALETTEENTRY> entries;
+  for (int i = 0; i < 256; ++i) entries.push_back(Entry(i));
+  HPALETTE pal = MakePalette(entries);
+  const struct {
+    const char* name;
+    DrawDib draw;
+  } ways[] = {{"SetDIBitsToDevice", DrawBySetDIBits}, {"StretchDIBits", DrawByStretching}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Canvas canvas(16, 16);
+    HPALETTE old = SelectPalette(canvas.dc, pal, FALSE);
+    EXPECT_EQ(RealizePalette(canvas.dc), 256u);
+    // The table reverses the indices, so pixel values and entries differ.
+    IndexedDib dib;
+    for (int i = 0; i < 256; ++i) dib.Indices()[i] = static_cast<WORD>(255 - i);
+    EXPECT_EQ(way.draw(canvas.dc, dib, DIB_PAL_COLORS), 16);
+    const Raster shown = canvas.Pixels();
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        ASSERT_EQ(Canvas::ColorOf(shown, x, y), ColorOf(Entry(255 - (y * 16 + x)))) << x << ", " << y;
+      }
+    }
+
+    // The colours are looked up at every drawing: a changed entry shows.
+    const PALETTEENTRY orange{255, 128, 0, 0};
+    SetPaletteEntries(pal, 250, 1, &orange);
+    way.draw(canvas.dc, dib, DIB_PAL_COLORS);
+    EXPECT_EQ(canvas.At(5, 0), RGB(255, 128, 0));
+    EXPECT_EQ(canvas.At(6, 0), ColorOf(Entry(249)));
+    const PALETTEENTRY back = Entry(250);
+    SetPaletteEntries(pal, 250, 1, &back);
+
+    // An RGB table is taken as it stands, whatever palette is selected.
+    IndexedDib grey;
+    for (int i = 0; i < 256; ++i) {
+      const BYTE v = static_cast<BYTE>(i);
+      grey.Quads()[i] = RGBQUAD{v, v, v, 0};
+    }
+    way.draw(canvas.dc, grey, DIB_RGB_COLORS);
+    EXPECT_EQ(canvas.At(5, 0), RGB(5, 5, 5));
+    EXPECT_EQ(canvas.At(15, 15), RGB(255, 255, 255));
+    SelectPalette(canvas.dc, old, FALSE);
+  }
+  DeleteObject(pal);
+}
+
+TEST(Dibs, ReadingBitsWithPaletteIndicesGivesTheNearestEntries) {
+  HPALETTE pal = MakePalette({{0, 0, 0, 0}, {250, 0, 0, 0}, {0, 0, 250, 0}, {128, 128, 128, 0}});
+  Canvas canvas(4, 2);
+  HPALETTE old = SelectPalette(canvas.dc, pal, FALSE);
+  RealizePalette(canvas.dc);
+  // Top row: the entries' own colours; bottom row: colours near them.
+  const COLORREF top[4] = {RGB(128, 128, 128), RGB(0, 0, 250), RGB(250, 0, 0), RGB(0, 0, 0)};
+  const COLORREF bottom[4] = {RGB(240, 10, 10), RGB(20, 20, 20), RGB(120, 140, 130), RGB(5, 0, 255)};
+  for (int x = 0; x < 4; ++x) {
+    SetPixel(canvas.dc, x, 0, top[x]);
+    SetPixel(canvas.dc, x, 1, bottom[x]);
+  }
+  struct {
+    BITMAPINFOHEADER header;
+    WORD indices[256];
+  } info{};
+  info.header.biBitCount = 8;
+  BYTE bits[2 * 4] = {};
+  ASSERT_EQ(GetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits, reinterpret_cast<BITMAPINFO*>(&info),
+                      DIB_PAL_COLORS),
+            2);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(info.indices[i], i);
+  const BYTE expected[2 * 4] = {1, 0, 3, 2,   // bottom row first
+                                3, 2, 1, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(bits[i], expected[i]) << i;
+
+  // Drawn back through the same palette, the entries' colours return.
+  Canvas back(4, 2);
+  SelectPalette(back.dc, pal, FALSE);
+  SetDIBitsToDevice(back.dc, 0, 0, 4, 2, 0, 0, 0, 2, bits, reinterpret_cast<BITMAPINFO*>(&info),
+                    DIB_PAL_COLORS);
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(back.At(x, 0), top[x]) << x;
+  EXPECT_EQ(back.At(0, 1), RGB(250, 0, 0));
+  SelectPalette(back.dc, reinterpret_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE);
+  SelectPalette(canvas.dc, old, FALSE);
+  DeleteObject(pal);
+}
+
 TEST(Dibs, BadHeadersAreRefused) {
   Canvas canvas(2, 2);
   BITMAPINFO info{};

@@ -1,22 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstring>
 #include <vector>
 
 #include "tests/platform/gdi/canvas.h"
 
 namespace {
-
-HPALETTE MakePalette(const std::vector<PALETTEENTRY>& entries) {
-  std::vector<BYTE> block(sizeof(LOGPALETTE) + entries.size() * sizeof(PALETTEENTRY));
-  LOGPALETTE header;
-  header.palNumEntries = static_cast<WORD>(entries.size());
-  std::memcpy(block.data(), &header, sizeof header);
-  std::memcpy(block.data() + offsetof(LOGPALETTE, palPalEntry), entries.data(),
-              entries.size() * sizeof(PALETTEENTRY));
-  return CreatePalette(reinterpret_cast<const LOGPALETTE*>(block.data()));
-}
 
 TEST(Palettes, NearestIndexIsTheClosestEntryFirstOfEquals) {
   HPALETTE pal = MakePalette({{0, 0, 0, 0}, {255, 0, 0, 0}, {0, 255, 0, 0}, {255, 0, 0, 0},

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/pictures/o_dib.h"
@@ -84,6 +85,88 @@ TEST(Dib, LinesSpansAndTriangles) {
   EXPECT_EQ(dib.GetPixelColor(9, 9).red, 0);
 }
 
+// A memory DC over a true-colour bitmap with the palette realised into it.
+struct PaletteCanvas {
+  HDC dc;
+  HBITMAP bitmap;
+  explicit PaletteCanvas(const TOPalette& palette, int width, int height) {
+    HDC display = GetDC(nullptr);
+    dc = CreateCompatibleDC(display);
+    bitmap = CreateCompatibleBitmap(display, width, height);
+    ReleaseDC(nullptr, display);
+    SelectObject(dc, bitmap);
+    palette.Realize(dc);
+  }
+  ~PaletteCanvas() {
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+  }
+  PaletteCanvas(const PaletteCanvas&) = delete;
+  PaletteCanvas& operator=(const PaletteCanvas&) = delete;
+};
+
+COLORREF EntryOf(const TOPalette& palette, int index) {
+  PALETTEENTRY e;
+  GetPaletteEntries(palette.GetHandle(), static_cast<UINT>(index), 1, &e);
+  return RGB(e.peRed, e.peGreen, e.peBlue);
+}
+
+// Pixel (x, y) of the 20 x 10 test pictures holds index 10 x + y.
+void PaintIndices(TODib& dib) {
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 20; ++x) dib.SetPixelIndex(x, y, 10 * x + y);
+}
+
+void ExpectPaletteColours(const TOPalette& palette, HDC dc, int scale) {
+  for (int y = 0; y < 10 * scale; ++y)
+    for (int x = 0; x < 20 * scale; ++x)
+      ASSERT_EQ(GetPixel(dc, x, y), EntryOf(palette, 10 * (x / scale) + y / scale)) << x << ", " << y;
+}
+
+TEST(Dib, PaletteIndexPicturesShowTheRealisedPalette) {
+  TOPalette palette;  // 216 entries
+  TODib dib(20, 10, 256, DIB_PAL_COLORS);
+  EXPECT_EQ(dib.BitsPerPixel(), 8);
+  EXPECT_EQ(dib.Usage(), DIB_PAL_COLORS);
+  PaintIndices(dib);
+  PaletteCanvas canvas(palette, 40, 20);
+  TDC dc(canvas.dc);
+  EXPECT_EQ(dib.SetDIBitsToDevice(dc, 0, 0), 10);
+  ExpectPaletteColours(palette, canvas.dc, 1);
+  dib.StretchToDevice(dc, TRect(0, 0, 40, 20));
+  ExpectPaletteColours(palette, canvas.dc, 2);
+
+  // New scale colours show at the next drawing, with no change to the bits.
+  const TColorScale blue[] = {{100, RGB(0, 0, 0), RGB(0, 0, 200), nullptr}};
+  palette.SetScaleColors(blue, 1, 0);
+  dib.SetDIBitsToDevice(dc, 0, 0);
+  ExpectPaletteColours(palette, canvas.dc, 1);
+  EXPECT_EQ(GetPixel(canvas.dc, 5, 0), RGB(0, 0, 100));
+
+  // A copy is a picture of its own.
+  TODib copy(dib);
+  EXPECT_EQ(copy.Usage(), DIB_PAL_COLORS);
+  copy.SetPixelIndex(0, 0, 7);
+  EXPECT_EQ(copy.GetPixelIndex(0, 0), 7);
+  EXPECT_EQ(dib.GetPixelIndex(0, 0), 0);
+  EXPECT_EQ(copy.GetPixelIndex(19, 9), 199);
+}
+
+TEST(Dib, AGreyPictureTurnedToPaletteIndicesShowsThePalette) {
+  TOPalette palette;
+  TODib dib(20, 10, 8);
+  EXPECT_EQ(dib.Usage(), DIB_RGB_COLORS);
+  PaintIndices(dib);
+  PaletteCanvas canvas(palette, 20, 10);
+  TDC dc(canvas.dc);
+  dib.SetDIBitsToDevice(dc, 0, 0);
+  EXPECT_EQ(GetPixel(canvas.dc, 10, 5), RGB(105, 105, 105));  // the grey ramp
+  dib.UsePaletteIndices();
+  EXPECT_EQ(dib.Usage(), DIB_PAL_COLORS);
+  dib.SetDIBitsToDevice(dc, 0, 0);
+  ExpectPaletteColours(palette, canvas.dc, 1);
+}
+
 TEST(Gallery, PictureWithAPalette) {
   TOPalette palette;
   palette.SelectScaleRange(0, 1);
@@ -104,7 +187,8 @@ TEST(Gallery, PictureWithAPalette) {
   SelectObject(screen, bitmap);
   PatBlt(screen, 0, 0, kSize + 20, kSize + 60, WHITENESS);
   palette.Realize(screen);
-  dib.SetDIBitsToDevice(screen, 10, 10);
+  TDC dc(screen);
+  dib.SetDIBitsToDevice(dc, 10, 10);
   SetBkMode(screen, TRANSPARENT);
   TextOut(screen, 10, kSize + 20, "Intensity", 9);
   std::string error;

@@ -1,0 +1,18 @@
+#pragma once
+// The program's two character sets and their case: text in memory and in
+// files is "ANSI" (Windows-1252); glass catalogs keep their names in the OEM
+// set (code page 437). Letters outside ASCII change case within 1252 (Ä and
+// ä, Š and š, Ÿ and ÿ); characters without a counterpart in the other set
+// become their nearest look (an accented letter its base letter, a box line
+// "-", "|" or "+"), else "?". ASCII is never changed.
+
+#include "platform/win/types.h"
+
+// In place; the text is returned. A null text is returned as it is.
+char* CharLowerA(char* text);
+char* CharUpperA(char* text);
+
+// From source to destination, which may be the same buffer and must hold
+// as many characters as source; FALSE when either is null.
+BOOL OemToCharA(const char* source, char* destination);
+BOOL CharToOemA(const char* source, char* destination);
