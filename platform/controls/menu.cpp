@@ -230,6 +230,31 @@ int GetMenuString(HMENU menu, UINT item, char* buffer, int size, UINT flags) {
   return static_cast<int>(n);
 }
 
+BOOL GetMenuItemInfo(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFO* info) {
+  HMENU owner = nullptr;
+  const int at = FindMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND, &owner);
+  if (at < 0 || info == nullptr) return FALSE;
+  const MenuItemData& it = FindMenuData(owner)->items[static_cast<std::size_t>(at)];
+  constexpr UINT kTypeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK | MF_HELP;
+  if (info->fMask & (MIIM_FTYPE | MIIM_TYPE)) info->fType = it.flags & kTypeBits;
+  if (info->fMask & MIIM_STATE) info->fState = it.flags & (MFS_GRAYED | MFS_CHECKED);
+  if (info->fMask & MIIM_ID) info->wID = ItemIdentifier(it);
+  if (info->fMask & MIIM_SUBMENU) info->hSubMenu = it.popup;
+  if (info->fMask & MIIM_DATA) info->dwItemData = it.data;
+  const bool stringItem = !(it.flags & (MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR));
+  if ((info->fMask & MIIM_STRING) || ((info->fMask & MIIM_TYPE) && stringItem)) {
+    if (info->dwTypeData && info->cch > 0) {
+      const std::size_t n = std::min<std::size_t>(it.text.size(), info->cch - 1);
+      std::memcpy(info->dwTypeData, it.text.data(), n);
+      info->dwTypeData[n] = '\0';
+      info->cch = static_cast<UINT>(n);
+    } else {
+      info->cch = static_cast<UINT>(it.text.size());
+    }
+  }
+  return TRUE;
+}
+
 LONG GetMenuCheckMarkDimensions() {
   return MAKELONG(static_cast<WORD>(GetSystemMetrics(SM_CXMENUCHECK)),
                   static_cast<WORD>(GetSystemMetrics(SM_CYMENUCHECK)));

@@ -3,6 +3,8 @@
 // of the resource scripts or by calls, drawn in the classic look, with check
 // marks, greyed items, separators and owner-drawn items.
 
+#include <cstdint>
+
 #include "platform/win/types.h"
 
 constexpr UINT MF_BYCOMMAND = 0x0000;
@@ -22,6 +24,43 @@ constexpr UINT MF_OWNERDRAW = 0x0100;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_HELP = 0x4000;
 constexpr UINT MF_RIGHTJUSTIFY = MF_HELP;
+
+// What GetMenuItemInfo fills in (fMask), and the kinds and states it tells.
+constexpr UINT MIIM_STATE = 0x0001;
+constexpr UINT MIIM_ID = 0x0002;
+constexpr UINT MIIM_SUBMENU = 0x0004;
+constexpr UINT MIIM_TYPE = 0x0010;  // fType, and the text for string items
+constexpr UINT MIIM_DATA = 0x0020;
+constexpr UINT MIIM_STRING = 0x0040;
+constexpr UINT MIIM_FTYPE = 0x0100;
+
+constexpr UINT MFT_STRING = MF_STRING;
+constexpr UINT MFT_BITMAP = MF_BITMAP;
+constexpr UINT MFT_MENUBARBREAK = MF_MENUBARBREAK;
+constexpr UINT MFT_MENUBREAK = MF_MENUBREAK;
+constexpr UINT MFT_OWNERDRAW = MF_OWNERDRAW;
+constexpr UINT MFT_SEPARATOR = MF_SEPARATOR;
+constexpr UINT MFT_RIGHTJUSTIFY = MF_RIGHTJUSTIFY;
+
+constexpr UINT MFS_ENABLED = 0x0000;
+constexpr UINT MFS_GRAYED = 0x0003;
+constexpr UINT MFS_DISABLED = MFS_GRAYED;
+constexpr UINT MFS_CHECKED = MF_CHECKED;
+
+struct MENUITEMINFO {
+  UINT cbSize = sizeof(MENUITEMINFO);
+  UINT fMask = 0;
+  UINT fType = 0;
+  UINT fState = 0;
+  UINT wID = 0;  // the command; for a pop-up the handle it was added with
+  HMENU hSubMenu = nullptr;
+  HBITMAP hbmpChecked = nullptr;
+  HBITMAP hbmpUnchecked = nullptr;
+  std::uintptr_t dwItemData = 0;  // the item data of an owner-drawn item
+  LPSTR dwTypeData = nullptr;     // buffer of cch characters for the text
+  UINT cch = 0;                   // out: characters copied, or the text's length without a buffer
+  HBITMAP hbmpItem = nullptr;
+};
 
 constexpr UINT TPM_LEFTBUTTON = 0x0000;
 constexpr UINT TPM_RIGHTBUTTON = 0x0002;
@@ -60,6 +99,8 @@ UINT GetMenuItemID(HMENU menu, int position);  // -1 for pop-ups and missing ite
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuString(HMENU menu, UINT item, char* buffer, int size, UINT flags);
 LONG GetMenuCheckMarkDimensions();
+// FALSE when there is no such item. Owner-drawn items have no text.
+BOOL GetMenuItemInfo(HMENU menu, UINT item, BOOL byPosition, MENUITEMINFO* info);
 
 // Shows a pop-up menu at a screen point and tracks it until an item is
 // chosen or the menu is dismissed. The owner gets WM_INITMENUPOPUP first and

@@ -16,6 +16,12 @@ struct MenuItemData {
   std::uintptr_t data = 0;   // item data of owner-drawn items
 };
 
+// The identifier an item shows its owner (WM_MEASUREITEM, WM_DRAWITEM,
+// GetMenuItemInfo): its command, or for a pop-up the handle it was added with.
+inline UINT ItemIdentifier(const MenuItemData& item) {
+  return item.popup ? static_cast<UINT>(reinterpret_cast<std::uintptr_t>(item.popup)) : item.id;
+}
+
 struct MenuData {
   bool isPopup = false;
   std::vector<MenuItemData> items;

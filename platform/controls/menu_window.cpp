@@ -98,15 +98,17 @@ struct Tracker {
 Tracker* activeTracker = nullptr;
 std::map<HWND, int> barHighlight;  // the bar item drawn pushed in, per window
 
+// The owner's answer for an owner-drawn item, which gets room for a check
+// mark beside the width asked for, as the classic menus give it.
 void MeasureOwnerDrawn(HWND owner, const MenuItemData& item, SIZE& size) {
   MEASUREITEMSTRUCT measure;
   measure.CtlType = ODT_MENU;
-  measure.itemID = item.id;
+  measure.itemID = ItemIdentifier(item);
   measure.itemData = item.data;
   measure.itemWidth = static_cast<UINT>(size.cx);
   measure.itemHeight = static_cast<UINT>(size.cy);
   ::SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
-  size.cx = static_cast<LONG>(measure.itemWidth);
+  size.cx = static_cast<LONG>(measure.itemWidth) + ::GetSystemMetrics(SM_CXMENUCHECK);
   size.cy = static_cast<LONG>(measure.itemHeight);
 }
 
@@ -139,14 +141,17 @@ SIZE Layout(HWND owner, Level& level) {
   return SIZE{widest + 6, y + 3};
 }
 
-void PaintItem(HDC dc, HWND owner, const MenuItemData& item, RECT r, bool selected, bool inBar) {
+// menu holds the item; the owner of an owner-drawn item learns it in hwndItem.
+void PaintItem(HDC dc, HWND owner, HMENU menu, const MenuItemData& item, RECT r, bool selected, bool inBar) {
   const bool grey = (item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
   if (item.flags & MF_OWNERDRAW) {
     DRAWITEMSTRUCT draw;
     draw.CtlType = ODT_MENU;
-    draw.itemID = item.id;
+    draw.itemID = ItemIdentifier(item);
     draw.itemAction = ODA_DRAWENTIRE;
-    draw.itemState = (selected ? ODS_SELECTED : 0) | (grey ? ODS_GRAYED : 0) | ((item.flags & MF_CHECKED) ? ODS_CHECKED : 0);
+    draw.itemState = (selected ? ODS_SELECTED : 0) | ((item.flags & MF_GRAYED) ? ODS_GRAYED : 0) |
+                     ((item.flags & MF_DISABLED) ? ODS_DISABLED : 0) | ((item.flags & MF_CHECKED) ? ODS_CHECKED : 0);
+    draw.hwndItem = reinterpret_cast<HWND>(menu);
     draw.hDC = dc;
     draw.rcItem = r;
     draw.itemData = item.data;
@@ -209,7 +214,8 @@ LRESULT PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         ::SetBkMode(dc, TRANSPARENT);
         const MenuData* data = FindMenuData(level->menu);
         for (std::size_t i = 0; data && i < data->items.size() && i < level->items.size(); ++i)
-          PaintItem(dc, activeTracker->owner, data->items[i], level->items[i], static_cast<int>(i) == level->selected, false);
+          PaintItem(dc, activeTracker->owner, level->menu, data->items[i], level->items[i],
+                    static_cast<int>(i) == level->selected, false);
         ::SelectObject(dc, old);
       }
       ::EndPaint(hwnd, &ps);
@@ -224,17 +230,19 @@ LRESULT PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// Bar items in window coordinates, from the bar rectangle.
-std::vector<RECT> BarItems(HMENU menu, const RECT& bar) {
+// Bar items in window coordinates, from the bar rectangle; owner-drawn
+// items are as wide as the window answers, in the bar's one row.
+std::vector<RECT> BarItems(HWND window, HMENU menu, const RECT& bar) {
   std::vector<RECT> rects;
   const MenuData* data = FindMenuData(menu);
   if (!data) return rects;
   ScreenDC screen;
   int x = bar.left + 2;
   for (const MenuItemData& item : data->items) {
-    const int w = TextWidth(screen.dc, item.text) + 2 * kBarItemPadding;
-    rects.push_back(RECT{x, bar.top + 1, x + w, bar.bottom - 1});
-    x += w;
+    SIZE size{TextWidth(screen.dc, item.text) + 2 * kBarItemPadding, bar.bottom - bar.top - 2};
+    if (item.flags & MF_OWNERDRAW) MeasureOwnerDrawn(window, item, size);
+    rects.push_back(RECT{x, bar.top + 1, x + size.cx, bar.bottom - 1});
+    x += size.cx;
   }
   // A help item goes to the right end.
   for (std::size_t i = 0; i < data->items.size(); ++i) {
@@ -257,15 +265,21 @@ RECT BarRect(HWND window) {
 }
 
 void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
+  // Owners draw their items on this DC and may fill the band they sit in;
+  // the caption and frame around it stay as they are.
+  const int saved = ::SaveDC(dc);
+  ::IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
   ::FillRect(dc, &bar, ClassicBrush(COLOR_MENU));
   HGDIOBJ old = ::SelectObject(dc, ToGdiObject(MenuFont()));
   ::SetBkMode(dc, TRANSPARENT);
   const MenuData* data = FindMenuData(menu);
-  const std::vector<RECT> rects = BarItems(menu, bar);
+  const std::vector<RECT> rects = BarItems(window, menu, bar);
   auto hot = barHighlight.find(window);
   for (std::size_t i = 0; data && i < rects.size(); ++i)
-    PaintItem(dc, window, data->items[i], rects[i], hot != barHighlight.end() && hot->second == static_cast<int>(i), true);
+    PaintItem(dc, window, menu, data->items[i], rects[i], hot != barHighlight.end() && hot->second == static_cast<int>(i),
+              true);
   ::SelectObject(dc, old);
+  ::RestoreDC(dc, saved);
 }
 
 void Select(Tracker& t, Level& level, int index) {
@@ -330,7 +344,7 @@ void OpenBarItem(Tracker& t, int index) {
   barHighlight[t.barWindow] = index;
   DrawMenuBar(t.barWindow);
   const RECT bar = BarRect(t.barWindow);
-  const std::vector<RECT> rects = BarItems(t.bar, bar);
+  const std::vector<RECT> rects = BarItems(t.barWindow, t.bar, bar);
   RECT w;
   ::GetWindowRect(t.barWindow, &w);
   const MenuItemData& item = data->items[static_cast<std::size_t>(index)];
@@ -344,7 +358,7 @@ int BarItemAt(const Tracker& t, POINT screen) {
   if (!t.bar) return -1;
   RECT w;
   ::GetWindowRect(t.barWindow, &w);
-  const std::vector<RECT> rects = BarItems(t.bar, BarRect(t.barWindow));
+  const std::vector<RECT> rects = BarItems(t.barWindow, t.bar, BarRect(t.barWindow));
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const RECT& r = rects[i];
     if (screen.x >= w.left + r.left && screen.x < w.left + r.right && screen.y >= w.top + r.top &&

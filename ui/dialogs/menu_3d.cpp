@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
+#include "platform/controls/bitmap_resources.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/dc.h"
@@ -149,7 +149,7 @@ std::string Shown(const std::string& text) {
 
 int CheckWidth() { return LOWORD(::GetMenuCheckMarkDimensions()); }
 int Extra(const TItemInfo& item) { return item.ButtonLook ? 4 : 1; }
-bool IsSeparator(UINT id, const TItemInfo& item) { return (id == 0 || id == kNoId) && item.Text.empty(); }
+bool IsSeparator(UINT id) { return id == 0 || id == kNoId; }
 
 // Lines with both end pixels drawn (LineTo leaves out the last one).
 void HLine(HDC dc, int x1, int x2, int y) {
@@ -219,17 +219,21 @@ int TOMenu3D::Rewrite(HMENU menu, int next) {
     const UINT flags = (state & 0xFF) | MF_BYPOSITION | MF_OWNERDRAW;
     if (state == kNoId || state == kNoState) continue;
     char text[kMaxText + 1] = "";
-    ::GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    MENUITEMINFO info;
+    info.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = sizeof text;
+    ::GetMenuItemInfo(menu, static_cast<UINT>(i), TRUE, &info);
     item.Text = text;
     std::string& kept = RewrittenTexts()[{menu, i}];
     if (item.Text.empty()) item.Text = kept;
     else kept = item.Text;
     const auto data = reinterpret_cast<const char*>(&item);
-    if (HMENU sub = ::GetSubMenu(menu, i)) {
-      ::ModifyMenu(menu, static_cast<UINT>(i), flags | MF_POPUP, reinterpret_cast<UINT_PTR>(sub), data);
-      next = Rewrite(sub, next + 1);
+    if (info.hSubMenu) {
+      ::ModifyMenu(menu, static_cast<UINT>(i), flags | MF_POPUP, reinterpret_cast<UINT_PTR>(info.hSubMenu), data);
+      next = Rewrite(info.hSubMenu, next + 1);
     } else {
-      ::ModifyMenu(menu, static_cast<UINT>(i), flags, ::GetMenuItemID(menu, i), data);
+      ::ModifyMenu(menu, static_cast<UINT>(i), flags, info.wID, data);
       ++next;
     }
   }
@@ -258,7 +262,7 @@ void TOMenu3D::MeasureItem(MEASUREITEMSTRUCT& measure) const {
     measure.itemHeight = 0;
     return;
   }
-  if (IsSeparator(measure.itemID, item)) {
+  if (IsSeparator(measure.itemID)) {
     measure.itemWidth = 2;
     measure.itemHeight = 5;
     return;
@@ -268,14 +272,30 @@ void TOMenu3D::MeasureItem(MEASUREITEMSTRUCT& measure) const {
   const std::string text = Shown(item.Text);
   TRect r(0, 0, 0, 0);
   dc.DrawText(text.c_str(), -1, r, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
-  // The classic system widened owner-drawn menu items by a check mark of
-  // its own; our menus don't, so that margin is asked for here.
-  measure.itemWidth = static_cast<UINT>(r.Width() + CheckWidth() + 2 + CheckWidth());
+  measure.itemWidth = static_cast<UINT>(r.Width() + CheckWidth() + 2);
   measure.itemHeight = static_cast<UINT>(r.Height() + Extra(item));
+}
+
+// The bar's first item darkens the whole band between the window's top and
+// its client area, so the buttons stand on a shadow; the DC shows only the
+// bar's part of it.
+void TOMenu3D::MenuBarBackground(const DRAWITEMSTRUCT& draw, const TItemInfo& item) const {
+  if (item.Position != -1 || (draw.itemAction & ODA_SELECT) ||
+      draw.hwndItem != reinterpret_cast<HWND>(::GetMenu(WindowHandle)))
+    return;
+  RECT window;
+  ::GetWindowRect(WindowHandle, &window);
+  POINT clientTop{0, 0};
+  ::ClientToScreen(WindowHandle, &clientTop);
+  const RECT band{0, 0, window.right - window.left, clientTop.y - window.top};
+  const COLORREF old = ::SetBkColor(draw.hDC, kDarkGrey);
+  ::ExtTextOut(draw.hDC, 0, 0, ETO_OPAQUE, &band, "", 0, nullptr);
+  ::SetBkColor(draw.hDC, old);
 }
 
 void TOMenu3D::DrawItem(const DRAWITEMSTRUCT& draw) const {
   const TItemInfo& item = *reinterpret_cast<const TItemInfo*>(draw.itemData);
+  MenuBarBackground(draw, item);
   if (draw.itemID == kHeaderId || draw.itemID == kHeaderId16) return;
   const bool selected = (draw.itemState & ODS_SELECTED) != 0;
   const bool disabled = (draw.itemState & ODS_DISABLED) != 0;
@@ -289,7 +309,7 @@ void TOMenu3D::DrawItem(const DRAWITEMSTRUCT& draw) const {
   dc.SelectObject(*Font.GetHandle());
   dc.SetTextColor(text);
   dc.SetBkColor(back);
-  if (IsSeparator(draw.itemID, item)) {
+  if (IsSeparator(draw.itemID)) {
     dc.ExtTextOut(r.left, r.top, ETO_OPAQUE, &r, "", 0);
     if (!item.ButtonLook) {
       Bevel(dc, r, item, false);
@@ -308,10 +328,17 @@ void TOMenu3D::DrawItem(const DRAWITEMSTRUCT& draw) const {
   const std::string shown = Shown(item.Text);
   dc.ExtTextOut(x, y, ETO_OPAQUE, &r, shown.c_str(), static_cast<int>(shown.size()));
   if (draw.itemState & ODS_CHECKED) {
-    // The system's check-mark bitmap is the classic painter's tick.
-    const TSize extent = dc.GetTextExtent(shown.c_str());
-    const RECT box{r.left + 1, y, r.left + 1 + CheckWidth(), y + extent.cy};
-    DrawCheckMark(dc, box, text);
+    // A monochrome copy: the mark takes the text colour, the rest the
+    // item's background.
+    HBITMAP check = ::LoadBitmap(nullptr, MAKEINTRESOURCE(OBM_CHECK));
+    BITMAP size{};
+    ::GetObject(ToGdiObject(check), sizeof size, &size);
+    HDC source = ::CreateCompatibleDC(dc);
+    HGDIOBJ old = ::SelectObject(source, ToGdiObject(check));
+    ::BitBlt(dc, r.left + 1, y, size.bmWidth, size.bmHeight, source, 0, 0, SRCCOPY);
+    ::SelectObject(source, old);
+    ::DeleteDC(source);
+    ::DeleteObject(ToGdiObject(check));
   }
   Bevel(dc, r, item, pressed);
 }

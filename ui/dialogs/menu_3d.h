@@ -55,6 +55,7 @@ class TOMenu3D {
 
  private:
   int Rewrite(HMENU menu, int next);
+  void MenuBarBackground(const DRAWITEMSTRUCT& draw, const TItemInfo& item) const;
   void Bevel(HDC dc, const RECT& r, const TItemInfo& item, bool pressed) const;
   void Detach();
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "platform/testing/user_actions.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/fixtures/resources/controls_ids.h"
@@ -23,6 +25,8 @@ struct OwnerLog {
   std::vector<HMENU> initPopups;
   int measured = 0;
   int drawn = 0;
+  std::vector<UINT> measuredIds;
+  std::vector<DRAWITEMSTRUCT> draws;
 };
 OwnerLog log;
 
@@ -35,9 +39,13 @@ LRESULT OwnerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       m->itemWidth = 80;
       m->itemHeight = 20;
       ++log.measured;
+      log.measuredIds.push_back(m->itemID);
       return TRUE;
     }
-    case WM_DRAWITEM: ++log.drawn; return TRUE;
+    case WM_DRAWITEM:
+      ++log.drawn;
+      log.draws.push_back(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+      return TRUE;
     default: return DefWindowProc(hwnd, msg, wParam, lParam);
   }
 }
@@ -174,8 +182,99 @@ TEST_F(Menus, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
   });
   TrackPopupMenu(popup, TPM_RETURNCMD, 20, 20, 0, owner_, nullptr);
   EXPECT_EQ(log.measured, 1);
-  EXPECT_GE(log.drawn, 1);
+  ASSERT_GE(log.drawn, 1);
+  EXPECT_EQ(log.draws.front().itemID, 700u);
+  EXPECT_EQ(log.draws.front().itemData, 1234u);
+  EXPECT_EQ(log.draws.front().hwndItem, reinterpret_cast<HWND>(popup)) << "the menu that holds the item";
+  // The owner's width plus a check mark's room, as the classic menus give.
+  const RECT r = log.draws.front().rcItem;
+  EXPECT_EQ(r.right - r.left, 80 + GetSystemMetrics(SM_CXMENUCHECK));
+  EXPECT_EQ(r.bottom - r.top, 20);
   DestroyMenu(popup);
+}
+
+TEST_F(Menus, OwnerDrawnBarItemsAreMeasuredLaidOutAndDrawnWithTheirMenu) {
+  HMENU bar = CreateMenu();
+  HMENU first = CreatePopupMenu(), second = CreatePopupMenu();
+  AppendMenu(first, MF_STRING, 801, "&One");
+  AppendMenu(second, MF_STRING, 802, "&Two");
+  AppendMenu(bar, MF_POPUP | MF_OWNERDRAW, reinterpret_cast<UINT_PTR>(first),
+             reinterpret_cast<const char*>(static_cast<std::uintptr_t>(55)));
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(second), "&Second");
+  ASSERT_TRUE(SetMenu(owner_, bar));
+  RunUntilIdle();
+  const UINT firstId = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(first));
+  ASSERT_FALSE(log.measuredIds.empty()) << "the bar asks for its owner-drawn item's size";
+  EXPECT_EQ(log.measuredIds.front(), firstId) << "a pop-up's item tells its handle";
+  ASSERT_FALSE(log.draws.empty());
+  const DRAWITEMSTRUCT& drawn = log.draws.back();
+  EXPECT_EQ(drawn.CtlType, ODT_MENU);
+  EXPECT_EQ(drawn.itemID, firstId);
+  EXPECT_EQ(drawn.itemData, 55u);
+  EXPECT_EQ(drawn.hwndItem, reinterpret_cast<HWND>(bar));
+  EXPECT_EQ(drawn.rcItem.right - drawn.rcItem.left, 80 + GetSystemMetrics(SM_CXMENUCHECK))
+      << "as wide as the owner answered, and a check mark's room";
+
+  // Clicks find the items where that width put them.
+  RECT window;
+  GetWindowRect(owner_, &window);
+  const FrameLayout layout = ComputeFrameLayout(static_cast<DWORD>(GetWindowLong(owner_, GWL_STYLE)), 0, true,
+                                                window.right - window.left, window.bottom - window.top);
+  const int middle = (layout.menuBar.top + layout.menuBar.bottom) / 2;
+  for (const auto& [x, command] : {std::pair{drawn.rcItem.right - 4, 801u}, std::pair{drawn.rcItem.right + 6, 802u}}) {
+    log.commands.clear();
+    WhenPopupOpens([](HWND) {
+      PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+    });
+    ClickFrame(owner_, POINT{static_cast<LONG>(x), middle});
+    RunUntilIdle();
+    EXPECT_EQ(log.commands, std::vector<UINT>{command}) << x;
+  }
+  SetMenu(owner_, nullptr);
+  DestroyMenu(bar);
+}
+
+TEST_F(Menus, MenuItemInfoTellsKindStateIdsTextAndData) {
+  HMENU popup = GetSubMenu(menu_, 0);
+  AppendMenu(popup, MF_OWNERDRAW | MF_CHECKED, 900, reinterpret_cast<const char*>(static_cast<std::uintptr_t>(77)));
+  const UINT all = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_DATA | MIIM_STRING | MIIM_FTYPE;
+  char text[32];
+  MENUITEMINFO info;
+  info.fMask = all;
+  info.dwTypeData = text;
+  info.cch = sizeof text;
+  ASSERT_TRUE(GetMenuItemInfo(popup, CM_SECOND, FALSE, &info));
+  EXPECT_STREQ(text, "&Second");
+  EXPECT_EQ(info.cch, 7u);
+  EXPECT_EQ(info.fType, MFT_STRING);
+  EXPECT_EQ(info.fState & MFS_GRAYED, MF_GRAYED);
+  EXPECT_EQ(info.wID, static_cast<UINT>(CM_SECOND));
+  EXPECT_EQ(info.hSubMenu, nullptr);
+
+  info = MENUITEMINFO{};
+  info.fMask = all;
+  ASSERT_TRUE(GetMenuItemInfo(popup, 4, TRUE, &info));  // "&More", a pop-up
+  EXPECT_EQ(info.hSubMenu, GetSubMenu(popup, 4));
+  EXPECT_EQ(info.wID, static_cast<UINT>(reinterpret_cast<std::uintptr_t>(info.hSubMenu)));
+  EXPECT_EQ(info.cch, 5u) << "without a buffer, the length";
+
+  info = MENUITEMINFO{};
+  info.fMask = all;
+  info.dwTypeData = text;
+  info.cch = sizeof text;
+  ASSERT_TRUE(GetMenuItemInfo(menu_, 900, FALSE, &info)) << "found in the pop-up";
+  EXPECT_EQ(info.fType, MFT_OWNERDRAW);
+  EXPECT_EQ(info.fState, MFS_CHECKED);
+  EXPECT_EQ(info.dwItemData, 77u);
+  EXPECT_STREQ(text, "");
+
+  info = MENUITEMINFO{};
+  info.fMask = MIIM_FTYPE;
+  ASSERT_TRUE(GetMenuItemInfo(popup, 2, TRUE, &info));
+  EXPECT_EQ(info.fType, MFT_SEPARATOR);
+  EXPECT_FALSE(GetMenuItemInfo(popup, 9999, FALSE, &info));
+  EXPECT_FALSE(GetMenuItemInfo(popup, 0, TRUE, nullptr));
 }
 
 TEST_F(Menus, AcceleratorsTurnKeysIntoCommands) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,11 @@ std::unique_ptr<TWindow> MakeFrame() {
   SetMenu(frame->GetHandle(), bar);
   RunUntilIdle();
   return frame;
+}
+
+// The id a pop-up's item tells its owner: the pop-up's handle.
+UINT PopupId(HWND frame, int position) {
+  return static_cast<UINT>(reinterpret_cast<std::uintptr_t>(GetSubMenu(GetMenu(frame), position)));
 }
 
 WNDPROC ProcOf(const TWindow& w) { return reinterpret_cast<WNDPROC>(GetWindowLongPtr(w.GetHandle(), GWL_WNDPROC)); }
@@ -123,7 +129,7 @@ TEST(Menu3D, ItemsAreMeasuredFromTheirTextInTheBoldFont) {
     EXPECT_EQ(m.itemWidth, c.width) << c.item;
     EXPECT_EQ(m.itemHeight, c.height) << c.item;
   }
-  const MEASUREITEMSTRUCT file = Measure(h, menus.Item(0), 0);  // a pop-up's item has no command
+  const MEASUREITEMSTRUCT file = Measure(h, menus.Item(0), PopupId(h, 0));
   const MEASUREITEMSTRUCT open = Measure(h, menus.Item(2), CM_OPEN);
   const MEASUREITEMSTRUCT axes = Measure(h, menus.Item(7), CM_AXES);
   // Text height plus 4 for buttons, plus 1 for pop-up items.
@@ -136,9 +142,8 @@ TEST(Menu3D, ItemsAreMeasuredFromTheirTextInTheBoldFont) {
   TFont bold("MS Sans Serif", 13, 0, 0, 0, FW_BOLD);
   dc.SelectObject(bold);
   const TSize plain = dc.GetTextExtent("Axes");  // the "&" takes no room
-  // The text, the check-mark column and its gap, and a check mark's width
-  // of margin on the right.
-  EXPECT_EQ(axes.itemWidth, static_cast<UINT>(plain.cx + check + 2 + check));
+  // The text behind the check-mark column and its gap.
+  EXPECT_EQ(axes.itemWidth, static_cast<UINT>(plain.cx + check + 2));
 }
 
 // Draws one item into a bitmap the size of its rectangle.
@@ -176,6 +181,7 @@ TEST(Menu3D, ItemsAreDrawnAsBevelledPopupPartsOrAsButtons) {
   TOMenu3D menus(frame.get(), 0);
   ASSERT_EQ(menus.AttachMenu(nullptr), 1);
   const TRect text(20, 2, 60, 16);
+  const UINT file = PopupId(frame->GetHandle(), 0);
   const struct {
     const char* what;
     int item;
@@ -186,8 +192,8 @@ TEST(Menu3D, ItemsAreDrawnAsBevelledPopupPartsOrAsButtons) {
       {"pop-up item, middle", 2, CM_OPEN, 0, kFace, kBlack, kWhite, kFace, kShadow},
       {"pop-up item, selected", 2, CM_OPEN, ODS_SELECTED, kNavy, RGB(255, 255, 0), kWhite, kNavy, kShadow},
       {"pop-up item, greyed", 4, CM_CLOSE, ODS_GRAYED, kFace, kShadow, kWhite, kFace, kShadow},
-      {"bar button, raised", 0, 0, 0, kFace, kBlack, kBlack, kWhite, kBlack},
-      {"bar button, pressed", 0, 0, ODS_SELECTED, kNavy, RGB(255, 255, 0), kBlack, kShadow, kBlack},
+      {"bar button, raised", 0, file, 0, kFace, kBlack, kBlack, kWhite, kBlack},
+      {"bar button, pressed", 0, file, ODS_SELECTED, kNavy, RGB(255, 255, 0), kBlack, kShadow, kBlack},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,6 +245,40 @@ TEST(Menu3D, WindowsShareOneRegistryAndGetTheirProcedureBack) {
     EXPECT_STREQ(title, "renamed");
   }
   EXPECT_EQ(ProcOf(*one), plain);
+}
+
+// The bar's items are measured by the object and drawn as raised buttons
+// side by side, each as wide as its text asks.
+TEST(Menu3D, MenuBarItemsAreButtonsAsWideAsTheObjectMeasures) {
+  auto frame = MakeFrame();
+  TOMenu3D menus(frame.get(), 0);
+  ASSERT_EQ(menus.AttachMenu(nullptr), 1);
+  RunUntilIdle();
+  const Raster picture = CaptureWindow(frame->GetHandle());
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(frame->GetHandle(), "gallery_menu_3d_bar.png", &error)) << error;
+  const MEASUREITEMSTRUCT file = Measure(frame->GetHandle(), menus.Item(0), PopupId(frame->GetHandle(), 0));
+  // Black button outlines: along the bar, a row of black pixels at least as
+  // long as both buttons' top edges.
+  int longest = 0;
+  for (int y = 0; y < picture.height / 2; ++y) {
+    int run = 0;
+    for (int x = 0; x < picture.width; ++x)
+      run += (picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xFFFFFF) == 0;
+    longest = std::max(longest, run);
+  }
+  EXPECT_GE(longest, static_cast<int>(file.itemWidth) + 20) << "both buttons' top edges";
+  // The rest of the bar is the dark band the first item lays under them;
+  // the caption keeps its colour.
+  int band = 0, caption = 0;
+  for (int y = 0; y < picture.height / 2; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const std::uint32_t p = picture.pixels[static_cast<std::size_t>(y) * picture.width + x] & 0xFFFFFF;
+      band += p == 0x808080;
+      caption += p == 0x000080;
+    }
+  EXPECT_GT(band, (picture.width - 2 * static_cast<int>(file.itemWidth)) * 10);
+  EXPECT_GT(caption, picture.width * 10);
 }
 
 // What a tracked pop-up showed, taken while it was open: keys reach the
