@@ -62,6 +62,20 @@ Raster XProbe::Grab(unsigned long xid) const {
   return shot;
 }
 
+void XProbe::RequestClose(unsigned long xid) const {
+  if (!dpy_) return;
+  ::Display* d = D(dpy_);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, xid, False, NoEventMask, &e);
+  XFlush(d);
+}
+
 int DifferentPixels(const Raster& a, const Raster& b) {
   if (a.width != b.width || a.height != b.height) return -1;
   int n = 0;
