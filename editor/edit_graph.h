@@ -83,14 +83,16 @@ class TEditGraph : public TGGraph {
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
   // Every traced ray as a polyline in its beam's colour. When almost nothing
-  // gets through, opens the advice over the view and returns it; it closes
-  // and deletes itself when the user leaves it. Null otherwise.
+  // gets through, opens the advice at the centre of the frame that holds the
+  // view and returns it; it closes and deletes itself when the user leaves
+  // it. Null otherwise.
   TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
   void DrawCardinalPlanes(TSystemImage& system);
 
   // --- the view in its frame (edit_graph.cpp) -----------------------------
-  // The text on the message bar of the decorated frame that holds the view;
-  // nothing when no frame holds one.
+  // The decorated frame that holds the view, or null.
+  TWindow* EditorFrame() const;
+  // The text on the frame's message bar; nothing without a frame or bar.
   void SetStatusText(const char* text);
   // A cursor resource of the program or a stock cursor, kept while the
   // pointer stays in the view.
