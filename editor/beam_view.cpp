@@ -4,6 +4,7 @@
 
 #include "editor/edit_graph.h"
 #include "ui/graphs/yellow_window.h"
+#include "ui/pictures/standard_color.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
     LineTo(mark.To.x, mark.To.y, 1);
     if (!mark.Label) continue;
     const TPoint anchor = WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
-    SetTextColor(mark.Color);
+    SetTextColor(StandardColor(mark.TextColor));
     TextOut(anchor.x + mark.LabelDx, anchor.y + mark.LabelDy, mark.Label, TA_LEFT | TA_BOTTOM);
   }
 }
