@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/system_properties_folder.h"
 #include "resources/glass_chooser_ids.h"
+#include "tests/support/scratch_directory.h"
 #include "resources/properties_ids.h"
 #include "ui/glass/choose_glass_dlg.h"
 #include "ui/glass/glass_property_dlg.h"
@@ -42,9 +45,14 @@ std::string IndexText(double value) {
   return shown.substr(0, shown.find_last_not_of(' ') + 1);
 }
 
+// The folder's copy of the system and the undo snapshots have fixed names in
+// the temporary directory: each test gets its own, through TMP.
 class PropertiesFolder : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* tmp = std::getenv("TMP");
+    oldTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
+    ::setenv("TMP", scratch_.path().c_str(), 1);
     SetProgramGlassCatalog(&catalog_);
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
@@ -67,6 +75,10 @@ class PropertiesFolder : public ::testing::Test {
     }
     SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
+    if (oldTmp_)
+      ::setenv("TMP", oldTmp_->c_str(), 1);
+    else
+      ::unsetenv("TMP");
   }
   void Open() {
     folder_ = new TSystemPropertiesFolder(nullptr, &system_);
@@ -105,6 +117,8 @@ class PropertiesFolder : public ::testing::Test {
     Choose(IDC_GLASS_LIST, LB_FINDSTRINGEXACT, LB_SETCURSEL, LBN_SELCHANGE, glass);
   }
 
+  ScratchDirectory scratch_;
+  std::optional<std::string> oldTmp_;
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   TSystemImage system_;
   TSystemPropertiesFolder* folder_ = nullptr;
