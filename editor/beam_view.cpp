@@ -24,7 +24,10 @@ TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
       LineTo(path.Points[i].x, path.Points[i].y, i > 0);
   }
   if (!paths.RaysDoNotPass()) return nullptr;
-  const TRect r = GetWindowRect();
+  // Centred on the editor's frame; a view of its own (a preview) centres it
+  // on itself.
+  const TWindow* frame = EditorFrame();
+  const TRect r = frame ? frame->GetWindowRect() : GetWindowRect();
   auto* advice = new TYellowWindow(nullptr, kRaysDoNotPassText, kRaysDoNotPassBackground,
                                    (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   advice->SetTextFormat(kAdviceFormat);

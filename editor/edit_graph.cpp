@@ -18,15 +18,20 @@ void TEditGraph::DrawInto(DWORD targets) {
   SetStyle(targets | (IsScrollMode() ? 0 : kGraphStretch));
 }
 
+TWindow* TEditGraph::EditorFrame() const {
+  for (TWindow* w = Parent; w; w = w->Parent)
+    if (dynamic_cast<TDecoratedFrame*>(w)) return w;
+  return nullptr;
+}
+
 void TEditGraph::SetStatusText(const char* text) {
-  for (TWindow* w = Parent; w; w = w->Parent) {
-    if (!dynamic_cast<TDecoratedFrame*>(w)) continue;
-    for (TWindow* child : w->GetChildren())
-      if (auto* bar = dynamic_cast<TMessageBar*>(child)) {
-        bar->SetText(text);
-        return;
-      }
-  }
+  const TWindow* frame = EditorFrame();
+  if (!frame) return;
+  for (TWindow* child : frame->GetChildren())
+    if (auto* bar = dynamic_cast<TMessageBar*>(child)) {
+      bar->SetText(text);
+      return;
+    }
 }
 
 void TEditGraph::SetViewCursor(LPCSTR name) { SetCursor(nullptr, name); }

@@ -68,8 +68,8 @@ class TEditGraph : public TGGraph {
   // text, and redraws the whole view.
   void DeleteSelection(TSystemImage& system);
   // The first-order summary of the selection in a pop-up centred above the
-  // selection frame; it closes and deletes itself when the user leaves it.
-  // Null when nothing is selected.
+  // selection frame; it closes and deletes itself when the user leaves it,
+  // and the next summary replaces it. Null when nothing is selected.
   TYellowWindow* SummaryText(TSystemImage& system);
 
   // --- one element (element_view.cpp) -------------------------------------
@@ -83,14 +83,16 @@ class TEditGraph : public TGGraph {
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
   // Every traced ray as a polyline in its beam's colour. When almost nothing
-  // gets through, opens the advice over the view and returns it; it closes
-  // and deletes itself when the user leaves it. Null otherwise.
+  // gets through, opens the advice at the centre of the frame that holds the
+  // view and returns it; it closes and deletes itself when the user leaves
+  // it. Null otherwise.
   TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
   void DrawCardinalPlanes(TSystemImage& system);
 
   // --- the view in its frame (edit_graph.cpp) -----------------------------
-  // The text on the message bar of the decorated frame that holds the view;
-  // nothing when no frame holds one.
+  // The decorated frame that holds the view, or null.
+  TWindow* EditorFrame() const;
+  // The text on the frame's message bar; nothing without a frame or bar.
   void SetStatusText(const char* text);
   // A cursor resource of the program or a stock cursor, kept while the
   // pointer stays in the view.
@@ -107,5 +109,6 @@ class TEditGraph : public TGGraph {
   int Panning = 0;                 // set while the user pans: no wait cursor
 
  private:
-  std::string summary_;  // the text of the last summary pop-up
+  std::string summary_;          // the text of the last summary pop-up
+  HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
 };

@@ -77,6 +77,7 @@ class ViewInFrame : public EditViewTest {
     EXPECT_TRUE(SaveWindowPng(frame_->GetHandle(), name + ".png", &error)) << error;
   }
   std::string StatusText() const { return frame_->Bar->Text; }
+  TRect FrameRect() const { return frame_->GetWindowRect(); }
 
   TSystemImage system;
   TEditGraph* view = nullptr;  // owned by the frame
@@ -168,7 +169,27 @@ TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
   EXPECT_LE(std::abs((r.left + r.right) / 2 - top.x), 1) << "centred on the frame";
   std::string error;
   EXPECT_TRUE(SaveWindowPng(popup->GetHandle(), "edit_view_summary.png", &error)) << error;
-  CloseAndDeleteWindow(popup);
+
+  const HWND first = popup->GetHandle();
+  TYellowWindow* next = view->SummaryText(system);
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(IsWindow(first)) << "the next summary replaces the open one";
+  CloseAndDeleteWindow(next);
+}
+
+TEST_F(ViewInFrame, TheAdviceOnLostRaysSitsAtTheCentreOfTheFrame) {
+  system.ShowCourseBeam = 1;
+  // A pinhole on the axis of the front lens lets only the axial chief ray in.
+  system.Surface(1)->General.DextY = 1e-6;
+  TYellowWindow* advice = view->DrawBeams(system, system.Beams);
+  ASSERT_NE(advice, nullptr);
+  RunUntilIdle();
+  const TRect frame = FrameRect(), r = advice->GetWindowRect();
+  EXPECT_LE(std::abs((r.left + r.right) / 2 - (frame.left + frame.right) / 2), 1);
+  EXPECT_EQ(r.bottom, (frame.top + frame.bottom) / 2) << "its bottom edge at the centre";
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(advice->GetHandle(), "edit_view_advice.png", &error)) << error;
+  CloseAndDeleteWindow(advice);
 }
 
 }  // namespace
