@@ -15,6 +15,8 @@ namespace {
 
 constexpr UINT kUnableToWrite = 32552;
 constexpr UINT kTextChanged = 32553;
+constexpr DWORD kOpenFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+constexpr DWORD kSaveFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
 
 std::string Formatted(const std::string& pattern, const char* name) {
   // The pattern holds one %s, for the file name; it is never given to printf.
@@ -34,7 +36,7 @@ END_RESPONSE_TABLE;
 
 TEditFile::TEditFile(TWindow* parent, int id, const char* text, int x, int y, int w, int h, const char* fileName,
                      TModule* module)
-    : TEditSearch(parent, id, text, x, y, w, h, module) {
+    : TEditSearch(parent, id, text, x, y, w, h, module), FileData(kOpenFlags, "All files (*.*)|*.*|") {
   SetFileName(fileName);
 }
 
@@ -120,16 +122,19 @@ void TEditFile::NewFile() {
   SetFileName(nullptr);
 }
 
-void TEditFile::Open() {
-  if (!CanClear()) return;
-  TOpenSaveDialog::TData data(OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, "All files (*.*)|*.*|");
-  if (TFileOpenDialog(this, data).Execute() == IDOK) Read(data.FileName);
+bool TEditFile::Open() {
+  if (!CanClear()) return false;
+  FileData.Flags = kOpenFlags;
+  FileData.FileName[0] = '\0';
+  return TFileOpenDialog(this, FileData).Execute() == IDOK && Read(FileData.FileName);
 }
 
 bool TEditFile::Save() { return FileName ? Write() : SaveAs(); }
 
 bool TEditFile::SaveAs() {
-  TOpenSaveDialog::TData data(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, "All files (*.*)|*.*|");
-  if (FileName) std::strncpy(data.FileName, FileName, static_cast<std::size_t>(data.MaxPath - 1));
-  return TFileSaveDialog(this, data).Execute() == IDOK && Write(data.FileName);
+  FileData.Flags = kSaveFlags;
+  const std::size_t room = static_cast<std::size_t>(FileData.MaxPath - 1);
+  std::strncpy(FileData.FileName, FileName ? FileName : "", room);
+  FileData.FileName[room] = '\0';
+  return TFileSaveDialog(this, FileData).Execute() == IDOK && Write(FileData.FileName);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // TEditFile: a multi-line edit (with find and replace) that holds a text
 // file: new, open, save and save as, with the question before changed text
-// is dropped. Its response table answers the standard file commands.
+// is dropped. Its response table answers the standard file commands. The
+// open and save dialogs start from FileData: its filter, initial directory
+// and default extension are the owner's to set.
 
 #include <string>
 
 #include "platform/framework/edit_search.h"
+#include "platform/framework/open_save_dialog.h"
 
 constexpr int CM_FILENEW = 24331;
 constexpr int CM_FILEOPEN = 24332;
@@ -31,8 +34,11 @@ class TEditFile : public TEditSearch {
   // True when the text may be dropped: unchanged, saved, or the user says so.
   bool CanClear();
   void NewFile();
-  void Open();
+  // True when a chosen file was read; a cancelled dialog or a refused
+  // question keeps the text.
+  bool Open();
   bool Save();
+  // True when the text was written under the chosen name, which it then has.
   bool SaveAs();
 
   void CmFileNew() { NewFile(); }
@@ -41,6 +47,7 @@ class TEditFile : public TEditSearch {
   void CmFileSaveAs() { SaveAs(); }
 
   char* FileName = nullptr;  // owned; null for a new text
+  TOpenSaveDialog::TData FileData;
 
  private:
   std::string Text(UINT id, const char* fallback) const;

@@ -28,8 +28,9 @@ class TEditSearch : public TEdit {
   void CeEditFindNext(TCommandEnabler& ce);
 
   // Finds the next match from the caret; true when one was selected. A
-  // failed search tells the user.
-  bool DoSearch();
+  // failed search tells the user. Virtual, so that an edit that shows where
+  // its caret is can follow every search.
+  virtual bool DoSearch();
   // Replaces the selection when it is a match, then finds the next.
   void DoReplace();
   // Replaces every match in the text; returns how many.

@@ -36,8 +36,8 @@ class TODib : public TDib {
   // no colour matching.
   void UsePaletteIndices();
 
-  // Source rectangle null: the whole bitmap; drawn with the DIB's usage.
-  using TDib::SetDIBitsToDevice;
+  // Source rectangle null: the whole bitmap. Like TDib::SetDIBitsToDevice,
+  // drawn with the DIB's colour usage.
   int StretchToDevice(TDC& dc, const TRect& destination, const TRect* source = nullptr) const;
 
   void SetPixelIndex(int x, int y, int index, HPALETTE palette = nullptr);

@@ -1,48 +1,32 @@
 #pragma once
-// TOEditFile: the text of an editor window: a multi-line edit over a file.
-// Saving writes a temporary file beside the target and renames it over the
-// old one only when complete, so a failed save keeps the old file. It keeps
-// the caret's line and character index for the editor's status readout.
+// TOEditFile: the text of an editor window, the framework's edit file with a
+// fixed-pitch font. It keeps the caret's line and character index for the
+// editor's status readout, and its open and save dialogs start from the
+// editor's filter and directory, which follows every file it opens or saves.
 
-#include <string>
-
-#include "platform/framework/edit.h"
+#include "platform/framework/edit_file.h"
 
 class TOEditor;
 
-class TOEditFile : public TEdit {
+class TOEditFile : public TEditFile {
  public:
   TOEditFile(TWindow* parent, int id, const char* text, int x, int y, int w, int h,
              const char* fileName, TModule* module = nullptr);
 
   void SetupWindow() override;
-  bool CanClose() override;
-
-  const std::string& GetFileName() const { return FileName; }
-  void SetFileName(const std::string& name) { FileName = name; }
-  // Replaces the text by the file's; false (text unchanged) when it can't be read.
-  bool Read(const std::string& fileName);
-  // Writes the text to the file through a temporary and a rename.
-  bool Write(const std::string& fileName);
-  // When the text changed: asks whether to save it (Yes saves, No drops it,
-  // Cancel keeps it); true when the text may be replaced.
-  bool CanClear();
-
-  // Finds text after the selection (or from the start), selects it; false
-  // when it is not there.
-  bool Search(const std::string& text, bool matchCase);
-  bool SearchNext();
+  bool DoSearch() override;
 
   void CmFileNew();
+  void CmFileOpen();
+  // An unnamed, changed text asks for a name first.
   void CmFileSave();
-  // Saves under a new name; on failure says so and keeps the old name.
-  bool SaveAs(const std::string& fileName);
-  bool OpenFile(const std::string& fileName);
+  void CmFileSaveAs();
 
   void UpdateCaret();
   void UpdateStatus();
   bool SetCaret(int index);
   void GoToLine(int line);
+  // "  Lin= %-4d  Col= %-4d" of the caret, both counted from 1.
   std::string StatusText() const;
 
   void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
@@ -53,9 +37,10 @@ class TOEditFile : public TEdit {
   int CaretIndex = 0;
 
  private:
-  std::string FileName;
-  std::string lastSearch_;
-  bool lastMatchCase_ = false;
+  // The editor's filter, directory and the text extension into the dialog data.
+  void PrepareFileData();
+  void FollowDirectory();
+  void CaretToStart();
 
   DECLARE_RESPONSE_TABLE(TOEditFile);
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/edit_file.h"
 #include "platform/testing/run_queue.h"
@@ -87,6 +89,45 @@ TEST_F(EditFile, ChangedTextIsDroppedOnlyWhenTheUserSays) {
     EXPECT_EQ(question, "The text in the " + path_ + " file has changed.\n\nDo you want to save the changes?");
     EXPECT_EQ(FileText(), c.fileAfter) << c.answer;
   }
+}
+
+TEST_F(EditFile, TheFileDialogsStartFromTheFileData) {
+  const std::string other = scratch_ / "prism.len";
+  const std::string copy = scratch_ / "prism copy.len";
+  std::ofstream(other) << "prism";
+  std::string directory = scratch_.path().string();
+  edit_->FileData.SetFilter("Lens files (*.len)|*.len|");
+  edit_->FileData.InitialDir = directory.data();
+  struct Seen {
+    std::string directory, filter, name;
+  } seen;
+  auto answer = [&](const std::string& name) {
+    SetCommonDialogAnswerer([&seen, name](CommonDialog& dialog) {
+      auto& files = dynamic_cast<FileDialog&>(dialog);
+      seen = {files.directory(), files.filters().empty() ? "" : files.filters()[0].description, files.fileName()};
+      if (name.empty()) {
+        files.PressCancel();
+      } else {
+        files.TypeFileName(name);
+        files.PressOk();
+      }
+      SetCommonDialogAnswerer({});
+    });
+  };
+  answer("");
+  EXPECT_FALSE(edit_->Open()) << "cancelled";
+  EXPECT_EQ(edit_->GetText(), "first\r\nsecond");
+  EXPECT_EQ(seen.directory, directory);
+  EXPECT_EQ(seen.filter, "Lens files (*.len)");
+  answer(other);
+  ASSERT_TRUE(edit_->Open());
+  EXPECT_EQ(edit_->GetText(), "prism");
+  EXPECT_STREQ(edit_->GetFileName(), other.c_str());
+  answer(copy);
+  ASSERT_TRUE(edit_->SaveAs());
+  EXPECT_EQ(seen.name, "prism.len") << "save as offers the present name";
+  EXPECT_STREQ(edit_->GetFileName(), copy.c_str());
+  EXPECT_EQ(ReadBytes(copy), "prism");
 }
 
 }  // namespace

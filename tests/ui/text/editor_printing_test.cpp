@@ -147,9 +147,8 @@ TEST_F(EditorPrinting, PrintAndTheSearchCommandsWaitForText) {
     editor->EditFile()->SetText(text);
     for (UINT id : {CM_PRINT_FILE, CM_EDIT_FIND, CM_EDIT_REPLACE, CM_EDIT_FINDNEXT}) {
       TCommandEnabler enabler(id);
-      TEventInfo info(TEventKind::CommandEnable, 0, id);
-      ASSERT_TRUE(editor->Find(info)) << id;
-      TEventHandler::Dispatch(info, 0, reinterpret_cast<LPARAM>(&enabler));
+      editor->EvCommandEnable(enabler);  // the frame asks the text first, then itself
+      ASSERT_TRUE(enabler.GetHandled()) << id;
       EXPECT_EQ(enabler.IsEnabled(), *text != '\0') << id << " with \"" << text << '"';
     }
   }

@@ -1,5 +1,6 @@
 // The text editor headless: open, edit, find, save through a temporary and a
-// rename, a failed save, the status readout, report printing.
+// rename, a failed save, the status readout, the tool bar, the modal run,
+// report printing.
 #include "ui/text/text_editor.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "platform/win/win.h"
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/common_dialogs/file_dialog.h"
+#include "platform/controls/common_dialogs/file_filter.h"
 #include "resources/ui_editor_ids.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
@@ -70,15 +72,18 @@ TEST_F(Editor, OpensAtTheDefaultSizeWithTheFileAndTheCaretAtTheStart) {
 }
 
 TEST_F(Editor, FindSelectsTheNextMatchAndTheStatusFollows) {
-  ASSERT_TRUE(File().Search("GLASS", false));
+  File().FindWhat = "GLASS";
+  ASSERT_TRUE(File().DoSearch());
   UINT start = 0, end = 0;
   File().GetSelection(start, end);
   EXPECT_EQ(File().GetText().substr(start, end - start), "glass");
   EXPECT_EQ(editor->GetStatusText(), "  Lin= 3     Col= 1   ");
-  EXPECT_FALSE(File().Search("GLASS", true));  // case matters when asked
-  EXPECT_FALSE(File().Search("mm", false));  // only after the selection
-  EXPECT_TRUE(File().Search("f4", false));
-  EXPECT_FALSE(File().SearchNext());
+  File().FindWhat = "f4";
+  editor->SendMessage(WM_COMMAND, CM_EDIT_FINDNEXT, 0);  // F3
+  File().GetSelection(start, end);
+  EXPECT_EQ(File().GetText().substr(start, end - start), "F4");
+  EXPECT_EQ(editor->GetStatusText(), "  Lin= 3     Col= 16  ");
+  EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Editor, EditedTextIsSavedThroughATemporaryAndARename) {
@@ -103,21 +108,24 @@ TEST_F(Editor, AFailedSaveSaysSoAndKeepsTheOldFile) {
   std::filesystem::create_directories("locked_dir");
   const std::string before = Slurp(path);
   // A directory cannot be replaced by a file: the write fails at the rename.
-  EXPECT_FALSE(File().SaveAs("locked_dir"));
+  File().SendMessage(WM_CHAR, 'x', 0);
+  EXPECT_FALSE(File().Write("locked_dir"));
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Unable to write file locked_dir to disk.");
-  EXPECT_EQ(File().GetFileName(), path);  // the old name stays
+  EXPECT_STREQ(File().GetFileName(), path.c_str());  // the old name stays
+  EXPECT_TRUE(File().IsModified());
   EXPECT_TRUE(std::filesystem::is_directory("locked_dir"));
   EXPECT_EQ(Slurp(path), before);
 }
 
 TEST_F(Editor, NewAsksAboutChangedTextAndEmptiesIt) {
   File().SendMessage(WM_CHAR, 'x', 0);
-  File().CmFileNew();  // answered No: the change is dropped
+  editor->SendMessage(WM_COMMAND, CM_FILE_NEW, 0);  // answered No: the change is dropped
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_NE(messages[0].find("has changed"), std::string::npos);
   EXPECT_EQ(File().GetTextLen(), 0);
-  EXPECT_TRUE(File().GetFileName().empty());
+  EXPECT_EQ(File().GetFileName(), nullptr);
+  EXPECT_EQ(editor->GetStatusText(), "  Lin= 1     Col= 1   ");
 }
 
 TEST_F(Editor, GalleryTextEditor) {
@@ -200,13 +208,27 @@ TEST(FileSelection, TheEditorOpensAndSavesThroughTheDialogs) {
   std::filesystem::remove(second);
   auto* editor = new TOEditor(nullptr, "Editor", nullptr, nullptr);
   ASSERT_TRUE(editor->Create());
-  AnswerFileDialog(first);
-  editor->CmFileOpen();
-  EXPECT_EQ(editor->EditFile()->GetFileName(), first);
+  editor->SetFilter("Lens files (*.len)|*.len|");
+  const std::string start = std::filesystem::current_path().string();
+  editor->SetDirectory(start.c_str());
+  std::string shownDirectory;
+  std::vector<std::string> shownFilters;
+  SetCommonDialogAnswerer([&](CommonDialog& dialog) {
+    auto& files = dynamic_cast<FileDialog&>(dialog);
+    shownDirectory = files.directory();
+    for (const FileFilter& f : files.filters()) shownFilters.push_back(f.description);
+    files.TypeFileName(first);
+    files.PressOk();
+    SetCommonDialogAnswerer({});
+  });
+  editor->SendMessage(WM_COMMAND, CM_FILE_OPEN, 0);
+  EXPECT_EQ(shownDirectory, start);
+  EXPECT_EQ(shownFilters, std::vector<std::string>{"Lens files (*.len)"});
+  EXPECT_STREQ(editor->EditFile()->GetFileName(), first.c_str());
   EXPECT_NE(editor->EditFile()->GetText().find("first text"), std::string::npos);
   AnswerFileDialog(second);
-  editor->CmFileSaveAs();
-  EXPECT_EQ(editor->EditFile()->GetFileName(), second);
+  editor->SendMessage(WM_COMMAND, CM_FILE_SAVEAS, 0);
+  EXPECT_STREQ(editor->EditFile()->GetFileName(), second.c_str());
   EXPECT_NE(Slurp(second).find("first text"), std::string::npos);
   EXPECT_EQ(editor->GetDirectory(), std::filesystem::path(second).parent_path().string());
   editor->Destroy();
