@@ -1,85 +1,78 @@
-// The workbench's entry point. Until the editor frame exists the program opens
-// the system file named on the command line, prepares it and prints its
-// first-order characteristics and a summary of a real-ray trace.
-#include <cmath>
+// The workbench's entry point. It reads the optical system file named on the
+// command line (without one, the Cooke triplet among the examples beside the
+// program), prints the system's report on standard output and shows the
+// system in a window on the X display until the user closes it.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
+#include "app/system_report.h"
+#include "app/system_window.h"
+#include "foundation/path_utilities.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
-#include "optics/system/first_order.h"
-#include "optics/system/pupils.h"
-#include "optics/system/ray_trace.h"
-#include "optics/system/start_rays.h"
-#include "optics/system/system_file.h"
+#include "optics/image/system_image.h"
+#include "platform/display/display_choice.h"
+#include "platform/system/files.h"
+#include "platform/system/program_directory.h"
+#include "platform/win/display.h"
 
 namespace {
 
-constexpr int kFanRays = 21;  // meridional rays across the pupil per field
+// The example systems are installed in this folder of the program directory.
+constexpr char kSystemsFolder[] = "os";
+constexpr char kDefaultSystem[] = "cooke_triplet.os";
+constexpr char kCurrentGlassCatalog[] = "misc";
 
-void PrintFirstOrder(const TOpticalSystem& system) {
-  const TOpticalSystemInformation& info = system.Info;
-  std::printf("System: %s\n", system.Name.c_str());
-  std::printf("Surfaces: %d, wavelength %g um\n", system.Count(), info.LambdaW);
-  std::printf("Focal length:          %.6g\n", info.FocalLength);
-  if (info.BackFocalLength == 0.0)
-    std::printf("Back focal length:     Infinite\n");
-  else
-    std::printf("Back focal length:     %.6g\n", info.BackFocalLength);
-  std::printf("System magnification:  %.6g\n", info.Magnification);
-  std::printf("Aperture stop:         surface %d\n", info.Naper);
-  std::printf("Entrance pupil:        diameter %.6g at %.6g\n", info.EntrancePupilDiameter,
-              info.EntrancePupilPosition.x);
-  std::printf("Exit pupil:            diameter %.6g at %.6g\n", info.ExitPupilDiameter,
-              info.ExitPupilPosition.x);
+std::string StartupFileName(int argc, char** argv) {
+  if (argc > 1 && argv[1][0] != '\0') return argv[1];
+  return JoinPath(JoinPath(ProgramDirectory(), kSystemsFolder), kDefaultSystem);
 }
 
-// Per field: where the chief ray lands and how many rays of a meridional fan
-// reach the image, with their spread about the chief ray.
-void PrintTraceSummary(TOpticalSystem& system) {
-  const TOpticalSystemInformation& info = system.Info;
-  const char* unit = info.ObjectFinite ? "" : " deg";
-  std::printf("Ray trace, %d meridional rays per field (image plane y):\n", kFanRays);
-  for (int f = 0; f < info.AlfaM.nx * info.AlfaM.ny; ++f) {
-    const double field = info.AlfaM.data[f];
-    OpticalSystemModified = 1;
-    ComputePupils(system, field, 0.0);
-    TCurrentRay chief = MakeStartRay(system, field, 0.0, 0.0, 0.0);
-    const bool chiefPassed = TraceRay(system, chief, 1, nullptr, 0) == 1;
-    int passed = 0;
-    double sum = 0.0;
-    const double d = info.EntrancePupilDiameter;
-    for (int k = 0; k < kFanRays; ++k) {
-      TCurrentRay ray = MakeStartRay(system, field, 0.0, d / 2.0 - k * d / (kFanRays - 1), 0.0);
-      if (TraceRay(system, ray, 1, nullptr, 0) != 1) continue;
-      ++passed;
-      const double dy = ray.Pos[1] - (chiefPassed ? chief.Pos[1] : 0.0);
-      sum += dy * dy;
-    }
-    std::printf("  field %-8g%s: chief ray %s%-12.6g  passed %2d/%d  rms spread %.3g\n", field,
-                unit, chiefPassed ? "at " : "lost ", chiefPassed ? chief.Pos[1] : 0.0, passed,
-                kFanRays, passed ? std::sqrt(sum / passed) : 0.0);
+// Reads and prepares the system; says on standard error why it cannot.
+bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
+  const int prepared = system.Read(fileName.c_str(), 1);
+  if (prepared && system.Count() > 0) {
+    system.ComputeBounds();
+    return true;
   }
+  if (system.Count() > 0) {
+    std::fprintf(stderr, "ruv: the optical system in %s is damaged: it cannot be prepared\n",
+                 fileName.c_str());
+  } else if (std::FILE* f = OpenFile(fileName, "rb")) {
+    std::fclose(f);
+    std::fprintf(stderr, "ruv: %s is not an optical system file\n", fileName.c_str());
+  } else {
+    std::fprintf(stderr, "ruv: cannot open the optical system file %s: %s\n", fileName.c_str(),
+                 std::strerror(errno));
+  }
+  return false;
+}
+
+int RunWorkbench(const std::string& fileName) {
+  TSystemImage system;
+  if (!ReadStartupSystem(system, fileName)) return EXIT_FAILURE;
+  PrintSystemReport(system);
+  std::fflush(stdout);
+  std::string why;
+  if (!StartDisplay(DisplayChoice::X11, &why)) {
+    std::fprintf(stderr, "ruv: %s; the workbench needs an X display to show its windows\n",
+                 why.c_str());
+    return EXIT_FAILURE;
+  }
+  const int code = RunSystemWindow(system);
+  AttachDisplay(nullptr);
+  return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: ruv file.os\n");
-    return 2;
-  }
-  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
+  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
   SetProgramGlassCatalog(&catalog);
-  TOpticalSystem system;
-  const int read = ReadSystemFile(system, argv[1], 1);
-  if (system.Count() == 0) {
-    std::fprintf(stderr, "ruv: cannot read the optical system file %s\n", argv[1]);
-    SetProgramGlassCatalog(nullptr);
-    return 1;
-  }
-  if (!read) std::printf("The system could not be fully prepared.\n");
-  PrintFirstOrder(system);
-  PrintTraceSummary(system);
+  const int code = RunWorkbench(StartupFileName(argc, argv));
   SetProgramGlassCatalog(nullptr);
-  return read ? 0 : 1;
+  return code;
 }

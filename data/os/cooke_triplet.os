@@ -26,12 +26,12 @@ Naper=5; Dentr=10
 
 [Surfaces]
 { R=0; Glass=""; Dx=10; DextY=40; }
-{ R=22.01359; Glass="N-SK16_schott"; Dx=3.25896; DextY=22; }
-{ R=-435.7604; Glass=""; Dx=6.00755; DextY=22; }
-{ R=-22.21328; Glass="F2_schott"; Dx=0.99997; DextY=16; }
-{ R=20.29192; Glass=""; Dx=4.75041; DextY=16; }
-{ R=79.6836; Glass="N-SK16_schott"; Dx=2.95208; DextY=20; }
-{ R=-18.39533; Glass=""; Dx=42.20778; DextY=20; }
+{ R=22.01359; Glass="N-SK16_schott"; Dx=3.25896; DextY=18.5; }
+{ R=-435.7604; Glass=""; Dx=6.00755; DextY=18.5; }
+{ R=-22.21328; Glass="F2_schott"; Dx=0.99997; DextY=12; }
+{ R=20.29192; Glass=""; Dx=4.75041; DextY=12; }
+{ R=79.6836; Glass="N-SK16_schott"; Dx=2.95208; DextY=14.5; }
+{ R=-18.39533; Glass=""; Dx=42.20778; DextY=14.5; }
 { R=0; Glass=""; DextY=40; }
 
 [Remark]

@@ -35,8 +35,8 @@ Naper=7; Dentr=33.3
 { R=-25.685033; Glass="F2_schott"; Dx=3.776966; DextY=36; }
 { R=0; Glass="N-SK16_schott"; Dx=10.833929; DextY=46; }
 { R=-36.980898; Glass=""; Dx=0.5; DextY=46; }
-{ R=196.41703; Glass="N-SK16_schott"; Dx=6.858175; DextY=50; }
-{ R=-67.147892; Glass=""; Dx=63.1475; DextY=50; }
+{ R=196.41703; Glass="N-SK16_schott"; Dx=6.858175; DextY=47; }
+{ R=-67.147892; Glass=""; Dx=63.1475; DextY=47; }
 { R=0; Glass=""; DextY=60; }
 
 [Remark]

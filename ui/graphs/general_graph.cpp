@@ -16,6 +16,18 @@ TGGraph::TGGraph(TWindow* parent, int x, int y, int width, int height, DWORD sty
   ClearFrame();
 }
 
+TGGraph::TGGraph(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+                 TOPalette* palette, TModule* module)
+    : TGraph(dialog, controlId, background, style, palette, module) {
+  ClearFrame();
+}
+
+TGGraph::TGGraph(TDialog* dialog, int controlId, int x, int y, int width, int height,
+                 COLORREF background, DWORD style, TOPalette* palette, TModule* module)
+    : TGraph(dialog, controlId, x, y, width, height, background, style, palette, module) {
+  ClearFrame();
+}
+
 void TGGraph::SetupWindow() {
   TGraph::SetupWindow();
   frame_ = TRect(0, 0, 0, 0);
@@ -91,4 +103,26 @@ void TGGraph::EvMouseMove(UINT modKeys, TPoint& point) {
 void TGGraph::EvLButtonUp(UINT modKeys, TPoint& point) {
   TGraph::EvLButtonUp(modKeys, point);
   if (enabled_) dragging_ = 0;
+}
+
+TGGraph* NewGGraph(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette,
+                   TModule* module) {
+  return NewShownGraph<TGGraph>(nullptr, parent, style, background, palette, module);
+}
+
+TGGraph* NewGGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                   COLORREF background, TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGGraph>(nullptr, parent, x, y, width, height, style, background, palette,
+                                module);
+}
+
+TGGraph* NewGGraph(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                   TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGGraph>(title, parent, style, background, palette, module);
+}
+
+TGGraph* NewGGraph(TWindow* parent, const char* title, int x, int y, int width, int height,
+                   DWORD style, COLORREF background, TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGGraph>(title, parent, x, y, width, height, style, background, palette,
+                                module);
 }

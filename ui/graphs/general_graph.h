@@ -13,6 +13,11 @@ class TGGraph : public TGraph {
           TModule* module = nullptr);
   TGGraph(TWindow* parent, int x, int y, int width, int height, DWORD style, COLORREF background,
           TOPalette* palette = nullptr, TModule* module = nullptr);
+  // Over the dialog's control controlId (note: background before style).
+  TGGraph(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+          TOPalette* palette = nullptr, TModule* module = nullptr);
+  TGGraph(TDialog* dialog, int controlId, int x, int y, int width, int height, COLORREF background,
+          DWORD style, TOPalette* palette = nullptr, TModule* module = nullptr);
 
   void SetupWindow() override;
   void SetFrame(int left, int top, int right, int bottom);
@@ -37,3 +42,14 @@ class TGGraph : public TGraph {
   int dragging_ = 0;
   int enabled_ = 0;
 };
+
+// Factories like NewGraph's.
+TGGraph* NewGGraph(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette = nullptr,
+                   TModule* module = nullptr);
+TGGraph* NewGGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                   COLORREF background, TOPalette* palette = nullptr, TModule* module = nullptr);
+TGGraph* NewGGraph(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                   TOPalette* palette = nullptr, TModule* module = nullptr);
+TGGraph* NewGGraph(TWindow* parent, const char* title, int x, int y, int width, int height,
+                   DWORD style, COLORREF background, TOPalette* palette = nullptr,
+                   TModule* module = nullptr);

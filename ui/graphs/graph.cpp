@@ -15,6 +15,14 @@ TGraph::TGraph(TWindow* parent, int x, int y, int width, int height, DWORD style
                COLORREF background, TOPalette* palette, TModule* module)
     : TGraphWindow(parent, x, y, width, height, style, background, palette, module) {}
 
+TGraph::TGraph(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+               TOPalette* palette, TModule* module)
+    : TGraphWindow(dialog, controlId, background, style, palette, module) {}
+
+TGraph::TGraph(TDialog* dialog, int controlId, int x, int y, int width, int height,
+               COLORREF background, DWORD style, TOPalette* palette, TModule* module)
+    : TGraphWindow(dialog, controlId, x, y, width, height, background, style, palette, module) {}
+
 void TGraph::SetupWindow() {
   TGraphWindow::SetupWindow();
   current_ = TPoint(0, 0);
@@ -254,4 +262,26 @@ void CloseAndDeleteWindow(TWindow* window) {
   window->CloseWindow(0);
   delete window;
   if (parent && parent->GetHandle()) ::InvalidateRect(parent->GetHandle(), nullptr, FALSE);
+}
+
+TGraph* NewGraph(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette,
+                 TModule* module) {
+  return NewShownGraph<TGraph>(nullptr, parent, style, background, palette, module);
+}
+
+TGraph* NewGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                 COLORREF background, TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraph>(nullptr, parent, x, y, width, height, style, background, palette,
+                               module);
+}
+
+TGraph* NewGraph(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                 TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraph>(title, parent, style, background, palette, module);
+}
+
+TGraph* NewGraph(TWindow* parent, const char* title, int x, int y, int width, int height,
+                 DWORD style, COLORREF background, TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraph>(title, parent, x, y, width, height, style, background, palette,
+                               module);
 }

@@ -18,6 +18,11 @@ class TGraph : public TGraphWindow {
          TModule* module = nullptr);
   TGraph(TWindow* parent, int x, int y, int width, int height, DWORD style, COLORREF background,
          TOPalette* palette = nullptr, TModule* module = nullptr);
+  // Over the dialog's control controlId (note: background before style).
+  TGraph(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+         TOPalette* palette = nullptr, TModule* module = nullptr);
+  TGraph(TDialog* dialog, int controlId, int x, int y, int width, int height, COLORREF background,
+         DWORD style, TOPalette* palette = nullptr, TModule* module = nullptr);
   ~TGraph() override = default;
 
   const char* GetClassName() override { return "TGraph"; }
@@ -84,6 +89,18 @@ class TGraph : public TGraphWindow {
   TOPen pen_{PS_INSIDEFRAME, 1, 0};
   int markerWidth_ = 0, markerHeight_ = 0;
 };
+
+// Factories: each allocates a graph, sets the caption when a title is given,
+// creates the window, paints it and returns the graph.
+TGraph* NewGraph(TWindow* parent, DWORD style, COLORREF background, TOPalette* palette = nullptr,
+                 TModule* module = nullptr);
+TGraph* NewGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                 COLORREF background, TOPalette* palette = nullptr, TModule* module = nullptr);
+TGraph* NewGraph(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                 TOPalette* palette = nullptr, TModule* module = nullptr);
+TGraph* NewGraph(TWindow* parent, const char* title, int x, int y, int width, int height,
+                 DWORD style, COLORREF background, TOPalette* palette = nullptr,
+                 TModule* module = nullptr);
 
 // Closes and deletes a window, then repaints what it covered of its parent.
 void CloseAndDeleteWindow(TWindow* window);

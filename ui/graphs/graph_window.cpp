@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/controls/common_dialogs/choose_color.h"
+#include "platform/framework/application.h"
+#include "platform/framework/control.h"
+#include "platform/framework/dialog.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
@@ -20,10 +23,31 @@ constexpr DWORD kPatInvert = 0x005A0049;
 constexpr int kLightComponent = 192;
 // A window without a requested size gets this much of its parent.
 constexpr int kDefaultSize = 0;
+// SetWindowPos flags of a capture: hidden or shown again where it stands.
+constexpr UINT kHideInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
+constexpr UINT kShowInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
 
 COLORREF Complement(COLORREF c) {
   return RGB(static_cast<BYTE>(255 - GetRValue(c)), static_cast<BYTE>(255 - GetGValue(c)),
              static_cast<BYTE>(255 - GetBValue(c)));
+}
+
+// The framework object of the dialog's control. A dialog that is up binds
+// its template's controls no more, so a late one is bound here.
+TControl* MakeHostControl(TDialog* dialog, int controlId, TModule* module) {
+  auto* control = new TControl(dialog, controlId, module);
+  if (dialog->GetHandle()) {
+    if (const HWND placeholder = dialog->GetDlgItem(controlId)) {
+      control->AttachHandle(placeholder);
+      control->SetFlag(wfFullyCreated);
+    }
+  }
+  return control;
+}
+
+// Lets the windows that a hidden graph uncovered repaint.
+void Poll(const TWindow& window) {
+  if (TApplication* app = window.GetApplication()) app->PumpWaitingMessages();
 }
 
 }  // namespace
@@ -41,6 +65,9 @@ DEFINE_RESPONSE_TABLE1(TGraphWindow, TWindow)
   EV_WM_LBUTTONUP,
   EV_WM_MOUSEMOVE,
   EV_WM_SIZE,
+  EV_WM_MOVE,
+  EV_WM_SETFOCUS,
+  EV_WM_TIMER,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -60,6 +87,22 @@ TGraphWindow::TGraphWindow(TWindow* parent, int x, int y, int width, int height,
   initialX_ = x;
   initialY_ = y;
   SplitStyle(style);
+}
+
+TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+                           TOPalette* palette, TModule* module)
+    : TGraphWindow(dialog, controlId, 0, 0, kDefaultSize, kDefaultSize, background, style,
+                   palette, module) {}
+
+// The graph lives inside the control, so it is a child window whatever the
+// style asks.
+TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, int x, int y, int width, int height,
+                           COLORREF background, DWORD style, TOPalette* palette,
+                           TModule* module)
+    : TGraphWindow(MakeHostControl(dialog, controlId, module), x, y, width, height,
+                   style | WS_CHILD, background, palette, module) {
+  hostControl_ = static_cast<TControl*>(Parent);
+  controlId_ = controlId;
 }
 
 TGraphWindow::~TGraphWindow() { ReleaseDCs(); }
@@ -108,10 +151,18 @@ void TGraphWindow::SetupWindow() {
   int width = Attr.W, height = Attr.H;
   int x = Attr.X, y = Attr.Y;
   const bool child = (GetStyle() & WS_CHILD) != 0;
-  RECT parentClient;
-  ::GetClientRect(Parent ? Parent->GetHandle() : GetDesktopWindow(), &parentClient);
-  if (width < 1) width += parentClient.right - (child ? x : 0);
-  if (height < 1) height += parentClient.bottom - (child ? y : 0);
+  if (hostControl_) {
+    // A size not given (or negative) is taken from the control, less the
+    // position inside it.
+    const TRect control = hostControl_->GetWindowRect();
+    if (width < 1) width += control.Width() - x;
+    if (height < 1) height += control.Height() - y;
+  } else {
+    RECT parentClient;
+    ::GetClientRect(Parent ? Parent->GetHandle() : GetDesktopWindow(), &parentClient);
+    if (width < 1) width += parentClient.right - (child ? x : 0);
+    if (height < 1) height += parentClient.bottom - (child ? y : 0);
+  }
   TRect outer = GetWindowRect();
   if (!Parent || !child) {
     // Top-level positions are screen coordinates already.
@@ -175,6 +226,10 @@ int TGraphWindow::CreateBitmap(int width, int height) {
     }
     created_ = 1;
   }
+  if (transparent_) {
+    CreateCaptureSurface();
+    CaptureBackground(1);
+  }
   ResetClip();
   ScrollTo(0, 0);
   UpdateScrollRanges();
@@ -232,7 +287,10 @@ void TGraphWindow::CopyWindowToBitmap() {
   }
 }
 
-void TGraphWindow::Redraw() { CopyBitmapToWindow(); }
+void TGraphWindow::Redraw() {
+  if (transparent_) CaptureBackground(0);
+  CopyBitmapToWindow();
+}
 
 void TGraphWindow::ReplaceBackgroundColor(COLORREF color) {
   ResetClip();
@@ -279,9 +337,17 @@ TSize TGraphWindow::GetClientSize() const {
   return GetClientRect().Size();
 }
 
+bool TGraphWindow::CapturesWholeWindow() const {
+  return !scrollMode_ && !(GetStyle() & (WS_DLGFRAME | WS_BORDER));
+}
+
 void TGraphWindow::SetTransparent(int on) {
-  if (on == transparent_) return;
+  // Switching on twice would invert a dark background back while the
+  // picture is still combined by MERGEPAINT.
+  if ((on ? 1 : 0) == transparent_) return;
   transparent_ = on ? 1 : 0;
+  captureDc_.reset();
+  captureBitmap_.reset();
   if (!transparent_) {
     TransparentGraphs().Remove(this);
     if (copyRop_ == kMergePaint) ReplaceBackgroundColor(Complement(background_));
@@ -296,9 +362,123 @@ void TGraphWindow::SetTransparent(int on) {
     } else {
       copyRop_ = kSrcAnd;
     }
+    CreateCaptureSurface();
     TransparentGraphs().BringToFront(this);
+    CaptureBackground(1);
   }
   CopyBitmapToWindow();
+}
+
+// The capture holds as much as the window can show: the bitmap size, plus
+// the frame when the whole window is taken.
+void TGraphWindow::CreateCaptureSurface() {
+  captureDc_.reset();
+  captureBitmap_.reset();
+  if (!windowDc_) return;
+  if (CapturesWholeWindow()) {
+    const TWindowDC whole(GetHandle());
+    const TRect outer = GetWindowRect();
+    const TRect client = GetClientRect();
+    captureDc_ = std::make_unique<TMemoryDC>(whole);
+    captureBitmap_ = std::make_unique<TBitmap>(
+        whole, bitmapWidth_ + outer.Width() - client.Width(),
+        bitmapHeight_ + outer.Height() - client.Height());
+  } else {
+    captureDc_ = std::make_unique<TMemoryDC>(*windowDc_);
+    captureBitmap_ = std::make_unique<TBitmap>(*windowDc_, bitmapWidth_, bitmapHeight_);
+  }
+  captureDc_->SelectObject(*captureBitmap_);
+}
+
+void TGraphWindow::CaptureBackground(int now) {
+  if (!GetHandle()) return;
+  if (now) {
+    // Hidden, the window lets what lies under it repaint; the timer takes
+    // the picture once those paints are done.
+    SetWindowPos(nullptr, 0, 0, 0, 0, kHideInPlace);
+    SetTimer(kCaptureTimer, kCaptureDelayMs);
+    return;
+  }
+  if (!captureDc_ || !windowDc_) return;
+  ResetClip();
+  ::SetViewportOrgEx(*windowDc_, 0, 0, nullptr);
+  if (CapturesWholeWindow()) {
+    TPoint client(0, 0);
+    ClientToScreen(client);
+    const TPoint offset = client - GetWindowRect().TopLeft();
+    windowDc_->BitBlt(-offset.x, -offset.y, captureBitmap_->Width(), captureBitmap_->Height(),
+                      *captureDc_, 0, 0, kSrcCopy);
+  } else {
+    windowDc_->BitBlt(0, 0, clientWidth_, clientHeight_, *captureDc_, 0, 0, kSrcCopy);
+  }
+}
+
+void TGraphWindow::TakeScreenUnderWindow() {
+  TPoint origin(0, 0);
+  TSize size(clientWidth_, clientHeight_);
+  if (CapturesWholeWindow()) {
+    origin = GetWindowRect().TopLeft();
+    size = TSize(captureBitmap_->Width(), captureBitmap_->Height());
+  } else {
+    ClientToScreen(origin);
+  }
+  const TScreenDC screen;
+  captureDc_->BitBlt(0, 0, size.cx, size.cy, screen, origin.x, origin.y, kSrcCopy);
+}
+
+void TGraphWindow::EvTimer(UINT timerId) {
+  if (timerId != kCaptureTimer) return;
+  KillTimer(timerId);
+  if (captureDc_) TakeScreenUnderWindow();
+  // Shown even when transparency went off meanwhile: the window was hidden
+  // only for the capture.
+  SetWindowPos(nullptr, 0, 0, 0, 0, kShowInPlace);
+}
+
+void TGraphWindow::EvMove(TPoint&) {
+  if (!transparent_) {
+    DefaultProcessing();
+    return;
+  }
+  CaptureBackground(1);
+  TRect outer = GetWindowRect();
+  if ((GetStyle() & WS_CHILD) && Parent) {
+    TPoint topLeft = outer.TopLeft();
+    Parent->ScreenToClient(topLeft);
+    outer = TRect(topLeft, outer.Size());
+  }
+  // A window that does not follow the move in a direction is held at its
+  // first position there.
+  SetWindowPos(nullptr, followMoveX_ ? outer.left : initialX_, followMoveY_ ? outer.top : initialY_,
+               0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+void TGraphWindow::EvSetFocus(HWND) {
+  DefaultProcessing();
+  if (transparent_ && focusGuard_ == 1) BringForwardAndRecapture();
+}
+
+// This window comes to the front of the transparent ones: it and those that
+// were in front of it hide, then each takes its background again, this one
+// first, so that every window captures the ones now behind it.
+void TGraphWindow::BringForwardAndRecapture() {
+  TGraphWindowRegistry& registry = TransparentGraphs();
+  const int index = registry.IndexOf(this);
+  for (int i = 0; i <= index && i < registry.Count(); ++i) {
+    ::ShowWindow(registry.At(i)->GetHandle(), SW_HIDE);
+    Poll(*this);
+  }
+  CaptureBackground(1);
+  for (int i = 0; i < index && i < registry.Count(); ++i) {
+    if (registry.At(i) != this) registry.At(i)->CaptureBackground(1);
+    Poll(*this);
+  }
+  registry.BringToFront(this);
+  focusGuard_ = 0;
+  SetFocus();
+  focusGuard_ = 1;
+  Poll(*this);
+  ::ReleaseCapture();
 }
 
 void TGraphWindow::ScrollTo(int x, int y) {
@@ -349,6 +529,7 @@ void TGraphWindow::ScrollBy(int bar, UINT code, UINT thumb) {
   pos = std::clamp(pos, low, high);
   (bar == SB_HORZ ? scrollX_ : scrollY_) = pos;
   ::SetScrollPos(GetHandle(), bar, pos, TRUE);
+  if (transparent_) CaptureBackground(1);
   CopyBitmapToWindow();
 }
 
@@ -404,6 +585,8 @@ void TGraphWindow::EvSize(UINT sizeType, TSize& size) {
   ::SetWindowExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
   ::SetViewportExtEx(*windowDc_, bitmapWidth_, bitmapHeight_, nullptr);
   UpdateScrollRanges();
+  // A grown window has no picture of what its new part covers.
+  if (transparent_) CaptureBackground(1);
   Redraw();
   if ((GetStyle() & WS_CHILD) && Parent) Parent->Invalidate(true);
 }
@@ -427,7 +610,12 @@ void TGraphWindow::CmBackgroundColor() {
   CopyBitmapToWindow();
 }
 
-void TGraphWindow::CmRefresh() { CopyBitmapToWindow(); }
+void TGraphWindow::CmRefresh() {
+  if (transparent_)
+    CaptureBackground(1);
+  else
+    CopyBitmapToWindow();
+}
 
 void TGraphWindow::CmDuplicate() {
   DWORD style = (GetStyle() | graphFlags_) & ~(WS_CHILD | kGraphOuterSize);
@@ -463,6 +651,8 @@ TGraphWindow* TGraphWindow::Duplicate(TWindow* parent, DWORD extraFlags) {
 void TGraphWindow::ReleaseDCs() {
   if (transparent_) TransparentGraphs().Remove(this);
   transparent_ = 0;
+  captureDc_.reset();
+  captureBitmap_.reset();
   memoryDc_.reset();
   bitmap_.reset();
   windowDc_.reset();
@@ -472,4 +662,34 @@ void TGraphWindow::ReleaseDCs() {
 void TGraphWindow::EvDestroy() {
   ReleaseDCs();
   TWindow::EvDestroy();
+}
+
+TGraphWindow* CreateAndShowGraph(TGraphWindow* window, const char* title) {
+  if (title) window->SetCaption(title);
+  window->Create();
+  ::UpdateWindow(window->GetHandle());
+  return window;
+}
+
+TGraphWindow* NewGraphWindow(TWindow* parent, DWORD style, COLORREF background,
+                             TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraphWindow>(nullptr, parent, style, background, palette, module);
+}
+
+TGraphWindow* NewGraphWindow(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                             COLORREF background, TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraphWindow>(nullptr, parent, x, y, width, height, style, background,
+                                     palette, module);
+}
+
+TGraphWindow* NewGraphWindow(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                             TOPalette* palette, TModule* module) {
+  return NewShownGraph<TGraphWindow>(title, parent, style, background, palette, module);
+}
+
+TGraphWindow* NewGraphWindow(TWindow* parent, const char* title, int x, int y, int width,
+                             int height, DWORD style, COLORREF background, TOPalette* palette,
+                             TModule* module) {
+  return NewShownGraph<TGraphWindow>(title, parent, x, y, width, height, style, background, palette,
+                                     module);
 }

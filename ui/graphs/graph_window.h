@@ -5,18 +5,27 @@
 // on paint, 1:1 with scroll bars (scroll mode) or stretched onto the client
 // area (stretch mode). Mouse handlers of derived classes receive bitmap
 // coordinates. A transparent graph combines its picture with what lies
-// under it (background kept where the picture has its background colour).
+// under it (background kept where the picture has its background colour):
+// to see what lies there it hides itself, takes that area from the screen
+// once the windows under it have repainted, and shows itself again.
+//
+// A graph can also be placed over a control of a dialog (a placeholder of
+// the dialog's template): it becomes a child of that control and fills it,
+// or the part of it given by a position and size inside the control.
 //
 // Style word of the constructors: the bits 0x0000FF00 are graph flags, the
 // rest is the window style.
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/window.h"
 
+class TControl;
+class TDialog;
 class TOPalette;
 
 constexpr DWORD kGraphBitmapOnly = 0x0100;   // invisible, draws into the bitmap only
@@ -35,6 +44,10 @@ constexpr UINT CM_GRAPH_BACKGROUND = 1026;
 constexpr UINT CM_GRAPH_DUPLICATE = 1027;
 constexpr UINT CM_GRAPH_REFRESH = 1028;
 
+// The timer that ends the hidden phase of a background capture.
+constexpr UINT kCaptureTimer = 1;
+constexpr UINT kCaptureDelayMs = 1;
+
 class TGraphWindow;
 
 struct TDuplicateParameters {
@@ -49,6 +62,12 @@ class TGraphWindow : public TWindow {
                TModule* module = nullptr);
   TGraphWindow(TWindow* parent, int x, int y, int width, int height, DWORD style,
                COLORREF background, TOPalette* palette = nullptr, TModule* module = nullptr);
+  // Over the dialog's control controlId (note: background before style).
+  TGraphWindow(TDialog* dialog, int controlId, COLORREF background, DWORD style,
+               TOPalette* palette = nullptr, TModule* module = nullptr);
+  TGraphWindow(TDialog* dialog, int controlId, int x, int y, int width, int height,
+               COLORREF background, DWORD style, TOPalette* palette = nullptr,
+               TModule* module = nullptr);
   ~TGraphWindow() override;
 
   bool Create() override;
@@ -87,6 +106,11 @@ class TGraphWindow : public TWindow {
   bool IsCreated() const { return created_ != 0; }
   bool IsTransparent() const { return transparent_ != 0; }
   void SetTransparent(int on);
+  // now = 1 schedules a capture (hide, then the capture timer takes the
+  // screen and shows the window); now = 0 paints the captured background.
+  void CaptureBackground(int now);
+  // The control the graph was placed over; null otherwise.
+  TControl* GetHostControl() const { return hostControl_; }
 
   void ScrollTo(int x, int y);
   void UpdateScrollRanges();
@@ -112,6 +136,9 @@ class TGraphWindow : public TWindow {
   virtual void EvLButtonUp(UINT modKeys, TPoint& point);
   virtual void EvMouseMove(UINT modKeys, TPoint& point);
   void EvSize(UINT sizeType, TSize& size);
+  void EvMove(TPoint& clientOrigin);
+  void EvSetFocus(HWND lostFocus);
+  void EvTimer(UINT timerId);
   void EvDestroy();
 
  protected:
@@ -123,15 +150,26 @@ class TGraphWindow : public TWindow {
   void SplitStyle(DWORD style);
   void ScrollBy(int bar, UINT code, UINT thumb);
   void ReleaseDCs();
+  // Whether captures cover the whole window: a stretched window without
+  // caption or border shows no frame of its own.
+  bool CapturesWholeWindow() const;
+  void CreateCaptureSurface();
+  void TakeScreenUnderWindow();
+  void BringForwardAndRecapture();
 
   std::unique_ptr<TClientDC> windowDc_;
   std::unique_ptr<TMemoryDC> memoryDc_;
   std::unique_ptr<TBitmap> bitmap_;
+  std::unique_ptr<TMemoryDC> captureDc_;    // present only while transparent
+  std::unique_ptr<TBitmap> captureBitmap_;
   int created_ = 0;
   COLORREF background_;
+  TControl* hostControl_ = nullptr;  // a child object of the dialog, which deletes it
+  int controlId_ = 0;
   int initialX_ = 0, initialY_ = 0;
   int bitmapWidth_ = 0, bitmapHeight_ = 0;
   int clientWidth_ = 0, clientHeight_ = 0;
+  int focusGuard_ = 1;  // 0 while the window gives itself the focus
   int transparent_ = 0;
   int followMoveX_ = 1, followMoveY_ = 1;
   int popupMenu_ = 0;
@@ -144,3 +182,26 @@ class TGraphWindow : public TWindow {
 
   DECLARE_RESPONSE_TABLE(TGraphWindow);
 };
+
+// Allocates a graph window of the given kind, sets its caption when a title
+// is given, creates it and paints it: the body of every factory.
+TGraphWindow* CreateAndShowGraph(TGraphWindow* window, const char* title);
+template <class Graph, class... Args>
+Graph* NewShownGraph(const char* title, Args&&... args) {
+  auto* graph = new Graph(std::forward<Args>(args)...);
+  CreateAndShowGraph(graph, title);
+  return graph;
+}
+
+// Factories: each allocates a graph window, creates it, paints it and
+// returns it.
+TGraphWindow* NewGraphWindow(TWindow* parent, DWORD style, COLORREF background,
+                             TOPalette* palette = nullptr, TModule* module = nullptr);
+TGraphWindow* NewGraphWindow(TWindow* parent, int x, int y, int width, int height, DWORD style,
+                             COLORREF background, TOPalette* palette = nullptr,
+                             TModule* module = nullptr);
+TGraphWindow* NewGraphWindow(TWindow* parent, const char* title, DWORD style, COLORREF background,
+                             TOPalette* palette = nullptr, TModule* module = nullptr);
+TGraphWindow* NewGraphWindow(TWindow* parent, const char* title, int x, int y, int width,
+                             int height, DWORD style, COLORREF background,
+                             TOPalette* palette = nullptr, TModule* module = nullptr);

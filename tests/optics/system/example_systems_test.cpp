@@ -64,6 +64,31 @@ TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {
   }
 }
 
+// A lens that could be made: at the smaller clear aperture of its two faces
+// the glass between their rims is still at least a millimetre thick.
+TEST_F(ExampleSystems, LensesOfTheCoaxialExamplesHaveRealEdges) {
+  constexpr double kMinimumEdge = 1.0;  // mm
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
+                           "cylindrical_lens", "lens_array", "holographic_lens"}) {
+    SCOPED_TRACE(name);
+    TOpticalSystem system;
+    Open(system, name);
+    int lenses = 0;
+    for (int i = 1; i + 1 < system.Count(); ++i) {
+      const TSurface& front = *system.Surface(i);
+      const TSurface& back = *system.Surface(i + 1);
+      if (front.General.NAfter == 1.0) continue;
+      ++lenses;
+      const double h = std::fmin(front.General.DextY, back.General.DextY);
+      DPOINT a[2], b[2];
+      ASSERT_EQ(front.ComputeProfile(2, a, 1.0, h, 0.0, 0.0), 1);
+      ASSERT_EQ(back.ComputeProfile(2, b, 1.0, h, 0.0, 0.0), 1);
+      EXPECT_GE(b[0].x - a[0].x, kMinimumEdge) << "glass behind surface " << i << " at height " << h;
+    }
+    EXPECT_GT(lenses, 0);
+  }
+}
+
 TEST_F(ExampleSystems, FirstOrderByParaxialAndRealRaysAgree) {
   for (const char* name : {"cooke_triplet", "double_gauss"}) {
     SCOPED_TRACE(name);

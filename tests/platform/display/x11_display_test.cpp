@@ -20,8 +20,8 @@
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
-#include "tests/platform/display/x_probe.h"
-#include "tests/platform/display/xvfb_server.h"
+#include "tests/support/x_probe.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 

@@ -1,20 +1,15 @@
-#include "tests/platform/display/xvfb_server.h"
+#include "tests/support/xvfb_server.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <sstream>
-
-extern char** environ;
 
 namespace {
 
@@ -28,15 +23,6 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 }  // namespace
-
-bool OnPath(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  std::stringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-  return false;
-}
 
 bool XvfbServer::Installed() { return OnPath("Xvfb"); }
 
@@ -87,7 +73,7 @@ XvfbServer::XvfbServer() {
     error_ = "Xvfb did not report a display";
     return;
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  display_.assign(1, ':').append(number, 0, number.find('\n'));
 }
 
 XvfbServer::~XvfbServer() {
@@ -98,16 +84,6 @@ XvfbServer::~XvfbServer() {
 }
 
 int RunWithDisplay(const std::string& display, const std::vector<std::string>& argv) {
-  std::vector<std::string> args = argv;
-  auto pointers = Pointers(args);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
-  env.push_back("DISPLAY=" + display);
-  auto envp = Pointers(env);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, args[0].c_str(), nullptr, nullptr, pointers.data(), envp.data()) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  ChildProcess program(argv, {"DISPLAY=" + display});
+  return program.Started() ? program.Wait(-1).value_or(-1) : -1;
 }

@@ -1,4 +1,4 @@
-#include "tests/platform/display/x_probe.h"
+#include "tests/support/x_probe.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -60,4 +60,18 @@ Raster XProbe::Grab(unsigned long xid) const {
     for (int x = 0; x < a.width; ++x) shot.At(x, y) = static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF;
   XDestroyImage(image);
   return shot;
+}
+
+void XProbe::RequestClose(unsigned long xid) const {
+  if (!dpy_) return;
+  ::Display* d = D(dpy_);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, xid, False, NoEventMask, &e);
+  XFlush(d);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 class XvfbServer {
  public:
   // Whether Xvfb can be found on PATH.
@@ -29,5 +31,3 @@ class XvfbServer {
 // Runs a program with an argument vector (never a shell) with DISPLAY set,
 // waiting for it to end; returns its exit status, or -1 when it could not run.
 int RunWithDisplay(const std::string& display, const std::vector<std::string>& argv);
-// Whether a program can be found on PATH.
-bool OnPath(const std::string& program);

@@ -1,6 +1,7 @@
 #pragma once
 // A second connection to the X server, as another program would look at the
-// screen: whether a window is shown, and its pixels.
+// screen: whether a window is shown, and its pixels; and, as the window
+// manager does when the user closes a window, the request to close it.
 
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ class XProbe {
   bool Viewable(unsigned long xid) const;
   // The window's pixels on the screen (0x00RRGGBB); empty when it cannot be read.
   Raster Grab(unsigned long xid) const;
+  // Sends the window the WM_DELETE_WINDOW message of the window-manager protocol.
+  void RequestClose(unsigned long xid) const;
   // Asks the clipboard's owner for its text, as another program pasting.
   void AskClipboardText();
   // The answer, once the owner has given it; nothing yet (or none) otherwise.
