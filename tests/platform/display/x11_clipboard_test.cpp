@@ -13,9 +13,10 @@
 #include "platform/testing/run_queue.h"
 #include "platform/win/display.h"
 #include "platform/win/win.h"
-#include "tests/platform/display/x_probe.h"
-#include "tests/platform/display/xvfb_server.h"
+#include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/x_probe.h"
+#include "tests/support/xvfb_server.h"
 
 namespace {
 
