@@ -4,6 +4,7 @@
 
 #include "editor/edit_graph.h"
 #include "ui/graphs/yellow_window.h"
+#include "ui/pictures/standard_color.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
       LineTo(path.Points[i].x, path.Points[i].y, i > 0);
   }
   if (!paths.RaysDoNotPass()) return nullptr;
-  const TRect r = GetWindowRect();
+  // Centred on the editor's frame; a view of its own (a preview) centres it
+  // on itself.
+  const TWindow* frame = EditorFrame();
+  const TRect r = frame ? frame->GetWindowRect() : GetWindowRect();
   auto* advice = new TYellowWindow(nullptr, kRaysDoNotPassText, kRaysDoNotPassBackground,
                                    (r.left + r.right) / 2, (r.top + r.bottom) / 2);
   advice->SetTextFormat(kAdviceFormat);
@@ -41,7 +45,7 @@ void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
     LineTo(mark.To.x, mark.To.y, 1);
     if (!mark.Label) continue;
     const TPoint anchor = WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
-    SetTextColor(mark.Color);
+    SetTextColor(StandardColor(mark.TextColor));
     TextOut(anchor.x + mark.LabelDx, anchor.y + mark.LabelDy, mark.Label, TA_LEFT | TA_BOTTOM);
   }
 }

@@ -1,5 +1,9 @@
 #include "editor/edit_graph.h"
 
+#include "platform/framework/decorated_frame.h"
+#include "platform/framework/gadget_window.h"
+#include "platform/win/cursor.h"
+
 TEditGraph::TEditGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
                        COLORREF background)
     : TGGraph(parent, x, y, width, height, style, background) {}
@@ -12,4 +16,27 @@ COLORREF TEditGraph::ContrastColor() const {
 
 void TEditGraph::DrawInto(DWORD targets) {
   SetStyle(targets | (IsScrollMode() ? 0 : kGraphStretch));
+}
+
+TWindow* TEditGraph::EditorFrame() const {
+  for (TWindow* w = Parent; w; w = w->Parent)
+    if (dynamic_cast<TDecoratedFrame*>(w)) return w;
+  return nullptr;
+}
+
+void TEditGraph::SetStatusText(const char* text) {
+  const TWindow* frame = EditorFrame();
+  if (!frame) return;
+  for (TWindow* child : frame->GetChildren())
+    if (auto* bar = dynamic_cast<TMessageBar*>(child)) {
+      bar->SetText(text);
+      return;
+    }
+}
+
+void TEditGraph::SetViewCursor(LPCSTR name) { SetCursor(nullptr, name); }
+
+void TEditGraph::SetPanning(int on) {
+  Panning = on;
+  SetViewCursor(on ? kMoveFieldCursor : IDC_ARROW);
 }

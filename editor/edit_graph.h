@@ -10,10 +10,12 @@
 // surfaces red; the optical axis light grey.
 
 #include <memory>
+#include <string>
 
 #include "optics/image/system_image.h"
 #include "ui/graphs/general_graph.h"
 
+class TOPalette;
 class TYellowWindow;
 
 // The editing view's colours.
@@ -22,6 +24,18 @@ constexpr COLORREF kMarkedLine = RGB(255, 255, 0);
 constexpr COLORREF kMarkedFill = RGB(0, 0, 128);
 constexpr COLORREF kHolographicLine = RGB(255, 0, 0);
 constexpr COLORREF kAxisLine = RGB(192, 192, 192);
+
+// A single-surface element (object, image, mirror) fills in the first colour
+// of the palette's scale 8 (selecting that scale), or in a neutral grey
+// without a palette, whatever fill the caller gives.
+COLORREF SingleSurfaceFill(TOPalette* palette);
+
+// The view's cursors, resources of the program: over an element, over a
+// single surface, while panning, and while the zoom tool is on.
+inline constexpr const char* kSelectLensCursor = "SelectLens_Cur";
+inline constexpr const char* kSelectSurfaceCursor = "SelectSurface_Cur";
+inline constexpr const char* kMoveFieldCursor = "MoveField_Cur";
+inline constexpr const char* kZoomSelectCursor = "ZoomSelect_Cur";
 
 class TEditGraph : public TGGraph {
  public:
@@ -37,7 +51,8 @@ class TEditGraph : public TGGraph {
   void Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame);
   // Viewport, world window of equal scales and, with axes, the axes.
   void PrepareView(TSystemImage& system, int axes);
-  // Selects what lies under the device point p; the cursor shows the kind.
+  // Selects what lies under the device point p; the cursor shows the kind
+  // and the frame's message bar the point and what was found.
   THitTestResult HitTest(TSystemImage& system, TPoint p);
   // mode > 0 moves the selection from the drag origin to the device point p;
   // the moved part is drawn in the colours inside a XOR frame. all redraws
@@ -49,6 +64,13 @@ class TEditGraph : public TGGraph {
   void SelectInRect(TSystemImage& system, const TRect& r);
   // Redraws the marked elements in the normal look and clears every mark.
   void ClearSelection(TSystemImage& system);
+  // Deletes the selected elements, drops the selection frame and its status
+  // text, and redraws the whole view.
+  void DeleteSelection(TSystemImage& system);
+  // The first-order summary of the selection in a pop-up centred above the
+  // selection frame; it closes and deletes itself when the user leaves it.
+  // Null when nothing is selected.
+  TYellowWindow* SummaryText(TSystemImage& system);
 
   // --- one element (element_view.cpp) -------------------------------------
   // The element's region in bitmap pixels; null when no outline has points.
@@ -61,10 +83,22 @@ class TEditGraph : public TGGraph {
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
   // Every traced ray as a polyline in its beam's colour. When almost nothing
-  // gets through, opens the advice over the view and returns it; it closes
-  // and deletes itself when the user leaves it. Null otherwise.
+  // gets through, opens the advice at the centre of the frame that holds the
+  // view and returns it; it closes and deletes itself when the user leaves
+  // it. Null otherwise.
   TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
   void DrawCardinalPlanes(TSystemImage& system);
+
+  // --- the view in its frame (edit_graph.cpp) -----------------------------
+  // The decorated frame that holds the view, or null.
+  TWindow* EditorFrame() const;
+  // The text on the frame's message bar; nothing without a frame or bar.
+  void SetStatusText(const char* text);
+  // A cursor resource of the program or a stock cursor, kept while the
+  // pointer stays in the view.
+  void SetViewCursor(LPCSTR name);
+  // While the user pans: the four-way arrow, and redraws show no wait cursor.
+  void SetPanning(int on);
 
   // Black on a white background, else white.
   COLORREF ContrastColor() const;
@@ -73,4 +107,7 @@ class TEditGraph : public TGGraph {
 
   TSystemImage* System = nullptr;  // the system last drawn or hit-tested
   int Panning = 0;                 // set while the user pans: no wait cursor
+
+ private:
+  std::string summary_;  // the text of the last summary pop-up
 };

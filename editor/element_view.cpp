@@ -10,14 +10,13 @@
 #include "optics/image/element_drawing.h"
 #include "platform/framework/gdi_object.h"
 #include "ui/graphs/curve_pen.h"
+#include "ui/pictures/o_palette.h"
 
 namespace {
 
 // Outline points per surface of a region: finer for lens arrays and tori.
 constexpr int kRegionPoints = 31;
 constexpr int kDetailedRegionPoints = 101;
-// A single-surface element (object, image, mirror) fills in a neutral grey.
-constexpr COLORREF kSingleSurfaceFill = RGB(115, 115, 115);
 
 int RegionBudget(const TSurface& s) {
   const int type = s.GetType();
@@ -45,6 +44,14 @@ bool IsEmpty(const TRegion& region) {
 }
 
 }  // namespace
+
+COLORREF SingleSurfaceFill(TOPalette* palette) {
+  constexpr int kScale = 8;
+  constexpr COLORREF kGrey = RGB(115, 115, 115);
+  if (!palette) return kGrey;
+  palette->SelectScaleRange(kScale);
+  return palette->ColorInRange(0);
+}
 
 std::unique_ptr<TRegion> TEditGraph::BuildRegion(const TOpticalElement& element) {
   const int n = element.Count();
@@ -79,7 +86,7 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
   const COLORREF bg = GetBackgroundColor();
   const bool erasing = cs == bg && ce == bg && cf == bg;
   if (system.FillComponent) {
-    const TBrush brush(n == 1 && !erasing ? kSingleSurfaceFill : cf);
+    const TBrush brush(n == 1 && !erasing ? SingleSurfaceFill(GetPalette()) : cf);
     ForEachDrawingDC([&](TDC& dc) { ::FillRgn(dc, *region, brush); });
   }
   const TElementDrawing drawing = DescribeElement(element);

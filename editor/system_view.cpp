@@ -1,6 +1,6 @@
 // The edited system in the editing view: the whole drawing, the view's
-// mapping and axes, and the view's side of hit tests and of moving and
-// clearing the selection, whose model side is TSystemImage's.
+// mapping and axes, and the view's side of hit tests and of moving, clearing
+// and deleting the selection, whose model side is TSystemImage's.
 
 #include <algorithm>
 #include <vector>
@@ -26,10 +26,6 @@ constexpr int kFrameGap = 2;
 // Points of a surface's outline that bound it in the selection frame.
 constexpr int kFramePoints = 3;
 
-void SetCursorOf(LPCSTR name) {
-  ::SetCursor(::LoadCursor(nullptr, name));
-}
-
 // Grows the box by the top, middle and bottom of the surface's outline.
 void GrowBox(const TGraph& view, const TSurface& s, TRect& box) {
   TPoint p[kFramePoints];
@@ -48,7 +44,7 @@ void GrowBox(const TGraph& view, const TSurface& s, TRect& box) {
 void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame) {
   System = &system;
   const bool waitCursor = !system.BeamAnimation && !system.LensAnimation && !Panning;
-  if (waitCursor) SetCursorOf(IDC_WAIT);
+  if (waitCursor) SetViewCursor(IDC_WAIT);
   DrawInto(kGraphToBitmap);
   const COLORREF contrast = ContrastColor();
   if (frame) {
@@ -74,7 +70,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   }
   DrawInto(kGraphToBitmap | kGraphToScreen);
   CopyBitmapToWindow();
-  if (waitCursor) SetCursorOf(IDC_ARROW);
+  if (waitCursor) SetViewCursor(IDC_ARROW);
 }
 
 void TEditGraph::PrepareView(TSystemImage& system, int axes) {
@@ -111,7 +107,12 @@ THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   // A surface's band is a pixel wide on either side of its profile.
   const double pixel = 1.0 / Mapping().ScaleX();
   THitTestResult result = system.HitTest(world, pixel);
-  if (result.CursorKind == THitTestResult::Cursor::Arrow) SetCursorOf(IDC_ARROW);
+  switch (result.CursorKind) {
+    case THitTestResult::Cursor::Arrow: SetViewCursor(IDC_ARROW); break;
+    case THitTestResult::Cursor::Lens: SetViewCursor(kSelectLensCursor); break;
+    case THitTestResult::Cursor::Surface: SetViewCursor(kSelectSurfaceCursor); break;
+  }
+  SetStatusText(result.StatusText.c_str());
   return result;
 }
 
@@ -185,4 +186,14 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
   if (system.ShowCardinalPlanes) DrawCardinalPlanes(system);
   if (IsFrameEnabled()) EnableFrame(0);
   if (!system.ShowCourseBeam && !system.ShowCardinalPlanes) CopyBitmapToWindow();
+}
+
+void TEditGraph::DeleteSelection(TSystemImage& system) {
+  System = &system;
+  if (IsFrameEnabled()) EnableFrame(0);
+  system.DeleteSelection();
+  // The text named what lay under the cursor, which may be gone now.
+  SetStatusText("");
+  const COLORREF contrast = ContrastColor();
+  Draw(system, contrast, contrast, kEditFill, 1);
 }

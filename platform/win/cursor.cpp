@@ -1,6 +1,12 @@
 #include "platform/win/cursor.h"
 
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
+
+#include "platform/resources/cursor_file.h"
+#include "platform/resources/resource_registry.h"
 
 #include "platform/win/display.h"
 #include "platform/win/input_events.h"
@@ -12,6 +18,8 @@ constexpr int kFirstStock = 32512;
 constexpr int kLastStock = 32651;
 // Created cursors are numbered from here, above every stock id.
 constexpr std::uintptr_t kFirstCreated = 0x10000;
+// Cursor files may hold several sizes; the display shows this one.
+constexpr int kCursorSize = 32;
 
 struct CursorState {
   POINT pos;
@@ -19,7 +27,7 @@ struct CursorState {
   int showCount = 0;
   std::vector<std::unique_ptr<CursorImage>> created;
   std::vector<std::unique_ptr<CursorImage>> stock;
-  CursorResourceLoader loader = nullptr;
+  std::map<const FileResource*, HCURSOR> loaded;  // shared, as the program expects
 };
 
 CursorState& State() {
@@ -32,14 +40,38 @@ void ShowOnDisplay() {
   if (DisplayBackend* d = CurrentDisplay()) d->ShowCursorImage(GetCursorImage(s.current), s.showCount >= 0);
 }
 
+HCURSOR LoadCursorResource(LPCSTR name) {
+  const FileResource* resource = FindFileResource(FileResourceType::Cursor, name);
+  if (!resource) {
+    ReportMissingResource("cursor", name);
+    return nullptr;
+  }
+  CursorState& s = State();
+  const auto known = s.loaded.find(resource);
+  if (known != s.loaded.end() && GetCursorImage(known->second)) return known->second;
+  CursorFileImage image;
+  std::string error;
+  if (!ReadCursorFile(resource->data, resource->size, kCursorSize, &image, &error)) {
+    std::fprintf(stderr, "Cursor %s (%s): %s\n", DescribeResourceName(name).c_str(),
+                 resource->file_name, error.c_str());
+    return nullptr;
+  }
+  const HCURSOR cursor = CreateCursor(nullptr, image.hotX, image.hotY, image.width, image.height,
+                                      image.andMask.data(), image.xorMask.data());
+  s.loaded[resource] = cursor;
+  return cursor;
+}
+
 }  // namespace
 
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name) {
-  if (instance) return State().loader ? State().loader(instance, name) : nullptr;
-  if (!IS_INTRESOURCE(name)) return nullptr;
-  const auto id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
-  if (id < kFirstStock || id > kLastStock) return nullptr;
-  return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(id));
+  if (!name) return nullptr;
+  if (!instance && IS_INTRESOURCE(name)) {
+    const auto id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
+    if (id >= kFirstStock && id <= kLastStock)
+      return reinterpret_cast<HCURSOR>(static_cast<std::uintptr_t>(id));
+  }
+  return LoadCursorResource(name);
 }
 
 HCURSOR CreateCursor(HINSTANCE, int hotX, int hotY, int width, int height, const void* andMask,
@@ -124,8 +156,6 @@ BOOL SetCursorPos(int x, int y) {
   InjectMouseMove(p);
   return TRUE;
 }
-
-void SetCursorResourceLoader(CursorResourceLoader loader) { State().loader = loader; }
 
 namespace win_internal {
 

@@ -24,8 +24,11 @@ inline const LPCSTR IDC_HAND = MAKEINTRESOURCE(32649);
 inline const LPCSTR IDC_APPSTARTING = MAKEINTRESOURCE(32650);
 inline const LPCSTR IDC_HELP = MAKEINTRESOURCE(32651);
 
-// A null instance gives a stock cursor; otherwise the cursor resource of that
-// module through the resource loader (null when there is none).
+// A stock id with a null instance gives the stock cursor; any other name the
+// program's CURSOR resource of that name (the program is one module, so the
+// instance does not choose among resources). Loading the same resource again
+// gives the same cursor. Null, with a message on standard error, when there
+// is no such resource or its file cannot be read.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 // A cursor from monochrome AND and XOR masks (one bit a pixel, rows padded to
 // 16 bits), as resource loaders and the program make them.
@@ -40,10 +43,6 @@ int ShowCursor(BOOL show);
 BOOL GetCursorPos(POINT* point);
 // Moves the cursor (screen coordinates); the window under it gets a mouse move.
 BOOL SetCursorPos(int x, int y);
-
-// Resource loaders answer LoadCursor for a module and name.
-using CursorResourceLoader = HCURSOR (*)(HINSTANCE instance, LPCSTR name);
-void SetCursorResourceLoader(CursorResourceLoader loader);
 
 // What the display needs to show a cursor: a stock id (32512 ...) or the
 // image of a created one (pixels 0x00RRGGBB, transparent where mask is 0).

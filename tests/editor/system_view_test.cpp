@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
 #include "ui/graphs/yellow_window.h"
+#include "ui/pictures/o_palette.h"
+#include "ui/pictures/standard_color.h"
 
 namespace {
 
@@ -46,6 +49,74 @@ TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
     EXPECT_GT(Count(kAxisLine), 50);
     EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
   }
+}
+
+TEST_F(SystemView, ExamplesSelectedAndWithBeams) {
+  struct Case {
+    const char* name;
+    bool lenses;
+  };
+  for (const Case c : {Case{"singlet", true}, Case{"achromatic_doublet", true},
+                       Case{"cooke_triplet", true}, Case{"double_gauss", true},
+                       Case{"newtonian_telescope", false}, Case{"prism", true},
+                       Case{"cylindrical_lens", true}, Case{"lens_array", true},
+                       Case{"holographic_lens", true}}) {
+    SCOPED_TRACE(c.name);
+    TSystemImage system;
+    Open(system, c.name);
+    TEditGraph& view = View();
+    Redraw(system);
+    // A rubber band over the whole view marks every element.
+    view.SelectInRect(system, TRect(-5, -5, kViewWidth + 5, kViewHeight + 5));
+    ASSERT_EQ(system.SelectionFlag, 1);
+    view.MoveSelection(system, 0, Device(0.0, 0.0), kMarkedLine, kMarkedLine, kMarkedFill, 1);
+    Save(std::string("edit_view_") + c.name + "_selected");
+    EXPECT_EQ(Count(kMarkedFill) > 200, c.lenses);
+    EXPECT_GT(Count(kMarkedLine), 100);
+    EXPECT_EQ(Count(kEditFill), 0) << "nothing is left in the normal look";
+
+    view.ClearSelection(system);
+    system.ShowCourseBeam = 1;
+    Redraw(system);
+    Save(std::string("edit_view_") + c.name + "_beams");
+    EXPECT_GT(Count(BeamColor(0)), 50);
+  }
+}
+
+TEST(SingleSurfaceFill, FirstColourOfScaleEightOrGrey) {
+  // Scales of four entries, each starting at a colour of its own.
+  auto scales = [](int n) {
+    std::vector<TColorScale> s;
+    for (int i = 0; i < n; ++i)
+      s.push_back(TColorScale{4, RGB(20 * i, 100, 50), RGB(20 * i, 0, 0), nullptr});
+    return s;
+  };
+  const std::vector<TColorScale> ten = scales(10), five = scales(5);
+  TOPalette tenScales(ten.data(), 10, 1, 0);
+  TOPalette fiveScales(five.data(), 5, 1, 0);
+  struct Case {
+    TOPalette* palette;
+    COLORREF fill;
+  };
+  for (const Case c : {Case{nullptr, RGB(115, 115, 115)}, Case{&tenScales, RGB(160, 100, 50)},
+                       Case{&fiveScales, RGB(80, 100, 50)}}) {  // the last scale there is
+    EXPECT_EQ(SingleSurfaceFill(c.palette), c.fill);
+  }
+  EXPECT_EQ(tenScales.RangeCount(), 4) << "scale 8 alone, its four entries, is selected";
+}
+
+TEST_F(SystemView, CardinalPlaneLabelsUseTheirStandardColours) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.ShowCardinalPlanes = 1;
+  View();
+  Redraw(system);
+  Save("edit_view_cooke_triplet_cardinal");
+  // "P" and "H" are olive (6); "P'" and "H'" white (30, past the last
+  // standard colour); "Apert" yellow (14), like its strokes.
+  EXPECT_EQ(StandardColor(30), kWhite);
+  EXPECT_GT(Count(StandardColor(6)), 5);
+  EXPECT_GT(Count(StandardColor(14)), 5);
 }
 
 TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {

@@ -1,0 +1,190 @@
+// The editing view as the client of a decorated frame: hit tests write their
+// status text on the frame's message bar and show the view's cursors,
+// deleting the selection redraws the view without it, and the summary of a
+// selection pops up above the selection frame. PNG files of the frame and of
+// the pop-up go to the test output.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "editor_test_support.h"
+#include "platform/display/headless_display.h"
+#include "platform/framework/decorated_frame.h"
+#include "platform/framework/gadget_window.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/cursor.h"
+#include "platform/win/display.h"
+#include "ui/graphs/yellow_window.h"
+
+namespace {
+
+// Keeps what the view wrote last.
+class TRecordingBar : public TMessageBar {
+ public:
+  explicit TRecordingBar(TWindow* parent) : TMessageBar(parent) {}
+  void SetText(const char* text) override {
+    Text = text ? text : "";
+    TMessageBar::SetText(text);
+  }
+  std::string Text = "(never set)";
+};
+
+class TViewFrame : public TDecoratedFrame {
+ public:
+  explicit TViewFrame(TEditGraph* view) : TDecoratedFrame(nullptr, "Editor", view) {
+    // Room above for the summary pop-up.
+    Attr.X = 100;
+    Attr.Y = 200;
+    Attr.W = kViewWidth + 8;
+    Attr.H = kViewHeight + 60;
+    Bar = new TRecordingBar(this);
+    Insert(*Bar, Bottom);
+  }
+  TRecordingBar* Bar;
+};
+
+class ViewInFrame : public EditViewTest {
+ protected:
+  void SetUp() override {
+    EditViewTest::SetUp();
+    static const bool attached = [] {
+      AttachDisplay(std::make_unique<HeadlessDisplay>());
+      return true;
+    }();
+    (void)attached;
+    view = new TEditGraph(nullptr, 0, 0, kViewWidth, kViewHeight,
+                          kGraphToBitmap | kGraphToScreen | kGraphStretch, kBlack);
+    frame_ = std::make_unique<TViewFrame>(view);
+    ASSERT_TRUE(frame_->Create());
+    frame_->Show(SW_SHOW);
+    RunUntilIdle();
+    Open(system, "cooke_triplet");
+    view->Draw(system, kWhite, kWhite, kEditFill, 1);
+  }
+  void TearDown() override {
+    frame_.reset();
+    EditViewTest::TearDown();
+  }
+  TPoint Between(int a, int b) const {
+    const double x = (system.Surface(a)->GetOrigin().x + system.Surface(b)->GetOrigin().x) / 2.0;
+    return view->WorldToDevice(x, 0.0);
+  }
+  void SaveFrame(const std::string& name) const {
+    RunUntilIdle();
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(frame_->GetHandle(), name + ".png", &error)) << error;
+  }
+  std::string StatusText() const { return frame_->Bar->Text; }
+  TRect FrameRect() const { return frame_->GetWindowRect(); }
+
+  TSystemImage system;
+  TEditGraph* view = nullptr;  // owned by the frame
+
+ private:
+  std::unique_ptr<TViewFrame> frame_;
+};
+
+TEST_F(ViewInFrame, HitTestsWriteTheStatusBarAndShowTheirCursor) {
+  const TPoint onSurface7 = view->WorldToDevice(system.Surface(6)->GetOrigin().x, 0.0);
+  struct Case {
+    TPoint p;
+    const char* after;  // the text after the cursor's coordinates
+    const char* cursor;
+  };
+  for (const Case c : {Case{Between(1, 2), "    Element #1", kSelectLensCursor},
+                       Case{onSurface7, "    Element #3, Surface #7", kSelectSurfaceCursor},
+                       Case{view->WorldToDevice(-5.0, 30.0), "", IDC_ARROW}}) {
+    SCOPED_TRACE(c.after);
+    view->HitTest(system, c.p);
+    const std::string text = StatusText();
+    ASSERT_EQ(text.rfind("Cursor:", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.find(';') + 1), c.after);
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor));
+    ASSERT_NE(GetCursor(), nullptr);
+  }
+  view->HitTest(system, onSurface7);
+  SaveFrame("edit_view_frame_status");
+}
+
+TEST_F(ViewInFrame, TheViewsCursorsAreProgramResources) {
+  for (const char* name :
+       {kSelectLensCursor, kSelectSurfaceCursor, kMoveFieldCursor, kZoomSelectCursor}) {
+    SCOPED_TRACE(name);
+    const HCURSOR cursor = LoadCursor(nullptr, name);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(LoadCursor(nullptr, name), cursor) << "loaded once, shared";
+    const CursorImage* image = GetCursorImage(cursor);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width, 32);
+    EXPECT_EQ(image->height, 32);
+    // The hot spot is a painted pixel, so the pointer shows where it acts.
+    const std::size_t hot = static_cast<std::size_t>(image->hotSpot.y) * 32 + image->hotSpot.x;
+    EXPECT_TRUE(image->opaque[hot]);
+  }
+  EXPECT_EQ(LoadCursor(nullptr, "NoSuch_Cur"), nullptr);
+  view->SetPanning(1);
+  EXPECT_EQ(view->Panning, 1);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, kMoveFieldCursor));
+  view->SetPanning(0);
+  EXPECT_EQ(view->Panning, 0);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(ViewInFrame, DeletingTheSelectionRedrawsTheViewWithoutIt) {
+  const TPoint lens = Between(5, 6);
+  view->HitTest(system, lens);
+  ASSERT_EQ(system.HitElement, 3);
+  view->MoveSelection(system, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  ASSERT_TRUE(view->IsFrameEnabled());
+  const int elements = system.ElementCount();
+
+  view->DeleteSelection(system);
+  SaveFrame("edit_view_frame_deleted");
+  EXPECT_EQ(system.ElementCount(), elements - 1);
+  EXPECT_EQ(system.SelectionFlag, 0);
+  EXPECT_FALSE(view->IsFrameEnabled());
+  EXPECT_EQ(StatusText(), "");
+  // Where the lens was the view shows background; the axis line still runs.
+  view->ResetClip();
+  EXPECT_EQ(view->GetMemoryDC()->GetPixel(lens.x, lens.y - 20), kBlack);
+}
+
+TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
+  EXPECT_EQ(view->SummaryText(system), nullptr) << "nothing selected";
+  const TPoint lens = Between(1, 2);
+  view->HitTest(system, lens);
+  view->MoveSelection(system, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  TYellowWindow* popup = view->SummaryText(system);
+  ASSERT_NE(popup, nullptr);
+  RunUntilIdle();
+  EXPECT_EQ(std::string(popup->Text).rfind("Focal length: ", 0), 0u) << popup->Text;
+  EXPECT_NE(std::string(popup->Text).find("\nExit aperture diameter: "), std::string::npos);
+
+  TPoint top((view->GetFrame().left + view->GetFrame().right) / 2, view->GetFrame().top);
+  view->ClientToScreen(top);
+  const TRect r = popup->GetWindowRect();
+  EXPECT_EQ(r.bottom, top.y - 2) << "its bottom edge 2 pixels above the frame";
+  EXPECT_LE(std::abs((r.left + r.right) / 2 - top.x), 1) << "centred on the frame";
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(popup->GetHandle(), "edit_view_summary.png", &error)) << error;
+  CloseAndDeleteWindow(popup);
+}
+
+TEST_F(ViewInFrame, TheAdviceOnLostRaysSitsAtTheCentreOfTheFrame) {
+  system.ShowCourseBeam = 1;
+  // A pinhole on the axis of the front lens lets only the axial chief ray in.
+  system.Surface(1)->General.DextY = 1e-6;
+  TYellowWindow* advice = view->DrawBeams(system, system.Beams);
+  ASSERT_NE(advice, nullptr);
+  RunUntilIdle();
+  const TRect frame = FrameRect(), r = advice->GetWindowRect();
+  EXPECT_LE(std::abs((r.left + r.right) / 2 - (frame.left + frame.right) / 2), 1);
+  EXPECT_EQ(r.bottom, (frame.top + frame.bottom) / 2) << "its bottom edge at the centre";
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(advice->GetHandle(), "edit_view_advice.png", &error)) << error;
+  CloseAndDeleteWindow(advice);
+}
+
+}  // namespace
