@@ -47,22 +47,20 @@ class X11Clipboard : public ::testing::Test {
   void OtherProgramCopies(const std::string& utf8) {
     const std::string file = scratch.path().string() + "/copied.txt";
     std::ofstream(file, std::ios::binary) << utf8;
+    // xclip serves the text from the background.
     ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xclip", "-selection", "clipboard", "-i", file}), 0);
-    // xclip serves from the background; the copy is done once it owns the
-    // selection, which our next look sees.
   }
 
   std::optional<std::string> Paste() {
     if (!OpenClipboard(owner)) return std::nullopt;
-    const BOOL available = IsClipboardFormatAvailable(CF_TEXT);
     std::optional<std::string> text = GetClipboardData(CF_TEXT);
     CloseClipboard();
-    EXPECT_EQ(available != 0, text.has_value());
     return text;
   }
 
   // Waits until the paste gives the expected text, reading X events between
-  // tries as the program's loop would.
+  // tries as the program's loop would: the other program's copy is done
+  // once it owns the clipboard. Then text is on offer.
   std::optional<std::string> PasteWhen(const std::string& expected) {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     std::optional<std::string> text;
@@ -72,6 +70,7 @@ class X11Clipboard : public ::testing::Test {
       if (text == expected) break;
       CurrentDisplay()->ReadEvents(20);
     }
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
     return text;
   }
 
