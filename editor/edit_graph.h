@@ -68,8 +68,8 @@ class TEditGraph : public TGGraph {
   // text, and redraws the whole view.
   void DeleteSelection(TSystemImage& system);
   // The first-order summary of the selection in a pop-up centred above the
-  // selection frame; it closes and deletes itself when the user leaves it.
-  // Null when nothing is selected.
+  // selection frame; it closes and deletes itself when the user leaves it,
+  // and the next summary replaces it. Null when nothing is selected.
   TYellowWindow* SummaryText(TSystemImage& system);
 
   // --- one element (element_view.cpp) -------------------------------------
@@ -109,5 +109,6 @@ class TEditGraph : public TGGraph {
   int Panning = 0;                 // set while the user pans: no wait cursor
 
  private:
-  std::string summary_;  // the text of the last summary pop-up
+  std::string summary_;          // the text of the last summary pop-up
+  HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
 };

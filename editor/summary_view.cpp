@@ -21,6 +21,11 @@ constexpr int kSummaryGap = 2;
 TYellowWindow* TEditGraph::SummaryText(TSystemImage& system) {
   System = &system;
   if (!system.SelectionFlag) return nullptr;
+  // The pop-up shows the text it was given: the previous one goes before
+  // its text is replaced.
+  if (summaryPopup_ && ::IsWindow(summaryPopup_))
+    CloseAndDeleteWindow(TWindow::FromHandle(summaryPopup_));
+  summaryPopup_ = nullptr;
   const TRect frame = GetFrame();
   summary_ = SelectionSummaryText(system);
   if (summary_.empty()) return nullptr;
@@ -31,5 +36,6 @@ TYellowWindow* TEditGraph::SummaryText(TSystemImage& system) {
   popup->SetTextFormat(kSummaryFormat);
   popup->SetAnchor(kSummaryAnchor);
   popup->Create();
+  summaryPopup_ = popup->GetHandle();
   return popup;
 }

@@ -28,10 +28,19 @@ void SetBarShown(HWND hwnd, int bar, bool show) {
   if (!w) return;
   const DWORD bit = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
   if (((w->style & bit) != 0) == show) return;
+  const RECT before = ClientRect(*w);
   if (show) w->style |= bit;
   else w->style &= ~bit;
   SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The frame change measures the client area with the new style already,
+  // so it cannot see the change: the size is sent here.
+  if (!(w = Find(hwnd))) return;
+  const RECT after = ClientRect(*w);
+  if (after.right != before.right || after.bottom != before.bottom) {
+    const WPARAM kind = w->minimized ? SIZE_MINIMIZED : w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(after.right), static_cast<WORD>(after.bottom)));
+  }
 }
 
 void RedrawBar(HWND hwnd, BOOL redraw) {

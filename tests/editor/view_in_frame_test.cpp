@@ -169,7 +169,12 @@ TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
   EXPECT_LE(std::abs((r.left + r.right) / 2 - top.x), 1) << "centred on the frame";
   std::string error;
   EXPECT_TRUE(SaveWindowPng(popup->GetHandle(), "edit_view_summary.png", &error)) << error;
-  CloseAndDeleteWindow(popup);
+
+  const HWND first = popup->GetHandle();
+  TYellowWindow* next = view->SummaryText(system);
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(IsWindow(first)) << "the next summary replaces the open one";
+  CloseAndDeleteWindow(next);
 }
 
 TEST_F(ViewInFrame, TheAdviceOnLostRaysSitsAtTheCentreOfTheFrame) {

@@ -75,3 +75,10 @@ void XProbe::RequestClose(unsigned long xid) const {
   XSendEvent(d, xid, False, NoEventMask, &e);
   XFlush(d);
 }
+
+int DifferentPixels(const Raster& a, const Raster& b) {
+  if (a.width != b.width || a.height != b.height) return -1;
+  int n = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
+  return n;
+}

@@ -30,3 +30,6 @@ class XProbe {
   void* dpy_ = nullptr;
   unsigned long requestor_ = 0;
 };
+
+// How many pixels of two rasters differ (colour only); -1 when their sizes do.
+int DifferentPixels(const Raster& a, const Raster& b);

@@ -43,8 +43,11 @@ void TBookMarkDlg::SetupWindow() {
   TColorDlg::SetupWindow();
   ModifyStyle(0, WS_CLIPCHILDREN);
   TBookMarkFolder* folder = Folder();
-  TRect r = GetWindowRect();
-  TPoint at = r.TopLeft();
+  // The page's place in its template is where its client area was put; its
+  // window goes there, so that the caption band with the tabs lies inside
+  // the folder's client area where the mouse can reach them.
+  TPoint at(0, 0);
+  ClientToScreen(at);
   if (folder) {
     folder->ScreenToClient(at);
     if (folder->GetFrameId() != 0) {

@@ -88,8 +88,16 @@ void TGlassFolder::Close() {
 
 void TGlassFolder::CmOk() {
   if (Result) {
-    STRING& glass = System->Surface(SurfaceIndex)->General.Glass;
-    glass = ChosenCatalog.empty() ? ChosenGlass : ChosenGlass + "_" + ChosenCatalog;
+    // Inside the properties the chooser works on the table's active row, as
+    // "Copy" does, and the table must show what it wrote.
+    TSystemPropertiesLink* properties = InsideProperties() ? SystemPropertiesFolder() : nullptr;
+    const int surface = properties ? properties->SelectedSurface() : SurfaceIndex;
+    if (surface >= 0 && surface < System->Count()) {
+      if (properties) properties->CommitTable(0);
+      STRING& glass = System->Surface(surface)->General.Glass;
+      glass = ChosenCatalog.empty() ? ChosenGlass : ChosenGlass + "_" + ChosenCatalog;
+      if (properties) properties->FillTable();
+    }
     *Result = CurrentIndex();
   }
   Close();

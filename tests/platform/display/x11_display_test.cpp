@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
 
 #include "platform/display/display_choice.h"
@@ -21,11 +19,11 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
 #include "tests/support/x_probe.h"
+#include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
 
 namespace {
 
-constexpr std::chrono::seconds kPatience{15};
 constexpr POINT kClickAt{30, 40};
 constexpr const char* kTyped = "Cooke 42";
 
@@ -95,25 +93,6 @@ Scene BuildScene() {
   SetScrollRange(s.frame, SB_VERT, 0, 20, TRUE);
   SetScrollPos(s.frame, SB_VERT, 5, TRUE);
   return s;
-}
-
-// Reads X input and runs the queue until the condition holds or patience ends.
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
-  while (std::chrono::steady_clock::now() < deadline) {
-    RunUntilIdle();
-    if (done()) return true;
-    CurrentDisplay()->ReadEvents(20);
-  }
-  RunUntilIdle();
-  return done();
-}
-
-int DifferentPixels(const Raster& a, const Raster& b) {
-  if (a.width != b.width || a.height != b.height) return -1;
-  int n = 0;
-  for (std::size_t i = 0; i < a.pixels.size(); ++i) n += (a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF);
-  return n;
 }
 
 void SaveRaster(const Raster& r, const std::string& path) { WritePng(path, r, nullptr); }

@@ -133,6 +133,25 @@ TEST(Geometry, ScrollRangeShowsAndHidesTheBarAndKeepsThePositionInside) {
   EXPECT_FALSE(GetWindowLongPtr(top, GWL_STYLE) & WS_VSCROLL);
 }
 
+TEST(Geometry, AScrollBarComingOrGoingTellsTheWindowItsNewClientSize) {
+  RecordingWindows windows;
+  const HWND top = windows.Top("Bars", WS_POPUP | WS_VISIBLE, RECT{0, 0, 200, 100});
+  windows.ClearLog();
+  SetScrollRange(top, SB_HORZ, 0, 10, TRUE);
+  const int bar = GetSystemMetrics(SM_CYHSCROLL);
+  std::vector<LoggedMessage> sizes = windows.Log({WM_SIZE});
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0].lParam, MAKELPARAM(200, 100 - bar));
+  windows.ClearLog();
+  SetScrollRange(top, SB_HORZ, 0, 0, TRUE);
+  sizes = windows.Log({WM_SIZE});
+  ASSERT_EQ(sizes.size(), 1u);
+  EXPECT_EQ(sizes[0].lParam, MAKELPARAM(200, 100));
+  windows.ClearLog();
+  SetScrollRange(top, SB_HORZ, 0, 0, TRUE);  // no change: no message
+  EXPECT_TRUE(windows.Log({WM_SIZE}).empty());
+}
+
 TEST(Geometry, ShowWindowMaximizesAndRestores) {
   RecordingWindows windows;
   const HWND top = windows.Top("Max", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{10, 10, 300, 200});

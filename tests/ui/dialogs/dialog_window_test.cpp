@@ -9,6 +9,8 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
 #include "platform/win/win.h"
 #include "tests/fixtures/ui/ui_dialog_ids.h"
 #include "ui/dialogs/book_mark_folder.h"
@@ -159,6 +161,21 @@ TEST_F(Folder, TabClicksSwitchPagesThroughTheProtocol) {
   TPoint below(5, 400);
   folder->EvLButtonDown(0, below);
   EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Folder, TabsLieInTheClientAreaWhereTheMouseSwitchesPages) {
+  Open();
+  for (int i = 0; i < folder->PageCount(); ++i) {
+    EXPECT_GE(folder->Info(i).TabRect.top, 0) << "tab " << i << " above the client area";
+    const TRect page = folder->PageAt(i)->GetWindowRect();
+    TPoint corner = page.TopLeft();
+    folder->ScreenToClient(corner);
+    EXPECT_EQ(corner.y, folder->Info(i).TabRect.top + (i == folder->CurrentIndex() ? 2 : 0));
+  }
+  const TPoint tab = TabCentre(2);
+  ::Click(folder->GetHandle(), POINT{tab.x, tab.y});
+  RunUntilIdle();
+  EXPECT_EQ(folder->CurrentPage(), three);
 }
 
 TEST_F(Folder, ARefusedLeaveKeepsThePageAndRunsNoHookOfTheTarget) {
