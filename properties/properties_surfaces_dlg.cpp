@@ -67,6 +67,15 @@ void TPropertiesSurfacesDlg::SetupWindow() {
 
 int TPropertiesSurfacesDlg::EnterPage() {
   FillTable();
+  // The page opens on the surface the editor has selected.
+  const TSystemImage& system = *folder_->system;
+  for (int i = 0; table_ && i < system.Count(); ++i) {
+    const TEditSurfaceData* edit = system.Surface(i)->EditData;
+    if (edit && edit->Selected) {
+      table_->Body()->SetActiveCell(0, i);
+      break;
+    }
+  }
   return 1;
 }
 

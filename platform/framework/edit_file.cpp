@@ -6,6 +6,7 @@
 
 #include "platform/controls/message_box.h"
 #include "platform/controls/common_dialogs/open_file_name.h"
+#include "platform/framework/application.h"
 #include "platform/framework/open_save_dialog.h"
 #include "platform/resources/resource_registry.h"
 #include "platform/system/file_replacement.h"
@@ -51,6 +52,12 @@ void TEditFile::SetFileName(const char* fileName) {
   }
 }
 
+int TEditFile::Tell(const std::string& text, UINT type) {
+  // An edit's title is its first text: the boxes carry the program's name.
+  const TApplication* application = GetApplication();
+  return MessageBox(text.c_str(), application ? application->GetName() : "", type);
+}
+
 std::string TEditFile::Text(UINT id, const char* fallback) const {
   const char* text = FindStringResource(id);
   return text ? text : fallback;
@@ -66,7 +73,7 @@ bool TEditFile::Read(const char* fileName) {
   std::FILE* file = name ? OpenFile(name, "rb") : nullptr;
   if (file == nullptr) {
     const std::string text = Formatted("Unable to read file %s from disk.", name);
-    MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    Tell(text, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   std::string content;
@@ -93,7 +100,7 @@ bool TEditFile::Write(const char* fileName) {
                        });
   if (!written) {
     const std::string text = Formatted(Text(kUnableToWrite, "Unable to write file %s to disk."), name);
-    MessageBox(text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+    Tell(text, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
   ClearModify();
@@ -106,7 +113,7 @@ bool TEditFile::CanClear() {
   const std::string text = Formatted(
       Text(kTextChanged, "The text in the %s file has changed.\n\nDo you want to save the changes?"),
       FileName ? FileName : "untitled");
-  switch (MessageBox(text.c_str(), nullptr, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+  switch (Tell(text, MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES: return Save();
     case IDNO: return true;
     default: return false;

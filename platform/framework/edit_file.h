@@ -51,6 +51,7 @@ class TEditFile : public TEditSearch {
 
  private:
   std::string Text(UINT id, const char* fallback) const;
+  int Tell(const std::string& text, UINT type);
 
   DECLARE_RESPONSE_TABLE(TEditFile);
 };

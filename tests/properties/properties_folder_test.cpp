@@ -156,6 +156,7 @@ TEST_F(PropertiesFolder, TheGridShowsEachSurfacesGlassAndTheStop) {
   }
   EXPECT_TRUE(Grid().IsRowMarked(1));
   EXPECT_FALSE(Grid().IsRowMarked(0));
+  EXPECT_EQ(folder_->SelectedSurface(), 1) << "the page opens on the selected surface";
   system_.Info.AutoSetPupilParameters = 1;
   folder_->RefreshPages();
   EXPECT_EQ(Title(2), "As 3");

@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/graphs/transparent_registry.h"
+#include "ui/pictures/o_palette.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ DEFINE_RESPONSE_TABLE1(TGraphWindow, TWindow)
   EV_WM_MOVE,
   EV_WM_SETFOCUS,
   EV_WM_TIMER,
+  EV_WM_SYSCOMMAND,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -329,6 +331,10 @@ int TGraphWindow::GetROP2() const { return windowDc_ ? windowDc_->GetROP2() : -1
 TOPalette* TGraphWindow::SetPalette(TOPalette* palette) {
   TOPalette* old = palette_;
   palette_ = palette;
+  if (palette_) {
+    if (memoryDc_) palette_->Realize(*memoryDc_);
+    if (windowDc_) palette_->Realize(*windowDc_);
+  }
   return old;
 }
 
@@ -433,6 +439,12 @@ void TGraphWindow::EvTimer(UINT timerId) {
   // Shown even when transparency went off meanwhile: the window was hidden
   // only for the capture.
   SetWindowPos(nullptr, 0, 0, 0, 0, kShowInPlace);
+}
+
+void TGraphWindow::EvSysCommand(UINT command, TPoint& point) {
+  TWindow::EvSysCommand(command, point);
+  // Only once the close went through: a window that refused stays.
+  if ((command & 0xFFF0) == SC_CLOSE && !GetHandle()) delete this;
 }
 
 void TGraphWindow::EvMove(TPoint&) {

@@ -139,6 +139,9 @@ class TGraphWindow : public TWindow {
   void EvMove(TPoint& clientOrigin);
   void EvSetFocus(HWND lostFocus);
   void EvTimer(UINT timerId);
+  // A graph closed from its system menu deletes its own object: graphs are
+  // made with new and shown by themselves.
+  void EvSysCommand(UINT command, TPoint& point);
   void EvDestroy();
 
  protected:

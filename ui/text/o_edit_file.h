@@ -4,6 +4,8 @@
 // editor's status readout, and its open and save dialogs start from the
 // editor's filter and directory, which follows every file it opens or saves.
 
+#include <string>
+
 #include "platform/framework/edit_file.h"
 
 class TOEditor;

@@ -6,6 +6,7 @@
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/controls/message_box.h"
+#include "platform/framework/application.h"
 #include "platform/framework/edit_file.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
@@ -50,15 +51,18 @@ TEST_F(EditFile, ReadsItsFileAndWritesTheEditedText) {
 }
 
 TEST_F(EditFile, AFailedWriteIsToldAndKeepsTheOldFile) {
-  std::string told;
+  const TApplication application("Workbench");
+  std::string told, caption;
   SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
     told = r.text;
+    caption = r.caption;
     return IDOK;
   });
   edit_->Insert("changed ");
   const std::string elsewhere = scratch_ / "no/such/folder/lens.len";
   EXPECT_FALSE(edit_->Write(elsewhere.c_str()));
   EXPECT_EQ(told, "Unable to write file " + elsewhere + " to disk.");
+  EXPECT_EQ(caption, "Workbench") << "the program's name, not the edit's text";
   EXPECT_TRUE(edit_->IsModified()) << "the text is still unsaved";
   EXPECT_STREQ(edit_->GetFileName(), path_.c_str());
   EXPECT_EQ(FileText(), "first\nsecond");

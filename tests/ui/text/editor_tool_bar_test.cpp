@@ -103,6 +103,15 @@ TEST_F(ToolBar, AButtonRestingUnderTheMouseShowsItsHint) {
   }
 }
 
+TEST_F(ToolBar, TheStatusBarShowsTheHintOfTheHighlightedMenuItem) {
+  const std::string caret = editor->GetStatusText();
+  const HMENU menu = editor->GetMenu();
+  editor->SendMessage(WM_MENUSELECT, MAKEWPARAM(CM_FILE_SAVEAS, 0), reinterpret_cast<LPARAM>(menu));
+  EXPECT_EQ(editor->GetStatusText(), "Save this document with a new name");
+  editor->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);  // the menu closed
+  EXPECT_EQ(editor->GetStatusText(), caret);
+}
+
 TEST_F(ToolBar, AClickOnNewEmptiesTheText) {
   editor->EditFile()->SetText("old text");
   editor->EditFile()->ClearModify();
