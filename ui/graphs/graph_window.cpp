@@ -24,6 +24,8 @@ constexpr DWORD kPatInvert = 0x005A0049;
 constexpr int kLightComponent = 192;
 // A window without a requested size gets this much of its parent.
 constexpr int kDefaultSize = 0;
+// The low four bits of a system command are the system's own.
+constexpr UINT kSystemCommandBits = 0xFFF0;
 // SetWindowPos flags of a capture: hidden or shown again where it stands.
 constexpr UINT kHideInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
 constexpr UINT kShowInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
@@ -104,7 +106,6 @@ TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, int x, int y, int wid
     : TGraphWindow(MakeHostControl(dialog, controlId, module), x, y, width, height,
                    style | WS_CHILD, background, palette, module) {
   hostControl_ = static_cast<TControl*>(Parent);
-  controlId_ = controlId;
 }
 
 TGraphWindow::~TGraphWindow() { ReleaseDCs(); }
@@ -444,7 +445,7 @@ void TGraphWindow::EvTimer(UINT timerId) {
 void TGraphWindow::EvSysCommand(UINT command, TPoint& point) {
   TWindow::EvSysCommand(command, point);
   // Only once the close went through: a window that refused stays.
-  if ((command & 0xFFF0) == SC_CLOSE && !GetHandle()) delete this;
+  if ((command & kSystemCommandBits) == SC_CLOSE && !GetHandle()) delete this;
 }
 
 void TGraphWindow::EvMove(TPoint&) {
@@ -482,7 +483,7 @@ void TGraphWindow::BringForwardAndRecapture() {
   }
   CaptureBackground(1);
   for (int i = 0; i < index && i < registry.Count(); ++i) {
-    if (registry.At(i) != this) registry.At(i)->CaptureBackground(1);
+    registry.At(i)->CaptureBackground(1);
     Poll(*this);
   }
   registry.BringToFront(this);
