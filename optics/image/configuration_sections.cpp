@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -28,8 +29,29 @@ namespace {
 
 constexpr int kMaxConfigurations = 999;
 constexpr int kMaxFieldValues = 100;
-// Angular minutes in the file when Unit is 1, degrees in memory.
+// Angular minutes in the file when Unit is 1, degrees in memory; the reader
+// scales as the base sections' reader does.
 constexpr double kMinutesPerDegree = 60.0;
+constexpr double kDegreesPerMinute = 1.0 / 60.0;
+// Doubles on either side of degrees · 60 that are tried as the minutes.
+constexpr int kMinuteCandidates = 4;
+
+// The minutes to write for a field value: degrees · 60 is rounded and does
+// not always read back to the same degrees; of its neighbours the nearest
+// that does is taken, so that a configuration survives saving unchanged.
+// (A few values have no such neighbour; they come back within a unit in the
+// last place.)
+double MinutesAsWritten(double degrees) {
+  const double minutes = degrees * kMinutesPerDegree;
+  double up = minutes, down = minutes;
+  for (int k = 0; k < kMinuteCandidates; ++k) {
+    if (up * kDegreesPerMinute == degrees) return up;
+    if (down * kDegreesPerMinute == degrees) return down;
+    up = std::nextafter(up, HUGE_VAL);
+    down = std::nextafter(down, -HUGE_VAL);
+  }
+  return minutes;
+}
 
 std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
 
@@ -41,7 +63,7 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
   for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
     if (j > 0) text += ",";
     const double v = c.AlfaM.data[j];
-    text += RoundTripText(c.Unit == 1 ? v * kMinutesPerDegree : v);
+    text += RoundTripText(c.Unit == 1 ? MinutesAsWritten(v) : v);
   }
   text += ";\n";
   for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
@@ -158,7 +180,7 @@ int TSystemImage::Read(const char* fileName, int readMode) {
     if (c.AlfaM.Allocate(last + 1, 1))
       for (int j = 0; j <= last; ++j) {
         const double v = alfa.data ? alfa.data[j] : 0.0;
-        c.AlfaM.data[j] = c.Unit == 1 ? v / kMinutesPerDegree : v;
+        c.AlfaM.data[j] = c.Unit == 1 ? v * kDegreesPerMinute : v;
       }
     if (n > 0 && c.dXYZ.Allocate(n, 1))
       for (int j = 0; j < n; ++j)

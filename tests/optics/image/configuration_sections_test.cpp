@@ -42,8 +42,12 @@ void BuildThreeConfigurations(TSystemImage& system) {
   system.AddConfiguration();
   system.Elements.data[3].MoveTo(59.99999999, 0.0, 0.0);
   system.Info.Unit = 1;
+  system.Info.AlfaM.Allocate(5, 1);
   system.Info.AlfaM.data[1] = 0.5;
   system.Info.AlfaM.data[2] = 1.0;
+  // In minutes times 60 these would read back a unit in the last place off.
+  system.Info.AlfaM.data[3] = 0.015;
+  system.Info.AlfaM.data[4] = 0.987654321;
   system.StoreConfiguration(-1);
 }
 
@@ -60,7 +64,7 @@ TEST_F(ImageTest, ThreeConfigurationsSurviveWritingAndReading) {
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
   EXPECT_EQ(read.CurrentConfiguration, 0);
   ExpectSameConfigurations(system, read);
-  EXPECT_NE(ReadBytes(file).find("AlfaM=0,30,60;"), std::string::npos);
+  EXPECT_NE(ReadBytes(file).find("AlfaM=0,30,60,"), std::string::npos);
 
   // The base sections hold the base positions; configuration 2 shifts.
   EXPECT_DOUBLE_EQ(read.Surface(6)->GetOrigin().x, 60.0);
