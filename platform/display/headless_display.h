@@ -15,7 +15,9 @@ class HeadlessDisplay : public DisplayBackend {
   void WarpCursor(POINT) override {}
   bool ReadEvents(int) override { return false; }
   void Beep() override {}
-  void OfferClipboardText(const std::string&) override {}
+  // No other program can take the clipboard.
+  void TakeClipboard(const std::optional<std::string>&) override {}
+  bool OwnsClipboard() override { return true; }
   std::optional<std::string> ClipboardText() override { return std::nullopt; }
 
  private:

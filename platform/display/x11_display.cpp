@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win/character_sets.h"
 #include "platform/win/input_events.h"
 #include "platform/win/message_queue.h"
 
@@ -86,7 +87,8 @@ struct X11Display::Connection {
   Cursor cursor = 0;
   bool cursorOwned = false;
   Cursor blank = 0;
-  std::optional<std::string> offered;  // text we own on the clipboard
+  bool owning = false;                 // the clipboard is ours
+  std::optional<std::string> offered;  // its text, in the program's set
 
   HWND WindowOf(Window xid) const {
     for (const auto& [hwnd, w] : windows)
@@ -395,6 +397,43 @@ void X11Display::WarpCursor(POINT screen) {
 
 namespace {
 
+// Clipboard text of X programs has "\n" line ends, ours "\r\n"; X's STRING
+// is Latin-1, which lacks what the ANSI set keeps at 0x80 to 0x9F.
+std::string WithLineFeeds(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return out;
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+bool InLatin1Gap(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x80 && u < 0xA0;
+}
+
+std::string ToX(const std::string& ansi, bool utf8) {
+  std::string text = WithLineFeeds(ansi);
+  if (utf8) return AnsiToUtf8(text);
+  std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
+  return text;
+}
+
+std::string FromX(const std::string& x, bool utf8) {
+  std::string text = x;
+  if (utf8) text = Utf8ToAnsi(x);
+  else std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
+  return WithCrLf(text);
+}
+
 void AnswerSelectionRequest(X11Display::Connection& c, const XSelectionRequestEvent& r) {
   XSelectionEvent reply{};
   reply.type = SelectionNotify;
@@ -404,20 +443,48 @@ void AnswerSelectionRequest(X11Display::Connection& c, const XSelectionRequestEv
   reply.target = r.target;
   reply.time = r.time;
   reply.property = None;
-  if (c.offered && r.property != None) {
+  if (c.owning && r.property != None) {
     if (r.target == c.targets) {
+      // Without text we own the clipboard but give no text to paste.
       const Atom offered[] = {c.targets, c.utf8, XA_STRING};
       XChangeProperty(c.dpy, r.requestor, r.property, XA_ATOM, 32, PropModeReplace,
-                      reinterpret_cast<const unsigned char*>(offered), 3);
+                      reinterpret_cast<const unsigned char*>(offered), c.offered ? 3 : 1);
       reply.property = r.property;
-    } else if (r.target == c.utf8 || r.target == XA_STRING) {
+    } else if (c.offered && (r.target == c.utf8 || r.target == XA_STRING)) {
+      const std::string text = ToX(*c.offered, r.target == c.utf8);
       XChangeProperty(c.dpy, r.requestor, r.property, r.target, 8, PropModeReplace,
-                      reinterpret_cast<const unsigned char*>(c.offered->data()),
-                      static_cast<int>(c.offered->size()));
+                      reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
       reply.property = r.property;
     }
   }
   XSendEvent(c.dpy, r.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+}
+
+// Asks the clipboard's owner for its text as target and waits (bounded) for
+// the answer; none when it has no such text or doesn't answer in time.
+std::optional<std::string> ConvertClipboard(X11Display::Connection& c, Atom target) {
+  XConvertSelection(c.dpy, c.clipboard, target, c.selectionProperty, c.helper, CurrentTime);
+  XFlush(c.dpy);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSelectionWaitMs);
+  XEvent e;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (XCheckTypedWindowEvent(c.dpy, c.helper, SelectionNotify, &e)) {
+      if (e.xselection.property == None) return std::nullopt;
+      Atom type;
+      int format;
+      unsigned long count, after;
+      unsigned char* data = nullptr;
+      XGetWindowProperty(c.dpy, c.helper, c.selectionProperty, 0, 1 << 24, True, AnyPropertyType, &type, &format,
+                         &count, &after, &data);
+      std::string text = data ? std::string(reinterpret_cast<char*>(data), count) : std::string();
+      if (data) XFree(data);
+      return text;
+    }
+    pollfd fd{ConnectionNumber(c.dpy), POLLIN, 0};
+    poll(&fd, 1, 10);
+    XPending(c.dpy);
+  }
+  return std::nullopt;
 }
 
 MouseButton ButtonOf(unsigned int button) {
@@ -501,6 +568,7 @@ bool X11Display::ReadEvents(int timeoutMs) {
         AnswerSelectionRequest(c, e.xselectionrequest);
         break;
       case SelectionClear:
+        c.owning = false;
         c.offered.reset();
         break;
     }
@@ -513,37 +581,31 @@ void X11Display::Beep() {
   XFlush(c_->dpy);
 }
 
-void X11Display::OfferClipboardText(const std::string& text) {
+void X11Display::TakeClipboard(const std::optional<std::string>& text) {
+  c_->owning = true;
   c_->offered = text;
   XSetSelectionOwner(c_->dpy, c_->clipboard, c_->helper, CurrentTime);
   XFlush(c_->dpy);
 }
 
+bool X11Display::OwnsClipboard() {
+  Connection& c = *c_;
+  // Asked of the server: the news that another program took it may still
+  // wait in the queue.
+  if (c.owning && XGetSelectionOwner(c.dpy, c.clipboard) != c.helper) {
+    c.owning = false;
+    c.offered.reset();
+  }
+  return c.owning;
+}
+
 std::optional<std::string> X11Display::ClipboardText() {
   Connection& c = *c_;
-  if (c.offered) return c.offered;
+  if (OwnsClipboard()) return c.offered;
   if (XGetSelectionOwner(c.dpy, c.clipboard) == None) return std::nullopt;
-  XConvertSelection(c.dpy, c.clipboard, c.utf8, c.selectionProperty, c.helper, CurrentTime);
-  XFlush(c.dpy);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSelectionWaitMs);
-  XEvent e;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (XCheckTypedWindowEvent(c.dpy, c.helper, SelectionNotify, &e)) {
-      if (e.xselection.property == None) return std::nullopt;
-      Atom type;
-      int format;
-      unsigned long count, after;
-      unsigned char* data = nullptr;
-      XGetWindowProperty(c.dpy, c.helper, c.selectionProperty, 0, 1 << 24, True, AnyPropertyType, &type, &format,
-                         &count, &after, &data);
-      std::string text = data ? std::string(reinterpret_cast<char*>(data), count) : std::string();
-      if (data) XFree(data);
-      return text;
-    }
-    pollfd fd{ConnectionNumber(c.dpy), POLLIN, 0};
-    poll(&fd, 1, 10);
-    XPending(c.dpy);
-  }
+  // Programs that know no UTF-8 answer with Latin-1.
+  if (auto utf8 = ConvertClipboard(c, c.utf8)) return FromX(*utf8, true);
+  if (auto latin1 = ConvertClipboard(c, XA_STRING)) return FromX(*latin1, false);
   return std::nullopt;
 }
 

@@ -27,7 +27,8 @@ class X11Display : public DisplayBackend {
   void WarpCursor(POINT screen) override;
   bool ReadEvents(int timeoutMs) override;
   void Beep() override;
-  void OfferClipboardText(const std::string& text) override;
+  void TakeClipboard(const std::optional<std::string>& text) override;
+  bool OwnsClipboard() override;
   std::optional<std::string> ClipboardText() override;
 
   // The X window showing a top-level window (0 when there is none), for

@@ -21,12 +21,16 @@ class TPrintDialog {
     TPrintDC* TransferDC();
   };
 
+  // Hooks the print and the print-setup dialog (PD_ENABLEPRINTHOOK and
+  // PD_ENABLESETUPHOOK in the data), so that their messages come to
+  // DialogFunction; a derived dialog may clear either flag.
   TPrintDialog(TWindow* parent, TData& data, const char* printTemplateName = nullptr,
                const char* setupTemplateName = nullptr, const char* title = nullptr, TModule* module = nullptr);
   virtual ~TPrintDialog() = default;
   // IDOK when the user chose to print (or set up), else IDCANCEL.
   virtual int Execute();
-  // Messages of the dialog's window that a derived dialog may look at first.
+  // Every message of the hooked dialogs' windows, WM_INITDIALOG first, before
+  // the dialog handles it; true when handled here.
   virtual bool DialogFunction(UINT msg, WPARAM wParam, LPARAM lParam);
 
  protected:

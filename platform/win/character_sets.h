@@ -6,6 +6,9 @@
 // become their nearest look (an accented letter its base letter, a box line
 // "-", "|" or "+"), else "?". ASCII is never changed.
 
+#include <string>
+#include <string_view>
+
 #include "platform/win/types.h"
 
 // In place; the text is returned. A null text is returned as it is.
@@ -16,3 +19,9 @@ char* CharUpperA(char* text);
 // as many characters as source; FALSE when either is null.
 BOOL OemToCharA(const char* source, char* destination);
 BOOL CharToOemA(const char* source, char* destination);
+
+// ANSI text as UTF-8 and back, for the world outside the program (other
+// programs' clipboards). Characters ANSI lacks and bytes that are no UTF-8
+// become "?".
+std::string AnsiToUtf8(std::string_view ansi);
+std::string Utf8ToAnsi(std::string_view utf8);

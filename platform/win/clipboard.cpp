@@ -14,6 +14,7 @@ struct Clipboard {
   bool open = false;
   HWND opener = nullptr;
   HWND owner = nullptr;
+  bool shared = false;  // our data is the display's clipboard
   std::map<UINT, std::string> data;
   std::vector<std::string> registered;
 };
@@ -21,6 +22,23 @@ struct Clipboard {
 Clipboard& TheClipboard() {
   static Clipboard clipboard;
   return clipboard;
+}
+
+// Once another program has copied, what we put on the clipboard is gone, as
+// when a program empties the clipboard.
+void ForgetTakenClipboard(Clipboard& c) {
+  DisplayBackend* d = CurrentDisplay();
+  if (!c.shared || d == nullptr || d->OwnsClipboard()) return;
+  c.shared = false;
+  c.data.clear();
+  c.owner = nullptr;
+}
+
+// Text of another program's copy, while the display's clipboard is not ours.
+std::optional<std::string> OtherProgramsText(const Clipboard& c) {
+  DisplayBackend* d = CurrentDisplay();
+  if (c.shared || d == nullptr) return std::nullopt;
+  return d->ClipboardText();
 }
 
 }  // namespace
@@ -46,6 +64,10 @@ BOOL EmptyClipboard() {
   if (!c.open) return FALSE;
   c.data.clear();
   c.owner = c.opener;
+  if (DisplayBackend* d = CurrentDisplay()) {
+    d->TakeClipboard(std::nullopt);
+    c.shared = true;
+  }
   return TRUE;
 }
 
@@ -53,7 +75,10 @@ BOOL SetClipboardData(UINT format, std::string data) {
   Clipboard& c = TheClipboard();
   if (!c.open || format == 0) return FALSE;
   if (format == CF_TEXT) {
-    if (DisplayBackend* d = CurrentDisplay()) d->OfferClipboardText(data);
+    if (DisplayBackend* d = CurrentDisplay()) {
+      d->TakeClipboard(data);
+      c.shared = true;
+    }
   }
   c.data[format] = std::move(data);
   return TRUE;
@@ -62,21 +87,17 @@ BOOL SetClipboardData(UINT format, std::string data) {
 std::optional<std::string> GetClipboardData(UINT format) {
   Clipboard& c = TheClipboard();
   if (!c.open) return std::nullopt;
-  // Text another program copied comes from the display while we own nothing.
-  if (format == CF_TEXT && !c.data.count(CF_TEXT)) {
-    if (DisplayBackend* d = CurrentDisplay()) return d->ClipboardText();
-  }
+  ForgetTakenClipboard(c);
   auto it = c.data.find(format);
-  if (it == c.data.end()) return std::nullopt;
-  return it->second;
+  if (it != c.data.end()) return it->second;
+  return format == CF_TEXT ? OtherProgramsText(c) : std::nullopt;
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
   Clipboard& c = TheClipboard();
+  ForgetTakenClipboard(c);
   if (c.data.count(format)) return TRUE;
-  if (format == CF_TEXT)
-    if (DisplayBackend* d = CurrentDisplay()) return d->ClipboardText().has_value();
-  return FALSE;
+  return format == CF_TEXT && OtherProgramsText(c).has_value();
 }
 
 UINT RegisterClipboardFormat(LPCSTR name) {

@@ -50,8 +50,12 @@ class DisplayBackend {
   // nothing can ever arrive, as without a screen.
   virtual bool ReadEvents(int timeoutMs) = 0;
   virtual void Beep() = 0;
-  // Text exchanged with other programs' clipboards.
-  virtual void OfferClipboardText(const std::string& text) = 0;
+  // The clipboard shared with other programs, its text in the program's
+  // own set and line ends. Taking it makes us its owner, offering the text
+  // or none, until another program takes it.
+  virtual void TakeClipboard(const std::optional<std::string>& text) = 0;
+  virtual bool OwnsClipboard() = 0;
+  // The clipboard's text, whoever owns it; none without text.
   virtual std::optional<std::string> ClipboardText() = 0;
 };
 

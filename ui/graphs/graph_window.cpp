@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/graphs/transparent_registry.h"
+#include "ui/pictures/o_palette.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr DWORD kPatInvert = 0x005A0049;
 constexpr int kLightComponent = 192;
 // A window without a requested size gets this much of its parent.
 constexpr int kDefaultSize = 0;
+// The low four bits of a system command are the system's own.
+constexpr UINT kSystemCommandBits = 0xFFF0;
 // SetWindowPos flags of a capture: hidden or shown again where it stands.
 constexpr UINT kHideInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW;
 constexpr UINT kShowInPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW;
@@ -68,6 +71,7 @@ DEFINE_RESPONSE_TABLE1(TGraphWindow, TWindow)
   EV_WM_MOVE,
   EV_WM_SETFOCUS,
   EV_WM_TIMER,
+  EV_WM_SYSCOMMAND,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -102,7 +106,6 @@ TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, int x, int y, int wid
     : TGraphWindow(MakeHostControl(dialog, controlId, module), x, y, width, height,
                    style | WS_CHILD, background, palette, module) {
   hostControl_ = static_cast<TControl*>(Parent);
-  controlId_ = controlId;
 }
 
 TGraphWindow::~TGraphWindow() { ReleaseDCs(); }
@@ -329,6 +332,10 @@ int TGraphWindow::GetROP2() const { return windowDc_ ? windowDc_->GetROP2() : -1
 TOPalette* TGraphWindow::SetPalette(TOPalette* palette) {
   TOPalette* old = palette_;
   palette_ = palette;
+  if (palette_) {
+    if (memoryDc_) palette_->Realize(*memoryDc_);
+    if (windowDc_) palette_->Realize(*windowDc_);
+  }
   return old;
 }
 
@@ -435,6 +442,12 @@ void TGraphWindow::EvTimer(UINT timerId) {
   SetWindowPos(nullptr, 0, 0, 0, 0, kShowInPlace);
 }
 
+void TGraphWindow::EvSysCommand(UINT command, TPoint& point) {
+  TWindow::EvSysCommand(command, point);
+  // Only once the close went through: a window that refused stays.
+  if ((command & kSystemCommandBits) == SC_CLOSE && !GetHandle()) delete this;
+}
+
 void TGraphWindow::EvMove(TPoint&) {
   if (!transparent_) {
     DefaultProcessing();
@@ -470,7 +483,7 @@ void TGraphWindow::BringForwardAndRecapture() {
   }
   CaptureBackground(1);
   for (int i = 0; i < index && i < registry.Count(); ++i) {
-    if (registry.At(i) != this) registry.At(i)->CaptureBackground(1);
+    registry.At(i)->CaptureBackground(1);
     Poll(*this);
   }
   registry.BringToFront(this);

@@ -139,6 +139,9 @@ class TGraphWindow : public TWindow {
   void EvMove(TPoint& clientOrigin);
   void EvSetFocus(HWND lostFocus);
   void EvTimer(UINT timerId);
+  // A graph closed from its system menu deletes its own object: graphs are
+  // made with new and shown by themselves.
+  void EvSysCommand(UINT command, TPoint& point);
   void EvDestroy();
 
  protected:
@@ -165,7 +168,6 @@ class TGraphWindow : public TWindow {
   int created_ = 0;
   COLORREF background_;
   TControl* hostControl_ = nullptr;  // a child object of the dialog, which deletes it
-  int controlId_ = 0;
   int initialX_ = 0, initialY_ = 0;
   int bitmapWidth_ = 0, bitmapHeight_ = 0;
   int clientWidth_ = 0, clientHeight_ = 0;

@@ -65,6 +65,9 @@ void TYellowWindow::SetupWindow() {
   if (X >= 0) anchor.x = X;
   if (Y >= 0) anchor.y = Y;
   SetBitmapSize(w, h);
+  // The new bitmap comes with a new memory DC: the text is drawn there in
+  // the font it was measured with.
+  font.SelectInto(*GetMemoryDC());
   const int c = Capture ? 1 : 0, v = Capture ? 3 : 0;
   int x = anchor.x - c;
   if ((Anchor & 3) == 1) x = anchor.x - w / 2;

@@ -44,6 +44,13 @@ class PrintDialog : public CommonDialog {
 
  private:
   bool CheckNumbers();
+  void ShowControls(HWND dialog);
+  // The caller's hook of this dialog (PD_ENABLEPRINTHOOK, or for print
+  // setup PD_ENABLESETUPHOOK), or null.
+  LPPRINTHOOKPROC Hook() const;
+  // On the display the hook hears WM_INITDIALOG once the dialog is filled,
+  // then every message of the dialog before the dialog handles it.
+  void InstallHook(HWND dialog);
 
   PRINTDLG& pd_;
   bool setup_;
@@ -56,4 +63,5 @@ class PrintDialog : public CommonDialog {
   WORD fromValue_ = 0;
   WORD toValue_ = 0;
   WORD copiesValue_ = 1;
+  bool hooked_ = false;
 };

@@ -1,4 +1,5 @@
 // The print and print-setup dialogs on the controls of their templates.
+#include <map>
 #include <vector>
 
 #include "platform/controls/button.h"
@@ -9,9 +10,61 @@
 #include "platform/controls/common_dialogs/print_dialog.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
+#include "platform/win/focus.h"
 #include "platform/win/window.h"
 
+namespace {
+
+struct HookedDialog {
+  LPPRINTHOOKPROC hook;
+  WNDPROC previous;
+};
+
+std::map<HWND, HookedDialog>& HookedDialogs() {
+  static std::map<HWND, HookedDialog> dialogs;
+  return dialogs;
+}
+
+// A hook that returns non-zero has handled the message, and the dialog
+// doesn't see it.
+LRESULT HookedDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto found = HookedDialogs().find(dialog);
+  if (found == HookedDialogs().end()) return DefWindowProc(dialog, message, wParam, lParam);
+  const HookedDialog hooked = found->second;
+  const UINT_PTR handled = hooked.hook(dialog, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    HookedDialogs().erase(found);
+    SetWindowLongPtr(dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(hooked.previous));
+  } else if (handled) {
+    return static_cast<LRESULT>(handled);
+  }
+  return CallWindowProc(hooked.previous, dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+LPPRINTHOOKPROC PrintDialog::Hook() const {
+  if (setup_) return (pd_.Flags & PD_ENABLESETUPHOOK) ? pd_.lpfnSetupHook : nullptr;
+  return (pd_.Flags & PD_ENABLEPRINTHOOK) ? pd_.lpfnPrintHook : nullptr;
+}
+
+void PrintDialog::InstallHook(HWND dialog) {
+  hooked_ = true;
+  const LPPRINTHOOKPROC hook = Hook();
+  if (!hook) return;
+  const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtr(dialog, GWL_WNDPROC));
+  HookedDialogs()[dialog] = HookedDialog{hook, previous};
+  SetWindowLongPtr(dialog, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&HookedDialogProc));
+  hook(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(GetFocus()), reinterpret_cast<LPARAM>(&pd_));
+}
+
 void PrintDialog::ShowIn(HWND dialog) {
+  ShowControls(dialog);
+  // The first filling is the dialog's initialisation.
+  if (!hooked_) InstallHook(dialog);
+}
+
+void PrintDialog::ShowControls(HWND dialog) {
   ShowText(dialog, stc1, printer());
   if (setup_) {
     CheckRadioButton(dialog, rad1, rad2, orientation() == DMORIENT_LANDSCAPE ? rad2 : rad1);

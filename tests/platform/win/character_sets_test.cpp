@@ -72,6 +72,33 @@ TEST(CharacterSets, OemAndAnsiConvertThroughTheCharacterTheyShow) {
   EXPECT_EQ(ToOem("\xC3\xF5\x93\x94\x96\x80"), "Ao\"\"-E");       // Ã õ “ ” – €
 }
 
+TEST(CharacterSets, AnsiAndUtf8) {
+  const struct {
+    const char* ansi;
+    const char* utf8;
+  } both[] = {
+      {"BK7 n=1.5168\r\n", "BK7 n=1.5168\r\n"},
+      {"\xB5m \xB1 0.5\xB0 \xE9", "\xC2\xB5m \xC2\xB1 0.5\xC2\xB0 \xC3\xA9"},  // µ ± ° é
+      {"\x80 \x93x\x94 \x8A\x9F", "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xA0\xC5\xB8"},  // € “ ” Š Ÿ
+  };
+  for (const auto& c : both) {
+    EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8) << c.ansi;
+    EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
+  }
+  // What ANSI lacks, and bytes that are no UTF-8, become "?".
+  const struct {
+    const char* utf8;
+    const char* ansi;
+  } lossy[] = {
+      {"\xCE\xBB=0.5876", "?=0.5876"},          // λ
+      {"\xF0\x9F\x94\xAD scope", "? scope"},  // a telescope outside the BMP
+      {"a\xC3", "a?"},                           // cut short
+      {"\xC0\xAF", "??"},                       // overlong "/"
+      {"\xFFok", "?ok"},
+  };
+  for (const auto& c : lossy) EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi) << c.utf8;
+}
+
 TEST(CharacterSets, ConversionInPlaceAndWithNullTexts) {
   char text[] = "N-\x84\x94";
   EXPECT_TRUE(OemToCharA(text, text));

@@ -131,4 +131,37 @@ TEST(GraphFactories, AGivenPlaceIsTheClientArea) {
   delete graph;
 }
 
+// A graph that counts its deletions and may refuse to close.
+class TCountedGraph : public TGraph {
+ public:
+  TCountedGraph(int* deleted, bool refuse)
+      : TGraph(nullptr, 10, 10, 120, 80, WS_OVERLAPPEDWINDOW | kGraphStretch, kWhite),
+        deleted_(deleted), refuse_(refuse) {}
+  ~TCountedGraph() override { ++*deleted_; }
+  bool CanClose() override { return !refuse_; }
+
+ private:
+  int* deleted_;
+  bool refuse_;
+};
+
+TEST(GraphWindowClose, ClosedFromTheSystemMenuTheGraphDeletesItself) {
+  int deleted = 0;
+  auto* graph = new TCountedGraph(&deleted, false);
+  ASSERT_TRUE(graph->Create());
+  const HWND h = graph->GetHandle();
+  SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_EQ(deleted, 1);
+
+  auto* stubborn = new TCountedGraph(&deleted, true);
+  ASSERT_TRUE(stubborn->Create());
+  SendMessage(stubborn->GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindow(stubborn->GetHandle()));
+  EXPECT_EQ(deleted, 1);
+  stubborn->Destroy();
+  delete stubborn;
+  EXPECT_EQ(deleted, 2);
+}
+
 }  // namespace

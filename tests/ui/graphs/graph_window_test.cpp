@@ -8,6 +8,7 @@
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "ui/pictures/o_palette.h"
 
 namespace {
 
@@ -164,6 +165,25 @@ TEST(GraphWindow, BackgroundColourChosenInTheColourDialogReplacesTheOld) {
   EXPECT_EQ(graph->GetBackgroundColor(), chosen);
   EXPECT_EQ(BitmapPixel(*graph, 5, 5), chosen);
   EXPECT_NE(BitmapPixel(*graph, 10, 20), chosen);  // the drawing stays apart
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GraphWindow, APaletteIsSelectedIntoBothDrawingTargets) {
+  TOPalette palette;
+  auto graph = MakeGraph(kGraphStretch, 60, 40);
+  EXPECT_EQ(graph->SetPalette(&palette), nullptr);
+  for (TDC* dc : {static_cast<TDC*>(graph->GetMemoryDC()), static_cast<TDC*>(graph->GetWindowDC())})
+    EXPECT_EQ(GetCurrentObject(*dc, OBJ_PAL), reinterpret_cast<HGDIOBJ>(palette.GetHandle()));
+  auto made = std::make_unique<TGraph>(nullptr, 10, 10, 60, 40, kGraphStretch | WS_OVERLAPPEDWINDOW,
+                                       kWhite, &palette);
+  ASSERT_TRUE(made->Create());
+  EXPECT_EQ(GetCurrentObject(*made->GetMemoryDC(), OBJ_PAL),
+            reinterpret_cast<HGDIOBJ>(palette.GetHandle()));
+  made->Destroy();
+  graph->Destroy();
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gdi/gdi.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -48,6 +51,24 @@ TEST(YellowWindow, WithCaptureReleasingTheButtonClosesIt) {
   EXPECT_FALSE(IsWindowVisible(h));
   Pump();  // deleted once its own handler has returned
   EXPECT_FALSE(IsWindow(h));
+}
+
+TEST(YellowWindow, ABorderedReadoutFitsItsTextAndIsSavedForTheGallery) {
+  auto* readout = new TYellowWindow(nullptr, "Surface 3\nR = 25.4 mm\nd = 3.2 mm\nN = 1.5168",
+                                    RGB(255, 255, 220), 300, 300, 0, 1);
+  readout->SetAnchor(9);
+  ASSERT_TRUE(readout->Create());
+  // The text fits: the columns between its widest line and the frame drawn
+  // 4 pixels inside the bitmap's right edge are background.
+  const TSize size = readout->GetBitmapSize();
+  const COLORREF cream = RGB(255, 255, 220);
+  for (int y = 3; y < size.cy - 4; ++y)
+    for (int x = size.cx - 6; x < size.cx - 4; ++x)
+      EXPECT_EQ(readout->GetMemoryDC()->GetPixel(x, y), cream) << x << ", " << y;
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(readout->GetHandle(), "gallery_value_readout.png", &error)) << error;
+  CloseAndDeleteWindow(readout);
+  Pump();
 }
 
 }  // namespace

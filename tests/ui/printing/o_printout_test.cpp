@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/button.h"
+#include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/controls/message_box.h"
+#include "platform/display/headless_display.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/dialog_scripts.h"
+#include "platform/win/display.h"
+#include "platform/win/message_queue.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "ui/printing/o_printer.h"
@@ -185,7 +192,7 @@ TEST_F(Printing, BitmapsAreStretchedOnlyBeyondAThousandthOfTheirSize) {
 // A printer that records what its dialog hands it.
 class TWatchingPrinter : public TOPrinter {
  public:
-  TWatchingPrinter() : TOPrinter(0, nullptr) {}
+  explicit TWatchingPrinter(int setupHook = 0) : TOPrinter(setupHook, nullptr) {}
   void PrintDialogHook(TOPrintDialog&, UINT msg, WPARAM wParam, LPARAM lParam) override {
     seen.push_back({msg, wParam, lParam});
   }
@@ -214,6 +221,40 @@ TEST(PrintDialog, ShowsItsMessagesToThePrinterFirstAndDropsTheSetupHookWhenAsked
   // Without an owner printer the dialog answers alone.
   TPrintDialog::TData data;
   EXPECT_FALSE(TOPrintDialog(1, nullptr, nullptr, data).DialogFunction(WM_COMMAND, 7, 9));
+}
+
+// On the display the printer hears its dialog from its initialisation on;
+// the setup dialog opened from it only without the setup-hook flag.
+TEST(PrintDialog, OnTheDisplayThePrinterHearsItsDialogsFromTheirStart) {
+  AttachDisplay(std::make_unique<HeadlessDisplay>());
+  for (int setupHook : {0, 1}) {
+    TWatchingPrinter printer(setupHook);
+    HWND print = nullptr;
+    const auto press = [](HWND d, int id) {
+      PostMessage(d, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                  reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+    };
+    WhenDialogOpens("PRINTDLGORD", [&](HWND d) {
+      print = d;
+      press(d, psh1);
+    });
+    WhenDialogOpens("PRNSETUPDLGORD", [&](HWND d) {
+      press(d, IDCANCEL);
+      press(print, IDOK);
+    });
+    ASSERT_TRUE(printer.ExecPrintDialog(nullptr)) << setupHook;
+    int inits = 0, cancels = 0;
+    for (const auto& m : printer.seen) {
+      inits += m.msg == WM_INITDIALOG;
+      cancels += m.msg == WM_COMMAND && LOWORD(m.wParam) == IDCANCEL;
+    }
+    ASSERT_FALSE(printer.seen.empty());
+    EXPECT_EQ(printer.seen.front().msg, static_cast<UINT>(WM_INITDIALOG)) << setupHook;
+    EXPECT_EQ(inits, setupHook ? 1 : 2) << setupHook;
+    EXPECT_EQ(cancels, setupHook ? 0 : 1) << "the setup dialog's Cancel";
+    ClearDialogScripts();
+  }
+  AttachDisplay(nullptr);
 }
 
 }  // namespace

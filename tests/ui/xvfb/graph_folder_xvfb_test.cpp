@@ -17,6 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/window_snapshot.h"
+#include "platform/win/message_queue.h"
 #include "platform/win/win.h"
 #include "tests/fixtures/ui/ui_graph_ids.h"
 #include "tests/support/x_probe.h"
@@ -207,7 +208,7 @@ TEST_F(XvfbSession, FolderPagesSwitchByTheirTabsAndTheGraphPageShowsItsCurves) {
   delete folder;
 }
 
-TEST_F(XvfbSession, ATransparentGraphShowsTheFolderUnderIt) {
+TEST_F(XvfbSession, MadeTransparentFromItsPopupMenuTheGraphShowsTheFolderUnderIt) {
   auto* folder = new TBookMarkFolder(nullptr, "GRAPHFOLDER", IDC_PAGE_FRAME, 1);
   auto* notes = new TBookMarkDlg(folder, "NOTESPAGE");
   folder->AddPage(notes, " Notes ");
@@ -216,10 +217,28 @@ TEST_F(XvfbSession, ATransparentGraphShowsTheFolderUnderIt) {
   const TRect under = folder->GetWindowRect();
 
   TGGraph* graph = NewGGraph(nullptr, "Overlay", under.left + 40, under.top + 30, 200, 120,
-                             WS_POPUP | WS_CAPTION | kGraphStretch, kWhite);
+                             WS_POPUP | WS_CAPTION | kGraphStretch | kGraphPopupMenu, kWhite);
   PlotCurves(*graph);
   ASSERT_TRUE(Shows(graph->GetHandle()));
-  graph->SetTransparent(1);
+  // The right button opens the graph's menu; inside its loop the keyboard
+  // goes down past "Duplicate" to "Transparent" and chooses it.
+  std::string chosenFrom;
+  SetModalLoopObserver([&](HWND window) {
+    char name[32];
+    GetClassName(window, name, sizeof name);
+    if (std::string(name) != "#32768") return;
+    PumpUntil([&] { return probe->Viewable(x11->XWindowOf(window)); });
+    Screen(window, "xvfb_graph_menu.png");
+    chosenFrom = name;
+    XDo({"key", "Down", "Down", "Return"});
+  });
+  std::vector<std::string> rightClick{"mousemove"};
+  for (const std::string& a : At(*graph, TPoint(100, 60))) rightClick.push_back(a);
+  rightClick.insert(rightClick.end(), {"click", "3"});
+  ASSERT_EQ(XDo(rightClick), 0);
+  EXPECT_TRUE(PumpUntil([&] { return graph->IsTransparent(); }));
+  SetModalLoopObserver({});
+  EXPECT_EQ(chosenFrom, "#32768");
   EXPECT_TRUE(PumpUntil([&] { return graph->IsWindowVisible(); }));
   ASSERT_TRUE(Shows(graph->GetHandle()));
   const Raster overlay = Screen(graph->GetHandle(), "xvfb_transparent_graph.png");
@@ -231,7 +250,6 @@ TEST_F(XvfbSession, ATransparentGraphShowsTheFolderUnderIt) {
   const TPoint inGraph = corner - graph->GetWindowRect().TopLeft();
   const TPoint inFolder = corner - under.TopLeft();
   EXPECT_EQ(overlay.At(inGraph.x, inGraph.y), folderShot.At(inFolder.x, inFolder.y));
-  EXPECT_TRUE(graph->IsTransparent());
   graph->Destroy();
   delete graph;
   folder->Destroy();
