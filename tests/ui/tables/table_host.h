@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/control_classes.h"
 #include "platform/controls/menu.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/scroller.h"
@@ -16,9 +17,12 @@
 #include "ui/tables/table_body.h"
 #include "ui/tables/table_window.h"
 
+// A window like a dialog page: its placeholder controls are made directly,
+// so their classes must be there first.
 class TableHost : public TWindow {
  public:
   TableHost() : TWindow(nullptr, "Tables") {
+    RegisterControlClasses();
     Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN;
     Attr.X = 0, Attr.Y = 0, Attr.W = 520, Attr.H = 360;
   }
