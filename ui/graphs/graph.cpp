@@ -31,6 +31,7 @@ void TGraph::SetupWindow() {
   if (GetMemoryDC()) pen_.SelectInto(*GetMemoryDC());
   SetViewport(0, 0, 0, 0, 0, 0);
   markerWidth_ = markerHeight_ = 0;
+  ReleasePens();
 }
 
 void TGraph::SelectDrawingObjects(TDC& memoryDc) {

@@ -649,10 +649,7 @@ void TGraphWindow::CmBackgroundColor() {
 }
 
 void TGraphWindow::CmRefresh() {
-  if (transparent_)
-    CaptureBackground(1);
-  else
-    CopyBitmapToWindow();
+  if (transparent_) CaptureBackground(1);
 }
 
 void TGraphWindow::CmDuplicate() {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr DWORD kYellowStyle = 0x90804000;  // pop-up, visible, border; client size
 constexpr double kFontScale = 0.875;        // of the system font's height
+// The face is named as it always was; no font has this name, so the swiss
+// family's default draws the readout.
+constexpr const char* kReadoutFace = "Ms Sans Serig";
 
 // Windows that closed themselves inside one of their own handlers are
 // deleted once that handler has returned, from a timer of their own.
@@ -54,7 +57,7 @@ void TYellowWindow::SetupWindow() {
   TGraph::SetupWindow();
   LOGFONT system;
   GetObject(GetStockObject(SYSTEM_FONT), sizeof system, &system);
-  TOFont font("Ms Sans Serif", static_cast<int>(std::trunc(std::abs(system.lfHeight) * kFontScale)), 0, 0);
+  TOFont font(kReadoutFace, static_cast<int>(std::trunc(std::abs(system.lfHeight) * kFontScale)), 0, 0);
   SelectFont(font);
   RECT text{0, 0, 0, 0};
   DrawText(*GetMemoryDC(), Text, -1, &text, TextFormat | DT_CALCRECT);

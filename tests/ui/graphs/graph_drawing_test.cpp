@@ -157,6 +157,103 @@ TEST_F(GraphDrawing, GridModesDrawDottedLines) {
   DottedLineV(*graph, 1000.0, 0.0, 10.0, kBlue, 1);  // outside the bitmap: nothing
 }
 
+TEST_F(GraphDrawing, OnADarkBackgroundTheFrameShowsTheComplement) {
+  auto dark = std::make_unique<TGGraph>(nullptr, 0, 0, 120, 80,
+                                        kGraphBitmapOnly | kGraphStretch | WS_POPUP, RGB(0, 0, 128));
+  ASSERT_TRUE(dark->Create());
+  dark->SetFrame(10, 10, 60, 40);
+  dark->ResetClip();
+  EXPECT_EQ(dark->GetMemoryDC()->GetPixel(10, 10), RGB(255, 255, 127));
+  EXPECT_EQ(dark->GetMemoryDC()->GetPixel(30, 30), RGB(0, 0, 128));
+}
+
+TEST_F(GraphDrawing, EnablingTheFrameDrawsTheStoredRectangle) {
+  graph->SetFrame(30, 30, 50, 50);
+  EXPECT_EQ(Pixel(30, 30), kBlack);
+  graph->DrawFrame();  // erased, the rectangle kept
+  EXPECT_EQ(Pixel(30, 30), kWhite);
+  graph->EnableFrame(1);
+  EXPECT_EQ(Pixel(30, 30), kBlack);
+  EXPECT_EQ(Pixel(49, 40), kWhite);  // the right edge lies on column 50
+  int dots = 0;
+  for (int y = 30; y < 50; ++y) dots += Pixel(50, y) == kBlack;
+  EXPECT_GT(dots, 5);  // dotted
+  EXPECT_LT(dots, 20);
+  EXPECT_TRUE(graph->IsFrameEnabled());
+  EXPECT_EQ(graph->GetFrame(), TRect(30, 30, 50, 50));
+}
+
+// Dark pixels of a rectangle of the bitmap: labels and ticks.
+int DarkIn(TGGraph& g, const TRect& r) {
+  g.ResetClip();
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) {
+      const COLORREF c = g.GetMemoryDC()->GetPixel(x, y);
+      n += GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+    }
+  return n;
+}
+
+TEST_F(GraphDrawing, TheCommonPowerOfTenIsShownAtTheEndOfTheXAxis) {
+  const struct {
+    double xmax;
+    bool exponent;
+  } cases[] = {{25000.0, true}, {0.002, false}, {10.0, false}};
+  for (const auto& c : cases) {
+    graph->SetViewport(0, 0, 0, 0, 0, 1);
+    graph->FillBackground();
+    graph->SetViewport(40, 30, -40, -40);
+    graph->SetWorldWindow(0.0, c.xmax, 0.0, 1.0);
+    graph->SetPen(PS_SOLID, 1, kBlack);
+    DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
+    const TPoint end = graph->WorldToDevice(c.xmax, 0.0);
+    // Right- and bottom-aligned two pixels left of and above the axis end.
+    const int above = DarkIn(*graph, TRect(end.x - 40, end.y - 16, end.x - 2, end.y - 6));
+    EXPECT_EQ(above > 20, c.exponent) << c.xmax << ": " << above;
+  }
+}
+
+TEST_F(GraphDrawing, TicksStartAtTheFirstNiceMultipleInsideTheRange) {
+  graph->SetViewport(20, 10, -20, -40);
+  graph->SetWorldWindow(3.2, 7.9, 3.2, 7.9);
+  graph->SetPen(PS_SOLID, 1, kBlack);
+  DrawAxisX(*graph, 5.0, 0.0, 1);
+  for (double v : {4.0, 5.0, 6.0, 7.0}) {
+    const TPoint p = graph->WorldToDevice(v, 5.0);
+    EXPECT_EQ(Pixel(p.x, p.y - 4), kBlack) << v;  // major ticks point up
+    EXPECT_EQ(Pixel(p.x + 3, p.y - 4), kWhite) << v;
+  }
+  const TPoint before = graph->WorldToDevice(3.5, 5.0);
+  EXPECT_EQ(Pixel(before.x, before.y - 4), kWhite);
+}
+
+TEST_F(GraphDrawing, GridModesChooseTheDirections) {
+  const struct {
+    int mode;
+    bool vertical, horizontal;
+  } cases[] = {{0, false, false}, {10, false, false}, {1, true, false},
+               {11, true, true},  {20, false, true}};
+  for (const auto& c : cases) {
+    graph->SetViewport(0, 0, 0, 0, 0, 1);
+    graph->SetViewport(30, 10, -10, -30);
+    graph->SetWorldWindow(-2.0, 10.0, -1.0, 4.0);
+    graph->SetPen(PS_SOLID, 1, kBlue);
+    DrawAxes(*graph, 0.0, 1, 0.0, 1, c.mode);
+    // Grid dots lie on the lines through the labelled steps, away from the
+    // axes and their ticks.
+    const TPoint vertical = graph->WorldToDevice(7.5, 2.5);
+    const TPoint horizontal = graph->WorldToDevice(6.0, 3.0);
+    int onVertical = 0, onHorizontal = 0;
+    for (int d = -10; d < 10; ++d) {
+      onVertical += Pixel(vertical.x, vertical.y + d) == kBlue;
+      onHorizontal += Pixel(horizontal.x + d, horizontal.y) == kBlue;
+    }
+    EXPECT_EQ(onVertical > 0, c.vertical) << c.mode;
+    EXPECT_EQ(onHorizontal > 0, c.horizontal) << c.mode;
+  }
+}
+
 TEST_F(GraphDrawing, GalleryGraphWithAxesAndCurves) {
   graph->SetViewport(50, 15, -15, -35, 1, 1);
   graph->SetWorldWindow(0.0, 25000.0, -1.2, 1.2);
