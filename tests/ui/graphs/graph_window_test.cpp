@@ -5,10 +5,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/controls/common_dialogs/color_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/menu.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
@@ -105,6 +108,54 @@ TEST(GraphWindow, ReplacingTheBackgroundKeepsTheDrawing) {
   EXPECT_EQ(BitmapPixel(*graph, 10, 20), RGB(255, 127, 255));  // black ^ white ^ green
   graph->ReplaceBackgroundColor(kWhite);
   EXPECT_EQ(BitmapPixel(*graph, 10, 20), kBlack);
+}
+
+// The items of the popup menu the graph opens, read when it is shown.
+std::vector<std::string> shownItems;
+WNDPROC graphProc = nullptr;
+
+LRESULT RecordMenu(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITMENUPOPUP) {
+    const HMENU menu = reinterpret_cast<HMENU>(wParam);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      char text[64] = "";
+      GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+      const bool checked = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED;
+      shownItems.push_back(std::string(text) + (checked ? " [x]" : ""));
+    }
+  }
+  return CallWindowProc(graphProc, hwnd, message, wParam, lParam);
+}
+
+std::vector<std::string> PopupMenuOf(TGraphWindow& graph) {
+  shownItems.clear();
+  graphProc = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+      graph.GetHandle(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordMenu)));
+  // The menu's own window has no caption; Escape dismisses it.
+  WhenDialogOpens("", [](HWND menu) { PostMessage(menu, WM_KEYDOWN, VK_ESCAPE, 0); });
+  SendMessage(graph.GetHandle(), WM_RBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  SetWindowLongPtr(graph.GetHandle(), GWL_WNDPROC, reinterpret_cast<LONG_PTR>(graphProc));
+  ClearDialogScripts();
+  return shownItems;
+}
+
+TEST(GraphWindow, ThePopupMenuOffersTransparencyOnlyToTopLevelGraphs) {
+  auto top = MakeGraph(kGraphStretch | kGraphPopupMenu, 80, 60);
+  const std::vector<std::string> topLevel = {"Duplicate",        "", "Transparent", "",
+                                             "Background color", "Refresh window"};
+  EXPECT_EQ(PopupMenuOf(*top), topLevel);
+  top->SetTransparent(1);
+  EXPECT_EQ(PopupMenuOf(*top)[2], "Transparent [x]");
+  top->SetTransparent(0);
+
+  auto child = std::make_unique<TGraph>(top.get(), 5, 5, 40, 30,
+                                        WS_CHILD | kGraphStretch | kGraphPopupMenu, kWhite);
+  ASSERT_TRUE(child->Create());
+  const std::vector<std::string> inChild = {"Duplicate", "", "Background color", "Refresh window"};
+  EXPECT_EQ(PopupMenuOf(*child), inChild);
+
+  auto silent = MakeGraph(kGraphStretch, 80, 60);  // no popup menu asked for
+  EXPECT_TRUE(PopupMenuOf(*silent).empty());
 }
 
 TEST(GraphWindow, EnlargingBeyondTheBitmapSnapsBack) {

@@ -53,6 +53,27 @@ TEST(YellowWindow, WithCaptureReleasingTheButtonClosesIt) {
   EXPECT_FALSE(IsWindow(h));
 }
 
+TEST(YellowWindow, OnlyACapturingReadoutClosesWhenTheMouseLeavesIt) {
+  const struct {
+    int capture;
+    bool closesOnLeaving;
+  } cases[] = {{1, true}, {0, false}};
+  for (const auto& c : cases) {
+    auto* readout = new TYellowWindow(nullptr, "ray 3", RGB(255, 255, 220), 200, 200, c.capture);
+    ASSERT_TRUE(readout->Create());
+    const HWND h = readout->GetHandle();
+    SendMessage(h, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));  // inside
+    EXPECT_TRUE(IsWindowVisible(h));
+    SendMessage(h, WM_MOUSEMOVE, 0, MAKELPARAM(500, 2));  // outside
+    EXPECT_EQ(!IsWindowVisible(h), c.closesOnLeaving) << c.capture;
+    EXPECT_NE(GetCapture(), h);
+    if (!c.closesOnLeaving) SendMessage(h, WM_KILLFOCUS, 0, 0);  // losing the focus closes any
+    EXPECT_FALSE(IsWindowVisible(h));
+    Pump();
+    EXPECT_FALSE(IsWindow(h)) << c.capture;
+  }
+}
+
 TEST(YellowWindow, ABorderedReadoutFitsItsTextAndIsSavedForTheGallery) {
   auto* readout = new TYellowWindow(nullptr, "Surface 3\nR = 25.4 mm\nd = 3.2 mm\nN = 1.5168",
                                     RGB(255, 255, 220), 300, 300, 0, 1);
