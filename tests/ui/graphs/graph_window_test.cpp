@@ -10,6 +10,7 @@
 #include "platform/controls/common_dialogs/color_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
@@ -156,6 +157,43 @@ TEST(GraphWindow, ThePopupMenuOffersTransparencyOnlyToTopLevelGraphs) {
 
   auto silent = MakeGraph(kGraphStretch, 80, 60);  // no popup menu asked for
   EXPECT_TRUE(PopupMenuOf(*silent).empty());
+}
+
+TEST(GraphWindow, ABitmapTooLargeIsReportedAndTheWindowStaysWithoutOne) {
+  auto graph = MakeGraph(kGraphStretch, 80, 60);
+  std::vector<MessageBoxRequest> shown;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+    shown.push_back(r);
+    return IDOK;
+  });
+  EXPECT_EQ(graph->SetBitmapSize(30000, 30000), 0);
+  SetMessageBoxAnswerer({});
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Create - too few memory!");
+  EXPECT_EQ(shown[0].caption, "Warning");
+  EXPECT_EQ(shown[0].type & MB_ICONHAND, static_cast<UINT>(MB_ICONHAND));
+  EXPECT_FALSE(graph->IsCreated());
+  graph->CopyBitmapToWindow();  // copies nothing
+  graph->Redraw();
+  // Set to a size that fits, the graph draws again.
+  EXPECT_EQ(graph->SetBitmapSize(80, 60), 1);
+  EXPECT_TRUE(graph->IsCreated());
+  EXPECT_EQ(BitmapPixel(*graph, 10, 10), kWhite);
+}
+
+TEST(GraphWindow, InStretchModeWindowPointsAreScaledToTheBitmap) {
+  auto graph = MakeGraph(kGraphStretch, 200, 100);
+  graph->SetBitmapSize(400, 300);
+  ASSERT_EQ(graph->GetClientSize(), TSize(200, 100));
+  graph->SetViewport(0, 0, 400, 300);
+  graph->SetWorldWindow(0.0, 4.0, 0.0, 3.0);
+  double x = 0.0, y = 0.0;
+  graph->DeviceToWorld(100, 50, &x, &y);  // bitmap pixel (200, 150)
+  EXPECT_DOUBLE_EQ(x, 2.0);
+  EXPECT_DOUBLE_EQ(y, 1.5);
+  graph->DeviceToWorld(199, 99, &x, &y);  // (398, 297): truncated, not rounded
+  EXPECT_NEAR(x, 3.98, 1e-12);
+  EXPECT_NEAR(y, 0.03, 1e-12);
 }
 
 TEST(GraphWindow, EnlargingBeyondTheBitmapSnapsBack) {
