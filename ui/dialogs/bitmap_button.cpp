@@ -108,7 +108,7 @@ bool TBtn::InClickArea(const TPoint& p) const {
 }
 
 void TBtn::Notify(UINT message) {
-  if (Parent) Parent->PostMessage(message, static_cast<WPARAM>(GetId()), 0);
+  if (Parent) Parent->SendMessage(message, static_cast<WPARAM>(GetId()), 0);
 }
 
 void TBtn::EvLButtonDown(UINT, TPoint& point) {
