@@ -81,7 +81,8 @@ class TEditGraph : public TGGraph {
   // 1 when drawn; 0 without a region, or when an opening lies beyond reach.
   int DrawElement(TSystemImage& system, const TOpticalElement& element, COLORREF cs, COLORREF ce,
                   COLORREF cf);
-  // Draws the element over in the background colour.
+  // Draws the element over in the background colour; nothing when it has
+  // not been drawn.
   void EraseElement(TSystemImage& system, const TOpticalElement& element);
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------

@@ -143,6 +143,15 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
 }
 
 void TEditGraph::EraseElement(TSystemImage& system, const TOpticalElement& element) {
+  // Only what was drawn is erased; a surface gets its region when its outline
+  // is drawn. Painting an element that never was would wipe out its
+  // neighbours.
+  bool drawn = false;
+  for (int k = 0; k < element.Count(); ++k) {
+    const TEditSurfaceData* data = element.Surface(k)->EditData;
+    drawn = drawn || (data && data->Region && !IsEmpty(*data->Region));
+  }
+  if (!drawn) return;
   const COLORREF b = GetBackgroundColor();
   DrawElement(system, element, b, b, b);
 }

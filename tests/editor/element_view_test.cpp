@@ -87,4 +87,21 @@ TEST_F(ElementView, AnElementWithoutSizeIsNotDrawn) {
   EXPECT_EQ(Count(kWhite), 0);
 }
 
+TEST_F(ElementView, OnlyADrawnElementIsErased) {
+  const std::vector<Row> rows = {
+      {0.0, "1", 10.0}, {10.0, "1.5", 20.0}, {30.0, "1", 20.0}, {100.0, "1", 10.0}};
+  TSystemImage shown, hidden;
+  Build(shown, rows);
+  Build(hidden, rows);
+  TEditGraph& view = UnitView();
+  ASSERT_EQ(view.DrawElement(shown, shown.Elements.data[1], kWhite, kWhite, kEditFill), 1);
+  const TPoint inside = At(20.0, 5.0);
+  view.EraseElement(hidden, hidden.Elements.data[1]);  // in the same place, never drawn
+  EXPECT_EQ(Pixel(inside.x, inside.y), kEditFill);
+  view.EraseElement(shown, shown.Elements.data[1]);
+  EXPECT_EQ(Pixel(inside.x, inside.y), kBlack);
+  EXPECT_EQ(Count(kEditFill), 0);
+  EXPECT_EQ(Count(kWhite), 0);
+}
+
 }  // namespace
