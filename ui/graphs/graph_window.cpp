@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/windows_version.h"
 #include "platform/controls/common_dialogs/choose_color.h"
 #include "platform/framework/application.h"
 #include "platform/framework/control.h"
@@ -10,7 +11,6 @@
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "foundation/windows_version.h"
 #include "ui/graphs/transparent_registry.h"
 #include "ui/pictures/o_palette.h"
 
