@@ -30,6 +30,9 @@ constexpr COLORREF kAxisLine = RGB(192, 192, 192);
 // without a palette, whatever fill the caller gives.
 COLORREF SingleSurfaceFill(TOPalette* palette);
 
+// The view's scroll bar; while it shows, the drawing keeps clear of it.
+constexpr int kEditScrollBarId = 13900;
+
 // The view's cursors, resources of the program: over an element, over a
 // single surface, while panning, and while the zoom tool is on.
 inline constexpr const char* kSelectLensCursor = "SelectLens_Cur";
@@ -78,7 +81,8 @@ class TEditGraph : public TGGraph {
   // 1 when drawn; 0 without a region, or when an opening lies beyond reach.
   int DrawElement(TSystemImage& system, const TOpticalElement& element, COLORREF cs, COLORREF ce,
                   COLORREF cf);
-  // Draws the element over in the background colour.
+  // Draws the element over in the background colour; nothing when it has
+  // not been drawn.
   void EraseElement(TSystemImage& system, const TOpticalElement& element);
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------

@@ -26,16 +26,17 @@ int RegionBudget(const TSurface& s) {
 }
 
 // The closed polygon between two neighbouring surfaces, or null when neither
-// has an outline.
+// has an outline. a and b are the points asked of each outline; they come
+// back as the points the outlines used.
 std::unique_ptr<TRegion> PairRegion(const TGraph& view, const TSurface& first,
-                                    const TSurface& second, int fillMode) {
-  int a = RegionBudget(first), b = RegionBudget(second);
+                                    const TSurface& second, int& a, int& b, int fillMode) {
   std::vector<TPoint> points(static_cast<std::size_t>(a + b + 1));
-  if (!TEditSurface::BuildOutline(first, view, 1, points.data(), &a)) a = 0;
-  if (!TEditSurface::BuildOutline(second, view, -1, points.data() + a, &b)) b = 0;
-  if (a + b == 0) return nullptr;
-  points[static_cast<std::size_t>(a + b)] = points[0];
-  return std::make_unique<TRegion>(points.data(), a + b + 1, fillMode);
+  const int used = TEditSurface::BuildOutline(first, view, 1, points.data(), &a) ? a : 0;
+  const int usedBack =
+      TEditSurface::BuildOutline(second, view, -1, points.data() + used, &b) ? b : 0;
+  if (used + usedBack == 0) return nullptr;
+  points[static_cast<std::size_t>(used + usedBack)] = points[0];
+  return std::make_unique<TRegion>(points.data(), used + usedBack + 1, fillMode);
 }
 
 bool IsEmpty(const TRegion& region) {
@@ -64,11 +65,15 @@ std::unique_ptr<TRegion> TEditGraph::BuildRegion(const TOpticalElement& element)
     ::CombineRgn(*copy, *s.EditData->Region, nullptr, RGN_COPY);
     return copy;
   }
-  if (n == 2) return PairRegion(*this, *element.Surface(0), *element.Surface(1), WINDING);
+  // The budgets are those of the end surfaces; every pair asks for the
+  // points its predecessor's outlines used.
+  int a = RegionBudget(*element.Surface(0)), b = RegionBudget(*element.Surface(n - 1));
+  if (n == 2) return PairRegion(*this, *element.Surface(0), *element.Surface(1), a, b, WINDING);
   // A cemented group: the union of the cells between neighbours.
   auto region = std::make_unique<TRegion>(TRect(0, 0, 0, 0));
   for (int k = 0; k + 1 < n; ++k)
-    if (auto pair = PairRegion(*this, *element.Surface(k), *element.Surface(k + 1), ALTERNATE))
+    if (auto pair =
+            PairRegion(*this, *element.Surface(k), *element.Surface(k + 1), a, b, ALTERNATE))
       ::CombineRgn(*region, *region, *pair, RGN_OR);
   if (IsEmpty(*region)) return nullptr;
   return region;
@@ -138,6 +143,15 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
 }
 
 void TEditGraph::EraseElement(TSystemImage& system, const TOpticalElement& element) {
+  // Only what was drawn is erased; a surface gets its region when its outline
+  // is drawn. Painting an element that never was would wipe out its
+  // neighbours.
+  bool drawn = false;
+  for (int k = 0; k < element.Count(); ++k) {
+    const TEditSurfaceData* data = element.Surface(k)->EditData;
+    drawn = drawn || (data && data->Region && !IsEmpty(*data->Region));
+  }
+  if (!drawn) return;
   const COLORREF b = GetBackgroundColor();
   DrawElement(system, element, b, b, b);
 }

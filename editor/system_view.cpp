@@ -3,11 +3,15 @@
 // and deleting the selection, whose model side is TSystemImage's.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "editor/edit_graph.h"
 #include "editor/edit_surface.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/win/cursor.h"
+#include "platform/win/system_metrics.h"
 #include "ui/graphs/axes.h"
 #include "ui/graphs/o_font.h"
 
@@ -17,7 +21,6 @@ namespace {
 // and bottom.
 constexpr int kMarginLeft = 22, kMarginTop = 5, kMarginRight = 5, kMarginBottom = 17;
 // Axis labels are 0.7 of the system font's height.
-constexpr int kSystemFontHeight = 16;
 constexpr double kAxisFontScale = 0.7;
 constexpr int kAxisDivisions = 2;
 constexpr COLORREF kEmptyAxisLine = RGB(255, 255, 0);
@@ -26,17 +29,26 @@ constexpr int kFrameGap = 2;
 // Points of a surface's outline that bound it in the selection frame.
 constexpr int kFramePoints = 3;
 
-// Grows the box by the top, middle and bottom of the surface's outline.
-void GrowBox(const TGraph& view, const TSurface& s, TRect& box) {
+// The extent of the top, middle and bottom of the surface's outline; false
+// when the outline does not have them.
+bool OutlineBox(const TGraph& view, const TSurface& s, TRect& box) {
   TPoint p[kFramePoints];
   int n = kFramePoints;
-  if (!TEditSurface::BuildOutline(s, view, 1, p, &n) || n != kFramePoints) return;
+  if (!TEditSurface::BuildOutline(s, view, 1, p, &n) || n != kFramePoints) return false;
+  box = TRect(p[0].x, p[0].y, p[0].x, p[0].y);
   for (const TPoint& q : p) {
     box.left = std::min<int>(box.left, q.x);
     box.right = std::max<int>(box.right, q.x);
     box.top = std::min<int>(box.top, q.y);
     box.bottom = std::max<int>(box.bottom, q.y);
   }
+  return true;
+}
+
+int AxisFontHeight() {
+  LOGFONT system;
+  GetObject(GetStockObject(SYSTEM_FONT), sizeof system, &system);
+  return static_cast<int>(std::trunc(kAxisFontScale * std::abs(system.lfHeight)));
 }
 
 }  // namespace
@@ -77,13 +89,18 @@ void TEditGraph::PrepareView(TSystemImage& system, int axes) {
   System = &system;
   const COLORREF contrast = ContrastColor();
   SetPen(PS_INSIDEFRAME, 1, contrast);
-  SetViewport(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom, 1, 0);
+  // A visible scroll bar covers the right and bottom edges of the view.
+  const TWindow* bar = ChildWithId(kEditScrollBarId);
+  const bool scrolls = bar && bar->IsWindowVisible();
+  const int cx = scrolls ? GetSystemMetrics(SM_CXHSCROLL) : 0;
+  const int cy = scrolls ? GetSystemMetrics(SM_CYVSCROLL) : 0;
+  SetViewport(kMarginLeft, kMarginTop, -(kMarginRight + cx), -(kMarginBottom + cy), 1, 0);
   const TSize bitmap = GetBitmapSize();
   const TWorldRect w = system.ViewWindow(bitmap.cx, bitmap.cy);
   SetWorldWindow(w.xMin, w.xMax, w.yMin, w.yMax);
   if (!axes) return;
   SetTextColor(contrast);
-  const TOFont font("MS Serif", static_cast<int>(kAxisFontScale * kSystemFontHeight));
+  const TOFont font("MS Serif", AxisFontHeight());
   const double stepZ = system.AutoAxesStep ? 0.0 : system.AxesStepZ;
   const double stepY = system.AutoAxesStep ? 0.0 : system.AxesStepY;
   system.AxesStepZ = DrawAxisX(*this, w.yMin, stepZ, kAxisDivisions, &font);
@@ -102,11 +119,13 @@ void TEditGraph::PrepareView(TSystemImage& system, int axes) {
 
 THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   System = &system;
-  DPOINT world;
+  DPOINT world, readout;
   DeviceToWorld(p.x, p.y, &world.x, &world.y);
+  // The readout names the pixel below and to the right of the point.
+  DeviceToWorld(p.x + 1, p.y + 1, &readout.x, &readout.y);
   // A surface's band is a pixel wide on either side of its profile.
   const double pixel = 1.0 / Mapping().ScaleX();
-  THitTestResult result = system.HitTest(world, pixel);
+  THitTestResult result = system.HitTest(world, pixel, readout);
   switch (result.CursorKind) {
     case THitTestResult::Cursor::Arrow: SetViewCursor(IDC_ARROW); break;
     case THitTestResult::Cursor::Lens: SetViewCursor(kSelectLensCursor); break;
@@ -145,10 +164,17 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   if (!system.ShowCourseBeam)
     for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
   if (oneSurface) {
-    GrowBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
+    OutlineBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
   } else {
     for (const TOpticalElement* element : moved)
-      for (int k = 0; k < element->Count(); ++k) GrowBox(*this, *element->Surface(k), box);
+      for (int k = 0; k < element->Count(); ++k) {
+        TRect own;
+        if (!OutlineBox(*this, *element->Surface(k), own)) continue;
+        box.left = std::min<int>(box.left, own.left);
+        box.right = std::max<int>(box.right, own.right);
+        box.top = std::min<int>(box.top, own.top);
+        box.bottom = std::max<int>(box.bottom, own.bottom);
+      }
   }
   DrawInto(kGraphToBitmap | kGraphToScreen);
   if (all) CopyBitmapToWindow();

@@ -78,15 +78,20 @@ std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) {
   if (!ShowCardinalPlanes || ElementCount() == 0 || n < 3) return marks;
   // The drawing must not change what the analyses see.
   const TOpticalSystemInformation saved = Info;
-  const double field = Info.AlfaM.nx * Info.AlfaM.ny > 0 ? Info.AlfaM.data[0] : 0.0;
-  OpticalSystemModified = 1;
-  RecomputeSystem(*this, field, 0.0);
+  const int fields = Info.AlfaM.nx * Info.AlfaM.ny;
+  const double field = fields > 0 ? Info.AlfaM.data[0] : 0.0;
+  // The pupils move with the field point: one pair for each beam on demand.
+  const int pupils = ShowPupilsForEachBeam && fields > 0 ? fields : 1;
+  for (int f = 0; f < pupils; ++f) {
+    OpticalSystemModified = 1;
+    RecomputeSystem(*this, fields > 0 ? saved.AlfaM.data[f] : 0.0, 0.0);
+    marks.push_back(PupilMark(*Surface(0), Info.EntrancePupilPosition, Info.EntrancePupilDiameter,
+                              kEntrancePupilColor, "P", kLabelGap, kEntranceTextColor));
+    marks.push_back(PupilMark(*Surface(n - 1), Info.ExitPupilPosition, Info.ExitPupilDiameter,
+                              kExitPupilColor, "P'", -kLabelGap, kExitTextColor));
+  }
 
   const double d = Info.EntrancePupilDiameter;
-  marks.push_back(PupilMark(*Surface(0), Info.EntrancePupilPosition, d, kEntrancePupilColor, "P",
-                            kLabelGap, kEntranceTextColor));
-  marks.push_back(PupilMark(*Surface(n - 1), Info.ExitPupilPosition, Info.ExitPupilDiameter,
-                            kExitPupilColor, "P'", -kLabelGap, kExitTextColor));
 
   const double half = std::min(d / 2.0, kPlaneReach * viewHalfHeight);
   Mem<TIntersectionPoint> points;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "optics/image/file_bytes.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
@@ -23,26 +24,13 @@ std::string ScratchFile() {
   return directory.empty() ? std::string() : directory + kScratchName;
 }
 
-std::optional<std::string> ReadBytes(const std::string& path) {
-  std::FILE* in = OpenFile(path, "rb");
-  if (in == nullptr) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) bytes.append(buffer, got);
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 int PutSystemOnClipboard(TSystemImage& system, HWND owner) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return 0;
   const int written = system.Write(scratch.c_str());
-  const std::optional<std::string> bytes = written ? ReadBytes(scratch) : std::nullopt;
+  const std::optional<std::string> bytes = written ? ReadFileBytes(scratch) : std::nullopt;
   RemoveFile(scratch);
   if (!bytes || !OpenClipboard(owner)) return 0;
   const BOOL put = EmptyClipboard() && SetClipboardData(SystemFormat(), *bytes);

@@ -14,11 +14,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/keyword_file.h"
 #include "foundation/number_formatting.h"
+#include "optics/image/file_bytes.h"
 #include "optics/image/system_image.h"
 #include "optics/system/system_file.h"
 #include "platform/system/file_replacement.h"
@@ -27,9 +31,31 @@
 namespace {
 
 constexpr int kMaxConfigurations = 999;
+constexpr const char* kWorkingCopySuffix = ".~cf";
 constexpr int kMaxFieldValues = 100;
-// Angular minutes in the file when Unit is 1, degrees in memory.
+// Angular minutes in the file when Unit is 1, degrees in memory; the reader
+// scales as the base sections' reader does.
 constexpr double kMinutesPerDegree = 60.0;
+constexpr double kDegreesPerMinute = 1.0 / 60.0;
+// Doubles on either side of degrees · 60 that are tried as the minutes.
+constexpr int kMinuteCandidates = 4;
+
+// The minutes to write for a field value: degrees · 60 is rounded and does
+// not always read back to the same degrees; of its neighbours the nearest
+// that does is taken, so that a configuration survives saving unchanged.
+// (A few values have no such neighbour; they come back within a unit in the
+// last place.)
+double MinutesAsWritten(double degrees) {
+  const double minutes = degrees * kMinutesPerDegree;
+  double up = minutes, down = minutes;
+  for (int k = 0; k < kMinuteCandidates; ++k) {
+    if (up * kDegreesPerMinute == degrees) return up;
+    if (down * kDegreesPerMinute == degrees) return down;
+    up = std::nextafter(up, HUGE_VAL);
+    down = std::nextafter(down, -HUGE_VAL);
+  }
+  return minutes;
+}
 
 std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
 
@@ -41,7 +67,7 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
   for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
     if (j > 0) text += ",";
     const double v = c.AlfaM.data[j];
-    text += RoundTripText(c.Unit == 1 ? v * kMinutesPerDegree : v);
+    text += RoundTripText(c.Unit == 1 ? MinutesAsWritten(v) : v);
   }
   text += ";\n";
   for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
@@ -68,38 +94,47 @@ bool IsConfigurationHeader(std::string line) {
                      [](unsigned char ch) { return std::isdigit(ch) != 0; });
 }
 
-// The file without any configuration section, sections kept in place, then
-// the new sections. The old file is replaced only when the new one is whole.
-bool ReplaceConfigurationSections(const std::string& path, const std::string& sections) {
-  std::FILE* in = OpenFile(path, "rb");
-  if (in == nullptr) return false;
+// The working copy without any configuration section, sections kept in
+// place, then the new sections, into the file. The file is replaced only
+// when the new one is whole.
+bool ReplaceConfigurationSections(const std::string& work, const std::string& path,
+                                  const std::string& sections) {
+  const std::optional<std::string> bytes = ReadFileBytes(work);
+  if (!bytes) return false;
   std::string kept;
   bool skipping = false;
-  char buffer[4096];
-  std::string line;
-  auto take = [&](const std::string& l) {
-    if (!l.empty() && l[0] == '[') skipping = IsConfigurationHeader(l);
-    if (!skipping) kept += l;
-  };
-  for (;;) {
-    const std::size_t got = std::fread(buffer, 1, sizeof buffer, in);
-    for (std::size_t i = 0; i < got; ++i) {
-      line += buffer[i];
-      if (buffer[i] == '\n') {
-        take(line);
-        line.clear();
-      }
-    }
-    if (got < sizeof buffer) break;
+  for (std::size_t at = 0; at < bytes->size();) {
+    const std::size_t end = bytes->find('\n', at);
+    std::string line = bytes->substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    at = end == std::string::npos ? bytes->size() : end + 1;
+    if (line.back() != '\n') line += '\n';
+    if (line[0] == '[') skipping = IsConfigurationHeader(line);
+    if (!skipping) kept += line;
   }
-  const bool readError = std::ferror(in) != 0;
-  std::fclose(in);
-  if (readError) return false;
-  if (!line.empty()) take(line + "\n");
   kept += sections;
   return WriteFileReplacing(ResolvePath(path), [&](std::FILE* out) {
     return std::fwrite(kept.data(), 1, kept.size(), out) == kept.size();
   });
+}
+
+// A file that nobody may write keeps its content.
+bool IsWriteProtected(const std::string& path) {
+  using std::filesystem::perms;
+  std::error_code error;
+  const perms p = std::filesystem::status(ResolvePath(path), error).permissions();
+  if (error || p == perms::unknown) return false;
+  return (p & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
+}
+
+// The working copy starts as the file, so that the base writer keeps the
+// file's other sections; a new file starts without one.
+bool StartWorkingCopy(const std::string& path, const std::string& work) {
+  RemoveFile(work);
+  if (!FileExists(path)) return true;
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  return bytes && WriteFileReplacing(work, [&](std::FILE* out) {
+           return std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
+         });
 }
 
 }  // namespace
@@ -109,14 +144,19 @@ int TSystemImage::Write(const char* fileName) {
   StoreConfiguration(-1);
   ApplyConfiguration(0);
   const std::string path = fileName ? std::string(fileName) : std::string(Name);
-  const int written = WriteSystemFile(*this, path.c_str());
+  // The base sections go into a working copy beside the file, which then
+  // replaces the file together with the configuration sections: a write
+  // that fails half-way never leaves base sections with configurations of
+  // another system.
+  const std::string work = path + kWorkingCopySuffix;
+  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(path, work) &&
+                      WriteSystemFile(*this, work.c_str());
   ApplyConfiguration(current);
-  if (!written) return 0;
   std::string sections;
   for (int k = 1; k < ConfigurationCount(); ++k) sections += SectionText(Configurations.data[k], k);
-  // A base file whose configurations are lost would read back as another
-  // system: that is a failed write too.
-  return ReplaceConfigurationSections(path, sections) ? 1 : 0;
+  const bool replaced = written && ReplaceConfigurationSections(work, path, sections);
+  RemoveFile(work);
+  return replaced ? 1 : 0;
 }
 
 int TSystemImage::Read(const char* fileName, int readMode) {
@@ -158,7 +198,7 @@ int TSystemImage::Read(const char* fileName, int readMode) {
     if (c.AlfaM.Allocate(last + 1, 1))
       for (int j = 0; j <= last; ++j) {
         const double v = alfa.data ? alfa.data[j] : 0.0;
-        c.AlfaM.data[j] = c.Unit == 1 ? v / kMinutesPerDegree : v;
+        c.AlfaM.data[j] = c.Unit == 1 ? v * kDegreesPerMinute : v;
       }
     if (n > 0 && c.dXYZ.Allocate(n, 1))
       for (int j = 0; j < n; ++j)

@@ -53,6 +53,10 @@ TElementDrawing DescribeElement(const TOpticalElement& element) {
     const double hole = s.General.DintY == 0.0 ? kNoHole : s.General.DintY;
     DPOINT inner[3];
     BoundEnds(s, hole, s.General.BoundPosYInt, inner);
+    // Without an internal bound both ends are the one point on the axis: two
+    // points a hair apart could still fall on two pixel rows and show an
+    // opening that is not there.
+    if (s.General.DintY == 0.0) inner[0] = inner[2] = inner[1];
     if (i > 0) {
       for (const DPOINT& p : {previous[0], previous[2], inner[0], inner[2]})
         if (std::fabs(p.x) > kBeyondReach) {

@@ -43,14 +43,14 @@ int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
   return -1;
 }
 
-THitTestResult TSystemImage::HitTest(DPOINT p, double tolerance) {
+THitTestResult TSystemImage::HitTest(DPOINT p, double tolerance, DPOINT readout) {
   if (SelectionFlag) {
     for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
     for (int i = 0; i < Count(); ++i) SetSelected(*Surface(i), 0);
     SelectionFlag = 0;
   }
   THitTestResult result;
-  result.StatusText = CursorText(p);
+  result.StatusText = CursorText(readout);
   HitElement = ElementAtPoint(p, tolerance);
   if (HitElement < 0) {
     for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;

@@ -125,7 +125,9 @@ class TSystemImage : public TOpticalSystem {
   // view, in world units).
   int ElementAtPoint(DPOINT p, double tolerance) const;
   int SurfaceAtPoint(DPOINT p, double tolerance) const;
-  THitTestResult HitTest(DPOINT p, double tolerance);
+  // Marks what lies at p; the status text reads out the point readout.
+  THitTestResult HitTest(DPOINT p, double tolerance, DPOINT readout);
+  THitTestResult HitTest(DPOINT p, double tolerance) { return HitTest(p, tolerance, p); }
   // Marks every element that the rectangle touches and whose full height it
   // covers; never clears marks.
   void SelectInRect(const TWorldRect& r);
@@ -166,6 +168,7 @@ class TSystemImage : public TOpticalSystem {
   int ShowCourseBeam = 0;
   int ShowCardinalPlanes = 0;
   int ViewPropertiesOfSelectedElements = 0;
+  int ShowPupilsForEachBeam = 0;  // cardinal planes: the pupils of every field point
   int BeamAnimation = 0;
   int LensAnimation = 0;
 

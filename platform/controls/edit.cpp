@@ -708,6 +708,9 @@ LRESULT EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       std::memcpy(buffer, s->text.data() + line.start, n);
       return static_cast<LRESULT>(n);
     }
+    case EM_GETRECT:
+      if (lParam) *reinterpret_cast<RECT*>(lParam) = TextArea(hwnd);
+      return 0;
     case EM_SCROLLCARET:
       ShowCaretPosition(hwnd, *s);
       Redraw(hwnd);

@@ -43,7 +43,7 @@ TEST_F(EditSurface, OutlinePointsAreNoCloserThanTwoPixels) {
     double half;  // pixels
     int asked, made;
   };
-  for (const Case c : {Case{10.0, 63, 6}, Case{100.0, 31, 31}, Case{2.0, 63, 3},
+  for (const Case c : {Case{10.0, 63, 11}, Case{100.0, 31, 31}, Case{2.0, 63, 3},
                        Case{0.0, 63, 0}, Case{50.0, 1, 0}}) {
     SCOPED_TRACE(c.half);
     TEditSurface s(0.0, 0.0, 0.0, "", 2.0 * c.half);
@@ -67,9 +67,9 @@ TEST_F(EditSurface, TheBackSideLiesOnePixelAcrossAndClosesABand) {
   std::vector<TPoint> p(32);
   int n = 31;
   ASSERT_EQ(TEditSurface::BuildElementRegion(s, view, &n, p.data()), 1);
-  EXPECT_EQ(n, 22);                    // 11 points of 2 pixels a side
-  EXPECT_EQ(p[11], TPoint(101, 220));  // side -1 starts at the lower rim
-  EXPECT_EQ(p[22], p[0]);
+  EXPECT_EQ(n, 30);                    // 15 points a side, 40 pixels high
+  EXPECT_EQ(p[15], TPoint(101, 220));  // side -1 starts at the lower rim
+  EXPECT_EQ(p[30], p[0]);
   ASSERT_TRUE(s.EditData->Region);
   EXPECT_TRUE(s.EditData->Region->Contains(TPoint(100, 210)));
   EXPECT_FALSE(s.EditData->Region->Contains(TPoint(103, 210)));

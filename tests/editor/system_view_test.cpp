@@ -192,7 +192,7 @@ TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook)
   view.HitTest(system, inside);
   ASSERT_EQ(system.HitElement, 1);
   view.MoveSelection(system, 0, inside, kMarkedLine, kMarkedLine, kMarkedFill, 0);
-  Save("edit_view_cooke_triplet_selected");
+  Save("edit_view_cooke_triplet_marked");
   EXPECT_EQ(Pixel(inside.x, inside.y - 20), kMarkedFill);
   EXPECT_GT(Count(kMarkedLine), 100);
   EXPECT_TRUE(view.IsFrameEnabled());

@@ -1,5 +1,8 @@
 #include "ui/dialogs/bound_value.h"
 
+#include <algorithm>
+#include <bit>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +41,51 @@ std::int32_t TruncatedInt(double v) {
 
 bool Known(char type) { return std::strchr("Sbdfils", type) != nullptr && type != '\0'; }
 
+std::size_t Width(char type) {
+  switch (type) {
+    case 'b': return 1;
+    case 's': return 2;
+    case 'i':
+    case 'l':
+    case 'f': return 4;
+    default: return 8;
+  }
+}
+
+// The dialogs' formats were written where a long has 32 bits, so a 'l'
+// binding may say "%ld"; here that conversion takes a 64-bit long.
+bool HasLongModifier(const char* format) {
+  const char* p = std::strchr(format, '%');
+  if (!p) return false;
+  for (++p; *p && !std::isalpha(static_cast<unsigned char>(*p)); ++p) {
+  }
+  return *p == 'l';
+}
+
+// A format's conversion may store more than the variable holds ("%x" into an
+// 8-bit value, "%lx" into 32 bits, a string longer than its array), so it
+// scans into scratch room that starts with the variable's bytes (a failed
+// scan keeps the old value) and only the variable's width is copied back.
+void ScanWithFormat(const std::string& text, void* address, char type, const char* format,
+                    int textLength) {
+  static_assert(std::endian::native == std::endian::little,
+                "a narrower variable is the low bytes of the scratch value");
+  if (type == 'S') {
+    const std::size_t room = static_cast<std::size_t>(textLength > 0 ? textLength : kDefaultTextLength);
+    std::vector<char> scratch(std::max(text.size() + 1, room) + sizeof(std::uint64_t), '\0');
+    std::memcpy(scratch.data(), address, room);
+    scratch[room - 1] = '\0';
+    std::sscanf(text.c_str(), format, scratch.data());
+    std::memcpy(address, scratch.data(), room - 1);
+    static_cast<char*>(address)[room - 1] = '\0';
+    return;
+  }
+  unsigned char scratch[16] = {};
+  std::memcpy(scratch, address, Width(type));
+  std::sscanf(text.c_str(), format, scratch);
+  std::memcpy(address, scratch, Width(type));
+}
+
 }  // namespace
 
 int FormatBoundValue(const void* address, char type, const char* format, int textLength,
@@ -54,8 +102,12 @@ int FormatBoundValue(const void* address, char type, const char* format, int tex
     case 'b': *text = Formatted(format, static_cast<unsigned>(*static_cast<const std::uint8_t*>(address))); return 1;
     case 'd': *text = Formatted(format, *static_cast<const double*>(address)); return 1;
     case 'f': *text = Formatted(format, static_cast<double>(*static_cast<const float*>(address))); return 1;
-    case 'i':
-    case 'l': *text = Formatted(format, *static_cast<const std::int32_t*>(address)); return 1;
+    case 'i': *text = Formatted(format, *static_cast<const std::int32_t*>(address)); return 1;
+    case 'l': {
+      const std::int32_t value = *static_cast<const std::int32_t*>(address);
+      *text = HasLongModifier(format) ? Formatted(format, static_cast<long>(value)) : Formatted(format, value);
+      return 1;
+    }
     case 's': *text = Formatted(format, static_cast<int>(*static_cast<const std::int16_t*>(address))); return 1;
   }
   return 0;
@@ -66,7 +118,7 @@ int ParseBoundValue(const std::string& fieldText, void* address, char type, cons
   if (!Known(type)) return 0;
   const std::string text = fieldText.substr(0, kFieldTextLimit);
   if (!text.empty() && (std::strchr(format, 'x') || std::strchr(format, 'X'))) {
-    std::sscanf(text.c_str(), format, address);
+    ScanWithFormat(text, address, type, format, textLength);
     return 1;
   }
   const double value = std::atof(text.c_str());

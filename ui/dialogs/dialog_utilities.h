@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers that windows and computations everywhere call: a dialog
-// control enabled by its id, the hourglass shown around a long operation,
-// and the platform's version as one number.
+// control enabled by its id and the hourglass shown around a long
+// operation.
 
 #include "platform/win/types.h"
 
@@ -12,7 +12,3 @@ void EnableDlgItem(HWND dialog, int id, int enable);
 // queue waiting still shows it.
 void SetWaitCursor();
 void SetArrowCursor();
-
-// Major and minor version as the number "major.minor" reads as: 3 and 95
-// give 3.95; minor 10 gives the same number as minor 1.
-double GetWindowsVersion();

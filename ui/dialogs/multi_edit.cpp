@@ -116,7 +116,9 @@ TMultiEdit::TMultiEdit(TWindow* dialog, int capacity, int textLength)
       Edits(capacity) {}
 
 TMultiEdit::~TMultiEdit() {
-  // The fields are the dialog's children too: it deletes them with itself.
+  // Each field leaves the dialog's children as it goes, and none outlives
+  // the collection its navigation reads.
+  for (int i = 0; i < Edits.Count; ++i) delete Edits.At(i).Edit;
   if (FocusBrush) DeleteObject(FocusBrush);
 }
 

@@ -13,19 +13,14 @@ constexpr const char* kPercentFormat = "%d %%";
 TOGauge::TOGauge(TWindow* dialog, int controlId, const char* format, bool horizontal, int margin,
                  TModule* module)
     : TGauge(dialog, format ? format : kPercentFormat, controlId, 0, 0, 0, 0, horizontal, margin,
-             module) {}
+             module),
+      Placeholder(new TControl(dialog, controlId, module)) {}
 
 TOGauge::~TOGauge() { Queue.ResetUserAbort(1); }
 
 void TOGauge::PlaceOverControl() {
-  if (!Parent || !Parent->GetHandle() || !GetHandle()) return;
-  Placeholder = nullptr;
-  for (HWND c = GetWindow(Parent->GetHandle(), GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (c != GetHandle() && GetDlgCtrlID(c) == GetId()) Placeholder = c;
-  if (!Placeholder) return;
-  RECT placeholder;
-  ::GetWindowRect(Placeholder, &placeholder);
-  const TRect r(placeholder);
+  if (!Parent || !GetHandle() || !Placeholder->GetHandle()) return;
+  const TRect r = Placeholder->GetWindowRect();
   TPoint topLeft = r.TopLeft();
   Parent->ScreenToClient(topLeft);
   // Above the placeholder, which would otherwise paint over it.

@@ -4,6 +4,7 @@
 // the computation with Escape. Dialogs place it over a small static control
 // of their template.
 
+#include "platform/framework/control.h"
 #include "platform/framework/gauge.h"
 #include "ui/dialogs/message_queue.h"
 
@@ -33,9 +34,9 @@ class TOGauge : public TGauge {
   double GetDoubleValue() const { return Value; }
 
   TMessageQueue Queue;
-  // The template's control of the gauge's id, found when the gauge is
-  // placed: the gauge itself carries the same id.
-  HWND Placeholder = nullptr;
+  // The template's control of the gauge's id, a child of the dialog, which
+  // deletes it.
+  TControl* Placeholder;
   double Min = 0.0;
   double Max = 100.0;
   double Value = 0.0;

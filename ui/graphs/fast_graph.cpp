@@ -28,7 +28,7 @@ std::unique_ptr<TODib> MakeDeviceDib(int deviceBits, int width, int height, COLO
     dib->FillRows(background);
     return dib;
   }
-  auto dib = std::make_unique<TODib>(width, height, deviceBits);
+  auto dib = std::make_unique<TODib>(width, height, 1 << deviceBits, DIB_PAL_COLORS);
   // Only a palette device realises the window's palette; the others index
   // the system's colours.
   const HPALETTE lookup = deviceBits == 8 && palette != nullptr
@@ -104,6 +104,12 @@ void TFastGraph::SetPalette(TOPalette* palette) {
   if (palette == nullptr) return;
   Palette = palette;
   if (WindowDC) Palette->Realize(*WindowDC);
+  if (DeviceBits == 8 && Dib) MapPaletteIdentity();
+}
+
+void TFastGraph::MapPaletteIdentity() {
+  // A true-colour DIB has no colour table to map.
+  if (Palette && Dib && !Dib->IsTrueColor()) Dib->UsePaletteIndices();
 }
 
 TODib* TFastGraph::BeginDibDraw(TODib* newDib) {
@@ -134,7 +140,7 @@ TDC& TFastGraph::BeginMemDraw() {
   MemBitmap = std::make_unique<TBitmap>(*WindowDC, DibWidth, DibHeight);
   MemDC->SelectObject(*MemBitmap);
   ::SetDIBits(*MemDC, *MemBitmap, 0, static_cast<UINT>(DibHeight), Dib->Bits(), Dib->Info(),
-              DIB_RGB_COLORS);
+              Dib->Usage());
   DrawState = kFastMemory;
   return *MemDC;
 }
@@ -142,7 +148,10 @@ TDC& TFastGraph::BeginMemDraw() {
 void TFastGraph::EndDraw(bool update) {
   switch (DrawState) {
     case kFastDib:
-      if (update) Dib->SetDIBitsToDevice(*WindowDC, 0, 0);
+      if (update) {
+        MapPaletteIdentity();
+        Dib->SetDIBitsToDevice(*WindowDC, 0, 0);
+      }
       break;
     case kFastScreen: {
       const TRect client = GetClientRect();
@@ -183,7 +192,7 @@ void TFastGraph::ReadBitmapIntoDib(HBITMAP bitmap, int width, int height) {
   const int bits = Dib->BitsPerPixel();
   const std::size_t stride = static_cast<std::size_t>(((width * bits + 31) / 32) * 4);
   std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height));
-  ::GetDIBits(*WindowDC, bitmap, 0, static_cast<UINT>(height), rows.data(), scratch, DIB_RGB_COLORS);
+  ::GetDIBits(*WindowDC, bitmap, 0, static_cast<UINT>(height), rows.data(), scratch, Dib->Usage());
   const int columns = std::min(width, DibWidth);
   for (int y = 0; y < std::min(height, DibHeight); ++y) {
     const std::uint8_t* row = rows.data() + static_cast<std::size_t>(height - 1 - y) * stride;

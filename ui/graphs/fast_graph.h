@@ -32,6 +32,10 @@ class TFastGraph : public TWindow {
   // included where the DIB does not fit.
   TSize WindowSizeForClient(int width, int height) const;
   void SetPalette(TOPalette* palette);
+  // With a palette, an indexed DIB's pixels become indices straight into
+  // the realised palette (DIB_PAL_COLORS, identity table): no colour
+  // matching when it is copied to the screen.
+  void MapPaletteIdentity();
 
   // A DIB of another size is refused with a warning and drawing goes on in
   // the current one; one of the same size replaces it (and is not owned).

@@ -33,6 +33,11 @@ void TGraph::SetupWindow() {
   markerWidth_ = markerHeight_ = 0;
 }
 
+void TGraph::SelectDrawingObjects(TDC& memoryDc) {
+  TGraphWindow::SelectDrawingObjects(memoryDc);
+  pen_.SelectInto(memoryDc);
+}
+
 void TGraph::SetViewport(int left, int top, int width, int height, int frame, int clear) {
   frame_ = frame;
   mapping_.SetViewport(left, top, width, height, GetBitmapSize());

@@ -76,6 +76,9 @@ class TGraph : public TGraphWindow {
     if (DrawsToBitmap() && GetMemoryDC()) f(*GetMemoryDC());
   }
 
+ protected:
+  void SelectDrawingObjects(TDC& memoryDc) override;
+
  private:
   void SelectClip();
   COLORREF Nearest(COLORREF color) const;

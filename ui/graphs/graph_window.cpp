@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/windows_version.h"
 #include "platform/controls/common_dialogs/choose_color.h"
 #include "platform/framework/application.h"
 #include "platform/framework/control.h"
@@ -24,6 +25,8 @@ constexpr DWORD kPatInvert = 0x005A0049;
 constexpr int kLightComponent = 192;
 // A window without a requested size gets this much of its parent.
 constexpr int kDefaultSize = 0;
+// From this version on the scroll bars lie outside the size asked for.
+constexpr double kScrollBarsOutside = 3.95;
 // The low four bits of a system command are the system's own.
 constexpr UINT kSystemCommandBits = 0xFFF0;
 // SetWindowPos flags of a capture: hidden or shown again where it stands.
@@ -183,6 +186,10 @@ void TGraphWindow::SetupWindow() {
     if (x < 1) x = 0;
     if (y < 1) y = 0;
   }
+  if (GetWindowsVersion() >= kScrollBarsOutside) {
+    if (GetStyle() & WS_VSCROLL) width += GetSystemMetrics(SM_CXVSCROLL);
+    if (GetStyle() & WS_HSCROLL) height += GetSystemMetrics(SM_CYHSCROLL);
+  }
   if (x == CW_USEDEFAULT) x = outer.left;
   if (y == CW_USEDEFAULT) y = outer.top;
   MoveWindow(x, y, width, height, true);
@@ -227,6 +234,7 @@ int TGraphWindow::CreateBitmap(int width, int height) {
       dc->SetBkMode(TRANSPARENT);
       dc->SetBkColor(background_);
     }
+    SelectDrawingObjects(*memoryDc_);
     created_ = 1;
   }
   if (transparent_) {
@@ -238,6 +246,13 @@ int TGraphWindow::CreateBitmap(int width, int height) {
   UpdateScrollRanges();
   Redraw();
   return created_;
+}
+
+void TGraphWindow::SelectDrawingObjects(TDC& memoryDc) {
+  if (palette_) palette_->Realize(memoryDc);
+  ::SelectObject(memoryDc, ::GetCurrentObject(*windowDc_, OBJ_FONT));
+  memoryDc.SetTextColor(windowDc_->GetTextColor());
+  memoryDc.SetROP2(windowDc_->GetROP2());
 }
 
 int TGraphWindow::SetBitmapSize(int width, int height) {
@@ -256,12 +271,13 @@ void TGraphWindow::ResetClip() {
 void TGraphWindow::FillBackground() {
   const TPen pen(background_, 1, PS_SOLID);
   const TBrush brush(background_);
+  // The pen and brush the graph draws with are put back afterwards.
   auto fill = [&](TDC& dc) {
-    dc.SelectObject(pen);
-    dc.SelectObject(brush);
+    const HPEN oldPen = ::SelectObject(dc, static_cast<HPEN>(pen));
+    const HBRUSH oldBrush = ::SelectObject(dc, static_cast<HBRUSH>(brush));
     dc.Rectangle(0, 0, bitmapWidth_, bitmapHeight_);
-    dc.RestorePen();
-    dc.RestoreBrush();
+    ::SelectObject(dc, oldPen);
+    ::SelectObject(dc, oldBrush);
   };
   if (toBitmap_ && memoryDc_) fill(*memoryDc_);
   if (toScreen_ && windowDc_) fill(*windowDc_);
@@ -516,6 +532,15 @@ void TGraphWindow::UpdateScrollRanges() {
     // A bitmap that overhangs by no more than the bars themselves needs none.
     if (rangeX <= GetSystemMetrics(SM_CXVSCROLL) && rangeY <= GetSystemMetrics(SM_CYHSCROLL))
       rangeX = rangeY = 0;
+    // A bar about to appear will cover the edge of the picture along the
+    // other direction, which then needs a bar of its own to reach it. A bar
+    // already shown lies outside the client area measured above, so it
+    // covers nothing: counting it again would scroll past the picture.
+    if (GetWindowsVersion() >= kScrollBarsOutside) {
+      const DWORD shown = GetStyle();
+      if (rangeX == 0 && rangeY > 0 && !(shown & WS_VSCROLL)) rangeX = GetSystemMetrics(SM_CXVSCROLL);
+      if (rangeY == 0 && rangeX > 0 && !(shown & WS_HSCROLL)) rangeY = GetSystemMetrics(SM_CYHSCROLL);
+    }
   }
   ::SetScrollRange(GetHandle(), SB_HORZ, 0, rangeX, TRUE);
   ::SetScrollRange(GetHandle(), SB_VERT, 0, rangeY, TRUE);

@@ -145,6 +145,12 @@ class TGraphWindow : public TWindow {
   void EvDestroy();
 
  protected:
+  // A new memory DC starts with a DC's defaults: what the graph draws with
+  // is put into it again, so that a resized bitmap is drawn as before. The
+  // window DC, which outlives every bitmap, holds the font, text colour and
+  // drawing mode the graph last chose.
+  virtual void SelectDrawingObjects(TDC& memoryDc);
+
   DWORD graphFlags_ = 0;
   int clipSelected_ = 0;  // the primitives' clip regions are in the DCs
   int drawMode_ = 0;      // the last mode given to SetROP2

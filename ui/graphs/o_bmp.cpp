@@ -9,7 +9,7 @@ HBITMAP BitmapFromDib(const TODib& dib, const TOPalette* palette) {
   TScreenDC screen;
   if (palette != nullptr) palette->Realize(screen);
   return ::CreateDIBitmap(screen, &dib.Info()->bmiHeader, CBM_INIT, dib.Bits(), dib.Info(),
-                          DIB_RGB_COLORS);
+                          dib.Usage());
 }
 
 }  // namespace

@@ -14,17 +14,6 @@ TODib::TODib(int width, int height, int nColors, UINT mode)
   Cache();
 }
 
-TODib::TODib(int width, int height, int bitsPerPixel)
-    : TDib(width, height, bitsPerPixel <= 8 ? 1u << bitsPerPixel : 0u) {
-  Cache();
-  RGBQUAD* table = GetColors();
-  const int colors = NumColors();
-  for (int i = 0; i < colors; ++i) {
-    const BYTE grey = static_cast<BYTE>(colors > 1 ? i * 255 / (colors - 1) : 0);
-    table[i] = RGBQUAD{grey, grey, grey, 0};
-  }
-}
-
 TODib::TODib(const TODib& other) : TDib(other) { Cache(); }
 
 void TODib::Cache() {

@@ -21,8 +21,6 @@ class TODib : public TDib {
   // DIB_PAL_COLORS its pixels are indices into the palette of the DC it is
   // drawn on.
   TODib(int width, int height, int nColors, UINT mode);
-  // An indexed DIB of 1, 4 or 8 bits whose RGB colour table is a grey ramp.
-  TODib(int width, int height, int bitsPerPixel);
   TODib(const TODib& other);
 
   int BitsPerPixel() const { return bits_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/controls/edit.h"
+#include "platform/framework/command_enabler.h"
 #include "platform/win/win.h"
 #include "ui/tables/table_body.h"
 #include "ui/tables/table_window.h"
@@ -31,6 +32,8 @@ DEFINE_RESPONSE_TABLE1(TCellEdit, TEdit)
   EV_COMMAND(CM_EDITDELETE, CmEditDelete),
   EV_COMMAND(CM_EDITCLEAR, CmEditClear),
   EV_COMMAND(CM_EDITSELECTALL, CmSelectAll),
+  EV_COMMAND_ENABLE(CM_EDITSELECTALL, CeSelectAll),
+  EV_NOTIFY_AT_CHILD(EN_ERRSPACE, ENErrSpace),
 END_RESPONSE_TABLE;
 
 TCellEdit::TCellEdit(TWinTableEdit* body, int id, const char* text, int x, int y, int w, int h,
@@ -144,7 +147,9 @@ void TCellEdit::EvKeyDown(UINT key, UINT, UINT) {
 }
 
 void TCellEdit::EvChar(UINT key, UINT, UINT) {
-  if (key == VK_TAB) return;
+  // A cell holds one line: Tab moves between cells and Enter is the table's
+  // (CellKeyDown); neither becomes text.
+  if (key == VK_TAB || key == '\r' || key == '\n') return;
   if (RefuseReadOnly()) return;
   if (!Body->IsCellVisible(Body->ActiveColumn, Body->ActiveRow))
     Body->SetActiveCell(Body->ActiveColumn, Body->ActiveRow);
@@ -233,4 +238,16 @@ void TCellEdit::CmEditClear() {
 
 void TCellEdit::CmSelectAll() {
   SetSelection(0, static_cast<UINT>(GetLineLength(0)));
+}
+
+void TCellEdit::CeSelectAll(TCommandEnabler& ce) {
+  UINT start = 0, end = 0;
+  GetSelection(start, end);
+  const UINT length = static_cast<UINT>(GetTextLen());
+  ce.Enable(length > 0 && !(start == 0 && end == length));
+}
+
+void TCellEdit::ENErrSpace() {
+  MessageBeep(0);
+  DefaultProcessing();
 }

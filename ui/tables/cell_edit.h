@@ -32,6 +32,8 @@ class TCellEdit : public TEdit {
   void CmEditDelete();
   void CmEditClear();
   void CmSelectAll();
+  void CeSelectAll(TCommandEnabler& ce);
+  void ENErrSpace();
 
   TWinTableEdit* Body;
   int ReadOnly = 0;

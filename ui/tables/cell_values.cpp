@@ -22,9 +22,12 @@ std::string Formatted(const char* format, T value) {
 }
 
 template <class T>
-std::string Number(const char* format, T value, bool isZero, int showZeros) {
-  if (!showZeros && isZero) return std::string();
-  return Formatted(format, value);
+void Number(T value, const char* format, std::string& text, int showZero) {
+  if (!showZero && value == 0) {
+    text.clear();
+    return;
+  }
+  text = Formatted(format, value);
 }
 
 // Truncation toward zero into 32 bits; beyond that range (and not a number)
@@ -50,6 +53,22 @@ T& Element(void* address, int k) {
 
 }  // namespace
 
+void FormatCellValue(unsigned char value, const char* format, std::string& text, int showZero) {
+  Number(static_cast<unsigned>(value), format, text, showZero);
+}
+void FormatCellValue(short value, const char* format, std::string& text, int showZero) {
+  Number(static_cast<int>(value), format, text, showZero);
+}
+void FormatCellValue(int value, const char* format, std::string& text, int showZero) {
+  Number(value, format, text, showZero);
+}
+void FormatCellValue(float value, const char* format, std::string& text, int showZero) {
+  Number(static_cast<double>(value), format, text, showZero);
+}
+void FormatCellValue(double value, const char* format, std::string& text, int showZero) {
+  Number(value, format, text, showZero);
+}
+
 std::string StripBlanks(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return std::string();
@@ -59,32 +78,12 @@ std::string StripBlanks(const std::string& text) {
 std::string ElementText(const void* address, int type, int k, const char* format, int showZeros) {
   std::string text;
   switch (type) {
-    case kElementChar: {
-      const unsigned v = Element<std::uint8_t>(address, k);
-      text = Number(format, v, v == 0, showZeros);
-      break;
-    }
-    case kElementShort: {
-      const int v = Element<std::int16_t>(address, k);
-      text = Number(format, v, v == 0, showZeros);
-      break;
-    }
+    case kElementChar: FormatCellValue(Element<unsigned char>(address, k), format, text, showZeros); break;
+    case kElementShort: FormatCellValue(Element<short>(address, k), format, text, showZeros); break;
     case kElementInt:
-    case kElementLong: {
-      const std::int32_t v = Element<std::int32_t>(address, k);
-      text = Number(format, v, v == 0, showZeros);
-      break;
-    }
-    case kElementFloat: {
-      const double v = Element<float>(address, k);
-      text = Number(format, v, v == 0.0, showZeros);
-      break;
-    }
-    case kElementDouble: {
-      const double v = Element<double>(address, k);
-      text = Number(format, v, v == 0.0, showZeros);
-      break;
-    }
+    case kElementLong: FormatCellValue(Element<std::int32_t>(address, k), format, text, showZeros); break;
+    case kElementFloat: FormatCellValue(Element<float>(address, k), format, text, showZeros); break;
+    case kElementDouble: FormatCellValue(Element<double>(address, k), format, text, showZeros); break;
     case kElementText: text = Formatted(format, Element<const char*>(address, k)); break;
     case kElementString: text = Formatted(format, Element<STRING>(address, k).c_str()); break;
     default: break;

@@ -20,6 +20,15 @@ constexpr int kElementString = 128;
 // A cell's text, formatted or typed, holds at most this many characters.
 constexpr std::size_t kCellTextLimit = 255;
 
+// The value through its format, or an empty text for a zero when showZero
+// is 0. A char shows its unsigned value, a short its sign-extended one, a
+// float its value as a double.
+void FormatCellValue(unsigned char value, const char* format, std::string& text, int showZero);
+void FormatCellValue(short value, const char* format, std::string& text, int showZero);
+void FormatCellValue(int value, const char* format, std::string& text, int showZero);
+void FormatCellValue(float value, const char* format, std::string& text, int showZero);
+void FormatCellValue(double value, const char* format, std::string& text, int showZero);
+
 // The text of element k of the array at address, stripped of leading and
 // trailing blanks; an empty text for a numeric zero when showZeros is 0, and
 // for an unknown type code.

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr COLORREF kTitleTextColor = RGB(0, 0, 128);
-constexpr int kTitlePoints = 8;
 constexpr double kCharWidthPerHeight = 0.64;
 constexpr int kTitleMargin = 10;  // pixels beside the font height of titles and rows
 constexpr int kDefaultCharacters = 10;
@@ -45,18 +44,27 @@ DEFINE_RESPONSE_TABLE1(TWinDirectTable, TTableWindow)
   EV_COMMAND(CM_ROW_PASTE, CmPaste),
 END_RESPONSE_TABLE;
 
+namespace {
+
+void AllSwitchesOn(Mem<int>& switches, int columns, int rows) {
+  if (!switches.Allocate(rows, columns)) return;
+  std::fill(switches.data, switches.data + rows * columns, 1);
+}
+
+}  // namespace
+
 TWinDirectTable::TWinDirectTable(TWindow* parent, int controlId_, int columns_, int rows_,
                                  int type_, TFont* font)
-    : TTableWindow(parent, controlId_, columns_, rows_, font),
-      switches(static_cast<std::size_t>(columns_ * rows_), 1), switchRows(rows_),
-      switchColumns(columns_), type(type_), highlightText(GetSysColor(COLOR_WINDOWTEXT)),
-      highlightBackground(GetSysColor(COLOR_WINDOW)) {}
+    : TTableWindow(parent, controlId_, columns_, rows_, font), type(type_),
+      highlightText(GetSysColor(COLOR_WINDOWTEXT)), highlightBackground(GetSysColor(COLOR_WINDOW)) {
+  AllSwitchesOn(switches, columns_, rows_);
+}
 
 TWinDirectTable::TWinDirectTable(TWindow* parent, int columns_, int rows_, int type_, TFont* font)
-    : TTableWindow(parent, columns_, rows_, font),
-      switches(static_cast<std::size_t>(columns_ * rows_), 1), switchRows(rows_),
-      switchColumns(columns_), type(type_), highlightText(GetSysColor(COLOR_WINDOWTEXT)),
-      highlightBackground(GetSysColor(COLOR_WINDOW)) {}
+    : TTableWindow(parent, columns_, rows_, font), type(type_),
+      highlightText(GetSysColor(COLOR_WINDOWTEXT)), highlightBackground(GetSysColor(COLOR_WINDOW)) {
+  AllSwitchesOn(switches, columns_, rows_);
+}
 
 void TWinDirectTable::SetupWindow() {
   TTableWindow::SetupWindow();
@@ -66,7 +74,10 @@ void TWinDirectTable::SetupWindow() {
 
 int TWinDirectTable::AddColumn(int index, const char* title, void* address, int count, int type_,
                                const char* format, int width) {
-  records.push_back(WinTableValueParameters{address, type_, format, count, index, width});
+  if (records.Append(WinTableValueParameters(index, address, count, type_, format, width)) == 0 ||
+      records.nx * records.ny != recordCount + 1)
+    return 0;
+  ++recordCount;
   if (index >= 0 && title) {
     TTableHeader* header = type == kPerColumnTable ? columnHeader : rowHeader;
     if (header && index < header->Titles->Count()) header->Titles->GetItem(index).text = title;
@@ -79,23 +90,25 @@ TPoint TWinDirectTable::CellOf(const WinTableValueParameters& record, int k) con
 }
 
 int TWinDirectTable::SwitchAt(int column, int row) const {
-  if (column < 0 || row < 0 || column >= switchColumns || row >= switchRows) return 1;
-  return switches[static_cast<std::size_t>(column * switchRows + row)];
+  // Cells the matrix does not reach (it could not be made) are handled.
+  if (column < 0 || row < 0 || column >= switches.ny || row >= switches.nx) return 1;
+  return switches.data[column * switches.nx + row];
 }
 
 void TWinDirectTable::SetCellTransfer(void* address, int element, int on) {
-  for (const auto& record : records) {
+  for (int i = 0; i < recordCount; ++i) {
+    const WinTableValueParameters& record = records.data[i];
     if (record.address != address) continue;
     const TPoint cell = CellOf(record, element);
-    if (cell.x >= 0 && cell.y >= 0 && cell.x < switchColumns && cell.y < switchRows)
-      switches[static_cast<std::size_t>(cell.x * switchRows + cell.y)] = on & 0xFF;
+    if (cell.x >= 0 && cell.y >= 0 && cell.x < switches.ny && cell.y < switches.nx)
+      Switch(cell.x, cell.y) = on & 0xFF;
     return;
   }
 }
 
 void TWinDirectTable::TransferToTable() {
   if (!body) return;
-  for (const auto& record : records) {
+  for (const WinTableValueParameters& record : Records()) {
     for (int k = 0; k < record.count; ++k) {
       const TPoint cell = CellOf(record, k);
       if (cell.y >= usedRows || cell.x >= usedColumns) continue;
@@ -115,7 +128,7 @@ void TWinDirectTable::TransferToTable() {
 void TWinDirectTable::TransferFromTable() {
   if (!body) return;
   body->CommitEdit();
-  for (const auto& record : records) {
+  for (const WinTableValueParameters& record : Records()) {
     if (record.index < 0) continue;
     for (int k = 0; k < record.count; ++k) {
       const TPoint cell = CellOf(record, k);
@@ -129,10 +142,7 @@ void TWinDirectTable::TransferFromTable() {
 void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
   if (!body) return;
   for (TTableHeader* header : {columnHeader, rowHeader}) {
-    HDC screen = GetDC(nullptr);
-    const int height = -(kTitlePoints * GetDeviceCaps(screen, LOGPIXELSY) + 36) / 72;
-    ReleaseDC(nullptr, screen);
-    header->SetFont(new TFont("Arial", height, 0, 0, 0, FW_NORMAL, 0x22, 0, 0, 0, 1));
+    header->SetFont(NewTitleFont("Arial"));
     header->TextColor = kTitleTextColor;
     header->TextFormat = DT_CENTER;
   }
@@ -146,7 +156,7 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
   int content = 0;
   bool titleColumn = false;
   if (type == kPerColumnTable) {
-    for (auto& record : records) {
+    for (WinTableValueParameters& record : Records()) {
       const int n = FormatWidth(record.format);
       if (record.index == kTitleRecord) {
         record.width = n * t;
@@ -167,7 +177,7 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
     }
   } else if (type == kPerRowTable) {
     int longest = 0, nTitle = 0, nMax = 0;
-    for (const auto& record : records) {
+    for (const WinTableValueParameters& record : Records()) {
       if (record.index == kTitleRecord) {
         nTitle = FormatWidth(record.format);
         continue;
@@ -179,7 +189,7 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
     SetRowTitleWidth(longest * t);
     const int w = std::max(nMax * c, nTitle * t);
     body->SetColumnWidths(w);
-    for (auto& record : records) record.width = w;
+    for (WinTableValueParameters& record : Records()) record.width = w;
     content = w * body->Columns() + rowTitleWidth;
   } else {
     ::MessageBox(GetHandle(), "Type of table must by defined!", "Warning", MB_ICONHAND);
@@ -192,9 +202,9 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
   if (high > low) spare -= GetSystemMetrics(SM_CXVSCROLL);
   if (spare <= 0) return;
   if (type == kPerColumnTable) {
-    int n = static_cast<int>(records.size()) - (titleColumn ? 1 : 0);
+    const int n = recordCount - (titleColumn ? 1 : 0);
     int i = 0;
-    for (auto& record : records) {
+    for (WinTableValueParameters& record : Records()) {
       if (record.index == kTitleRecord || n - i <= 0) continue;
       const int share = spare / (n - i);
       record.width += share;
@@ -214,13 +224,16 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
 
 void TWinDirectTable::MarkRow(int row) {
   if (row < 0)
-    markedRows.clear();
+    markedRows.Allocate(0, 0);
   else
-    markedRows.push_back(row);
+    markedRows.Append(row);
 }
 
 int TWinDirectTable::IsRowMarked(int row) const {
-  return std::find(markedRows.begin(), markedRows.end(), row) != markedRows.end() ? 1 : 0;
+  if (row < 0) return 0;
+  const int* begin = markedRows.data;
+  const int* end = begin + markedRows.nx * markedRows.ny;
+  return std::find(begin, end, row) != end ? 1 : 0;
 }
 
 void TWinDirectTable::GetCellColors(int, int row, const char*, COLORREF& textColor,
@@ -250,7 +263,7 @@ void TWinDirectTable::CellRButtonDown(const TPoint& cell) {
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(menu, MF_STRING, CM_ROW_CUT, "Cu&t");
   AppendMenu(menu, MF_STRING, CM_ROW_COPY, "&Copy");
-  AppendMenu(menu, MF_STRING | (clipboard.empty() ? MF_GRAYED : 0), CM_ROW_PASTE, "&Paste");
+  AppendMenu(menu, MF_STRING | (ClipboardEmpty() ? MF_GRAYED : 0), CM_ROW_PASTE, "&Paste");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(menu, MF_STRING, CM_ROW_DELETE, "&Delete");
   const TSize size = body->CellSize(cell.x, cell.y);
@@ -262,21 +275,24 @@ void TWinDirectTable::CellRButtonDown(const TPoint& cell) {
 }
 
 int TWinDirectTable::Capacity() const {
-  const auto column = static_cast<std::size_t>(body->ActiveColumn);
-  return column < records.size() ? records[column].count : 0;
+  return body->ActiveColumn < recordCount ? records.data[body->ActiveColumn].count : 0;
 }
 
 void TWinDirectTable::RowHeightsLikeFirst() {
   if (body->Rows() > 0) body->SetRowHeights(static_cast<int>(body->RowHeights[0]));
 }
 
+// Switches follow row positions, not row contents: rows beyond the old
+// count are switched on.
 void TWinDirectTable::ResizeSwitches() {
-  std::vector<int> fresh(static_cast<std::size_t>(switchColumns * usedRows), 1);
-  for (int c = 0; c < switchColumns; ++c)
-    for (int r = 0; r < std::min(usedRows, switchRows); ++r)
-      fresh[static_cast<std::size_t>(c * usedRows + r)] = switches[static_cast<std::size_t>(c * switchRows + r)];
+  const int columnsNow = switches.ny, rowsBefore = switches.nx;
+  Mem<int> fresh;
+  if (usedRows > 0 && columnsNow > 0 && fresh.Allocate(usedRows, columnsNow)) {
+    for (int c = 0; c < columnsNow; ++c)
+      for (int r = 0; r < usedRows; ++r)
+        fresh.data[c * usedRows + r] = r < rowsBefore ? switches.data[c * rowsBefore + r] : 1;
+  }
   switches = std::move(fresh);
-  switchRows = usedRows;
 }
 
 void TWinDirectTable::CmInsert() {
@@ -290,8 +306,8 @@ void TWinDirectTable::CmInsert() {
   RowHeightsLikeFirst();
   ++usedRows;
   ResizeSwitches();
-  for (int& row : markedRows)
-    if (row >= at) ++row;
+  for (int i = 0; i < markedRows.nx * markedRows.ny; ++i)
+    if (markedRows.data[i] >= at) ++markedRows.data[i];
   Refresh();
 }
 
@@ -315,7 +331,8 @@ void TWinDirectTable::CmDelete() {
   if (!DeleteRow(at)) return;
   --usedRows;
   ResizeSwitches();
-  for (int& row : markedRows) {
+  for (int i = 0; i < markedRows.nx * markedRows.ny; ++i) {
+    int& row = markedRows.data[i];
     if (row == at)
       row = -1;
     else if (row > at)
@@ -332,16 +349,17 @@ void TWinDirectTable::CmCut() {
 void TWinDirectTable::CmCopy() {
   if (!body) return;
   body->CommitEdit();
-  clipboard.assign(static_cast<std::size_t>(columns), STRING());
+  if (!clipboard.Allocate(columns, 1)) return;
   for (int c = 0; c < columns && c < body->Columns(); ++c)
-    clipboard[static_cast<std::size_t>(c)] = body->Cells->GetCell(c, body->ActiveRow).text;
+    clipboard.data[c] = body->Cells->GetCell(c, body->ActiveRow).text;
 }
 
 void TWinDirectTable::CmPaste() {
   if (!body) return;
-  const int n = std::min(static_cast<int>(clipboard.size()), body->Columns());
-  for (int c = 0; c < n; ++c)
-    body->Cells->GetCell(c, body->ActiveRow).text = clipboard[static_cast<std::size_t>(c)];
+  // A change still in the editor goes first, so the pasted text wins.
+  body->CommitEdit();
+  const int n = std::min(clipboard.nx * clipboard.ny, body->Columns());
+  for (int c = 0; c < n; ++c) body->Cells->GetCell(c, body->ActiveRow).text = clipboard.data[c];
   // The pasted texts show at once, the editor's cell included.
   Refresh();
 }

@@ -6,9 +6,9 @@
 // A row context menu inserts, adds, cuts, copies, pastes and deletes rows
 // through a one-row clipboard.
 
-#include <string>
-#include <vector>
+#include <span>
 
+#include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "ui/tables/table_window.h"
 
@@ -24,14 +24,23 @@ constexpr UINT CM_ROW_CUT = 25313;
 constexpr UINT CM_ROW_COPY = 25314;
 constexpr UINT CM_ROW_PASTE = 25315;
 
+// One bound array.
 struct WinTableValueParameters {
-  void* address = nullptr;
-  int type = 0;
-  const char* format = nullptr;
-  int count = 0;
-  int index = 0;  // column or row filled; -1 the titles
-  int width = 0;  // pixels; 0: computed by LayoutTable
+  // The type code is kept whole: the codes go up to 128 (STRING).
+  WinTableValueParameters(int index_ = 0, void* address_ = nullptr, int count_ = 0, int type_ = 0,
+                          const char* format_ = nullptr, int width_ = 0)
+      : address(address_), type(type_), format(format_), count(count_), index(index_), width(width_) {}
+
+  void* address;       // first element; the array outlives the table
+  int type;            // element type code (cell_values.h)
+  const char* format;  // printf format of one element
+  int count;           // elements of the array
+  int index;           // column or row filled; -1 the titles
+  int width;           // pixels; 0: computed by LayoutTable
 };
+
+// The texts of one copied row.
+using TStringBuffer = Mem<STRING>;
 
 class TWinDirectTable : public TTableWindow {
  public:
@@ -59,7 +68,7 @@ class TWinDirectTable : public TTableWindow {
   void GetCellColors(int column, int row, const char* text, COLORREF& textColor,
                      COLORREF& background) override;
   void CellRButtonDown(const TPoint& cell) override;
-  bool ClipboardEmpty() const { return clipboard.empty(); }
+  bool ClipboardEmpty() const { return clipboard.nx * clipboard.ny == 0; }
 
   void CmInsert();
   void CmAdd();
@@ -71,19 +80,21 @@ class TWinDirectTable : public TTableWindow {
  private:
   // The cell that element k of a record fills.
   TPoint CellOf(const WinTableValueParameters& record, int k) const;
+  std::span<WinTableValueParameters> Records() { return {records.data, static_cast<std::size_t>(recordCount)}; }
   int SwitchAt(int column, int row) const;
+  int& Switch(int column, int row) { return switches.data[column * switches.nx + row]; }
   void ResizeSwitches();
   int Capacity() const;
   void RowHeightsLikeFirst();
 
-  std::vector<STRING> clipboard;
-  std::vector<WinTableValueParameters> records;
-  std::vector<int> switches;  // (column, row) at column * switchRows + row
-  int switchRows = 0, switchColumns = 0;
-  std::vector<int> markedRows;
+  TStringBuffer clipboard;
+  Mem<WinTableValueParameters> records;
+  Mem<int> switches;  // rows x columns: cell (column, row) at column * rows + row
+  Mem<int> markedRows;  // -1 entries are rows that were deleted
   int type;
   int showZeros = 1;
   int usedRows = 0, usedColumns = 0;
+  int recordCount = 0;
   int originX = 0, originY = 0, sizeX = 0, sizeY = 0;
   COLORREF highlightText, highlightBackground;
 

@@ -9,6 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/tables/cell_edit.h"
+#include "ui/tables/dotted_line.h"
+#include "ui/tables/table_scroller.h"
 #include "ui/tables/table_window.h"
 
 namespace {
@@ -20,6 +22,8 @@ constexpr int kLast = 32767;
 constexpr UINT kEditorTextLimit = 128;
 constexpr int kEditorTextRoom = 127;
 constexpr int kColumnFitLimit = 8;  // pixels a grid may be off the window's width
+constexpr COLORREF kLineColor = RGB(0, 0, 0);
+constexpr int kDotPeriod = 1;
 
 // Editors take their identifiers from one counter for the whole program.
 int& EditorCounter() {
@@ -36,29 +40,15 @@ bool& UpdatingRanges() {
 
 UINT DrawFlags(int alignment) { return static_cast<UINT>(alignment) | DT_SINGLELINE | DT_VCENTER; }
 
+// The inner rectangle of a cell: its grid lines are on the top and left edges.
+TRect Inner(const TRect& cell) { return TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom); }
+
 void Fill(HDC dc, const TRect& r, COLORREF color) {
   ::SetBkColor(dc, color);
   ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
 }
 
 }  // namespace
-
-void DottedLine(HDC dc, POINT a, POINT b, COLORREF on, COLORREF off) {
-  const int dx = b.x - a.x, dy = b.y - a.y;
-  const int steps = std::max(std::abs(dx), std::abs(dy));
-  for (int i = 0; i < steps; ++i) {
-    const int x = a.x + (steps ? dx * i / steps : 0);
-    const int y = a.y + (steps ? dy * i / steps : 0);
-    ::SetPixel(dc, x, y, i % 2 == 0 ? on : off);
-  }
-}
-
-void DottedFrame(HDC dc, const RECT& r, COLORREF on, COLORREF off) {
-  DottedLine(dc, {r.left, r.top}, {r.right - 1, r.top}, on, off);
-  DottedLine(dc, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, on, off);
-  DottedLine(dc, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}, on, off);
-  DottedLine(dc, {r.left, r.bottom - 1}, {r.left, r.top}, on, off);
-}
 
 DEFINE_RESPONSE_TABLE1(TWinTableEdit, TWindow)
   EV_WM_LBUTTONDOWN,
@@ -69,8 +59,6 @@ DEFINE_RESPONSE_TABLE1(TWinTableEdit, TWindow)
   EV_WM_KEYDOWN,
   EV_WM_CHAR,
   EV_WM_ERASEBKGND,
-  EV_WM_HSCROLL,
-  EV_WM_VSCROLL,
 END_RESPONSE_TABLE;
 
 TWinTableEdit::TWinTableEdit(TTableWindow* owner, int columns, int rows, TFont* cellFont, int)
@@ -85,6 +73,7 @@ TWinTableEdit::TWinTableEdit(TTableWindow* owner, int columns, int rows, TFont* 
       CellFont(cellFont), SelectedBackground(GetSysColor(COLOR_HIGHLIGHT)),
       SelectedText(GetSysColor(COLOR_HIGHLIGHTTEXT)) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL;
+  Scroller = new TTableScroller(this, 1, 1, 1, 1);
   SetReadOnly(false);
   SetSelected(false);
   HDC screen = GetDC(nullptr);
@@ -172,8 +161,12 @@ TPoint TWinTableEdit::HitTest(const TPoint& p) const {
   return cell;
 }
 
+TPoint TWinTableEdit::ScrollPosition() const {
+  return TPoint(static_cast<int>(Scroller->XPos), static_cast<int>(Scroller->YPos));
+}
+
 TRect TWinTableEdit::CellClientRect(int column, int row) const {
-  const TPoint o = CellOrigin(column, row) - TPoint(scrollX, scrollY);
+  const TPoint o = CellOrigin(column, row) - ScrollPosition();
   return TRect(o, CellSize(column, row));
 }
 
@@ -311,9 +304,6 @@ void TWinTableEdit::SetChangedFlags() {
   for (int i = 0; i < Cells->Count(); ++i) Cells->GetItem(i).flags |= kCellChanged;
 }
 void TWinTableEdit::SetAlignment(int code) { std::fill(Alignments.begin(), Alignments.end(), code); }
-void TWinTableEdit::SetColumnAlignment(int column, int code) {
-  Alignments[static_cast<std::size_t>(column)] = code;
-}
 
 void TWinTableEdit::SetColors(COLORREF text, COLORREF background) {
   NormalText = text;
@@ -343,7 +333,6 @@ COLORREF TWinTableEdit::ActiveFill(int column, int row) const {
 }
 
 void TWinTableEdit::MakeEditor(int column, int row, const TRect& cell) {
-  EditorId = EditorCounter()++;
   Editor = new TCellEdit(this, EditorId, Cells->GetCell(column, row).text.c_str(), cell.left + 2,
                          cell.top + 1, cell.Width() - 4, cell.Height() - 2, kEditorTextLimit, false);
   Editor->Attr.Style |= ES_MULTILINE | static_cast<DWORD>(Alignments[static_cast<std::size_t>(column)]);
@@ -352,33 +341,50 @@ void TWinTableEdit::MakeEditor(int column, int row, const TRect& cell) {
   Editor->ReadOnly = Cells->TestFlags(column, row, kCellReadOnly) ? 1 : 0;
 }
 
+// The editor is one text line high, centred in the cell.
 void TWinTableEdit::PlaceEditor(const TRect& cell) {
-  const TRect inner(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
-  {
-    TClientDC dc(GetHandle());
-    Fill(dc, inner, ActiveFill(ActiveColumn, ActiveRow));
-    DottedFrame(dc, inner, FrameColor, ActiveFill(ActiveColumn, ActiveRow));
-  }
-  const int t = std::min(LineHeight, std::max(cell.Height() - 2, 0));
-  Editor->SetWindowPos(nullptr, cell.left + 2, cell.top + (cell.Height() - t) / 2,
-                       cell.Width() - 4, t + 2, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT format{};
+  Editor->SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const int t = std::min(static_cast<int>(format.bottom - format.top), LineHeight);
+  Editor->SetWindowPos(nullptr, cell.left + 2, cell.top + (cell.Height() - t) / 2, cell.Width() - 4, t + 2,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TWinTableEdit::PaintPlainCell(TDC& dc, int column, int row, const TRect& cell) {
+void TWinTableEdit::MarkActiveCell(HDC dc, const TRect& cell) {
+  const COLORREF fill = ActiveFill(ActiveColumn, ActiveRow);
+  Fill(dc, Inner(cell), fill);
+  DottedFrame(dc, Inner(cell), FrameColor, fill, kDotPeriod);
+}
+
+// A cell as text, as it shows once the editor has left it.
+void TWinTableEdit::PaintPlainCell(HDC dc, int column, int row, const TRect& cell) {
   const std::string& text = Cells->GetCell(column, row).text;
-  COLORREF fg = NormalText, bg = NormalBackground;
-  if (Cells->TestFlags(column, row, kCellSelected)) {
-    fg = SelectedText;
-    bg = SelectedBackground;
-  }
-  Owner->GetCellColors(column, row, text.c_str(), fg, bg);
-  Fill(dc, TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom), bg);
-  if (CellFont) dc.SelectObject(*CellFont);
-  dc.SetTextColor(fg);
-  dc.SetBkMode(TRANSPARENT);
-  TRect place(cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2);
-  dc.DrawText(text.c_str(), -1, place, DrawFlags(Alignments[static_cast<std::size_t>(column)]));
-  if (CellFont) dc.RestoreFont();
+  COLORREF fg = 0, bg = 0;
+  GetCellColors(column, row, text.c_str(), fg, bg);
+  Fill(dc, Inner(cell), bg);
+  HGDIOBJ oldFont = CellFont ? ::SelectObject(dc, CellFont->GetHandle()) : nullptr;
+  ::SetTextColor(dc, fg);
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  RECT place{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+  ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(column)]));
+  ::SetBkMode(dc, oldMode);
+  if (oldFont) ::SelectObject(dc, oldFont);
+}
+
+// Scrolls so that the cell shows whole, onto the nearer edge; a cell larger
+// than the client area goes onto the left or top edge.
+void TWinTableEdit::ScrollIntoView(const TRect& cell) {
+  const TRect client = GetClientRect();
+  int dx = 0, dy = 0;
+  if (cell.left < 0)
+    dx = cell.left;
+  else if (cell.right > client.right)
+    dx = std::min(cell.right - client.right, cell.left);
+  if (cell.top < 0)
+    dy = cell.top;
+  else if (cell.bottom > client.bottom)
+    dy = std::min(cell.bottom - client.bottom, cell.top);
+  if (dx || dy) Scroller->ScrollTo(Scroller->XPos + dx, Scroller->YPos + dy);
 }
 
 void TWinTableEdit::SetActiveCell(int column, int row) {
@@ -386,56 +392,57 @@ void TWinTableEdit::SetActiveCell(int column, int row) {
   column = std::clamp(column, 0, Columns() - 1);
   row = std::clamp(row, 0, Rows() - 1);
   TRect target = CellClientRect(column, row);
+  const bool targetReadOnly = Cells->TestFlags(column, row, kCellReadOnly) != 0;
   if (!Editor) {
+    // The first editor: placed, nothing scrolled, framed or reported.
+    EditorId = EditorCounter()++;
     MakeEditor(column, row, target);
+    Editor->HideCaretOnce();
+    {
+      TClientDC dc(GetHandle());
+      Fill(dc, Inner(target), ActiveBackground);
+    }
+    PlaceEditor(target);
+    if (!targetReadOnly) Editor->ShowCaretOnce();
     ActiveColumn = column;
     ActiveRow = row;
-    PlaceEditor(target);
-    if (!Editor->ReadOnly) Editor->ShowCaretOnce();
     return;
   }
+  if (!Editor->IsValid(true)) return;
   CommitEdit();
-  const bool moved = column != ActiveColumn || row != ActiveRow;
-  if (Alignments[static_cast<std::size_t>(column)] != Alignments[static_cast<std::size_t>(ActiveColumn)]) {
-    const bool focused = GetFocus() == Editor->GetHandle();
+  const int oldColumn = ActiveColumn, oldRow = ActiveRow;
+  if (Alignments[static_cast<std::size_t>(column)] != Alignments[static_cast<std::size_t>(oldColumn)]) {
+    // Edit controls take their alignment only when they are made.
     Editor->Destroy();
     delete Editor;
-    Editor = nullptr;
-    --EditorCounter();  // the new editor takes the identifier last handed out
     MakeEditor(column, row, target);
-    if (focused) Editor->SetFocus();
+    Editor->SetFocus();
   }
-  Editor->HideCaretOnce();
+  if (!Cells->TestFlags(oldColumn, oldRow, kCellReadOnly)) Editor->HideCaretOnce();
 
-  // Scroll the target into full view, onto the nearer edge; a cell larger
-  // than the client area goes onto the left or top edge.
-  const TRect client = GetClientRect();
-  int dx = 0, dy = 0;
-  if (target.left < 0)
-    dx = target.left;
-  else if (target.right > client.right)
-    dx = std::min(target.right - client.right, target.left);
-  if (target.top < 0)
-    dy = target.top;
-  else if (target.bottom > client.bottom)
-    dy = std::min(target.bottom - client.bottom, target.top);
-  const TPoint before(scrollX, scrollY);
-  if (dx || dy) ScrollTo(scrollX + dx, scrollY + dy);
-
-  if (moved) {
-    TClientDC dc(GetHandle());
-    PaintPlainCell(dc, ActiveColumn, ActiveRow, CellClientRect(ActiveColumn, ActiveRow));
+  const TPoint before = ScrollPosition();
+  ScrollIntoView(target);
+  const TPoint scrolled = ScrollPosition() - before;
+  if (column != oldColumn || row != oldRow) {
+    {
+      TClientDC dc(GetHandle());
+      PaintPlainCell(dc, oldColumn, oldRow, CellClientRect(oldColumn, oldRow));
+    }
     Editor->SetWindowText(Cells->GetCell(column, row).text.c_str());
-    Editor->ReadOnly = Cells->TestFlags(column, row, kCellReadOnly) ? 1 : 0;
+    Editor->ReadOnly = targetReadOnly ? 1 : 0;
+    CellActivated(TPoint(column, row));
   }
+  target.Offset(-scrolled.x, -scrolled.y);
   ActiveColumn = column;
   ActiveRow = row;
-  target.Offset(before.x - scrollX, before.y - scrollY);
+  {
+    TClientDC dc(GetHandle());
+    MarkActiveCell(dc, target);
+  }
   PlaceEditor(target);
-  if (moved) Owner->CellActivated(TPoint(column, row));
   Editor->Invalidate(true);
   Editor->UpdateWindow();
-  if (!Editor->ReadOnly) Editor->ShowCaretOnce();
+  if (!targetReadOnly) Editor->ShowCaretOnce();
 }
 
 void TWinTableEdit::CommitEdit() {
@@ -461,6 +468,7 @@ void TWinTableEdit::RefreshCells() {
   ReloadEditor();
   SetActiveCell(ActiveColumn, ActiveRow);
   RecalcTotals();
+  // Grids whose columns almost fill the window are made to fill it exactly.
   const int n = Columns();
   int rest = GetClientRect().Width() - TotalWidth;
   if (n > 0 && std::abs(rest) < kColumnFitLimit) {
@@ -481,65 +489,71 @@ void TWinTableEdit::RefreshCellRange(int c0, int r0, int c1, int r1) {
     ReloadEditor();
   const TPoint a = CellOrigin(c0, r0);
   const TPoint b = CellOrigin(c1, r1) + TPoint(CellSize(c1, r1).cx, CellSize(c1, r1).cy);
-  InvalidateRect(TRect(a, b).OffsetBy(-scrollX, -scrollY), true);
+  const TPoint scroll = ScrollPosition();
+  InvalidateRect(TRect(a, b).OffsetBy(-scroll.x, -scroll.y), true);
   UpdateWindow();
 }
 
 // ---- painting ----
 
+// The DC comes with its origin moved by the scroller: grid coordinates.
 void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
   if (Columns() == 0 || Rows() == 0) return;
-  ::SetViewportOrgEx(dc, -scrollX, -scrollY, nullptr);
-  const TRect clip = rect.OffsetBy(scrollX, scrollY);
-  const TPoint first = HitTest(clip.TopLeft());
-  TPoint last = HitTest(clip.BottomRight() + TPoint(1, 1));
+  const TPoint first = HitTest(rect.TopLeft());
+  const TPoint last = HitTest(rect.BottomRight() + TPoint(1, 1));
   const TPoint o0 = CellOrigin(first.x, first.y);
   const TPoint o1 = CellOrigin(last.x, last.y) + TPoint(CellSize(last.x, last.y).cx, CellSize(last.x, last.y).cy);
-  for (int c = first.x; c <= last.x; ++c) {
-    for (int r = first.y; r <= last.y; ++r) {
-      const TRect cell(CellOrigin(c, r), CellSize(c, r));
+  HGDIOBJ oldFont = CellFont ? ::SelectObject(dc, CellFont->GetHandle()) : nullptr;
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  COLORREF shownText = CLR_INVALID;
+  for (int c = first.x, x = o0.x; c <= last.x; x += static_cast<int>(ColumnWidths[static_cast<std::size_t>(c)]), ++c) {
+    for (int r = first.y, y = o0.y; r <= last.y; y += static_cast<int>(RowHeights[static_cast<std::size_t>(r)]), ++r) {
+      const TRect cell(TPoint(x, y), CellSize(c, r));
+      const std::string& text = Cells->GetCell(c, r).text;
+      COLORREF fg = 0, bg = 0;
+      GetCellColors(c, r, text.c_str(), fg, bg);
       if (c == ActiveColumn && r == ActiveRow && Editor) {
-        const TRect inner(cell.left + 1, cell.top + 1, cell.right, cell.bottom);
-        Fill(dc, inner, ActiveFill(c, r));
-        DottedFrame(dc, inner, FrameColor, ActiveFill(c, r));
+        MarkActiveCell(dc, cell);
+        if (ActiveBackground != NormalBackground) fg = ActiveText;
       } else {
-        PaintPlainCell(dc, c, r, cell);
+        Fill(dc, Inner(cell), bg);
       }
+      if (fg != shownText) ::SetTextColor(dc, shownText = fg);
+      RECT place{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2};
+      ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(c)]));
     }
   }
-  COLORREF on = 0, off = NormalBackground;
-  Owner->GetRowLineColors(first.y, on, off);
-  DottedLine(dc, {o0.x, o0.y}, {o1.x, o0.y}, on, off);
+  ::SetBkMode(dc, oldMode);
+  if (oldFont) ::SelectObject(dc, oldFont);
+
+  COLORREF on = 0, off = 0;
+  GetRowLineColors(first.y, on, off);
+  DottedLine(dc, {o0.x, o0.y}, {o1.x, o0.y}, on, off, kDotPeriod);
   for (int r = first.y + 1; r <= last.y; ++r) {
-    on = 0, off = NormalBackground;
-    Owner->GetRowLineColors(r, on, off);
+    GetRowLineColors(r, on, off);
     const int y = CellOrigin(0, r).y;
-    DottedLine(dc, {o0.x, y}, {TotalWidth, y}, on, off);
+    DottedLine(dc, {o0.x, y}, {TotalWidth, y}, on, off, kDotPeriod);
   }
-  on = 0, off = NormalBackground;
-  Owner->GetColumnLineColors(first.x, on, off);
-  DottedLine(dc, {o0.x, o0.y}, {o0.x, o1.y}, on, off);
+  GetColumnLineColors(first.x, on, off);
+  DottedLine(dc, {o0.x, o0.y}, {o0.x, o1.y}, on, off, kDotPeriod);
   for (int c = first.x + 1; c <= last.x; ++c) {
-    on = 0, off = NormalBackground;
-    Owner->GetColumnLineColors(c, on, off);
+    GetColumnLineColors(c, on, off);
     const int x = CellOrigin(c, 0).x;
-    DottedLine(dc, {x, o0.y}, {x, o1.y}, on, off);
+    DottedLine(dc, {x, o0.y}, {x, o1.y}, on, off, kDotPeriod);
   }
-  ::SetViewportOrgEx(dc, 0, 0, nullptr);
 }
 
 HBRUSH TWinTableEdit::EvCtlColor(HDC dc, HWND control, UINT code) {
   if (code != CTLCOLOR_EDIT || !Editor || control != Editor->GetHandle())
     return TWindow::EvCtlColor(dc, control, code);
-  const bool selected = Cells->TestFlags(ActiveColumn, ActiveRow, kCellSelected) != 0;
   if (ActiveBackground == NormalBackground) {
-    if (selected) {
+    if (Cells->TestFlags(ActiveColumn, ActiveRow, kCellSelected)) {
       ::SetTextColor(dc, SelectedText);
       ::SetBkColor(dc, SelectedBackground);
       return SelectedBrush;
     }
-    COLORREF fg = NormalText, bg = NormalBackground;
-    Owner->GetCellColors(ActiveColumn, ActiveRow, Cells->GetCell(ActiveColumn, ActiveRow).text.c_str(), fg, bg);
+    COLORREF fg = 0, bg = 0;
+    GetCellColors(ActiveColumn, ActiveRow, Cells->GetCell(ActiveColumn, ActiveRow).text.c_str(), fg, bg);
     ::SetTextColor(dc, fg);
   } else {
     ::SetTextColor(dc, ActiveText);
@@ -550,62 +564,24 @@ HBRUSH TWinTableEdit::EvCtlColor(HDC dc, HWND control, UINT code) {
 
 // ---- scrolling ----
 
-void TWinTableEdit::ScrollTo(int x, int y) {
-  x = std::clamp(x, 0, rangeX);
-  y = std::clamp(y, 0, rangeY);
-  if (x == scrollX && y == scrollY) return;
-  scrollX = x;
-  scrollY = y;
-  ::SetScrollPos(GetHandle(), SB_HORZ, x, TRUE);
-  ::SetScrollPos(GetHandle(), SB_VERT, y, TRUE);
-  Invalidate(false);
-  Owner->SyncScroll(x, y);
-}
-
 void TWinTableEdit::UpdateScrollRanges() {
   if (!GetHandle()) return;
   const TRect client = GetClientRect();
-  int newX = std::max(TotalWidth - client.Width(), 0);
-  int newY = std::max(TotalHeight - client.Height(), 0);
-  if (!UpdatingRanges() && (rangeX > 0 || rangeY > 0) &&
+  long newX = std::max(TotalWidth - client.Width(), 0);
+  long newY = std::max(TotalHeight - client.Height(), 0);
+  // An overflow that only the scroll bars themselves cause removes both.
+  if (!UpdatingRanges() && (Scroller->XRange > 0 || Scroller->YRange > 0) &&
       newX <= GetSystemMetrics(SM_CXHSCROLL) && newY <= GetSystemMetrics(SM_CXVSCROLL))
     newX = newY = 0;
   UpdatingRanges() = true;
-  const int oldX = rangeX, oldY = rangeY;
-  rangeX = newX;
-  rangeY = newY;
-  ::SetScrollRange(GetHandle(), SB_HORZ, 0, newX, TRUE);
-  ::SetScrollRange(GetHandle(), SB_VERT, 0, newY, TRUE);
-  const int x = oldX > 0 ? scrollX * newX / oldX : 0;
-  const int y = oldY > 0 ? scrollY * newY / oldY : 0;
-  scrollX = -1;  // the position is set anew
-  ScrollTo(x, y);
-  if (scrollX < 0) scrollX = 0;
+  const long oldX = Scroller->XRange, oldY = Scroller->YRange;
+  const long posX = Scroller->XPos, posY = Scroller->YPos;
+  Scroller->SetRange(newX, newY);
+  Scroller->ScrollTo(oldX > 0 ? posX * newX / oldX : 0, oldY > 0 ? posY * newY / oldY : 0);
   UpdatingRanges() = false;
+  Scroller->XLine = HorizontalLineStep;
+  Scroller->YLine = VerticalLineStep;
 }
-
-void TWinTableEdit::ScrollBy(int bar, UINT code, UINT thumb) {
-  const bool horizontal = bar == SB_HORZ;
-  const int step = horizontal ? HorizontalLineStep : VerticalLineStep;
-  const int page = horizontal ? GetClientRect().Width() : GetClientRect().Height();
-  int pos = horizontal ? scrollX : scrollY;
-  switch (code) {
-    case SB_LINEUP: pos -= step; break;
-    case SB_LINEDOWN: pos += step; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = static_cast<int>(thumb); break;
-    default: return;
-  }
-  if (horizontal)
-    ScrollTo(pos, scrollY);
-  else
-    ScrollTo(scrollX, pos);
-}
-
-void TWinTableEdit::EvHScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_HORZ, code, thumb); }
-void TWinTableEdit::EvVScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_VERT, code, thumb); }
 
 void TWinTableEdit::EvSize(UINT sizeType, TSize& size) {
   TWindow::EvSize(sizeType, size);
@@ -618,14 +594,14 @@ void TWinTableEdit::EvSize(UINT sizeType, TSize& size) {
 // ---- input ----
 
 void TWinTableEdit::EvLButtonDown(UINT, TPoint& point) {
-  const TPoint cell = HitTest(point + TPoint(scrollX, scrollY));
+  const TPoint cell = HitTest(point + ScrollPosition());
   SetActiveCell(cell.x, cell.y);
   if (Editor) Editor->SetFocus();
   CellLButtonDown(cell);
 }
 
 void TWinTableEdit::EvRButtonDown(UINT, TPoint& point) {
-  const TPoint cell = HitTest(point + TPoint(scrollX, scrollY));
+  const TPoint cell = HitTest(point + ScrollPosition());
   SetActiveCell(cell.x, cell.y);
   if (Editor) Editor->SetFocus();
   CellRButtonDown(cell);
@@ -647,8 +623,30 @@ void TWinTableEdit::EvChar(UINT key, UINT repeatCount, UINT flags) {
   Editor->EvChar(key, repeatCount, flags);
 }
 
+void TWinTableEdit::SyncScroll(int x, int y) { Owner->SyncScroll(x, y); }
 void TWinTableEdit::CellModified() { Owner->CellModified(); }
 void TWinTableEdit::CellLButtonDown(const TPoint& cell) { Owner->CellLButtonDown(cell); }
 void TWinTableEdit::CellRButtonDown(const TPoint& cell) { Owner->CellRButtonDown(cell); }
 void TWinTableEdit::CellLButtonDblClk(const TPoint& cell) { Owner->CellLButtonDblClk(cell); }
 void TWinTableEdit::CellKeyDown(UINT key, const TPoint& cell) { Owner->CellKeyDown(key, cell); }
+void TWinTableEdit::CellActivated(const TPoint& cell) { Owner->CellActivated(cell); }
+
+void TWinTableEdit::GetCellColors(int column, int row, const char* text, COLORREF& textColor,
+                                  COLORREF& background) {
+  const bool selected = Cells->TestFlags(column, row, kCellSelected) != 0;
+  textColor = selected ? SelectedText : NormalText;
+  background = selected ? SelectedBackground : NormalBackground;
+  Owner->GetCellColors(column, row, text, textColor, background);
+}
+
+void TWinTableEdit::GetColumnLineColors(int column, COLORREF& on, COLORREF& off) {
+  on = kLineColor;
+  off = NormalBackground;
+  Owner->GetColumnLineColors(column, on, off);
+}
+
+void TWinTableEdit::GetRowLineColors(int row, COLORREF& on, COLORREF& off) {
+  on = kLineColor;
+  off = NormalBackground;
+  Owner->GetRowLineColors(row, on, off);
+}

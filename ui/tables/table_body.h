@@ -61,7 +61,6 @@ class TWinTableEdit : public TWindow {
   void ClearChangedFlags();
   void SetChangedFlags();
   void SetAlignment(int code);
-  void SetColumnAlignment(int column, int code);
 
   void SetColors(COLORREF text, COLORREF background);
   void SetSelectedColors(COLORREF text, COLORREF background);
@@ -72,16 +71,21 @@ class TWinTableEdit : public TWindow {
   void RefreshCells();
   void RefreshCellRange(int c0, int r0, int c1, int r1);
   void RefreshCell(int column, int row) { RefreshCellRange(column, row, column, row); }
-  void ScrollTo(int x, int y);
-  TPoint ScrollPosition() const { return TPoint(scrollX, scrollY); }
+  // The scroller's position, in pixels.
+  TPoint ScrollPosition() const;
   void UpdateScrollRanges();
 
-  // Reports to the owner.
+  // Reports to the owner; the colour requests come with the body's defaults.
+  void SyncScroll(int x, int y);
   void CellModified();
   void CellLButtonDown(const TPoint& cell);
   void CellRButtonDown(const TPoint& cell);
   void CellLButtonDblClk(const TPoint& cell);
   void CellKeyDown(UINT key, const TPoint& cell);
+  void CellActivated(const TPoint& cell);
+  void GetCellColors(int column, int row, const char* text, COLORREF& textColor, COLORREF& background);
+  void GetColumnLineColors(int column, COLORREF& on, COLORREF& off);
+  void GetRowLineColors(int row, COLORREF& on, COLORREF& off);
 
   void EvLButtonDown(UINT modKeys, TPoint& point);
   void EvRButtonDown(UINT modKeys, TPoint& point);
@@ -91,8 +95,6 @@ class TWinTableEdit : public TWindow {
   void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
   void EvChar(UINT key, UINT repeatCount, UINT flags);
   bool EvEraseBkgnd(HDC) { return true; }
-  void EvHScroll(UINT code, UINT thumb, HWND control);
-  void EvVScroll(UINT code, UINT thumb, HWND control);
 
   int Edited = 0;
   TTableWindow* Owner;
@@ -118,18 +120,12 @@ class TWinTableEdit : public TWindow {
  private:
   void MakeEditor(int column, int row, const TRect& cell);
   void PlaceEditor(const TRect& cell);
-  void PaintPlainCell(TDC& dc, int column, int row, const TRect& cell);
+  void MarkActiveCell(HDC dc, const TRect& cell);
+  void PaintPlainCell(HDC dc, int column, int row, const TRect& cell);
   COLORREF ActiveFill(int column, int row) const;
   void ReloadEditor();
-  void ScrollBy(int bar, UINT code, UINT thumb);
   TRect CellClientRect(int column, int row) const;
-
-  int scrollX = 0, scrollY = 0;
-  int rangeX = 0, rangeY = 0;
+  void ScrollIntoView(const TRect& cell);
 
   DECLARE_RESPONSE_TABLE(TWinTableEdit);
 };
-
-// Dotted line of period 1 from a to b (b excluded): on, off, on, ...
-void DottedLine(HDC dc, POINT a, POINT b, COLORREF on, COLORREF off);
-void DottedFrame(HDC dc, const RECT& r, COLORREF on, COLORREF off);

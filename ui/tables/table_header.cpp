@@ -2,6 +2,7 @@
 
 #include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/mul_div.h"
 #include "platform/win/win.h"
 
 DEFINE_RESPONSE_TABLE1(TTableHeader, TWindow)
@@ -19,6 +20,21 @@ TTableHeader::TTableHeader(TWindow* parent, int kind, int size,
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 }
 
+namespace {
+
+constexpr int kTitlePoints = 8;
+constexpr int kPointsPerInch = 72;
+constexpr BYTE kVariableSwiss = 0x22;
+
+}  // namespace
+
+TFont* NewTitleFont(const char* face) {
+  HDC screen = GetDC(nullptr);
+  const int height = MulDiv(-kTitlePoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
+  ReleaseDC(nullptr, screen);
+  return new TFont(face, height, 0, 0, 0, FW_NORMAL, kVariableSwiss, 0, 0, 0, DEFAULT_CHARSET);
+}
+
 TTableHeader::~TTableHeader() {
   delete Titles;
   delete font_;
@@ -33,14 +49,6 @@ void TTableHeader::SetFont(TFont* font) {
 // Clicks on titles do nothing of their own.
 void TTableHeader::EvLButtonDown(UINT, TPoint&) { DefaultProcessing(); }
 void TTableHeader::EvRButtonDown(UINT, TPoint&) { DefaultProcessing(); }
-
-TRect TTableHeader::TitleRect(int i) const {
-  int p = ScrollOffset;
-  for (int k = 0; k < i; ++k) p += static_cast<int>((*Extents)[static_cast<std::size_t>(k)]);
-  const int length = static_cast<int>((*Extents)[static_cast<std::size_t>(i)]);
-  if (Kind == kColumnTitles) return TRect(p, -1, p + length, Size - 1);
-  return TRect(-1, p, Size - 1, p + length);
-}
 
 void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor,
                     COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame) {
@@ -86,9 +94,11 @@ void TTableHeader::Paint(TDC& dc, bool, TRect& rect) {
   if (font_) dc.SelectObject(*font_);
   dc.FillRect(rect, TBrush(FaceColor));
   const int count = std::min(Titles->Count(), static_cast<int>(Extents->size()));
-  for (int i = 0; i < count; ++i) {
-    const TRect cell = TitleRect(i);
-    if ((cell & rect.InflatedBy(1, 1)).IsEmpty()) continue;
+  for (int i = 0, p = ScrollOffset; i < count; p += static_cast<int>((*Extents)[static_cast<std::size_t>(i)]), ++i) {
+    const int length = static_cast<int>((*Extents)[static_cast<std::size_t>(i)]);
+    const TRect cell = Kind == kColumnTitles ? TRect(p, -1, p + length, Size - 1) : TRect(-1, p, Size - 1, p + length);
+    // The frame lines lie on the right and bottom edges too.
+    if ((cell.InflatedBy(1, 1) & rect).IsEmpty()) continue;
     PaintTitleCell(dc, cell, Titles->GetItem(i).text.c_str(), TextFormat, TextColor, FaceColor,
                    ShadowColor, HighlightColor, FrameColor);
   }

@@ -25,8 +25,6 @@ class TTableHeader : public TWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void SetFont(TFont* font);  // takes it over, deleting the old one
   TFont* Font() const { return font_; }
-  // The title cell rectangle i with (L, T)-(R, B) as painted.
-  TRect TitleRect(int i) const;
 
   int Kind;
   int Size;  // height of the bar or width of the column; 0: nothing is drawn
@@ -44,6 +42,9 @@ class TTableHeader : public TWindow {
 
   DECLARE_RESPONSE_TABLE(TTableHeader);
 };
+
+// A new 8-point title font of the face, as the tables make them.
+TFont* NewTitleFont(const char* face);
 
 // A raised title cell with engraved text, as the headers and the corner of
 // a table draw it. r is the cell with its frame lines on r's edges.

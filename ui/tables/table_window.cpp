@@ -13,7 +13,9 @@
 namespace {
 
 constexpr int kBodyId = 200;
-constexpr int kTitlePoints = 8;
+// The children cover all but the corner cell: the table's own painting
+// must never reach over them.
+constexpr DWORD kTableStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
 
 // Size handling of one table resizes the table again; the second call must
 // not start another round, for any table.
@@ -31,7 +33,7 @@ END_RESPONSE_TABLE;
 TTableWindow::TTableWindow(TWindow* parent, int controlId_, int columns_, int rows_, TFont* font)
     : TWindow(parent, nullptr, nullptr), controlId(controlId_), columns(columns_), rows(rows_),
       cellFont(font), freeStanding(0) {
-  Attr.Style = WS_CHILD | WS_VISIBLE | WS_BORDER;
+  Attr.Style = kTableStyle | WS_BORDER;
   Attr.ExStyle |= WS_EX_CLIENTEDGE;
   if (parent && parent->GetHandle()) {
     if (HWND control = parent->GetDlgItem(controlId)) {
@@ -50,17 +52,10 @@ TTableWindow::TTableWindow(TWindow* parent, int controlId_, int columns_, int ro
 TTableWindow::TTableWindow(TWindow* parent, int columns_, int rows_, TFont* font)
     : TWindow(parent, nullptr, nullptr), columns(columns_), rows(rows_), cellFont(font),
       freeStanding(1) {
-  Attr.Style = WS_CHILD | WS_VISIBLE;
+  Attr.Style = kTableStyle;
 }
 
 TTableWindow::~TTableWindow() = default;
-
-TFont* TTableWindow::TitleFont() const {
-  HDC screen = GetDC(nullptr);
-  const int height = -(kTitlePoints * GetDeviceCaps(screen, LOGPIXELSY) + 36) / 72;
-  ReleaseDC(nullptr, screen);
-  return new TFont("MS Sans Serif", height, 0, 0, 0, FW_NORMAL, 0x22, 0, 0, 0, 1);
-}
 
 void TTableWindow::SetupWindow() {
   TWindow::SetupWindow();
@@ -71,10 +66,10 @@ void TTableWindow::SetupWindow() {
   body->Attr.H = body->TotalHeight;
   body->Attr.Id = kBodyId;
   body->Create();
-  columnHeader = new TTableHeader(this, kColumnTitles, 0, &body->ColumnWidths, TitleFont());
+  columnHeader = new TTableHeader(this, kColumnTitles, 0, &body->ColumnWidths, NewTitleFont("MS Sans Serif"));
   columnHeader->Attr.W = body->TotalWidth;
   columnHeader->Create();
-  rowHeader = new TTableHeader(this, kRowTitles, 0, &body->RowHeights, TitleFont());
+  rowHeader = new TTableHeader(this, kRowTitles, 0, &body->RowHeights, NewTitleFont("MS Sans Serif"));
   rowHeader->Attr.H = body->TotalHeight;
   rowHeader->Create();
   cornerTitle.clear();

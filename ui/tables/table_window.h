@@ -13,6 +13,12 @@
 class TTableHeader;
 class TWinTableEdit;
 
+// The font of table texts.
+class TTableFont : public TFont {
+ public:
+  using TFont::TFont;
+};
+
 class TTableWindow : public TWindow {
  public:
   // Over the parent's control controlId, taking its rectangle.
@@ -74,7 +80,6 @@ class TTableWindow : public TWindow {
   int freeStanding;
 
  private:
-  TFont* TitleFont() const;
   void MoveBy(TWindow* child, int dx, int dy, int dw, int dh);
   // The body fills the client area right of and below the titles; a
   // free-standing table shrinks to its content.

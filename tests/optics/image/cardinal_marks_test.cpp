@@ -61,4 +61,28 @@ TEST_F(ImageTest, PrincipalPlanesOfALensLieInsideIt) {
   EXPECT_NEAR(h2x, 55.0 - 5.0 / 3.0, 0.05);
 }
 
+TEST_F(ImageTest, PupilsOfEveryBeamOnDemand) {
+  TSystemImage system;
+  BuildRelay(system);
+  system.ShowCardinalPlanes = 1;
+  system.Info.AlfaM.Allocate(3, 1);
+  system.Info.AlfaM.data[1] = 1.0;
+  system.Info.AlfaM.data[2] = 2.0;
+  auto count = [](const std::vector<TCardinalMark>& marks, const char* label) {
+    int n = 0;
+    for (const TCardinalMark& m : marks) n += m.Label && std::strcmp(m.Label, label) == 0;
+    return n;
+  };
+  const std::vector<TCardinalMark> one = system.CardinalMarks(50.0);
+  EXPECT_EQ(count(one, "P"), 1);
+  EXPECT_EQ(count(one, "P'"), 1);
+  system.ShowPupilsForEachBeam = 1;
+  const std::vector<TCardinalMark> each = system.CardinalMarks(50.0);
+  EXPECT_EQ(count(each, "P"), 3);
+  EXPECT_EQ(count(each, "P'"), 3);
+  EXPECT_EQ(count(each, "H"), 1);
+  EXPECT_EQ(count(each, "Apert"), 1);
+  EXPECT_EQ(system.Info.AlfaM.nx, 3);  // the field list is the system's still
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <iterator>
 
 #include "tests/optics/image/test_systems.h"
 
@@ -42,8 +44,12 @@ void BuildThreeConfigurations(TSystemImage& system) {
   system.AddConfiguration();
   system.Elements.data[3].MoveTo(59.99999999, 0.0, 0.0);
   system.Info.Unit = 1;
+  system.Info.AlfaM.Allocate(5, 1);
   system.Info.AlfaM.data[1] = 0.5;
   system.Info.AlfaM.data[2] = 1.0;
+  // In minutes times 60 these would read back a unit in the last place off.
+  system.Info.AlfaM.data[3] = 0.015;
+  system.Info.AlfaM.data[4] = 0.987654321;
   system.StoreConfiguration(-1);
 }
 
@@ -60,7 +66,7 @@ TEST_F(ImageTest, ThreeConfigurationsSurviveWritingAndReading) {
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
   EXPECT_EQ(read.CurrentConfiguration, 0);
   ExpectSameConfigurations(system, read);
-  EXPECT_NE(ReadBytes(file).find("AlfaM=0,30,60;"), std::string::npos);
+  EXPECT_NE(ReadBytes(file).find("AlfaM=0,30,60,"), std::string::npos);
 
   // The base sections hold the base positions; configuration 2 shifts.
   EXPECT_DOUBLE_EQ(read.Surface(6)->GetOrigin().x, 60.0);
@@ -117,12 +123,17 @@ TEST_F(ImageTest, ReadingStopsAtTheFirstMissingSection) {
   std::fputs(
       "[config_1]\nNaper=1; Dzr=2\nUnit=0\nAlfaM=0,5;\ndX(0)=1 ; dY(0)=0; dZ(0)=0;\n"
       "dX(9)=4 ; dY(9)=0; dZ(9)=0;\n\n"
-      "[Config_3]\nNaper=1; Dzr=2\n\n",
+      "[Config_2]\nNaper=0; Dzr=0\nUnit=0\nAlfaM=0;\n\n"
+      "[Config_4]\nNaper=1; Dzr=2\n\n",
       f);
   std::fclose(f);
   TSystemImage read;
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
-  ASSERT_EQ(read.ConfigurationCount(), 2);
+  ASSERT_EQ(read.ConfigurationCount(), 3);
+  // A section without dX lines shifts nothing, whatever the one before did.
+  const TConfigurationParameters& still = read.Configurations.data[2];
+  ASSERT_EQ(still.dXYZ.nx, read.ElementCount());
+  for (int j = 0; j < still.dXYZ.nx; ++j) EXPECT_EQ(still.dXYZ.data[j].x, 0.0) << j;
   const TConfigurationParameters& c = read.Configurations.data[1];
   EXPECT_EQ(c.Naper, 1);
   EXPECT_EQ(c.Dzr, 2.0);
@@ -153,6 +164,23 @@ TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
   EXPECT_EQ(system.CurrentConfiguration, 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
   EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
+}
+
+TEST_F(ImageTest, AWriteProtectedFileKeepsItsContentAndNoWorkingCopyIsLeft) {
+  TSystemImage system;
+  BuildThreeConfigurations(system);
+  const std::string file = Path("kept.os");
+  ASSERT_EQ(system.Write(file.c_str()), 1);
+  const std::string before = ReadBytes(file);
+  EXPECT_FALSE(std::filesystem::exists(file + ".~cf"));
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  system.Elements.data[1].MoveTo(11.0, 0.0, 0.0);
+  EXPECT_EQ(system.Write(file.c_str()), 0);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

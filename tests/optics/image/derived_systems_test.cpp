@@ -65,17 +65,24 @@ TEST_F(ImageTest, TurningTwiceGivesBackEveryPositionInEveryConfiguration) {
 }
 
 TEST_F(ImageTest, ATurnThatCannotUseItsScratchFileChangesNothing) {
-  TSystemImage system;
-  BuildCurvedZoom(system);
-  const auto before = Origins(system);
-  std::filesystem::create_directory(TemporaryDirectory() + "/~~Turn.tmp");
-  EXPECT_EQ(system.TurnSystem(), 0);
-  // Nothing is left but the directory in the way.
-  const auto entries = std::filesystem::directory_iterator(TemporaryDirectory());
-  EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
-  const auto after = Origins(system);
-  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].x, before[i].x);
-  EXPECT_EQ(system.ConfigurationCount(), 3);
+  // A directory in the way of the scratch file itself, or of the base
+  // writer's working file, when the sections are half written.
+  for (const char* blocked : {"/~~Turn.tmp", "/~~Turn.tmp.~cf.~os"}) {
+    SCOPED_TRACE(blocked);
+    TSystemImage system;
+    BuildCurvedZoom(system);
+    const auto before = Origins(system);
+    const std::string in = TemporaryDirectory() + blocked;
+    std::filesystem::create_directory(in);
+    EXPECT_EQ(system.TurnSystem(), 0);
+    // Nothing is left but the directory in the way.
+    const auto entries = std::filesystem::directory_iterator(TemporaryDirectory());
+    EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
+    const auto after = Origins(system);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].x, before[i].x);
+    EXPECT_EQ(system.ConfigurationCount(), 3);
+    std::filesystem::remove(in);
+  }
 }
 
 TEST_F(ImageTest, AssignCopiesTheCurrentOrEveryConfiguration) {

@@ -82,9 +82,11 @@ TEST_F(ImageTest, StructuralEditsMarkTheSystemModified) {
   EXPECT_EQ(system.ElementCount(), 4);
   EXPECT_EQ(system.IsModified(), 0);
 
+  system.StoreConfiguration(-1);
   system.Clear();
   EXPECT_EQ(system.IsModified(), 0);
   EXPECT_EQ(system.ElementCount(), 0);
+  EXPECT_EQ(system.ConfigurationCount(), 1);  // a following Read replaces it
 }
 
 TEST_F(ImageTest, BoundsOfOneSurfaceHaveTenPercentMargins) {

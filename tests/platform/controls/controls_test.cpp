@@ -122,6 +122,27 @@ TEST_F(Controls, MultiLineEditCountsItsLines) {
   EXPECT_EQ(SendMessage(edit, EM_LINELENGTH, 10, 0), 4);
 }
 
+TEST_F(Controls, EditFormattingRectangleIsTheClientLessItsMargins) {
+  const struct {
+    DWORD style;
+    RECT expected;
+  } cases[] = {
+      {0, {2, 0, 98, 30}},
+      {ES_MULTILINE, {2, 2, 98, 30}},
+  };
+  for (const auto& c : cases) {
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 100, 30, dialog_,
+                               reinterpret_cast<HMENU>(304), nullptr, nullptr);
+    RECT format{};
+    SendMessage(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(format.left, c.expected.left) << c.style;
+    EXPECT_EQ(format.top, c.expected.top) << c.style;
+    EXPECT_EQ(format.right, c.expected.right) << c.style;
+    EXPECT_EQ(format.bottom, c.expected.bottom) << c.style;
+    DestroyWindow(edit);
+  }
+}
+
 TEST_F(Controls, MultiLineEditScrollsByItsScrollBar) {
   HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE, 0, 0, 100, 40,
                              dialog_, reinterpret_cast<HMENU>(303), nullptr, nullptr);

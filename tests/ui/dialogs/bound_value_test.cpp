@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -39,6 +40,52 @@ TEST(BoundValue, HexadecimalFormatsReadWithTheirFormat) {
   std::int32_t value = 7;
   ASSERT_EQ(ParseBoundValue("", &value, 'i', "%X", kDefaultTextLength), 1);
   EXPECT_EQ(value, 0);  // an empty field still stores 0
+}
+
+TEST(BoundValue, AScanningFormatStoresOnlyTheVariablesWidth) {
+  // Each variable sits between two guards that must survive the scan.
+  struct Guarded {
+    unsigned char before[4];
+    unsigned char value[8];
+    unsigned char after[8];
+  };
+  const struct {
+    char type;
+    const char* format;
+    const char* text;
+    std::size_t width;
+    std::uint64_t stored;
+  } cases[] = {
+      {'b', "%x", "1ff", 1, 0xFF},       {'s', "%x", "12345", 2, 0x2345},
+      {'i', "%x", "7fffffff", 4, 0x7FFFFFFF}, {'l', "%lx", "abcdef01", 4, 0xABCDEF01},
+      {'i', "%x", "zz", 4, 0x11111111},  // nothing scanned: the old value stays
+  };
+  for (const auto& c : cases) {
+    Guarded g;
+    std::memset(&g, 0x11, sizeof g);
+    ASSERT_EQ(ParseBoundValue(c.text, g.value, c.type, c.format, kDefaultTextLength), 1);
+    std::uint64_t stored = 0;
+    std::memcpy(&stored, g.value, c.width);
+    EXPECT_EQ(stored, c.stored) << c.type << " " << c.text;
+    for (std::size_t i = c.width; i < sizeof g.value; ++i) EXPECT_EQ(g.value[i], 0x11) << c.type << " byte " << i;
+    for (unsigned char byte : g.after) EXPECT_EQ(byte, 0x11) << c.type;
+  }
+  char name[8] = "old";
+  ASSERT_EQ(ParseBoundValue("x1234567890", name, 'S', "x%s", sizeof name), 1);
+  EXPECT_STREQ(name, "1234567");  // kept inside the array
+}
+
+TEST(BoundValue, LongsShowWithTheLongConversionsOfTheirFormats) {
+  const std::int32_t value = -123456;
+  const struct {
+    const char* format;
+    const char* shown;
+  } cases[] = {{"%ld", "-123456"}, {"%d", "-123456"}, {"%9ld", "  -123456"}, {"%lx", "fffffffffffe1dc0"}};
+  for (const auto& c : cases) {
+    std::string text;
+    ASSERT_EQ(FormatBoundValue(&value, 'l', c.format, 0, &text), 1);
+    EXPECT_EQ(text, c.shown) << c.format;
+  }
 }
 
 TEST(BoundValue, DoublesShownWithGReadBackWithinSixDigits) {

@@ -1,5 +1,4 @@
-// Enabling dialog controls by id, the wait and arrow cursors, and the
-// platform version.
+// Enabling dialog controls by id, and the wait and arrow cursors.
 #include <gtest/gtest.h>
 
 #include "platform/win/win.h"
@@ -31,16 +30,6 @@ TEST(DialogUtilities, WaitAndArrowCursorsShowAtOnce) {
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
   SetArrowCursor();
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
-}
-
-// Windows are sized for the 3-D look (scroll bars outside the requested
-// client area) from version 3.95 on; the platform reports 4.0.
-TEST(DialogUtilities, WindowsVersionIsThePackedMajorAndMinor) {
-  const DWORD version = GetVersion();
-  EXPECT_EQ(version & 0xFF, 4u);
-  EXPECT_EQ((version >> 8) & 0xFF, 0u);
-  EXPECT_DOUBLE_EQ(GetWindowsVersion(), 4.0);
-  EXPECT_GE(GetWindowsVersion(), 3.95);
 }
 
 }  // namespace

@@ -2,15 +2,20 @@
 // against the test templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "platform/controls/control_colors.h"
+#include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
+#include "platform/win/message_beep.h"
 #include "platform/win/win.h"
 #include "tests/fixtures/ui/ui_dialog_ids.h"
 #include "ui/dialogs/book_mark_folder.h"
@@ -73,13 +78,62 @@ TEST(ColorDialog, DefaultsAndOneOverriddenControl) {
   dialog.Destroy();
 }
 
+// A dialog face of its own colour, and a second label in red.
+class TTintedDialog : public TWarningDialog {
+ public:
+  TTintedDialog() : face(CreateSolidBrush(kFace)) {}
+  ~TTintedDialog() override { DeleteObject(face); }
+  void SetDialogBrush() override { DlgBrush = face; }
+  static constexpr COLORREF kFace = RGB(160, 200, 224);
+  HBRUSH face;
+};
+
+int PixelsOf(HDC dc, const RECT& r, COLORREF colour) {
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) n += GetPixel(dc, x, y) == colour;
+  return n;
+}
+
+RECT InDialog(HWND dialog, int id) {
+  RECT r;
+  GetWindowRect(GetDlgItem(dialog, id), &r);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+TEST(ColorDialog, OnePaintAsksEveryControlAndColoursEachByItsId) {
+  TTintedDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle();
+  dialog.hookCalls.clear();
+  RedrawWindow(d, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  PumpMessages();
+  for (int id : {IDC_LABEL_A, IDC_LABEL_B, IDC_FIELD_A})
+    EXPECT_NE(std::find(dialog.hookCalls.begin(), dialog.hookCalls.end(), id), dialog.hookCalls.end()) << id;
+  HDC dc = GetDC(d);
+  EXPECT_EQ(GetPixel(dc, 2, 2), TTintedDialog::kFace);  // the face from the dialog hook
+  const RECT a = InDialog(d, IDC_LABEL_A), b = InDialog(d, IDC_LABEL_B);
+  EXPECT_GT(PixelsOf(dc, a, RGB(0, 0, 0)), 0);
+  EXPECT_EQ(PixelsOf(dc, a, RGB(255, 0, 0)), 0);
+  EXPECT_GT(PixelsOf(dc, b, RGB(255, 0, 0)), 0);
+  EXPECT_EQ(PixelsOf(dc, b, RGB(0, 0, 0)), 0);
+  ReleaseDC(d, dc);
+  dialog.Destroy();
+}
+
 TEST(ColorDialog, FontsReachEveryDescendant) {
   TColorDlg dialog(nullptr, "BOUNDDLG");
   ASSERT_TRUE(dialog.Create());
+  // A window inside a control, as a control inside a group box is.
+  const HWND inner = CreateWindow("STATIC", "inner", WS_CHILD | WS_VISIBLE, 1, 1, 20, 8,
+                                  GetDlgItem(dialog.GetHandle(), IDC_LIST), nullptr, nullptr, nullptr);
+  ASSERT_NE(inner, nullptr);
   SetFontToChildren(dialog.GetHandle(), nullptr);
   const HFONT stock = reinterpret_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
   for (int id : {IDC_FIELD_A, IDC_LABEL_B, IDOK})
     EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(GetDlgItem(dialog.GetHandle(), id), WM_GETFONT, 0, 0)), stock) << id;
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(inner, WM_GETFONT, 0, 0)), stock);
   SetFontToChildren(nullptr, nullptr);  // nothing happens
   dialog.Destroy();
 }
@@ -99,9 +153,19 @@ class TLoggingPage : public TBookMarkDlg {
     return refuseLeave ? 0 : 1;
   }
   void PageShown() override { log->push_back("shown " + name); }
+  int CanApplyPage() override { return canApply; }
+  int ApplyPage() override {
+    log->push_back("apply " + name);
+    return 7;
+  }
+  ~TLoggingPage() override {
+    if (deleted) *deleted = true;
+  }
   std::string name;
   std::vector<std::string>* log;
   bool refuseEnter = false, refuseLeave = false;
+  int canApply = 0;
+  bool* deleted = nullptr;
 };
 
 class Folder : public ::testing::Test {
@@ -235,15 +299,72 @@ TEST_F(Folder, TabColoursSetBeforeSetUpAreResetToBlack) {
   EXPECT_EQ(folder->Info(1).TextColor, RGB(255, 0, 0));
 }
 
+TEST_F(Folder, TheCurrentPageIsAppliedOnlyWhenItSaysItCanBe) {
+  Open();
+  EXPECT_EQ(folder->CanApplyCurrentPage(), 0);
+  EXPECT_EQ(folder->ApplyCurrentPage(), 0);
+  EXPECT_TRUE(log.empty());
+  one->canApply = 1;
+  EXPECT_EQ(folder->ApplyCurrentPage(), 7);
+  EXPECT_EQ(log, (std::vector<std::string>{"apply one"}));
+}
+
+TEST_F(Folder, EnterAndEscapeInsideAPageCloseNeitherPageNorFolder) {
+  Open();
+  for (WPARAM command : {IDOK, IDCANCEL}) one->SendMessage(WM_COMMAND, command, 0);
+  PumpMessages();
+  EXPECT_TRUE(IsWindow(folder->GetHandle()));
+  EXPECT_TRUE(one->IsWindowVisible());
+}
+
 TEST_F(Folder, GalleryTabbedFolder) {
   Open();
-  folder->SetTabColorsAt(2, RGB(255, 0, 0), RGB(255, 0, 0));
-  three->SetTabVisible(1);
-  folder->DrawTabs();
+  folder->SetTabColorsAt(1, RGB(255, 0, 0), RGB(255, 0, 0));
+  three->SetTabVisible(0);
   HDC dc = GetWindowDC(folder->GetHandle());
   std::string error;
   EXPECT_TRUE(WriteDcPng(dc, "gallery_folder.png", &error)) << error;
   ReleaseDC(folder->GetHandle(), dc);
+}
+
+TEST(FolderTabs, TitlesBeyondThePageAreCutAtItsRightEdge) {
+  std::vector<std::string> log;
+  auto* folder = new TBookMarkFolder(nullptr, "FOLDERDLG", IDC_PAGE_FRAME, 1);
+  const std::string wide(60, 'W');
+  const char* titles[] = {"General", wide.c_str(), "Aperture"};
+  TLoggingPage* pages[3];
+  for (int i = 0; i < 3; ++i) {
+    pages[i] = new TLoggingPage(folder, "PAGEONE", titles[i], &log);
+    folder->AddPage(pages[i], titles[i]);
+  }
+  ASSERT_TRUE(folder->Create());
+  TPoint corner = pages[0]->GetWindowRect().TopLeft();
+  folder->ScreenToClient(corner);
+  const int pageRight = corner.x + pages[0]->GetWindowRect().Width();
+  EXPECT_EQ(folder->Info(1).TabRect.right, pageRight);
+  EXPECT_EQ(folder->Info(2).TabRect.left, folder->Info(2).TabRect.right);  // no width left
+  log.clear();
+  TPoint onEdge(pageRight, folder->Info(2).TabRect.top + 3);
+  folder->EvLButtonDown(0, onEdge);
+  EXPECT_TRUE(log.empty());
+  folder->Destroy();
+  delete folder;
+}
+
+TEST(FolderTabs, OnlyAnOwningFolderDeletesItsPagesWithItsWindow) {
+  for (int owns : {0, 1}) {
+    std::vector<std::string> log;
+    bool deleted = false;
+    auto* folder = new TBookMarkFolder(nullptr, "FOLDERDLG", IDC_PAGE_FRAME, owns);
+    auto* page = new TLoggingPage(folder, "PAGEONE", "one", &log);
+    page->deleted = &deleted;
+    folder->AddPage(page, "General");
+    ASSERT_TRUE(folder->Create());
+    folder->Destroy();
+    EXPECT_EQ(deleted, owns == 1) << "owns " << owns;
+    delete folder;  // a page the folder kept is still its child object
+    EXPECT_TRUE(deleted);
+  }
 }
 
 // ---- bound fields and gauge ----
@@ -322,6 +443,71 @@ TEST(BoundFields, ArrowsMoveToTheNearestFieldAndBeepAtTheEdge) {
   dialog.Destroy();
 }
 
+// Keys through the input path, with the dialog manager taking its own.
+void Keys(HWND dialog, std::initializer_list<std::pair<int, unsigned>> keys) {
+  for (const auto& [key, modifiers] : keys) {
+    PressKey(key, modifiers);
+    MSG m;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (IsDialogMessage(dialog, &m)) continue;
+      TranslateMessage(&m);
+      DispatchMessage(&m);
+    }
+  }
+}
+
+int CaretAt(HWND field) {
+  DWORD start = 0, end = 0;
+  SendMessage(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(start);
+}
+
+TEST(BoundFields, LeftAndRightMoveTheCaretFirstAndLeaveAtTheEdgeOrWithCtrl) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle(), a = GetDlgItem(d, IDC_FIELD_A), c = GetDlgItem(d, IDC_FIELD_C);
+  SetFocus(c);
+  Keys(d, {{VK_RIGHT, kNoModifiers}, {VK_RIGHT, kNoModifiers}});
+  EXPECT_EQ(GetFocus(), c);
+  EXPECT_EQ(CaretAt(c), 2);
+  Keys(d, {{VK_LEFT, kNoModifiers}});  // in the middle: the caret only
+  EXPECT_EQ(GetFocus(), c);
+  EXPECT_EQ(CaretAt(c), 1);
+  Keys(d, {{VK_LEFT, kCtrl}});  // Ctrl leaves from anywhere
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(CaretAt(c), 0);  // both texts set again: carets at the start
+  EXPECT_EQ(CaretAt(a), 0);
+  const int beeps = MessageBeepCount();
+  Keys(d, {{VK_LEFT, kNoModifiers}});  // nothing on the left of the first column
+  EXPECT_EQ(GetFocus(), a);
+  EXPECT_EQ(MessageBeepCount(), beeps + 1);
+  Keys(d, {{VK_RIGHT, kCtrl}});
+  EXPECT_EQ(GetFocus(), c);
+  dialog.Destroy();
+}
+
+TEST(BoundFields, TabbingIntoAFieldLeavesItsTextUnselected) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  const HWND d = dialog.GetHandle(), b = GetDlgItem(d, IDC_FIELD_B);
+  SetFocus(GetDlgItem(d, IDC_FIELD_A));
+  Keys(d, {{VK_TAB, kNoModifiers}});
+  ASSERT_EQ(GetFocus(), b);
+  DWORD start = 1, end = 0;
+  SendMessage(b, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, end);
+  dialog.Destroy();
+}
+
+TEST(BoundFields, TheGroupDeletesItsFieldsAndTheirControls) {
+  auto* dialog = new TLensDialog;
+  ASSERT_TRUE(dialog->Create());
+  const HWND field = GetDlgItem(dialog->GetHandle(), IDC_FIELD_A);
+  ASSERT_NE(TWindow::FromHandle(field), nullptr);
+  delete dialog;  // its TMultiEdit goes first, then the window
+  EXPECT_FALSE(IsWindow(field));
+}
+
 TEST(BoundFields, ModifiedFlagFollowsTyping) {
   TLensDialog dialog;
   ASSERT_TRUE(dialog.Create());
@@ -346,14 +532,42 @@ TEST(Gauge, PercentagesAreTruncatedAndClampedWhileTheValueIsKept) {
     EXPECT_EQ(gauge.GetValue(), c.shown) << c.value;
     EXPECT_EQ(gauge.GetDoubleValue(), c.value);
   }
-  ASSERT_NE(gauge.Placeholder, nullptr);
-  ASSERT_NE(gauge.GetHandle(), gauge.Placeholder);
-  RECT place;
-  GetWindowRect(gauge.Placeholder, &place);
-  EXPECT_EQ(gauge.GetWindowRect(), TRect(place));  // placed over it
+  ASSERT_NE(gauge.Placeholder->GetHandle(), nullptr);
+  ASSERT_NE(gauge.GetHandle(), gauge.Placeholder->GetHandle());
+  EXPECT_EQ(GetDlgCtrlID(gauge.Placeholder->GetHandle()), IDC_GAUGE_PLACE);
+  EXPECT_EQ(gauge.GetWindowRect(), gauge.Placeholder->GetWindowRect());  // placed over it
   EXPECT_EQ(gauge.SetValueAndCheck(50.0), 0);  // not polling yet
   gauge.StartAbortPolling();
   EXPECT_EQ(gauge.SetValueAndCheck(60.0), 1);
+  dialog.Destroy();
+}
+
+TEST(Gauge, EscapeTypedIntoTheDialogStopsTheInnerOfTwoComputations) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  TOGauge& gauge = *dialog.gauge;
+  SetFocus(GetDlgItem(dialog.GetHandle(), IDC_FIELD_A));
+  gauge.StartAbortPolling();
+  gauge.StartAbortPolling();  // a computation started inside another
+  EXPECT_EQ(gauge.SetValueAndCheck(10.0), 1);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(gauge.SetValueAndCheck(20.0), 0);
+  EXPECT_EQ(gauge.SetValueAndCheck(30.0), 1);  // the outer one goes on
+  EXPECT_EQ(gauge.GetValue(), 30);
+  EXPECT_TRUE(IsWindow(dialog.GetHandle()));  // the key was the computation's, not a cancel
+  gauge.ResetUserAbort(0);
+  EXPECT_EQ(gauge.CheckUserAbort(), 0);
+  dialog.Destroy();
+}
+
+TEST(StaticText, OneFormattedNumberBecomesTheControlsText) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  TWindow label(dialog.GetDlgItem(IDC_LABEL_A), nullptr);
+  SetStaticTextF(&label, 2.5, "%5.2f mm");
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_LABEL_A), " 2.50 mm");
+  SetStaticTextF1(&label, 42, "%d rays");
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_LABEL_A), "42 rays");
   dialog.Destroy();
 }
 

@@ -140,6 +140,75 @@ TEST(FastGraph, TheBackBufferFollowsTheDisplayDepth) {
   EXPECT_EQ(ScreenColor(*window, 25, 20), kNavy);
 }
 
+COLORREF EntryOf(const TOPalette& palette, int index) {
+  PALETTEENTRY e;
+  GetPaletteEntries(palette.GetHandle(), static_cast<UINT>(index), 1, &e);
+  return RGB(e.peRed, e.peGreen, e.peBlue);
+}
+
+// Index 1 + (x + 7 y) mod 99: entries of the first scale, whose colours are
+// all distinct, so that reading a picture back must find the same indices.
+int IndexAt(int x, int y) { return 1 + (x + 7 * y) % 99; }
+
+void PaintIndices(TODib& dib) {
+  for (int y = 0; y < dib.Height(); ++y)
+    for (int x = 0; x < dib.Width(); ++x) dib.SetPixelIndex(x, y, IndexAt(x, y));
+}
+
+TEST(FastGraph, AnIndexedDeviceDibShowsThePalettesColours) {
+  TOPalette palette;
+  const auto dib = MakeDeviceDib(8, 20, 10, kYellow, &palette);
+  EXPECT_EQ(dib->Usage(), static_cast<UINT>(DIB_PAL_COLORS));
+  PaintIndices(*dib);
+  TScreenDC screen;
+  TMemoryDC canvas(screen);
+  const TBitmap bitmap(screen, 20, 10);
+  canvas.SelectObject(bitmap);
+  palette.Realize(canvas);
+  auto expectPalettePicture = [&] {
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 20; ++x)
+        ASSERT_EQ(canvas.GetPixel(x, y), EntryOf(palette, IndexAt(x, y))) << x << ", " << y;
+  };
+  dib->SetDIBitsToDevice(canvas, 0, 0);
+  expectPalettePicture();
+
+  // A device bitmap made from it through the palette: the same colours.
+  canvas.PatBlt(TRect(0, 0, 20, 10), WHITENESS);
+  const TOBmp bitmapOfDib(*dib, &palette);
+  ASSERT_TRUE(bitmapOfDib.Draw(canvas, 0, 0));
+  expectPalettePicture();
+}
+
+// On any display the window shows an indexed picture through its palette,
+// and drawing on the memory DC keeps its indices.
+TEST(FastGraph, AnIndexedDibIsShownAndDrawnThroughTheWindowsPalette) {
+  TOPalette palette;
+  auto window = std::make_unique<TFastGraph>(nullptr, "Fast", 20, 20, 40, 30, 40, 30,
+                                             kFrame | WS_VISIBLE, kGrey, &palette);
+  ASSERT_TRUE(window->Create());
+  RunUntilIdle();
+  window->MapPaletteIdentity();  // true colour: nothing to map
+  EXPECT_EQ(window->GetDib()->Usage(), static_cast<UINT>(DIB_RGB_COLORS));
+
+  TODib indexed(40, 30, 256, DIB_RGB_COLORS);  // a blank, black colour table
+  PaintIndices(indexed);
+  window->BeginDibDraw(&indexed);
+  window->EndDraw(true);
+  EXPECT_EQ(indexed.Usage(), static_cast<UINT>(DIB_PAL_COLORS));
+  for (const TPoint p : {TPoint(0, 0), TPoint(39, 29), TPoint(17, 11)})
+    EXPECT_EQ(ScreenColor(*window, p.x, p.y), EntryOf(palette, IndexAt(p.x, p.y))) << p.x << ", " << p.y;
+
+  TDC& dc = window->BeginMemDraw();
+  EXPECT_EQ(dc.GetPixel(17, 11), EntryOf(palette, IndexAt(17, 11)));
+  dc.FillRect(TRect(0, 0, 5, 5), TBrush(EntryOf(palette, 42)));
+  window->EndDraw(false);
+  EXPECT_EQ(indexed.GetPixelIndex(2, 2), 42);
+  EXPECT_EQ(indexed.GetPixelIndex(17, 11), IndexAt(17, 11));
+  EXPECT_EQ(indexed.GetPixelIndex(39, 29), IndexAt(39, 29));
+  window.reset();
+}
+
 TEST(FastGraph, AForeignDibOfAnotherSizeIsRefusedWithAWarning) {
   std::vector<MessageBoxRequest> shown;
   SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/controls/common_dialogs/color_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
+#include "ui/graphs/o_font.h"
 #include "ui/pictures/o_palette.h"
 
 namespace {
@@ -183,6 +188,126 @@ TEST(GraphWindow, APaletteIsSelectedIntoBothDrawingTargets) {
   EXPECT_EQ(GetCurrentObject(*made->GetMemoryDC(), OBJ_PAL),
             reinterpret_cast<HGDIOBJ>(palette.GetHandle()));
   made->Destroy();
+  graph->Destroy();
+}
+
+}  // namespace
+namespace {
+
+struct ScrollRanges {
+  int x, y;
+  bool operator==(const ScrollRanges&) const = default;
+};
+
+ScrollRanges RangesOf(const TGraphWindow& graph) {
+  int low = 0;
+  ScrollRanges r{0, 0};
+  GetScrollRange(graph.GetHandle(), SB_HORZ, &low, &r.x);
+  GetScrollRange(graph.GetHandle(), SB_VERT, &low, &r.y);
+  return r;
+}
+
+// In scroll mode the size asked for is the client area inside the scroll
+// bars. A picture that fits shows without bars and the window keeps the
+// room they would take. A picture too large in one direction only gets one
+// bar: the room kept for the other one shows the rest of the picture, and
+// it is never scrolled past its edge.
+TEST(GraphWindow, ScrollModeKeepsTheRequestedAreaInsideTheScrollBars) {
+  const int bar = GetSystemMetrics(SM_CXVSCROLL), hbar = GetSystemMetrics(SM_CYHSCROLL);
+  auto graph = MakeGraph(0, 200, 150);
+  ASSERT_TRUE(graph->IsScrollMode());
+  EXPECT_EQ(graph->GetClientSize(), TSize(200 + bar, 150 + hbar));
+  EXPECT_EQ(graph->GetBitmapSize(), graph->GetClientSize());
+  EXPECT_EQ(RangesOf(*graph), (ScrollRanges{0, 0}));
+  EXPECT_EQ(graph->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+
+  const struct {
+    const char* what;
+    TSize bitmap;
+    TSize client;
+    ScrollRanges ranges;
+  } cases[] = {
+      {"larger both ways", TSize(400, 300), TSize(200, 150), {200, 150}},
+      {"wider only", TSize(400, 150), TSize(200 + bar, 150), {400 - 200 - bar, 0}},
+      {"higher only", TSize(200, 300), TSize(200, 150 + hbar), {0, 300 - 150 - hbar}},
+      {"wider, and higher by less than the bar", TSize(400, 160), TSize(200, 150), {200, 10}},
+      {"over by less than the bars: none", TSize(210, 160), TSize(210, 160), {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    graph->SetBitmapSize(c.bitmap.cx, c.bitmap.cy);
+    EXPECT_EQ(graph->GetBitmapSize(), c.bitmap);
+    EXPECT_EQ(graph->GetClientSize(), c.client);
+    EXPECT_EQ(RangesOf(*graph), c.ranges);
+  }
+}
+
+TEST(GraphWindow, AnOuterSizeInScrollModeIsKept) {
+  auto graph = MakeGraph(kGraphOuterSize, 200, 150);
+  EXPECT_EQ(graph->GetWindowRect().Size(), TSize(200, 150));
+  EXPECT_EQ(graph->GetBitmapSize(), graph->GetClientSize());
+  EXPECT_EQ(RangesOf(*graph), (ScrollRanges{0, 0}));
+}
+
+// A framed curve on a bitmap larger than the window, scrolled to its far
+// corner, and one only wider than the window, scrolled to its bottom.
+TEST(GraphWindow, GalleryScrolledGraph) {
+  const struct {
+    const char* file;
+    TSize bitmap;
+  } cases[] = {{"gallery_scrolled_graph.png", TSize(400, 300)},
+               {"gallery_scrolled_wide_graph.png", TSize(400, 150)}};
+  for (const auto& c : cases) {
+    auto graph = MakeGraph(0, 200, 150);
+    graph->SetBitmapSize(c.bitmap.cx, c.bitmap.cy);
+    graph->SetViewport(10, 10, -10, -10, 1, 1);
+    graph->SetWorldWindow(0.0, 1.0, -1.0, 1.0);
+    graph->SetPen(PS_SOLID, 2, kRed);
+    graph->LineTo(0.0, 0.0, 0);
+    for (int i = 1; i <= 100; ++i) graph->LineTo(i / 100.0, std::sin(i / 8.0), 1);
+    graph->ScrollTo(c.bitmap.cx, c.bitmap.cy);
+    graph->CopyBitmapToWindow();
+    RunUntilIdle();
+    std::string error;
+    ASSERT_TRUE(SaveWindowPng(graph->GetHandle(), c.file, &error)) << error;
+  }
+}
+
+// A new bitmap comes with a new memory DC: what the graph chose to draw
+// with is selected into it again.
+TEST(GraphWindow, AResizedBitmapDrawsWithTheGraphsPenFontPaletteAndMode) {
+  TOPalette palette;
+  auto graph = std::make_unique<TGraph>(nullptr, 10, 10, 120, 80, kGraphStretch | WS_POPUP,
+                                        kWhite, &palette);
+  ASSERT_TRUE(graph->Create());
+  constexpr COLORREF kBlue = RGB(0, 0, 255);
+  graph->SetPen(PS_SOLID, 3, kRed);
+  TOFont font("Arial", 24);
+  graph->SelectFont(font);
+  graph->SetTextColor(kBlue);
+  graph->SetROP2(R2_XORPEN);
+  graph->SetBitmapSize(200, 150);
+
+  TDC& memory = *graph->GetMemoryDC();
+  EXPECT_EQ(GetCurrentObject(memory, OBJ_PAL), reinterpret_cast<HGDIOBJ>(palette.GetHandle()));
+  EXPECT_EQ(GetCurrentObject(memory, OBJ_FONT), reinterpret_cast<HGDIOBJ>(static_cast<HFONT>(*font.GetHandle())));
+  EXPECT_EQ(memory.GetTextColor(), kBlue);
+  EXPECT_EQ(memory.GetROP2(), R2_XORPEN);
+
+  graph->SetROP2(R2_COPYPEN);
+  graph->SetViewport(0, 0, 0, 0);
+  graph->LineToLocal(10, 50, 0);
+  graph->LineToLocal(190, 50, 1);
+  graph->ResetClip();
+  for (TDC* dc : {&memory, static_cast<TDC*>(graph->GetWindowDC())}) {
+    EXPECT_EQ(dc->GetPixel(60, 50), kRed);
+    EXPECT_EQ(dc->GetPixel(60, 51), kRed);  // three pixels wide
+  }
+  graph->TextOut(10, 10, "Hg", TA_LEFT | TA_TOP);
+  int blue = 0;
+  for (int y = 10; y < 40; ++y)
+    for (int x = 10; x < 50; ++x) blue += memory.GetPixel(x, y) == kBlue;
+  EXPECT_GT(blue, 20);
   graph->Destroy();
 }
 

@@ -49,10 +49,10 @@ TEST(Dib, StridesRowsAndPixelLayouts) {
   dib.SetPixel(9, 9, RGB(1, 1, 1));  // outside: nothing
   EXPECT_EQ(dib.GetPixelColor(9, 9).red, 0);
 
-  TODib four(8, 2, 4);
+  TODib four(8, 2, 16, DIB_RGB_COLORS);
   four.SetPixel(3, 1, 0x12);
   EXPECT_EQ(four.GetPixelIndex(3, 1), 2);
-  TODib one(10, 2, 1);
+  TODib one(10, 2, 2, DIB_RGB_COLORS);
   one.SetPixelIndex(9, 0, 1);
   EXPECT_EQ(one.GetPixelIndex(9, 0), 1);
   EXPECT_EQ(one.GetPixelIndex(8, 0), 0);
@@ -152,15 +152,15 @@ TEST(Dib, PaletteIndexPicturesShowTheRealisedPalette) {
   EXPECT_EQ(copy.GetPixelIndex(19, 9), 199);
 }
 
-TEST(Dib, AGreyPictureTurnedToPaletteIndicesShowsThePalette) {
+TEST(Dib, AnRgbPictureTurnedToPaletteIndicesShowsThePalette) {
   TOPalette palette;
-  TODib dib(20, 10, 8);
+  TODib dib(20, 10, 256, DIB_RGB_COLORS);
   EXPECT_EQ(dib.Usage(), DIB_RGB_COLORS);
   PaintIndices(dib);
   PaletteCanvas canvas(palette, 20, 10);
   TDC dc(canvas.dc);
   dib.SetDIBitsToDevice(dc, 0, 0);
-  EXPECT_EQ(GetPixel(canvas.dc, 10, 5), RGB(105, 105, 105));  // the grey ramp
+  EXPECT_EQ(GetPixel(canvas.dc, 10, 5), RGB(0, 0, 0));  // a blank RGB table is black
   dib.UsePaletteIndices();
   EXPECT_EQ(dib.Usage(), DIB_PAL_COLORS);
   dib.SetDIBitsToDevice(dc, 0, 0);

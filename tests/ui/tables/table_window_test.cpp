@@ -1,253 +1,146 @@
-// Tables headless: transfers between program arrays and cells, in-cell
-// editing and navigation, row commands, layout.
+// The table frame: title bars and body kept aligned through layout, size
+// and scrolling, and the title lists following the structure.
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 
-#include "platform/controls/edit.h"
-#include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
-#include "platform/win/win.h"
-#include "ui/tables/cell_edit.h"
-#include "ui/tables/cell_values.h"
-#include "ui/tables/direct_table.h"
-#include "ui/tables/table_body.h"
+#include "tests/ui/tables/table_host.h"
 #include "ui/tables/table_header.h"
 
 namespace {
 
-// A plain top-level window to hold the tables.
-class Host : public TWindow {
- public:
-  Host() : TWindow(nullptr, "Tables") {
-    Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-    Attr.X = 0, Attr.Y = 0, Attr.W = 520, Attr.H = 360;
-  }
-};
+constexpr int kPlaceholderId = 102;
 
-TFont* CellFont() { return new TFont("Arial", -13, 0, 0, 0, FW_NORMAL, 0x22); }
-
-class LightSourceTable : public ::testing::Test {
+class TableLayout : public ::testing::Test {
  protected:
   void SetUp() override {
-    host = std::make_unique<Host>();
+    host = std::make_unique<TableHost>();
     ASSERT_TRUE(host->Create());
-    for (int i = 0; i < kRows; ++i) {
-      numbers[i] = i + 1;
-      z[i] = 10.0 * i;
-      bright[i] = i % 2 ? 0.0 : 1.5;
-    }
-    table = new TWinDirectTable(host.get(), 3, kRows, kPerColumnTable, CellFont());
-    table->Attr.X = 4, table->Attr.Y = 4, table->Attr.W = 400, table->Attr.H = 250;
-    ASSERT_TRUE(table->Create());
-    table->Body()->SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
-    table->SetHighlightColors(RGB(0, 0, 0), RGB(255, 255, 0));
-    table->AddColumn(kTitleRecord, "N", numbers, kRows, kElementInt, "%4d", 0);
-    table->AddColumn(0, " Z ", z, kRows, kElementDouble, "%8g", 0);
-    table->AddColumn(1, " Bright ", bright, kRows, kElementDouble, "%8g", 0);
-    table->AddColumn(2, " Name ", names, kRows, kElementString, "%-10s", 0);
-    table->SetShowZeros(0);
-    table->LayoutTable(0, 0);
-    table->TransferToTable();
-    PumpAll();
   }
   void TearDown() override { host->Destroy(); }
-  static void PumpAll() {
-    MSG m;
-    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessage(&m);
-    }
+  // A table over a dialog control of 300 x 200 pixels.
+  RecordingTable* OverControl(int columns, int rows) {
+    CreateWindowEx(0, "Static", "", WS_CHILD, 10, 10, 300, 200, host->GetHandle(),
+                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kPlaceholderId)), nullptr, nullptr);
+    auto* table = new RecordingTable(host.get(), kPlaceholderId, columns, rows, NewCellFont());
+    EXPECT_TRUE(table->Create());
+    return table;
   }
-  std::string Cell(int c, int r) { return table->Body()->Cells->GetCell(c, r).text; }
-  HWND Editor() { return table->Body()->Editor->GetHandle(); }
-  void Key(int vk) { SendMessage(Editor(), WM_KEYDOWN, static_cast<WPARAM>(vk), 0); }
-  void Type(const char* text) {
-    for (const char* p = text; *p; ++p) SendMessage(Editor(), WM_CHAR, static_cast<WPARAM>(*p), 0);
+  // A child's rectangle in its table's client coordinates.
+  static TRect Place(TTableWindow& table, TWindow& child) {
+    TRect r = child.GetWindowRect();
+    TPoint topLeft = r.TopLeft();
+    table.ScreenToClient(topLeft);
+    return TRect(topLeft, TSize(r.Width(), r.Height()));
   }
 
-  static constexpr int kRows = 6;
-  int numbers[kRows];
-  double z[kRows];
-  double bright[kRows];
-  STRING names[kRows];
-  std::unique_ptr<Host> host;
-  TWinDirectTable* table = nullptr;
+  std::unique_ptr<TableHost> host;
 };
 
-TEST_F(LightSourceTable, ValuesBecomeStrippedCellTextsAndTitles) {
-  EXPECT_EQ(Cell(0, 2), "20");
-  EXPECT_EQ(Cell(1, 0), "1.5");
-  EXPECT_EQ(Cell(1, 1), "");  // zeros not shown
-  EXPECT_EQ(table->RowHeader()->Titles->GetItem(3).text, "4");
-  EXPECT_EQ(table->ColumnHeader()->Titles->GetItem(1).text, " Bright ");
-  EXPECT_GT(table->HeaderHeight(), 0);
-  // "%4d" at the width of the 8-point title font: 11 pixels high, 0.64 of it wide.
-  EXPECT_EQ(table->RowTitleWidth(), 4 * 7);
+TEST_F(TableLayout, TitleSizesMoveTheOtherRegions) {
+  RecordingTable& table = *OverControl(3, 4);
+  const TRect client = table.GetClientRect();
+  EXPECT_EQ(Place(table, *table.Body()), client) << "without titles the body fills the table";
+  table.SetHeaderHeight(20);
+  table.SetRowTitleWidth(30);
+  RunUntilIdle();
+  EXPECT_EQ(table.ColumnHeader()->Size, 20);
+  EXPECT_EQ(table.RowHeader()->Size, 30);
+  EXPECT_EQ(Place(table, *table.ColumnHeader()).top, 0);
+  EXPECT_EQ(Place(table, *table.ColumnHeader()).Height(), 20);
+  EXPECT_EQ(Place(table, *table.ColumnHeader()).left, 30);
+  EXPECT_EQ(Place(table, *table.RowHeader()).top, 20);
+  EXPECT_EQ(Place(table, *table.RowHeader()).Width(), 30);
+  EXPECT_EQ(Place(table, *table.Body()), TRect(30, 20, client.right, client.bottom));
+
+  const TRect before = Place(table, *table.Body());
+  table.SetHeaderHeight(20);
+  EXPECT_EQ(Place(table, *table.Body()), before) << "the same height moves nothing";
+  TRect bodyRect;
+  EXPECT_EQ(table.GetBodyRect(bodyRect), table.Body()->GetClientRect());
 }
 
-TEST_F(LightSourceTable, EditedCellsAreCommittedOnMoveAndReadBack) {
-  table->Body()->SetActiveCell(0, 1);
-  SetFocus(Editor());
-  SendMessage(Editor(), EM_SETSEL, 0, -1);
-  Type("12.5abc");
-  Key(VK_DOWN);
-  EXPECT_EQ(Cell(0, 1), "12.5abc");
-  EXPECT_EQ(table->Body()->ActiveRow, 2);
-  EXPECT_TRUE(table->Body()->Cells->TestFlags(0, 1, kCellChanged));
-  EXPECT_EQ(table->Body()->Edited, 1);
-  z[1] = -1.0;  // the arrays change only in the transfer
-  EXPECT_EQ(z[1], -1.0);
-  table->TransferFromTable();
-  EXPECT_DOUBLE_EQ(z[1], 12.5);
-  EXPECT_EQ(numbers[1], 2);  // titles are never read back
+TEST_F(TableLayout, ATableOverAControlKeepsItsSizeAndStretchesItsBody) {
+  RecordingTable& table = *OverControl(2, 2);  // 100 x 60 of cells in 300 x 200
+  EXPECT_EQ(table.GetWindowRect().Width(), 300);
+  EXPECT_EQ(Place(table, *table.Body()).Width(), table.GetClientRect().Width());
+  EXPECT_TRUE(GetWindowLong(table.GetHandle(), GWL_STYLE) & WS_BORDER);
+  EXPECT_TRUE(GetWindowLong(table.GetHandle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
 }
 
-TEST_F(LightSourceTable, NavigationKeysMoveTheActiveCellInsideTheGrid) {
-  TWinTableEdit& body = *table->Body();
-  body.SetActiveCell(1, 1);
-  SetFocus(Editor());
-  const struct {
-    int key;
-    int column, row;
-  } cases[] = {
-      {VK_TAB, 2, 1}, {VK_TAB, 2, 1},  // no wrap at the last column
-      {VK_UP, 2, 0},  {VK_UP, 2, 0},   // the first row stays
-      {VK_DOWN, 2, 1},
-  };
-  for (const auto& c : cases) {
-    Key(c.key);
-    EXPECT_EQ(body.ActiveColumn, c.column) << c.key;
-    EXPECT_EQ(body.ActiveRow, c.row) << c.key;
-  }
-  body.SetActiveCell(32767, 32767);  // clamped: the last cell
-  EXPECT_EQ(body.ActiveColumn, 2);
-  EXPECT_EQ(body.ActiveRow, kRows - 1);
-  body.SetActiveCell(-4, 0);
-  EXPECT_EQ(body.ActiveColumn, 0);
-}
-
-TEST_F(LightSourceTable, ReadOnlyCellsRefuseTyping) {
-  TWinTableEdit& body = *table->Body();
-  body.SetRowReadOnly(3, true);
-  body.SetActiveCell(0, 3);
-  SetFocus(Editor());
-  Type("99");
-  Key(VK_DOWN);
-  EXPECT_EQ(Cell(0, 3), "30");
-  EXPECT_FALSE(body.Cells->TestFlags(0, 3, kCellChanged));
-}
-
-TEST_F(LightSourceTable, RowCommandsWorkWithinTheCapacity) {
-  TWinTableEdit& body = *table->Body();
-  body.SetActiveCell(0, 1);
-  table->CmInsert();  // used rows already at the arrays' 6 elements
-  EXPECT_EQ(body.Rows(), kRows);
-  table->CmCut();
-  EXPECT_EQ(body.Rows(), kRows - 1);
-  EXPECT_EQ(Cell(0, 1), "20");  // the rows below moved up
-  EXPECT_FALSE(table->ClipboardEmpty());
-  body.SetActiveCell(0, 3);
-  table->CmPaste();
-  EXPECT_EQ(Cell(0, 3), "10");
-  EXPECT_EQ(Cell(1, 3), "");
-  table->CmAdd();
-  EXPECT_EQ(body.Rows(), kRows);
-  table->TransferFromTable();
-  EXPECT_DOUBLE_EQ(z[0], 0.0);
-  EXPECT_DOUBLE_EQ(z[1], 20.0);
-  EXPECT_DOUBLE_EQ(z[5], 0.0);  // the added row reads back as zero
-}
-
-TEST_F(LightSourceTable, MarkedRowsTakeTheHighlightColours) {
-  table->MarkRow(2);
-  COLORREF text = 1, background = 2;
-  table->GetCellColors(0, 2, "", text, background);
-  EXPECT_EQ(background, RGB(255, 255, 0));
-  text = 1, background = 2;
-  table->GetCellColors(0, 3, "", text, background);
-  EXPECT_EQ(background, 2u);
-  table->MarkRow(-1);
-  EXPECT_EQ(table->IsRowMarked(2), 0);
-}
-
-TEST_F(LightSourceTable, SwitchedOffCellsAreNeitherFilledNorRead) {
-  table->SetCellTransfer(z, 2, 0);
-  table->Body()->Cells->GetCell(0, 2).text = "777";
-  table->TransferFromTable();
-  EXPECT_DOUBLE_EQ(z[2], 20.0);
-}
-
-TEST_F(LightSourceTable, GalleryTable) {
-  table->MarkRow(4);
-  for (int i = 0; i < kRows; ++i) names[i] = i % 3 ? "BK7" : "F2";
-  table->TransferToTable();
-  // Laid out after it was made: given room again, it shrinks to its columns.
-  table->SetWindowSize(480, 300);
-  table->Body()->SetActiveCell(1, 2);
-  PumpAll();
-  HDC dc = GetWindowDC(host->GetHandle());
-  std::string error;
-  EXPECT_TRUE(WriteDcPng(dc, "gallery_table.png", &error)) << error;
-  ReleaseDC(host->GetHandle(), dc);
-}
-
-TEST(TableStructure, TitlesFollowTheBodyAndOutOfRangeInsertsFail) {
-  Host host;
-  ASSERT_TRUE(host.Create());
-  auto* table = new TTableWindow(&host, 2, 3, CellFont());
-  table->Attr.W = 300, table->Attr.H = 200;
+TEST_F(TableLayout, AFreeStandingTableShrinksToItsContent) {
+  auto* table = new RecordingTable(host.get(), 2, 2, NewCellFont());
+  table->Attr.X = 0, table->Attr.Y = 0, table->Attr.W = 300, table->Attr.H = 200;
   ASSERT_TRUE(table->Create());
-  EXPECT_EQ(table->InsertRow(3, "x"), 0);
-  EXPECT_EQ(table->Body()->Rows(), 3);
-  EXPECT_EQ(table->AppendRow("Last"), 1);
-  EXPECT_EQ(table->RowHeader()->Titles->Count(), 4);
-  EXPECT_EQ(table->RowHeader()->Titles->GetItem(3).text, "Last");
-  EXPECT_EQ(table->InsertColumn(0, "First"), 1);
-  EXPECT_EQ(table->ColumnHeader()->Titles->GetItem(0).text, "First");
-  EXPECT_EQ(table->Body()->TotalWidth, 3 * 50);
-  EXPECT_EQ(table->DeleteColumn(5), 0);
-  host.Destroy();
+  table->SetHeaderHeight(20);
+  table->SetRowTitleWidth(30);
+  table->MoveWindow(0, 0, 400, 300, true);
+  RunUntilIdle();
+  EXPECT_EQ(table->GetClientRect().Width(), 30 + 2 * 50);
+  EXPECT_EQ(table->GetClientRect().Height(), 20 + 2 * 30);
+
+  // Minimising changes nothing, nor does coming back to the same size.
+  const TRect body = Place(*table, *table->Body());
+  SendMessage(table->GetHandle(), WM_SIZE, SIZE_MINIMIZED, 0);
+  EXPECT_EQ(Place(*table, *table->Body()), body);
 }
 
-TEST(TableStructure, ColumnsAlmostFillingTheWindowAreWidenedToFit) {
-  Host host;
-  ASSERT_TRUE(host.Create());
-  auto* table = new TTableWindow(&host, 3, 2, CellFont());
-  ASSERT_TRUE(table->Create());
-  TWinTableEdit& body = *table->Body();
-  const int client = body.GetClientRect().Width();
-  body.SetColumnWidths(50);
-  body.SetColumnWidth(0, client - 100 - 5);  // 5 pixels short
-  body.RefreshCells();
-  EXPECT_EQ(body.TotalWidth, client);
-  // The shortfall is shared out from the first column: 5/3, 4/2, 2/1.
-  EXPECT_EQ(static_cast<int>(body.ColumnWidths[1]), 52);
-  body.SetColumnWidth(0, static_cast<int>(body.ColumnWidths[0]) - 8);
-  const int total = body.TotalWidth;
-  body.RefreshCells();
-  EXPECT_EQ(body.TotalWidth, total);  // 8 short: kept
-  host.Destroy();
+TEST_F(TableLayout, TheTitlesMoveWithTheCells) {
+  RecordingTable& table = *OverControl(10, 20);  // 500 x 600 of cells
+  table.SetHeaderHeight(20);
+  table.SetRowTitleWidth(30);
+  table.Refresh();
+  table.Body()->Scroller->ScrollTo(50, 0);  // one column
+  EXPECT_EQ(table.ColumnHeader()->ScrollOffset, -50);
+  EXPECT_EQ(table.RowHeader()->ScrollOffset, 0);
+  table.Body()->Scroller->ScrollTo(50, 30);
+  EXPECT_EQ(table.RowHeader()->ScrollOffset, -30);
+  ASSERT_EQ(table.syncs.size(), 2u);
+  EXPECT_EQ(table.syncs[1], TPoint(50, 30));
 }
 
-TEST(TableStructure, HitTestAndCellsOutOfViewScrollOntoTheNearerEdge) {
-  Host host;
-  ASSERT_TRUE(host.Create());
-  auto* table = new TTableWindow(&host, 4, 40, CellFont());
-  table->Attr.W = 240, table->Attr.H = 200;
-  ASSERT_TRUE(table->Create());
-  TWinTableEdit& body = *table->Body();
-  body.RefreshCells();
-  EXPECT_EQ(body.HitTest(TPoint(50, 30)), TPoint(1, 1));  // a boundary belongs to the next cell
-  EXPECT_EQ(body.HitTest(TPoint(5000, 5000)), TPoint(3, 39));
-  body.SetActiveCell(0, 30);
-  const TRect cell = TRect(body.CellOrigin(0, 30) - body.ScrollPosition(), body.CellSize(0, 30));
-  EXPECT_EQ(cell.bottom, body.GetClientRect().bottom);
-  EXPECT_EQ(table->RowHeader()->ScrollOffset, -body.ScrollPosition().y);
-  body.SetActiveCell(0, 2);
-  EXPECT_EQ(body.CellOrigin(0, 2).y - body.ScrollPosition().y, 0);
-  host.Destroy();
+// Where the frame lines of the title cells fall along a bar.
+std::vector<int> FrameLines(TTableHeader& header, int y, int width) {
+  std::vector<int> lines;
+  HDC dc = GetDC(header.GetHandle());
+  for (int x = 0; x < width; ++x)
+    if (GetPixel(dc, x, y) == header.FrameColor) lines.push_back(x);
+  ReleaseDC(header.GetHandle(), dc);
+  return lines;
+}
+
+TEST_F(TableLayout, TitleCellsFollowTheScrollOffset) {
+  RecordingTable& table = *OverControl(4, 2);
+  table.SetHeaderHeight(20);
+  RunUntilIdle();
+  TTableHeader& header = *table.ColumnHeader();
+  EXPECT_EQ(FrameLines(header, 10, 160), (std::vector<int>{0, 50, 100, 150}));
+  header.ScrollOffset = -30;
+  header.Invalidate(false);
+  RunUntilIdle();
+  EXPECT_EQ(FrameLines(header, 10, 160), (std::vector<int>{20, 70, 120}));
+}
+
+TEST_F(TableLayout, TitleListsFollowTheStructureAndOutOfRangeIndicesFail) {
+  RecordingTable& table = *OverControl(2, 3);
+  EXPECT_EQ(table.InsertRow(3, "x"), 0);
+  EXPECT_EQ(table.Body()->Rows(), 3);
+  EXPECT_EQ(table.RowHeader()->Titles->Count(), 3);
+  EXPECT_EQ(table.AppendRow("Last"), 1);
+  EXPECT_EQ(table.RowHeader()->Titles->Count(), 4);
+  EXPECT_EQ(table.RowHeader()->Titles->GetItem(3).text, "Last");
+  EXPECT_EQ(table.InsertColumn(0, "First"), 1);
+  EXPECT_EQ(table.ColumnHeader()->Titles->GetItem(0).text, "First");
+  EXPECT_EQ(table.Body()->TotalWidth, 3 * 50);
+  EXPECT_EQ(table.DeleteColumn(5), 0);
+  EXPECT_EQ(table.ColumnHeader()->Titles->Count(), 3);
+  table.Body()->Cells->GetCell(1, 1).text = "copied";
+  EXPECT_EQ(table.InsertRowCopy(0, 1, "Copy"), 1);
+  EXPECT_EQ(table.Body()->Cells->GetCell(1, 0).text, "copied");
+  EXPECT_EQ(table.RowHeader()->Titles->GetItem(0).text, "Copy");
+  EXPECT_EQ(table.DeleteRow(0), 1);
+  EXPECT_EQ(table.RowHeader()->Titles->GetItem(0).text, "");
 }
 
 }  // namespace
