@@ -251,7 +251,9 @@ TEST(DirectPrint, PicturesAreCentredOnTheirAnchorsInTheirPrintedSize) {
     EXPECT_GT(DarkInRows(page, px(top) + 2, px(top) + 3, l, r), 0) << left;
   };
   // Alignment 6 centres across the anchor; the top stays on it.
-  const double w = pixelMm(200), h = pixelMm(100), cx = pixelMm(300);
+  const TSize natural = black->GetBitmapSize();
+  ASSERT_EQ(white->GetBitmapSize(), natural);
+  const double w = pixelMm(natural.cx), h = pixelMm(natural.cy), cx = pixelMm(300);
   boxAt(cx - w / 2, cx + w / 2, pixelMm(200), h);
   // The white one shows only its frame.
   const int frameTop = px(pixelMm(500)), middle = px(pixelMm(500) + h / 2);
