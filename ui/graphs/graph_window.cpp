@@ -7,6 +7,7 @@
 #include "platform/framework/application.h"
 #include "platform/framework/control.h"
 #include "platform/framework/dialog.h"
+#include "platform/framework/scroller.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
@@ -94,6 +95,8 @@ TGraphWindow::TGraphWindow(TWindow* parent, int x, int y, int width, int height,
   initialX_ = x;
   initialY_ = y;
   SplitStyle(style);
+  // Scrolled a pixel at a time; the ranges follow the bitmap.
+  if (scrollMode_) Scroller = new TScroller(this, 1, 1, 0, 0);
 }
 
 TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, COLORREF background, DWORD style,
@@ -150,7 +153,16 @@ void TGraphWindow::GetWindowClass(WNDCLASS& wc) {
   wc.style = CS_OWNDC;
 }
 
-void TGraphWindow::Paint(TDC&, bool, TRect&) { Redraw(); }
+void TGraphWindow::Paint(TDC&, bool, TRect&) {
+  FollowScroller();
+  Redraw();
+}
+
+void TGraphWindow::FollowScroller() {
+  if (!Scroller) return;
+  scrollX_ = static_cast<int>(Scroller->XPos);
+  scrollY_ = static_cast<int>(Scroller->YPos);
+}
 
 void TGraphWindow::SetupWindow() {
   TWindow::SetupWindow();
@@ -186,9 +198,12 @@ void TGraphWindow::SetupWindow() {
     if (x < 1) x = 0;
     if (y < 1) y = 0;
   }
-  if (GetWindowsVersion() >= kScrollBarsOutside) {
-    if (GetStyle() & WS_VSCROLL) width += GetSystemMetrics(SM_CXVSCROLL);
-    if (GetStyle() & WS_HSCROLL) height += GetSystemMetrics(SM_CYHSCROLL);
+  // A client size asked for lies inside the scroll bars of the style asked
+  // for; the live style may have lost them already, as the scroller hides
+  // bars without a range as soon as the window gets a size.
+  if (GetWindowsVersion() >= kScrollBarsOutside && (graphFlags_ & kGraphClientSize)) {
+    if (Attr.Style & WS_VSCROLL) width += GetSystemMetrics(SM_CXVSCROLL);
+    if (Attr.Style & WS_HSCROLL) height += GetSystemMetrics(SM_CYHSCROLL);
   }
   if (x == CW_USEDEFAULT) x = outer.left;
   if (y == CW_USEDEFAULT) y = outer.top;
@@ -514,6 +529,10 @@ void TGraphWindow::ScrollTo(int x, int y) {
   if (!scrollMode_ || !GetHandle()) return;
   scrollX_ = x;
   scrollY_ = y;
+  if (Scroller) {
+    Scroller->XPos = x;
+    Scroller->YPos = y;
+  }
   ::SetScrollPos(GetHandle(), SB_HORZ, x, TRUE);
   ::SetScrollPos(GetHandle(), SB_VERT, y, TRUE);
   UpdateScrollRanges();
@@ -542,37 +561,27 @@ void TGraphWindow::UpdateScrollRanges() {
       if (rangeY == 0 && rangeX > 0 && !(shown & WS_HSCROLL)) rangeY = GetSystemMetrics(SM_CYHSCROLL);
     }
   }
-  ::SetScrollRange(GetHandle(), SB_HORZ, 0, rangeX, TRUE);
-  ::SetScrollRange(GetHandle(), SB_VERT, 0, rangeY, TRUE);
-  scrollX_ = std::min(scrollX_, rangeX);
-  scrollY_ = std::min(scrollY_, rangeY);
+  if (!Scroller) return;
+  // The scroller holds its position inside the new ranges.
+  Scroller->SetRange(rangeX, rangeY);
+  FollowScroller();
 }
 
-void TGraphWindow::ScrollBy(int bar, UINT code, UINT thumb) {
-  int low = 0, high = 0;
-  ::GetScrollRange(GetHandle(), bar, &low, &high);
-  const int page = bar == SB_HORZ ? clientWidth_ : clientHeight_;
-  int pos = bar == SB_HORZ ? scrollX_ : scrollY_;
-  switch (code) {
-    case SB_LINEUP: pos -= 1; break;
-    case SB_LINEDOWN: pos += 1; break;
-    case SB_PAGEUP: pos -= page; break;
-    case SB_PAGEDOWN: pos += page; break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: pos = static_cast<int>(thumb); break;
-    case SB_TOP: pos = low; break;
-    case SB_BOTTOM: pos = high; break;
-    default: return;
-  }
-  pos = std::clamp(pos, low, high);
-  (bar == SB_HORZ ? scrollX_ : scrollY_) = pos;
-  ::SetScrollPos(GetHandle(), bar, pos, TRUE);
+void TGraphWindow::EvHScroll(UINT code, UINT thumb, HWND control) {
+  TWindow::EvHScroll(code, thumb, control);
+  Scrolled();
+}
+
+void TGraphWindow::EvVScroll(UINT code, UINT thumb, HWND control) {
+  TWindow::EvVScroll(code, thumb, control);
+  Scrolled();
+}
+
+void TGraphWindow::Scrolled() {
+  FollowScroller();
   if (transparent_) CaptureBackground(1);
   CopyBitmapToWindow();
 }
-
-void TGraphWindow::EvHScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_HORZ, code, thumb); }
-void TGraphWindow::EvVScroll(UINT code, UINT thumb, HWND) { ScrollBy(SB_VERT, code, thumb); }
 
 bool TGraphWindow::EvEraseBkgnd(HDC dc) {
   if (transparent_) return true;

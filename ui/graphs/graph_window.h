@@ -157,7 +157,9 @@ class TGraphWindow : public TWindow {
 
  private:
   void SplitStyle(DWORD style);
-  void ScrollBy(int bar, UINT code, UINT thumb);
+  // The scroll offset is the scroller's position, in bitmap pixels.
+  void FollowScroller();
+  void Scrolled();
   void ReleaseDCs();
   // Whether captures cover the whole window: a stretched window without
   // caption or border shows no frame of its own.

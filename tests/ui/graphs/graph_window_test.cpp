@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,14 +206,50 @@ TEST(GraphWindow, EnlargingBeyondTheBitmapSnapsBack) {
   EXPECT_EQ(graph->GetClientSize(), TSize(120, 80));
 }
 
+// What the display shows at a client point.
+COLORREF ShownColor(const TGraphWindow& graph, int x, int y) {
+  TPoint client(0, 0);
+  graph.ClientToScreen(client);
+  const TRect frame = graph.GetWindowRect();
+  const Raster shown = CaptureWindow(graph.GetHandle());
+  const std::uint32_t p = shown.At(client.x - frame.left + x, client.y - frame.top + y);
+  return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+}
+
 TEST(GraphWindow, ScrollModeCopiesTheBitmapAtTheScrollOffset) {
   auto graph = MakeGraph(0, 200, 150);
   graph->SetBitmapSize(400, 300);
   EXPECT_EQ(graph->GetBitmapSize(), TSize(400, 300));
+  graph->SetViewport(0, 0, 0, 0);  // the whole new bitmap
+  graph->SetPen(PS_SOLID, 1, kRed);
+  graph->LineToLocal(250, 0, 0);
+  graph->LineToLocal(250, 300, 1);  // a red column of the bitmap
   graph->ScrollTo(50, 40);
   EXPECT_EQ(graph->GetScrollOffset(), TPoint(50, 40));
   graph->ScrollTo(5000, 5000);  // held inside the range
-  EXPECT_LE(graph->GetScrollOffset().x, 400 - graph->GetClientSize().cx);
+  EXPECT_EQ(graph->GetScrollOffset(), TPoint(400 - graph->GetClientSize().cx,
+                                             300 - graph->GetClientSize().cy));
+  graph->ScrollTo(0, 0);
+  ASSERT_EQ(graph->GetClientSize(), TSize(200, 150));
+
+  // The scroll bars move the picture under the window.
+  const HWND h = graph->GetHandle();
+  const struct {
+    UINT code;
+    int thumb;
+    int expectedX;
+  } steps[] = {{SB_LINEDOWN, 0, 1}, {SB_THUMBTRACK, 120, 120}, {SB_LINEUP, 0, 119},
+               {SB_PAGEDOWN, 0, 200}, {SB_PAGEUP, 0, 0}, {SB_THUMBPOSITION, 77, 77},
+               {SB_BOTTOM, 0, 200}, {SB_TOP, 0, 0}};
+  for (const auto& s : steps) {
+    SendMessage(h, WM_HSCROLL, MAKEWPARAM(s.code, s.thumb), 0);
+    EXPECT_EQ(graph->GetScrollOffset().x, s.expectedX) << s.code;
+    EXPECT_EQ(GetScrollPos(h, SB_HORZ), s.expectedX) << s.code;
+    const int column = 250 - s.expectedX;  // where the red column shows
+    if (column < 0 || column + 1 >= graph->GetClientSize().cx) continue;
+    EXPECT_EQ(ShownColor(*graph, column, 20), kRed) << s.code;
+    EXPECT_EQ(ShownColor(*graph, column + 1, 20), kWhite) << s.code;
+  }
 }
 
 TEST(GraphWindow, DuplicatesCopyThePictureAndCanBeDuplicatedAgain) {
@@ -288,12 +326,15 @@ struct ScrollRanges {
   bool operator==(const ScrollRanges&) const = default;
 };
 
+// How far each bar scrolls: its last position.
 ScrollRanges RangesOf(const TGraphWindow& graph) {
-  int low = 0;
-  ScrollRanges r{0, 0};
-  GetScrollRange(graph.GetHandle(), SB_HORZ, &low, &r.x);
-  GetScrollRange(graph.GetHandle(), SB_VERT, &low, &r.y);
-  return r;
+  auto last = [&](int bar) {
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE;
+    GetScrollInfo(graph.GetHandle(), bar, &info);
+    return std::max(info.nMax - info.nMin - std::max(static_cast<int>(info.nPage), 1) + 1, 0);
+  };
+  return ScrollRanges{last(SB_HORZ), last(SB_VERT)};
 }
 
 // In scroll mode the size asked for is the client area inside the scroll
