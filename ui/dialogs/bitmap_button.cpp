@@ -141,23 +141,22 @@ void TBtn::EvMouseMove(UINT modKeys, TPoint& point) {
     }
   }
   if (GetId() > 0 && GetId() != LastHinted()) {
-    Notify(WM_BTN_HOVERED);
     LastHinted() = GetId();
+    Notify(WM_BTN_HOVERED);
   }
 }
 
 void TBtn::Release(const TPoint& point) {
-  if (State != -1 && Tracking) {
-    if (Toggle) {
-      ReleaseCapture();
-    } else {
-      State = 0;
-      PaintBitmap();
-      ReleaseCapture();
-      if (InClickArea(point)) Notify(WM_BTN_RELEASED);
-    }
-  }
+  const bool tracking = State != -1 && Tracking;
   Tracking = 0;
+  if (!tracking) return;
+  if (!Toggle) {
+    State = 0;
+    PaintBitmap();
+  }
+  ReleaseCapture();
+  // Last: the dialog's answer may close it.
+  if (!Toggle && InClickArea(point)) Notify(WM_BTN_RELEASED);
 }
 
 void TBtn::EvLButtonUp(UINT, TPoint& point) {

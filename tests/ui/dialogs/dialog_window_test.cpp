@@ -542,6 +542,35 @@ TEST(Gauge, PercentagesAreTruncatedAndClampedWhileTheValueIsKept) {
   dialog.Destroy();
 }
 
+TEST(Gauge, EscapeTypedIntoTheDialogStopsTheInnerOfTwoComputations) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  TOGauge& gauge = *dialog.gauge;
+  SetFocus(GetDlgItem(dialog.GetHandle(), IDC_FIELD_A));
+  gauge.StartAbortPolling();
+  gauge.StartAbortPolling();  // a computation started inside another
+  EXPECT_EQ(gauge.SetValueAndCheck(10.0), 1);
+  PressKey(VK_ESCAPE);
+  EXPECT_EQ(gauge.SetValueAndCheck(20.0), 0);
+  EXPECT_EQ(gauge.SetValueAndCheck(30.0), 1);  // the outer one goes on
+  EXPECT_EQ(gauge.GetValue(), 30);
+  EXPECT_TRUE(IsWindow(dialog.GetHandle()));  // the key was the computation's, not a cancel
+  gauge.ResetUserAbort(0);
+  EXPECT_EQ(gauge.CheckUserAbort(), 0);
+  dialog.Destroy();
+}
+
+TEST(StaticText, OneFormattedNumberBecomesTheControlsText) {
+  TLensDialog dialog;
+  ASSERT_TRUE(dialog.Create());
+  TWindow label(dialog.GetDlgItem(IDC_LABEL_A), nullptr);
+  SetStaticTextF(&label, 2.5, "%5.2f mm");
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_LABEL_A), " 2.50 mm");
+  SetStaticTextF1(&label, 42, "%d rays");
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_LABEL_A), "42 rays");
+  dialog.Destroy();
+}
+
 TEST(Gallery, DialogWithBoundFieldsAndGauge) {
   TLensDialog dialog;
   ASSERT_TRUE(dialog.Create());
