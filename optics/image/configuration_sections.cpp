@@ -27,6 +27,7 @@
 #include "optics/system/system_file.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -83,8 +84,7 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
 // "[Config_<number>]" in any case, blanks and line end aside.
 bool IsConfigurationHeader(std::string line) {
   while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  CharLowerA(line.data());
   const std::string head = "[config_";
   if (line.size() < head.size() + 2 || line.compare(0, head.size(), head) != 0 ||
       line.back() != ']')

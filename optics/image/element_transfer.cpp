@@ -4,7 +4,6 @@
 // the target system turned along its chief ray.
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "optics/system/surface_placement.h"
 #include "optics/system/system_analyses.h"
 #include "platform/controls/message_box.h"
+#include "platform/win/character_sets.h"
 #include "platform/win/message_beep.h"
 
 namespace {
@@ -49,8 +49,7 @@ double RayAngle(const Mem<TIntersectionPoint>& points, int i) {
 }
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  CharLowerA(text.data());
   return text;
 }
 

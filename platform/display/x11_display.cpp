@@ -66,6 +66,43 @@ int ReportError(::Display* dpy, XErrorEvent* e) {
   return 0;
 }
 
+// Text of X programs has "\n" line ends, ours "\r\n"; X's STRING is
+// Latin-1, which lacks what the ANSI set keeps at 0x80 to 0x9F.
+std::string WithLineFeeds(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return out;
+}
+
+std::string WithCrLf(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+    out += text[i];
+  }
+  return out;
+}
+
+bool InLatin1Gap(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u >= 0x80 && u < 0xA0;
+}
+
+std::string ToX(const std::string& ansi, bool utf8) {
+  std::string text = WithLineFeeds(ansi);
+  if (utf8) return AnsiToUtf8(text);
+  std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
+  return text;
+}
+
+std::string FromX(const std::string& x, bool utf8) {
+  std::string text = x;
+  if (utf8) text = Utf8ToAnsi(x);
+  else std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
+  return WithCrLf(text);
+}
+
 int Width(const RECT& r) { return std::max<LONG>(1, r.right - r.left); }
 int Height(const RECT& r) { return std::max<LONG>(1, r.bottom - r.top); }
 
@@ -80,15 +117,28 @@ struct X11Display::Connection {
   GC gc = nullptr;
   bool shmAvailable = false;
   Window helper = 0;  // owns the selection, receives clipboard replies
-  Atom wmProtocols = 0, wmDelete = 0, motifHints = 0, netWmName = 0, utf8 = 0, clipboard = 0,
-       targets = 0, selectionProperty = 0, windowType = 0, typeDialog = 0, typeNormal = 0,
-       typePopup = 0;
+  Atom wmProtocols = 0, wmDelete = 0, motifHints = 0, netWmName = 0, netWmIconName = 0,
+       utf8 = 0, clipboard = 0, targets = 0, selectionProperty = 0, windowType = 0,
+       typeDialog = 0, typeNormal = 0, typePopup = 0;
   std::map<HWND, ShownWindow> windows;
   Cursor cursor = 0;
   bool cursorOwned = false;
   Cursor blank = 0;
   bool owning = false;                 // the clipboard is ours
   std::optional<std::string> offered;  // its text, in the program's set
+
+  // The title names the window and, minimised, its icon: Latin-1 for the
+  // window manager's older names, UTF-8 for the newer ones.
+  void ShowTitle(Window xid, const std::string& title) {
+    const std::string latin1 = ToX(title, false);
+    const std::string utf8Title = ToX(title, true);
+    XStoreName(dpy, xid, latin1.c_str());
+    XSetIconName(dpy, xid, latin1.c_str());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8Title.data());
+    for (const Atom name : {netWmName, netWmIconName})
+      XChangeProperty(dpy, xid, name, utf8, 8, PropModeReplace, bytes,
+                      static_cast<int>(utf8Title.size()));
+  }
 
   HWND WindowOf(Window xid) const {
     for (const auto& [hwnd, w] : windows)
@@ -185,6 +235,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* erro
   c->wmDelete = atom("WM_DELETE_WINDOW");
   c->motifHints = atom("_MOTIF_WM_HINTS");
   c->netWmName = atom("_NET_WM_NAME");
+  c->netWmIconName = atom("_NET_WM_ICON_NAME");
   c->utf8 = atom("UTF8_STRING");
   c->clipboard = atom("CLIPBOARD");
   c->targets = atom("TARGETS");
@@ -269,11 +320,7 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
     auto owner = c.windows.find(state.owner);
     if (owner != c.windows.end()) XSetTransientForHint(c.dpy, w.xid, owner->second.xid);
   }
-  if (state.title != w.state.title) {
-    XStoreName(c.dpy, w.xid, state.title.c_str());
-    XChangeProperty(c.dpy, w.xid, c.netWmName, c.utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(state.title.data()), static_cast<int>(state.title.size()));
-  }
+  if (state.title != w.state.title) c.ShowTitle(w.xid, state.title);
   const bool resized = Width(state.rect) != Width(w.state.rect) || Height(state.rect) != Height(w.state.rect);
   if (resized || state.rect.left != w.state.rect.left || state.rect.top != w.state.rect.top) {
     XMoveResizeWindow(c.dpy, w.xid, state.rect.left, state.rect.top, static_cast<unsigned>(Width(state.rect)),
@@ -396,43 +443,6 @@ void X11Display::WarpCursor(POINT screen) {
 }
 
 namespace {
-
-// Clipboard text of X programs has "\n" line ends, ours "\r\n"; X's STRING
-// is Latin-1, which lacks what the ANSI set keeps at 0x80 to 0x9F.
-std::string WithLineFeeds(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
-  return out;
-}
-
-std::string WithCrLf(const std::string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
-  }
-  return out;
-}
-
-bool InLatin1Gap(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 0x80 && u < 0xA0;
-}
-
-std::string ToX(const std::string& ansi, bool utf8) {
-  std::string text = WithLineFeeds(ansi);
-  if (utf8) return AnsiToUtf8(text);
-  std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
-  return text;
-}
-
-std::string FromX(const std::string& x, bool utf8) {
-  std::string text = x;
-  if (utf8) text = Utf8ToAnsi(x);
-  else std::replace_if(text.begin(), text.end(), InLatin1Gap, '?');
-  return WithCrLf(text);
-}
 
 void AnswerSelectionRequest(X11Display::Connection& c, const XSelectionRequestEvent& r) {
   XSelectionEvent reply{};

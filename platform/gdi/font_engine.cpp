@@ -11,9 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
+#include <string_view>
 #include <tuple>
 
 #include "platform/gdi/font_alias.h"
+#include "platform/win/text_encoding.h"
 
 namespace gdi {
 namespace {
@@ -34,53 +37,20 @@ FT_Library Library() {
 
 int Round(double v) { return static_cast<int>(std::lround(v)); }
 
-// Windows-1252 for 0x80..0x9F; the rest of the bytes are Latin-1.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-bool DecodeUtf8(const unsigned char* s, int n, std::u32string& out) {
-  for (int i = 0; i < n;) {
-    unsigned c = s[i];
-    int extra;
-    if (c < 0x80) {
-      extra = 0;
-    } else if ((c >> 5) == 6) {
-      extra = 1;
-    } else if ((c >> 4) == 14) {
-      extra = 2;
-    } else if ((c >> 3) == 30) {
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (i + extra >= n + (extra == 0 ? 1 : 0)) return false;
-    char32_t cp = extra == 0 ? c : c & (0x3Fu >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) return false;
-      cp = cp << 6 | (s[i + k] & 0x3F);
-    }
-    if ((extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000)) {
-      return false;
-    }
-    out.push_back(cp);
-    i += extra + 1;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::u32string DecodeText(const char* text, int count) {
   std::u32string out;
   if (text == nullptr || count <= 0) return out;
-  const auto* s = reinterpret_cast<const unsigned char*>(text);
-  if (DecodeUtf8(s, count, out)) return out;
-  out.clear();
-  for (int i = 0; i < count; ++i) {
-    unsigned c = s[i];
-    out.push_back(c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c);
+  const std::string_view bytes(text, static_cast<std::size_t>(count));
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::optional<char32_t> c = NextUtf8(bytes, at);
+    if (!c) {
+      out.clear();
+      for (char b : bytes) out.push_back(UnicodeOfAnsi(static_cast<unsigned char>(b)));
+      return out;
+    }
+    out.push_back(*c);
   }
   return out;
 }

@@ -1,6 +1,9 @@
 #include "platform/win/character_sets.h"
 
 #include <array>
+#include <optional>
+
+#include "platform/win/text_encoding.h"
 
 namespace {
 
@@ -52,22 +55,11 @@ constexpr Table128 kAnsiUpper = {{
     0xD0, 0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xF7, 0xD8, 0xD9, 0xDA, 0xDB, 0xDC, 0xDD, 0xDE, 0x9F,  // 0xF0
 }};
 
-// What the bytes 0x80 to 0x9F of the ANSI set show; the rest of its upper
-// half is the same code in Unicode. The five bytes the set leaves free keep
-// their own codes.
-constexpr std::array<char16_t, 32> kAnsiC1 = {{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 0x88
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
-}};
-
-char32_t UnicodeOfAnsi(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kAnsiC1[c - 0x80] : c; }
-
 char AnsiOfUnicode(char32_t u) {
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<char>(u);
-  for (std::size_t i = 0; i < kAnsiC1.size(); ++i)
-    if (kAnsiC1[i] == u) return static_cast<char>(0x80 + i);
+  const auto& c1 = text_encoding::kAnsiC1;
+  for (std::size_t i = 0; i < c1.size(); ++i)
+    if (c1[i] == u) return static_cast<char>(0x80 + i);
   return '?';
 }
 
@@ -82,25 +74,6 @@ void AppendUtf8(std::string& out, char32_t u) {
     out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (u & 0x3F));
   }
-}
-
-// The code point of the sequence at text[at], advancing at past it; an
-// invalid or overlong sequence gives "?" for its first byte alone.
-char32_t NextUtf8(std::string_view text, std::size_t& at) {
-  const auto lead = static_cast<unsigned char>(text[at++]);
-  if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 && lead < 0xF8 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-  if (extra < 0 || at + static_cast<std::size_t>(extra) > text.size()) return U'?';
-  char32_t u = lead & (0x3Fu >> extra);
-  for (int k = 0; k < extra; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) return U'?';
-    u = u << 6 | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-  if (u < kSmallest[extra]) return U'?';
-  at += static_cast<std::size_t>(extra);
-  return u;
 }
 
 char Lower(char c) {
@@ -147,6 +120,10 @@ std::string AnsiToUtf8(std::string_view ansi) {
 std::string Utf8ToAnsi(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t at = 0; at < utf8.size();) out += AnsiOfUnicode(NextUtf8(utf8, at));
+  for (std::size_t at = 0; at < utf8.size();) {
+    const std::optional<char32_t> u = NextUtf8(utf8, at);
+    if (!u) ++at;
+    out += u ? AnsiOfUnicode(*u) : '?';
+  }
   return out;
 }

@@ -62,6 +62,31 @@ Raster XProbe::Grab(unsigned long xid) const {
   return shot;
 }
 
+std::optional<XProbe::TextProperty> XProbe::Text(unsigned long xid, const std::string& property) const {
+  if (!dpy_) return std::nullopt;
+  ::Display* d = D(dpy_);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom name = XInternAtom(d, property.c_str(), False);
+  if (XGetWindowProperty(d, xid, name, 0, 1 << 16, False, AnyPropertyType, &type, &format, &count,
+                         &after, &data) != Success ||
+      type == None) {
+    if (data) XFree(data);
+    return std::nullopt;
+  }
+  TextProperty text;
+  char* typeName = XGetAtomName(d, type);
+  text.type = typeName ? typeName : "";
+  if (typeName) XFree(typeName);
+  if (data) {
+    text.bytes.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return text;
+}
+
 void XProbe::RequestClose(unsigned long xid) const {
   if (!dpy_) return;
   ::Display* d = D(dpy_);

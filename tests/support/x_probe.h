@@ -19,6 +19,14 @@ class XProbe {
   bool Viewable(unsigned long xid) const;
   // The window's pixels on the screen (0x00RRGGBB); empty when it cannot be read.
   Raster Grab(unsigned long xid) const;
+  // A text property of the window, as the window manager reads it: its
+  // type's name ("STRING", "UTF8_STRING") and its bytes; nothing when the
+  // window has no such property.
+  struct TextProperty {
+    std::string type;
+    std::string bytes;
+  };
+  std::optional<TextProperty> Text(unsigned long xid, const std::string& property) const;
   // Sends the window the WM_DELETE_WINDOW message of the window-manager protocol.
   void RequestClose(unsigned long xid) const;
   // Asks the clipboard's owner for its text, as another program pasting.

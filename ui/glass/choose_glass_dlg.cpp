@@ -20,6 +20,7 @@
 #include "ui/dialogs/dialog_utilities.h"
 #include "ui/glass/glass_folder.h"
 #include "ui/glass/glass_transparency.h"
+#include "ui/glass/listed_names.h"
 #include "ui/glass/properties_link.h"
 
 namespace {
@@ -99,7 +100,7 @@ void TChooseGlassDlg::FillGlassList() {
     const STRING name = catalogs->GetNextGlassName(cursor);
     std::unique_ptr<TGlassInfo> glass = catalogs->CreateGlassInfo(name.c_str());
     if (glass && (ShowAll || IsTransparentOver(*glass, smallest, largest))) {
-      const STRING listed = ListedForm(name);
+      const STRING listed = ListedGlassName(name);
       SendDlgItemMessage(IDC_GLASS_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(listed.c_str()));
     }
   }
@@ -131,10 +132,11 @@ void TChooseGlassDlg::SelectGlass(const char* catalog, const char* glass) {
     if (SendDlgItemMessage(IDC_GLASS_LIST, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(name.c_str())) < 0) {
       // The surface may name a glass by another of its names.
-      STRING upper = glass;
-      NormalizeGlassName(upper.data());
       TGlassCatalog* catalogs = ProgramGlassCatalog();
-      if (catalogs) name = ListedForm(catalogs->GetListedName(upper.c_str(), listed.c_str()));
+      if (catalogs) {
+        const STRING other = CatalogGlassName(glass);
+        name = ListedGlassName(catalogs->GetListedName(other.c_str(), listed.c_str()));
+      }
     }
     const LRESULT at = name.empty() ? -1 : SendDlgItemMessage(IDC_GLASS_LIST, LB_FINDSTRINGEXACT,
                                                               static_cast<WPARAM>(-1),
@@ -207,7 +209,8 @@ void TChooseGlassDlg::CmCopy() {
   double shortest = 0.0, longest = 0.0;
   if (catalogs) {
     catalogs->SetCatalog(CatalogName);
-    if (std::unique_ptr<TGlassInfo> glass = catalogs->CreateGlassInfo(GlassName)) {
+    const STRING name = CatalogGlassName(GlassName);
+    if (std::unique_ptr<TGlassInfo> glass = catalogs->CreateGlassInfo(name.c_str())) {
       shortest = glass->GetLambdaMin();
       longest = glass->GetLambdaMax();
     }

@@ -13,6 +13,7 @@
 #include "platform/win/win.h"
 #include "resources/glass_chooser_ids.h"
 #include "ui/glass/glass_folder.h"
+#include "ui/glass/listed_names.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ void TGlassPropertyDlg::Refresh(double lambda) {
   TGlassCatalog* catalogs = ProgramGlassCatalog();
   if (!catalogs) return;
   catalogs->SetCatalog(folder->ChosenCatalog.c_str());
-  std::unique_ptr<TGlassInfo> glass = catalogs->CreateGlassInfo(folder->ChosenGlass.c_str());
+  std::unique_ptr<TGlassInfo> glass =
+      catalogs->CreateGlassInfo(CatalogGlassName(folder->ChosenGlass).c_str());
   if (!glass) return;
   SetDlgItemText(IDC_PROPERTY_GLASS, folder->ChosenGlass.c_str());
   char range[64];

@@ -1,7 +1,5 @@
 #include "ui/glass/glass_transparency.h"
 
-#include <cctype>
-
 #include "optics/glass/glass_catalog.h"
 
 int IsTransparentOver(TGlassInfo& glass, double smallest, double largest) {
@@ -17,10 +15,4 @@ int CountTransparentGlasses(const TGlassCatalog& catalog, double smallest, doubl
     if (glass && IsTransparentOver(*glass, smallest, largest)) ++count;
   }
   return count;
-}
-
-STRING ListedForm(const std::string& name) {
-  STRING listed = name;
-  for (char& c : listed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return listed;
 }

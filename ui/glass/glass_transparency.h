@@ -3,10 +3,6 @@
 // when its catalogued range reaches from at most the smallest to at least
 // the largest wavelength of the spectrum (micrometres).
 
-#include <string>
-
-#include "foundation/string_class.h"
-
 class TGlassCatalog;
 class TGlassInfo;
 
@@ -14,5 +10,3 @@ int IsTransparentOver(TGlassInfo& glass, double smallest, double largest);
 // Glasses of the catalog's current catalog transparent over the range;
 // glasses that cannot be created are not counted.
 int CountTransparentGlasses(const TGlassCatalog& catalog, double smallest, double largest);
-// Glass and catalog names as the chooser lists them.
-STRING ListedForm(const std::string& name);

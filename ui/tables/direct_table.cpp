@@ -6,6 +6,7 @@
 
 #include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
+#include "platform/framework/scroller.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "ui/tables/cell_values.h"
@@ -127,6 +128,7 @@ void TWinDirectTable::TransferToTable() {
 
 void TWinDirectTable::TransferFromTable() {
   if (!body) return;
+  // A value typed but not yet stored (the page left with a key) counts too.
   body->CommitEdit();
   for (const WinTableValueParameters& record : Records()) {
     if (record.index < 0) continue;
@@ -197,9 +199,7 @@ void TWinDirectTable::LayoutTable(int headerHeightArg, int rowHeightArg) {
   }
 
   int spare = GetClientRect().Width() - content;
-  int low = 0, high = 0;
-  if (body->GetHandle()) ::GetScrollRange(body->GetHandle(), SB_VERT, &low, &high);
-  if (high > low) spare -= GetSystemMetrics(SM_CXVSCROLL);
+  if (body->Scroller->YRange > 0) spare -= GetSystemMetrics(SM_CXVSCROLL);
   if (spare <= 0) return;
   if (type == kPerColumnTable) {
     const int n = recordCount - (titleColumn ? 1 : 0);
@@ -295,6 +295,8 @@ void TWinDirectTable::ResizeSwitches() {
   switches = std::move(fresh);
 }
 
+// The row commands first store a text still in the editor into its own
+// cell: once rows move, the editor's cell would be another row's.
 void TWinDirectTable::CmInsert() {
   if (!body || usedRows >= Capacity()) {
     MessageBeep(0xFFFFFFFF);

@@ -1,7 +1,7 @@
 #include "ui/tables/table_body.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cstdlib>
 
 #include "platform/controls/control_colors.h"
 #include "platform/controls/edit.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr unsigned kRowHeight = 30;
 constexpr unsigned kColumnWidth = 50;
 constexpr int kCentred = 1;
-constexpr int kLast = 32767;
 constexpr UINT kEditorTextLimit = 128;
 constexpr int kEditorTextRoom = 127;
 constexpr int kColumnFitLimit = 8;  // pixels a grid may be off the window's width

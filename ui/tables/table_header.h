@@ -48,5 +48,5 @@ TFont* NewTitleFont(const char* face);
 
 // A raised title cell with engraved text, as the headers and the corner of
 // a table draw it. r is the cell with its frame lines on r's edges.
-void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF text_,
+void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor,
                     COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame);

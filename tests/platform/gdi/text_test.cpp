@@ -362,10 +362,21 @@ TEST(Text, TabbedTextStopsAtTheGivenPositions) {
 }
 
 TEST(Text, BytesDecodeAsUtf8OrWindows1252) {
-  EXPECT_EQ(gdi::DecodeText("\xC2\xB0" "C", 3), U"\u00B0C");
-  EXPECT_EQ(gdi::DecodeText("\xB0" "C", 2), U"\u00B0C");
-  EXPECT_EQ(gdi::DecodeText("\x95", 1), U"\u2022");
-  EXPECT_EQ(gdi::DecodeText("\xE2\x82", 2), U"\u00E2\u201A");
+  const struct {
+    std::string bytes;
+    std::u32string shown;
+  } cases[] = {
+      {"\xC2\xB0" "C", U"\u00B0C"},
+      {"\xB0" "C", U"\u00B0C"},
+      {"\x95", U"\u2022"},
+      {"\x80 \x9F", U"\u20AC \u0178"},
+      {"\x81\x8D", U"\u0081\u008D"},          // bytes the set leaves free
+      {"\xE2\x82", U"\u00E2\u201A"},          // a cut-off sequence
+      {"\xC0\x80", U"\u00C0\u20AC"},          // an overlong one
+      {"\xF0\x9F\x94\xAD", U"\U0001F52D"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gdi::DecodeText(c.bytes.data(), static_cast<int>(c.bytes.size())), c.shown) << c.bytes;
 }
 
 }  // namespace

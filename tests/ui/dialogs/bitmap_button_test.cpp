@@ -1,6 +1,7 @@
 // Bitmap buttons and the hint bar, headless.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/framework/dc.h"
@@ -215,6 +216,10 @@ TEST_F(HintBar, AHintAppearsAfterTheMouseRestsFiveTicks) {
   EXPECT_TRUE(IsWindowVisible(bar->Hint->GetHandle()));
   const TRect r = bar->Hint->GetWindowRect();
   EXPECT_EQ(r.top, at.y + 17);
+  HDC dc = GetWindowDC(bar->Hint->GetHandle());
+  std::string error;
+  EXPECT_TRUE(WriteDcPng(dc, "gallery_hint.png", &error)) << error;
+  ReleaseDC(bar->Hint->GetHandle(), dc);
   bar->HintTick(POINT{5, 5});  // off the bar: the hint goes
   EXPECT_FALSE(bar->Hint);
 }

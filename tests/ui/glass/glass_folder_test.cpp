@@ -429,4 +429,49 @@ TEST_F(GlassChooser, GalleryPropertyPage) {
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_catalog_info.png", &error)) << error;
 }
 
+// The chooser over a catalog of glass names outside ASCII. The chooser lists
+// the catalog files of the program's folder; the catalog object, opened on
+// the fixture folder, reads the fixture's "private" in place of the shipped
+// one, and the other catalogs, absent there, drop out of the list.
+class GlassChooserWithOemNames : public GlassChooser {
+ protected:
+  void SetUp() override {
+    GlassChooser::SetUp();
+    SetProgramGlassCatalog(&oem_);
+    // The surface stores the glass in capitals, ANSI: "KÖLN-5".
+    system_.Surface(1)->General.Glass = "K\xD6LN-5_private";
+  }
+  TGlassCatalog oem_{RUV_FIXTURES "/glass_chooser", "private"};
+  const std::string koeln_ = "k\xF6ln-5";  // as listed: ANSI, small letters
+};
+
+TEST_F(GlassChooserWithOemNames, ListsTheNamesInTheAnsiSetInSmallLettersAndSelectsTheSurfacesGlass) {
+  Open();
+  EXPECT_EQ(CatalogList(), (std::vector<std::string>{"private"}));
+  EXPECT_EQ(GlassList(), (std::vector<std::string>{koeln_, "plain-2"}));
+  EXPECT_EQ(SelectedGlass(), koeln_);
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_glass_page_oem_names.png", &error)) << error;
+}
+
+TEST_F(GlassChooserWithOemNames, ThePropertyPageAndCopyFindTheGlassOfAListedName) {
+  int result = -1;
+  Open(&result);
+  ChooseGlass("plain-2");
+  ChooseGlass(koeln_);
+  folder_->SelectPageByDialog(folder_->PropertyPage);
+  RunUntilIdle();
+  auto glass = oem_.CreateGlassInfo("K\x99LN-5");
+  ASSERT_TRUE(glass);
+  EXPECT_EQ(Text(Property(IDC_PROPERTY_GLASS)), koeln_);
+  EXPECT_EQ(Text(Property(IDC_PROPERTY_N)),
+            IndexText(std::fabs(glass->GetIndexInAir(0.55, system_.Info.Temperature, system_.Info.Pressure))));
+  folder_->SelectPageByDialog(folder_->GlassPage);
+  RunUntilIdle();
+  ClickControl(Glass(IDC_GLASS_COPY));
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(system_.Surface(1)->General.Glass, koeln_ + "_private");
+  EXPECT_EQ(result, 0);
+}
+
 }  // namespace

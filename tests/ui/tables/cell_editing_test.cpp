@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/controls/menu.h"
+#include "platform/framework/command_enabler.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/message_beep.h"
@@ -220,6 +221,64 @@ TEST_F(CellEditing, AClickMovesTheEditorAndIsReported) {
   EXPECT_EQ(GetFocus(), editor());
   ASSERT_FALSE(table->clicks.empty());
   EXPECT_EQ(table->clicks.back(), TPoint(2, 3));
+}
+
+TEST_F(CellEditing, ClicksOnTheEditorAreReportedForTheActiveCell) {
+  StartAt(2, 1, 0);
+  table->clicks.clear();
+  Click(editor(), POINT{5, 5});
+  RunUntilIdle();
+  ASSERT_EQ(table->clicks.size(), 1u);
+  EXPECT_EQ(table->clicks[0], TPoint(2, 1));
+  DoubleClick(editor(), POINT{5, 5});
+  RunUntilIdle();
+  ASSERT_FALSE(table->doubleClicks.empty());
+  EXPECT_EQ(table->doubleClicks.back(), TPoint(2, 1));
+}
+
+TEST_F(CellEditing, TheEditMenuWorksOnTheActiveCellsText) {
+  StartAt(1, 1, 0);
+  const struct {
+    int key;  // the item's mnemonic
+    std::string text;
+    UINT selectionEnd;
+  } cases[] = {
+      {'A', "b01", 3},  // Select All
+      {'T', "", 0},     // Cut
+      {'U', "b01", 3},  // Undo
+  };
+  for (const auto& c : cases) {
+    WhenDialogOpens("", [&](HWND) { PressKey(c.key); });
+    table->CellRButtonDown(TPoint(1, 1));
+    RunUntilIdle();
+    EXPECT_EQ(EditorText(body()), c.text) << static_cast<char>(c.key);
+    UINT start = 0, end = 0;
+    body().Editor->GetSelection(start, end);
+    EXPECT_EQ(end, c.selectionEnd) << static_cast<char>(c.key);
+  }
+  EXPECT_GT(table->modified, 0) << "the cut was reported";
+}
+
+TEST_F(CellEditing, SelectAllIsOfferedOnlyWhileThereIsMoreToSelect) {
+  const struct {
+    const char* text;
+    UINT start, end;
+    bool enabled;
+  } cases[] = {
+      {"b01", 0, 0, true},
+      {"b01", 1, 3, true},
+      {"b01", 0, 3, false},
+      {"", 0, 0, false},
+  };
+  StartAt(1, 1, 0);
+  for (const auto& c : cases) {
+    body().Editor->SetWindowText(c.text);
+    body().Editor->SetSelection(c.start, c.end);
+    TCommandEnabler ce(CM_EDITSELECTALL);
+    body().Editor->EvCommandEnable(ce);
+    EXPECT_TRUE(ce.GetHandled()) << c.text;
+    EXPECT_EQ(ce.IsEnabled(), c.enabled) << c.text << " " << c.start << "-" << c.end;
+  }
 }
 
 TEST_F(CellEditing, TypingIntoAPartlyHiddenCellScrollsItIntoView) {

@@ -216,6 +216,20 @@ TEST_F(LightSourceTable, APastedRowWinsOverAnUncommittedEdit) {
   EXPECT_EQ(body.Editor->GetText(), "10");
 }
 
+TEST_F(LightSourceTable, ATextTypedIntoADeletedRowStaysWithIt) {
+  TWinTableEdit& body = *table->Body();
+  body.SetActiveCell(0, 1);
+  SetFocus(Editor());
+  SendMessage(Editor(), EM_SETSEL, 0, -1);
+  Type("99");
+  table->CmDelete();
+  EXPECT_EQ(body.Editor->GetText(), "20") << "the editor shows the row that moved up";
+  body.SetActiveCell(0, 2);
+  EXPECT_EQ(Cell(0, 1), "20");
+  table->TransferFromTable();
+  EXPECT_DOUBLE_EQ(z[1], 20.0);
+}
+
 TEST_F(LightSourceTable, ReadingBackTakesATextStillInTheEditor) {
   table->Body()->SetActiveCell(0, 4);
   SetFocus(Editor());

@@ -37,6 +37,7 @@ class RecordingTable : public TTableWindow {
 
   void CellModified() override { ++modified; }
   void CellLButtonDown(const TPoint& cell) override { clicks.push_back(cell); }
+  void CellLButtonDblClk(const TPoint& cell) override { doubleClicks.push_back(cell); }
   void CellKeyDown(UINT key, const TPoint& cell) override { keys.push_back({key, cell}); }
   void CellActivated(const TPoint& cell) override { activated.push_back(cell); }
   void SyncScroll(int x, int y) override {
@@ -49,7 +50,7 @@ class RecordingTable : public TTableWindow {
     TPoint cell;
   };
   int modified = 0;
-  std::vector<TPoint> clicks, activated, syncs;
+  std::vector<TPoint> clicks, doubleClicks, activated, syncs;
   std::vector<Key> keys;
 };
 

@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kPlaceholderId = 102;
 
+// Where the frame lines of the title cells fall along a bar.
+std::vector<int> FrameLines(TTableHeader& header, int y, int width) {
+  std::vector<int> lines;
+  HDC dc = GetDC(header.GetHandle());
+  for (int x = 0; x < width; ++x)
+    if (GetPixel(dc, x, y) == header.FrameColor) lines.push_back(x);
+  ReleaseDC(header.GetHandle(), dc);
+  return lines;
+}
+
 class TableLayout : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,16 +110,6 @@ TEST_F(TableLayout, TheTitlesMoveWithTheCells) {
   EXPECT_EQ(table.syncs[1], TPoint(50, 30));
 }
 
-// Where the frame lines of the title cells fall along a bar.
-std::vector<int> FrameLines(TTableHeader& header, int y, int width) {
-  std::vector<int> lines;
-  HDC dc = GetDC(header.GetHandle());
-  for (int x = 0; x < width; ++x)
-    if (GetPixel(dc, x, y) == header.FrameColor) lines.push_back(x);
-  ReleaseDC(header.GetHandle(), dc);
-  return lines;
-}
-
 TEST_F(TableLayout, TitleCellsFollowTheScrollOffset) {
   RecordingTable& table = *OverControl(4, 2);
   table.SetHeaderHeight(20);
@@ -120,6 +120,37 @@ TEST_F(TableLayout, TitleCellsFollowTheScrollOffset) {
   header.Invalidate(false);
   RunUntilIdle();
   EXPECT_EQ(FrameLines(header, 10, 160), (std::vector<int>{20, 70, 120}));
+}
+
+TEST_F(TableLayout, TheCornerIsARaisedCellOnlyWhenBothTitleRegionsShow) {
+  RecordingTable& table = *OverControl(3, 3);
+  table.SetHeaderHeight(20);
+  table.SetRowTitleWidth(30);
+  table.Invalidate(true);
+  RunUntilIdle();
+  const TTableHeader& h = *table.ColumnHeader();
+  HDC dc = GetDC(table.GetHandle());
+  EXPECT_EQ(GetPixel(dc, 15, 10), h.FaceColor);
+  EXPECT_EQ(GetPixel(dc, 15, 0), h.HighlightColor);
+  EXPECT_EQ(GetPixel(dc, 0, 10), h.HighlightColor);
+  EXPECT_EQ(GetPixel(dc, 15, 19), h.ShadowColor);
+  EXPECT_EQ(GetPixel(dc, 29, 10), h.ShadowColor);
+  ReleaseDC(table.GetHandle(), dc);
+}
+
+TEST_F(TableLayout, AHeaderOfSizeZeroPaintsNothing) {
+  RecordingTable& table = *OverControl(3, 3);
+  table.SetHeaderHeight(20);
+  TTableHeader& header = *table.ColumnHeader();
+  header.Titles->GetItem(0).text = "Title";
+  header.Size = 0;
+  header.Invalidate(true);
+  RunUntilIdle();
+  EXPECT_TRUE(FrameLines(header, 10, 160).empty());
+  header.Size = 20;
+  header.Invalidate(false);
+  RunUntilIdle();
+  EXPECT_FALSE(FrameLines(header, 10, 160).empty());
 }
 
 TEST_F(TableLayout, TitleListsFollowTheStructureAndOutOfRangeIndicesFail) {

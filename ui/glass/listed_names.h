@@ -1,0 +1,16 @@
+#pragma once
+// Names as the chooser lists them and as catalogs look them up. Catalogs keep
+// glass names in the OEM character set and in capitals; the chooser lists
+// them, and surfaces store them, in the ANSI set in small letters.
+
+#include <string>
+
+#include "foundation/string_class.h"
+
+// A catalog name, or a glass name in the ANSI set, as listed: lower-cased.
+STRING ListedForm(const std::string& name);
+// A glass name as a catalog gives it, as listed: in the ANSI set, lower-cased.
+STRING ListedGlassName(const std::string& catalogName);
+// A listed or stored glass name as a catalog looks it up: upper-cased, in the
+// OEM set.
+STRING CatalogGlassName(const std::string& name);
