@@ -240,7 +240,10 @@ HDC GetDC(HWND hwnd) {
   return MakeDc(hwnd, false, nullptr);
 }
 
-HDC GetWindowDC(HWND hwnd) { return MakeDc(hwnd, true, nullptr); }
+// Without a window (or for the desktop) the whole screen, as GetDC gives it.
+HDC GetWindowDC(HWND hwnd) {
+  return !hwnd || hwnd == kDesktopWindow ? GetDC(hwnd) : MakeDc(hwnd, true, nullptr);
+}
 
 int ReleaseDC(HWND, HDC dc) {
   if (Window* w = OwnerOfOwnDc(dc)) {

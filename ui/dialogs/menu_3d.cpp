@@ -269,9 +269,9 @@ void TOMenu3D::MeasureItem(MEASUREITEMSTRUCT& measure) const {
   }
   TClientDC dc(WindowHandle);
   dc.SelectObject(*Font.GetHandle());
-  const std::string text = Shown(item.Text);
+  // DrawText itself takes the mnemonic marks out of the measure.
   TRect r(0, 0, 0, 0);
-  dc.DrawText(text.c_str(), -1, r, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
+  dc.DrawText(item.Text.c_str(), -1, r, DT_CALCRECT | DT_SINGLELINE | DT_CENTER);
   measure.itemWidth = static_cast<UINT>(r.Width() + CheckWidth() + 2);
   measure.itemHeight = static_cast<UINT>(r.Height() + Extra(item));
 }

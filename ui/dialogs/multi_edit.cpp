@@ -1,6 +1,5 @@
 #include "ui/dialogs/multi_edit.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,8 +8,6 @@
 #include "platform/win/win.h"
 #include "ui/dialogs/bound_value.h"
 #include "ui/dialogs/field_navigation.h"
-
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
 
 namespace {
 
@@ -160,7 +157,7 @@ int TMultiEdit::TransferToControl(void* address, int controlId) {
 int TMultiEdit::TransferFromControl(void* address, int controlId) {
   ValueParameters* b = Select(address, controlId);
   if (!b) return 0;
-  char buffer[kReadLimit];
+  char buffer[kReadLimit] = {};
   b->Edit->GetText(buffer, kReadLimit);
   return ParseBoundValue(buffer, address, b->Type, b->Format, TextLength);
 }
@@ -191,13 +188,13 @@ void TMultiEdit::SetupColors(COLORREF color, COLORREF textColor) {
 }
 
 void SetStaticTextF(TWindow* window, double value, const char* format) {
-  char buffer[520];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  ShowText(window, buffer);
+  std::string text;
+  FormatBoundValue(&value, 'd', format, 0, &text);
+  ShowText(window, text);
 }
 
 void SetStaticTextF1(TWindow* window, int value, const char* format) {
-  char buffer[520];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  ShowText(window, buffer);
+  std::string text;
+  FormatBoundValue(&value, 'i', format, 0, &text);
+  ShowText(window, text);
 }

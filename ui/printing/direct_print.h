@@ -5,9 +5,10 @@
 // alignment, a font and a size. Text may carry box drawing: the vertical
 // rule, horizontal rule and crossing characters are drawn as lines.
 
+#include <cstdarg>
 #include <string>
-#include <vector>
 
+#include "foundation/mem.h"
 #include "platform/framework/printer.h"
 #include "platform/framework/window.h"
 #include "ui/graphs/o_font.h"
@@ -38,10 +39,10 @@ struct TPrintCollection {
 class TOPrinterOutput : public TPrintout {
  public:
   explicit TOPrinterOutput(const char* title);
-  // rect: the band in device pixels.
+  // rect: the band in logical units of the printer's DC.
   void PrintPage(int page, TRect& rect, unsigned flags) override;
 
-  std::vector<TPrintCollection> Items;
+  Mem<TPrintCollection> Items;  // one row, in the order added
   int TabSize = 8;
   TOFont* CurrentFont = nullptr;
   double CurrentFontSize = 3.0;  // mm
@@ -53,7 +54,7 @@ class TOPrinterOutput : public TPrintout {
   int CurrentRules = 1;
 
  private:
-  void PrintItem(HDC dc, const RECT& band, TPrintCollection& item);
+  void PrintItem(HDC dc, const RECT& band, const TPrintCollection& item);
   void PrintLine(HDC dc, int x, int y, const std::string& text);
   RECT Place(int x, int y, int w, int h) const;
 };
@@ -86,10 +87,16 @@ class TDirectPrint : public TPrinter {
   void SetRuleChar(char c) { out_.HorizontalRule = c; }
   void SetCrossChar(char c) { out_.Crossing = c; }
   void SetTabSize(int size) { out_.TabSize = size; }
-  const std::vector<TPrintCollection>& Items() const { return out_.Items; }
+  const Mem<TPrintCollection>& Items() const { return out_.Items; }
 
  private:
-  TPrintCollection& Add(int kind, TWindow* window, double x, double y, int millimetres);
+  // A new item of the kind with the current alignment, font and rules flag.
+  TPrintCollection NewItem(int kind, TWindow* window, double x, double y, int millimetres) const;
+  void Add(const TPrintCollection& item);
+  TPrintCollection* LastItem();
+  int AddFormatted(double x, double y, int millimetres, const char* format, va_list args);
+  void AddPictureItem(TGraphWindow* window, double x, double y, double width, double height,
+                      int frame, int millimetres);
 
   TOPrinterOutput out_;
   TWindow* parent_;

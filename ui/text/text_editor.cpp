@@ -20,8 +20,12 @@ TTextEditor::TTextEditor(TWindow* parent, const char* title, const char* text,
       reportFile_(reportFile ? reportFile : "") {}
 
 bool TTextEditor::CmPrint() {
-  // The file on disk must hold the text as edited.
-  editFile_->CmFileSave();
+  // The file on disk must hold the text as edited; an unnamed text is named
+  // first. The report prints from that file: where the text was saved under
+  // another name, the report's old file no longer holds it.
+  editFile_->SendMessage(WM_COMMAND, CM_FILESAVE);
+  if (const char* saved = editFile_->GetFileName()) reportFile_ = saved;
+  if (reportFile_.empty()) return false;  // the naming was cancelled: nothing to print
   TDirectPrint report(Parent, printTitle_.c_str());
   report.AddText(reportFile_.c_str(), kReportLeft, 0);
   report.SetFont(&printFont_, 0.0f, 0.0f, 400);

@@ -1,6 +1,7 @@
 #pragma once
 // TTextEditor: a report text (aberration tables, MTF sections) shown in the
-// text editor and printed through the report printer, rules drawn as lines.
+// text editor and printed through the report printer, rules drawn as lines:
+// '|' and '=' of the report's tables become real lines on the page.
 
 #include <string>
 
@@ -15,7 +16,8 @@ class TTextEditor : public TOEditor {
   void SetFont(const TOFont& font) { printFont_ = font; }
   void SetTitle(const std::string& title) { printTitle_ = title; }
   void SetPrintFontSize(double size) { printFontSize_ = size; }
-  // Saves the edited text, then prints the file.
+  // Saves the edited text, then prints the file it was saved to; false
+  // when it has no file or the job failed.
   bool CmPrint();
 
  private:

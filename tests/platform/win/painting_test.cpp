@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/drawing.h"
+#include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_objects.h"
 
 #include "tests/platform/win/recording_window.h"
@@ -107,6 +108,15 @@ TEST_F(Painting, DefaultEraseFillsWithTheClassBrushInTheTopLevelRaster) {
 }  // namespace
 
 namespace {
+
+TEST(ScreenDc, WithoutAWindowBothDcsAreTheScreensAndKnowItsResolution) {
+  for (HDC dc : {GetDC(nullptr), GetWindowDC(nullptr)}) {
+    ASSERT_NE(dc, nullptr);
+    EXPECT_GT(GetDeviceCaps(dc, LOGPIXELSX), 0);
+    EXPECT_GT(GetDeviceCaps(dc, HORZRES), 0);
+    EXPECT_EQ(ReleaseDC(nullptr, dc), 1);
+  }
+}
 
 TEST(ControlColors, DefaultsAreTheClassicFieldAndFaceColours) {
   RecordingWindows windows;

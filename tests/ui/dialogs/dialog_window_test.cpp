@@ -508,6 +508,27 @@ TEST(BoundFields, TheGroupDeletesItsFieldsAndTheirControls) {
   EXPECT_FALSE(IsWindow(field));
 }
 
+TEST(BoundFields, AFullGroupGrowsByItsStepAndKeepsEveryBinding) {
+  TColorDlg dialog(nullptr, "BOUNDDLG");
+  double a = 1.5, b = 2.5;
+  int c = 3, d = 4;
+  TMultiEdit fields(&dialog, 1, 0);
+  fields.AddEdit(IDC_FIELD_A, &a, 'd', "%g");
+  fields.AddEdit(IDC_FIELD_B, &b, 'd', "%g");
+  fields.AddEdit(IDC_FIELD_C, &c, 'i', "%d");
+  fields.AddEdit(IDC_FIELD_D, &d, 'i', "%d");
+  EXPECT_EQ(fields.Count(), 4);
+  EXPECT_EQ(fields.Edits.Items.nx, 1 + fields.Edits.Delta);
+  ASSERT_TRUE(dialog.Create());
+  fields.TransferToControls();
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_FIELD_B), "2.5");
+  EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_FIELD_D), "4");
+  EXPECT_EQ(fields.FindByControlId(IDC_FIELD_C)->Address, &c);
+  EXPECT_EQ(fields.FindByAddress(&d)->CtlId, IDC_FIELD_D);
+  EXPECT_EQ(fields.FindByControlId(IDC_LIST), nullptr);
+  dialog.Destroy();
+}
+
 TEST(BoundFields, ModifiedFlagFollowsTyping) {
   TLensDialog dialog;
   ASSERT_TRUE(dialog.Create());

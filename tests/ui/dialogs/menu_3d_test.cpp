@@ -146,6 +146,23 @@ TEST(Menu3D, ItemsAreMeasuredFromTheirTextInTheBoldFont) {
   EXPECT_EQ(axes.itemWidth, static_cast<UINT>(plain.cx + check + 2));
 }
 
+// "&&" shows one "&", "&x" underlines the x: the item is as wide as the
+// text it shows.
+TEST(Menu3D, MnemonicMarksTakeNoRoom) {
+  auto frame = MakeFrame();
+  HMENU view = GetSubMenu(GetMenu(frame->GetHandle()), 1);
+  ModifyMenu(view, 2, MF_BYPOSITION | MF_STRING, CM_RAYS, "Rays && &Pupils");
+  TOMenu3D menus(frame.get(), 0);
+  ASSERT_EQ(menus.AttachMenu(nullptr), 1);
+  ASSERT_EQ(menus.Item(9).Text, "Rays && &Pupils");
+  const MEASUREITEMSTRUCT rays = Measure(frame->GetHandle(), menus.Item(9), CM_RAYS);
+  TClientDC dc(frame->GetHandle());
+  TFont bold("MS Sans Serif", 13, 0, 0, 0, FW_BOLD);
+  dc.SelectObject(bold);
+  const TSize shown = dc.GetTextExtent("Rays & Pupils");
+  EXPECT_EQ(rays.itemWidth, static_cast<UINT>(shown.cx + LOWORD(GetMenuCheckMarkDimensions()) + 2));
+}
+
 // Draws one item into a bitmap the size of its rectangle.
 struct Drawn {
   std::unique_ptr<TMemoryDC> dc;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,12 +11,43 @@
 #include "platform/gdi/gdi.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
+#include "ui/graphs/graph.h"
 #include "ui/text/report_columns.h"
 
 namespace {
 
 constexpr int kDpi = 300;
 constexpr int kWidth = 2480, kHeight = 3508;
+
+int MmToDots(double mm, int dpi = kDpi) { return static_cast<int>(mm * dpi / 25.4); }
+
+// The page's items printed on a printer DC of that size, the page as
+// printed; the job is abandoned.
+Raster PrintOnPage(TOPrinterOutput& page, int width, int height) {
+  TPrintDC dc(CreatePrinterDC(width, height, kDpi));
+  const std::string pdf =
+      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".pdf";
+  DOCINFO info;
+  info.lpszOutput = pdf.c_str();
+  EXPECT_GT(StartDoc(dc, &info), 0);
+  StartPage(dc);
+  page.SetPrintParams(&dc, TSize(width, height));
+  TRect band(0, 0, width, height);
+  page.PrintPage(1, band, 0);
+  Raster printed = CopyDcPixels(dc);
+  AbortDoc(dc);
+  return printed;
+}
+
+TPrintCollection TextItem(int kind, const std::string& text, double xMm, double yMm) {
+  TPrintCollection item;
+  item.kind = kind;
+  item.text = text;
+  item.inMillimetres = 1;
+  item.x = xMm;
+  item.y = yMm;
+  return item;
+}
 
 std::string WriteReport() {
   const std::string path = "aberrations_report.txt";
@@ -40,13 +72,7 @@ TEST(DirectPrint, RuledReportLinesBecomeLinesAndTextOnThePage) {
   TOFont courier("Courier New", 9, 0, 1);
   page.CurrentFont = &courier;
   page.CurrentFontSize = 4.0;
-  TPrintCollection item;
-  item.kind = 1;
-  item.text = file;
-  item.inMillimetres = 1;
-  item.x = 20.0;
-  item.y = 20.0;
-  page.Items.push_back(item);
+  page.Items.Append(TextItem(1, file, 20.0, 20.0));
   TPrintDC dc(CreatePrinterDC(kWidth, kHeight, kDpi));
   DOCINFO info;
   info.lpszDocName = "Report";
@@ -81,12 +107,12 @@ TEST(DirectPrint, AlignmentPlacesItemsAndIsCarriedToTheNext) {
   report.SetFlags(6);
   report.AddTextAtF(100.0, 30.0, "%s", "System Properties");
   report.AddTextAtF(100.0, 40.0, "f' = %.2f mm", 50.0);
-  EXPECT_EQ(report.Items()[0].text, "System Properties");
-  EXPECT_EQ(report.Items()[1].text, "f' = 50.00 mm");
-  EXPECT_EQ(report.Items()[1].alignment, kKeepAlignment);
+  EXPECT_EQ(report.Items().data[0].text, "System Properties");
+  EXPECT_EQ(report.Items().data[1].text, "f' = 50.00 mm");
+  EXPECT_EQ(report.Items().data[1].alignment, kKeepAlignment);
   const ScopedPrintJobs jobs;
   EXPECT_TRUE(report.Print());
-  EXPECT_TRUE(report.Items().empty());  // emptied for the next report
+  EXPECT_EQ(report.Items().nx * report.Items().ny, 0);  // emptied for the next report
   EXPECT_EQ(report.GetOutputFile(), jobs.Pdf("Layout"));
   EXPECT_EQ(PdfPages(report.GetOutputFile()), 1);
 }
@@ -98,39 +124,145 @@ TEST(DirectPrint, AnEmptyReportPrintsAnEmptyPage) {
   EXPECT_EQ(PdfPages(jobs.Pdf("Empty")), 1);
 }
 
-TEST(DirectPrint, RulesOffPrintsTheRuleCharactersAsText) {
-  TOPrinterOutput page("Report");
-  page.HorizontalRule = '=';
-  TOFont courier("Courier New", 9, 0, 1);
-  page.CurrentFont = &courier;
-  for (int rules : {1, 0}) {
-    TPrintCollection item;
-    item.kind = 2;
-    item.text = "a=b";
-    item.inMillimetres = 1;
-    item.x = 10.0;
-    item.y = 10.0;
-    item.rules = rules;
-    page.Items.assign(1, item);
-    TPrintDC dc(CreatePrinterDC(800, 400, kDpi));
-    DOCINFO info;
-    info.lpszOutput = "rules.pdf";
-    StartDoc(dc, &info);
-    StartPage(dc);
-    page.SetPrintParams(&dc, TSize(800, 400));
-    TRect band(0, 0, 800, 400);
-    page.PrintPage(1, band, 0);
-    const Raster r = CopyDcPixels(dc);
-    AbortDoc(dc);
-    const int x0 = static_cast<int>(10.0 * kDpi / 25.4);
-    const int cell = static_cast<int>(3.0 * kDpi / 25.4 * 0.6);
-    // With rules the 'a' is suppressed under the rule's left half.
-    const int aInk = DarkInRows(r, 100, 160, x0, x0 + cell / 2);
-    if (rules)
-      EXPECT_LT(aInk, 10) << "rules on";
-    else
-      EXPECT_GT(aInk, 10) << "rules off";
+// The ruled lines of the report text window ('=' the horizontal rule) on
+// the character grid of the item's font.
+class RuledLines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    page.HorizontalRule = '=';
+    page.CurrentFont = &courier;
+    page.CurrentFontSize = 4.0;
+    TPrintDC dc(CreatePrinterDC(100, 100, kDpi));
+    TOFont font("Courier New", MmToDots(4.0), 0, 1);
+    font.Create();
+    font.SelectInto(dc);
+    TEXTMETRIC tm;
+    GetTextMetrics(dc, &tm);
+    cell = tm.tmAveCharWidth;
+    line = tm.tmHeight;
+    dc.RestoreFont();
   }
+  Raster Print(const std::string& text, int rules = 1) {
+    TPrintCollection item = TextItem(2, text, 10.0, 10.0);
+    item.rules = rules;
+    page.Items = Mem<TPrintCollection>();
+    page.Items.Append(item);
+    return PrintOnPage(page, 1000, 400);
+  }
+  // Left edge of a column, the middle row of the text line.
+  int Column(int c) const { return x0 + c * cell; }
+  int Middle() const { return y0 + line / 2; }
+  // Ink of one column's cell off the rule row.
+  int CellInk(const Raster& r, int c) const {
+    return DarkInRows(r, y0, Middle(), Column(c), Column(c + 1)) +
+           DarkInRows(r, Middle() + 1, y0 + line, Column(c), Column(c + 1));
+  }
+
+  TOPrinterOutput page{"Ruled"};
+  TOFont courier{"Courier New", 9, 0, 1};
+  const int x0 = MmToDots(10.0), y0 = MmToDots(10.0);
+  int cell = 0, line = 0;
+};
+
+TEST_F(RuledLines, RulesAndASeparatorMakeABoxWithoutText) {
+  const Raster r = Print("|===|");
+  std::string error;
+  EXPECT_TRUE(WritePng("printed_ruled_box.png", r, &error)) << error;  // for looking at
+  const int left = Column(0) + cell / 2, right = Column(4) + cell / 2;
+  // Both vertical rules two lines long, from half a line above the text.
+  EXPECT_EQ(DarkInRows(r, 0, 400, left, left + 1), 2 * (line / 2) + line);
+  EXPECT_EQ(DarkInRows(r, 0, 400, right, right + 1), 2 * (line / 2) + line);
+  EXPECT_EQ(DarkInRows(r, y0 - line / 2, y0 + line + line / 2, left, left + 1),
+            2 * (line / 2) + line);
+  // One unbroken horizontal line joins them, and nothing else is inked.
+  EXPECT_EQ(DarkInRows(r, Middle(), Middle() + 1, left, right + 1), right + 1 - left);
+  EXPECT_EQ(DarkInRows(r, 0, 400),
+            DarkInRows(r, 0, 400, left, left + 1) + DarkInRows(r, 0, 400, right, right + 1) +
+                DarkInRows(r, Middle(), Middle() + 1, left + 1, right));
+}
+
+TEST_F(RuledLines, ACharacterBeforeARuleIsCoveredByItAndRulesOffPrintAll) {
+  const Raster ruled = Print("a=b");
+  EXPECT_EQ(CellInk(ruled, 0), 0) << "the a lies under the rule's left half";
+  EXPECT_EQ(CellInk(ruled, 1), 0) << "the rule is no text";
+  EXPECT_GT(CellInk(ruled, 2), 20) << "the b";
+  // A short line from the middle of the a's cell over the rule's cell.
+  const int start = Column(1) - cell / 2;
+  EXPECT_EQ(DarkInRows(ruled, Middle(), Middle() + 1, Column(0), start), 0);
+  EXPECT_EQ(DarkInRows(ruled, Middle(), Middle() + 1, start, Column(2)), Column(2) - start);
+
+  const Raster plain = Print("a=b", 0);
+  for (int c = 0; c < 3; ++c) EXPECT_GT(CellInk(plain, c), 10) << "column " << c;
+}
+
+TEST_F(RuledLines, TabsAdvanceToTheNextMultipleOfEightColumns) {
+  const struct {
+    const char* text;
+    int ruleColumn;
+  } cases[] = {{"\t|", 8}, {"abc\t|", 8}, {"1234567\t|", 8}, {"12345678\t|", 16}, {"\t\t|", 16}};
+  for (const auto& c : cases) {
+    const Raster r = Print(c.text);
+    const int x = Column(c.ruleColumn) + cell / 2;
+    EXPECT_EQ(DarkInRows(r, y0, y0 + line, x, x + 1), line) << c.text;
+  }
+}
+
+// A graph window's picture: its bitmap in the background colour.
+std::unique_ptr<TGraph> Picture(COLORREF background, int width, int height) {
+  auto graph = std::make_unique<TGraph>(nullptr, 0, 0, width, height,
+                                        kGraphBitmapOnly | WS_OVERLAPPEDWINDOW, background);
+  EXPECT_TRUE(graph->Create());
+  return graph;
+}
+
+// Pictures placed by their alignment, the second taking the first's, read
+// back from the rendered PDF.
+TEST(DirectPrint, PicturesAreCentredOnTheirAnchorsInTheirPrintedSize) {
+  auto black = Picture(RGB(0, 0, 0), 200, 100);
+  auto white = Picture(RGB(255, 255, 255), 200, 100);
+  const ScopedPrintJobs jobs;
+  TDirectPrint report(nullptr, "Pictures");
+  report.AddPicture(black.get(), 300, 200, 0);
+  report.SetFlags(6);  // centred, for this item and the next
+  report.AddPicture(white.get(), 300, 500, 1);
+  report.AddPictureSizedAt(black.get(), 100.0, 200.0, 50.0, 20.0, 0);
+  ASSERT_TRUE(report.Print());
+  const PdfInfo info = ReadPdfInfo(jobs.Pdf("Pictures"));
+  EXPECT_EQ(info.pages, 1);
+  EXPECT_NEAR(info.widthPt, 595.0, 1.0);  // A4
+  EXPECT_NEAR(info.heightPt, 842.0, 1.0);
+  const Raster page = RenderPdfPage(jobs.Pdf("Pictures"), 1, kDpi);
+  ASSERT_EQ(page.width, kWidth);
+  std::string error;
+  EXPECT_TRUE(WritePng("printed_pictures.png", page, &error)) << error;  // for looking at
+  const auto px = [](double mm) { return MmToDots(mm); };
+  HDC screen = GetWindowDC(nullptr);
+  const double screenDpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  const auto pixelMm = [&](double pixels) { return pixels * 25.4 / screenDpi; };
+  // Whether a box is inked exactly from left to right (mm) along its
+  // middle row, and not at all just above its top.
+  const auto boxAt = [&](double left, double right, double top, double height) {
+    const int row = px(top + height / 2), l = px(left), r = px(right);
+    EXPECT_EQ(DarkInRows(page, row, row + 1, l + 2, r - 2), r - 4 - l) << left;
+    EXPECT_EQ(DarkInRows(page, row, row + 1, l - 40, l - 2), 0) << left;
+    EXPECT_EQ(DarkInRows(page, row, row + 1, r + 2, r + 40), 0) << left;
+    EXPECT_EQ(DarkInRows(page, px(top) - 3, px(top) - 2, l, r), 0) << left;
+    EXPECT_GT(DarkInRows(page, px(top) + 2, px(top) + 3, l, r), 0) << left;
+  };
+  // Alignment 6 centres across the anchor; the top stays on it.
+  const TSize natural = black->GetBitmapSize();
+  ASSERT_EQ(white->GetBitmapSize(), natural);
+  const double w = pixelMm(natural.cx), h = pixelMm(natural.cy), cx = pixelMm(300);
+  boxAt(cx - w / 2, cx + w / 2, pixelMm(200), h);
+  // The white one shows only its frame.
+  const int frameTop = px(pixelMm(500)), middle = px(pixelMm(500) + h / 2);
+  EXPECT_GT(DarkInRows(page, frameTop - 1, frameTop + 2, px(cx - w / 2), px(cx)), 100);
+  EXPECT_EQ(DarkInRows(page, middle, middle + 1, px(cx - w / 2) + 2, px(cx + w / 2) - 2), 0);
+  EXPECT_EQ(DarkInRows(page, middle, middle + 1, px(cx - w / 2) - 2, px(cx + w / 2) + 2), 2);
+  // 50 mm wide at 100 mm: from 75 mm to 125 mm.
+  boxAt(75.0, 125.0, 200.0, 20.0);
+  EXPECT_EQ(DarkInRows(page, px(222.0), px(222.0) + 1, px(75.0), px(125.0)), 0);
 }
 
 }  // namespace

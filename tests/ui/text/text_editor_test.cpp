@@ -1,7 +1,6 @@
 // The text editor headless: open, edit, find, save through a temporary and a
-// rename, a failed save, the status readout, the tool bar, the modal run,
-// report printing.
-#include "ui/text/text_editor.h"
+// rename, a failed save, the status readout, the tool bar, the modal run.
+#include "ui/text/o_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +18,9 @@
 #include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/controls/common_dialogs/file_filter.h"
 #include "resources/ui_editor_ids.h"
-#include "tests/ui/printing/printed_pages.h"
-#include "tests/ui/printing/scoped_print_jobs.h"
+#include "tests/ui/text/answer_file_dialog.h"
 #include "ui/dialogs/file_name.h"
 #include "ui/dialogs/message_queue.h"
-#include "ui/text/report_columns.h"
 
 namespace {
 
@@ -135,44 +132,6 @@ TEST_F(Editor, GalleryTextEditor) {
   std::string error;
   EXPECT_TRUE(WriteDcPng(dc, "gallery_editor.png", &error)) << error;
   ReleaseDC(editor->GetHandle(), dc);
-}
-
-TEST(ReportTextWindow, PrintsTheSavedReportWithRules) {
-  const std::string report = "mtf_sections.txt";
-  {
-    std::ofstream out(report);
-    std::vector<char> buffer(RuleLineLength(4, 8, 2) + 1);
-    std::string rule;
-    out << "MTF sections\n" << BuildRuleLine(rule, buffer.data(), 4, 8, 2, '=', '|');
-  }
-  SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
-  auto* window = new TTextEditor(nullptr, "MTF sections", nullptr, report.c_str());
-  ASSERT_TRUE(window->Create());
-  window->SetTitle("MTF sections");
-  const ScopedPrintJobs jobs;
-  EXPECT_TRUE(window->CmPrint());
-  EXPECT_EQ(PdfPages(jobs.Pdf("MTF_sections")), 1);
-  window->Destroy();
-  delete window;
-  SetMessageBoxAnswerer(nullptr);
-}
-
-}  // namespace
-
-namespace {
-
-// Answers the next file dialog with a name, or cancels it (empty name).
-void AnswerFileDialog(const std::string& name) {
-  SetCommonDialogAnswerer([name](CommonDialog& dialog) {
-    auto* files = dynamic_cast<FileDialog*>(&dialog);
-    if (!files || name.empty()) {
-      dialog.PressCancel();
-    } else {
-      files->TypeFileName(name);
-      files->PressOk();
-    }
-    SetCommonDialogAnswerer({});
-  });
 }
 
 TEST(FileSelection, OpenAndSaveDialogsHandBackThePath) {
