@@ -21,7 +21,7 @@ BOOL OemToCharA(const char* source, char* destination);
 BOOL CharToOemA(const char* source, char* destination);
 
 // ANSI text as UTF-8 and back, for the world outside the program (other
-// programs' clipboards). Characters ANSI lacks and bytes that are no UTF-8
-// become "?".
+// programs' clipboards, window titles). Characters ANSI lacks and bytes that
+// are no UTF-8 become "?".
 std::string AnsiToUtf8(std::string_view ansi);
 std::string Utf8ToAnsi(std::string_view utf8);

@@ -40,7 +40,11 @@ constexpr std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& a
     ++at;
     return lead;
   }
-  const std::size_t extra = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  const std::size_t extra = lead >= 0xF8   ? 0
+                            : lead >= 0xF0 ? 3
+                            : lead >= 0xE0 ? 2
+                            : lead >= 0xC0 ? 1
+                                           : 0;
   if (extra == 0 || at + extra >= text.size()) return std::nullopt;
   char32_t u = lead & (0x3Fu >> extra);
   for (std::size_t k = 1; k <= extra; ++k) {
