@@ -120,8 +120,8 @@ void TOPrintout::PrintText(TDC& dc, const char* text, int x, int y) {
   ::DrawText(dc, text, -1, &r, kTextFormat);
 }
 
-void TOPrintout::PrintBitmap(TDC& dc, int x, int y, HDC source, const TRect& sourceRect,
-                             double scaleX, double scaleY) {
+TSize TOPrintout::PrintBitmap(TDC& dc, int x, int y, HDC source, const TRect& sourceRect,
+                              double scaleX, double scaleY) {
   const int w = sourceRect.Width(), h = sourceRect.Height();
   const auto unscaled = [&] {
     return std::fabs(scaleX - 1.0) < kScaleTolerance && std::fabs(scaleY - 1.0) < kScaleTolerance;
@@ -131,11 +131,14 @@ void TOPrintout::PrintBitmap(TDC& dc, int x, int y, HDC source, const TRect& sou
                  "TOPrintout", MB_ICONINFORMATION);
     scaleX = scaleY = 1.0;
   }
-  if (unscaled())
+  if (unscaled()) {
     ::BitBlt(dc, x, y, w, h, source, sourceRect.left, sourceRect.top, SRCCOPY);
-  else
-    ::StretchBlt(dc, x, y, static_cast<int>(w * scaleX), static_cast<int>(h * scaleY), source,
-                 sourceRect.left, sourceRect.top, w, h, SRCCOPY);
+    return TSize(w, h);
+  }
+  const TSize printed(static_cast<int>(w * scaleX), static_cast<int>(h * scaleY));
+  ::StretchBlt(dc, x, y, printed.cx, printed.cy, source, sourceRect.left, sourceRect.top, w, h,
+               SRCCOPY);
+  return printed;
 }
 
 void TOPrintout::PrintGraphWindow(TDC& dc, TGraphWindow& window, int x, int y, double scaleX,
@@ -144,8 +147,11 @@ void TOPrintout::PrintGraphWindow(TDC& dc, TGraphWindow& window, int x, int y, d
   GetWindowBitmapSize(window, w, h);
   if (!window.GetMemoryDC()) return;
   dc.SetBkMode(TRANSPARENT);
-  PrintBitmap(dc, x, y, *window.GetMemoryDC(), TRect(0, 0, w, h), scaleX, scaleY);
-  const RECT r{x, y, x + w, y + h};
+  const TSize printed =
+      PrintBitmap(dc, x, y, *window.GetMemoryDC(), TRect(0, 0, w, h), scaleX, scaleY);
+  // A graph's light-on-dark picture turns dark-on-light for paper: the
+  // whole picture as printed, however it was scaled.
+  const RECT r{x, y, x + printed.cx, y + printed.cy};
   ::InvertRect(dc, &r);
 }
 

@@ -39,9 +39,10 @@ class TOPrintout : public TPrintout {
   void PrintText(TDC& dc, const char* text, int x, int y);
   void MeasureText(TDC& dc, const char* text, int& width, int& height);
   // Copies the source rectangle to (x, y), stretched by the scales unless
-  // both are within 0.001 of 1.
-  void PrintBitmap(TDC& dc, int x, int y, HDC source, const TRect& sourceRect, double scaleX,
-                   double scaleY);
+  // both are within 0.001 of 1; the size it printed.
+  TSize PrintBitmap(TDC& dc, int x, int y, HDC source, const TRect& sourceRect, double scaleX,
+                    double scaleY);
+  // The graph's picture at (x, y), scaled and inverted.
   void PrintGraphWindow(TDC& dc, TGraphWindow& window, int x, int y, double scaleX, double scaleY);
   void GetWindowBitmapSize(const TGraphWindow& window, int& width, int& height) const;
 

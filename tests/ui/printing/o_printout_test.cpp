@@ -20,6 +20,7 @@
 #include "platform/win/message_queue.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
+#include "ui/graphs/graph.h"
 #include "ui/printing/o_printer.h"
 
 namespace {
@@ -186,6 +187,36 @@ TEST_F(Printing, BitmapsAreStretchedOnlyBeyondAThousandthOfTheirSize) {
     ASSERT_TRUE(printer.Print(nullptr, printout, true));
     const Raster& page = printout.rasters.at(0);
     EXPECT_EQ(DarkInRows(page, 120, 121), c.printedWidth) << c.scale;
+  }
+}
+
+// A graph's picture: a white background with a black line along row 10.
+class TGraphPrintout : public TPagedPrintout {
+ public:
+  TGraphPrintout(TGraph& graph, double scale) : TPagedPrintout(1), Graph(graph), Scale(scale) {}
+  void PrintBody(TDC& dc) override { PrintGraphWindow(dc, Graph, 100, 100, Scale, Scale); }
+  TGraph& Graph;
+  double Scale;
+};
+
+TEST_F(Printing, GraphPicturesPrintInvertedOverTheirWholeScaledSize) {
+  TGraph graph(nullptr, 0, 0, 200, 100, kGraphBitmapOnly | WS_OVERLAPPEDWINDOW, RGB(255, 255, 255));
+  ASSERT_TRUE(graph.Create());
+  const TSize natural = graph.GetBitmapSize();
+  graph.GetMemoryDC()->PatBlt(TRect(0, 10, natural.cx, 11), BLACKNESS);
+  for (double scale : {1.0, 2.0, 1.5}) {
+    TGraphPrintout printout(graph, scale);
+    ASSERT_TRUE(printer.Print(nullptr, printout, true));
+    const Raster& page = printout.rasters.at(0);
+    const int w = static_cast<int>(natural.cx * scale), h = static_cast<int>(natural.cy * scale);
+    // The white background prints black, the black line white, and
+    // nothing outside the picture as printed.
+    const int line = 100 + static_cast<int>(10 * scale), middle = 100 + h / 2;
+    EXPECT_EQ(DarkInRows(page, middle, middle + 1, 100, 100 + w), w) << scale;
+    EXPECT_EQ(DarkInRows(page, 100 + h - 1, 100 + h, 100, 100 + w), w) << scale;
+    EXPECT_EQ(DarkInRows(page, line, line + 1, 100, 100 + w), 0) << scale;
+    EXPECT_EQ(DarkInRows(page, 0, page.height), DarkInRows(page, 100, 100 + h, 100, 100 + w))
+        << scale;
   }
 }
 
