@@ -5,8 +5,12 @@
 
 namespace {
 
+// Positions outside [0, 1] would run past the colour cube; they stop at its
+// faces.
 BYTE Blend(BYTE from, BYTE to, double t) {
-  return static_cast<BYTE>(std::trunc(from + (to - from) * t));
+  const double v = std::trunc(from + (to - from) * t);
+  if (!(v > 0)) return 0;  // NaN included
+  return static_cast<BYTE>(std::min(v, 255.0));
 }
 
 }  // namespace
@@ -51,6 +55,9 @@ int TScaleTable::EntryInRange(int offset) const {
 }
 
 int TScaleTable::EntryOfValue(double value) const {
+  // A value that is no number (an empty picture's 0 / 0) shows as the
+  // range's first entry.
+  if (std::isnan(value)) return rangeFirst_;
   const double i = std::trunc(rangeFirst_ + (rangeCount_ - 1) * value);
   return static_cast<int>(
       std::clamp(i, static_cast<double>(rangeFirst_), static_cast<double>(std::max(RangeLast(), rangeFirst_))));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -16,16 +17,47 @@ TODib::TODib(int width, int height, int nColors, UINT mode)
 
 TODib::TODib(const TODib& other) : TDib(other) { Cache(); }
 
+TODib::TODib(const char* fileName) : TDib(fileName) { Cache(); }
+
+TODib::TODib(const TModule& module, const char* resourceName) : TDib(module, resourceName) { Cache(); }
+
 void TODib::Cache() {
-  // Readers that copy the header size its colour table by biClrUsed.
-  if (IsOK() && BitsPixel() <= 8) GetInfoHeader()->biClrUsed = static_cast<DWORD>(NumColors());
   pixels_ = static_cast<std::uint8_t*>(GetBits());
   bits_ = BitsPixel();
   width_ = Width();
-  height_ = Height();
   stride_ = DibRowBytes(width_, bits_);
+  if (IsOK()) {
+    BITMAPINFOHEADER* header = GetInfoHeader();
+    // Readers that copy the header size its colour table by biClrUsed.
+    if (bits_ <= 8) header->biClrUsed = static_cast<DWORD>(NumColors());
+    // Pixels are addressed bottom-up only; a top-down picture turns round.
+    if (header->biHeight < 0) {
+      header->biHeight = -header->biHeight;
+      std::vector<std::uint8_t> swap(static_cast<std::size_t>(stride_));
+      for (int top = 0, bottom = header->biHeight - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* a = pixels_ + static_cast<std::size_t>(top) * stride_;
+        std::uint8_t* b = pixels_ + static_cast<std::size_t>(bottom) * stride_;
+        std::memcpy(swap.data(), a, swap.size());
+        std::memcpy(a, b, swap.size());
+        std::memcpy(b, swap.data(), swap.size());
+      }
+    }
+  }
+  height_ = Height();
   penX_ = 0;
   penY_ = 0;
+}
+
+int TODib::PixelBytes() const { return bits_ / 8; }
+
+void TODib::PutBGR(std::uint8_t* row, int x1, int x2, COLORREF color) const {
+  const int step = PixelBytes();
+  for (std::uint8_t* p = row + x1 * step; p <= row + x2 * step; p += step) {
+    p[0] = GetBValue(color);
+    p[1] = GetGValue(color);
+    p[2] = GetRValue(color);
+    if (step == 4) p[3] = 0;
+  }
 }
 
 void TODib::UsePaletteIndices() {
@@ -58,7 +90,8 @@ void TODib::SetPixelIndex(int x, int y, int index, HPALETTE palette) {
       break;
     }
     case 8: row[x] = static_cast<std::uint8_t>(index); break;
-    case 24: {
+    case 24:
+    case 32: {
       PALETTEENTRY e;
       if (palette && GetPaletteEntries(palette, static_cast<UINT>(index), 1, &e)) SetPixelRGB(x, y, e.peRed, e.peGreen, e.peBlue);
       break;
@@ -68,11 +101,8 @@ void TODib::SetPixelIndex(int x, int y, int index, HPALETTE palette) {
 }
 
 void TODib::SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue) {
-  if (!Inside(x, y) || bits_ != 24) return;
-  std::uint8_t* p = Row(y) + x * 3;
-  p[0] = blue;
-  p[1] = green;
-  p[2] = red;
+  if (!Inside(x, y) || !IsTrueColor()) return;
+  PutBGR(Row(y), x, x, RGB(red, green, blue));
 }
 
 void TODib::SetPixel(int x, int y, COLORREF color) {
@@ -93,10 +123,10 @@ int TODib::GetPixelIndex(int x, int y) const {
   }
 }
 
-PixelBGR TODib::GetPixelColor(int x, int y) const {
-  if (!Inside(x, y) || bits_ != 24) return PixelBGR{};
-  const std::uint8_t* p = Row(y) + x * 3;
-  return PixelBGR{p[0], p[1], p[2]};
+RGBTRIPLE TODib::GetPixelColor(int x, int y) const {
+  if (!Inside(x, y) || !IsTrueColor()) return RGBTRIPLE{};
+  const std::uint8_t* p = Row(y) + x * PixelBytes();
+  return RGBTRIPLE{p[0], p[1], p[2]};
 }
 
 void TODib::CopyRow8(int y, const std::uint8_t* source, int count) {
@@ -110,21 +140,31 @@ void TODib::CopyRow24(int y, const std::uint8_t* source, int count) {
 }
 
 void TODib::FillRows(COLORREF value) {
-  for (int y = 0; y < height_; ++y) {
-    std::uint8_t* row = Row(y);
-    switch (bits_) {
-      case 4: std::memset(row, static_cast<int>((value & 0x0F) | ((value & 0x0F) << 4)), static_cast<std::size_t>((width_ + 1) / 2)); break;
-      case 8: std::memset(row, static_cast<int>(value & 0xFF), static_cast<std::size_t>(width_)); break;
-      case 24:
-        for (int x = 0; x < width_; ++x) {
-          row[x * 3] = GetBValue(value);
-          row[x * 3 + 1] = GetGValue(value);
-          row[x * 3 + 2] = GetRValue(value);
-        }
-        break;
-      default: break;
-    }
+  if (height_ <= 0) return;
+  // One row is made, then copied into all the others.
+  std::uint8_t* first = Row(0);
+  std::size_t bytes = 0;
+  switch (bits_) {
+    case 1:
+      bytes = static_cast<std::size_t>((width_ + 7) / 8);
+      std::memset(first, value & 1 ? 0xFF : 0, bytes);
+      break;
+    case 4:
+      bytes = static_cast<std::size_t>((width_ + 1) / 2);
+      std::memset(first, static_cast<int>((value & 0x0F) | ((value & 0x0F) << 4)), bytes);
+      break;
+    case 8:
+      bytes = static_cast<std::size_t>(width_);
+      std::memset(first, static_cast<int>(value & 0xFF), bytes);
+      break;
+    case 24:
+    case 32:
+      bytes = static_cast<std::size_t>(width_) * static_cast<std::size_t>(PixelBytes());
+      PutBGR(first, 0, width_ - 1, value);
+      break;
+    default: return;
   }
+  for (int y = 1; y < height_; ++y) std::memcpy(Row(y), first, bytes);
 }
 
 void TODib::LineTo(int x, int y, COLORREF color) {
@@ -154,15 +194,10 @@ void TODib::HLine(int x1, int x2, int y, COLORREF color) {
   x1 = std::max(x1, 0);
   x2 = std::min(x2, width_ - 1);
   std::uint8_t* row = Row(y);
-  if (bits_ == 8) {
+  if (bits_ == 8)
     std::memset(row + x1, static_cast<int>(color & 0xFF), static_cast<std::size_t>(x2 - x1 + 1));
-  } else if (bits_ == 24) {
-    for (int x = x1; x <= x2; ++x) {
-      row[x * 3] = GetBValue(color);
-      row[x * 3 + 1] = GetGValue(color);
-      row[x * 3 + 2] = GetRValue(color);
-    }
-  }
+  else if (IsTrueColor())
+    PutBGR(row, x1, x2, color);
 }
 
 void TODib::FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, COLORREF color) {

@@ -1,18 +1,14 @@
 #pragma once
 // TODib: the program's pixel buffer, a device-independent bitmap whose
-// pixels are written and read directly in its own bit layout (1, 4, 8 or 24
-// bits; rows bottom-up, 4-byte aligned), with simple raster primitives and
+// pixels are written and read directly in its own bit layout (1, 4, 8, 24 or
+// 32 bits; rows bottom-up, 4-byte aligned), with simple raster primitives and
 // output to a device. Writes outside the bitmap do nothing; reads give 0.
+// 32-bit pixels are blue, green, red and a zero byte, as BMP files hold them.
 
 #include <cstdint>
 
 #include "platform/framework/dib.h"
 #include "platform/gdi/palette.h"
-
-// One 24-bit pixel as the bits hold it.
-struct PixelBGR {
-  BYTE blue = 0, green = 0, red = 0;
-};
 
 class TODib : public TDib {
  public:
@@ -22,6 +18,10 @@ class TODib : public TDib {
   // drawn on.
   TODib(int width, int height, int nColors, UINT mode);
   TODib(const TODib& other);
+  // A BMP file or a bitmap of the resource scripts; when it can't be read,
+  // IsOK is false and GetError says why. A top-down file comes in bottom-up.
+  explicit TODib(const char* fileName);
+  TODib(const TModule& module, const char* resourceName);
 
   int BitsPerPixel() const { return bits_; }
   int Stride() const { return stride_; }
@@ -42,7 +42,7 @@ class TODib : public TDib {
   void SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue);
   void SetPixel(int x, int y, COLORREF color);
   int GetPixelIndex(int x, int y) const;
-  PixelBGR GetPixelColor(int x, int y) const;
+  RGBTRIPLE GetPixelColor(int x, int y) const;
   void CopyRow8(int y, const std::uint8_t* source, int count);
   void CopyRow24(int y, const std::uint8_t* source, int count);
   void FillRows(COLORREF value);
@@ -57,6 +57,9 @@ class TODib : public TDib {
 
  private:
   void Cache();
+  int PixelBytes() const;  // of a true-colour pixel
+  // Pixels x1..x2 of a true-colour row.
+  void PutBGR(std::uint8_t* row, int x1, int x2, COLORREF color) const;
   std::uint8_t* Row(int y) { return pixels_ + static_cast<std::size_t>(height_ - 1 - y) * stride_; }
   const std::uint8_t* Row(int y) const {
     return pixels_ + static_cast<std::size_t>(height_ - 1 - y) * stride_;

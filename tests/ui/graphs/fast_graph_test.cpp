@@ -34,8 +34,8 @@ std::unique_ptr<TFastGraph> MakeWindow(int clientW, int clientH, int dibW, int d
 }
 
 COLORREF DibColor(const TODib& dib, int x, int y) {
-  const PixelBGR p = dib.GetPixelColor(x, y);
-  return RGB(p.red, p.green, p.blue);
+  const RGBTRIPLE p = dib.GetPixelColor(x, y);
+  return RGB(p.rgbtRed, p.rgbtGreen, p.rgbtBlue);
 }
 
 // What the display shows at a client point (the window's own DC keeps the

@@ -45,9 +45,9 @@ TEST(Dib, StridesRowsAndPixelLayouts) {
   const std::uint8_t* last = dib.Bits() + 2 * dib.Stride();
   EXPECT_EQ(last[0], 30);
   EXPECT_EQ(last[2], 10);
-  EXPECT_EQ(dib.GetPixelColor(0, 0).red, 10);
+  EXPECT_EQ(dib.GetPixelColor(0, 0).rgbtRed, 10);
   dib.SetPixel(9, 9, RGB(1, 1, 1));  // outside: nothing
-  EXPECT_EQ(dib.GetPixelColor(9, 9).red, 0);
+  EXPECT_EQ(dib.GetPixelColor(9, 9).rgbtRed, 0);
 
   TODib four(8, 2, 16, DIB_RGB_COLORS);
   four.SetPixel(3, 1, 0x12);
@@ -61,7 +61,7 @@ TEST(Dib, StridesRowsAndPixelLayouts) {
 int CountColored(const TODib& dib, BYTE red) {
   int n = 0;
   for (int y = 0; y < dib.Height(); ++y)
-    for (int x = 0; x < dib.Width(); ++x) n += dib.GetPixelColor(x, y).red == red;
+    for (int x = 0; x < dib.Width(); ++x) n += dib.GetPixelColor(x, y).rgbtRed == red;
   return n;
 }
 
@@ -81,8 +81,8 @@ TEST(Dib, LinesSpansAndTriangles) {
   EXPECT_EQ(CountColored(dib, 100), 20);
   dib.FillRows(0);
   dib.FillTriangle(0, 0, 10, 0, 0, 10, RGB(50, 0, 0));
-  EXPECT_EQ(dib.GetPixelColor(2, 2).red, 50);
-  EXPECT_EQ(dib.GetPixelColor(9, 9).red, 0);
+  EXPECT_EQ(dib.GetPixelColor(2, 2).rgbtRed, 50);
+  EXPECT_EQ(dib.GetPixelColor(9, 9).rgbtRed, 0);
 }
 
 // A memory DC over a true-colour bitmap with the palette realised into it.
