@@ -1,5 +1,7 @@
 #include "optics/glass/glass_name.h"
 
+#include "platform/win/character_sets.h"
+
 namespace {
 
 // Code page 866 letters that look like Latin capitals, capital and small forms.
@@ -35,11 +37,16 @@ int HashGlassName(const char* normalized_name, int entry_count) {
   return h;
 }
 
-STRING GlassNameOf(const std::string& glass) {
-  return glass.substr(0, glass.find('_'));
-}
+STRING GlassNameOf(const std::string& glass) { return glass.substr(0, glass.find('_')); }
 
 STRING CatalogNameOf(const std::string& glass) {
   const auto split = glass.find('_');
   return split == std::string::npos ? STRING() : STRING(glass.substr(split + 1));
+}
+
+STRING CatalogGlassName(const std::string& name) {
+  STRING oem = name;
+  CharUpperA(oem.data());
+  CharToOemA(oem.c_str(), oem.data());
+  return oem;
 }

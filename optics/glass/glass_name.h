@@ -18,3 +18,10 @@ int HashGlassName(const char* normalized_name, int entry_count);
 // the text after it (empty when there is none).
 STRING GlassNameOf(const std::string& glass);
 STRING CatalogNameOf(const std::string& glass);
+
+// A glass name as the glass list shows it or a surface stores it (the
+// program's character set, any case) as a catalog looks it up: upper-cased,
+// then in the OEM set. Capitals come first, in the program's set: the
+// catalog's own upper-casing knows only the OEM letters of its Cyrillic
+// catalogs, so a small letter converted as it is would miss the stored name.
+STRING CatalogGlassName(const std::string& name);

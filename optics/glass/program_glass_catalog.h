@@ -4,8 +4,18 @@
 // and unregisters it before deleting it. System preparation and the glass
 // dialogs look glasses up through it.
 
+#include <memory>
+
 class TGlassCatalog;
+class TGlassInfo;
 
 // Null while no catalog object is registered.
 TGlassCatalog* ProgramGlassCatalog();
 void SetProgramGlassCatalog(TGlassCatalog* catalog);
+
+// The glass a surface's glass string ("name_catalog") names in the
+// registered catalogs, with its catalog made current; null for bare indices,
+// mirrors, unknown glasses and while no catalog object is registered. The
+// string holds the name as the glass list shows it (the program's character
+// set, any case); catalogs keep theirs in capitals of the OEM set.
+std::unique_ptr<TGlassInfo> FindProgramCatalogGlass(const char* glass);

@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "foundation/number_formatting.h"
 #include "optics/image/file_bytes.h"
 #include "optics/image/system_image.h"
+#include "optics/system/field_units.h"
 #include "optics/system/system_file.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
@@ -34,29 +34,6 @@ namespace {
 constexpr int kMaxConfigurations = 999;
 constexpr const char* kWorkingCopySuffix = ".~cf";
 constexpr int kMaxFieldValues = 100;
-// Angular minutes in the file when Unit is 1, degrees in memory; the reader
-// scales as the base sections' reader does.
-constexpr double kMinutesPerDegree = 60.0;
-constexpr double kDegreesPerMinute = 1.0 / 60.0;
-// Doubles on either side of degrees · 60 that are tried as the minutes.
-constexpr int kMinuteCandidates = 4;
-
-// The minutes to write for a field value: degrees · 60 is rounded and does
-// not always read back to the same degrees; of its neighbours the nearest
-// that does is taken, so that a configuration survives saving unchanged.
-// (A few values have no such neighbour; they come back within a unit in the
-// last place.)
-double MinutesAsWritten(double degrees) {
-  const double minutes = degrees * kMinutesPerDegree;
-  double up = minutes, down = minutes;
-  for (int k = 0; k < kMinuteCandidates; ++k) {
-    if (up * kDegreesPerMinute == degrees) return up;
-    if (down * kDegreesPerMinute == degrees) return down;
-    up = std::nextafter(up, HUGE_VAL);
-    down = std::nextafter(down, -HUGE_VAL);
-  }
-  return minutes;
-}
 
 std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
 
@@ -68,7 +45,7 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
   for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
     if (j > 0) text += ",";
     const double v = c.AlfaM.data[j];
-    text += RoundTripText(c.Unit == 1 ? MinutesAsWritten(v) : v);
+    text += RoundTripText(FieldValueForFile(v, c.Unit));
   }
   text += ";\n";
   for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
@@ -198,7 +175,7 @@ int TSystemImage::Read(const char* fileName, int readMode) {
     if (c.AlfaM.Allocate(last + 1, 1))
       for (int j = 0; j <= last; ++j) {
         const double v = alfa.data ? alfa.data[j] : 0.0;
-        c.AlfaM.data[j] = c.Unit == 1 ? v * kDegreesPerMinute : v;
+        c.AlfaM.data[j] = FieldDegreesFromFile(v, c.Unit);
       }
     if (n > 0 && c.dXYZ.Allocate(n, 1))
       for (int j = 0; j < n; ++j)

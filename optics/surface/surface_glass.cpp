@@ -25,12 +25,7 @@ int TSurface::SetGlass(double wavelength, double a, double b) {
   double index = 1.0;
   int found = 0;
   if (!catalogName.empty()) {
-    TGlassCatalog* catalog = ProgramGlassCatalog();
-    std::unique_ptr<TGlassInfo> info;
-    if (catalog != nullptr) {
-      catalog->SetCatalog(catalogName.c_str());
-      info = catalog->CreateGlassInfo(GlassNameOf(glass).c_str());
-    }
+    const std::unique_ptr<TGlassInfo> info = FindProgramCatalogGlass(glass.c_str());
     const double value = info ? info->GetIndexInAir(wavelength, a, b) : 0.0;
     // Negative: the wavelength lies outside the glass's range. Zero: the glass
     // has no index there at all, which counts as a missing glass rather than

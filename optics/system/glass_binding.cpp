@@ -9,7 +9,6 @@
 #include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/surface_placement.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -17,19 +16,6 @@ void AppendOnce(std::string& list, const std::string& glass) {
   if (list.find(glass) != std::string::npos) return;
   if (!list.empty()) list += ", ";
   list += glass;
-}
-
-// The glass of a catalog glass string, or null for bare indices, mirrors,
-// unknown glasses and while no catalog object exists. Catalogs keep their
-// names in the OEM character set.
-std::unique_ptr<TGlassInfo> FindCatalogGlass(const std::string& glass) {
-  const std::string catalog = CatalogNameOf(glass);
-  TGlassCatalog* catalogs = ProgramGlassCatalog();
-  if (catalog.empty() || !catalogs) return nullptr;
-  catalogs->SetCatalog(catalog.c_str());
-  std::string name = GlassNameOf(glass).c_str();
-  CharToOemA(name.c_str(), name.data());
-  return catalogs->CreateGlassInfo(name.c_str());
 }
 
 void ScaleCoefficients(TSurface& s, double k) {
@@ -107,7 +93,7 @@ std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
   std::string list;
   for (int i = 0; i < system.Count(); ++i) {
     const std::string glass = system.Surface(i)->General.Glass.c_str();
-    const std::unique_ptr<TGlassInfo> info = FindCatalogGlass(glass);
+    const std::unique_ptr<TGlassInfo> info = FindProgramCatalogGlass(glass.c_str());
     if (info && (info->GetLambdaMin() > lo || info->GetLambdaMax() < hi)) AppendOnce(list, glass);
   }
   return list;
@@ -124,7 +110,7 @@ void ApplyThermalExpansion(TOpticalSystem& system) {
   const int n = system.Count();
   std::vector<double> a(n, 0.0);
   for (int i = 0; i < n; ++i) {
-    const std::unique_ptr<TGlassInfo> glass = FindCatalogGlass(system.Surface(i)->General.Glass.c_str());
+    const std::unique_ptr<TGlassInfo> glass = FindProgramCatalogGlass(system.Surface(i)->General.Glass.c_str());
     if (glass) a[i] = glass->GetMeanExpansionCoef(tLow, tHigh) * 1e-7;
   }
   for (int i = 0; i < n; ++i) {

@@ -14,6 +14,7 @@
 #include "foundation/keyword_file.h"
 #include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
+#include "optics/system/field_units.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
 #include "optics/system/surface_placement.h"
@@ -203,10 +204,9 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "Nd=%d\n", info.Nd);
   std::fprintf(out, "Unit=%d\n", info.Unit);
   const int fields = std::min(info.AlfaM.nx * info.AlfaM.ny, kMaxFieldValues);
-  const double fieldScale = info.Unit == 1 ? 60.0 : 1.0;
   std::fprintf(out, "AlfaM=");
   for (int i = 0; i < fields; ++i)
-    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.AlfaM.data[i] * fieldScale).c_str());
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(FieldValueForFile(info.AlfaM.data[i], info.Unit)).c_str());
   std::fprintf(out, ";\n");
   std::fprintf(out, "Nray=%d; DrawAllRays=%d\n", info.Nray, info.DrawAllRays);
   std::fprintf(out, "Nsurf=%d\n", system.Count());
@@ -607,8 +607,8 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     info.AlfaM.Allocate(1, 1);
   else
     info.AlfaM.Resize(fields, 1);
-  if (info.Unit == 1)
-    for (int i = 0; i < info.AlfaM.nx; ++i) info.AlfaM.data[i] *= 1.0 / 60.0;
+  for (int i = 0; i < info.AlfaM.nx; ++i)
+    info.AlfaM.data[i] = FieldDegreesFromFile(info.AlfaM.data[i], info.Unit);
 
   surfaceCount = std::clamp(surfaceCount, 0, kMaxSurfaces);
   if (surfaceCount > 0) {

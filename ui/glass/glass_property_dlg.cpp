@@ -7,6 +7,7 @@
 
 #include "foundation/double_sorting.h"
 #include "optics/glass/glass_catalog.h"
+#include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/optical_system.h"
 #include "platform/controls/combo_box.h"

@@ -14,13 +14,3 @@ STRING ListedGlassName(const std::string& catalogName) {
   CharLowerA(listed.data());
   return listed;
 }
-
-// Capitals first, in the ANSI set: the catalog's own upper-casing knows only
-// the OEM letters of its Cyrillic catalogs, so an ANSI small letter converted
-// as it is would stay small and miss the stored name.
-STRING CatalogGlassName(const std::string& name) {
-  STRING oem = name;
-  CharUpperA(oem.data());
-  CharToOemA(oem.c_str(), oem.data());
-  return oem;
-}

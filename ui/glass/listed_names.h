@@ -1,7 +1,7 @@
 #pragma once
-// Names as the chooser lists them and as catalogs look them up. Catalogs keep
-// glass names in the OEM character set and in capitals; the chooser lists
-// them, and surfaces store them, in the ANSI set in small letters.
+// Names as the chooser lists them. Catalogs keep glass names in the OEM
+// character set and in capitals; the chooser lists them, and surfaces store
+// them, in the ANSI set in small letters (CatalogGlassName goes back).
 
 #include <string>
 
@@ -11,6 +11,3 @@
 STRING ListedForm(const std::string& name);
 // A glass name as a catalog gives it, as listed: in the ANSI set, lower-cased.
 STRING ListedGlassName(const std::string& catalogName);
-// A listed or stored glass name as a catalog looks it up: upper-cased, in the
-// OEM set.
-STRING CatalogGlassName(const std::string& name);

@@ -77,6 +77,19 @@ class CatalogGlass : public ::testing::Test {
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
 };
 
+// The chooser stores a catalog's glass name lower-cased in the program's
+// character set; the catalog keeps it in capitals of the OEM set.
+TEST(GlassBinding, NamesOutsideAsciiFindTheirCatalogGlass) {
+  TGlassCatalog oem{RUV_FIXTURES "/glass_chooser", "private"};
+  SetProgramGlassCatalog(&oem);
+  auto system = MakeSystem(
+      {{0, 0, "", 20}, {10, 50, "k\xf6ln-5_private", 10}, {15, -50, "", 10}, {55, 0, "", 20}});
+  system->Info.LambdaW = 0.5;
+  EXPECT_EQ(PrepareSystem(*system, 0.0, 1, 0), 1);
+  EXPECT_NEAR(system->Surface(1)->General.NAfter, 1.525, 1e-9);
+  SetProgramGlassCatalog(nullptr);
+}
+
 // An N-BK7 lens between x = 10 and x = 15 and a plane 40 behind it.
 std::unique_ptr<TOpticalSystem> Bk7Lens() {
   auto system =

@@ -244,6 +244,12 @@ TEST_F(SystemFile, ValuesReadBackBitForBit) {
     s->General.DextY = 10.0;
     SetCoefficients(*s, 4, {v, v * 1e-6});
   }
+  // Fields kept in angular minutes: degrees · 60 alone would read back a
+  // unit in the last place off for the last two.
+  const double fields[] = {0.5, 1.0 / 3.0, 0.015, 0.987654321};
+  system.Info.Unit = 1;
+  system.Info.AlfaM.Allocate(4, 1);
+  for (int i = 0; i < 4; ++i) system.Info.AlfaM.data[i] = fields[i];
   const std::string path = Path("bits.os");
   ASSERT_EQ(WriteSystemFile(system, path.c_str()), 1);
   TOpticalSystem copy;
@@ -256,6 +262,8 @@ TEST_F(SystemFile, ValuesReadBackBitForBit) {
     EXPECT_EQ(a.General.Dx, b.General.Dx) << i;
     for (int k = 0; k < 2; ++k) EXPECT_EQ(a.AsCoef.data[k], b.AsCoef.data[k]) << i;
   }
+  ASSERT_EQ(copy.Info.AlfaM.nx, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.Info.AlfaM.data[i], fields[i]) << i;
 }
 
 TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
