@@ -154,14 +154,19 @@ void TFastGraph::EndDraw(bool update) {
       }
       break;
     case kFastScreen: {
+      // The client shows the DIB from the scroll position on: what was drawn
+      // there goes back to the same place, the rest of the DIB stays.
       const TRect client = GetClientRect();
-      TBitmap screen(*WindowDC, client.Width(), client.Height());
+      const TPoint at(static_cast<int>(Scroller->XPos * Scroller->XUnit),
+                      static_cast<int>(Scroller->YPos * Scroller->YUnit));
+      TBitmap picture(*WindowDC, DibWidth, DibHeight);
       {
         TMemoryDC copy(*WindowDC);
-        copy.SelectObject(screen);
-        copy.BitBlt(0, 0, client.Width(), client.Height(), *WindowDC, 0, 0, SRCCOPY);
+        copy.SelectObject(picture);
+        ::SetDIBits(copy, picture, 0, static_cast<UINT>(DibHeight), Dib->Bits(), Dib->Info(), Dib->Usage());
+        copy.BitBlt(at.x, at.y, client.Width(), client.Height(), *WindowDC, at.x, at.y, SRCCOPY);
       }
-      ReadBitmapIntoDib(screen, client.Width(), client.Height());
+      ReadBitmapIntoDib(picture, DibWidth, DibHeight);
       SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
       break;
     }

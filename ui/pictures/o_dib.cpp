@@ -4,9 +4,41 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/framework/dc.h"
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/palette.h"
+#include "platform/gdi/bmp_file.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/clipboard.h"
+
+namespace {
+
+constexpr int kPaletteColors = 256;
+
+// The clipboard holds a packed DIB; a file header in front makes it a BMP
+// file, whose reader checks every size against the data.
+std::vector<BYTE> AsBmpFile(const std::string& packed) {
+  BITMAPFILEHEADER file;
+  std::size_t offset = sizeof file;
+  if (packed.size() >= sizeof(BITMAPINFOHEADER)) {
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, packed.data(), sizeof h);
+    const std::size_t colors = h.biBitCount <= 8 && h.biClrUsed == 0 ? std::size_t{1} << h.biBitCount : h.biClrUsed;
+    const std::size_t masks = h.biCompression == BI_BITFIELDS && h.biSize == sizeof h ? 3 * sizeof(DWORD) : 0;
+    offset += std::size_t{h.biSize} + masks + colors * sizeof(RGBQUAD);
+  }
+  file.bfOffBits = static_cast<DWORD>(std::min<std::size_t>(offset, 0xFFFFFFFFu));
+  std::vector<BYTE> bytes(sizeof file + packed.size());
+  std::memcpy(bytes.data(), &file, sizeof file);
+  std::memcpy(bytes.data() + sizeof file, packed.data(), packed.size());
+  return bytes;
+}
+
+}  // namespace
 
 TODib::TODib(int width, int height) : TDib(width, height, 0) { Cache(); }
 
@@ -20,6 +52,45 @@ TODib::TODib(const TODib& other) : TDib(other) { Cache(); }
 TODib::TODib(const char* fileName) : TDib(fileName) { Cache(); }
 
 TODib::TODib(const TModule& module, const char* resourceName) : TDib(module, resourceName) { Cache(); }
+
+TODib::TODib(FromClipboard) : TDib(0, 0, 0) {
+  const std::optional<std::string> data = GetClipboardData(CF_DIB);
+  if (!data) {
+    Error = "the clipboard holds no picture";
+  } else if (!ParseBmp(AsBmpFile(*data), &Dib, &Error)) {
+    Error = "the clipboard's picture is damaged: " + Error;
+  }
+  Cache();
+}
+
+TODib::TODib(const TBitmap& bitmap, const TPalette* palette)
+    : TDib(bitmap.Width(), bitmap.Height(), palette ? kPaletteColors : 0, palette ? DIB_PAL_COLORS : DIB_RGB_COLORS) {
+  if (IsOK()) ReadBitmap(bitmap, palette);
+  Cache();
+}
+
+void TODib::ReadBitmap(const TBitmap& bitmap, const TPalette* palette) {
+  // Through the palette each pixel becomes the index of its nearest entry;
+  // the table then holds those entries, so the picture needs no palette.
+  TScreenDC dc;
+  if (palette) dc.SelectObject(*palette, false);
+  ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(Height()), GetBits(), GetInfo(), Usage());
+  if (palette) {
+    std::vector<PALETTEENTRY> entries(palette->GetNumEntries());
+    palette->GetPaletteEntries(0, static_cast<WORD>(entries.size()), entries.data());
+    RGBQUAD* table = GetColors();
+    for (int i = 0; i < kPaletteColors; ++i)
+      table[i] = i < static_cast<int>(entries.size()) ? RGBQUAD{entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0} : RGBQUAD{};
+    SetMode(DIB_RGB_COLORS);
+  }
+}
+
+bool TODib::ToClipboard() const {
+  if (!IsOK()) return false;
+  const auto* start = reinterpret_cast<const char*>(Dib.Info());
+  const auto* end = reinterpret_cast<const char*>(Dib.Bits()) + Dib.BitsSize();
+  return SetClipboardData(CF_DIB, std::string(start, end)) != FALSE;
+}
 
 void TODib::Cache() {
   pixels_ = static_cast<std::uint8_t*>(GetBits());

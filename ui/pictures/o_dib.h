@@ -10,6 +10,12 @@
 #include "platform/framework/dib.h"
 #include "platform/gdi/palette.h"
 
+class TBitmap;
+class TPalette;
+
+// Marks the constructor that takes the clipboard's picture.
+struct FromClipboard {};
+
 class TODib : public TDib {
  public:
   TODib(int width, int height);  // 24 bits
@@ -22,6 +28,11 @@ class TODib : public TDib {
   // IsOK is false and GetError says why. A top-down file comes in bottom-up.
   explicit TODib(const char* fileName);
   TODib(const TModule& module, const char* resourceName);
+  // The CF_DIB picture of the clipboard, which the caller has opened.
+  explicit TODib(FromClipboard);
+  // The pixels of a bitmap: 24 bits, or with a palette 8 bits whose colour
+  // table holds the palette's entries, each pixel the nearest of them.
+  TODib(const TBitmap& bitmap, const TPalette* palette);
 
   int BitsPerPixel() const { return bits_; }
   int Stride() const { return stride_; }
@@ -37,6 +48,9 @@ class TODib : public TDib {
   // Source rectangle null: the whole bitmap. Like TDib::SetDIBitsToDevice,
   // drawn with the DIB's colour usage.
   int StretchToDevice(TDC& dc, const TRect& destination, const TRect* source = nullptr) const;
+  // Puts the picture on the clipboard, which the caller has opened; false
+  // when it isn't open.
+  bool ToClipboard() const;
 
   void SetPixelIndex(int x, int y, int index, HPALETTE palette = nullptr);
   void SetPixelRGB(int x, int y, BYTE red, BYTE green, BYTE blue);
@@ -57,6 +71,7 @@ class TODib : public TDib {
 
  private:
   void Cache();
+  void ReadBitmap(const TBitmap& bitmap, const TPalette* palette);
   int PixelBytes() const;  // of a true-colour pixel
   // Pixels x1..x2 of a true-colour row.
   void PutBGR(std::uint8_t* row, int x1, int x2, COLORREF color) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,81 @@ TEST(FastGraph, PaintingAndScrollingCopyTheBackBuffer) {
   RunUntilIdle();
   const TRect client = window->GetClientRect();
   ExpectScreenShowsDibAt(*window, 240 - client.Width(), 160 - client.Height());
+}
+
+TEST(FastGraph, APaintCopiesOnlyTheUpdateRectangle) {
+  auto window = MakeWindow(120, 90, 240, 160);
+  window->BeginDibDraw()->FillRows(kGrey);
+  window->EndDraw(true);
+  // The DIB changes behind the window's back: only what is repainted shows it.
+  window->GetDib()->FillRows(kRed);
+  window->InvalidateRect(TRect(10, 20, 40, 35), false);
+  RunUntilIdle();
+  const struct {
+    int x, y;
+    COLORREF shown;
+  } cases[] = {{10, 20, kRed}, {39, 34, kRed}, {25, 27, kRed},
+               {40, 34, kGrey}, {9, 20, kGrey}, {10, 35, kGrey}, {10, 19, kGrey}, {100, 80, kGrey}};
+  for (const auto& c : cases) EXPECT_EQ(ScreenColor(*window, c.x, c.y), c.shown) << c.x << ", " << c.y;
+}
+
+TEST(FastGraph, ScrollingRepaintsOnlyTheUncoveredStrip) {
+  auto window = MakeWindow(120, 90, 240, 160);
+  PaintGradient(*window->BeginDibDraw());
+  window->EndDraw(true);
+  const int width = window->GetClientRect().Width(), height = window->GetClientRect().Height();
+  // The DIB changes unseen before each scroll: what was on the screen moves
+  // with the scroll, and only the strip it uncovers comes from the DIB.
+  window->GetDib()->FillRows(kRed);
+  window->Scroller->ScrollTo(30, 0);
+  RunUntilIdle();
+  EXPECT_EQ(ScreenColor(*window, 0, 0), RGB(30, 0, 77));
+  EXPECT_EQ(ScreenColor(*window, width - 31, height - 1), RGB(width - 1, height - 1, 77));
+  EXPECT_EQ(ScreenColor(*window, width - 30, 0), kRed);
+  EXPECT_EQ(ScreenColor(*window, width - 1, height - 1), kRed);
+
+  window->GetDib()->FillRows(kNavy);
+  window->Scroller->ScrollTo(30, 20);
+  RunUntilIdle();
+  EXPECT_EQ(ScreenColor(*window, 0, 0), RGB(30, 20, 77));
+  EXPECT_EQ(ScreenColor(*window, width - 1, 0), kRed);
+  EXPECT_EQ(ScreenColor(*window, 0, height - 21), RGB(30, height - 1, 77));
+  EXPECT_EQ(ScreenColor(*window, 0, height - 20), kNavy);
+  EXPECT_EQ(ScreenColor(*window, width - 1, height - 1), kNavy);
+}
+
+TEST(FastGraph, DrawingInAScrolledWindowLandsAtItsPlaceInTheDib) {
+  auto window = MakeWindow(120, 90, 240, 160);
+  PaintGradient(*window->BeginDibDraw());
+  window->EndDraw(true);
+  window->Scroller->ScrollTo(50, 30);
+  RunUntilIdle();
+
+  // A new picture shows at once where the window is scrolled to.
+  TODib& dib = *window->BeginDibDraw();
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 240; ++x) dib.SetPixelRGB(x, y, static_cast<BYTE>(y), static_cast<BYTE>(x), 9);
+  window->EndDraw(true);
+  ExpectScreenShowsDibAt(*window, 50, 30);
+
+  // On the screen, at DIB coordinates; what is off the screen stays.
+  TDC& screen = window->BeginScreenDraw();
+  screen.FillRect(TRect(60, 40, 70, 50), TBrush(kNavy));
+  window->EndDraw(false);
+  EXPECT_EQ(DibColor(dib, 65, 45), kNavy);
+  EXPECT_EQ(DibColor(dib, 70, 50), RGB(50, 70, 9));
+  EXPECT_EQ(DibColor(dib, 10, 5), RGB(5, 10, 9));
+  EXPECT_EQ(DibColor(dib, 239, 159), RGB(159, 239, 9));
+  ExpectScreenShowsDibAt(*window, 50, 30);
+
+  // On the memory DC, at DIB coordinates too.
+  TDC& memory = window->BeginMemDraw();
+  memory.FillRect(TRect(0, 0, 5, 5), TBrush(kYellow));
+  memory.FillRect(TRect(100, 80, 110, 90), TBrush(kRed));
+  window->EndDraw(true);
+  EXPECT_EQ(DibColor(dib, 2, 2), kYellow);
+  EXPECT_EQ(ScreenColor(*window, 105 - 50, 85 - 30), kRed);
+  ExpectScreenShowsDibAt(*window, 50, 30);
 }
 
 TEST(FastGraph, TheClientAreaNeverExceedsTheDib) {
@@ -330,6 +406,34 @@ TEST(FastGraph, GalleryPicture) {
   RunUntilIdle();
   std::string error;
   ASSERT_TRUE(SaveWindowPng(window->GetHandle(), "gallery_fast_graph.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// A false-colour picture through the window's palette, scrolled to its middle.
+TEST(FastGraph, GalleryPaletteWindow) {
+  TOPalette palette;
+  auto window = std::make_unique<TFastGraph>(nullptr, "False colour", 20, 20, 260, 160, 400, 240,
+                                             kFrame | WS_VISIBLE, kGrey, &palette);
+  ASSERT_TRUE(window->Create());
+  RunUntilIdle();
+  TODib picture(400, 240, 256, DIB_PAL_COLORS);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 0; x < 400; ++x) {
+      const double r = std::hypot(x - 200.0, y - 120.0) / 10.0 + 1e-9;
+      const double v = std::sqrt(std::abs(std::sin(r) / r));
+      picture.SetPixelIndex(x, y, static_cast<int>(palette.ValueToIndexClamped(v) & 0xFFFF));
+    }
+  window->BeginDibDraw(&picture);
+  window->EndDraw(true);
+  window->Scroller->ScrollTo(70, 40);
+  RunUntilIdle();
+  EXPECT_EQ(ScreenColor(*window, 130, 80), palette.ValueToColor(1.0));
+  std::string error;
+  ASSERT_TRUE(SaveWindowPng(window->GetHandle(), "gallery_fast_graph_palette.png", &error)) << error;
+  window.reset();
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/framework/dc.h"
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/palette.h"
 #include "platform/gdi/bmp_file.h"
+#include "platform/win/clipboard.h"
 #include "ui/pictures/o_dib.h"
 
 namespace {
@@ -153,6 +157,68 @@ TEST(DibFiles, RowFillsCoverEveryPixelAtEveryDepth) {
     dib.FillRows(c.value);
     for (const int x : {0, 5, 10}) EXPECT_EQ(dib.GetPixelIndex(x, 2), c.index);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DibClipboard, APictureGoesThereAndComesBack) {
+  TODib dib(6, 4, 16, DIB_RGB_COLORS);
+  dib.GetColors()[5] = RGBQUAD{1, 2, 3, 0};
+  dib.SetPixelIndex(5, 3, 5);
+  EXPECT_FALSE(dib.ToClipboard());  // not opened
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  const TODib none{FromClipboard{}};
+  EXPECT_FALSE(none.IsOK());
+  EXPECT_NE(none.GetError(), "");
+  ASSERT_TRUE(dib.ToClipboard());
+  const TODib back{FromClipboard{}};
+  ASSERT_TRUE(back.IsOK()) << back.GetError();
+  EXPECT_EQ(back.BitsPerPixel(), 4);
+  EXPECT_EQ(back.GetPixelIndex(5, 3), 5);
+  EXPECT_EQ(back.Info()->bmiColors[5].rgbRed, 3);
+
+  // Damaged data from another program: a picture too big for its bytes, a
+  // colour table past the end, a header cut short.
+  const std::string packed = *GetClipboardData(CF_DIB);
+  std::string taller = packed, colorful = packed;
+  reinterpret_cast<BITMAPINFOHEADER*>(taller.data())->biHeight = 4000;
+  reinterpret_cast<BITMAPINFOHEADER*>(colorful.data())->biClrUsed = 0x7FFFFFFF;
+  for (const std::string& bad : {taller, colorful, packed.substr(0, 20), packed.substr(0, packed.size() - 1)}) {
+    SetClipboardData(CF_DIB, bad);
+    const TODib damaged{FromClipboard{}};
+    EXPECT_FALSE(damaged.IsOK());
+    EXPECT_NE(damaged.GetError().find("damaged"), std::string::npos) << damaged.GetError();
+  }
+  EmptyClipboard();
+  CloseClipboard();
+}
+
+TEST(DibFromBitmap, TrueColourOrTheNearestEntriesOfAPalette) {
+  TScreenDC screen;
+  TMemoryDC dc(screen);
+  const TBitmap bitmap(screen, 8, 4);
+  dc.SelectObject(bitmap);
+  dc.FillRect(TRect(0, 0, 8, 4), TBrush(RGB(250, 10, 10)));
+  dc.FillRect(TRect(4, 0, 8, 4), TBrush(RGB(12, 12, 240)));
+  dc.RestoreObjects();
+
+  const TODib rgb(bitmap, nullptr);
+  EXPECT_EQ(rgb.BitsPerPixel(), 24);
+  EXPECT_EQ(ColorAt(rgb, 0, 0), RGB(250, 10, 10));
+  EXPECT_EQ(ColorAt(rgb, 7, 3), RGB(12, 12, 240));
+
+  const PALETTEENTRY entries[] = {{0, 0, 0, 0}, {0, 0, 255, 0}, {255, 0, 0, 0}};
+  const TPalette palette(entries, 3);
+  const TODib indexed(bitmap, &palette);
+  EXPECT_EQ(indexed.BitsPerPixel(), 8);
+  EXPECT_EQ(indexed.Usage(), DIB_RGB_COLORS);  // a picture of its own colours
+  EXPECT_EQ(indexed.GetPixelIndex(0, 0), 2);
+  EXPECT_EQ(indexed.GetPixelIndex(7, 3), 1);
+  EXPECT_EQ(indexed.Info()->bmiColors[2].rgbRed, 255);
+  EXPECT_EQ(indexed.Info()->bmiColors[1].rgbBlue, 255);
 }
 
 }  // namespace
