@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -28,6 +27,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -399,7 +399,7 @@ namespace {
 
 // The control whose text marks this letter with '&' ("&Name:"), or null.
 HWND ControlWithMnemonic(HWND dialog, char letter) {
-  const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+  const char wanted = AnsiUpper(letter);
   for (HWND h : ControlsOf(dialog)) {
     if (!IsTabCandidate(h)) continue;
     const std::string text = ::GetWindowTextString(h);
@@ -409,7 +409,7 @@ HWND ControlWithMnemonic(HWND dialog, char letter) {
         ++i;
         continue;
       }
-      if (std::toupper(static_cast<unsigned char>(text[i + 1])) == wanted) return h;
+      if (AnsiUpper(text[i + 1]) == wanted) return h;
       break;
     }
   }

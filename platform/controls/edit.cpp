@@ -24,6 +24,7 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -232,8 +233,8 @@ std::string Filter(HWND hwnd, std::string text) {
     if (cut != std::string::npos) text.resize(cut);
   }
   for (char& c : text) {
-    if (style & ES_UPPERCASE) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (style & ES_LOWERCASE) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (style & ES_UPPERCASE) c = AnsiUpper(c);
+    if (style & ES_LOWERCASE) c = AnsiLower(c);
   }
   return text;
 }

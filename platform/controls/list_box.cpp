@@ -1,7 +1,6 @@
 #include "platform/controls/list_box.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int Count(const ListState& s) { return static_cast<int>(s.items.size()); }
 int CompareNoCase(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i])), cb = std::tolower(static_cast<unsigned char>(b[i]));
+    const int ca = static_cast<unsigned char>(AnsiLower(a[i])), cb = static_cast<unsigned char>(AnsiLower(b[i]));
     if (ca != cb) return ca < cb ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;

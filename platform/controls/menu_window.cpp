@@ -1,7 +1,6 @@
 #include "platform/controls/menu_window.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
+#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ int LineHeight(HDC dc) {
 char Mnemonic(const std::string& text) {
   const std::size_t at = text.find('&');
   if (at == std::string::npos || at + 1 >= text.size()) return 0;
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+  return AnsiUpper(text[at + 1]);
 }
 
 bool Selectable(const MenuItemData& item) {
@@ -450,7 +450,7 @@ void KeyDown(Tracker& t, WPARAM key) {
     default: {
       // A mnemonic letter chooses its item.
       const MenuData* data = FindMenuData(level.menu);
-      const char letter = static_cast<char>(std::toupper(static_cast<int>(key)));
+      const char letter = AnsiUpper(static_cast<char>(key));
       for (std::size_t i = 0; data && i < data->items.size(); ++i)
         if (Mnemonic(data->items[i].text) == letter) {
           Select(t, level, static_cast<int>(i));
@@ -572,7 +572,7 @@ void BarKey(HWND window, HMENU menu, int key) {
   if (key != 0) {
     item = -1;
     for (std::size_t i = 0; i < data->items.size(); ++i)
-      if (Mnemonic(data->items[i].text) == std::toupper(key)) item = static_cast<int>(i);
+      if (Mnemonic(data->items[i].text) == AnsiUpper(static_cast<char>(key))) item = static_cast<int>(i);
     if (item < 0) return;
   }
   TrackBar(window, menu, item);

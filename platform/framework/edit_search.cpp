@@ -7,6 +7,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/registered_message.h"
+#include "platform/win/character_sets.h"
 
 DEFINE_RESPONSE_TABLE1(TEditSearch, TEdit)
   EV_COMMAND(CM_EDITFIND, CmEditFind),
@@ -23,7 +24,7 @@ bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 bool SameChar(char a, char b, bool matchCase) {
   return matchCase ? a == b
-                   : std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                   : AnsiLower(a) == AnsiLower(b);
 }
 
 }  // namespace

@@ -76,18 +76,6 @@ void AppendUtf8(std::string& out, char32_t u) {
   }
 }
 
-char Lower(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 0x80) return static_cast<char>(kAnsiLower[u - 0x80]);
-  return u >= 'A' && u <= 'Z' ? static_cast<char>(u - 'A' + 'a') : c;
-}
-
-char Upper(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  if (u >= 0x80) return static_cast<char>(kAnsiUpper[u - 0x80]);
-  return u >= 'a' && u <= 'z' ? static_cast<char>(u - 'a' + 'A') : c;
-}
-
 char* ChangeEach(char* text, char (*change)(char)) {
   if (text == nullptr) return text;
   for (char* p = text; *p; ++p) *p = change(*p);
@@ -105,8 +93,20 @@ BOOL Translate(const char* source, char* destination, const Table128& table) {
 
 }  // namespace
 
-char* CharLowerA(char* text) { return ChangeEach(text, Lower); }
-char* CharUpperA(char* text) { return ChangeEach(text, Upper); }
+char AnsiLower(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x80) return static_cast<char>(kAnsiLower[u - 0x80]);
+  return u >= 'A' && u <= 'Z' ? static_cast<char>(u - 'A' + 'a') : c;
+}
+
+char AnsiUpper(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x80) return static_cast<char>(kAnsiUpper[u - 0x80]);
+  return u >= 'a' && u <= 'z' ? static_cast<char>(u - 'a' + 'A') : c;
+}
+
+char* CharLowerA(char* text) { return ChangeEach(text, AnsiLower); }
+char* CharUpperA(char* text) { return ChangeEach(text, AnsiUpper); }
 BOOL OemToCharA(const char* source, char* destination) { return Translate(source, destination, kOemToAnsi); }
 BOOL CharToOemA(const char* source, char* destination) { return Translate(source, destination, kAnsiToOem); }
 

@@ -11,6 +11,10 @@
 
 #include "platform/win/types.h"
 
+// One character's case, as the text forms below change each.
+char AnsiLower(char c);
+char AnsiUpper(char c);
+
 // In place; the text is returned. A null text is returned as it is.
 char* CharLowerA(char* text);
 char* CharUpperA(char* text);

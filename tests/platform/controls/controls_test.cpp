@@ -185,6 +185,31 @@ TEST_F(Controls, ListBoxSortsFindsAndReportsSelection) {
   EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2) << "the program's own choice is not announced";
 }
 
+// Text is Windows-1252: letters outside ASCII change case too.
+TEST_F(Controls, LettersOutsideAsciiKeepTheirCaseRules) {
+  HWND list = Item(IDC_LIST);
+  for (const char* s : {"\xC9tendue", "zinc", "\xE9cran", "Eau"})  // "Étendue", "écran"
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9CRAN")),
+            SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xE9cran")));
+  EXPECT_GE(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9CRAN")), 0);
+
+  struct Case {
+    DWORD style;
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case c : {Case{ES_UPPERCASE, "\xE9t\xE9 \xFF", "\xC9T\xC9 \x9F"},
+                       Case{ES_LOWERCASE, "\xC9T\xC9 \x8A", "\xE9t\xE9 \x9A"}}) {
+    HWND edit = CreateWindowEx(0, "Edit", "", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 100, 30, dialog_,
+                               reinterpret_cast<HMENU>(301), nullptr, nullptr);
+    SetFocus(edit);
+    for (const char* p = c.typed; *p; ++p) SendMessage(edit, WM_CHAR, static_cast<unsigned char>(*p), 0);
+    EXPECT_EQ(GetWindowTextString(edit), c.shown);
+    DestroyWindow(edit);
+  }
+}
+
 TEST_F(Controls, MultipleSelectionListKeepsEachChoice) {
   HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_MULTIPLESEL, 0, 0, 80, 80,
                              dialog_, reinterpret_cast<HMENU>(301), nullptr, nullptr);
