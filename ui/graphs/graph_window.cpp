@@ -95,8 +95,9 @@ TGraphWindow::TGraphWindow(TWindow* parent, int x, int y, int width, int height,
   initialX_ = x;
   initialY_ = y;
   SplitStyle(style);
-  // Scrolled a pixel at a time; the ranges follow the bitmap.
-  if (scrollMode_) Scroller = new TScroller(this, 1, 1, 0, 0);
+  // Scrolled a pixel at a time; the ranges follow the bitmap. A stretched
+  // window given scroll bars keeps them without a range, so hidden.
+  if (Attr.Style & (WS_HSCROLL | WS_VSCROLL)) Scroller = new TScroller(this, 1, 1, 0, 0);
 }
 
 TGraphWindow::TGraphWindow(TDialog* dialog, int controlId, COLORREF background, DWORD style,

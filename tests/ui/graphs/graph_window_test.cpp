@@ -372,6 +372,14 @@ TEST(GraphWindow, ScrollModeKeepsTheRequestedAreaInsideTheScrollBars) {
   }
 }
 
+TEST(GraphWindow, AStretchedGraphGivenScrollBarsNeverShowsThem) {
+  auto graph = MakeGraph(kGraphStretch | WS_HSCROLL | WS_VSCROLL, 200, 150);
+  graph->SetBitmapSize(400, 300);
+  EXPECT_EQ(graph->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+  EXPECT_EQ(RangesOf(*graph), (ScrollRanges{0, 0}));
+  EXPECT_EQ(graph->GetScrollOffset(), TPoint(0, 0));
+}
+
 TEST(GraphWindow, AnOuterSizeInScrollModeIsKept) {
   auto graph = MakeGraph(kGraphOuterSize, 200, 150);
   EXPECT_EQ(graph->GetWindowRect().Size(), TSize(200, 150));
