@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/display_choice.h"
 #include "platform/testing/run_queue.h"
 #include "platform/win/display.h"
 #include "platform/win/win.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/x11_session.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/xvfb_server.h"
 
@@ -22,14 +22,12 @@ namespace {
 
 constexpr std::chrono::seconds kPatience{15};
 
-class X11Clipboard : public ::testing::Test {
+class X11Clipboard : public X11Session {
  protected:
   void SetUp() override {
-    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+    X11Session::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     if (!OnPath("xclip")) GTEST_SKIP() << "xclip is not installed";
-    ASSERT_TRUE(server.Running()) << server.Error();
-    std::string error;
-    ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
     WNDCLASS wc;
     wc.lpfnWndProc = DefWindowProc;
     wc.lpszClassName = "X11ClipboardOwner";
@@ -40,7 +38,7 @@ class X11Clipboard : public ::testing::Test {
   }
   void TearDown() override {
     if (owner) DestroyWindow(owner);
-    AttachDisplay(nullptr);
+    X11Session::TearDown();
   }
 
   // Another program copies text (its bytes as given: UTF-8).
@@ -48,7 +46,7 @@ class X11Clipboard : public ::testing::Test {
     const std::string file = scratch.path().string() + "/copied.txt";
     std::ofstream(file, std::ios::binary) << utf8;
     // xclip serves the text from the background.
-    ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xclip", "-selection", "clipboard", "-i", file}), 0);
+    ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xclip", "-selection", "clipboard", "-i", file}), 0);
   }
 
   std::optional<std::string> Paste() {
@@ -82,18 +80,16 @@ class X11Clipboard : public ::testing::Test {
   }
 
   std::optional<std::string> OtherProgramPastes() {
-    XProbe other(server.DisplayName());
-    other.AskClipboardText();
+    probe->AskClipboardText();
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while (std::chrono::steady_clock::now() < deadline) {
       RunUntilIdle();
-      if (auto reply = other.ClipboardReply()) return reply;
+      if (auto reply = probe->ClipboardReply()) return reply;
       CurrentDisplay()->ReadEvents(20);
     }
     return std::nullopt;
   }
 
-  XvfbServer server;
   ScratchDirectory scratch;
   HWND owner = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
+#include "tests/support/x11_session.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
@@ -97,38 +98,29 @@ Scene BuildScene() {
 
 void SaveRaster(const Raster& r, const std::string& path) { WritePng(path, r, nullptr); }
 
-TEST(X11Display, ClicksAndTypingFromTheXServerReachTheWindowAndTheScreenMatchesHeadless) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
-  XvfbServer server;
-  ASSERT_TRUE(server.Running()) << server.Error();
-  const XProbe probe(server.DisplayName());
-  ASSERT_TRUE(probe.Connected());
+class X11Input : public X11UserSession {};
 
-  std::string error;
-  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
-  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
-  ASSERT_NE(x11, nullptr);
+TEST_F(X11Input, ClicksAndTypingFromTheXServerReachTheWindowAndTheScreenMatchesHeadless) {
   const Scene scene = BuildScene();
   const unsigned long xid = x11->XWindowOf(scene.frame);
   ASSERT_NE(xid, 0u);
-  EXPECT_TRUE(PumpUntil([&] { return probe.Viewable(xid); }));
+  EXPECT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
 
   POINT target = kClickAt;
   ClientToScreen(scene.pad, &target);
-  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(target.x),
+  ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xdotool", "mousemove", std::to_string(target.x),
                                                   std::to_string(target.y), "click", "1"}), 0);
   ASSERT_TRUE(PumpUntil([] { return g_pad.clicked; }));
   EXPECT_EQ(g_pad.click.x, kClickAt.x);
   EXPECT_EQ(g_pad.click.y, kClickAt.y);
   EXPECT_EQ(GetFocus(), scene.pad);
 
-  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "type", "--delay", "20", kTyped}), 0);
+  ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xdotool", "type", "--delay", "20", kTyped}), 0);
   EXPECT_TRUE(PumpUntil([] { return g_pad.text == kTyped; })) << "typed: " << g_pad.text;
 
   RunUntilIdle();
   x11->Sync();
-  const Raster onScreen = probe.Grab(xid);
+  const Raster onScreen = probe->Grab(xid);
   SaveRaster(onScreen, "x11_screen.png");
   const Raster rendered = CaptureWindow(scene.frame);
   EXPECT_EQ(DifferentPixels(onScreen, rendered), 0);
@@ -150,8 +142,6 @@ TEST(X11Display, ClicksAndTypingFromTheXServerReachTheWindowAndTheScreenMatchesH
     SaveRaster(headless, "x11_headless.png");
   }
   DestroyWindow(again.frame);
-  RunUntilIdle();
-  AttachDisplay(nullptr);
 }
 
 TEST(X11Display, WithoutADisplayTheChoiceFailsWithAReason) {
@@ -204,34 +194,32 @@ LRESULT MenuFrameProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   return DefWindowProc(h, m, wp, lp);
 }
 
-TEST(X11Display, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIsAnswered) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
-  XvfbServer server;
-  ASSERT_TRUE(server.Running()) << server.Error();
-  const XProbe probe(server.DisplayName());
-  ASSERT_TRUE(probe.Connected());
-  std::string error;
-  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
-  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
-  ASSERT_NE(x11, nullptr);
-
-  WNDCLASS wc;
-  wc.lpfnWndProc = MenuFrameProc;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
-  wc.lpszClassName = "X11TestMenuFrame";
-  RegisterClass(&wc);
+// The editor's frame with a menu bar of one pop-up, Tools, whose one item
+// opens the glass dialog.
+HWND CreateMenuFrame() {
+  static const ATOM registered = [] {
+    WNDCLASS wc;
+    wc.lpfnWndProc = MenuFrameProc;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
+    wc.lpszClassName = "X11TestMenuFrame";
+    return RegisterClass(&wc);
+  }();
+  EXPECT_NE(registered, 0);
   const HMENU bar = CreateMenu();
   const HMENU tools = CreatePopupMenu();
   AppendMenu(tools, MF_STRING, kGlassCommand, "&Glass...");
   AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
-  const HWND frame = CreateWindow("X11TestMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 60,
-                                  360, 240, nullptr, bar, nullptr, nullptr);
+  return CreateWindow("X11TestMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80, 60, 360, 240,
+                      nullptr, bar, nullptr, nullptr);
+}
+
+TEST_F(X11Input, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIsAnswered) {
+  const HWND frame = CreateMenuFrame();
   const unsigned long xid = x11->XWindowOf(frame);
-  ASSERT_TRUE(PumpUntil([&] { return probe.Viewable(xid); }));
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
   RunUntilIdle();
   x11->Sync();
-  EXPECT_EQ(DifferentPixels(probe.Grab(xid), CaptureWindow(frame)), 0) << "the menu bar";
+  EXPECT_EQ(DifferentPixels(probe->Grab(xid), CaptureWindow(frame)), 0) << "the menu bar";
 
   // Inside the dialog's loop the test looks at the dialog and answers it.
   int dialogDifferences = -2;
@@ -242,15 +230,15 @@ TEST(X11Display, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIs
     if (std::string(name) != kDialogClassName) return;
     dialogCaption = GetWindowTextString(window);
     const unsigned long dialogX = x11->XWindowOf(window);
-    PumpUntil([&] { return probe.Viewable(dialogX); });
+    PumpUntil([&] { return probe->Viewable(dialogX); });
     RunUntilIdle();
     x11->Sync();
-    dialogDifferences = DifferentPixels(probe.Grab(dialogX), CaptureWindow(window));
-    if (dialogDifferences != 0) SaveRaster(probe.Grab(dialogX), "x11_dialog.png");
-    RunWithDisplay(server.DisplayName(), {"xdotool", "key", "Return"});
+    dialogDifferences = DifferentPixels(probe->Grab(dialogX), CaptureWindow(window));
+    if (dialogDifferences != 0) SaveRaster(probe->Grab(dialogX), "x11_dialog.png");
+    RunWithDisplay(server->DisplayName(), {"xdotool", "key", "Return"});
   });
   g_dialogResult = 0;
-  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "key", "alt+t", "g"}), 0);
+  ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xdotool", "key", "alt+t", "g"}), 0);
   EXPECT_TRUE(PumpUntil([] { return g_dialogResult != 0; }));
   SetModalLoopObserver({});
   EXPECT_EQ(dialogCaption, "Glass choice");
@@ -258,38 +246,15 @@ TEST(X11Display, AMenuCommandFromTheKeyboardOpensADialogThatShowsAsHeadlessAndIs
   EXPECT_EQ(g_dialogResult, IDOK);
   EXPECT_TRUE(IsWindowEnabled(frame));
   DestroyWindow(frame);
-  RunUntilIdle();
-  AttachDisplay(nullptr);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheCommand) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
-  XvfbServer server;
-  ASSERT_TRUE(server.Running()) << server.Error();
-  const XProbe probe(server.DisplayName());
-  ASSERT_TRUE(probe.Connected());
-  std::string error;
-  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
-  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
-  ASSERT_NE(x11, nullptr);
-
-  WNDCLASS wc;
-  wc.lpfnWndProc = MenuFrameProc;
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<std::uintptr_t>(COLOR_APPWORKSPACE + 1));
-  wc.lpszClassName = "X11TestMouseMenuFrame";
-  RegisterClass(&wc);
-  const HMENU bar = CreateMenu();
-  const HMENU tools = CreatePopupMenu();
-  AppendMenu(tools, MF_STRING, kGlassCommand, "&Glass...");
-  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tools), "&Tools");
-  const HWND frame = CreateWindow("X11TestMouseMenuFrame", "Optical editor", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 80,
-                                  60, 360, 240, nullptr, bar, nullptr, nullptr);
-  ASSERT_TRUE(PumpUntil([&] { return probe.Viewable(x11->XWindowOf(frame)); }));
+TEST_F(X11Input, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheCommand) {
+  const HWND frame = CreateMenuFrame();
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(x11->XWindowOf(frame)); }));
 
   // The pop-up's loop: look at it, then click its one item; the dialog that
   // follows is answered with Return.
@@ -300,26 +265,26 @@ TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheComm
     GetClassName(window, name, sizeof name);
     if (std::string(name) == kDialogClassName) {
       dialogSeen = true;
-      RunWithDisplay(server.DisplayName(), {"xdotool", "key", "Return"});
+      RunWithDisplay(server->DisplayName(), {"xdotool", "key", "Return"});
       return;
     }
     if (std::string(name) != "#32768") return;
     const unsigned long popupX = x11->XWindowOf(window);
-    PumpUntil([&] { return probe.Viewable(popupX); });
+    PumpUntil([&] { return probe->Viewable(popupX); });
     RunUntilIdle();
     x11->Sync();
-    popupDifferences = DifferentPixels(probe.Grab(popupX), CaptureWindow(window));
-    if (popupDifferences != 0) SaveRaster(probe.Grab(popupX), "x11_popup.png");
+    popupDifferences = DifferentPixels(probe->Grab(popupX), CaptureWindow(window));
+    if (popupDifferences != 0) SaveRaster(probe->Grab(popupX), "x11_popup.png");
     RECT r;
     GetWindowRect(window, &r);
-    RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(r.left + 12),
+    RunWithDisplay(server->DisplayName(), {"xdotool", "mousemove", std::to_string(r.left + 12),
                                           std::to_string(r.top + 10), "click", "1"});
   });
   g_dialogResult = 0;
   POINT client{0, 0};
   ClientToScreen(frame, &client);
   // "Tools" is the first item of the bar, just above the client area.
-  ASSERT_EQ(RunWithDisplay(server.DisplayName(), {"xdotool", "mousemove", std::to_string(client.x + 14),
+  ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xdotool", "mousemove", std::to_string(client.x + 14),
                                                   std::to_string(client.y - 8), "click", "1"}), 0);
   EXPECT_TRUE(PumpUntil([] { return g_dialogResult != 0; }));
   SetModalLoopObserver({});
@@ -327,22 +292,13 @@ TEST(X11Display, AMenuOpenedWithTheMouseShowsItsPopUpAsHeadlessAndChoosesTheComm
   EXPECT_TRUE(dialogSeen);
   EXPECT_EQ(g_dialogResult, IDOK);
   DestroyWindow(frame);
-  RunUntilIdle();
-  AttachDisplay(nullptr);
 }
 
 }  // namespace
 
 namespace {
 
-TEST(X11Display, TextCopiedToTheClipboardCanBePastedByAnotherProgram) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  XvfbServer server;
-  ASSERT_TRUE(server.Running()) << server.Error();
-  XProbe other(server.DisplayName());
-  ASSERT_TRUE(other.Connected());
-  std::string error;
-  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
+TEST_F(X11Session, TextCopiedToTheClipboardCanBePastedByAnotherProgram) {
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = "X11TestClipboardOwner";
@@ -354,12 +310,11 @@ TEST(X11Display, TextCopiedToTheClipboardCanBePastedByAnotherProgram) {
   EmptyClipboard();
   SetClipboardData(CF_TEXT, "n = 1.5168");
   CloseClipboard();
-  other.AskClipboardText();
+  probe->AskClipboardText();
   std::optional<std::string> pasted;
-  EXPECT_TRUE(PumpUntil([&] { return (pasted = other.ClipboardReply()).has_value(); }));
+  EXPECT_TRUE(PumpUntil([&] { return (pasted = probe->ClipboardReply()).has_value(); }));
   EXPECT_EQ(pasted, std::optional<std::string>("n = 1.5168"));
   DestroyWindow(owner);
-  AttachDisplay(nullptr);
 }
 
 }  // namespace

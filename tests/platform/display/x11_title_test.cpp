@@ -6,14 +6,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/display/display_choice.h"
-#include "platform/display/x11_display.h"
 #include "platform/testing/run_queue.h"
-#include "platform/win/display.h"
 #include "platform/win/win.h"
+#include "tests/support/x11_session.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
-#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -44,16 +41,9 @@ void ExpectNames(const XProbe& probe, unsigned long xid, const std::string& titl
   }
 }
 
-TEST(X11Titles, ReachTheWindowManagerAsUtf8AndLatin1AndFollowSetWindowText) {
-  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-  XvfbServer server;
-  ASSERT_TRUE(server.Running()) << server.Error();
-  const XProbe probe(server.DisplayName());
-  ASSERT_TRUE(probe.Connected());
-  std::string error;
-  ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server.DisplayName().c_str())) << error;
-  auto* x11 = dynamic_cast<X11Display*>(CurrentDisplay());
-  ASSERT_NE(x11, nullptr);
+class X11Titles : public X11Session {};
+
+TEST_F(X11Titles, ReachTheWindowManagerAsUtf8AndLatin1AndFollowSetWindowText) {
   WNDCLASS wc;
   wc.lpfnWndProc = DefWindowProc;
   wc.lpszClassName = "X11TitleTest";
@@ -70,7 +60,7 @@ TEST(X11Titles, ReachTheWindowManagerAsUtf8AndLatin1AndFollowSetWindowText) {
   ASSERT_NE(xid, 0u);
   const std::string utf8 = "Lens at 20\xC2\xB0" "C \xE2\x80\x93 verre \xC3\xA9tal\xE2\x82\xAC";
   const std::string latin1 = "Lens at 20\xB0" "C ? verre \xE9tal?";
-  ExpectNames(probe, xid, first,
+  ExpectNames(*probe, xid, first,
               {{"_NET_WM_NAME", "UTF8_STRING", utf8},
                {"_NET_WM_ICON_NAME", "UTF8_STRING", utf8},
                {"WM_NAME", "STRING", latin1},
@@ -79,15 +69,13 @@ TEST(X11Titles, ReachTheWindowManagerAsUtf8AndLatin1AndFollowSetWindowText) {
   const std::string second = "Spot diagram \xC5ngstr\xF6m";
   SetWindowText(frame, second.c_str());
   RunUntilIdle();
-  ExpectNames(probe, xid, second,
+  ExpectNames(*probe, xid, second,
               {{"_NET_WM_NAME", "UTF8_STRING", "Spot diagram \xC3\x85ngstr\xC3\xB6m"},
                {"_NET_WM_ICON_NAME", "UTF8_STRING", "Spot diagram \xC3\x85ngstr\xC3\xB6m"},
                {"WM_NAME", "STRING", second},
                {"WM_ICON_NAME", "STRING", second}});
 
   DestroyWindow(frame);
-  RunUntilIdle();
-  AttachDisplay(nullptr);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/display/display_choice.h"
 #include "platform/display/x11_display.h"
 #include "platform/gdi/gdi.h"
 #include "platform/testing/run_queue.h"
@@ -20,6 +19,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/win.h"
 #include "tests/fixtures/ui/ui_graph_ids.h"
+#include "tests/support/x11_session.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
@@ -56,27 +56,8 @@ void PlotCurves(TGraph& graph) {
   graph.CopyBitmapToWindow();
 }
 
-class XvfbSession : public ::testing::Test {
+class XvfbSession : public X11UserSession {
  protected:
-  void SetUp() override {
-    if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
-    ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
-    server = std::make_unique<XvfbServer>();
-    ASSERT_TRUE(server->Running()) << server->Error();
-    probe = std::make_unique<XProbe>(server->DisplayName());
-    ASSERT_TRUE(probe->Connected());
-    std::string error;
-    ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server->DisplayName().c_str())) << error;
-    x11 = dynamic_cast<X11Display*>(CurrentDisplay());
-    ASSERT_NE(x11, nullptr);
-  }
-  void TearDown() override {
-    if (x11) {
-      RunUntilIdle();
-      AttachDisplay(nullptr);
-    }
-  }
-
   bool Shows(HWND window) {
     const unsigned long xid = x11->XWindowOf(window);
     return xid && PumpUntil([&] { return probe->Viewable(xid); });
@@ -101,10 +82,6 @@ class XvfbSession : public ::testing::Test {
     window.ClientToScreen(client);
     return {std::to_string(client.x), std::to_string(client.y)};
   }
-
-  std::unique_ptr<XvfbServer> server;
-  std::unique_ptr<XProbe> probe;
-  X11Display* x11 = nullptr;
 };
 
 TEST_F(XvfbSession, TheRubberFrameIsDraggedOutAndMovedWithTheMouse) {
