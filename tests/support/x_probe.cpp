@@ -1,6 +1,7 @@
 #include "tests/support/x_probe.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -85,6 +86,64 @@ std::optional<XProbe::TextProperty> XProbe::Text(unsigned long xid, const std::s
     XFree(data);
   }
   return text;
+}
+
+std::optional<long> XProbe::Cardinal(unsigned long xid, const std::string& property) const {
+  if (!dpy_) return std::nullopt;
+  ::Display* d = D(dpy_);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom name = XInternAtom(d, property.c_str(), False);
+  std::optional<long> value;
+  if (XGetWindowProperty(d, xid, name, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+          Success &&
+      type == XA_CARDINAL && format == 32 && count == 1)
+    value = *reinterpret_cast<const long*>(data);
+  if (data) XFree(data);
+  return value;
+}
+
+std::optional<RECT> XProbe::Geometry(unsigned long xid) const {
+  XWindowAttributes a;
+  if (!dpy_ || !XGetWindowAttributes(D(dpy_), xid, &a)) return std::nullopt;
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(D(dpy_), xid, DefaultRootWindow(D(dpy_)), 0, 0, &x, &y, &child);
+  return RECT{x, y, x + a.width, y + a.height};
+}
+
+bool XProbe::WindowManagerRunning() const {
+  if (!dpy_) return false;
+  ::Display* d = D(dpy_);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool running = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                          &count, &after, &data) == Success &&
+                       type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return running;
+}
+
+void XProbe::RequestMaximize(unsigned long xid) const {
+  if (!dpy_) return;
+  ::Display* d = D(dpy_);
+  constexpr long kAdd = 1;  // _NET_WM_STATE_ADD
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = xid;
+  e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = kAdd;
+  e.xclient.data.l[1] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  e.xclient.data.l[2] = static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  e.xclient.data.l[3] = 1;  // asked by an application
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
 }
 
 void XProbe::RequestClose(unsigned long xid) const {
