@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
+#include "platform/win/classic_painter.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/bmp_file.h"
 #include "platform/gdi/device_context.h"

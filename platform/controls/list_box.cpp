@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
+#include "platform/win/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -144,7 +144,7 @@ void Paint(HWND hwnd, HDC dc, ListState& s) {
       ::SendMessage(::GetParent(hwnd), WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
       continue;
     }
-    if (selected) ::FillRect(dc, &row, ClassicBrush(COLOR_HIGHLIGHT));
+    if (selected) ::FillRect(dc, &row, ::GetSysColorBrush(COLOR_HIGHLIGHT));
     ::SetTextColor(dc, !enabled ? ::GetSysColor(COLOR_GRAYTEXT)
                                 : selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
     ::SetBkMode(dc, TRANSPARENT);

@@ -27,42 +27,22 @@ constexpr LPARAM kAltDown = LPARAM{1} << 29;
 constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
 bool g_altAlone = false;
 
-// The caption's text: bold, left-aligned after the system menu box, cut
-// before the caption buttons.
-void PaintCaptionText(HDC dc, const FrameLayout& layout, const std::string& text, bool active) {
-  constexpr int kCaptionFontHeight = -11;  // 8 points at 96 pixels per inch
-  constexpr int kGap = 4;
-  const HFONT font = CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
-  const HFONT old = SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-  RECT r = layout.caption;
-  if (!IsRectEmpty(&layout.systemMenu)) r.left = layout.systemMenu.right;
-  r.left += kGap;
-  for (const RECT* b : {&layout.minButton, &layout.maxButton, &layout.closeButton})
-    if (!IsRectEmpty(b)) r.right = std::min(r.right, b->left - kGap);
-  DrawText(dc, text.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, old);
-  DeleteObject(font);
-}
-
 void PaintWindowFrame(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return;
   const HDC dc = GetWindowDC(hwnd);
-  const DeviceTarget* target = TargetOfDc(dc);
-  if (!target) return;
+  if (!dc) return;
   if (!(w = Find(hwnd))) return;
   FramePaintState state;
   state.style = w->style;
   state.exStyle = w->exStyle;
   state.active = w->ncActive;
   state.enabled = !(w->style & WS_DISABLED);
+  state.title = w->text;
   state.hscroll = {w->hscroll.min, w->hscroll.max, w->hscroll.page, w->hscroll.pos};
   state.vscroll = {w->vscroll.min, w->vscroll.max, w->vscroll.page, w->vscroll.pos};
   const FrameLayout layout = Layout(*w);
-  PaintFrame(*target->raster, target->origin, target->clip, layout, state);
-  if (!IsRectEmpty(&layout.caption) && !w->text.empty()) PaintCaptionText(dc, layout, w->text, state.active);
+  PaintFrame(dc, layout, state);
   const MenuBarHandlers& menus = GetMenuBarHandlers();
   if (w->menu && menus.paint && !IsRectEmpty(&layout.menuBar)) menus.paint(hwnd, w->menu, dc, layout.menuBar);
   ReleaseDC(hwnd, dc);

@@ -115,8 +115,6 @@ void RefreshOwnDcs();
 void PresentOwnDcWindows();
 void ForgetOwnDc(HWND hwnd);
 
-// The target of a DC this layer made; null for others.
-const DeviceTarget* TargetOfDc(HDC dc);
 // Erases the background of the DC's part with the class brush.
 bool EraseWithClassBrush(HWND hwnd, HDC dc);
 
