@@ -450,10 +450,8 @@ TEST(Dibs, DrawingADibBeyondTheBitmapLimitDrawsNothingAndReturnsZero) {
     EXPECT_EQ(CreateCompatibleBitmap(canvas.dc, size.width, size.height), nullptr);
   }
   // The largest picture the limit allows is still drawn.
-  BITMAPINFO wide{};
-  wide.bmiHeader.biWidth = 32768;
-  wide.bmiHeader.biHeight = 1;
-  wide.bmiHeader.biBitCount = 1;
-  std::vector<BYTE> row(32768 / 8, 0);
-  EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 4, 1, 0, 0, 0, 1, row.data(), &wide, DIB_RGB_COLORS), 1);
+  PackedDib wide(32768, 1, 1);
+  ASSERT_FALSE(wide.Empty());
+  EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 4, 1, 0, 0, 0, 1, wide.Bits(), wide.Info(), DIB_RGB_COLORS),
+            1);
 }
