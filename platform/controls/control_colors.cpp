@@ -1,9 +1,9 @@
 #include "platform/controls/control_colors.h"
 
-#include "platform/win/classic_painter.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/region.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/win/classic_painter.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
@@ -18,6 +17,8 @@
 #include "platform/gdi/text.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
@@ -27,7 +28,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 

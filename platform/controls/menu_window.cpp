@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/classic_painter.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/menu_data.h"
 #include "platform/controls/owner_draw.h"
+#include "platform/controls/system_menu.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/menu_bar.h"
@@ -23,7 +25,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -590,6 +591,7 @@ void RegisterMenuWindowClass() {
   handlers.paint = PaintBar;
   handlers.track = BarClicked;
   handlers.key = BarKey;
+  handlers.systemMenu = TrackSystemMenu;
   ::SetMenuBarHandlers(handlers);
 }
 

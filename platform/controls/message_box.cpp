@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/win/classic_painter.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/owner_draw.h"
 #include "platform/controls/static_control.h"
@@ -18,6 +17,7 @@
 #include "platform/gdi/pens_brushes.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_beep.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/win/classic_painter.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/region.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"

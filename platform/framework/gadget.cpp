@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/controls/bitmap_resources.h"
-#include "platform/win/classic_painter.h"
 #include "platform/framework/command_enabler.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/gadget_window.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/resources/resource_name.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 

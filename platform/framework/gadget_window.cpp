@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/win/classic_painter.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 
 DEFINE_RESPONSE_TABLE1(TGadgetWindow, TWindow)

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/win/classic_painter.h"
 #include "platform/framework/dc.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 
 TGauge::TGauge(TWindow* parent, const char* title, int id, int x, int y, int w, int h, bool isHorizontal,

@@ -7,6 +7,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
+#include "platform/win/keyboard_placement.h"
 #include "platform/win/frame_painter.h"
 #include "platform/win/menu_bar.h"
 #include "platform/win/message_beep.h"
@@ -149,17 +150,43 @@ void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
       if (w->menu && menus.track) menus.track(hwnd, w->menu, screen);
       return;
     }
+    case HTSYSMENU:
+      SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+      return;
   }
 }
 
+// The system menu opens under the caption's system-menu box.
+void OpenSystemMenu(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  const MenuBarHandlers& menus = GetMenuBarHandlers();
+  if (!w || !(w->style & WS_SYSMENU) || !menus.systemMenu) return;
+  const FrameLayout layout = Layout(*w);
+  const POINT origin = WindowOriginOnScreen(*w);
+  const RECT& box = IsRectEmpty(&layout.systemMenu) ? layout.caption : layout.systemMenu;
+  menus.systemMenu(hwnd, POINT{origin.x + box.left, origin.y + box.bottom});
+}
+
 void SysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
+  // Items a program adds to a system menu carry its own command ids.
+  if (command < SC_SIZE) {
+    SendMessage(hwnd, WM_COMMAND, command, 0);
+    return;
+  }
   switch (command & 0xFFF0) {
     case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return;
+    case SC_MOVE: MoveWindowByKeyboard(hwnd); return;
+    case SC_SIZE: SizeWindowByKeyboard(hwnd); return;
+    case SC_MOUSEMENU: OpenSystemMenu(hwnd); return;
     case SC_KEYMENU: {
       const HWND top = GetAncestorTopLevel(hwnd);
+      if (lParam == ' ') {
+        OpenSystemMenu(top);
+        return;
+      }
       const MenuBarHandlers& menus = GetMenuBarHandlers();
       if (menus.key && GetMenu(top)) menus.key(top, GetMenu(top), static_cast<int>(lParam));
       return;
@@ -272,7 +299,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       NonClientButtonDown(hwnd, wParam, lParam);
       return 0;
     case WM_NCLBUTTONDBLCLK:
-      if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+      if (wParam == HTSYSMENU)
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+      else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
         SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       else
         NonClientButtonDown(hwnd, wParam, lParam);

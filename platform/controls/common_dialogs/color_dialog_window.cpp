@@ -2,7 +2,6 @@
 // and the sample are drawn here, the rest are ordinary controls.
 #include <charconv>
 
-#include "platform/win/classic_painter.h"
 #include "platform/controls/common_dialogs/color_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/controls/common_dialogs/dialog_controls.h"
@@ -11,6 +10,7 @@
 #include "platform/controls/owner_draw.h"
 #include "platform/controls/static_control.h"
 #include "platform/gdi/drawing.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
