@@ -15,6 +15,7 @@
 #include "foundation/keyword_file.h"
 #include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
+#include "optics/glass/glass_name.h"
 #include "optics/system/field_units.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
@@ -403,6 +404,8 @@ struct SurfaceRecords {
       check.Value(key, (*values)[i], where);
     // Record i carries the Tau of surface i + 1.
     check.Value("Tau", tau[i + 1], where);
+    // A glass without a catalog is a bare refractive index.
+    if (CatalogNameOf(glass[i]).empty()) check.Value("Glass", std::atof(glass[i].c_str()), where);
   }
 };
 

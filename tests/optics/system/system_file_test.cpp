@@ -459,6 +459,7 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
       {"R=50;", "R=1e-320;", "R=9.99989e-321 on surface 2 of [Surfaces]"},
       {"Dx=10;", "Dx=inf;", "Dx=inf on surface 1 of [Surfaces]"},
       {"Tau=0.5;", "Tau=nan;", "Tau=nan on surface 2 of [Surfaces]"},
+      {"Glass=\"1.5\"", "Glass=\"nan\"", "Glass=nan on surface 2 of [Surfaces]"},
       {"DextY=20; }\n{ R=0", "DextY=-1e200; }\n{ R=0", "DextY=-1e+200 on surface 2 of [Surfaces]"},
       {"LambdaW=0.55", "LambdaW=nan", "LambdaW=nan in [Common]"},
       {"Lambda=0.55", "Lambda=0.55,inf", "Lambda=inf in [Common]"},
