@@ -49,12 +49,7 @@ void PlaceByKeyboard(HWND hwnd, bool sizing) {
   MSG m;
   for (;;) {
     if (!IsWindow(hwnd) || GetCapture() != hwnd) return;
-    const BOOL got = GetMessage(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      // Leave WM_QUIT for the loop that waits for it.
-      if (got == 0 && !GetMessageGaveUp()) PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
+    if (!GetNestedMessage(&m)) break;
     if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
       int dx = 0, dy = 0;
       switch (m.wParam) {
