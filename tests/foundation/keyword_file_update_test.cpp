@@ -111,6 +111,9 @@ TEST(KeywordFileUpdate, ReadingWhileUpdating) {
   file.Close();
   EXPECT_EQ(a, 10);
   EXPECT_EQ(y, 3);
+  // The sections read on the way stay in the new file as they were.
+  EXPECT_EQ(ReadBytes(dir / "a.ini"),
+            "[First]\nA=10\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n");
 }
 
 // A writer that dies in the middle of a section (a crash, a kill) leaves the
