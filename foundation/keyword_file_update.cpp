@@ -155,6 +155,7 @@ void TRead1NF::LocateSection(const std::string& name) {
   if (passedSections.count(lowerName)) RestartFromNewFile();
   if (CopyOnToSection(lowerName)) return;
   WriteSection(name);
+  passedSections.insert(lowerName);
 }
 
 void TRead1NF::SkipBody(bool keepBody) {
