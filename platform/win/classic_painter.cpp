@@ -210,9 +210,10 @@ void DrawScrollBar(HDC dc, const ScrollBarLayout& parts, bool vertical, bool ena
   }
 }
 
-void DrawCaptionButton(HDC dc, const RECT& rect, CaptionButton button, bool enabled) {
+void DrawCaptionButton(HDC dc, const RECT& rect, CaptionButton button, bool enabled, bool held) {
   ::FillRect(dc, &rect, ::GetSysColorBrush(COLOR_BTNFACE));
-  const RECT in = DrawBevel(dc, rect, Bevel::Raised);
+  RECT in = DrawBevel(dc, rect, held ? Bevel::Sunken : Bevel::Raised);
+  if (held) in = Shifted(in, 1);
   const int w = in.right - in.left, h = in.bottom - in.top;
   const int cx = in.left + w / 2, cy = in.top + h / 2;
   Glyph(enabled, COLOR_BTNTEXT, [&](int o, int color) {

@@ -51,9 +51,10 @@ enum class ScrollBarPart { None, LineUp, LineDown };
 void DrawScrollBar(HDC dc, const ScrollBarLayout& parts, bool vertical, bool enabled, ScrollBarPart pressed);
 
 // The buttons of a caption: a raised face with its glyph, embossed when the
-// window doesn't offer it. The system-menu box shows the bar of the menu key.
+// window doesn't offer it; held down, sunken with the glyph a pixel down and
+// right. The system-menu box shows the bar of the menu key.
 enum class CaptionButton { SystemMenu, Minimize, Maximize, Restore, Close };
-void DrawCaptionButton(HDC dc, const RECT& rect, CaptionButton button, bool enabled);
+void DrawCaptionButton(HDC dc, const RECT& rect, CaptionButton button, bool enabled, bool held);
 
 // The dotted rectangle of the keyboard focus, drawn by inverting.
 void DrawFocusRing(HDC dc, const RECT& rect);

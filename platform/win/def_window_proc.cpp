@@ -27,6 +27,11 @@ namespace {
 constexpr LPARAM kAltDown = LPARAM{1} << 29;
 constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
 bool g_altAlone = false;
+// The caption button the mouse holds down, drawn pushed in.
+struct HeldButton {
+  HWND hwnd = nullptr;
+  LRESULT hit = HTNOWHERE;
+} g_held;
 
 void PaintWindowFrame(HWND hwnd) {
   Window* w = Find(hwnd);
@@ -40,6 +45,7 @@ void PaintWindowFrame(HWND hwnd) {
   state.active = w->ncActive;
   state.enabled = !(w->style & WS_DISABLED);
   state.title = w->text;
+  if (g_held.hwnd == hwnd) state.heldButton = g_held.hit;
   state.hscroll = {w->hscroll.min, w->hscroll.max, w->hscroll.page, w->hscroll.pos};
   state.vscroll = {w->vscroll.min, w->vscroll.max, w->vscroll.page, w->vscroll.pos};
   const FrameLayout layout = Layout(*w);
@@ -97,15 +103,25 @@ void FrameDragStep(HWND hwnd, POINT screen, bool, void* context) {
   UpdateWindow(hwnd);
 }
 
-// A press on a caption button takes effect when released over it.
+// A press on a caption button takes effect when released over it; the
+// button shows pushed in while the mouse holds it there.
 struct ButtonPress {
   LRESULT hit = HTNOWHERE;
   bool releasedOver = false;
 };
 
+void ShowHeld(HWND hwnd, LRESULT hit) {
+  if (g_held.hwnd == hwnd && g_held.hit == hit) return;
+  g_held = HeldButton{hit == HTNOWHERE ? nullptr : hwnd, hit};
+  if (Window* w = Find(hwnd)) InvalidateFrame(*w);
+  PaintFrameIfDirty(hwnd);
+}
+
 void ButtonStep(HWND hwnd, POINT screen, bool released, void* context) {
   auto* b = static_cast<ButtonPress*>(context);
-  if (released) b->releasedOver = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(screen.x, screen.y)) == b->hit;
+  const bool over = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(screen.x, screen.y)) == b->hit;
+  if (released) b->releasedOver = over;
+  ShowHeld(hwnd, over && !released ? b->hit : HTNOWHERE);
 }
 
 void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
@@ -132,7 +148,10 @@ void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
     case HTMINBUTTON:
     case HTMAXBUTTON: {
       ButtonPress b{static_cast<LRESULT>(hit)};
-      if (!TrackMouse(hwnd, ButtonStep, &b) || !b.releasedOver) return;
+      ShowHeld(hwnd, b.hit);
+      const bool tracked = TrackMouse(hwnd, ButtonStep, &b);
+      ShowHeld(hwnd, HTNOWHERE);
+      if (!tracked || !b.releasedOver) return;
       WPARAM command = SC_CLOSE;
       if (hit == HTMINBUTTON) command = SC_MINIMIZE;
       if (hit == HTMAXBUTTON) command = IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE;

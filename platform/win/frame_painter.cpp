@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text.h"
 #include "platform/win/classic_painter.h"
+#include "platform/win/messages.h"
 #include "platform/win/rect.h"
 #include "platform/win/system_colors.h"
 #include "platform/win/window_styles.h"
@@ -38,12 +39,14 @@ void PaintCaptionText(HDC dc, const FrameLayout& layout, const std::string& text
 
 void PaintCaption(HDC dc, const FrameLayout& f, const FramePaintState& s) {
   Fill(dc, f.caption, s.active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
-  if (!IsRectEmpty(&f.systemMenu)) DrawCaptionButton(dc, f.systemMenu, CaptionButton::SystemMenu, true);
-  if (!IsRectEmpty(&f.closeButton)) DrawCaptionButton(dc, f.closeButton, CaptionButton::Close, true);
+  if (!IsRectEmpty(&f.systemMenu)) DrawCaptionButton(dc, f.systemMenu, CaptionButton::SystemMenu, true, false);
+  if (!IsRectEmpty(&f.closeButton))
+    DrawCaptionButton(dc, f.closeButton, CaptionButton::Close, true, s.heldButton == HTCLOSE);
   if (!IsRectEmpty(&f.maxButton)) {
     DrawCaptionButton(dc, f.maxButton, (s.style & WS_MAXIMIZE) ? CaptionButton::Restore : CaptionButton::Maximize,
-                      (s.style & WS_MAXIMIZEBOX) != 0);
-    DrawCaptionButton(dc, f.minButton, CaptionButton::Minimize, (s.style & WS_MINIMIZEBOX) != 0);
+                      (s.style & WS_MAXIMIZEBOX) != 0, s.heldButton == HTMAXBUTTON);
+    DrawCaptionButton(dc, f.minButton, CaptionButton::Minimize, (s.style & WS_MINIMIZEBOX) != 0,
+                      s.heldButton == HTMINBUTTON);
   }
   if (!s.title.empty()) PaintCaptionText(dc, f, s.title, s.active);
 }

@@ -15,6 +15,7 @@ struct FramePaintState {
   bool active = false;
   bool enabled = true;
   std::string title;
+  LRESULT heldButton = 0;  // the caption button the mouse holds down (HTCLOSE, ...), 0 if none
   struct Bar {
     int min = 0;
     int max = 0;

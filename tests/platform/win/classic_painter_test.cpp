@@ -295,13 +295,13 @@ TEST(ClassicPainter, AHeldArrowIsFlatAndADisabledBarHasGreyArrowsAndNoThumb) {
 struct CaptionCase {
   const char* name;
   CaptionButton button;
-  bool enabled;
+  bool enabled, held;
   Picture picture;  // of a 16 x 14 button
 };
 
-TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
+TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFaceAndSinkWhenHeld) {
   const CaptionCase cases[] = {
-      {"system menu", CaptionButton::SystemMenu, true,
+      {"system menu", CaptionButton::SystemMenu, true, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -318,7 +318,7 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
-      {"close", CaptionButton::Close, true,
+      {"close", CaptionButton::Close, true, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -335,7 +335,7 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
-      {"minimize", CaptionButton::Minimize, true,
+      {"minimize", CaptionButton::Minimize, true, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -352,7 +352,7 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
-      {"maximize", CaptionButton::Maximize, true,
+      {"maximize", CaptionButton::Maximize, true, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -369,7 +369,7 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
-      {"maximize greyed", CaptionButton::Maximize, false,
+      {"maximize greyed", CaptionButton::Maximize, false, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -386,7 +386,7 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
-      {"restore", CaptionButton::Restore, true,
+      {"restore", CaptionButton::Restore, true, false,
        {
            "WWWWWWWWWWWWWWWK",
            "WLLLLLLLLLLLLLDK",
@@ -403,11 +403,28 @@ TEST(ClassicPainter, CaptionButtonsShowTheirGlyphsOnARaisedFace) {
            "WDDDDDDDDDDDDDDK",
            "KKKKKKKKKKKKKKKK",
        }},
+      {"close held", CaptionButton::Close, true, true,
+       {
+           "KKKKKKKKKKKKKKKW",
+           "KDDDDDDDDDDDDDLW",
+           "KDFFFFFFFFFFFFLW",
+           "KDFFFFFFFFFFFFLW",
+           "KDFFFFFFFFFFFFLW",
+           "KDFFFKKFFFFKKFLW",
+           "KDFFFFKKFFKKFFLW",
+           "KDFFFFFKKKKFFFLW",
+           "KDFFFFFFKKFFFFLW",
+           "KDFFFFFKKKKFFFLW",
+           "KDFFFFKKFFKKFFLW",
+           "KDFFFKKFFFFKKFLW",
+           "KLLLLLLLLLLLLLLW",
+           "WWWWWWWWWWWWWWWW",
+       }},
   };
   for (const CaptionCase& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas canvas(16, 14, kUntouched);
-    DrawCaptionButton(canvas.dc, RECT{0, 0, 16, 14}, c.button, c.enabled);
+    DrawCaptionButton(canvas.dc, RECT{0, 0, 16, 14}, c.button, c.enabled, c.held);
     EXPECT_PICTURE(Shown(canvas), c.picture);
   }
 }
@@ -451,7 +468,7 @@ TEST(ClassicPainter, AFrameIsARaisedBorderRoundItsCaptionAndItsButtonsInTheirPla
                                        std::pair{layout.maxButton, CaptionButton::Maximize},
                                        std::pair{layout.closeButton, CaptionButton::Close}}) {
       Canvas alone(rect.right - rect.left, rect.bottom - rect.top, kUntouched);
-      DrawCaptionButton(alone.dc, RECT{0, 0, alone.width, alone.height}, button, true);
+      DrawCaptionButton(alone.dc, RECT{0, 0, alone.width, alone.height}, button, true, false);
       EXPECT_PICTURE(Shown(canvas, rect), Shown(alone));
     }
     // The client area is left alone.
