@@ -177,6 +177,38 @@ TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
   EXPECT_GT(Count(kEditFill), 200);
 }
 
+TEST_F(SystemView, OnAWhiteBackgroundTheGridLiesUnderTheLinesInAContrastingGrey) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.GridAxes = 1;
+  View(kWhite);
+  Redraw(system);
+  // Grid dots in a grey that is clearly darker than the background.
+  int dark = 0, grid = 0;
+  view_->ResetClip();
+  for (int y = 0; y < kViewHeight; ++y)
+    for (int x = 0; x < kViewWidth; ++x) {
+      const COLORREF c = view_->GetMemoryDC()->GetPixel(x, y);
+      const bool grey = GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+      if (grey && GetRValue(c) > 0 && GetRValue(c) < 255) {
+        ++grid;
+        dark += GetRValue(c) <= 155;  // at least 100 below white
+      }
+    }
+  EXPECT_GT(grid, 200);
+  EXPECT_GT(dark, grid / 2);
+  // The object plane's line is whole: black from end to end but where the
+  // optical axis crosses it.
+  const TSurface& object = *system.Surface(0);
+  const TPoint top = Device(object.GetOrigin().x, object.General.DextY);
+  const TPoint bottom = Device(object.GetOrigin().x, -object.General.DextY);
+  const int axis = Device(object.GetOrigin().x, 0.0).y;
+  for (int y = top.y + 1; y < bottom.y; ++y) {
+    if (std::abs(y - axis) <= 1) continue;
+    EXPECT_EQ(Pixel(top.x, y), kBlack) << y;
+  }
+}
+
 TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
   TSystemImage system;
   Open(system, "cooke_triplet");
