@@ -1,16 +1,11 @@
 #include "tools/catalog_builder/glass_table.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "tools/catalog_builder/number_text.h"
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
+namespace {
 
 int FormulaOf(const std::string& word) {
   if (word == "polynomial") return 0;
