@@ -1,5 +1,6 @@
 #include "tools/catalog_builder/maker_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -44,6 +45,8 @@ bool ParseExpansion(const std::string& text, std::vector<TExpansionRange>& range
   }
   return true;
 }
+
+constexpr double kRecordUnits = 10.0;  // expansion: 1e-6 in the tables, 1e-7 in records
 
 // Both formulas have a constant and pairs of coefficients.
 bool ValidFormula(const TMakerGlass& g) {
@@ -108,8 +111,15 @@ bool ReadMakerTable(const std::string& path, std::vector<TMakerGlass>& glasses, 
         (thermal.empty() || thermal.size() == 6) &&
         (cell("reference_temperature_C").empty() ||
          ParseNumber(cell("reference_temperature_C"), g.ReferenceT));
-    g.Formula = static_cast<int>(formula);
-    if (!ok || !ValidFormula(g)) {
+    g.Formula = formula == TMakerGlass::DatabaseSellmeier || formula == TMakerGlass::DatabasePowers
+                    ? static_cast<int>(formula)
+                    : 0;
+    // The record keeps density and expansion in single precision.
+    const bool fits_record =
+        FitsFloat(g.Density) &&
+        std::all_of(g.Expansion.begin(), g.Expansion.end(),
+                    [](const TExpansionRange& r) { return FitsFloat(r.Alpha * kRecordUnits); });
+    if (!ok || !fits_record || !ValidFormula(g)) {
       error = where + "'" + g.Name + "' is not a glass of the table's format";
       return false;
     }
