@@ -4,7 +4,7 @@
 // positions and a few system values per configuration), a ring of undo
 // snapshot files, the selection, the drawing extents, the view options the
 // editor's settings keep, and a modified flag that says the file is out of
-// date (the optical core's OpticalSystemModified says instead that the
+// date (the optical core's revision says instead that the
 // first-order results must be recomputed).
 //
 // After any change of the surface list callers run EnsureEditData and

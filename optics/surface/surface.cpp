@@ -17,6 +17,16 @@ TSurface::TSurface(double x, double y, double z) : TSurface() {
   SetOrigin(x, y, z);
 }
 
+TSurface::TSurface(const TSurface& src) : EditData(new TEditSurfaceData) {
+  CopyOpticalData(src);
+  if (src.EditData) {
+    EditData->EditorValue = src.EditData->EditorValue;
+    EditData->Selected = src.EditData->Selected;
+    EditData->EditorFlag = src.EditData->EditorFlag;
+  }
+  if (src.Pipe) Pipe = new TPipeSurface(*src.Pipe);
+}
+
 TSurface::~TSurface() {
   delete EditData;
   delete Pipe;

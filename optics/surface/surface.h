@@ -21,7 +21,10 @@ class TSurface {
  public:
   TSurface();
   TSurface(double x, double y, double z);  // vertex at (x, y, z)
-  TSurface(const TSurface&) = delete;
+  // Deep: the whole optical state with Curv, a lens tube of its own (whose
+  // surface pointers still name src's neighbours until the owning system
+  // remaps them) and a fresh editor record with src's marks but no region.
+  TSurface(const TSurface& src);
   ~TSurface();
 
   // A new surface with src's optical data and a fresh editor record; no lens

@@ -657,7 +657,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   reader.Close();
 
   ApplySpectrum(info, lambda, weight);
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   return PrepareSystem(system, 0.0, 1, 1) >= 0 ? 1 : 0;
 }
 

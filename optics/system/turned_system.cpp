@@ -20,7 +20,7 @@ void MakeTurnedSystem(TOpticalSystem& system) {
   int kept = 0;
   for (int i = 0; i < fields; ++i) {
     const double f = info.AlfaM.data[i];
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ComputePupils(system, f, 0.0);
     TCurrentRay chief = MakeStartRay(system, f, 0.0, 0.0, 0.0);
     chief.Status = 1;
@@ -61,7 +61,7 @@ void MakeTurnedSystem(TOpticalSystem& system) {
     system.Surface(i)->CopyOpticalData(*reversed[i]);
     delete reversed[i];
   }
-  OpticalSystemModified = 1;
+  system.BumpRevision();
 
   info.TurnSystem = 1 - info.TurnSystem;
   const int object = info.ObjectFinite;
