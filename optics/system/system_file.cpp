@@ -21,7 +21,6 @@
 #include "optics/system/system_preparation.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
-#include "platform/system/temporary_directory.h"
 #include "platform/win/character_sets.h"
 #include "platform/win/message_beep.h"
 
@@ -672,16 +671,4 @@ void NewDefaultSystem(TOpticalSystem& system) {
     system.AddSurface(s);
   }
   PrepareSystem(system, 0.0, 1, 1);
-}
-
-int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source) {
-  // The copy goes through a file of this process alone, so that two running
-  // programs duplicating at the same moment cannot read each other's system.
-  const std::string directory = TemporaryDirectory();
-  const std::string path = (directory.empty() ? std::string(".") : directory) + "/tmpdup" +
-                           std::to_string(::getpid()) + ".tmp";
-  WriteSystemFile(source, path.c_str());
-  const int result = ReadSystemFile(target, path.c_str(), 0);
-  DeleteFileIfExists(path);
-  return result;
 }

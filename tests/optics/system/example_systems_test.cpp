@@ -6,40 +6,13 @@
 #include <cmath>
 #include <string>
 
-#include "optics/glass/glass_catalog.h"
-#include "optics/glass/program_glass_catalog.h"
 #include "optics/system/first_order.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
-#include "platform/controls/message_box.h"
+#include "tests/optics/system/example_systems.h"
 
 namespace {
-
-std::string Example(const std::string& name) {
-  return std::string(RUV_SOURCE_DIR) + "/data/os/" + name + ".os";
-}
-
-class ExampleSystems : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_ += r.text;
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    SetMessageBoxAnswerer({});
-    SetProgramGlassCatalog(nullptr);
-  }
-  void Open(TOpticalSystem& system, const std::string& name) {
-    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << messages_;
-  }
-
-  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  std::string messages_;
-};
 
 TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {
   struct Case {

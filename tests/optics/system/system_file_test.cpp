@@ -13,6 +13,7 @@
 
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/system/duplicate_system.h"
 #include "optics/system/surface_placement.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"
