@@ -1,7 +1,8 @@
 // The system ray trace and the point spread function on the example systems,
 // one thread. Goals: 30 million ray-surfaces per second through spherical
 // lenses, 5 million through even aspheres, ComputePSF of the double Gauss in
-// under 10 ms at Nd 128 and under 40 ms at Nd 256.
+// under 10 ms at Nd 128 and under 40 ms at Nd 256; a copy of the double Gauss
+// in memory in under 20 µs.
 
 #include <benchmark/benchmark.h>
 
@@ -109,6 +110,18 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A deep copy in memory of the prepared double Gauss, as an optimiser takes
+// one per trial system. Goal: under 20 µs.
+void BM_CopyDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  for (auto _ : state) {
+    TOpticalSystem copy(system);
+    benchmark::DoNotOptimize(copy.Surfaces.data);
+  }
+}
+BENCHMARK(BM_CopyDoubleGauss)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -38,7 +38,19 @@ void FromCellFrame(const double v[3], const double rotation[9], double out[3]);
 bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
                            double normal[3], double* t, double u, double v);
 
-// The lens-array dialog's preview: the surface and two flags kept for
-// LensArrayPreviewPoint, which gives the relief height at (u, v) in 0..1.
+// A preview of a surface's relief: clip 1 leaves out the points beyond the
+// bounds, invert 1 turns the heights over.
+struct TLensArrayPreview {
+  const TSurface* Surface = nullptr;
+  int Clip = 0;
+  int Invert = 0;
+};
+// The drawing point (x, y) and relief height of the preview at (u, v) in
+// 0..1; all 0 without a surface.
+void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v, double* x,
+                           double* y, double* height);
+
+// The lens-array dialog's preview, one for the interface thread: the surface
+// and two flags kept for the sampler LensArrayPreviewPoint(u, v, ...).
 int SetLensArrayPreviewParams(const TSurface* surface, int clip, int invert);
 void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* height);

@@ -262,6 +262,28 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   SetLensArrayPreviewParams(nullptr, 0, 0);
 }
 
+// Previews of their own (two windows, or a 3-D view beside the dialog) do not
+// see the dialog's preview or each other.
+TEST(Preview, PreviewsOfTheirOwnStayApart) {
+  TSurface plane;
+  MakePlane(plane);
+  plane.General.DextY = 30;
+  TRasterZone zone;
+  zone.MicroType = 3;
+  ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
+  plane.RasterZones.data[0] = zone;
+  const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
+  SetLensArrayPreviewParams(nullptr, 0, 0);
+  double x, y, up, down, dialog;
+  LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &up);
+  LensArrayPreviewPoint(sunk, 0.4, 0.0, &x, &y, &down);
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
+  const double sag = 20 - std::sqrt(400 - 4);
+  EXPECT_NEAR(up, -sag * 6, 1e-9);
+  EXPECT_EQ(down, -up);
+  EXPECT_EQ(dialog, 0.0);  // the dialog shows no surface
+}
+
 // Other element shapes against the surfaces they equal: the polynomial
 // lenslet with Ax = Ay = 1 is the rotational one, the lenslet curved in y
 // the cylinder through its cell.
