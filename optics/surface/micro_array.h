@@ -1,9 +1,10 @@
 #pragma once
 // Ray geometry of lens-array zones: micro elements laid out in cells on a
 // plane (type 0), sphere (type 1) or cylinder (type 6) base. All points and
-// directions are in the surface's local frame. A cell has an origin O on the
-// base and a rotation M (rows) that takes surface-frame vectors into the cell
-// frame; normals go back with the transpose.
+// directions are in the surface's local frame. A cell has a frame of its own:
+// an origin O on the base and axes turned with the base.
+
+#include "foundation/geometry.h"
 
 class TSurface;
 
@@ -29,10 +30,8 @@ int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], dou
 // The cells (u, v) that may hold the element the point meets, nearest first.
 void FindCandidateCells(const TSurface& surface, int zone, double u, double v, double cells[4][2],
                         int* count);
-void GetCellFrame(const TSurface& surface, int zone, double u, double v, double origin[3],
-                  double rotation[9]);
-void ToCellFrame(const double v[3], const double rotation[9], double out[3]);
-void FromCellFrame(const double v[3], const double rotation[9], double out[3]);
+// The frame of cell (u, v): its origin O on the base and its axes.
+TRigidTransform GetCellFrame(const TSurface& surface, int zone, double u, double v);
 // The element of cell (u, v) in its own frame from start l along e; on a hit
 // t (from 0) and the unit normal are set.
 bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],

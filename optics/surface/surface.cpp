@@ -47,7 +47,6 @@ TSurface& TSurface::operator=(const TSurface& src) {
   General.Curv = curv;
   Tilted = src.Tilted;
   Rotation = src.Rotation;
-  if (Tilted && Rotation.data == nullptr) Tilted = 0;  // the copy failed: untilted
   NumericShape = src.NumericShape;
   AsCoef = src.AsCoef;
   RasterZones = src.RasterZones;

@@ -45,7 +45,6 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
       s.Pipe = new TPipeSurface();
       BuildPipeSurface(s.Pipe, system.Surface(i - 1), &s, info.N1);
     }
-    if (s.Tilted == 0) s.Rotation.Allocate(0, 0);
   }
   system.BumpRevision();
   const double field = info.AlfaM.nx * info.AlfaM.ny > 0 ? info.AlfaM.data[0] : 0.0;

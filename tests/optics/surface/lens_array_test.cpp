@@ -150,11 +150,9 @@ TEST(MicroElements, LensletOnASphereLiesInItsCellFrame) {
   FindCandidateCells(array, 0, u, v, cells, &count);
   double best = 1e9;
   for (int i = 0; i < count; ++i) {
-    double o[3], m[9], rel[3], l[3];
-    GetCellFrame(array, 0, cells[i][0], cells[i][1], o, m);
-    for (int k = 0; k < 3; ++k) rel[k] = hit[k] - o[k];
-    ToCellFrame(rel, m, l);
-    best = std::fmin(best, std::fabs(l[1] * l[1] + l[2] * l[2] + l[0] * l[0] - 40 * l[0]));
+    const TRigidTransform cell = GetCellFrame(array, 0, cells[i][0], cells[i][1]);
+    const DPOINT3 l = cell.PointToLocal(DPOINT3{hit[0], hit[1], hit[2]});
+    best = std::fmin(best, std::fabs(l.y * l.y + l.z * l.z + l.x * l.x - 40 * l.x));
   }
   EXPECT_LT(best, 1e-9);
   EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1, 1e-14);

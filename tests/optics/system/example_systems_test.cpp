@@ -143,8 +143,7 @@ TEST_F(ExampleSystems, ShortSurfacePathsTraceAsTheGeneralPath) {
     for (int i = 0; i < general.Count(); ++i) {
       TSurface& s = *general.Surface(i);
       if (s.Tilted) continue;
-      ASSERT_TRUE(s.Rotation.Allocate(3, 3));
-      for (int k = 0; k < 9; ++k) s.Rotation.data[k] = k % 4 == 0 ? 1.0 : 0.0;
+      s.Rotation = TRotation{};
       s.Tilted = 1;
     }
     constexpr int kSide = 15;

@@ -34,7 +34,6 @@ std::set<const void*> OwnedBlocks(const TOpticalSystem& system) {
     add(s.EditData);
     add(s.Hoe);
     add(s.Pipe);
-    add(s.Rotation.data);
     add(s.AsCoef.data);
     add(s.RasterZones.data);
     for (int z = 0; z < s.RasterZones.nx * s.RasterZones.ny; ++z) {
