@@ -90,6 +90,7 @@ void TOpticalSystem::BumpRevision() { revision_ = NextRevision(); }
 void TOpticalSystem::Clear() {
   for (int i = 0; i < Count(); ++i) delete Surfaces.data[i];
   Surfaces.Allocate(0, 0);
+  BumpRevision();
   Info.Naper = 0;
   Info.Dentr = 0.0;
   Info.StopIndex = -1;

@@ -107,6 +107,8 @@ class TOpticalSystem {
   int InsertSurface(TSurface* s, int i);
   void DeleteSurface(int i);
   int IndexOfSurface(const TSurface* s) const;
+  // Reorders the list without moving the revision on; callers that keep the
+  // new order mark the change themselves.
   int MoveSurface(TSurface* s, int i);
   static int SameSurface(const TSurface* a, const TSurface* b) { return a == b; }
   void FreePupilGrid();

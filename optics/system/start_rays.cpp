@@ -39,7 +39,7 @@ TCurrentRay InvalidStartRay() {
   TCurrentRay ray;
   InitRayAt(ray, 0.0, 0.0, 0.0);
   ray.Dir[0] = ray.Dir[1] = ray.Dir[2] = 0.0;
-  ray.Code = -5;
+  ray.Code = RayInvalidStart;
   return ray;
 }
 

@@ -25,7 +25,9 @@ void MakeTurnedSystem(TOpticalSystem& system) {
     TCurrentRay chief = MakeStartRay(system, f, 0.0, 0.0, 0.0);
     chief.Status = 1;
     TraceRay(system, chief, 1, nullptr, 0);
-    if (chief.Code == 0 || chief.Code == -3 || chief.Code == -4) continue;
+    if (chief.Code == RayStopped || chief.Code == RayTotalReflection ||
+        chief.Code == RayNoIntersection)
+      continue;
     double value = info.ImageFinite == 0
                        ? std::atan(chief.Dir[1] / chief.Dir[0]) * kDegreesPerRadian
                        : chief.Pos[1];

@@ -302,11 +302,10 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
 TEST(Preview, PreviewsOfTheirOwnStayApart) {
   TSurface plane;
   MakePlane(plane);
-  plane.General.DextY = 30;
   TRasterZone zone;
   zone.MicroType = 3;
-  ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
-  plane.RasterZones.data[0] = zone;
+  WithZone(plane, zone);
+  plane.General.DextY = 30;
   const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
   SetLensArrayPreviewParams(nullptr, 0, 0);
   double x, y, up, down, dialog;
