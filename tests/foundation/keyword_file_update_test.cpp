@@ -2,8 +2,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "foundation/keyword_file.h"
 #include "tests/support/file_contents.h"
@@ -109,6 +113,9 @@ TEST(KeywordFileUpdate, ReadingWhileUpdating) {
   file.Close();
   EXPECT_EQ(a, 10);
   EXPECT_EQ(y, 3);
+  // The sections read on the way stay in the new file as they were.
+  EXPECT_EQ(ReadBytes(dir / "a.ini"),
+            "[First]\nA=10\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n");
 }
 
 // A writer that dies in the middle of a section (a crash, a kill) leaves the
@@ -185,3 +192,166 @@ TEST(KeywordFileUpdate, NoWorkingFileIsLeftAfterClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of n sections "[S_k]" of two lines each.
+std::string ManySections(int n, const char* value) {
+  std::string text;
+  for (int k = 1; k <= n; ++k)
+    text += "[S_" + std::to_string(k) + "]\nv=" + value + "\nw=" + std::to_string(k) + "\n";
+  return text;
+}
+
+long long LinesOf(const std::string& text) {
+  return std::count(text.begin(), text.end(), '\n');
+}
+
+}  // namespace
+
+// Sections rewritten in the order of the file, or appended to a new one, cost
+// one pass over the file however many there are: the file is written once.
+TEST(KeywordFileUpdate, SectionsWrittenInTheirOrderCostOnePass) {
+  constexpr int kSections = 3000;
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "a new file" : "an existing file");
+    ScratchDirectory dir;
+    const std::string path = dir / "many.ini";
+    if (!fresh) WriteBytes(path, ManySections(kSections, "old"));
+    const TKeywordFileWork before = KeywordFileWork();
+    TReadNF writer;
+    std::FILE* out = writer.Open(path, 1);
+    ASSERT_NE(out, nullptr);
+    for (int k = 1; k <= kSections; ++k) {
+      writer.RewriteSection("[S_" + std::to_string(k) + "]");
+      std::fprintf(out, "v=new\nw=%d\n", k);
+      writer.EndSection();
+    }
+    writer.Close();
+    const TKeywordFileWork after = KeywordFileWork();
+    const std::string written = ReadBytes(path);
+    EXPECT_EQ(written, ManySections(kSections, "new"));
+    const auto size = static_cast<long long>(written.size());
+    // The old body lines are read and skipped, the rest copied once.
+    EXPECT_LE(after.linesRead - before.linesRead, 2 * LinesOf(written));
+    // Section lines into the working file, then the whole new file.
+    EXPECT_LE(after.bytesWritten - before.bytesWritten, 2 * size);
+  }
+}
+
+TEST(KeywordFileUpdate, ASectionNamedAgainIsFoundWhereItNowStands) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> rewrites;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // The same section twice: the second body replaces the first.
+      {{{"[A]", "x=2"}, {"[B]", "y=2"}, {"[A]", "x=3"}}, "[A]\nx=3\n[B]\ny=2\n[C]\nz=1\n"},
+      // Against the order of the file.
+      {{{"[C]", "z=2"}, {"[A]", "x=2"}}, "[A]\nx=2\n[B]\ny=1\n[C]\nz=2\n"},
+      // An appended section rewritten after a section before it.
+      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}}, "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory dir;
+    WriteBytes(dir / "a.ini", "[A]\nx=1\n[B]\ny=1\n[C]\nz=1\n");
+    TReadNF writer;
+    std::FILE* out = writer.Open(dir / "a.ini", 1);
+    ASSERT_NE(out, nullptr);
+    for (const auto& [name, line] : c.rewrites) {
+      writer.RewriteSection(name);
+      std::fprintf(out, "%s\n", line);
+    }
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "a.ini"), c.expected);
+  }
+}
+
+TEST(KeywordFileUpdate, OfTwoSectionsOfOneNameTheFirstIsRewritten) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\nx=1\n[B]\n[A]\nx=2\n");
+  Rewrite(dir / "a.ini", 1, {{"[B]", "y=1"}, {"[A]", "x=3"}});
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), "[A]\nx=3\n[B]\ny=1\n[A]\nx=2\n");
+}
+
+TEST(KeywordFileUpdate, OnlyReadingLeavesTheFileUntouched) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", kThreeSections);
+  const auto written = std::filesystem::last_write_time(dir / "a.ini");
+  TReadNF file;
+  ASSERT_NE(file.Open(dir / "a.ini", 1), nullptr);
+  double y = 0;
+  ASSERT_EQ(file.FindSection("[Second]"), 1);
+  file.AddDouble("y", &y);
+  file.ReadSection();
+  file.Close();
+  EXPECT_EQ(y, 3);
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), kThreeSections);
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "a.ini"), written);
+}
+
+namespace {
+
+// The file as a list of lines, updated as the format says: a section is the
+// first whole line of its name from the top, its body runs to the next line
+// that begins with '[', and a missing section is appended at the end.
+struct ModelFile {
+  std::vector<std::string> lines;
+
+  static std::string Lowered(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+  void Rewrite(const std::string& name, const std::vector<std::string>& body) {
+    std::size_t at = 0;
+    while (at < lines.size() && Lowered(lines[at]) != Lowered(name)) ++at;
+    if (at == lines.size()) lines.push_back(name);
+    std::size_t end = at + 1;
+    while (end < lines.size() && lines[end][0] != '[') ++end;
+    lines.erase(lines.begin() + static_cast<long>(at) + 1, lines.begin() + static_cast<long>(end));
+    lines.insert(lines.begin() + static_cast<long>(at) + 1, body.begin(), body.end());
+  }
+  std::string Text() const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+};
+
+}  // namespace
+
+// Random files and random sequences of rewrites, in and against the order of
+// the file, of missing sections and of sections named twice, against the
+// model of the format.
+TEST(KeywordFileUpdate, AnySequenceOfRewritesGivesTheFileTheFormatDescribes) {
+  std::mt19937 random(2027);
+  const char* names[] = {"[A]", "[b]", "[B]", "[C]", "[Dee]", "[E]"};
+  for (int trial = 0; trial < 300; ++trial) {
+    ModelFile model;
+    const int sections = static_cast<int>(random() % 5);
+    for (int k = 0; k < sections; ++k) {
+      model.lines.push_back(names[random() % 6]);
+      for (int b = static_cast<int>(random() % 3); b > 0; --b)
+        model.lines.push_back("v" + std::to_string(random() % 100) + "=1");
+    }
+    ScratchDirectory dir;
+    WriteBytes(dir / "f.ini", model.Text());
+    TReadNF writer;
+    std::FILE* out = writer.Open(dir / "f.ini", 1);
+    ASSERT_NE(out, nullptr);
+    std::string steps;
+    for (int r = static_cast<int>(random() % 6); r > 0; --r) {
+      const std::string name = names[random() % 6];
+      std::vector<std::string> body;
+      for (int b = static_cast<int>(random() % 3); b > 0; --b)
+        body.push_back("n" + std::to_string(random() % 100) + "=2");
+      writer.RewriteSection(name);
+      for (const std::string& line : body) std::fprintf(out, "%s\n", line.c_str());
+      if (random() % 2) writer.EndSection();
+      model.Rewrite(name, body);
+      steps += name + " ";
+    }
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "f.ini"), model.Text()) << "rewrites " << steps;
+  }
+}
