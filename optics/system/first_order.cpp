@@ -115,10 +115,8 @@ int ComputeGaussianConstants(const TOpticalSystem& system, TTraceContext& contex
   b.Code = RayPassed;
   if (!TracePartial(system, b, 0, m, &recordsB)) return -1;
   if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  TFirstOrder found = results;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, found);
-  Magnification(system, context, found);
-  results = found;
+  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  Magnification(system, context, results);
   return 1;
 }
 
@@ -135,10 +133,8 @@ int ComputeGaussianConstantsVec(const TOpticalSystem& system, TTraceContext& con
   b.Status = 1;
   if (!TraceRay(system, context, b, 1, &recordsB, 0)) return -1;
   if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  TFirstOrder found = results;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, found);
-  Magnification(system, context, found);
-  results = found;
+  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  Magnification(system, context, results);
   return 1;
 }
 

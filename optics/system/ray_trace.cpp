@@ -198,9 +198,11 @@ int TraceRay(const TOpticalSystem& system, TTraceContext& context, TCurrentRay& 
 int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
              Mem<TIntersectionPoint>* points, int first) {
   TTraceContext context(system);
-  context.Eikonal = std::move(system.Eikonal);
+  // Only a wavefront trace reads or writes the eikonal record.
+  const bool wavefront = mode != 1 && mode != -1;
+  if (wavefront) context.Eikonal = std::move(system.Eikonal);
   const int result = TraceRay(std::as_const(system), context, ray, mode, points, first);
-  system.Eikonal = std::move(context.Eikonal);
+  if (wavefront) system.Eikonal = std::move(context.Eikonal);
   system.Info.DrawAllRays = context.DrawAllRays;
   return result;
 }
