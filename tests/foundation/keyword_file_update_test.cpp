@@ -203,9 +203,7 @@ std::string ManySections(int n, const char* value) {
   return text;
 }
 
-long long LinesOf(const std::string& text) {
-  return std::count(text.begin(), text.end(), '\n');
-}
+long long LinesOf(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 }  // namespace
 
@@ -250,7 +248,8 @@ TEST(KeywordFileUpdate, ASectionNamedAgainIsFoundWhereItNowStands) {
       // Against the order of the file.
       {{{"[C]", "z=2"}, {"[A]", "x=2"}}, "[A]\nx=2\n[B]\ny=1\n[C]\nz=2\n"},
       // An appended section rewritten after a section before it.
-      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}}, "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
+      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}},
+       "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
   };
   for (const Case& c : cases) {
     ScratchDirectory dir;
