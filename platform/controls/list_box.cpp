@@ -41,6 +41,11 @@ struct ListState {
   // Asked for a vertical bar at creation. The style bit itself comes and
   // goes as the bar is shown and hidden, so it cannot say so later.
   bool verticalBar = false;
+  // Off after WM_SETREDRAW FALSE, or from creation with LBS_NOREDRAW: a list
+  // filled item by item then paints itself and its bar once, when it is
+  // turned back on, instead of once per item.
+  bool redraw = true;
+  bool unshown = false;  // a change made while redraw was off
   HFONT font = nullptr;
 };
 
@@ -85,8 +90,14 @@ int VisibleRows(HWND hwnd, ListState& s) {
   return std::max(1, static_cast<int>((client.bottom - client.top) / ItemHeight(hwnd, s)));
 }
 
+// True when the change waits for redraw to come back on, which then shows it.
+bool Deferred(ListState& s) {
+  s.unshown |= !s.redraw;
+  return !s.redraw;
+}
+
 void UpdateScrollBar(HWND hwnd, ListState& s) {
-  if (!s.verticalBar) return;
+  if (!s.verticalBar || Deferred(s)) return;
   const int rows = VisibleRows(hwnd, s);
   SCROLLINFO info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | ((ControlStyle(hwnd) & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0);
@@ -97,8 +108,8 @@ void UpdateScrollBar(HWND hwnd, ListState& s) {
   ::SetScrollInfo(hwnd, SB_VERT, &info, TRUE);
 }
 
-void Redraw(HWND hwnd) {
-  if (!(ControlStyle(hwnd) & LBS_NOREDRAW)) ::InvalidateRect(hwnd, nullptr, FALSE);
+void Redraw(HWND hwnd, ListState& s) {
+  if (!Deferred(s)) ::InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 void SetTop(HWND hwnd, ListState& s, int top) {
@@ -107,7 +118,7 @@ void SetTop(HWND hwnd, ListState& s, int top) {
   if (top == s.top) return;
   s.top = top;
   UpdateScrollBar(hwnd, s);
-  Redraw(hwnd);
+  Redraw(hwnd, s);
 }
 
 void ShowItem(HWND hwnd, ListState& s, int index) {
@@ -186,7 +197,7 @@ int Insert(HWND hwnd, ListState& s, int index, LPARAM lParam, bool sorted) {
   s.items.insert(s.items.begin() + index, item);
   if (s.current >= index) ++s.current;
   UpdateScrollBar(hwnd, s);
-  Redraw(hwnd);
+  Redraw(hwnd, s);
   return index;
 }
 
@@ -213,7 +224,7 @@ void Choose(HWND hwnd, ListState& s, int index, bool toggle) {
     s.current = index;
   }
   ShowItem(hwnd, s, index);
-  Redraw(hwnd);
+  Redraw(hwnd, s);
   if (changed && (ControlStyle(hwnd) & LBS_NOTIFY)) NotifyParent(hwnd, LBN_SELCHANGE);
 }
 
@@ -234,9 +245,20 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE: {
       const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
       s->verticalBar = create && (create->style & WS_VSCROLL);
+      s->redraw = !(ControlStyle(hwnd) & LBS_NOREDRAW);
       UpdateScrollBar(hwnd, *s);
       return 0;
     }
+    case WM_SETREDRAW:
+      // The window's own flag first: the bar paints only while it is on.
+      ::DefWindowProc(hwnd, msg, wParam, lParam);
+      s->redraw = wParam != FALSE;
+      if (s->redraw && s->unshown) {
+        s->unshown = false;
+        UpdateScrollBar(hwnd, *s);
+        Redraw(hwnd, *s);
+      }
+      return 0;
     case WM_PAINT:
       return PaintControl(hwnd, [&](HDC dc) { Paint(hwnd, dc, *s); });
     case WM_ERASEBKGND:
@@ -250,18 +272,18 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       s->font = reinterpret_cast<HFONT>(wParam);
       s->itemHeight = 0;
       UpdateScrollBar(hwnd, *s);
-      if (LOWORD(lParam)) Redraw(hwnd);
+      if (LOWORD(lParam)) Redraw(hwnd, *s);
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(s->font);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       s->focus = msg == WM_SETFOCUS;
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       if (ControlStyle(hwnd) & LBS_NOTIFY) NotifyParent(hwnd, s->focus ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
     case WM_ENABLE:
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return 0;
     case WM_LBUTTONDOWN: {
       ::SetFocus(hwnd);
@@ -310,7 +332,7 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (ControlStyle(hwnd) & LBS_MULTIPLESEL) {
         s->current = target;  // the focus moves; space selects
         ShowItem(hwnd, *s, target);
-        Redraw(hwnd);
+        Redraw(hwnd, *s);
       } else {
         Choose(hwnd, *s, target, false);
       }
@@ -350,14 +372,14 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       else if (s->current > index) --s->current;
       SetTop(hwnd, *s, s->top);
       UpdateScrollBar(hwnd, *s);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return Count(*s);
     case LB_RESETCONTENT:
       s->items.clear();
       s->current = -1;
       s->top = 0;
       UpdateScrollBar(hwnd, *s);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return 0;
     case LB_GETCOUNT:
       return Count(*s);
@@ -383,7 +405,7 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (Multiple(hwnd)) return LB_ERR;
       s->current = valid ? index : -1;
       ShowItem(hwnd, *s, s->current);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return valid ? index : LB_ERR;
     case LB_GETSEL: {
       const int i = static_cast<int>(static_cast<std::intptr_t>(wParam));
@@ -396,7 +418,7 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       for (int k = 0; k < Count(*s); ++k)
         if (i == -1 || k == i) s->items[static_cast<std::size_t>(k)].selected = wParam != 0;
       if (i >= 0 && i < Count(*s)) s->current = i;
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return LB_OKAY;
     }
     case LB_SELITEMRANGE:
@@ -408,7 +430,7 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (first > last) std::swap(first, last);
       for (int k = std::max(0, first); k <= std::min(last, Count(*s) - 1); ++k)
         s->items[static_cast<std::size_t>(k)].selected = select;
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return LB_OKAY;
     }
     case LB_GETSELCOUNT: {
@@ -434,7 +456,7 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (Multiple(hwnd)) s->items[static_cast<std::size_t>(i)].selected = true;
       s->current = i;
       ShowItem(hwnd, *s, i);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return i;
     }
     case LB_GETTOPINDEX:
@@ -448,14 +470,14 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       if (!valid) return LB_ERR;
       s->current = index;
       ShowItem(hwnd, *s, index);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return LB_OKAY;
     case LB_GETITEMHEIGHT:
       return ItemHeight(hwnd, *s);
     case LB_SETITEMHEIGHT:
       s->itemHeight = std::max(1, static_cast<int>(LOWORD(lParam)));
       UpdateScrollBar(hwnd, *s);
-      Redraw(hwnd);
+      Redraw(hwnd, *s);
       return LB_OKAY;
     case LB_GETITEMRECT: {
       if (!valid) return LB_ERR;

@@ -2,7 +2,9 @@
 // List boxes ("ListBox" class): a column of text items, sorted or in the
 // order added, with single, multiple or extended selection, item data,
 // owner-drawn items and a vertical scroll bar. With LBS_NOTIFY the parent
-// hears LBN_SELCHANGE and LBN_DBLCLK.
+// hears LBN_SELCHANGE and LBN_DBLCLK. While redraw is off (WM_SETREDRAW
+// FALSE, or LBS_NOREDRAW until it is turned on) neither the items nor the bar
+// paint; turning it on brings both up to date at once.
 
 #include "platform/win/types.h"
 

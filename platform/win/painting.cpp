@@ -67,7 +67,9 @@ void InvalidateFrame(Window& w) {
 
 void PaintFrameIfDirty(HWND hwnd) {
   Window* w = Find(hwnd);
-  if (!w || !w->frameDirty) return;
+  // With redraw off the frame stays dirty, so that however often its bars
+  // change it paints once, at the first paint after redraw is back on.
+  if (!w || !w->frameDirty || !w->redraw) return;
   w->frameDirty = false;
   if (IsShown(*w) && HasFrame(*w)) SendMessage(hwnd, WM_NCPAINT, 1, 0);
 }

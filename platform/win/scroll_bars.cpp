@@ -21,13 +21,17 @@ int LastPosition(const ScrollState& s) {
 
 bool BarWanted(const ScrollState& s) { return s.max > s.min && (s.page == 0 || static_cast<int>(s.page) <= s.max - s.min); }
 
+bool SameLook(const ScrollState& a, const ScrollState& b) {
+  return a.min == b.min && a.max == b.max && a.page == b.page && a.pos == b.pos;
+}
+
 // Shows or hides a standard bar; the client area changes, so the window hears
-// of its new size.
-void SetBarShown(HWND hwnd, int bar, bool show) {
+// of its new size. False when the bar already was as asked.
+bool SetBarShown(HWND hwnd, int bar, bool show) {
   Window* w = Find(hwnd);
-  if (!w) return;
+  if (!w) return false;
   const DWORD bit = bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
-  if (((w->style & bit) != 0) == show) return;
+  if (((w->style & bit) != 0) == show) return false;
   const RECT before = ClientRect(*w);
   if (show) w->style |= bit;
   else w->style &= ~bit;
@@ -35,12 +39,13 @@ void SetBarShown(HWND hwnd, int bar, bool show) {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   // The frame change measures the client area with the new style already,
   // so it cannot see the change: the size is sent here.
-  if (!(w = Find(hwnd))) return;
+  if (!(w = Find(hwnd))) return true;
   const RECT after = ClientRect(*w);
   if (after.right != before.right || after.bottom != before.bottom) {
     const WPARAM kind = w->minimized ? SIZE_MINIMIZED : w->maximized ? SIZE_MAXIMIZED : SIZE_RESTORED;
     SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(after.right), static_cast<WORD>(after.bottom)));
   }
+  return true;
 }
 
 void RedrawBar(HWND hwnd, BOOL redraw) {
@@ -60,6 +65,7 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
   Window* w = Find(hwnd);
   ScrollState* s = w ? BarState(*w, bar) : nullptr;
   if (!s) return 0;
+  const ScrollState before = *s;
   if (info->fMask & SIF_RANGE) {
     s->min = info->nMin;
     s->max = std::max(info->nMin, info->nMax);
@@ -68,11 +74,14 @@ int SetScrollInfo(HWND hwnd, int bar, const SCROLLINFO* info, BOOL redraw) {
   if (info->fMask & SIF_POS) s->pos = info->nPos;
   s->pos = std::clamp(s->pos, s->min, LastPosition(*s));
   const int pos = s->pos;
+  bool changed = !SameLook(*s, before);
   if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
     const bool wanted = BarWanted(*s) || (info->fMask & SIF_DISABLENOSCROLL);
-    SetBarShown(hwnd, bar, wanted);
+    changed |= SetBarShown(hwnd, bar, wanted);
   }
-  RedrawBar(hwnd, redraw);
+  // A bar that looks as it did is not painted again: the window that hears
+  // of its new size while the bar comes or goes sets it once more.
+  if (changed) RedrawBar(hwnd, redraw);
   return pos;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The standard scroll bars of a window (WS_HSCROLL, WS_VSCROLL). Clicks on
 // them send WM_HSCROLL/WM_VSCROLL with the SB_* codes; the window moves the
-// position itself.
+// position itself. A redraw asked of a call paints the bar at once, or, while
+// the window's redraw is off (WM_SETREDRAW), once after it is back on.
 
 #include "platform/win/types.h"
 

@@ -104,7 +104,7 @@ void PresentRaster(Window& top, const RECT& rect);
 // Painting helpers used across the layer.
 void InvalidateWindowArea(Window& w, const RECT* clientRect, bool erase, bool children);
 void InvalidateFrame(Window& w);
-// Paints the frame now when it needs it (WM_NCPAINT).
+// Paints the frame now when it needs it (WM_NCPAINT) and redraw is on.
 void PaintFrameIfDirty(HWND hwnd);
 // A window in the paint order (parents first) that wants WM_PAINT; null if none.
 HWND NextWindowToPaint(HWND within);

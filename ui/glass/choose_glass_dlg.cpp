@@ -30,6 +30,19 @@ void CopyName(char* buffer, int length, const std::string& name) {
   buffer[length] = '\0';
 }
 
+// A catalog holds hundreds of glasses: the list takes them with its redraw
+// off, so that it and its bar paint once, not once per glass.
+class RedrawOff {
+ public:
+  explicit RedrawOff(HWND list) : list_(list) { SendMessage(list_, WM_SETREDRAW, FALSE, 0); }
+  ~RedrawOff() { SendMessage(list_, WM_SETREDRAW, TRUE, 0); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  HWND list_;
+};
+
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TChooseGlassDlg, TBookMarkDlg)
@@ -87,6 +100,7 @@ void TChooseGlassDlg::FillCatalogList() {
 void TChooseGlassDlg::FillGlassList() {
   char catalog[kCatalogLength + 1] = {};
   GetDlgItemText(IDC_CATALOG_NAME, catalog, sizeof catalog);
+  const RedrawOff filling(GetDlgItem(IDC_GLASS_LIST));
   SendDlgItemMessage(IDC_GLASS_LIST, LB_RESETCONTENT);
   TGlassCatalog* catalogs = ProgramGlassCatalog();
   if (!catalogs || !catalog[0]) return;

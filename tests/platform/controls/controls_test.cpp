@@ -10,10 +10,12 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/owner_draw.h"
+#include "platform/testing/paint_counter.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
@@ -204,6 +206,46 @@ TEST_F(Controls, ListBoxBarFollowsItsOverflow) {
   for (int i = 0; i < 20; ++i) SendMessage(plain, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("glass"));
   EXPECT_FALSE(GetWindowLong(plain, GWL_STYLE) & WS_VSCROLL) << "no bar where none was asked for";
   DestroyWindow(plain);
+}
+
+// Filled with redraw off, a list box neither paints its bar nor asks for a
+// paint per item; when redraw comes back the bar fits the items and the list
+// and its bar paint once.
+TEST_F(Controls, ListBoxFilledWithRedrawOffPaintsOnceAfterwards) {
+  struct Case {
+    int before, after;
+    bool barShown;
+  };
+  for (const Case c : {Case{0, 50, true}, Case{50, 2, false}, Case{2, 3, false}}) {
+    HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 0, 0, 80, 60,
+                               dialog_, reinterpret_cast<HMENU>(301), nullptr, nullptr);
+    for (int i = 0; i < c.before; ++i) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("glass"));
+    RunUntilIdle();
+    const PaintCounter paints(list);
+    SendMessage(list, WM_SETREDRAW, FALSE, 0);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < c.after; ++i) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("glass"));
+    EXPECT_EQ(paints.Frame(), 0) << c.after;
+    EXPECT_FALSE(GetUpdateRect(list, nullptr, FALSE)) << c.after << ": nothing waits to paint";
+
+    SendMessage(list, WM_SETREDRAW, TRUE, 0);
+    RunUntilIdle();
+    EXPECT_EQ((GetWindowLong(list, GWL_STYLE) & WS_VSCROLL) != 0, c.barShown) << c.after;
+    if (c.barShown) {
+      RECT client;
+      GetClientRect(list, &client);
+      const auto rows = static_cast<UINT>(client.bottom / SendMessage(list, LB_GETITEMHEIGHT, 0, 0));
+      SCROLLINFO info;
+      info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+      ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+      EXPECT_EQ(info.nMax, c.after - 1);
+      EXPECT_EQ(info.nPage, rows);
+      EXPECT_EQ(info.nPos, 0);
+    }
+    EXPECT_EQ(paints.Frame(), 1) << c.after;
+    EXPECT_EQ(paints.Client(), 1) << c.after;
+    DestroyWindow(list);
+  }
 }
 
 // Text is Windows-1252: letters outside ASCII change case too.

@@ -105,6 +105,35 @@ TEST_F(Painting, DefaultEraseFillsWithTheClassBrushInTheTopLevelRaster) {
   EndPaint(child, &ps);
 }
 
+// With redraw on, each change of a bar that asks for a redraw paints it at
+// once; with redraw off the bar keeps every change and paints once, after
+// redraw is back on.
+TEST_F(Painting, ABarChangedWithRedrawOffPaintsOnceWhenRedrawComesBack) {
+  const HWND scrolled = windows.Child(top, 2, RECT{70, 10, 150, 90}, WS_CHILD | WS_VISIBLE | WS_VSCROLL);
+  SetScrollRange(scrolled, SB_VERT, 0, 20, TRUE);
+  struct Case {
+    BOOL redraw;
+    std::size_t paintsWhileChanging;
+    std::size_t paintsAfterwards;
+  };
+  for (const Case c : {Case{TRUE, 10, 0}, Case{FALSE, 0, 1}}) {
+    SetScrollPos(scrolled, SB_VERT, 0, TRUE);
+    windows.RunUntilIdle();
+    windows.ClearLog();
+    SendMessage(scrolled, WM_SETREDRAW, c.redraw, 0);
+    for (int pos = 1; pos <= 10; ++pos) SetScrollPos(scrolled, SB_VERT, pos, TRUE);
+    EXPECT_EQ(windows.Messages(scrolled, {WM_NCPAINT}).size(), c.paintsWhileChanging) << c.redraw;
+    EXPECT_EQ(GetScrollPos(scrolled, SB_VERT), 10) << c.redraw;
+    windows.ClearLog();
+    SendMessage(scrolled, WM_SETREDRAW, TRUE, 0);
+    windows.RunUntilIdle();
+    EXPECT_EQ(windows.Messages(scrolled, {WM_NCPAINT}).size(), c.paintsAfterwards) << c.redraw;
+  }
+  windows.ClearLog();
+  SetScrollPos(scrolled, SB_VERT, 10, TRUE);
+  EXPECT_TRUE(windows.Messages(scrolled, {WM_NCPAINT}).empty()) << "a bar set as it was paints nothing";
+}
+
 }  // namespace
 
 namespace {

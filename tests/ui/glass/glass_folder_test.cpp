@@ -19,6 +19,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/program_directory.h"
+#include "platform/testing/paint_counter.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_finder.h"
@@ -215,6 +216,22 @@ TEST_F(GlassChooser, TheMaterialsListScrollsWhenItOverflows) {
   ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
   EXPECT_EQ(info.nMax + 1, static_cast<int>(GlassList().size()));
   EXPECT_EQ(static_cast<LRESULT>(info.nPage), rows);
+}
+
+// Hundreds of glasses come into the list with each catalog, and its bar
+// paints for the new catalog, not for each glass.
+TEST_F(GlassChooser, SwitchingCatalogsPaintsTheMaterialsBarOnce) {
+  Open();
+  const HWND list = Glass(IDC_GLASS_LIST);
+  for (const char* catalog : {"ohara", "hikari", "schott"}) {
+    const PaintCounter paints(list);
+    ChooseCatalog(catalog);
+    RunUntilIdle();
+    ASSERT_GT(GlassList().size(), 100u) << catalog;
+    EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL) << catalog;
+    EXPECT_EQ(paints.Frame(), 1) << catalog;
+    EXPECT_EQ(paints.Client(), 1) << catalog;
+  }
 }
 
 TEST_F(GlassChooser, AGlassStoredUnderAnotherNameSelectsTheListedName) {
