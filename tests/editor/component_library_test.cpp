@@ -128,12 +128,13 @@ TEST_F(ComponentLibraryTest, TwoComponentsReopenWithTheirTitlesCommentsAndFiles)
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(expected[i].title);
     EXPECT_EQ(raw[i].name, expected[i].title);
-    ASSERT_NE(raw[i].Item("Comment"), nullptr);
-    EXPECT_EQ(raw[i].Item("Comment")->type, 7);
-    EXPECT_EQ(raw[i].Item("Comment")->data, std::string(expected[i].comment) + '\0');
-    ASSERT_NE(raw[i].Item("File"), nullptr);
-    EXPECT_EQ(raw[i].Item("File")->type, 8);
-    EXPECT_EQ(raw[i].Item("File")->data, expected[i].file);
+    const RawItem* comment = raw[i].Item("Comment");
+    const RawItem* file = raw[i].Item("File");
+    ASSERT_TRUE(comment != nullptr && file != nullptr);
+    EXPECT_EQ(comment->type, 7);
+    EXPECT_EQ(comment->data, std::string(expected[i].comment) + '\0');
+    EXPECT_EQ(file->type, 8);
+    EXPECT_EQ(file->data, expected[i].file);
   }
 
   TComponentLibrary reopened;

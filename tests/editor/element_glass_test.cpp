@@ -26,7 +26,9 @@ TEST(GlassIndex, PlainNumbersAreTakenOnlyInRange) {
     std::string refusal = "old";
     EXPECT_EQ(GlassIndex(c.glass, 0.54, &refusal), c.index);
     EXPECT_EQ(refusal.empty(), !c.refused) << refusal;
-    if (c.refused) EXPECT_NE(refusal.find(c.glass), std::string::npos) << refusal;
+    if (c.refused) {
+      EXPECT_NE(refusal.find(c.glass), std::string::npos) << refusal;
+    }
   }
 }
 

@@ -164,7 +164,9 @@ TEST_F(InsertedLens, HasTheAskedFocalLength) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "f " << c.f << " d " << c.d << " B " << c.bending);
     TLensOptics lens = Biconvex(c.f, c.d);
-    if (c.bending != 0) ASSERT_EQ(lens.SetBending(c.bending), 1);
+    if (c.bending != 0) {
+      ASSERT_EQ(lens.SetBending(c.bending), 1);
+    }
 
     TSystemImage system;
     BuildSystem(system, {{0.0, "1", 10.0}, {10.0, "1"}, {300.0, "1", 40.0}});
@@ -180,7 +182,7 @@ TEST_F(InsertedLens, HasTheAskedFocalLength) {
     ASSERT_EQ(system.Count(), 4);
     system.Info.RealRayCharacteristics = 0;
     PrepareSystem(system, 0.0, 1, 0);
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
     const double expected = ThickLensFocus(1.5, lens.R1, lens.R2, c.d);
     EXPECT_NEAR(system.Info.FocalLength, expected, std::fabs(expected) * c.tolerance);
