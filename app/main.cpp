@@ -14,6 +14,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/display/display_choice.h"
 #include "platform/system/files.h"
 #include "platform/system/program_directory.h"
@@ -70,6 +71,7 @@ int RunWorkbench(const std::string& fileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallMessageBoxReports();
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
   SetProgramGlassCatalog(&catalog);
   const int code = RunWorkbench(StartupFileName(argc, argv));

@@ -11,7 +11,9 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "editor/hit_readout.h"
 #include "optics/image/system_image.h"
 #include "ui/graphs/general_graph.h"
 
@@ -84,6 +86,9 @@ class TEditGraph : public TGGraph {
   // Draws the element over in the background colour; nothing when it has
   // not been drawn.
   void EraseElement(TSystemImage& system, const TOpticalElement& element);
+  // Forgets which surfaces were drawn where, as a change of the system's
+  // surfaces or a redraw of the whole view must.
+  void ForgetRegions();
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
   // Every traced ray as a polyline in its beam's colour. When almost nothing
@@ -113,6 +118,10 @@ class TEditGraph : public TGGraph {
   int Panning = 0;                 // set while the user pans: no wait cursor
 
  private:
+  // The region of each surface outline last drawn, in bitmap pixels.
+  void KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region);
+
+  std::unordered_map<const TSurface*, std::unique_ptr<TRegion>> surfaceRegions_;
   std::string summary_;          // the text of the last summary pop-up
   HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
 };

@@ -1,16 +1,16 @@
 #pragma once
-// The editor's clipboard system on the desktop clipboard, so that elements
-// copied in one window or run of the program can be pasted in another. The
-// system travels as the text of its system file (configuration sections
-// included) under a clipboard format of the program's own.
+// The editor's clipboard system as text, so that elements copied in one
+// window or run of the program can be pasted in another: the text of its
+// system file, configuration sections included. The user interface puts the
+// text on the desktop clipboard and takes it from there.
+
+#include <optional>
+#include <string>
 
 #include "optics/image/system_image.h"
-#include "platform/win/types.h"
 
-// 1 when the system is on the clipboard.
-int PutSystemOnClipboard(TSystemImage& system, HWND owner);
-// 1 when the clipboard held a system and it was read into system; otherwise
+// Nothing when the system could not be written.
+std::optional<std::string> SystemClipboardText(TSystemImage& system);
+// 1 when the text held a system and it was read into system; otherwise
 // system is unchanged.
-int GetSystemFromClipboard(TSystemImage& system, HWND owner);
-// Whether a system can be pasted.
-int ClipboardHasSystem();
+int ReadSystemClipboardText(TSystemImage& system, const std::string& text);

@@ -25,14 +25,6 @@
 #include "optics/system/optical_system.h"
 #include "platform/win/types.h"
 
-// What a hit test found under a point; the view shows the text in its status
-// bar and the cursor of the kind.
-struct THitTestResult {
-  enum class Cursor { Arrow, Lens, Surface };
-  STRING StatusText;
-  Cursor CursorKind = Cursor::Arrow;
-};
-
 // A rectangle in world coordinates (x along the axis, y up).
 struct TWorldRect {
   double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
@@ -44,7 +36,7 @@ class TSystemImage : public TOpticalSystem {
   ~TSystemImage();
 
   // --- structure (system_image.cpp) ---------------------------------------
-  // Frees the elements and the surfaces' selection and regions, clears the
+  // Frees the elements and the surfaces' selection marks, clears the
   // selection and the modified flag, then empties the system. Configurations,
   // undo counters and view options stay.
   void Clear();
@@ -125,9 +117,10 @@ class TSystemImage : public TOpticalSystem {
   // view, in world units).
   int ElementAtPoint(DPOINT p, double tolerance) const;
   int SurfaceAtPoint(DPOINT p, double tolerance) const;
-  // Marks what lies at p; the status text reads out the point readout.
-  THitTestResult HitTest(DPOINT p, double tolerance, DPOINT readout);
-  THitTestResult HitTest(DPOINT p, double tolerance) { return HitTest(p, tolerance, p); }
+  // Clears the marks, then marks what lies at p: the whole element, or the
+  // one surface of it under p (HitElement, HitSurface; -1 for none). A hit
+  // makes p the drag origin.
+  void HitTest(DPOINT p, double tolerance);
   // Marks every element that the rectangle touches and whose full height it
   // covers; never clears marks.
   void SelectInRect(const TWorldRect& r);

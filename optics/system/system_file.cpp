@@ -19,11 +19,11 @@
 #include "optics/system/rotation_by_angles.h"
 #include "optics/system/surface_placement.h"
 #include "optics/system/system_preparation.h"
+#include "platform/system/character_sets.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
+#include "platform/system/report_sink.h"
 #include "platform/system/temporary_directory.h"
-#include "platform/win/character_sets.h"
-#include "platform/win/message_beep.h"
 
 namespace {
 
@@ -537,7 +537,7 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
   }
   if (!ok) {
     RemoveFile(work);
-    MessageBeep(0xFFFFFFFF);
+    ReportBeep(kSimpleBeep);
     return 0;
   }
   return 1;

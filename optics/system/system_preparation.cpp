@@ -6,7 +6,7 @@
 #include "optics/surface/pipe_surface.h"
 #include "optics/system/first_order.h"
 #include "optics/system/glass_binding.h"
-#include "platform/controls/message_box.h"
+#include "platform/system/report_sink.h"
 
 int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showMessage) {
   const int n = system.Count();
@@ -21,8 +21,7 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
   const std::string missing = ComputeSurfaceIndices(system, wavelength, 0.0, 0.0);
   if (!missing.empty()) {
     if (showMessage) {
-      const std::string text = "These glasses are absent or not transparent:\n" + missing;
-      MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+      ReportWarning("These glasses are absent or not transparent:\n" + missing, "Warning");
     }
     return -1;
   }

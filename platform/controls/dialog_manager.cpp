@@ -18,6 +18,7 @@
 #include "platform/gdi/text.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
@@ -27,7 +28,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 

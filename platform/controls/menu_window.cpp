@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/focus.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/menu_bar.h"
@@ -23,7 +24,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
@@ -54,6 +55,7 @@ class PropertiesFolder : public ::testing::Test {
     oldTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
     ::setenv("TMP", scratch_.path().c_str(), 1);
     SetProgramGlassCatalog(&catalog_);
+    InstallMessageBoxReports();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
       return IDOK;
@@ -74,6 +76,7 @@ class PropertiesFolder : public ::testing::Test {
       delete folder_;
     }
     SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
     if (oldTmp_)
       ::setenv("TMP", oldTmp_->c_str(), 1);

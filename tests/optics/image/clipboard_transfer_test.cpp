@@ -2,12 +2,11 @@
 #include <cmath>
 
 #include "optics/image/clipboard_transfer.h"
-#include "platform/win/clipboard.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
 
-TEST_F(ImageTest, CopiedElementsTravelOverTheDesktopClipboard) {
+TEST_F(ImageTest, CopiedElementsTravelAsSystemFileText) {
   TSystemImage system;
   BuildSystem(system, ZoomSpecs());
   system.HitTest({34.5, 0.0}, 0.05);  // inside the doublet
@@ -15,11 +14,11 @@ TEST_F(ImageTest, CopiedElementsTravelOverTheDesktopClipboard) {
   TSystemImage clipboard;
   system.CopySelection(clipboard);
   ASSERT_EQ(clipboard.Count(), 3);
-  ASSERT_EQ(PutSystemOnClipboard(clipboard, nullptr), 1);
-  EXPECT_EQ(ClipboardHasSystem(), 1);
+  const std::optional<std::string> text = SystemClipboardText(clipboard);
+  ASSERT_TRUE(text.has_value());
 
   TSystemImage elsewhere;
-  ASSERT_EQ(GetSystemFromClipboard(elsewhere, nullptr), 1);
+  ASSERT_EQ(ReadSystemClipboardText(elsewhere, *text), 1);
   ASSERT_EQ(elsewhere.Count(), 3);
   EXPECT_EQ(elsewhere.ElementCount(), 1);
   for (int i = 0; i < 3; ++i)
@@ -27,15 +26,13 @@ TEST_F(ImageTest, CopiedElementsTravelOverTheDesktopClipboard) {
   EXPECT_DOUBLE_EQ(std::fabs(elsewhere.Surface(1)->General.NAfter), 1.5);
 }
 
-TEST_F(ImageTest, ForeignClipboardDataLeavesTheClipboardSystemAlone) {
+TEST_F(ImageTest, ForeignTextLeavesTheClipboardSystemAlone) {
   TSystemImage clipboard;
   BuildSystem(clipboard, SingletSpecs());
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  SetClipboardData(RegisterClipboardFormat("RuvOpticalSystem"), "not a system");
-  CloseClipboard();
-  EXPECT_EQ(GetSystemFromClipboard(clipboard, nullptr), 0);
-  EXPECT_EQ(clipboard.Count(), 4);
+  for (const char* text : {"not a system", ""}) {
+    EXPECT_EQ(ReadSystemClipboardText(clipboard, text), 0) << text;
+    EXPECT_EQ(clipboard.Count(), 4);
+  }
 }
 
 }  // namespace

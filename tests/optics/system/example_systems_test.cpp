@@ -11,7 +11,7 @@
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 
 namespace {
 
@@ -23,21 +23,21 @@ class ExampleSystems : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_ += r.text;
-      return IDOK;
-    });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
   void Open(TOpticalSystem& system, const std::string& name) {
-    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << messages_;
+    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << Messages();
   }
 
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  std::string messages_;
+  std::string Messages() const {
+    std::string texts;
+    for (const TReport& r : reports_.Reports()) texts += r.text;
+    return texts;
+  }
+  ReportLog reports_;
 };
 
 TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {

@@ -14,10 +14,10 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/surface_placement.h"
-#include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"
 #include "system_builder.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -32,21 +32,16 @@ class SystemFile : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    // Damaged input may show messages; they must not wait for a user.
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_.push_back(r.text);
-      return IDOK;
-    });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
   std::string Path(const char* name) const { return scratch_ / name; }
 
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   ScratchDirectory scratch_;
-  std::vector<std::string> messages_;
+  // Damaged input may report; nothing waits for a user.
+  ReportLog reports_;
 };
 
 void SetCoefficients(TSurface& s, int type, std::initializer_list<double> values) {

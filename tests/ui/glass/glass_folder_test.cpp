@@ -18,6 +18,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/system/program_directory.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
@@ -74,6 +75,7 @@ class GlassChooser : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
+    InstallMessageBoxReports();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
       return IDOK;
@@ -90,6 +92,7 @@ class GlassChooser : public ::testing::Test {
       delete folder_;
     }
     SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
   }
   void SetSpectrum(const std::vector<double>& lambdas) {
