@@ -56,7 +56,8 @@ bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
 }
 
 int RunWorkbench(const std::string& fileName) {
-  TSystemImage system;
+  TSystemDocument document;
+  TSystemImage& system = document.System();
   if (!ReadStartupSystem(system, fileName)) return EXIT_FAILURE;
   PrintSystemReport(system);
   std::fflush(stdout);
@@ -66,7 +67,7 @@ int RunWorkbench(const std::string& fileName) {
                  why.c_str());
     return EXIT_FAILURE;
   }
-  const int code = RunSystemWindow(system);
+  const int code = RunSystemWindow(document);
   AttachDisplay(nullptr);
   return code;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "optics/image/clipboard_transfer.h"
+#include "optics/image/system_text.h"
 #include "platform/win/clipboard.h"
 
 namespace {
@@ -15,7 +15,7 @@ UINT SystemFormat() { return RegisterClipboardFormat(kFormatName); }
 }  // namespace
 
 int PutSystemOnClipboard(TSystemImage& system, HWND owner) {
-  const std::optional<std::string> text = SystemClipboardText(system);
+  const std::optional<std::string> text = SystemFileText(system);
   if (!text || !OpenClipboard(owner)) return 0;
   const BOOL put = EmptyClipboard() && SetClipboardData(SystemFormat(), *text);
   CloseClipboard();
@@ -26,7 +26,7 @@ int GetSystemFromClipboard(TSystemImage& system, HWND owner) {
   if (!OpenClipboard(owner)) return 0;
   const std::optional<std::string> text = GetClipboardData(SystemFormat());
   CloseClipboard();
-  return text ? ReadSystemClipboardText(system, *text) : 0;
+  return text ? ReadSystemFileText(system, *text) : 0;
 }
 
 int ClipboardHasSystem() { return IsClipboardFormatAvailable(SystemFormat()) ? 1 : 0; }

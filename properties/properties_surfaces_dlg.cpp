@@ -180,7 +180,7 @@ void TPropertiesSurfacesDlg::CmGlass() {
   }
   // The chooser closed before has no window left.
   delete chooser_;
-  chooser_ = new TGlassFolder(this, &system, row, &ChooserTab);
+  chooser_ = new TGlassFolder(this, &system, row, &ChooserTab, folder_);
   folder_->glassFolder = chooser_;
   chooser_->Create();
 }

@@ -394,9 +394,8 @@ class FakeProperties : public TSystemPropertiesLink {
 
 TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
   FakeProperties properties;
-  SetSystemPropertiesFolder(&properties);
   system_.Surface(2)->General.Glass = "caf2_misc";
-  folder_ = new TGlassFolder(nullptr, &system_, 1, nullptr);
+  folder_ = new TGlassFolder(nullptr, &system_, 1, nullptr, &properties);
   properties.glassFolder = folder_;
   ASSERT_TRUE(folder_->Create());
   RunUntilIdle();
@@ -415,7 +414,6 @@ TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
   EXPECT_EQ(properties.glassFolder, nullptr);
   EXPECT_EQ(properties.log.back(), "refresh");
   EXPECT_FALSE(folder_->IsWindow());
-  SetSystemPropertiesFolder(nullptr);
 }
 
 TEST_F(GlassChooser, GalleryPropertyPage) {

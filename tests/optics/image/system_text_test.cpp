@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 
-#include "optics/image/clipboard_transfer.h"
+#include "optics/image/system_text.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
@@ -14,11 +14,11 @@ TEST_F(ImageTest, CopiedElementsTravelAsSystemFileText) {
   TSystemImage clipboard;
   system.CopySelection(clipboard);
   ASSERT_EQ(clipboard.Count(), 3);
-  const std::optional<std::string> text = SystemClipboardText(clipboard);
+  const std::optional<std::string> text = SystemFileText(clipboard);
   ASSERT_TRUE(text.has_value());
 
   TSystemImage elsewhere;
-  ASSERT_EQ(ReadSystemClipboardText(elsewhere, *text), 1);
+  ASSERT_EQ(ReadSystemFileText(elsewhere, *text), 1);
   ASSERT_EQ(elsewhere.Count(), 3);
   EXPECT_EQ(elsewhere.ElementCount(), 1);
   for (int i = 0; i < 3; ++i)
@@ -30,7 +30,7 @@ TEST_F(ImageTest, ForeignTextLeavesTheClipboardSystemAlone) {
   TSystemImage clipboard;
   BuildSystem(clipboard, SingletSpecs());
   for (const char* text : {"not a system", ""}) {
-    EXPECT_EQ(ReadSystemClipboardText(clipboard, text), 0) << text;
+    EXPECT_EQ(ReadSystemFileText(clipboard, text), 0) << text;
     EXPECT_EQ(clipboard.Count(), 4);
   }
 }

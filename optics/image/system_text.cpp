@@ -1,4 +1,4 @@
-#include "optics/image/clipboard_transfer.h"
+#include "optics/image/system_text.h"
 
 #include <cstdio>
 
@@ -18,7 +18,7 @@ std::string ScratchFile() {
 
 }  // namespace
 
-std::optional<std::string> SystemClipboardText(TSystemImage& system) {
+std::optional<std::string> SystemFileText(TSystemImage& system) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return std::nullopt;
   const int written = system.Write(scratch.c_str());
@@ -27,7 +27,7 @@ std::optional<std::string> SystemClipboardText(TSystemImage& system) {
   return text;
 }
 
-int ReadSystemClipboardText(TSystemImage& system, const std::string& text) {
+int ReadSystemFileText(TSystemImage& system, const std::string& text) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return 0;
   const bool saved = WriteFileReplacing(scratch, [&](std::FILE* out) {
