@@ -9,6 +9,7 @@
 #include "optics/system/system_preparation.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
 #include "properties/system_properties_folder.h"
@@ -170,7 +171,7 @@ void TPropertiesSurfacesDlg::CmGlass() {
   TSystemImage& system = *folder_->system;
   const int row = GetCurrentRow();
   if (row < 0 || row >= system.Count()) {
-    MessageBeep(0);  // no surface to choose a glass for
+    MessageBeep(kDefaultBeep);  // no surface to choose a glass for
     return;
   }
   if (TGlassFolder* open = folder_->glassFolder) {

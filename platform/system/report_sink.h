@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-// The beep of the speaker rather than of a message-box icon.
-inline constexpr unsigned kSimpleBeep = 0xFFFFFFFF;
-// The sound of a message box with an OK button and no icon.
-inline constexpr unsigned kDefaultBeep = 0;
+#include "platform/system/beep_sounds.h"
 
 struct TReport {
   enum class Kind { Warning, Question, Information, Beep };
