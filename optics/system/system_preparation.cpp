@@ -20,9 +20,7 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
 
   const std::string missing = ComputeSurfaceIndices(system, wavelength, 0.0, 0.0);
   if (!missing.empty()) {
-    if (showMessage) {
-      ReportWarning("These glasses are absent or not transparent:\n" + missing, "Warning");
-    }
+    if (showMessage) ReportAbsentGlasses(missing);
     return -1;
   }
   ApplyThermalExpansion(system);
@@ -51,6 +49,10 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
   const int result = UpdateCharacteristics(system, field, 0.0);
   if (info.ExitPupilDiameter != 0.0) ComputeDiffractionSampling(system);
   return result;
+}
+
+void ReportAbsentGlasses(const std::string& glasses) {
+  ReportWarning("These glasses are absent or not transparent:\n" + glasses, "Warning");
 }
 
 void ComputeDiffractionSampling(TOpticalSystem& system) {
