@@ -6,6 +6,10 @@
 
 namespace {
 
+// A program that runs long without a user interface keeps only the newest
+// reports.
+constexpr std::size_t kKeptReports = 4096;
+
 std::atomic<TReportSink*>& Installed() {
   static std::atomic<TReportSink*> sink{nullptr};
   return sink;
@@ -17,6 +21,7 @@ void THeadlessReportSink::Log(TReport report) {
   std::lock_guard lock(mutex_);
   if (!quiet_ && report.kind != TReport::Kind::Beep)
     std::fprintf(stderr, "[%s] %s\n", report.caption.c_str(), report.text.c_str());
+  if (reports_.size() == kKeptReports) reports_.pop_front();
   reports_.push_back(std::move(report));
 }
 
@@ -52,7 +57,7 @@ void THeadlessReportSink::SetAnswerer(std::function<bool(const TReport&)> answer
 
 std::vector<TReport> THeadlessReportSink::Reports() const {
   std::lock_guard lock(mutex_);
-  return reports_;
+  return {reports_.begin(), reports_.end()};
 }
 
 std::vector<std::string> THeadlessReportSink::Texts(TReport::Kind kind) const {

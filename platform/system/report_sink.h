@@ -6,6 +6,7 @@
 // writes each text to standard error, takes the default answer (Yes) and
 // keeps a log that tests read, and it can be given other answers.
 
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -43,7 +44,8 @@ class THeadlessReportSink : public TReportSink {
 
   // Decides the questions from now on; an empty function answers Yes.
   void SetAnswerer(std::function<bool(const TReport&)> answerer);
-  // Every report since the start or the last Clear, in order.
+  // The reports since the start or the last Clear, in order (the newest
+  // few thousand).
   std::vector<TReport> Reports() const;
   // The texts of the reports of one kind, in order.
   std::vector<std::string> Texts(TReport::Kind kind) const;
@@ -56,7 +58,7 @@ class THeadlessReportSink : public TReportSink {
   void Log(TReport report);
 
   mutable std::mutex mutex_;
-  std::vector<TReport> reports_;
+  std::deque<TReport> reports_;
   std::function<bool(const TReport&)> answerer_;
   bool quiet_ = false;
 };

@@ -147,9 +147,11 @@ TEST_F(SystemDocument, UndoAndRedoStepThroughTheRingKeepingTheSelection) {
 
 TEST_F(SystemDocument, NoNotificationReachesAViewThatIsGone) {
   auto first = std::make_unique<ViewLog>(document_);
-  auto second = std::make_unique<ViewLog>(document_);
-  // The first view, told of a change, closes the second.
+  std::unique_ptr<ViewLog> second;
+  // A view told of a change closes one that would be told after it; telling
+  // that one would write into freed memory.
   TDocumentSubscription closer(document_, [&](const TDocumentChange&) { second.reset(); });
+  second = std::make_unique<ViewLog>(document_);
   first.reset();
   ASSERT_TRUE(document_.Apply(MoveLens(1.0), "Change position"));
   EXPECT_EQ(second, nullptr);
