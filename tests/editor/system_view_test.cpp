@@ -3,7 +3,10 @@
 // selection, hit tests at device points, dragging, beams and their advice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/edit_surface.h"
@@ -48,6 +51,51 @@ TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
     EXPECT_GT(Count(kWhite), 100);
     EXPECT_GT(Count(kAxisLine), 50);
     EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
+  }
+}
+
+// The common power of ten of labels over [lo, hi], worked out here from its
+// rule: the order of the larger bound, when it is beyond 2.
+double LabelFactor(double lo, double hi) {
+  const int e = static_cast<int>(std::trunc(std::log10(std::max(std::fabs(lo), std::fabs(hi)))));
+  return std::abs(e) <= 2 ? 1.0 : std::pow(10.0, e);
+}
+
+// Every label of the axes in full inside the view, written once, and
+// naming the value at its place: a label that lost its minus names a value
+// a whole range away from where it stands.
+TEST_F(SystemView, ExampleAxisLabelsLieInsideTheViewAndNameTheirPlace) {
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
+                           "newtonian_telescope", "prism", "cylindrical_lens", "lens_array",
+                           "holographic_lens"}) {
+    SCOPED_TRACE(name);
+    TSystemImage system;
+    Open(system, name);
+    TEditGraph& view = View();
+    view.PrepareView(system, 1);
+    const ViewportMapping& m = view.Mapping();
+    const TRect bitmap(TPoint(0, 0), view.GetBitmapSize());
+    const double fx = LabelFactor(m.Xmin(), m.Xmax()), fy = LabelFactor(m.Ymin(), m.Ymax());
+    const int xAxis = Device(m.Xmin(), m.Ymin()).y;
+    std::vector<std::pair<std::string, int>> seen;
+    int negative = 0;
+    for (const TGraphLabel& l : view.WaitingLabels()) {
+      SCOPED_TRACE(l.text);
+      EXPECT_EQ(l.box & bitmap, l.box) << "inside the view";
+      const std::pair<std::string, int> key(l.text, l.box.left * 10000 + l.box.top);
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << "written once";
+      seen.push_back(key);
+      if (l.text[0] == '*') continue;  // the power of ten
+      const double value = std::stod(l.text);
+      negative += value < 0.0;
+      double x, y;
+      m.DeviceToWorld((l.box.left + l.box.right) / 2, (l.box.top + l.box.bottom) / 2, &x, &y);
+      if (l.box.top > xAxis)
+        EXPECT_NEAR(value * fx, x, system.AxesStepZ);
+      else
+        EXPECT_NEAR(value * fy, y, system.AxesStepY);
+    }
+    EXPECT_GT(negative, 0) << "every example reaches below its axis";
   }
 }
 
