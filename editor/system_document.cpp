@@ -1,11 +1,8 @@
 #include "editor/system_document.h"
 
 #include <algorithm>
-#include <optional>
-#include <string>
 #include <utility>
 
-#include "optics/image/system_text.h"
 #include "platform/system/report_sink.h"
 
 namespace {
@@ -21,48 +18,6 @@ std::vector<int> ElementMarks(const TSystemImage& system) {
 void PutElementMarks(TSystemImage& system, const std::vector<int>& marks) {
   const int n = std::min(system.ElementCount(), static_cast<int>(marks.size()));
   for (int e = 0; e < n; ++e) system.Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
-}
-
-// What a refused change must not leave behind: the system's file text, and
-// what the file does not hold.
-struct TSystemState {
-  std::optional<std::string> text;
-  STRING name;
-  int configuration = 0;
-  std::vector<int> surfaceMarks;
-  int selection = 0, hitElement = -1, hitSurface = -1;
-  int modified = 0;
-};
-
-TSystemState StateOf(TSystemImage& system) {
-  TSystemState state;
-  state.text = SystemFileText(system);
-  state.name = system.Name;
-  state.configuration = system.CurrentConfiguration;
-  for (int i = 0; i < system.Count(); ++i) {
-    const TEditSurfaceData* data = system.Surface(i)->EditData;
-    state.surfaceMarks.push_back(data ? data->Selected : 0);
-  }
-  state.selection = system.SelectionFlag;
-  state.hitElement = system.HitElement;
-  state.hitSurface = system.HitSurface;
-  state.modified = system.Modified;
-  return state;
-}
-
-void PutState(TSystemImage& system, const TSystemState& state) {
-  if (!state.text || !ReadSystemFileText(system, *state.text)) return;
-  system.Name = state.name;
-  system.ApplyConfiguration(state.configuration);
-  const int n = std::min(system.Count(), static_cast<int>(state.surfaceMarks.size()));
-  for (int i = 0; i < n; ++i)
-    if (TEditSurfaceData* data = system.Surface(i)->EditData)
-      data->Selected = state.surfaceMarks[static_cast<std::size_t>(i)];
-  system.BuildElements();
-  system.SelectionFlag = state.selection;
-  system.HitElement = state.hitElement;
-  system.HitSurface = state.hitSurface;
-  system.Modified = state.modified;
 }
 
 }  // namespace
@@ -87,8 +42,8 @@ void TSystemDocument::Rebuild() {
 }
 
 void TSystemDocument::Notify(TDocumentChange::Kind kind, const STRING& label) {
-  ++revision_;
-  const TDocumentChange change{kind, label, revision_};
+  system_.BumpRevision();
+  const TDocumentChange change{kind, label, system_.Revision()};
   // A view told may end its own or another's subscription, or add one: each
   // is told only while it is still subscribed, and the new ones next time.
   const std::vector<TDocumentSubscription*> told = subscriptions_;
@@ -99,11 +54,11 @@ void TSystemDocument::Notify(TDocumentChange::Kind kind, const STRING& label) {
 }
 
 bool TSystemDocument::Apply(const TChangeFunction& change, const STRING& label) {
-  const TSystemState before = StateOf(system_);
+  // A change may be refused half way: the copy puts the system back whole,
+  // selection, configuration and revision included.
+  const TSystemImage before(system_);
   if (!change(system_)) {
-    // Most refusals come before the change begins; only a changed system is
-    // read back.
-    if (SystemFileText(system_) != before.text) PutState(system_, before);
+    system_ = before;
     return false;
   }
   Rebuild();

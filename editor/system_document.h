@@ -8,6 +8,7 @@
 // they hold, which ends with them: no notification reaches a view that is
 // gone, also when a view closes another while being told.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct TDocumentChange {
   enum class Kind { Edit, Undo, Redo, Restore, Open };
   Kind kind = Kind::Edit;
   STRING label;      // the undo step's name of an edit
-  int revision = 0;  // the document's revision after the change
+  std::uint64_t revision = 0;  // the system's revision after the change
 };
 
 class TSystemDocument {
@@ -37,14 +38,14 @@ class TSystemDocument {
 
   TSystemImage& System() { return system_; }
   const TSystemImage& System() const { return system_; }
-  // Counts every change the views were told of.
-  int Revision() const { return revision_; }
+  // The system's revision, which every change the views are told of moves on.
+  std::uint64_t Revision() const { return system_.Revision(); }
 
   // Runs the change. Accepted: the edit data and elements are rebuilt, the
   // undo step is saved under the label, the revision counts up, the system
   // is marked modified and every view is told; true. Refused: no undo step,
-  // no notification, and the system is put back as it was if the change had
-  // begun on it; false.
+  // no notification, and the system is put back as it was, also when the
+  // change had begun on it; false.
   bool Apply(const TChangeFunction& change, const STRING& label);
   // A change that puts back a state the undo ring already holds (Cancel of
   // the properties folder): as Apply, without the undo step and without
@@ -70,7 +71,6 @@ class TSystemDocument {
   bool RestoreStep(int slot);
 
   TSystemImage system_;
-  int revision_ = 0;
   std::vector<TDocumentSubscription*> subscriptions_;
 };
 

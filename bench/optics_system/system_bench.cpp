@@ -1,10 +1,10 @@
 // The system ray trace and the point spread function on the example systems,
 // one thread. Goals: 30 million ray-surfaces per second through spherical
 // lenses, 5 million through even aspheres, ComputePSF of the double Gauss in
-// under 10 ms at Nd 128 and under 40 ms at Nd 256. System files: a file of a
-// thousand surfaces that each claim a thousand zones, and a system of ten
-// surfaces with a thousand zones each, saved and read back (a 1.9 MB file),
-// each in well under a second.
+// under 10 ms at Nd 128 and under 40 ms at Nd 256; a copy of the double Gauss
+// in memory in under 20 µs. System files: a file of a thousand surfaces that
+// each claim a thousand zones, and a system of ten surfaces with a thousand
+// zones each, saved and read back (a 1.9 MB file), each in well under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +115,18 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A deep copy in memory of the prepared double Gauss, as an optimiser takes
+// one per trial system. Goal: under 20 µs.
+void BM_CopyDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  for (auto _ : state) {
+    TOpticalSystem copy(system);
+    benchmark::DoNotOptimize(copy.Surfaces.data);
+  }
+}
+BENCHMARK(BM_CopyDoubleGauss)->Unit(benchmark::kMicrosecond);
 
 // A file name of this benchmark in the temporary directory.
 std::string Scratch(const char* name) {

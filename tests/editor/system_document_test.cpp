@@ -43,7 +43,7 @@ struct ViewLog {
 TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
   ViewLog a(document_), b(document_);
   const int step = System().UndoCounter;
-  const int revision = document_.Revision();
+  const std::uint64_t revision = document_.Revision();
   System().Modified = 0;
   ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
 
@@ -51,12 +51,12 @@ TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
   EXPECT_EQ(System().RedoLimit, step + 2);
   EXPECT_EQ(System().UndoLabels.data[(step + 1) % System().NStepUndoMax], "Change position");
   EXPECT_EQ(System().Modified, 1);
-  EXPECT_EQ(document_.Revision(), revision + 1);
+  EXPECT_GT(document_.Revision(), revision);
   for (const ViewLog* v : {&a, &b}) {
     ASSERT_EQ(v->told.size(), 1u);
     EXPECT_EQ(v->told[0].kind, TDocumentChange::Kind::Edit);
     EXPECT_EQ(v->told[0].label, "Change position");
-    EXPECT_EQ(v->told[0].revision, revision + 1);
+    EXPECT_EQ(v->told[0].revision, document_.Revision());
   }
   EXPECT_DOUBLE_EQ(LensX(), 12.0);
 }
@@ -66,7 +66,8 @@ TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
   System().HitTest({12.5, 0.0}, 0.05);  // the lens is selected
   ASSERT_EQ(System().SelectionFlag, 1);
   const std::optional<std::string> before = SystemFileText(System());
-  const int step = System().UndoCounter, revision = document_.Revision();
+  const int step = System().UndoCounter;
+  const std::uint64_t revision = document_.Revision();
   System().Modified = 0;
   struct Case {
     const char* name;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "editor/cardinal_labels.h"
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
 #include "ui/graphs/yellow_window.h"
@@ -51,6 +52,12 @@ TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
     EXPECT_GT(Count(kWhite), 100);
     EXPECT_GT(Count(kAxisLine), 50);
     EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
+
+    View(kWhite);
+    Redraw(system);
+    Save(std::string("edit_view_") + c.name + "_white");
+    EXPECT_GT(Count(kBlack), 100) << "outlines and labels in black";
+    EXPECT_EQ(Count(kWhite) > kViewWidth * kViewHeight / 2, true);
   }
 }
 
@@ -167,6 +174,40 @@ TEST_F(SystemView, CardinalPlaneLabelsUseTheirStandardColours) {
   EXPECT_GT(Count(StandardColor(14)), 5);
 }
 
+// On the Cooke triplet the pupils, principal planes and stop lie within a
+// few pixels of each other: their labels are stacked, none over another.
+TEST_F(SystemView, CardinalPlaneLabelsKeepClearOfEachOther) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.ShowCardinalPlanes = 1;
+  TEditGraph& view = View();
+  Redraw(system);
+  const ViewportMapping& m = view.Mapping();
+  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
+  const std::vector<TCardinalLabel> labels = PlaceCardinalLabels(view, marks);
+  std::vector<std::string> texts;
+  for (const TCardinalLabel& l : labels) texts.push_back(l.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"P", "P'", "H'", "H", "Apert"}));
+  const TRect plot(m.Left(), m.Top(), m.Left() + m.Width(), m.Top() + m.Height());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(labels[i].Text);
+    EXPECT_EQ(labels[i].Box & plot, labels[i].Box) << "inside the plot";
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_TRUE((labels[i].Box & labels[j].Box).IsEmpty()) << "clear of " << labels[j].Text;
+  }
+  // Each label stays in its own colour and near its mark: within a few
+  // label heights of where the mark puts it.
+  std::size_t k = 0;
+  for (const TCardinalMark& mark : marks) {
+    if (!mark.Label) continue;
+    const TCardinalLabel& l = labels[k++];
+    EXPECT_EQ(l.Color, StandardColor(mark.TextColor)) << l.Text;
+    const TPoint anchor = view.WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
+    EXPECT_EQ(l.Box.left, anchor.x + mark.LabelDx) << l.Text;
+    EXPECT_LE(std::abs(l.Box.bottom - (anchor.y + mark.LabelDy)), 5 * l.Box.Height()) << l.Text;
+  }
+}
+
 TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
   TSystemImage system;
   Open(system, "cooke_triplet");
@@ -175,6 +216,38 @@ TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
   Save("edit_view_cooke_triplet_white");
   EXPECT_GT(Count(kBlack), 500);
   EXPECT_GT(Count(kEditFill), 200);
+}
+
+TEST_F(SystemView, OnAWhiteBackgroundTheGridLiesUnderTheLinesInAContrastingGrey) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.GridAxes = 1;
+  View(kWhite);
+  Redraw(system);
+  // Grid dots in a grey that is clearly darker than the background.
+  int dark = 0, grid = 0;
+  view_->ResetClip();
+  for (int y = 0; y < kViewHeight; ++y)
+    for (int x = 0; x < kViewWidth; ++x) {
+      const COLORREF c = view_->GetMemoryDC()->GetPixel(x, y);
+      const bool grey = GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+      if (grey && GetRValue(c) > 0 && GetRValue(c) < 255) {
+        ++grid;
+        dark += GetRValue(c) <= 155;  // at least 100 below white
+      }
+    }
+  EXPECT_GT(grid, 200);
+  EXPECT_GT(dark, grid / 2);
+  // The object plane's line is whole: black from end to end but where the
+  // optical axis crosses it.
+  const TSurface& object = *system.Surface(0);
+  const TPoint top = Device(object.GetOrigin().x, object.General.DextY);
+  const TPoint bottom = Device(object.GetOrigin().x, -object.General.DextY);
+  const int axis = Device(object.GetOrigin().x, 0.0).y;
+  for (int y = top.y + 1; y < bottom.y; ++y) {
+    if (std::abs(y - axis) <= 1) continue;
+    EXPECT_EQ(Pixel(top.x, y), kBlack) << y;
+  }
 }
 
 TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
