@@ -3,7 +3,7 @@
 // it. It owns the TSystemImage, and with it the ring of undo snapshots, the
 // selection and the view options the settings file keeps; every change of
 // the system goes through Apply, which rebuilds the elements, records the
-// undo step, counts the revision up, marks the system modified and tells
+// undo step, moves the revision on, marks the system modified and tells
 // each subscribed view once. Views subscribe through a TDocumentSubscription
 // they hold, which ends with them: no notification reaches a view that is
 // gone, also when a view closes another while being told.
@@ -21,7 +21,7 @@ class TDocumentSubscription;
 struct TDocumentChange {
   enum class Kind { Edit, Undo, Redo, Restore, Open };
   Kind kind = Kind::Edit;
-  STRING label;      // the undo step's name of an edit
+  STRING label;                // the undo step's name of an edit
   std::uint64_t revision = 0;  // the system's revision after the change
 };
 
@@ -42,7 +42,7 @@ class TSystemDocument {
   std::uint64_t Revision() const { return system_.Revision(); }
 
   // Runs the change. Accepted: the edit data and elements are rebuilt, the
-  // undo step is saved under the label, the revision counts up, the system
+  // undo step is saved under the label, the revision moves on, the system
   // is marked modified and every view is told; true. Refused: no undo step,
   // no notification, and the system is put back as it was, also when the
   // change had begun on it; false.
