@@ -156,17 +156,11 @@ int TraceRay(const TOpticalSystem& system, TTraceContext& context, TCurrentRay& 
   recorder.End();
 
   if (mode > 0 && last >= 0) {
-    const TSurface& s = *system.Surface(last);
-    const DPOINT3 o = s.GetOrigin();
-    ray.Pos[0] -= o.x;
-    ray.Pos[1] -= o.y;
-    ray.Pos[2] -= o.z;
-    if (s.Tilted) {
-      const DPOINT3 p = s.GlobalToLocal(ray.Pos[0], ray.Pos[1], ray.Pos[2], 0);
-      const DPOINT3 d = s.GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
-      ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
-      ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
-    }
+    const TRigidTransform frame = system.Surface(last)->Frame();
+    const DPOINT3 p = frame.PointToLocal(DPOINT3{ray.Pos[0], ray.Pos[1], ray.Pos[2]});
+    const DPOINT3 d = frame.DirectionToLocal(DPOINT3{ray.Dir[0], ray.Dir[1], ray.Dir[2]});
+    ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
+    ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
   }
 
   if (absMode == 2) {
