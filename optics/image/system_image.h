@@ -111,6 +111,10 @@ class TSystemImage : public TOpticalSystem {
   // further configuration. Null writes to the system's Name. 1 on success.
   int Write(const char* fileName);
   // Replaces the system and all configurations; configuration 0 is current.
+  // readMode as ReadSystemFile's nameMode. A file that cannot be opened or is
+  // refused leaves the whole image as it was. A system that was read but
+  // cannot be prepared (an absent glass) replaces it all the same, name
+  // included; the result is then 0 too.
   int Read(const char* fileName, int readMode);
 
   // --- undo (undo_snapshots.cpp) ------------------------------------------

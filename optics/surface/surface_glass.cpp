@@ -37,7 +37,8 @@ int TSurface::SetGlass(double wavelength, double a, double b) {
     }
   } else {
     const double value = std::atof(glass.c_str());
-    if (std::fabs(value) < kLowestIndex || std::fabs(value) > kHighestIndex) {
+    // Written as "not inside" so that "nan" is refused as well.
+    if (!(std::fabs(value) >= kLowestIndex && std::fabs(value) <= kHighestIndex)) {
       found = General.IsMirror() ? 1 : 0;
     } else {
       index = value;

@@ -418,15 +418,10 @@ void ReportRefusedFile(const char* fileName, const std::string& why) {
 std::string AsSpelled(const std::string& absent,
                       const std::map<std::string, std::string>& spellings) {
   std::string list;
-  std::size_t from = 0;
-  while (from <= absent.size()) {
-    std::size_t to = absent.find(", ", from);
-    if (to == std::string::npos) to = absent.size();
-    const std::string glass = absent.substr(from, to - from);
+  for (const std::string& glass : GlassListNames(absent)) {
     const auto spelled = spellings.find(glass);
     if (!list.empty()) list += ", ";
     list += spelled != spellings.end() ? spelled->second : glass;
-    from = to + 2;
   }
   return list;
 }
