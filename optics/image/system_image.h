@@ -152,7 +152,7 @@ class TSystemImage : public TOpticalSystem {
 
   // --- derived systems (derived_systems.cpp) ------------------------------
   // all != 0 copies every configuration, else only the current one.
-  int Assign(TSystemImage& source, int all);
+  int Assign(const TSystemImage& source, int all);
   // Reverses the system in every configuration. 1, or 0 when there is no
   // memory for the turned configurations; the system is then unchanged.
   int TurnSystem();
