@@ -5,7 +5,6 @@
 #include "editor/beam_fit.h"
 #include "editor/edit_graph.h"
 #include "optics/system/ray_trace.h"
-#include "optics/system/system_preparation.h"
 
 namespace {
 
@@ -44,10 +43,9 @@ void DrawElementPreview(TEditGraph& preview, TSystemImage& element,
   if (element.Count() == 0) return;
   // A preview redraws on every keystroke: missing glasses are reported when
   // the element is inserted, not here.
-  PrepareSystem(element, 0.0, 0, 0);
+  PrepareElement(element);
   element.EnsureEditData();
   element.BuildElements();
-  element.Surface(0)->General.NBefore = 1.0;
   element.ComputeBounds();
   preview.Draw(element, kElementLines, kElementLines, kElementFill, 1);
 
