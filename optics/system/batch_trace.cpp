@@ -1,0 +1,275 @@
+#include "optics/system/batch_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "optics/surface/pipe_surface.h"
+#include "optics/system/ray_lanes.h"
+
+namespace {
+
+// A ray caught between the walls of a tube is given up after this many
+// reflections, as if the wall had absorbed it.
+constexpr int kMaxWallReflections = 10000;
+
+double Dot(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// What the trace keeps for each ray besides the ray itself.
+struct TLaneTrace {
+  int Ok = 1;
+  int R = 1;  // the last surface's outcome as the trace saw it
+  int Last = -1;
+  int LostSurface = 0;
+  int SavedStatus = 0;
+  double Path = 0.0;
+  double Transmission = 1.0;
+  std::vector<TIntersectionPoint> Points;
+};
+
+class TBlockTrace {
+ public:
+  TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
+              const TBatchOptions& options)
+      : system_(system),
+        mode_(mode),
+        reference_(std::abs(mode) == 3 ? reference : nullptr),
+        record_(options.Record),
+        drawAllSystem_(options.DrawAllRays < 0 ? system.Info.DrawAllRays : options.DrawAllRays),
+        enablePipe_(system.Info.EnablePipe != 0),
+        vector_(options.Vectorise && !enablePipe_ && RayLaneKernelsAvailable()) {}
+
+  // Rays [begin, end), at most kLaneBlock of them, with their results in the
+  // same slots of results.
+  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin, TBatchResults& results);
+
+ private:
+  void Start(int j, const TCurrentRay& ray);
+  void Surface(int i);
+  // The trace's decision after surface i gave the lane its result; before is
+  // the ray as it came to the surface (for the walk along a tube).
+  void After(const TSurface& surface, int i, int j, const TCurrentRay* before);
+  void WalkTube(const TSurface& surface, int j, const TCurrentRay& before);
+  void Record(int j, const TCurrentRay& ray) {
+    if (record_) lane_[j].Points.push_back(IntersectionPointOf(ray));
+  }
+  void Stop(int j, int r) {
+    lane_[j].R = r;
+    lanes_.Live[j] = 0;
+    --live_;
+  }
+  void Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results);
+
+  const TOpticalSystem& system_;
+  const int mode_;
+  const TEikonalInfo* reference_;
+  const bool record_;
+  const int drawAllSystem_;
+  const bool enablePipe_;
+  const bool vector_;
+  TRayLanes lanes_;
+  TLaneTrace lane_[kLaneBlock];
+  int drawAll_[kLaneBlock];
+  int live_ = 0;
+};
+
+void TBlockTrace::Start(int j, const TCurrentRay& ray) {
+  TLaneTrace& t = lane_[j];
+  t = TLaneTrace{};
+  if (record_) t.Points.reserve(static_cast<std::size_t>(system_.Count()) + 1);
+  t.Path = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
+  t.LostSurface = ray.LostSurface;
+  t.SavedStatus = ray.Status;
+  TCurrentRay traced = ray;
+  // A ray's own trace-all flag turns draw-all on for its trace; tubes and
+  // draw-all carry every ray on.
+  drawAll_[j] = ray.Status || drawAllSystem_;
+  if (!ray.Status && (enablePipe_ || drawAllSystem_)) traced.Status = 1;
+  lanes_.Store(j, traced);
+  lanes_.Live[j] = 1;
+}
+
+void TBlockTrace::WalkTube(const TSurface& surface, int j, const TCurrentRay& before) {
+  TLaneTrace& t = lane_[j];
+  const TPipeSurface& tube = *surface.Pipe;
+  TCurrentRay ray = before;
+  double walked = 0.0;
+  int r = 1;
+  for (int reflections = 0;; ++reflections) {
+    const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : 0;
+    if (p == 0) {
+      r = 0;
+      break;
+    }
+    walked += ray.Step;
+    Record(j, ray);
+    if (p == -4 || p == 1) {
+      r = surface.TraceRay(ray);
+      t.Ok = t.Ok && r == 1;
+      walked += ray.Step;
+      ray.Step = walked;
+      Record(j, ray);
+      break;
+    }
+    ray.Code = 1;
+  }
+  if (r != 1 && r != 0) {
+    const double shift = tube.General.DextY / 3.0;
+    for (int c = 0; c < 3; ++c) ray.Pos[c] += shift * ray.Dir[c];
+    Record(j, ray);
+  }
+  lanes_.Store(j, ray);
+  lanes_.Result[j] = r;
+}
+
+void TBlockTrace::After(const TSurface& surface, int i, int j, const TCurrentRay* before) {
+  TLaneTrace& t = lane_[j];
+  t.Last = i;
+  int r = lanes_.Result[j];
+  t.Ok = t.Ok && r == 1;
+  if (t.LostSurface == 0 && r != 1) t.LostSurface = r == -2 ? -i : i;
+
+  if (r == 1 || (!enablePipe_ && (r == -1 || r == -2))) {
+    if (record_) Record(j, lanes_.Ray(j));
+    if (drawAll_[j]) r = 1;
+  } else if (!surface.Pipe) {
+    if (r == -4 || !drawAll_[j]) return Stop(j, r);
+    if (record_) Record(j, lanes_.Ray(j));
+    if (r == 0) return Stop(j, r);
+    r = 1;
+  } else {
+    if (!enablePipe_ || !(r == -1 || r == -3 || r == -4)) return Stop(j, r);
+    WalkTube(surface, j, *before);
+    r = lanes_.Result[j];
+  }
+  if (r != 1) return Stop(j, r);
+  t.R = r;
+
+  const double step = lanes_.Step[j];
+  if (reference_) {
+    // A reference traced on another system has no step here.
+    const Mem<double>& steps = reference_->RefSteps;
+    const double ref = i < steps.nx ? steps.data[i] : 0.0;
+    t.Path += (step - ref) * (ref >= 0.0 ? 1.0 : -1.0) * std::fabs(surface.General.NBefore);
+  }
+  const double tau = surface.General.Tau;
+  if (tau != 0.0) {
+    if (surface.General.NAfter / surface.General.NBefore >= 0.0)
+      t.Transmission *= std::pow(10.0, -std::fabs(step * tau));
+    else
+      t.Transmission *= tau;
+  }
+}
+
+void TBlockTrace::Surface(int i) {
+  const TSurface& surface = *system_.Surface(i);
+  const int count = lanes_.Count;
+  if (enablePipe_) {
+    for (int j = 0; j < count; ++j) {
+      if (!lanes_.Live[j]) continue;
+      const TCurrentRay before = lanes_.Ray(j);
+      lanes_.TraceLane(surface, j);
+      After(surface, i, j, &before);
+    }
+    return;
+  }
+  const TSurface::TTracePath path = surface.TracePath();
+  if (vector_ && path == TSurface::TTracePath::Plane) {
+    TracePlaneLanes(surface, lanes_);
+  } else if (vector_ && path == TSurface::TTracePath::Sphere) {
+    TraceSphereLanes(surface, lanes_);
+  } else {
+    for (int j = 0; j < count; ++j)
+      if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+  }
+  for (int j = 0; j < count; ++j)
+    if (lanes_.Live[j]) After(surface, i, j, nullptr);
+}
+
+void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results) {
+  const TLaneTrace& t = lane_[j];
+  ray = lanes_.Ray(j);
+  ray.LostSurface = t.LostSurface;
+  if (mode_ > 0 && t.Last >= 0) {
+    const TSurface& s = *system_.Surface(t.Last);
+    const DPOINT3 o = s.GetOrigin();
+    ray.Pos[0] -= o.x;
+    ray.Pos[1] -= o.y;
+    ray.Pos[2] -= o.z;
+    if (s.Tilted) {
+      const DPOINT3 p = s.GlobalToLocal(ray.Pos[0], ray.Pos[1], ray.Pos[2], 0);
+      const DPOINT3 d = s.GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
+      ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
+      ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
+    }
+  }
+  if (reference_) {
+    const double offset[3] = {ray.Pos[0] - reference_->RefEndPoint[0],
+                              ray.Pos[1] - reference_->RefEndPoint[1],
+                              ray.Pos[2] - reference_->RefEndPoint[2]};
+    double distance;
+    if (system_.Info.ImageFinite) {
+      distance = Dot(offset, ray.Dir);
+    } else {
+      const double along = Dot(ray.Dir, reference_->RefEndDir);
+      distance = along != 0.0 ? Dot(offset, reference_->RefEndDir) / along : 0.0;
+    }
+    results.Opd[slot] = t.Path - distance - reference_->RefStart;
+    results.Transmission[slot] = t.Transmission;
+  }
+  ray.Status = t.SavedStatus;
+  results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R == 1 ? 1 : t.Ok;
+  if (record_) {
+    Mem<TIntersectionPoint>& points = results.Points[slot];
+    const int n = static_cast<int>(t.Points.size()) + 1;
+    if (points.Allocate(n, 1)) {
+      std::copy(t.Points.begin(), t.Points.end(), points.data);
+      points.data[n - 1].x = EndOfPoints;
+    }
+  }
+}
+
+void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin,
+                        TBatchResults& results) {
+  const int count = static_cast<int>(rays.size());
+  lanes_.Count = (count + 3) / 4 * 4;
+  for (int j = 0; j < lanes_.Count; ++j) {
+    lanes_.Live[j] = 0;
+    if (j < count) Start(j, rays[static_cast<std::size_t>(j)]);
+  }
+  live_ = count;
+  const int surfaces = system_.Count();
+  for (int i = first < 0 ? 0 : first; i < surfaces && live_ > 0; ++i) Surface(i);
+  for (int j = 0; j < count; ++j)
+    Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
+}
+
+}  // namespace
+
+void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
+               const TEikonalInfo* reference, TBatchResults& results,
+               const TBatchOptions& options) {
+  const std::size_t n = rays.size();
+  results.Passed.assign(n, 0);
+  const bool compared = std::abs(mode) == 3 && reference != nullptr;
+  results.Opd.assign(compared ? n : 0, 0.0);
+  results.Transmission.assign(compared ? n : 0, 1.0);
+  results.Points.clear();
+  if (options.Record) results.Points.resize(n);
+  const std::ptrdiff_t blocks = static_cast<std::ptrdiff_t>((n + kLaneBlock - 1) / kLaneBlock);
+  auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    // One block tracer per slice: its lanes are several kilobytes.
+    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options);
+    for (std::ptrdiff_t b = from; b < to; ++b) {
+      const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
+      const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);
+      tracer->Trace(rays.subspan(begin, size), first, begin, results);
+    }
+  };
+  if (options.Pool)
+    options.Pool->ParallelFor(blocks, 1, body);
+  else
+    body(0, blocks);
+}

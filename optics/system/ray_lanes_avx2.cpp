@@ -1,0 +1,267 @@
+// The plane and sphere kernels of the batch trace, four rays to a vector.
+// Only these functions are compiled for AVX2 (no FMA: a fused product would
+// round differently from the scalar trace); the caller checks the processor
+// first. Every formula is the scalar one of the surface trace, operation for
+// operation, so that each lane gets the same bits.
+
+#include <immintrin.h>
+
+#include "optics/surface/general_parameters.h"
+#include "optics/surface/ray_limits.h"
+#include "optics/system/ray_lanes.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx2,no-fma")
+
+namespace {
+
+using V = __m256d;
+
+inline V Set(double x) { return _mm256_set1_pd(x); }
+inline V Load(const double* p) { return _mm256_load_pd(p); }
+inline V Abs(V x) { return _mm256_andnot_pd(Set(-0.0), x); }
+inline V Neg(V x) { return _mm256_xor_pd(x, Set(-0.0)); }
+inline V CopySign(V magnitude, V sign) {
+  return _mm256_or_pd(_mm256_andnot_pd(Set(-0.0), magnitude), _mm256_and_pd(Set(-0.0), sign));
+}
+inline V Select(V mask, V yes, V no) { return _mm256_blendv_pd(no, yes, mask); }
+// Ordered comparisons: false for NaN, as the scalar operators.
+inline V Lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+inline V Gt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
+inline V Ne(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ); }
+inline V Or(V a, V b) { return _mm256_or_pd(a, b); }
+inline V And(V a, V b) { return _mm256_and_pd(a, b); }
+inline int Bits(V mask) { return _mm256_movemask_pd(mask); }
+
+inline int LiveBits(const TRayLanes& lanes, int j) {
+  return (lanes.Live[j] ? 1 : 0) | (lanes.Live[j + 1] ? 2 : 0) | (lanes.Live[j + 2] ? 4 : 0) |
+         (lanes.Live[j + 3] ? 8 : 0);
+}
+
+inline __m256i LaneMask(int bits) {
+  return _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0, bits & 2 ? -1 : 0,
+                           bits & 1 ? -1 : 0);
+}
+
+inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
+
+// The external bound test at the local hit point (z, y).
+V OutsideExternal(const TGeneralParameters& g, V z, V y) {
+  const V u = z - Set(g.BoundPosXExt), v = y - Set(g.BoundPosYExt);
+  const double hy = g.DextY;
+  switch (g.BoundTypeExt) {
+    case BoundRound:
+      return Gt(u * u + v * v, Set(hy * hy * kBoundTolerance));
+    case BoundSquare:
+    case BoundRectangle:
+      return Or(Gt(Abs(v), Set(hy)), Gt(Abs(u), Set(HalfX(g.DextX, hy))));
+    case BoundEllipse: {
+      const double hx = HalfX(g.DextX, hy);
+      return Gt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
+    }
+    default:
+      return _mm256_setzero_pd();
+  }
+}
+
+V InsideInternal(const TGeneralParameters& g, V z, V y) {
+  const V u = z - Set(g.BoundPosXInt), v = y - Set(g.BoundPosYInt);
+  const double hy = g.DintY;
+  switch (g.BoundTypeInt) {
+    case BoundRound:
+      return Lt(u * u + v * v, Set(hy * hy * kBoundTolerance));
+    case BoundSquare:
+      return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(hy)));
+    case BoundEllipse: {
+      const double hx = HalfX(g.DintX, hy);
+      return Lt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
+    }
+    case BoundRectangle:
+      return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(HalfX(g.DintX, hy))));
+    default:
+      return _mm256_setzero_pd();
+  }
+}
+
+// What one group of four lanes has come to before the lanes are settled.
+struct Group {
+  int live = 0;
+  int missed = 0;   // no intersection before the bounds: code -4
+  int general = 0;  // to the scalar routine
+  int outside = 0, inside = 0;
+  int steep = 0;  // a plane's cosine beyond 1: code -4 after the bounds
+  int reflected = 0;
+};
+
+// The lanes' status words as the surface routines leave them; returns the
+// lanes that moved on to the hit point (the others keep position and step).
+int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group) {
+  const TGeneralParameters& g = surface.General;
+  const bool unbounded = g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
+  int moved = 0;
+  for (int k = 0; k < 4; ++k) {
+    const int bit = 1 << k, lane = j + k;
+    if (!(group.live & bit)) continue;
+    int& lost = lanes.Lost[lane];
+    int& code = lanes.Code[lane];
+    if (group.missed & bit) {
+      lost = 1;
+      code = lanes.Result[lane] = RayNoIntersection;
+      continue;
+    }
+    if (group.general & bit) {
+      lanes.TraceLane(surface, lane);
+      continue;
+    }
+    const bool out = group.outside & bit, in = group.inside & bit;
+    if (out) {
+      lost = 1;
+      code = RayOutsideBound;
+    } else if (unbounded) {
+      lost = 0;
+      code = RayPassed;
+    }
+    if (in) {
+      lost = 1;
+      code = RayInsideObscuration;
+    }
+    if ((out || in) && lanes.Status[lane] == 0) {
+      lanes.Result[lane] = code;
+      continue;
+    }
+    if (group.steep & bit) {
+      lost = 1;
+      code = lanes.Result[lane] = RayNoIntersection;
+      continue;
+    }
+    if (group.reflected & bit) {
+      lost = 1;
+      code = RayTotalReflection;
+    }
+    lanes.Result[lane] = lost == 0 ? RayPassed : code;
+    moved |= bit;
+  }
+  return moved;
+}
+
+// The new direction made unit, the hit point back in global axes and the
+// step, written to the lanes that moved.
+void Leave(const TGeneralParameters& g, TRayLanes& lanes, int j, int moved, const V q[3], V e[3],
+           V t) {
+  if (!moved) return;
+  const V s = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
+  const V near = Lt(Abs(s - Set(1.0)), Set(1e-8));
+  V inverse = Set(1.5) - Set(0.5) * s;
+  if (Bits(near) != 0xF) inverse = Select(near, inverse, Set(1.0) / _mm256_sqrt_pd(s));
+  const V tiny = Set(kTinyMagnitude), zero = _mm256_setzero_pd();
+  for (int c = 0; c < 3; ++c) {
+    e[c] = e[c] * inverse;
+    e[c] = Select(Lt(Abs(e[c]), tiny), zero, e[c]);
+  }
+  const __m256i mask = LaneMask(moved);
+  _mm256_maskstore_pd(lanes.Px + j, mask, q[0] + Set(g.Dx));
+  _mm256_maskstore_pd(lanes.Py + j, mask, q[1] + Set(g.Dy));
+  _mm256_maskstore_pd(lanes.Pz + j, mask, q[2] + Set(g.Dz));
+  _mm256_maskstore_pd(lanes.Dx + j, mask, e[0]);
+  _mm256_maskstore_pd(lanes.Dy + j, mask, e[1]);
+  _mm256_maskstore_pd(lanes.Dz + j, mask, e[2]);
+  _mm256_maskstore_pd(lanes.Step + j, mask, t);
+}
+
+// Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
+// where Δ < 0) at incidence cosine c.
+void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
+  const V total = Lt(delta, _mm256_setzero_pd());
+  reflected = Bits(total);
+  const V root = _mm256_sqrt_pd(delta);
+  if (mu >= 0.0) {
+    kn = root - Set(mu) * c;
+    kd = Set(mu);
+  } else {
+    kn = Neg(root - Set(mu) * c);
+    kd = Set(-mu);
+  }
+  kn = Select(total, Neg(c + c), kn);
+  kd = Select(total, Set(1.0), kd);
+}
+
+}  // namespace
+
+void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
+  const TGeneralParameters& g = surface.General;
+  const double mu = g.NBefore / g.NAfter;
+  for (int j = 0; j < lanes.Count; j += 4) {
+    Group group;
+    group.live = LiveBits(lanes, j);
+    if (!group.live) continue;
+    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
+                    Load(lanes.Pz + j) - Set(g.Dz)};
+    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
+    group.missed = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
+    const V backwards = Lt(d[0], _mm256_setzero_pd());
+    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
+                    Select(backwards, Neg(d[2]), d[2])};
+    const V t = Neg(p[0]) / f[0];
+    const V q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
+    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
+    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+
+    V c = f[0];
+    group.steep = Bits(Gt(c, Set(kCosineTolerance)));
+    c = Select(Gt(c, Set(1.0)), Set(1.0), c);
+    V kn, kd;
+    Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, group.reflected);
+    V e[3] = {Select(backwards, Neg(kn), kn) + kd * d[0], kd * d[1], kd * d[2]};
+    const int moved = Settle(surface, lanes, j, group);
+    Leave(g, lanes, j, moved, q, e, t);
+  }
+}
+
+void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
+  const TGeneralParameters& g = surface.General;
+  const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
+  const double curv = 1.0 / g.R;
+  const V zero = _mm256_setzero_pd();
+  for (int j = 0; j < lanes.Count; j += 4) {
+    Group group;
+    group.live = LiveBits(lanes, j);
+    if (!group.live) continue;
+    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
+                    Load(lanes.Pz + j) - Set(g.Dz)};
+    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
+    const int flat = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
+    const V backwards = Lt(d[0], zero);
+    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
+                    Select(backwards, Neg(d[2]), d[2])};
+    const V inverseL = Set(1.0) / f[0], l2 = f[0] * f[0];
+    const V y = p[1] * f[0] - p[0] * f[1], z = p[2] * f[0] - p[0] * f[2];
+    const V b = y * f[1] + z * f[2] - Set(g.R) * l2;
+    const V c = y * y + z * z;
+    V disc = b * b - c;
+    disc = Select(Lt(Abs(disc), Set(0.25 * kFlatQuadratic) * l2), zero, disc);
+    group.missed = flat | Bits(Lt(disc, zero));
+    const V root = CopySign(_mm256_sqrt_pd(disc), b);
+    const V k = Set(curv) * inverseL;
+    const V cosine2 = disc * (k * k);
+    const V t0 = Neg(p[0]) * inverseL;
+    const V tangent[3] = {p[0] + t0 * f[0], p[1] + t0 * f[1], p[2] + t0 * f[2]};
+    const V sum = b + root;
+    const V step = Select(Ne(sum, zero), Neg(c) * inverseL / sum, zero);
+    const V t = t0 + step;
+    const V q[3] = {tangent[0] + step * f[0], tangent[1] + step * f[1], tangent[2] + step * f[2]};
+    group.general = Bits(Or(Lt(Set(1.0) - q[0] * Set(curv), zero), Gt(cosine2, Set(1.0)))) &
+                    ~group.missed;
+    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
+    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+
+    const V cosine = Neg(root) * k;
+    V kn, kd;
+    Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, group.reflected);
+    const V h = Select(backwards, Neg(kn), kn), gq = h * Set(curv);
+    V e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
+    const int moved = Settle(surface, lanes, j, group);
+    Leave(g, lanes, j, moved, q, e, t);
+  }
+}
+
+#pragma GCC pop_options

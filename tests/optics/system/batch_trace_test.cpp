@@ -1,0 +1,323 @@
+// The batch trace gives every ray the bits the one-ray trace gives it: on the
+// example systems, on every surface type, for every status code, with and
+// without the vector kernels, and for any number of threads.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/thread_pool.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/batch_trace.h"
+#include "optics/system/pupils.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_file.h"
+#include "platform/controls/message_box.h"
+#include "system_builder.h"
+
+namespace {
+
+bool Same(double a, double b) { return std::bit_cast<unsigned long long>(a) == std::bit_cast<unsigned long long>(b); }
+
+// Every field of the ray, bit for bit.
+void ExpectSameRay(const TCurrentRay& a, const TCurrentRay& b, const std::string& where) {
+  EXPECT_EQ(a.Status, b.Status) << where;
+  EXPECT_EQ(a.Lost, b.Lost) << where;
+  EXPECT_EQ(a.Code, b.Code) << where;
+  EXPECT_EQ(a.LostSurface, b.LostSurface) << where;
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_TRUE(Same(a.Pos[c], b.Pos[c])) << where << " pos " << c << ": " << a.Pos[c] << " " << b.Pos[c];
+    EXPECT_TRUE(Same(a.Dir[c], b.Dir[c])) << where << " dir " << c << ": " << a.Dir[c] << " " << b.Dir[c];
+  }
+  EXPECT_TRUE(Same(a.Step, b.Step)) << where << " step " << a.Step << " " << b.Step;
+}
+
+void ExpectSamePoints(const Mem<TIntersectionPoint>& a, const Mem<TIntersectionPoint>& b,
+                      const std::string& where) {
+  ASSERT_EQ(a.nx * a.ny, b.nx * b.ny) << where;
+  for (int i = 0; i < a.nx * a.ny; ++i) {
+    const TIntersectionPoint &p = a.data[i], &q = b.data[i];
+    EXPECT_TRUE(Same(p.x, q.x) && Same(p.y, q.y) && Same(p.z, q.z) && Same(p.l, q.l) &&
+                Same(p.m, q.m) && Same(p.n, q.n))
+        << where << " point " << i;
+  }
+}
+
+struct TraceSetting {
+  int mode;
+  bool record;
+  int drawAll;
+  int enablePipe;
+};
+
+// The status codes the scalar trace left the rays with, so that a test can
+// check that its fixture reaches the codes it is meant to.
+using CodeCounts = std::map<int, int>;
+
+// Traces rays one by one with TraceRay and as one batch, scalar and vector,
+// and compares everything. With |mode| 3 the chief ray of field (fy, 0) is
+// the reference.
+CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<TCurrentRay>& rays,
+                                     const TraceSetting& s, const std::string& name,
+                                     double fy = 0.0, TThreadPool* pool = nullptr) {
+  CodeCounts codes;
+  const int savedDraw = system.Info.DrawAllRays, savedPipe = system.Info.EnablePipe;
+  system.Info.DrawAllRays = s.drawAll;
+  system.Info.EnablePipe = s.enablePipe;
+  const bool compared = std::abs(s.mode) == 3;
+  if (compared) {
+    TCurrentRay chief = MakeStartRay(system, fy, 0.0, 0.0, 0.0);
+    TraceRay(system, chief, s.mode > 0 ? 2 : -2, nullptr, 0);
+  }
+  const TEikonalInfo reference = system.Eikonal;
+
+  std::vector<TCurrentRay> expected = rays;
+  std::vector<int> passed(rays.size());
+  std::vector<double> opd(rays.size()), transmission(rays.size());
+  std::vector<Mem<TIntersectionPoint>> points(rays.size());
+  for (std::size_t k = 0; k < rays.size(); ++k) {
+    passed[k] = TraceRay(system, expected[k], s.mode, s.record ? &points[k] : nullptr, 0);
+    opd[k] = system.Eikonal.Opd;
+    transmission[k] = system.Eikonal.Transmission;
+    ++codes[expected[k].Code];
+  }
+  system.Eikonal = reference;
+
+  for (const bool vectorise : {false, true}) {
+    std::vector<TCurrentRay> batch = rays;
+    TBatchResults results;
+    TBatchOptions options;
+    options.Record = s.record;
+    options.Vectorise = vectorise;
+    options.Pool = pool;
+    TraceRays(system, batch, s.mode, 0, compared ? &reference : nullptr, results, options);
+    for (std::size_t k = 0; k < rays.size(); ++k) {
+      const std::string where = name + (vectorise ? " vector" : " scalar") + " mode " +
+                                std::to_string(s.mode) + " draw " + std::to_string(s.drawAll) +
+                                " pipe " + std::to_string(s.enablePipe) + " ray " +
+                                std::to_string(k);
+      ExpectSameRay(batch[k], expected[k], where);
+      EXPECT_EQ(results.Passed[k], passed[k]) << where;
+      if (compared) {
+        EXPECT_TRUE(Same(results.Opd[k], opd[k])) << where << " opd " << results.Opd[k] << " " << opd[k];
+        EXPECT_TRUE(Same(results.Transmission[k], transmission[k])) << where;
+      }
+      if (s.record) ExpectSamePoints(results.Points[k], points[k], where);
+      if (::testing::Test::HasFailure()) return codes;  // one ray's report is enough
+    }
+  }
+  system.Info.DrawAllRays = savedDraw;
+  system.Info.EnablePipe = savedPipe;
+  return codes;
+}
+
+const TraceSetting kSettings[] = {
+    {1, false, 0, 0}, {-1, true, 0, 0}, {3, false, 0, 0}, {-3, false, 0, 0},
+    {1, true, 1, 0},  {3, true, 1, 0},  {1, true, 0, 1},  {3, false, 1, 1},
+};
+
+// A square grid over 1.3 times the entrance pupil of every field, so that
+// the rim of the beam is vignetted; every third ray has its own trace-all flag.
+std::vector<TCurrentRay> OversizedBeams(TOpticalSystem& system, double field, int side) {
+  ComputePupils(system, field, 0.0);
+  const double d = 1.3 * system.Info.EntrancePupilDiameter;
+  std::vector<TCurrentRay> rays;
+  for (int i = 0; i < side; ++i)
+    for (int j = 0; j < side; ++j) {
+      TCurrentRay ray = MakeStartRay(system, field, 0.0, d * ((i + 0.5) / side - 0.5),
+                                     d * ((j + 0.5) / side - 0.5));
+      if ((i * side + j) % 3 == 0) ray.Status = 1;
+      rays.push_back(ray);
+    }
+  return rays;
+}
+
+class BatchTrace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramGlassCatalog(&catalog_);
+    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
+  }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    SetProgramGlassCatalog(nullptr);
+  }
+  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
+};
+
+TEST_F(BatchTrace, EqualsTraceRayOnEveryExampleSystem) {
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
+                           "newtonian_telescope", "prism", "cylindrical_lens", "lens_array",
+                           "holographic_lens"}) {
+    TOpticalSystem system;
+    const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/" + name + ".os";
+    ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1) << name;
+    for (int f = 0; f < system.Info.AlfaM.nx * system.Info.AlfaM.ny; ++f) {
+      const double field = system.Info.AlfaM.data[f];
+      const std::vector<TCurrentRay> rays = OversizedBeams(system, field, 9);
+      for (const TraceSetting& s : kSettings) {
+        ExpectBatchEqualsTraceRay(system, rays, s, name, field);
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+// A window, a glass ball and a block with a slanted exit, met by a fan of
+// rays of every height and slope: rays miss the ball, pass beside its rim,
+// are caught by the obscuration on its back, hit its far side, or are totally
+// reflected at the slanted face.
+std::unique_ptr<TOpticalSystem> BallLens() {
+  auto system = MakeSystem({{0.0, 0.0, "", 20.0},
+                            {5.0, 0.0, "1.5", 6.0},
+                            {8.0, 0.0, "", 6.0},
+                            {10.0, 5.0, "1.9", 4.8},
+                            {20.0, -5.0, "", 5.0},
+                            {24.0, 0.0, "1.9", 20.0},
+                            {30.0, 0.0, "", 20.0},
+                            {40.0, 0.0, "", 50.0}});
+  TGeneralParameters g = system->Surface(4)->GetGeneralParameters();
+  g.BoundTypeInt = BoundRound;
+  g.DintY = 1.0;
+  system->Surface(4)->SetGeneralParameters(&g);
+  system->Surface(6)->SetAngles(0.0, 0.0, 0.6);
+  PrepareSystem(*system, 0.0, 1, 0);
+  return system;
+}
+
+std::vector<TCurrentRay> WideFan(double height, double slopeDegrees, int n) {
+  std::vector<TCurrentRay> rays;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      TCurrentRay ray;
+      const double y = height * (2.0 * i / (n - 1) - 1.0), z = 0.37 * y * j / n;
+      const double a = slopeDegrees * (2.0 * j / (n - 1) - 1.0) * 3.14159265358979 / 180.0;
+      InitRayAt(ray, 0.0, y, z);
+      ray.Dir[0] = std::cos(a);
+      ray.Dir[1] = std::sin(a) * 0.8;
+      ray.Dir[2] = std::sin(a) * 0.6;
+      rays.push_back(ray);
+    }
+  return rays;
+}
+
+TEST_F(BatchTrace, EqualsTraceRayForEveryStatusCode) {
+  auto ball = BallLens();
+  CodeCounts all;
+  const std::vector<TCurrentRay> rays = WideFan(7.0, 50.0, 41);
+  for (const TraceSetting& s : kSettings) {
+    for (const auto& [code, n] : ExpectBatchEqualsTraceRay(*ball, rays, s, "ball")) all[code] += n;
+    if (HasFailure()) return;
+  }
+  for (const int code : {RayPassed, RayStopped, RayOutsideBound, RayInsideObscuration,
+                         RayTotalReflection, RayNoIntersection})
+    EXPECT_GT(all[code], 0) << "the fixture reaches code " << code;
+}
+
+TEST_F(BatchTrace, EqualsTraceRayOnEverySurfaceTypeAndBound) {
+  struct Shape {
+    const char* name;
+    int type;
+    std::vector<double> coefficients;
+  };
+  const Shape shapes[] = {
+      {"plane", ShapePlane, {0.0}},
+      {"sphere", ShapeSphere, {25.0}},
+      {"concave sphere", ShapeSphere, {-30.0}},
+      {"conic", ShapeConic, {25.0, 0.6}},
+      {"asphere type 1", ShapeAsphereType1, {-0.04, 0.001}},
+      {"asphere type 2", ShapeAsphereType2, {0.02, 1e-5}},
+      {"standard asphere", ShapeAsphereStandard, {1.0 / 25.0, -0.5, 1e-6, -2e-9}},
+      {"cylinder", ShapeCylinder, {20.0}},
+      {"torus", ShapeTorus, {25.0, 40.0}},
+      {"ring torus", ShapeRingTorus, {25.0, 0.0, 3.0}},
+  };
+  for (const Shape& shape : shapes)
+    for (const int bound : {BoundRound, BoundSquare, BoundEllipse, BoundRectangle, 7})
+      for (const bool tilted : {false, true}) {
+        auto system = MakeSystem({{0.0, 0.0, "", 30.0},
+                                  {10.0, 0.0, "", 30.0},
+                                  {20.0, 0.0, "1.6", 8.0},
+                                  {26.0, -40.0, "", 9.0},
+                                  {60.0, 0.0, "", 40.0}});
+        TSurface& s = *system->Surface(2);
+        ASSERT_EQ(s.SetAspheric(shape.type, shape.coefficients.data(),
+                                static_cast<int>(shape.coefficients.size())),
+                  1);
+        TGeneralParameters g = s.GetGeneralParameters();
+        g.BoundTypeExt = bound;
+        g.DextX = 6.0;
+        g.BoundTypeInt = bound;
+        g.DintY = 0.8;
+        g.DintX = 1.2;
+        s.SetGeneralParameters(&g);
+        if (tilted) s.SetAngles(0.05, -0.03, 0.02);
+        PrepareSystem(*system, 0.0, 1, 0);
+        const std::vector<TCurrentRay> rays = WideFan(9.0, 12.0, 15);
+        for (const TraceSetting& setting : kSettings)
+          ExpectBatchEqualsTraceRay(*system, rays, setting,
+                                    std::string(shape.name) + " bound " + std::to_string(bound) +
+                                        (tilted ? " tilted" : ""));
+        if (HasFailure()) return;
+      }
+}
+
+TEST_F(BatchTrace, AnyNumberOfThreadsGivesTheSameBits) {
+  TOpticalSystem system;
+  const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";
+  ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1);
+  const double field = system.Info.AlfaM.data[system.Info.AlfaM.nx - 1];
+  const std::vector<TCurrentRay> rays = OversizedBeams(system, field, 40);
+  for (const int threads : {1, 2, 7}) {
+    TThreadPool pool(threads);
+    ExpectBatchEqualsTraceRay(system, rays, {3, true, 0, 0}, "threads " + std::to_string(threads),
+                              field, &pool);
+  }
+}
+
+TEST(ThreadPool, SlicesCoverTheRangeOnceInOrder) {
+  struct Case {
+    int threads;
+    std::ptrdiff_t count, minSlice;
+    int slices;  // expected number of slices that run
+  };
+  for (const Case c : {Case{1, 10, 1, 1}, Case{4, 10, 1, 4}, Case{4, 3, 1, 3}, Case{7, 100, 30, 3},
+                       Case{3, 0, 1, 0}}) {
+    TThreadPool pool(c.threads);
+    std::vector<int> hits(static_cast<std::size_t>(c.count), 0);
+    std::vector<std::ptrdiff_t> begins(static_cast<std::size_t>(c.threads), -1);
+    std::mutex mutex;
+    pool.ParallelFor(c.count, c.minSlice, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+      for (std::ptrdiff_t i = b; i < e; ++i) ++hits[static_cast<std::size_t>(i)];
+      std::lock_guard<std::mutex> lock(mutex);
+      for (auto& slot : begins)
+        if (slot < 0) {
+          slot = b;
+          break;
+        }
+    });
+    for (const int h : hits) EXPECT_EQ(h, 1);
+    EXPECT_EQ(std::count_if(begins.begin(), begins.end(), [](auto b) { return b >= 0; }),
+              c.slices)
+        << c.threads << " threads, " << c.count;
+  }
+}
+
+TEST(ThreadPool, NestedAndConcurrentCallsRunInline) {
+  TThreadPool pool(4);
+  std::vector<long> sums(8, 0);
+  pool.ParallelFor(8, 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+    for (std::ptrdiff_t i = b; i < e; ++i)
+      pool.ParallelFor(100, 1, [&](std::ptrdiff_t ib, std::ptrdiff_t ie) {
+        for (std::ptrdiff_t k = ib; k < ie; ++k) sums[static_cast<std::size_t>(i)] += k;
+      });
+  });
+  for (const long s : sums) EXPECT_EQ(s, 4950);
+}
+
+}  // namespace
