@@ -17,16 +17,17 @@ double Dot(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-// What the trace keeps for each ray besides the ray itself.
-struct TLaneTrace {
-  int Ok = 1;
-  int R = 1;  // the last surface's outcome as the trace saw it
-  int Last = -1;
-  int LostSurface = 0;
-  int SavedStatus = 0;
-  double Path = 0.0;
-  double Transmission = 1.0;
-  std::vector<TIntersectionPoint> Points;
+// What the trace keeps for each ray besides the ray itself, lane by lane.
+struct TLaneTraces {
+  int Ok[kLaneBlock];
+  int R[kLaneBlock];  // the last surface's outcome as the trace saw it
+  int Last[kLaneBlock];
+  int LostSurface[kLaneBlock];
+  int SavedStatus[kLaneBlock];
+  int DrawAll[kLaneBlock];
+  alignas(32) double Path[kLaneBlock];
+  alignas(32) double Transmission[kLaneBlock];
+  std::vector<TIntersectionPoint> Points[kLaneBlock];  // with Record only
 };
 
 class TBlockTrace {
@@ -52,11 +53,21 @@ class TBlockTrace {
   // the ray as it came to the surface (for the walk along a tube).
   void After(const TSurface& surface, int i, int j, const TCurrentRay* before);
   void WalkTube(const TSurface& surface, int j, const TCurrentRay& before);
+  // What a step across surface i adds to a ray's optical path (against the
+  // reference) and transmission.
+  struct TSurfaceTerms {
+    double ref = 0.0, sign = 1.0, index = 0.0;
+    double tau = 0.0;
+    bool refracting = true;
+  };
+  TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
+  void Passed(const TSurfaceTerms& terms, int j);
   void Record(int j, const TCurrentRay& ray) {
-    if (record_) lane_[j].Points.push_back(IntersectionPointOf(ray));
+    if (record_) trace_.Points[j].push_back(IntersectionPointOf(ray));
   }
-  void Stop(int j, int r) {
-    lane_[j].R = r;
+  void Stop(int j, int i, int r) {
+    trace_.R[j] = r;
+    trace_.Last[j] = i;
     lanes_.Live[j] = 0;
     --live_;
   }
@@ -70,29 +81,33 @@ class TBlockTrace {
   const bool enablePipe_;
   const bool vector_;
   TRayLanes lanes_;
-  TLaneTrace lane_[kLaneBlock];
-  int drawAll_[kLaneBlock];
+  TLaneTraces trace_;
   int live_ = 0;
+  int lastTraced_ = -1;
 };
 
 void TBlockTrace::Start(int j, const TCurrentRay& ray) {
-  TLaneTrace& t = lane_[j];
-  t = TLaneTrace{};
-  if (record_) t.Points.reserve(static_cast<std::size_t>(system_.Count()) + 1);
-  t.Path = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
-  t.LostSurface = ray.LostSurface;
-  t.SavedStatus = ray.Status;
-  TCurrentRay traced = ray;
+  TLaneTraces& t = trace_;
+  t.Ok[j] = 1;
+  t.R[j] = 1;
+  t.Last[j] = -1;
+  if (record_) {
+    t.Points[j].clear();
+    t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+  }
+  t.Path[j] = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
+  t.Transmission[j] = 1.0;
+  t.LostSurface[j] = ray.LostSurface;
+  t.SavedStatus[j] = ray.Status;
   // A ray's own trace-all flag turns draw-all on for its trace; tubes and
   // draw-all carry every ray on.
-  drawAll_[j] = ray.Status || drawAllSystem_;
-  if (!ray.Status && (enablePipe_ || drawAllSystem_)) traced.Status = 1;
-  lanes_.Store(j, traced);
+  t.DrawAll[j] = ray.Status || drawAllSystem_;
+  lanes_.Store(j, ray);
+  if (!ray.Status && (enablePipe_ || drawAllSystem_)) lanes_.Status[j] = 1;
   lanes_.Live[j] = 1;
 }
 
 void TBlockTrace::WalkTube(const TSurface& surface, int j, const TCurrentRay& before) {
-  TLaneTrace& t = lane_[j];
   const TPipeSurface& tube = *surface.Pipe;
   TCurrentRay ray = before;
   double walked = 0.0;
@@ -107,7 +122,7 @@ void TBlockTrace::WalkTube(const TSurface& surface, int j, const TCurrentRay& be
     Record(j, ray);
     if (p == -4 || p == 1) {
       r = surface.TraceRay(ray);
-      t.Ok = t.Ok && r == 1;
+      trace_.Ok[j] = trace_.Ok[j] && r == 1;
       walked += ray.Step;
       ray.Step = walked;
       Record(j, ray);
@@ -125,41 +140,52 @@ void TBlockTrace::WalkTube(const TSurface& surface, int j, const TCurrentRay& be
 }
 
 void TBlockTrace::After(const TSurface& surface, int i, int j, const TCurrentRay* before) {
-  TLaneTrace& t = lane_[j];
-  t.Last = i;
+  TLaneTraces& t = trace_;
   int r = lanes_.Result[j];
-  t.Ok = t.Ok && r == 1;
-  if (t.LostSurface == 0 && r != 1) t.LostSurface = r == -2 ? -i : i;
+  t.Ok[j] = t.Ok[j] && r == 1;
+  if (t.LostSurface[j] == 0 && r != 1) t.LostSurface[j] = r == -2 ? -i : i;
 
   if (r == 1 || (!enablePipe_ && (r == -1 || r == -2))) {
     if (record_) Record(j, lanes_.Ray(j));
-    if (drawAll_[j]) r = 1;
+    if (t.DrawAll[j]) r = 1;
   } else if (!surface.Pipe) {
-    if (r == -4 || !drawAll_[j]) return Stop(j, r);
+    if (r == -4 || !t.DrawAll[j]) return Stop(j, i, r);
     if (record_) Record(j, lanes_.Ray(j));
-    if (r == 0) return Stop(j, r);
+    if (r == 0) return Stop(j, i, r);
     r = 1;
   } else {
-    if (!enablePipe_ || !(r == -1 || r == -3 || r == -4)) return Stop(j, r);
+    if (!enablePipe_ || !(r == -1 || r == -3 || r == -4)) return Stop(j, i, r);
     WalkTube(surface, j, *before);
     r = lanes_.Result[j];
   }
-  if (r != 1) return Stop(j, r);
-  t.R = r;
+  if (r != 1) return Stop(j, i, r);
+  Passed(TermsOf(surface, i), j);
+}
 
-  const double step = lanes_.Step[j];
+TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
+  TSurfaceTerms terms;
   if (reference_) {
     // A reference traced on another system has no step here.
     const Mem<double>& steps = reference_->RefSteps;
-    const double ref = i < steps.nx ? steps.data[i] : 0.0;
-    t.Path += (step - ref) * (ref >= 0.0 ? 1.0 : -1.0) * std::fabs(surface.General.NBefore);
+    terms.ref = i < steps.nx ? steps.data[i] : 0.0;
+    terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
+    terms.index = std::fabs(surface.General.NBefore);
   }
-  const double tau = surface.General.Tau;
-  if (tau != 0.0) {
-    if (surface.General.NAfter / surface.General.NBefore >= 0.0)
-      t.Transmission *= std::pow(10.0, -std::fabs(step * tau));
+  terms.tau = surface.General.Tau;
+  terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
+  return terms;
+}
+
+inline void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
+  TLaneTraces& t = trace_;
+  t.R[j] = 1;
+  const double step = lanes_.Step[j];
+  if (reference_) t.Path[j] += (step - terms.ref) * terms.sign * terms.index;
+  if (terms.tau != 0.0) {
+    if (terms.refracting)
+      t.Transmission[j] *= std::pow(10.0, -std::fabs(step * terms.tau));
     else
-      t.Transmission *= tau;
+      t.Transmission[j] *= terms.tau;
   }
 }
 
@@ -184,16 +210,26 @@ void TBlockTrace::Surface(int i) {
     for (int j = 0; j < count; ++j)
       if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
   }
-  for (int j = 0; j < count; ++j)
-    if (lanes_.Live[j]) After(surface, i, j, nullptr);
+  // A lane that passed needs nothing of the trace's decision but its path,
+  // unless its points are recorded.
+  const TSurfaceTerms terms = TermsOf(surface, i);
+  for (int j = 0; j < count; ++j) {
+    if (!lanes_.Live[j]) continue;
+    if (lanes_.Result[j] == 1 && !record_)
+      Passed(terms, j);
+    else
+      After(surface, i, j, nullptr);
+  }
 }
 
 void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results) {
-  const TLaneTrace& t = lane_[j];
+  const TLaneTraces& t = trace_;
   ray = lanes_.Ray(j);
-  ray.LostSurface = t.LostSurface;
-  if (mode_ > 0 && t.Last >= 0) {
-    const TSurface& s = *system_.Surface(t.Last);
+  ray.LostSurface = t.LostSurface[j];
+  // A lane still live passed the last surface traced.
+  const int last = lanes_.Live[j] ? lastTraced_ : t.Last[j];
+  if (mode_ > 0 && last >= 0) {
+    const TSurface& s = *system_.Surface(last);
     const DPOINT3 o = s.GetOrigin();
     ray.Pos[0] -= o.x;
     ray.Pos[1] -= o.y;
@@ -216,16 +252,16 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
       const double along = Dot(ray.Dir, reference_->RefEndDir);
       distance = along != 0.0 ? Dot(offset, reference_->RefEndDir) / along : 0.0;
     }
-    results.Opd[slot] = t.Path - distance - reference_->RefStart;
-    results.Transmission[slot] = t.Transmission;
+    results.Opd[slot] = t.Path[j] - distance - reference_->RefStart;
+    results.Transmission[slot] = t.Transmission[j];
   }
-  ray.Status = t.SavedStatus;
-  results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R == 1 ? 1 : t.Ok;
+  ray.Status = t.SavedStatus[j];
+  results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
   if (record_) {
     Mem<TIntersectionPoint>& points = results.Points[slot];
-    const int n = static_cast<int>(t.Points.size()) + 1;
+    const int n = static_cast<int>(t.Points[j].size()) + 1;
     if (points.Allocate(n, 1)) {
-      std::copy(t.Points.begin(), t.Points.end(), points.data);
+      std::copy(t.Points[j].begin(), t.Points[j].end(), points.data);
       points.data[n - 1].x = EndOfPoints;
     }
   }
@@ -241,7 +277,11 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
   }
   live_ = count;
   const int surfaces = system_.Count();
-  for (int i = first < 0 ? 0 : first; i < surfaces && live_ > 0; ++i) Surface(i);
+  lastTraced_ = -1;
+  for (int i = first < 0 ? 0 : first; i < surfaces && live_ > 0; ++i) {
+    Surface(i);
+    lastTraced_ = i;
+  }
   for (int j = 0; j < count; ++j)
     Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
 }

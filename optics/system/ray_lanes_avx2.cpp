@@ -38,15 +38,21 @@ inline int LiveBits(const TRayLanes& lanes, int j) {
          (lanes.Live[j + 3] ? 8 : 0);
 }
 
-inline __m256i LaneMask(int bits) {
-  return _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0, bits & 2 ? -1 : 0,
-                           bits & 1 ? -1 : 0);
+// Writes the lanes named by bits and keeps the others: a blend rather than
+// a masked store, which some processors run slowly.
+[[gnu::always_inline]] inline void Store(double* p, int bits, V value) {
+  if (bits != 0xF) {
+    const __m256i mask = _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0,
+                                           bits & 2 ? -1 : 0, bits & 1 ? -1 : 0);
+    value = Select(_mm256_castsi256_pd(mask), value, Load(p));
+  }
+  _mm256_store_pd(p, value);
 }
 
 inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
 
 // The external bound test at the local hit point (z, y).
-V OutsideExternal(const TGeneralParameters& g, V z, V y) {
+[[gnu::always_inline]] inline V OutsideExternal(const TGeneralParameters& g, V z, V y) {
   const V u = z - Set(g.BoundPosXExt), v = y - Set(g.BoundPosYExt);
   const double hy = g.DextY;
   switch (g.BoundTypeExt) {
@@ -64,7 +70,7 @@ V OutsideExternal(const TGeneralParameters& g, V z, V y) {
   }
 }
 
-V InsideInternal(const TGeneralParameters& g, V z, V y) {
+[[gnu::always_inline]] inline V InsideInternal(const TGeneralParameters& g, V z, V y) {
   const V u = z - Set(g.BoundPosXInt), v = y - Set(g.BoundPosYInt);
   const double hy = g.DintY;
   switch (g.BoundTypeInt) {
@@ -95,9 +101,23 @@ struct Group {
 
 // The lanes' status words as the surface routines leave them; returns the
 // lanes that moved on to the hit point (the others keep position and step).
-int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group) {
+[[gnu::always_inline]] inline int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group) {
   const TGeneralParameters& g = surface.General;
   const bool unbounded = g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
+  if ((group.missed | group.general | group.outside | group.inside | group.steep |
+       group.reflected) == 0) {
+    // Every live lane met the surface inside its bounds and was refracted.
+    for (int k = 0; k < 4; ++k) {
+      if (!(group.live & (1 << k))) continue;
+      const int lane = j + k;
+      if (unbounded) {
+        lanes.Lost[lane] = 0;
+        lanes.Code[lane] = RayPassed;
+      }
+      lanes.Result[lane] = lanes.Lost[lane] == 0 ? RayPassed : lanes.Code[lane];
+    }
+    return group.live;
+  }
   int moved = 0;
   for (int k = 0; k < 4; ++k) {
     const int bit = 1 << k, lane = j + k;
@@ -144,11 +164,19 @@ int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group)
   return moved;
 }
 
-// The new direction made unit, the hit point back in global axes and the
-// step, written to the lanes that moved.
-void Leave(const TGeneralParameters& g, TRayLanes& lanes, int j, int moved, const V q[3], V e[3],
-           V t) {
-  if (!moved) return;
+// The candidates of a block: where each lane would leave the surface, kept
+// while the vector pass runs, so that its groups overlap without branches,
+// and written to the lanes that moved once the lanes are settled.
+struct Candidates {
+  alignas(32) double P[3][kLaneBlock];
+  alignas(32) double D[3][kLaneBlock];
+  alignas(32) double T[kLaneBlock];
+  Group groups[kLaneBlock / 4];
+};
+
+// The new direction made unit and the hit point back in global axes.
+[[gnu::always_inline]] inline void Propose(const TGeneralParameters& g, Candidates& out, int j,
+                                           const V q[3], V e[3], V t) {
   const V s = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
   const V near = Lt(Abs(s - Set(1.0)), Set(1e-8));
   V inverse = Set(1.5) - Set(0.5) * s;
@@ -156,21 +184,35 @@ void Leave(const TGeneralParameters& g, TRayLanes& lanes, int j, int moved, cons
   const V tiny = Set(kTinyMagnitude), zero = _mm256_setzero_pd();
   for (int c = 0; c < 3; ++c) {
     e[c] = e[c] * inverse;
-    e[c] = Select(Lt(Abs(e[c]), tiny), zero, e[c]);
+    _mm256_store_pd(out.D[c] + j, Select(Lt(Abs(e[c]), tiny), zero, e[c]));
   }
-  const __m256i mask = LaneMask(moved);
-  _mm256_maskstore_pd(lanes.Px + j, mask, q[0] + Set(g.Dx));
-  _mm256_maskstore_pd(lanes.Py + j, mask, q[1] + Set(g.Dy));
-  _mm256_maskstore_pd(lanes.Pz + j, mask, q[2] + Set(g.Dz));
-  _mm256_maskstore_pd(lanes.Dx + j, mask, e[0]);
-  _mm256_maskstore_pd(lanes.Dy + j, mask, e[1]);
-  _mm256_maskstore_pd(lanes.Dz + j, mask, e[2]);
-  _mm256_maskstore_pd(lanes.Step + j, mask, t);
+  _mm256_store_pd(out.P[0] + j, q[0] + Set(g.Dx));
+  _mm256_store_pd(out.P[1] + j, q[1] + Set(g.Dy));
+  _mm256_store_pd(out.P[2] + j, q[2] + Set(g.Dz));
+  _mm256_store_pd(out.T + j, t);
+}
+
+// Settles every group and moves the lanes that met the surface.
+[[gnu::always_inline]] inline void Leave(const TSurface& surface, TRayLanes& lanes,
+                                         const Candidates& in) {
+  for (int j = 0; j < lanes.Count; j += 4) {
+    const Group& group = in.groups[j / 4];
+    if (!group.live) continue;
+    const int moved = Settle(surface, lanes, j, group);
+    if (!moved) continue;
+    Store(lanes.Px + j, moved, Load(in.P[0] + j));
+    Store(lanes.Py + j, moved, Load(in.P[1] + j));
+    Store(lanes.Pz + j, moved, Load(in.P[2] + j));
+    Store(lanes.Dx + j, moved, Load(in.D[0] + j));
+    Store(lanes.Dy + j, moved, Load(in.D[1] + j));
+    Store(lanes.Dz + j, moved, Load(in.D[2] + j));
+    Store(lanes.Step + j, moved, Load(in.T + j));
+  }
 }
 
 // Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
 // where Δ < 0) at incidence cosine c.
-void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
+[[gnu::always_inline]] inline void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
   const V total = Lt(delta, _mm256_setzero_pd());
   reflected = Bits(total);
   const V root = _mm256_sqrt_pd(delta);
@@ -190,8 +232,10 @@ void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
 void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter;
+  Candidates out;
   for (int j = 0; j < lanes.Count; j += 4) {
-    Group group;
+    Group& group = out.groups[j / 4];
+    group = Group{};
     group.live = LiveBits(lanes, j);
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
@@ -212,9 +256,9 @@ void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
     V kn, kd;
     Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, group.reflected);
     V e[3] = {Select(backwards, Neg(kn), kn) + kd * d[0], kd * d[1], kd * d[2]};
-    const int moved = Settle(surface, lanes, j, group);
-    Leave(g, lanes, j, moved, q, e, t);
+    Propose(g, out, j, q, e, t);
   }
+  Leave(surface, lanes, out);
 }
 
 void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
@@ -222,8 +266,10 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
   const double curv = 1.0 / g.R;
   const V zero = _mm256_setzero_pd();
+  Candidates out;
   for (int j = 0; j < lanes.Count; j += 4) {
-    Group group;
+    Group& group = out.groups[j / 4];
+    group = Group{};
     group.live = LiveBits(lanes, j);
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
@@ -259,9 +305,9 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
     Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, group.reflected);
     const V h = Select(backwards, Neg(kn), kn), gq = h * Set(curv);
     V e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
-    const int moved = Settle(surface, lanes, j, group);
-    Leave(g, lanes, j, moved, q, e, t);
+    Propose(g, out, j, q, e, t);
   }
+  Leave(surface, lanes, out);
 }
 
 #pragma GCC pop_options
