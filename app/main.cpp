@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/system_report.h"
 #include "app/system_window.h"
 #include "foundation/path_utilities.h"
@@ -25,9 +26,11 @@ namespace {
 constexpr char kSystemsFolder[] = "os";
 constexpr char kDefaultSystem[] = "cooke_triplet.os";
 constexpr char kCurrentGlassCatalog[] = "misc";
+// The exit code of a command line the program does not understand.
+constexpr int kUsageFailure = 2;
 
-std::string StartupFileName(int argc, char** argv) {
-  if (argc > 1 && argv[1][0] != '\0') return argv[1];
+std::string StartupFileName(const CommandLine& line) {
+  if (!line.fileName.empty()) return line.fileName;
   return JoinPath(JoinPath(ProgramDirectory(), kSystemsFolder), kDefaultSystem);
 }
 
@@ -70,9 +73,23 @@ int RunWorkbench(const std::string& fileName) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const CommandLine line = ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case CommandLine::Action::Help:
+      std::fputs(UsageText(), stdout);
+      return EXIT_SUCCESS;
+    case CommandLine::Action::Version:
+      std::fputs(VersionText(), stdout);
+      return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse:
+      std::fprintf(stderr, "ruv: %s\n%s", line.complaint.c_str(), UsageText());
+      return kUsageFailure;
+    case CommandLine::Action::Run:
+      break;
+  }
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
   SetProgramGlassCatalog(&catalog);
-  const int code = RunWorkbench(StartupFileName(argc, argv));
+  const int code = RunWorkbench(StartupFileName(line));
   SetProgramGlassCatalog(nullptr);
   return code;
 }

@@ -80,12 +80,15 @@ float ToFloat(double v) {
   return static_cast<float>(v);
 }
 
-int ReadIndex(Cursor& c) {
+// An explicit index is kept inside the range of int; the running index that
+// lists and record lines then count up from it is wider, so that counting on
+// from the largest index cannot overflow.
+long long ReadIndex(Cursor& c) {
   char delimiter;
   const double v = ToDouble(ReadToken(c, delimiter));
   c.ScanToDelimiter();
   c.Step();
-  return static_cast<int>(ToInteger(v, INT_MIN, INT_MAX));
+  return ToInteger(v, INT_MIN, INT_MAX);
 }
 
 void CopyText(char* buffer, int size, const char* from, int length) {
@@ -96,7 +99,7 @@ void CopyText(char* buffer, int size, const char* from, int length) {
 }
 
 // Stores one value at the element index and returns the delimiter after it.
-char ReadValue(const TIdentificatorParameters& e, Cursor& c, int index) {
+char ReadValue(const TIdentificatorParameters& e, Cursor& c, long long index) {
   const bool inRange = index >= 0 && index < e.count;
   switch (e.type) {
     case 'd':
@@ -286,7 +289,7 @@ int TRead1NF::FindSection(const std::string& name) {
 
 void TRead1NF::ReadSection(int close) {
   if (!file) return;
-  int index = 0;
+  long long index = 0;
   Line line;
   while (ReadLine(file, line)) {
     const char first = line.text[0];
@@ -304,7 +307,7 @@ void TRead1NF::ReadSection(int close) {
   if (close) Close();
 }
 
-void TRead1NF::ParseLine(const char* text, int start, int& index, bool record) {
+void TRead1NF::ParseLine(const char* text, int start, long long& index, bool record) {
   Cursor c{text, start};
   while (c.Here() != '\0') {
     char delimiter;

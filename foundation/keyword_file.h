@@ -169,7 +169,7 @@ class TRead1NF {
                 bool isSTRING);
   bool ReadLine(std::FILE* stream, Line& line);
   void CopyToTemp(const Line& line);
-  void ParseLine(const char* text, int start, int& index, bool record);
+  void ParseLine(const char* text, int start, long long& index, bool record);
   bool UpdateMode() const { return updating; }
   std::FILE* OpenForUpdate(int openMode);
   std::string TempPath() const;

@@ -4,16 +4,13 @@
 #include <cstring>
 #include <new>
 
+#include "platform/gdi/bitmap_limits.h"
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/handle_table.h"
 
 using namespace gdi;
 
 namespace {
-
-constexpr int kMaxBitmapSide = 32768;
-// 256 MB of pixels; a larger request is treated as memory that isn't there.
-constexpr long long kMaxBitmapPixels = 1LL << 26;
 
 int MonoRowBytes(int width) { return (width + 15) / 16 * 2; }
 
@@ -23,10 +20,7 @@ std::size_t BitsSize(const BitmapData& bm) {
 }
 
 HBITMAP NewBitmap(int width, int height, bool monochrome) {
-  if (width < 0 || height < 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
-      static_cast<long long>(width) * height > kMaxBitmapPixels) {
-    return nullptr;
-  }
+  if (!BitmapSizeAllowed(width, height)) return nullptr;
   try {
     auto data = std::make_shared<BitmapData>();
     data->monochrome = monochrome;

@@ -4,17 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
 
+#include "platform/gdi/bitmap_limits.h"
 #include "platform/gdi/dib_codec.h"
+#include "platform/system/file_replacement.h"
+#include "platform/system/files.h"
 
 namespace {
 
 constexpr WORD kBmpMagic = 0x4D42;
 constexpr DWORD kCoreHeaderSize = 12;
-constexpr std::size_t kMaxFileSize = std::size_t{1} << 31;
+// Headers, the largest colour table and the largest picture of 32-bit pixels.
+constexpr std::size_t kMaxFileSize = (std::size_t{1} << 16) + 4 * gdi::kMaxBitmapPixels;
 
 template <class T>
 T ReadAt(const std::vector<BYTE>& data, std::size_t offset) {
@@ -37,13 +39,11 @@ std::size_t ImageBytes(const BITMAPINFOHEADER& h) {
   return static_cast<std::size_t>(DibRowBytes(h.biWidth, h.biBitCount)) * std::abs(h.biHeight);
 }
 
-// Expands run-length coded pixels (RLE8 or RLE4, bottom-up) into plain rows.
-// False when the stream breaks off before its end-of-bitmap mark or a
-// literal run or jump runs past the data.
-bool DecodeRunLength(const BYTE* p, std::size_t n, int width, int height, int bits,
-                     std::vector<BYTE>& out) {
+// Expands run-length coded pixels (RLE8 or RLE4, bottom-up) into the plain
+// rows at `out`, which are zero. False when the stream breaks off before its
+// end-of-bitmap mark or a literal run or jump runs past the data.
+bool DecodeRunLength(const BYTE* p, std::size_t n, int width, int height, int bits, BYTE* out) {
   std::size_t stride = static_cast<std::size_t>(DibRowBytes(width, bits));
-  out.assign(stride * static_cast<std::size_t>(height), 0);
   int x = 0;
   int y = 0;
   auto put = [&](unsigned v) {
@@ -99,28 +99,34 @@ PackedDib::PackedDib(int width, int height, int bits_per_pixel) {
   h.biWidth = width;
   h.biHeight = height;
   h.biBitCount = static_cast<WORD>(bits_per_pixel);
-  if (!gdi::ValidDibHeader(h)) return;
+  Allocate(h);
+}
+
+bool PackedDib::Allocate(BITMAPINFOHEADER h) {
+  if (!gdi::ValidDibHeader(h)) return false;
+  h.biSize = sizeof h;
   h.biSizeImage = static_cast<DWORD>(ImageBytes(h));
-  bits_offset_ = sizeof h + TableBytes(h);
-  bytes_.assign(bits_offset_ + h.biSizeImage, 0);
-  std::memcpy(bytes_.data(), &h, sizeof h);
+  std::size_t offset = sizeof h + TableBytes(h);
+  std::vector<BYTE> bytes;
+  try {
+    bytes.assign(offset + h.biSizeImage, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  std::memcpy(bytes.data(), &h, sizeof h);
+  bytes_ = std::move(bytes);
+  bits_offset_ = offset;
+  return true;
 }
 
 bool PackedDib::Assign(const BITMAPINFO* info, const void* bits) {
   if (info == nullptr || bits == nullptr) return false;
-  BITMAPINFOHEADER h = info->bmiHeader;
-  if (!gdi::ValidDibHeader(h)) return false;
-  std::size_t table = TableBytes(h);
-  std::size_t image = ImageBytes(h);
-  h.biSize = sizeof h;
-  h.biSizeImage = static_cast<DWORD>(image);
-  std::vector<BYTE> bytes(sizeof h + table + image);
-  std::memcpy(bytes.data(), &h, sizeof h);
-  std::memcpy(bytes.data() + sizeof h, reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize,
-              table);
-  std::memcpy(bytes.data() + sizeof h + table, bits, image);
-  bytes_ = std::move(bytes);
-  bits_offset_ = sizeof h + table;
+  PackedDib copy;
+  if (!copy.Allocate(info->bmiHeader)) return false;
+  std::memcpy(copy.Colors(), reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize,
+              TableBytes(info->bmiHeader));
+  std::memcpy(copy.Bits(), bits, copy.BitsSize());
+  *this = std::move(copy);
   return true;
 }
 
@@ -177,37 +183,40 @@ bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error)
   }
   // Masks of 32-bit files are taken to be the usual ones.
   h.biCompression = BI_RGB;
-  h.biSize = sizeof h;
   h.biClrUsed = static_cast<DWORD>(colors.size());
-  std::size_t image = ImageBytes(h);
   if (offset > file.size()) return Fail(error, "the bitmap's pixels are cut short");
   const BYTE* pixels = file.data() + offset;
-  std::vector<BYTE> expanded;
-  if (run_length) {
-    if (!DecodeRunLength(pixels, file.size() - offset, h.biWidth, h.biHeight, h.biBitCount,
-                         expanded)) {
-      return Fail(error, "the bitmap's compressed pixels are damaged");
-    }
-    pixels = expanded.data();
-  } else if (file.size() - offset < image) {
-    return Fail(error, "the bitmap's pixels are cut short");
-  }
-  std::vector<BYTE> info(sizeof h + colors.size() * sizeof(RGBQUAD));
-  std::memcpy(info.data(), &h, sizeof h);
-  if (!colors.empty()) std::memcpy(info.data() + sizeof h, colors.data(), colors.size() * sizeof(RGBQUAD));
+  const std::size_t stored = file.size() - offset;
+  if (!run_length && stored < ImageBytes(h)) return Fail(error, "the bitmap's pixels are cut short");
+  // The pixels go straight into the block the caller keeps: a run-length file
+  // of a few bytes can declare the largest picture the limit allows, and is
+  // then expanded once.
   PackedDib result;
-  if (!result.Assign(reinterpret_cast<const BITMAPINFO*>(info.data()), pixels)) {
-    return Fail(error, "the bitmap's header is damaged or unsupported");
+  if (!result.Allocate(h)) return Fail(error, "not enough memory for the bitmap");
+  if (!colors.empty()) std::memcpy(result.Colors(), colors.data(), colors.size() * sizeof(RGBQUAD));
+  if (!run_length) {
+    std::memcpy(result.Bits(), pixels, result.BitsSize());
+  } else if (!DecodeRunLength(pixels, stored, h.biWidth, h.biHeight, h.biBitCount, result.Bits())) {
+    return Fail(error, "the bitmap's compressed pixels are damaged");
   }
   *dib = std::move(result);
   return true;
 }
 
 bool ReadBmpFile(const std::string& path, PackedDib* dib, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(error, "cannot open \"" + path + "\"");
-  std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (file.size() > kMaxFileSize) return Fail(error, "\"" + path + "\" is too large for a bitmap");
+  std::FILE* in = OpenFile(path, "rb");
+  if (in == nullptr) return Fail(error, "cannot open \"" + path + "\"");
+  std::vector<BYTE> file;
+  bool read = std::fseek(in, 0, SEEK_END) == 0;
+  const long size = read ? std::ftell(in) : -1;
+  if (size < 0 || static_cast<unsigned long>(size) > kMaxFileSize) {
+    std::fclose(in);
+    return Fail(error, "\"" + path + "\" is too large for a bitmap");
+  }
+  file.resize(static_cast<std::size_t>(size));
+  read = std::fseek(in, 0, SEEK_SET) == 0 && std::fread(file.data(), 1, file.size(), in) == file.size();
+  std::fclose(in);
+  if (!read) return Fail(error, "cannot read \"" + path + "\"");
   std::string why;
   if (!ParseBmp(file, dib, &why)) return Fail(error, "\"" + path + "\": " + why);
   return true;
@@ -222,25 +231,10 @@ bool WriteBmpFile(const std::string& path, const BITMAPINFO* info, const void* b
   BITMAPFILEHEADER file;
   file.bfOffBits = static_cast<DWORD>(sizeof file + head);
   file.bfSize = static_cast<DWORD>(file.bfOffBits + dib.BitsSize());
-  std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return Fail(error, "cannot create \"" + temporary + "\"");
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(dib.Info()), static_cast<std::streamsize>(head));
-    out.write(reinterpret_cast<const char*>(dib.Bits()), static_cast<std::streamsize>(dib.BitsSize()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      std::filesystem::remove(temporary, ec);
-      return Fail(error, "cannot write \"" + temporary + "\"");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return Fail(error, "cannot replace \"" + path + "\"");
-  }
-  return true;
+  const bool written = WriteFileReplacing(path, [&](std::FILE* out) {
+    return std::fwrite(&file, sizeof file, 1, out) == 1 &&
+           std::fwrite(dib.Info(), head, 1, out) == 1 &&
+           std::fwrite(dib.Bits(), dib.BitsSize(), 1, out) == 1;
+  });
+  return written || Fail(error, "cannot write \"" + path + "\"");
 }

@@ -32,6 +32,10 @@ class PackedDib {
   // Takes header, colour table and bits as they are; false when they don't
   // describe a readable DIB.
   bool Assign(const BITMAPINFO* info, const void* bits);
+  // A zeroed block for the header's DIB (header stored as 40 bytes, no
+  // compression); false, and the DIB left as it was, when the header is not
+  // readable or there is no memory for it.
+  bool Allocate(BITMAPINFOHEADER header);
 
  private:
   std::vector<BYTE> bytes_;

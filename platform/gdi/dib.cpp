@@ -23,28 +23,36 @@ constexpr BYTE kSixteen[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},  
 constexpr int kDefaultPaletteSize = 20;
 constexpr int kCubeSteps = 6;
 
-// A memory DC holding a copy of a decoded DIB, the source of the DIB calls.
+// A memory DC holding a decoded DIB, the source of the DIB calls. The DIB is
+// decoded straight into the bitmap's own pixels.
 class DibSource {
  public:
-  explicit DibSource(Raster raster) {
+  DibSource(const BITMAPINFO* info, const void* bits, UINT usage, const DeviceContext* dc,
+            int first, int count) {
+    const BITMAPINFOHEADER& h = info->bmiHeader;
+    bitmap_ = CreateBitmap(h.biWidth, std::abs(h.biHeight), 1, 32, nullptr);
+    // A DIB within the size limit may still find no memory for its pixels.
+    if (bitmap_ == nullptr) return;
+    DecodeDibRows(info, bits, usage, dc, first, count,
+                  Find<BitmapData>(bitmap_, ObjectKind::Bitmap)->raster);
     dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateBitmap(raster.width, raster.height, 1, 32, nullptr);
-    Find<BitmapData>(bitmap_, ObjectKind::Bitmap)->raster = std::move(raster);
     old_ = SelectObject(dc_, bitmap_);
   }
   ~DibSource() {
+    if (bitmap_ == nullptr) return;
     SelectObject(dc_, old_);
     DeleteObject(bitmap_);
     DeleteDC(dc_);
   }
   DibSource(const DibSource&) = delete;
   DibSource& operator=(const DibSource&) = delete;
+  bool Made() const { return bitmap_ != nullptr; }
   HDC Dc() const { return dc_; }
 
  private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HBITMAP old_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HBITMAP old_ = nullptr;
 };
 
 std::vector<RGBQUAD> DefaultTable(int bits, const DeviceContext* dc) {
@@ -97,8 +105,6 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
   int first = static_cast<int>(start_scan);
   int count = std::min<int>(static_cast<int>(lines), dib_height - first);
   if (first < 0 || count <= 0) return 0;
-  Raster raster;
-  DecodeDibRows(info, bits, usage, dc, first, count, raster);
   // Image rows (from the top) that the given scan lines cover.
   int rows_top = h.biHeight > 0 ? dib_height - first - count : first;
   int rows_bottom = rows_top + count;
@@ -110,7 +116,8 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
     // The destination point is logical, the copy is one DIB pixel a device
     // pixel whatever the mapping.
     POINT at = dc->ToDevice(x, y);
-    DibSource source(std::move(raster));
+    DibSource source(info, bits, usage, dc, first, count);
+    if (!source.Made()) return 0;
     SaveDC(hdc);
     SetMapMode(hdc, MM_TEXT);
     SetWindowOrgEx(hdc, 0, 0, nullptr);
@@ -131,10 +138,9 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int src_x, int s
   }
   const BITMAPINFOHEADER& h = info->bmiHeader;
   int dib_height = std::abs(h.biHeight);
-  Raster raster;
-  DecodeDibRows(info, bits, usage, dc, 0, dib_height, raster);
   int top = h.biHeight > 0 ? dib_height - (src_y + src_height) : src_y;
-  DibSource source(std::move(raster));
+  DibSource source(info, bits, usage, dc, 0, dib_height);
+  if (!source.Made()) return 0;
   StretchBlt(hdc, x, y, width, height, source.Dc(), src_x, top, src_width, src_height, rop);
   return dib_height;
 }

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi/bitmap_limits.h"
+
 namespace gdi {
 namespace {
-
-constexpr int kMaxDibSide = 32768;
 
 const RGBQUAD* ColorTable(const BITMAPINFO* info) {
   const BYTE* p = reinterpret_cast<const BYTE*>(info) + info->bmiHeader.biSize;
@@ -28,8 +28,7 @@ int StoredRow(const BITMAPINFOHEADER& h, int y) {
 
 bool ValidDibHeader(const BITMAPINFOHEADER& h) {
   if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1) return false;
-  if (h.biWidth <= 0 || h.biWidth > kMaxDibSide || h.biHeight == 0 ||
-      std::abs(h.biHeight) > kMaxDibSide) {
+  if (h.biWidth <= 0 || h.biHeight == 0 || !BitmapSizeAllowed(h.biWidth, std::abs(h.biHeight))) {
     return false;
   }
   switch (h.biBitCount) {

@@ -2,10 +2,11 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/gdi/dc_data.h"
+#include "platform/system/file_replacement.h"
 
 namespace {
 
@@ -52,20 +53,8 @@ bool WritePng(const std::string& path, const Raster& raster, std::string* error)
       raster.pixels.size() != static_cast<std::size_t>(raster.width) * raster.height) {
     return fail("nothing to write: the picture is empty");
   }
-  std::string temporary = path + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return fail("cannot create \"" + temporary + "\"");
-  bool written = WriteRows(file, raster);
-  bool closed = std::fclose(file) == 0;
-  std::error_code ec;
-  if (!written || !closed) {
-    std::filesystem::remove(temporary, ec);
-    return fail("cannot write \"" + temporary + "\"");
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    return fail("cannot replace \"" + path + "\"");
+  if (!WriteFileReplacing(path, [&](std::FILE* file) { return WriteRows(file, raster); })) {
+    return fail("cannot write \"" + path + "\"");
   }
   return true;
 }

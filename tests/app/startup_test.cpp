@@ -129,6 +129,44 @@ TEST(Startup, AFileItCannotShowIsNamedWithTheReasonBeforeTheDisplayIsNeeded) {
   }
 }
 
+TEST(Startup, HelpAndVersionArePrintedAndAnArgumentItCannotTakeIsRefusedWithUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    const char* out;  // the start of standard output
+    const char* err;  // the start of standard error
+  };
+  const std::string file = Example("singlet");
+  for (const Case& c : {Case{{"--help"}, 0, "usage: ruv [file.os]\n", ""},
+                        Case{{"-h"}, 0, "usage: ruv [file.os]\n", ""},
+                        Case{{file, "--help"}, 0, "usage: ruv [file.os]\n", ""},
+                        Case{{"--version"}, 0, "ruv version 5.44(10)\n", ""},
+                        Case{{file, file}, 2, "",
+                             "ruv: one optical system file at a time: "},
+                        Case{{"--frobnicate"}, 2, "", "ruv: unknown option --frobnicate\n"}}) {
+    SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    const ScratchDirectory dir;
+    const Ending run = RunWithoutDisplay(dir, c.args, "DISPLAY");
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_EQ(run.out.substr(0, std::strlen(c.out)), c.out) << run.out;
+    EXPECT_EQ(run.err.substr(0, std::strlen(c.err)), c.err) << run.err;
+    if (c.code != 0) {
+      // A refusal shows the usage and does not open the system.
+      EXPECT_TRUE(Contains(run.err, "usage: ruv [file.os]\n")) << run.err;
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
+TEST(Startup, AFileNamedAfterTheEndOfOptionsIsOpenedEvenWhenItLooksLikeOne) {
+  const ScratchDirectory dir;
+  const Ending run = RunWithoutDisplay(dir, {"--", "-h"}, "DISPLAY");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_TRUE(Contains(run.err, "cannot open the optical system file -h")) << run.err;
+}
+
 // What xdotool printed, when it succeeded.
 std::optional<std::string> Xdotool(const XvfbServer& server, const ScratchDirectory& dir,
                                    const std::vector<std::string>& args) {

@@ -189,6 +189,28 @@ TEST(KeywordFileReading, IndexesOutsideTheTargetAreIgnored) {
   EXPECT_EQ(single, 1);
 }
 
+// Lists and record lines count on from an explicit index; from the largest
+// one they must go on outside the target, not wrap (UBSan traps the overflow).
+TEST(KeywordFileReading, CountingOnFromTheLargestIndexStaysOutsideTheTarget) {
+  struct Case {
+    const char* content;
+    double first, second;
+  };
+  const Case cases[] = {
+      {"[S]\nx(2147483647)=1,2\n", -1, -1},
+      {"[S]\nx(2147483647)=1,2\nx=3, 4\n", 3, 4},
+      {"[S]\n.(6040000000\n{ \n", -1, -1},
+      {"[S]\n.(6040000000\n{ \n{ x=5 }\n", -1, -1},
+      {"[S]\n{ x(-3000000000)=6 }\n{ x=7 }\n", -1, -1},
+  };
+  for (const Case& c : cases) {
+    double x[2] = {-1, -1};
+    ReadSectionOf(c.content, "[S]", [&](TReadNF& r) { r.AddDouble("x", x, 2); });
+    EXPECT_EQ(x[0], c.first) << c.content;
+    EXPECT_EQ(x[1], c.second) << c.content;
+  }
+}
+
 TEST(KeywordFileReading, NumbersOutsideTheRangeOfTheTargetAreClamped) {
   int i = 0;
   float f = 0;

@@ -3,6 +3,7 @@
 // and precedence. A name left after macro replacement is an error: it is a
 // style or id the script never defined.
 
+#include <limits>
 #include <vector>
 
 #include "tools/resource_compiler/script_token.h"
@@ -19,13 +20,23 @@ class ExpressionReader {
 
  private:
   bool Accept(const char* op) {
+    SourcePlace ignored;
+    return Accept(op, ignored);
+  }
+  bool Accept(const char* op, SourcePlace& place) {
     const Token& t = source_.Peek();
     if (t.kind == TokenKind::Punct && t.text == op) {
-      source_.Take();
+      place = source_.Take().place;
       return true;
     }
     return false;
   }
+  // A result that doesn't fit is refused rather than wrapped: a style or id
+  // computed from it would be silently wrong.
+  [[noreturn]] static void Overflow(const SourcePlace& place) {
+    throw ScriptError{place, "integer overflow in expression"};
+  }
+
   long Or() {
     long v = And();
     while (Accept("||")) v = (And() != 0) || v != 0;
@@ -66,21 +77,36 @@ class ExpressionReader {
   }
   long Additive() {
     long v = Multiplicative();
+    SourcePlace place;
     for (;;) {
-      if (Accept("+")) v += Multiplicative();
-      else if (Accept("-")) v -= Multiplicative();
-      else return v;
+      long r = 0;
+      if (Accept("+", place)) {
+        const long w = Multiplicative();
+        if (__builtin_add_overflow(v, w, &r)) Overflow(place);
+        v = r;
+      } else if (Accept("-", place)) {
+        const long w = Multiplicative();
+        if (__builtin_sub_overflow(v, w, &r)) Overflow(place);
+        v = r;
+      } else {
+        return v;
+      }
     }
   }
   long Multiplicative() {
     long v = Unary();
+    SourcePlace place;
     for (;;) {
-      if (Accept("*")) {
-        v *= Unary();
-      } else if (source_.Peek().kind == TokenKind::Punct && source_.Peek().text == "/") {
-        const SourcePlace place = source_.Take().place;
+      long r = 0;
+      if (Accept("*", place)) {
+        const long w = Unary();
+        if (__builtin_mul_overflow(v, w, &r)) Overflow(place);
+        v = r;
+      } else if (Accept("/", place)) {
         const long d = Unary();
         if (d == 0) throw ScriptError{place, "division by zero"};
+        // The one quotient of two longs that is no long.
+        if (d == -1 && v == std::numeric_limits<long>::min()) Overflow(place);
         v /= d;
       } else {
         return v;
@@ -88,7 +114,12 @@ class ExpressionReader {
     }
   }
   long Unary() {
-    if (Accept("-")) return -Unary();
+    SourcePlace place;
+    if (Accept("-", place)) {
+      const long v = Unary();
+      if (v == std::numeric_limits<long>::min()) Overflow(place);
+      return -v;
+    }
     if (Accept("+")) return Unary();
     if (Accept("~")) return ~Unary();
     if (Accept("!")) return !Unary();

@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tools/resource_compiler/builtin_symbols.h"
 #include "tools/resource_compiler/script_expression.h"
+#include "tools/resource_compiler/script_files.h"
 
 namespace rc {
 
@@ -116,21 +115,23 @@ Token Scan(const std::string& text, std::size_t& pos, const SourcePlace& place) 
       base = 16;
       pos += 2;
     }
-    unsigned long v = 0;
+    long v = 0;
+    bool too_large = false;
     while (pos < text.size() && std::isxdigit(static_cast<unsigned char>(text[pos]))) {
       const char d = text[pos];
       if (base == 10 && !std::isdigit(static_cast<unsigned char>(d))) break;
-      v = v * base + static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(d))
-                                                    ? d - '0'
-                                                    : std::toupper(d) - 'A' + 10);
+      const long digit = std::isdigit(static_cast<unsigned char>(d)) ? d - '0' : std::toupper(d) - 'A' + 10;
+      too_large = too_large || __builtin_mul_overflow(v, base, &v) || __builtin_add_overflow(v, digit, &v);
       ++pos;
     }
     while (pos < text.size() && (text[pos] == 'L' || text[pos] == 'l' || text[pos] == 'U' || text[pos] == 'u'))
       ++pos;
     if (pos < text.size() && IsIdentChar(text[pos]))
       throw ScriptError{place, "malformed number '" + text.substr(start, pos - start + 1) + "'"};
-    t.value = static_cast<long>(v);
     t.text = text.substr(start, pos - start);
+    // A literal beyond the expressions' range is refused, not wrapped.
+    if (too_large) throw ScriptError{place, "number '" + t.text + "' is too large"};
+    t.value = v;
     return t;
   }
   if (IsIdentStart(c)) {
@@ -181,13 +182,11 @@ std::string ScriptLexer::CurrentDirectory() const {
 
 void ScriptLexer::Open(const std::string& path, const SourcePlace& from) {
   if (files_.size() >= kMaxIncludeDepth) throw ScriptError{from, "includes nested too deeply"};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError{from, "cannot open '" + path + "'"};
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (!ReadWholeFile(path, text)) throw ScriptError{from, "cannot open '" + path + "'"};
   auto file = std::make_unique<OpenFile>();
   file->path = path;
-  file->text = text.str();
+  file->text = std::move(text);
   file->directives_only = EndsWithHeaderExtension(path);
   file->condition_depth = conditions_.size();
   files_.push_back(std::move(file));
@@ -202,7 +201,7 @@ std::string ScriptLexer::Resolve(const std::string& name, bool angled,
   dirs.insert(dirs.end(), include_dirs_.begin(), include_dirs_.end());
   for (const std::string& dir : dirs) {
     const fs::path candidate = fs::path(dir.empty() ? "." : dir) / name;
-    if (fs::exists(candidate)) return candidate.string();
+    if (IsRegularFile(candidate)) return candidate.string();
   }
   return {};
 }

@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include "tools/resource_compiler/script_expression.h"
+#include "tools/resource_compiler/script_files.h"
 #include "tools/resource_compiler/script_lexer.h"
 #include "tools/resource_compiler/script_model.h"
 
@@ -495,9 +494,9 @@ class Parser {
     namespace fs = std::filesystem;
     const fs::path full = fs::path(path).is_absolute() ? fs::path(path)
                                                        : fs::path(file.place.file).parent_path() / path;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) Fail(file, "cannot open '" + file.text + "'");
-    f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (!ReadWholeFile(full, bytes)) Fail(file, "cannot open '" + file.text + "'");
+    f.bytes.assign(bytes.begin(), bytes.end());
     extra_inputs_.push_back(full.string());
     script_.files.push_back(std::move(f));
   }

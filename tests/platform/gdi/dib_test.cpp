@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "tests/platform/gdi/canvas.h"
+#include "tests/support/base64.h"
 
 namespace {
 
@@ -404,3 +405,53 @@ TEST(Dibs, CompatibleBitmapsTakeTheFormatOfTheDcsSurface) {
 }
 
 }  // namespace
+
+// Run-length files of a few bytes that declare pictures beyond the limit of
+// bitmaps: the reader refuses them before making room for their pixels.
+TEST(BmpFiles, TinyRunLengthFilesDeclaringHugePicturesAreRefused) {
+  const struct {
+    const char* name;
+    const char* base64;
+  } cases[] = {
+      {"RLE4 8965 x 9731",
+       "Qk08AAAAAAAAADoAAAAoAAAABSMAAAMmAAABAAQAAgAAAAEAAAALGwAAAAAAAAEAAAAAAAAaAQF3AAAB"},
+      {"RLE8 32768 x 32768 ending at once",
+       "Qk08AAAAAAAAADoAAAAoAAAAAIAAAACAAAABAAgAAQAAAAAAAAAAAAAAAAAAAAEAAAAAAAAAAAAAAAAB"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<unsigned char> bytes = DecodeBase64(c.base64);
+    ASSERT_EQ(bytes.size(), 60u) << c.name;
+    PackedDib dib(1, 1, 24);
+    std::string error;
+    EXPECT_FALSE(ParseBmp(std::vector<BYTE>(bytes.begin(), bytes.end()), &dib, &error)) << c.name;
+    EXPECT_NE(error.find("damaged or unsupported"), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(dib.Info()->bmiHeader.biBitCount, 24) << c.name;
+  }
+}
+
+// A DIB header the drawing calls can't make a bitmap for is refused with 0,
+// before its pixels are read.
+TEST(Dibs, DrawingADibBeyondTheBitmapLimitDrawsNothingAndReturnsZero) {
+  Canvas canvas(4, 4);
+  const struct {
+    LONG width, height;
+  } sizes[] = {{8965, 9731}, {32768, 32768}, {32768, 2049}};
+  BYTE bits[16] = {};
+  for (const auto& size : sizes) {
+    BITMAPINFO info{};
+    info.bmiHeader.biWidth = size.width;
+    info.bmiHeader.biHeight = size.height;
+    info.bmiHeader.biBitCount = 4;
+    EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 4, 4, 0, 0, 0, 4, bits, &info, DIB_RGB_COLORS), 0)
+        << size.width << " x " << size.height;
+    EXPECT_EQ(StretchDIBits(canvas.dc, 0, 0, 4, 4, 0, 0, 4, 4, bits, &info, DIB_RGB_COLORS, SRCCOPY),
+              0)
+        << size.width << " x " << size.height;
+    EXPECT_EQ(CreateCompatibleBitmap(canvas.dc, size.width, size.height), nullptr);
+  }
+  // The largest picture the limit allows is still drawn.
+  PackedDib wide(32768, 1, 1);
+  ASSERT_FALSE(wide.Empty());
+  EXPECT_EQ(SetDIBitsToDevice(canvas.dc, 0, 0, 4, 1, 0, 0, 0, 1, wide.Bits(), wide.Info(), DIB_RGB_COLORS),
+            1);
+}

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scratch_directory.h"
 #include "tools/resource_compiler/script_model.h"
 
 namespace {
@@ -149,6 +150,43 @@ TEST(ResourceCompiler, MalformedScriptsNameFileAndLine) {
     const std::string prefix = path + ":" + std::to_string(c.line) + ": error: ";
     EXPECT_EQ(result.error.substr(0, prefix.size()), prefix) << result.error;
     EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+  }
+}
+
+// Scripts that once crashed the compiler (found by fuzzing): each is refused
+// with the place and the reason, like any other fault of a script.
+TEST(ResourceCompiler, HostileScriptsAreFaultsOfTheScriptNotCrashes) {
+  const ScratchDirectory scratch;
+  const std::string longName(256, 'a');
+  struct Case {
+    std::string text;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"r CURSOR\"\"\n", 1, "cannot open ''"},
+      {"1 BITMAP \".\"\n", 1, "cannot open '.'"},
+      {"#include \"" + longName + "\"\n", 1, "cannot find include file 'aaaa"},
+      {"#include \".\"\n", 1, "cannot find include file '.'"},
+      {"#if 0x8000000000000000/-1\n#endif\n", 1, "number '0x8000000000000000' is too large"},
+      {"#if 99999999999999999999\n#endif\n", 1, "too large"},
+      {"\n#if (-9223372036854775807 - 1) / -1\n#endif\n", 2, "integer overflow in expression"},
+      {"#if 9223372036854775807 + 1\n#endif\n", 1, "integer overflow"},
+      {"#if -9223372036854775807 - 2\n#endif\n", 1, "integer overflow"},
+      {"#if 4294967296 * 4294967296\n#endif\n", 1, "integer overflow"},
+      {"#if -(-9223372036854775807 - 1)\n#endif\n", 1, "integer overflow"},
+      {"#if 1 / 0\n#endif\n", 1, "division by zero"},
+      {"#define BIG 0x7FFFFFFFFFFFFFFF\n\n1 DIALOG 0, 0, BIG + BIG, 10\nBEGIN\nEND\n", 3,
+       "integer overflow"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string path = scratch / ("hostile" + std::to_string(++n) + ".rc");
+    std::ofstream(path) << c.text;
+    const rc::ParseResult result = rc::ParseScript(path, {});
+    const std::string prefix = path + ":" + std::to_string(c.line) + ": error: ";
+    EXPECT_EQ(result.error.substr(0, prefix.size()), prefix) << c.text << result.error;
+    EXPECT_NE(result.error.find(c.message), std::string::npos) << c.text << result.error;
   }
 }
 
