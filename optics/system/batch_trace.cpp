@@ -37,6 +37,7 @@ class TBlockTrace {
       : system_(system),
         mode_(mode),
         reference_(std::abs(mode) == 3 ? reference : nullptr),
+        referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(options.DrawAllRays < 0 ? system.Info.DrawAllRays : options.DrawAllRays),
         enablePipe_(system.Info.EnablePipe != 0),
@@ -47,7 +48,7 @@ class TBlockTrace {
   void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin, TBatchResults& results);
 
  private:
-  void Start(int j, const TCurrentRay& ray);
+  void Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot);
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result; before is
   // the ray as it came to the surface (for the walk along a tube).
@@ -56,6 +57,7 @@ class TBlockTrace {
   // What a step across surface i adds to a ray's optical path (against the
   // reference) and transmission.
   struct TSurfaceTerms {
+    int surface = 0;
     double ref = 0.0, sign = 1.0, index = 0.0;
     double tau = 0.0;
     bool refracting = true;
@@ -76,6 +78,7 @@ class TBlockTrace {
   const TOpticalSystem& system_;
   const int mode_;
   const TEikonalInfo* reference_;
+  const bool referencing_;  // |mode| 2: every ray is traced as a reference
   const bool record_;
   const int drawAllSystem_;
   const bool enablePipe_;
@@ -84,10 +87,17 @@ class TBlockTrace {
   TLaneTraces trace_;
   int live_ = 0;
   int lastTraced_ = -1;
+  TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
 };
 
-void TBlockTrace::Start(int j, const TCurrentRay& ray) {
+void TBlockTrace::Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot) {
   TLaneTraces& t = trace_;
+  if (referencing_) {
+    // A reference ray is traced with draw-all and keeps the flag.
+    references_[j] = &results.References[slot];
+    references_[j]->Start(system_, 1);
+    ray.Status = 1;
+  }
   t.Ok[j] = 1;
   t.R[j] = 1;
   t.Last[j] = -1;
@@ -164,6 +174,7 @@ void TBlockTrace::After(const TSurface& surface, int i, int j, const TCurrentRay
 
 TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
   TSurfaceTerms terms;
+  terms.surface = i;
   if (reference_) {
     // A reference traced on another system has no step here.
     const Mem<double>& steps = reference_->RefSteps;
@@ -181,6 +192,8 @@ inline void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
   t.R[j] = 1;
   const double step = lanes_.Step[j];
   if (reference_) t.Path[j] += (step - terms.ref) * terms.sign * terms.index;
+  if (referencing_ && terms.surface < references_[j]->RefSteps.nx)
+    references_[j]->RefSteps.data[terms.surface] = step;
   if (terms.tau != 0.0) {
     if (terms.refracting)
       t.Transmission[j] *= std::pow(10.0, -std::fabs(step * terms.tau));
@@ -255,6 +268,14 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
     results.Opd[slot] = t.Path[j] - distance - reference_->RefStart;
     results.Transmission[slot] = t.Transmission[j];
   }
+  if (referencing_) {
+    TEikonalInfo& record = *references_[j];
+    for (int c = 0; c < 3; ++c) {
+      record.RefEndPoint[c] = ray.Pos[c];
+      record.RefEndDir[c] = ray.Dir[c];
+    }
+    record.RefStart = t.Path[j];
+  }
   ray.Status = t.SavedStatus[j];
   results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
   if (record_) {
@@ -273,7 +294,8 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
   lanes_.Count = (count + 3) / 4 * 4;
   for (int j = 0; j < lanes_.Count; ++j) {
     lanes_.Live[j] = 0;
-    if (j < count) Start(j, rays[static_cast<std::size_t>(j)]);
+    if (j < count)
+      Start(j, rays[static_cast<std::size_t>(j)], results, begin + static_cast<std::size_t>(j));
   }
   live_ = count;
   const int surfaces = system_.Count();
@@ -296,6 +318,7 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
   const bool compared = std::abs(mode) == 3 && reference != nullptr;
   results.Opd.assign(compared ? n : 0, 0.0);
   results.Transmission.assign(compared ? n : 0, 1.0);
+  results.References.assign(std::abs(mode) == 2 ? n : 0, TEikonalInfo{});
   results.Points.clear();
   if (options.Record) results.Points.resize(n);
   const std::ptrdiff_t blocks = static_cast<std::ptrdiff_t>((n + kLaneBlock - 1) / kLaneBlock);

@@ -29,12 +29,14 @@ struct TBatchResults {
   std::vector<int> Passed;           // TraceRay's result for each ray
   std::vector<double> Opd;           // |mode| 3: optical path difference, mm
   std::vector<double> Transmission;  // |mode| 3: product of the surface transmissions
+  std::vector<TEikonalInfo> References;  // |mode| 2: the record each ray leaves as a reference
   std::vector<Mem<TIntersectionPoint>> Points;  // with Record
 };
 
-// rays are traced in place. mode as TraceRay's, |mode| 1 or 3 (the one
-// reference ray of mode 2 stays with TraceRay); with |mode| 3, reference is
-// the eikonal record of that reference ray. first as TraceRay's.
+// rays are traced in place. mode as TraceRay's: |mode| 2 traces every ray
+// as a reference and gives each its own eikonal record in References; with
+// |mode| 3, reference is the record of the reference ray (null: no optical
+// path). first as TraceRay's.
 void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
                const TEikonalInfo* reference, TBatchResults& results,
                const TBatchOptions& options = {});

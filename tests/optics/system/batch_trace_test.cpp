@@ -80,10 +80,13 @@ CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<T
   std::vector<int> passed(rays.size());
   std::vector<double> opd(rays.size()), transmission(rays.size());
   std::vector<Mem<TIntersectionPoint>> points(rays.size());
+  std::vector<TEikonalInfo> references(rays.size());
   for (std::size_t k = 0; k < rays.size(); ++k) {
+    if (std::abs(s.mode) == 2) system.Eikonal = TEikonalInfo{};
     passed[k] = TraceRay(system, expected[k], s.mode, s.record ? &points[k] : nullptr, 0);
     opd[k] = system.Eikonal.Opd;
     transmission[k] = system.Eikonal.Transmission;
+    references[k] = system.Eikonal;
     ++codes[expected[k].Code];
   }
   system.Eikonal = reference;
@@ -108,6 +111,20 @@ CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<T
         EXPECT_TRUE(Same(results.Transmission[k], transmission[k])) << where;
       }
       if (s.record) ExpectSamePoints(results.Points[k], points[k], where);
+      if (std::abs(s.mode) == 2) {
+        const TEikonalInfo &a = results.References[k], &b = references[k];
+        EXPECT_TRUE(Same(a.RefStart, b.RefStart) && Same(a.Transmission, b.Transmission) &&
+                    Same(a.Opd, b.Opd) && a.Mode == b.Mode && a.Flag == b.Flag)
+            << where;
+        for (int c = 0; c < 3; ++c)
+          EXPECT_TRUE(Same(a.RefEndPoint[c], b.RefEndPoint[c]) &&
+                      Same(a.RefEndDir[c], b.RefEndDir[c]))
+              << where;
+        EXPECT_EQ(a.RefSteps.nx * a.RefSteps.ny, b.RefSteps.nx * b.RefSteps.ny) << where;
+        if (a.RefSteps.nx * a.RefSteps.ny != b.RefSteps.nx * b.RefSteps.ny) return codes;
+        for (int i = 0; i < a.RefSteps.nx * a.RefSteps.ny; ++i)
+          EXPECT_TRUE(Same(a.RefSteps.data[i], b.RefSteps.data[i])) << where << " step " << i;
+      }
       if (::testing::Test::HasFailure()) return codes;  // one ray's report is enough
     }
   }
@@ -119,6 +136,7 @@ CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<T
 const TraceSetting kSettings[] = {
     {1, false, 0, 0}, {-1, true, 0, 0}, {3, false, 0, 0}, {-3, false, 0, 0},
     {1, true, 1, 0},  {3, true, 1, 0},  {1, true, 0, 1},  {3, false, 1, 1},
+    {2, false, 0, 0}, {-2, true, 0, 1},
 };
 
 // A square grid over 1.3 times the entrance pupil of every field, so that
