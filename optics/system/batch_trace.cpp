@@ -64,6 +64,8 @@ class TBlockTrace {
   };
   TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
   void Passed(const TSurfaceTerms& terms, int j);
+  // The reference step and the transmission: Passed without the path.
+  void Rest(const TSurfaceTerms& terms, int j);
   void Record(int j, const TCurrentRay& ray) {
     if (record_) trace_.Points[j].push_back(IntersectionPointOf(ray));
   }
@@ -187,11 +189,14 @@ TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) 
   return terms;
 }
 
-inline void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
+void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
+  if (reference_) trace_.Path[j] += (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
+  Rest(terms, j);
+}
+
+inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
   TLaneTraces& t = trace_;
-  t.R[j] = 1;
   const double step = lanes_.Step[j];
-  if (reference_) t.Path[j] += (step - terms.ref) * terms.sign * terms.index;
   if (referencing_ && terms.surface < references_[j]->RefSteps.nx)
     references_[j]->RefSteps.data[terms.surface] = step;
   if (terms.tau != 0.0) {
@@ -223,15 +228,30 @@ void TBlockTrace::Surface(int i) {
     for (int j = 0; j < count; ++j)
       if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
   }
-  // A lane that passed needs nothing of the trace's decision but its path,
-  // unless its points are recorded.
+  if (record_) {
+    for (int j = 0; j < count; ++j)
+      if (lanes_.Live[j]) After(surface, i, j, nullptr);
+    return;
+  }
+  // A lane that passed needs nothing of the trace's decision but its path:
+  // a loop without branches over the whole block, the others picked out.
   const TSurfaceTerms terms = TermsOf(surface, i);
+  int passed[kLaneBlock];
+  for (int j = 0; j < count; ++j) passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
+  if (reference_) {
+    for (int j = 0; j < count; ++j) {
+      const double longer =
+          trace_.Path[j] + (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
+      trace_.Path[j] = passed[j] ? longer : trace_.Path[j];
+    }
+  }
+  const bool more = referencing_ || terms.tau != 0.0;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
-    if (lanes_.Result[j] == 1 && !record_)
-      Passed(terms, j);
-    else
+    if (!passed[j])
       After(surface, i, j, nullptr);
+    else if (more)
+      Rest(terms, j);
   }
 }
 
