@@ -311,7 +311,7 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
 void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin,
                         TBatchResults& results) {
   const int count = static_cast<int>(rays.size());
-  lanes_.Count = (count + 3) / 4 * 4;
+  lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
   for (int j = 0; j < lanes_.Count; ++j) {
     lanes_.Live[j] = 0;
     if (j < count)

@@ -9,7 +9,8 @@
 #include "optics/surface/current_ray.h"
 #include "optics/surface/surface.h"
 
-constexpr int kLaneBlock = 64;  // rays per block; a multiple of the vector width
+constexpr int kLaneGroup = 8;   // lanes a kernel takes at a time
+constexpr int kLaneBlock = 64;  // rays per block; a multiple of kLaneGroup
 
 struct TRayLanes {
   alignas(32) double Px[kLaneBlock];
@@ -24,7 +25,7 @@ struct TRayLanes {
   int Code[kLaneBlock];
   int Live[kLaneBlock];    // 1 while the lane is still traced
   int Result[kLaneBlock];  // what the last surface returned, for live lanes
-  int Count = 0;           // lanes in use; the rest up to a multiple of 4 are not live
+  int Count = 0;           // lanes in use, a multiple of kLaneGroup; the rest are not live
 
   TCurrentRay Ray(int j) const;  // LostSurface 0: the surfaces neither read nor write it
   void Store(int j, const TCurrentRay& ray);

@@ -1,4 +1,4 @@
-// The plane and sphere kernels of the batch trace, four rays to a vector.
+// The plane and sphere kernels of the batch trace, eight rays at a time.
 // Only these functions are compiled for AVX2 (no FMA: a fused product would
 // round differently from the scalar trace); the caller checks the processor
 // first. Every formula is the scalar one of the surface trace, operation for
@@ -15,38 +15,82 @@
 
 namespace {
 
-using V = __m256d;
+// Eight lanes to a group, as two vectors side by side: the two halves' long
+// chains of divisions and square roots run interleaved.
+constexpr int kWidth = kLaneGroup;
+static_assert(kWidth == 8);
+constexpr int kAll = (1 << kWidth) - 1;
 
-inline V Set(double x) { return _mm256_set1_pd(x); }
-inline V Load(const double* p) { return _mm256_load_pd(p); }
-inline V Abs(V x) { return _mm256_andnot_pd(Set(-0.0), x); }
-inline V Neg(V x) { return _mm256_xor_pd(x, Set(-0.0)); }
-inline V CopySign(V magnitude, V sign) {
-  return _mm256_or_pd(_mm256_andnot_pd(Set(-0.0), magnitude), _mm256_and_pd(Set(-0.0), sign));
+struct V {
+  __m256d a, b;
+};
+
+#define RUV_LANEWISE(op, intrinsic)                                   \
+  [[gnu::always_inline]] inline V op(V x, V y) {                     \
+    return {intrinsic(x.a, y.a), intrinsic(x.b, y.b)};                \
+  }
+RUV_LANEWISE(operator+, _mm256_add_pd)
+RUV_LANEWISE(operator-, _mm256_sub_pd)
+RUV_LANEWISE(operator*, _mm256_mul_pd)
+RUV_LANEWISE(operator/, _mm256_div_pd)
+RUV_LANEWISE(Or, _mm256_or_pd)
+RUV_LANEWISE(And, _mm256_and_pd)
+RUV_LANEWISE(AndNot, _mm256_andnot_pd)  // ~x & y
+RUV_LANEWISE(Xor, _mm256_xor_pd)
+#undef RUV_LANEWISE
+
+[[gnu::always_inline]] inline V Set(double x) {
+  const __m256d v = _mm256_set1_pd(x);
+  return {v, v};
 }
-inline V Select(V mask, V yes, V no) { return _mm256_blendv_pd(no, yes, mask); }
+[[gnu::always_inline]] inline V Zero() { return {_mm256_setzero_pd(), _mm256_setzero_pd()}; }
+[[gnu::always_inline]] inline V Load(const double* p) {
+  return {_mm256_load_pd(p), _mm256_load_pd(p + 4)};
+}
+[[gnu::always_inline]] inline void Put(double* p, V v) {
+  _mm256_store_pd(p, v.a);
+  _mm256_store_pd(p + 4, v.b);
+}
+[[gnu::always_inline]] inline V Sqrt(V x) { return {_mm256_sqrt_pd(x.a), _mm256_sqrt_pd(x.b)}; }
+[[gnu::always_inline]] inline V Abs(V x) { return AndNot(Set(-0.0), x); }
+[[gnu::always_inline]] inline V Neg(V x) { return Xor(x, Set(-0.0)); }
+[[gnu::always_inline]] inline V CopySign(V magnitude, V sign) {
+  return Or(AndNot(Set(-0.0), magnitude), And(Set(-0.0), sign));
+}
+[[gnu::always_inline]] inline V Select(V mask, V yes, V no) {
+  return {_mm256_blendv_pd(no.a, yes.a, mask.a), _mm256_blendv_pd(no.b, yes.b, mask.b)};
+}
 // Ordered comparisons: false for NaN, as the scalar operators.
-inline V Lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
-inline V Gt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
-inline V Ne(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NEQ_UQ); }
-inline V Or(V a, V b) { return _mm256_or_pd(a, b); }
-inline V And(V a, V b) { return _mm256_and_pd(a, b); }
-inline int Bits(V mask) { return _mm256_movemask_pd(mask); }
+template <int predicate>
+[[gnu::always_inline]] inline V Compare(V x, V y) {
+  return {_mm256_cmp_pd(x.a, y.a, predicate), _mm256_cmp_pd(x.b, y.b, predicate)};
+}
+[[gnu::always_inline]] inline V Lt(V x, V y) { return Compare<_CMP_LT_OQ>(x, y); }
+[[gnu::always_inline]] inline V Gt(V x, V y) { return Compare<_CMP_GT_OQ>(x, y); }
+[[gnu::always_inline]] inline V Ne(V x, V y) { return Compare<_CMP_NEQ_UQ>(x, y); }
+[[gnu::always_inline]] inline int Bits(V mask) {
+  return _mm256_movemask_pd(mask.a) | _mm256_movemask_pd(mask.b) << 4;
+}
 
-inline int LiveBits(const TRayLanes& lanes, int j) {
-  return (lanes.Live[j] ? 1 : 0) | (lanes.Live[j + 1] ? 2 : 0) | (lanes.Live[j + 2] ? 4 : 0) |
-         (lanes.Live[j + 3] ? 8 : 0);
+[[gnu::always_inline]] inline int LiveBits(const TRayLanes& lanes, int j) {
+  int bits = 0;
+  for (int k = 0; k < kWidth; ++k) bits |= (lanes.Live[j + k] ? 1 : 0) << k;
+  return bits;
+}
+
+[[gnu::always_inline]] inline __m256i HalfMask(int bits) {
+  return _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0, bits & 2 ? -1 : 0,
+                           bits & 1 ? -1 : 0);
 }
 
 // Writes the lanes named by bits and keeps the others: a blend rather than
 // a masked store, which some processors run slowly.
 [[gnu::always_inline]] inline void Store(double* p, int bits, V value) {
-  if (bits != 0xF) {
-    const __m256i mask = _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0,
-                                           bits & 2 ? -1 : 0, bits & 1 ? -1 : 0);
-    value = Select(_mm256_castsi256_pd(mask), value, Load(p));
+  if (bits != kAll) {
+    const V mask = {_mm256_castsi256_pd(HalfMask(bits)), _mm256_castsi256_pd(HalfMask(bits >> 4))};
+    value = Select(mask, value, Load(p));
   }
-  _mm256_store_pd(p, value);
+  Put(p, value);
 }
 
 inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
@@ -66,7 +110,7 @@ inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
       return Gt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
     }
     default:
-      return _mm256_setzero_pd();
+      return Zero();
   }
 }
 
@@ -85,18 +129,18 @@ inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
     case BoundRectangle:
       return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(HalfX(g.DintX, hy))));
     default:
-      return _mm256_setzero_pd();
+      return Zero();
   }
 }
 
 // What one group of four lanes has come to before the lanes are settled.
 struct Group {
-  int live = 0;
-  int missed = 0;   // no intersection before the bounds: code -4
-  int general = 0;  // to the scalar routine
-  int outside = 0, inside = 0;
-  int steep = 0;  // a plane's cosine beyond 1: code -4 after the bounds
-  int reflected = 0;
+  int live;
+  int missed;   // no intersection before the bounds: code -4
+  int general;  // to the scalar routine
+  int outside, inside;
+  int steep;  // a plane's cosine beyond 1: code -4 after the bounds
+  int reflected;
 };
 
 // The lanes' status words as the surface routines leave them; returns the
@@ -107,7 +151,7 @@ struct Group {
   if ((group.missed | group.general | group.outside | group.inside | group.steep |
        group.reflected) == 0) {
     // Every live lane met the surface inside its bounds and was refracted.
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kWidth; ++k) {
       if (!(group.live & (1 << k))) continue;
       const int lane = j + k;
       if (unbounded) {
@@ -119,7 +163,7 @@ struct Group {
     return group.live;
   }
   int moved = 0;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kWidth; ++k) {
     const int bit = 1 << k, lane = j + k;
     if (!(group.live & bit)) continue;
     int& lost = lanes.Lost[lane];
@@ -171,7 +215,7 @@ struct Candidates {
   alignas(32) double P[3][kLaneBlock];
   alignas(32) double D[3][kLaneBlock];
   alignas(32) double T[kLaneBlock];
-  Group groups[kLaneBlock / 4];
+  Group groups[kLaneBlock / kWidth];
 };
 
 // The new direction made unit and the hit point back in global axes.
@@ -180,23 +224,23 @@ struct Candidates {
   const V s = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
   const V near = Lt(Abs(s - Set(1.0)), Set(1e-8));
   V inverse = Set(1.5) - Set(0.5) * s;
-  if (Bits(near) != 0xF) inverse = Select(near, inverse, Set(1.0) / _mm256_sqrt_pd(s));
-  const V tiny = Set(kTinyMagnitude), zero = _mm256_setzero_pd();
+  if (Bits(near) != kAll) inverse = Select(near, inverse, Set(1.0) / Sqrt(s));
+  const V tiny = Set(kTinyMagnitude), zero = Zero();
   for (int c = 0; c < 3; ++c) {
     e[c] = e[c] * inverse;
-    _mm256_store_pd(out.D[c] + j, Select(Lt(Abs(e[c]), tiny), zero, e[c]));
+    Put(out.D[c] + j, Select(Lt(Abs(e[c]), tiny), zero, e[c]));
   }
-  _mm256_store_pd(out.P[0] + j, q[0] + Set(g.Dx));
-  _mm256_store_pd(out.P[1] + j, q[1] + Set(g.Dy));
-  _mm256_store_pd(out.P[2] + j, q[2] + Set(g.Dz));
-  _mm256_store_pd(out.T + j, t);
+  Put(out.P[0] + j, q[0] + Set(g.Dx));
+  Put(out.P[1] + j, q[1] + Set(g.Dy));
+  Put(out.P[2] + j, q[2] + Set(g.Dz));
+  Put(out.T + j, t);
 }
 
 // Settles every group and moves the lanes that met the surface.
 [[gnu::always_inline]] inline void Leave(const TSurface& surface, TRayLanes& lanes,
                                          const Candidates& in) {
-  for (int j = 0; j < lanes.Count; j += 4) {
-    const Group& group = in.groups[j / 4];
+  for (int j = 0; j < lanes.Count; j += kWidth) {
+    const Group& group = in.groups[j / kWidth];
     if (!group.live) continue;
     const int moved = Settle(surface, lanes, j, group);
     if (!moved) continue;
@@ -213,9 +257,9 @@ struct Candidates {
 // Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
 // where Δ < 0) at incidence cosine c.
 [[gnu::always_inline]] inline void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
-  const V total = Lt(delta, _mm256_setzero_pd());
+  const V total = Lt(delta, Zero());
   reflected = Bits(total);
-  const V root = _mm256_sqrt_pd(delta);
+  const V root = Sqrt(delta);
   if (mu >= 0.0) {
     kn = root - Set(mu) * c;
     kd = Set(mu);
@@ -233,16 +277,15 @@ void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter;
   Candidates out;
-  for (int j = 0; j < lanes.Count; j += 4) {
-    Group& group = out.groups[j / 4];
-    group = Group{};
-    group.live = LiveBits(lanes, j);
+  for (int j = 0; j < lanes.Count; j += kWidth) {
+    Group& group = out.groups[j / kWidth];
+    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0};
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
                     Load(lanes.Pz + j) - Set(g.Dz)};
     const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
     group.missed = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
-    const V backwards = Lt(d[0], _mm256_setzero_pd());
+    const V backwards = Lt(d[0], Zero());
     const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
                     Select(backwards, Neg(d[2]), d[2])};
     const V t = Neg(p[0]) / f[0];
@@ -265,12 +308,11 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
   const double curv = 1.0 / g.R;
-  const V zero = _mm256_setzero_pd();
+  const V zero = Zero();
   Candidates out;
-  for (int j = 0; j < lanes.Count; j += 4) {
-    Group& group = out.groups[j / 4];
-    group = Group{};
-    group.live = LiveBits(lanes, j);
+  for (int j = 0; j < lanes.Count; j += kWidth) {
+    Group& group = out.groups[j / kWidth];
+    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0};
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
                     Load(lanes.Pz + j) - Set(g.Dz)};
@@ -286,7 +328,7 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
     V disc = b * b - c;
     disc = Select(Lt(Abs(disc), Set(0.25 * kFlatQuadratic) * l2), zero, disc);
     group.missed = flat | Bits(Lt(disc, zero));
-    const V root = CopySign(_mm256_sqrt_pd(disc), b);
+    const V root = CopySign(Sqrt(disc), b);
     const V k = Set(curv) * inverseL;
     const V cosine2 = disc * (k * k);
     const V t0 = Neg(p[0]) * inverseL;
