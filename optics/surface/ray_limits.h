@@ -13,3 +13,7 @@ constexpr double kBoundTolerance = 1.000001;
 constexpr double kCosineTolerance = 1.000001;
 // Quadratic coefficients and discriminants below this magnitude count as zero.
 constexpr double kFlatQuadratic = 1e-10;
+// The standard asphere's Newton search: its last step (mm), and the value of
+// 1 − K·c²·ρ² at or below which a point lies beyond the rim.
+constexpr double kStandardStep = 1e-12;
+constexpr double kStandardRim = 1e-14;

@@ -224,6 +224,8 @@ void TBlockTrace::Surface(int i) {
     TracePlaneLanes(surface, lanes_);
   } else if (vector_ && path == TSurface::TTracePath::Sphere) {
     TraceSphereLanes(surface, lanes_);
+  } else if (vector_ && IsPlainStandardAsphere(surface)) {
+    TraceStandardAsphereLanes(surface, lanes_);
   } else {
     for (int j = 0; j < count; ++j)
       if (lanes_.Live[j]) lanes_.TraceLane(surface, j);

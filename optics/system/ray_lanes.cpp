@@ -34,6 +34,12 @@ void TRayLanes::TraceLane(const TSurface& surface, int j) {
   Store(j, ray);
 }
 
+bool IsPlainStandardAsphere(const TSurface& surface) {
+  return !surface.Tilted && surface.Hoe == nullptr && surface.RasterZones.data == nullptr &&
+         surface.NumericShape != 0 && surface.General.TypeAspher == ShapeAsphereStandard &&
+         surface.AsCoef.nx * surface.AsCoef.ny >= 1;
+}
+
 bool RayLaneKernelsAvailable() {
   static const bool available = __builtin_cpu_supports("avx2") != 0;
   return available;

@@ -39,3 +39,7 @@ bool RayLaneKernelsAvailable();
 // only when RayLaneKernelsAvailable().
 void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
 void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
+// The untilted standard asphere (type 5) without hologram or zones, whose
+// intersection the general route solves numerically.
+bool IsPlainStandardAsphere(const TSurface& surface);
+void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes);

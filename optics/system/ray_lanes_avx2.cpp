@@ -68,6 +68,8 @@ template <int predicate>
 [[gnu::always_inline]] inline V Lt(V x, V y) { return Compare<_CMP_LT_OQ>(x, y); }
 [[gnu::always_inline]] inline V Gt(V x, V y) { return Compare<_CMP_GT_OQ>(x, y); }
 [[gnu::always_inline]] inline V Ne(V x, V y) { return Compare<_CMP_NEQ_UQ>(x, y); }
+[[gnu::always_inline]] inline V Eq(V x, V y) { return Compare<_CMP_EQ_OQ>(x, y); }
+[[gnu::always_inline]] inline V Le(V x, V y) { return Compare<_CMP_LE_OQ>(x, y); }
 [[gnu::always_inline]] inline int Bits(V mask) {
   return _mm256_movemask_pd(mask.a) | _mm256_movemask_pd(mask.b) << 4;
 }
@@ -83,12 +85,16 @@ template <int predicate>
                            bits & 1 ? -1 : 0);
 }
 
+// The lanes named by bits as a mask.
+[[gnu::always_inline]] inline V MaskOf(int bits) {
+  return {_mm256_castsi256_pd(HalfMask(bits)), _mm256_castsi256_pd(HalfMask(bits >> 4))};
+}
+
 // Writes the lanes named by bits and keeps the others: a blend rather than
 // a masked store, which some processors run slowly.
 [[gnu::always_inline]] inline void Store(double* p, int bits, V value) {
   if (bits != kAll) {
-    const V mask = {_mm256_castsi256_pd(HalfMask(bits)), _mm256_castsi256_pd(HalfMask(bits >> 4))};
-    value = Select(mask, value, Load(p));
+    value = Select(MaskOf(bits), value, Load(p));
   }
   Put(p, value);
 }
@@ -138,8 +144,9 @@ struct Group {
   int live;
   int missed;   // no intersection before the bounds: code -4
   int general;  // to the scalar routine
+  int stopped;  // the solver gave up: code 0 where it stopped, direction kept
   int outside, inside;
-  int steep;  // a plane's cosine beyond 1: code -4 after the bounds
+  int steep;  // a cosine beyond 1: code -4 after the bounds
   int reflected;
 };
 
@@ -148,8 +155,8 @@ struct Group {
 [[gnu::always_inline]] inline int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group) {
   const TGeneralParameters& g = surface.General;
   const bool unbounded = g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
-  if ((group.missed | group.general | group.outside | group.inside | group.steep |
-       group.reflected) == 0) {
+  if ((group.missed | group.general | group.stopped | group.outside | group.inside |
+       group.steep | group.reflected) == 0) {
     // Every live lane met the surface inside its bounds and was refracted.
     for (int k = 0; k < kWidth; ++k) {
       if (!(group.live & (1 << k))) continue;
@@ -175,6 +182,11 @@ struct Group {
     }
     if (group.general & bit) {
       lanes.TraceLane(surface, lane);
+      continue;
+    }
+    if (group.stopped & bit) {
+      lost = 1;
+      code = lanes.Result[lane] = RayStopped;
       continue;
     }
     const bool out = group.outside & bit, in = group.inside & bit;
@@ -243,14 +255,18 @@ struct Candidates {
     const Group& group = in.groups[j / kWidth];
     if (!group.live) continue;
     const int moved = Settle(surface, lanes, j, group);
+    // A lane the solver gave up on stops where it was left, still heading
+    // as it came.
+    const int placed = moved | (group.stopped & group.live);
+    if (!placed) continue;
+    Store(lanes.Px + j, placed, Load(in.P[0] + j));
+    Store(lanes.Py + j, placed, Load(in.P[1] + j));
+    Store(lanes.Pz + j, placed, Load(in.P[2] + j));
+    Store(lanes.Step + j, placed, Load(in.T + j));
     if (!moved) continue;
-    Store(lanes.Px + j, moved, Load(in.P[0] + j));
-    Store(lanes.Py + j, moved, Load(in.P[1] + j));
-    Store(lanes.Pz + j, moved, Load(in.P[2] + j));
     Store(lanes.Dx + j, moved, Load(in.D[0] + j));
     Store(lanes.Dy + j, moved, Load(in.D[1] + j));
     Store(lanes.Dz + j, moved, Load(in.D[2] + j));
-    Store(lanes.Step + j, moved, Load(in.T + j));
   }
 }
 
@@ -279,7 +295,7 @@ void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   Candidates out;
   for (int j = 0; j < lanes.Count; j += kWidth) {
     Group& group = out.groups[j / kWidth];
-    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0};
+    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
                     Load(lanes.Pz + j) - Set(g.Dz)};
@@ -312,7 +328,7 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   Candidates out;
   for (int j = 0; j < lanes.Count; j += kWidth) {
     Group& group = out.groups[j / kWidth];
-    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0};
+    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
     if (!group.live) continue;
     const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
                     Load(lanes.Pz + j) - Set(g.Dz)};
@@ -347,6 +363,85 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
     Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, group.reflected);
     const V h = Select(backwards, Neg(kn), kn), gq = h * Set(curv);
     V e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
+    Propose(g, out, j, q, e, t);
+  }
+  Leave(surface, lanes, out);
+}
+
+void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
+  const TGeneralParameters& g = surface.General;
+  const double* a = surface.AsCoef.data;
+  const int terms = surface.AsCoef.nx * surface.AsCoef.ny;
+  const double c = a[0];
+  const double k = terms > 1 ? 1.0 + a[1] : 1.0;
+  const double kcc = k * c * c;
+  double mu = g.NBefore / g.NAfter;
+  const double sign = mu >= 0.0 ? 1.0 : -1.0;
+  const V zero = Zero(), one = Set(1.0);
+  Candidates out;
+  for (int j = 0; j < lanes.Count; j += kWidth) {
+    Group& group = out.groups[j / kWidth];
+    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
+    if (!group.live) continue;
+    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
+                    Load(lanes.Pz + j) - Set(g.Dz)};
+    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
+    group.missed = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
+    const V backwards = Lt(d[0], zero);
+    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
+                    Select(backwards, Neg(d[2]), d[2])};
+    // From the tangent plane, Newton steps s along the line to the surface
+    // x = c·ρ²/(1 + √(1 − K·c²·ρ²)) + Σ a_i·ρ^(2i); each lane stops on its own.
+    const V t0 = Neg(p[0]) / f[0];
+    const V start[3] = {p[0] + t0 * f[0], p[1] + t0 * f[1], p[2] + t0 * f[2]};
+    V s = zero, slopeAtHit = zero;
+    int active = group.live & ~group.missed, found = 0;
+    for (int iteration = 1; iteration < kMaxSolverSteps && active; ++iteration) {
+      const V x = start[0] + s * f[0], y = start[1] + s * f[1], z = start[2] + s * f[2];
+      const V rho2 = y * y + z * z;
+      const V w = one - Set(kcc) * rho2;
+      const int rim = Bits(Le(w, Set(kStandardRim))) & active;
+      const V root = Sqrt(w);
+      V poly = zero, slope = zero;
+      for (int i = terms - 1; i >= 2; --i) {
+        poly = (poly + Set(a[i])) * rho2;
+        slope = slope * rho2 + Set(i * a[i]);
+      }
+      const V sag = Set(c) * rho2 / (one + root) + poly * rho2;
+      const V dsag = Set(c) / root + Set(2.0) * slope * rho2;
+      const V fp = dsag * (y * f[1] + z * f[2]) - f[0];
+      const int level = Bits(Eq(fp, zero)) & active & ~rim;
+      const V delta = Neg(sag - x) / fp;
+      const int converged = Bits(Le(Abs(delta), Set(kStandardStep))) & active & ~rim & ~level;
+      found |= converged;
+      slopeAtHit = Select(MaskOf(converged), dsag, slopeAtHit);
+      active &= ~(rim | level | converged);
+      s = Select(MaskOf(active), s + delta, s);
+    }
+    V q[3] = {start[0] + s * f[0], start[1] + s * f[1], start[2] + s * f[2]};
+    V n[3] = {Set(-1.0), q[1] * slopeAtHit, q[2] * slopeAtHit};
+    const V length = Sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    for (V& v : n) v = v / length;
+    const int alive = group.live & ~group.missed;
+    group.stopped = alive & ~(found & ~Bits(Eq(n[0], zero)));
+    const V t = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
+    // The normal points along the travel.
+    const V flip = Xor(Lt(n[0], zero), backwards);
+    for (V& v : n) v = Select(flip, Neg(v), v);
+    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
+    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+
+    V cosine = d[0] * n[0] + d[1] * n[1] + d[2] * n[2];
+    group.steep = Bits(Gt(Abs(cosine), Set(kCosineTolerance)));
+    cosine = Select(Gt(Abs(cosine), one), Select(Gt(cosine, zero), one, Set(-1.0)), cosine);
+    const V delta = one - Set(mu * mu) * (one - cosine * cosine);
+    const V total = Lt(delta, zero);
+    group.reflected = Bits(total);
+    // Total reflection: μ = −1, sign −1, root c.
+    const V muL = Select(total, Set(-1.0), Set(mu)), signL = Select(total, Set(-1.0), Set(sign));
+    const V root = Select(total, cosine, Sqrt(delta));
+    const V kn = signL * (root - muL * cosine), kd = signL * muL;
+    V e[3] = {kn * n[0] + kd * d[0], kn * n[1] + kd * d[1], kn * n[2] + kd * d[2]};
     Propose(g, out, j, q, e, t);
   }
   Leave(surface, lanes, out);

@@ -235,6 +235,18 @@ TEST_F(BatchTrace, EqualsTraceRayForEveryStatusCode) {
   for (const int code : {RayPassed, RayStopped, RayOutsideBound, RayInsideObscuration,
                          RayTotalReflection, RayNoIntersection})
     EXPECT_GT(all[code], 0) << "the fixture reaches code " << code;
+
+  // A steep standard asphere whose rim lies at a height of 5: the solver
+  // gives up on the rays beyond it, which stop there with code 0.
+  auto asphere = MakeSystem({{0.0, 0.0, "", 20.0}, {10.0, 0.0, "1.5", 20.0}, {30.0, 0.0, "", 50.0}});
+  const double coefficients[] = {0.2, 0.0, 1e-4};
+  ASSERT_EQ(asphere->Surface(1)->SetAspheric(ShapeAsphereStandard, coefficients, 3), 1);
+  PrepareSystem(*asphere, 0.0, 1, 0);
+  for (const TraceSetting& s : kSettings) {
+    const CodeCounts codes = ExpectBatchEqualsTraceRay(*asphere, rays, s, "steep asphere");
+    if (!s.enablePipe) EXPECT_GT(codes.count(RayStopped) ? codes.at(RayStopped) : 0, 0);
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(BatchTrace, EqualsTraceRayOnEverySurfaceTypeAndBound) {
