@@ -34,7 +34,9 @@ std::string StartupFileName(const CommandLine& line) {
   return JoinPath(JoinPath(ProgramDirectory(), kSystemsFolder), kDefaultSystem);
 }
 
-// Reads and prepares the system; says on standard error why it cannot.
+// Reads and prepares the system; says on standard error why it cannot. The
+// reader has already told why a file it opened was refused or why the system
+// it read cannot be prepared (an absent glass, say).
 bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
   const int prepared = system.Read(fileName.c_str(), 1);
   if (prepared && system.Count() > 0) {
@@ -42,11 +44,10 @@ bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
     return true;
   }
   if (system.Count() > 0) {
-    std::fprintf(stderr, "ruv: the optical system in %s is damaged: it cannot be prepared\n",
-                 fileName.c_str());
+    std::fprintf(stderr, "ruv: cannot prepare the optical system in %s\n", fileName.c_str());
   } else if (std::FILE* f = OpenFile(fileName, "rb")) {
     std::fclose(f);
-    std::fprintf(stderr, "ruv: %s is not an optical system file\n", fileName.c_str());
+    std::fprintf(stderr, "ruv: cannot read the optical system file %s\n", fileName.c_str());
   } else {
     std::fprintf(stderr, "ruv: cannot open the optical system file %s: %s\n", fileName.c_str(),
                  std::strerror(errno));

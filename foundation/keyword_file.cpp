@@ -1,5 +1,6 @@
 #include "foundation/keyword_file.h"
 
+#include <atomic>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr int kTableGrowth = 10;
+
+std::atomic<long long> linesRead{0};
+std::atomic<long long> bytesWritten{0};
 
 // The end of the text counts as a delimiter too: strchr finds the terminator.
 bool IsDelimiter(char c) { return std::strchr("(){}=;,!/\"\n", c) != nullptr; }
@@ -157,6 +161,10 @@ char ReadValue(const TIdentificatorParameters& e, Cursor& c, long long index) {
 
 }  // namespace
 
+TKeywordFileWork KeywordFileWork() { return {linesRead.load(), bytesWritten.load()}; }
+
+void TRead1NF::CountWritten(long long bytes) { bytesWritten += bytes; }
+
 TRead1NF::TRead1NF() = default;
 
 TRead1NF::TRead1NF(const std::string& name, int openMode) {
@@ -176,6 +184,9 @@ std::FILE* TRead1NF::Open(const std::string& name, int openMode) {
   rewritePending = 0;
   updateFailed = false;
   tempEndsInsideLine = false;
+  sectionIndex.clear();
+  sectionIndexBuilt = false;
+  passedSections.clear();
   updating = openMode == 1 || openMode == 2;
   if (!updating) {
     mode = "rb";
@@ -244,6 +255,7 @@ bool TRead1NF::ReadLine(std::FILE* stream, Line& line) {
     if (ch == '\n') break;
   }
   if (line.length == 0) return false;
+  ++linesRead;
   // The parser sees the text as a text-mode read gives it: up to a NUL byte,
   // and a CR LF line end as LF.
   int n = 0;
@@ -270,41 +282,79 @@ std::string WithoutLineEnd(const char* text) {
 
 }  // namespace
 
+std::string TRead1NF::SectionKey(const char* text) { return Lower(WithoutLineEnd(text)); }
+
+void TRead1NF::BuildSectionIndex() {
+  if (sectionIndexBuilt) return;
+  sectionIndexBuilt = true;
+  std::rewind(file);
+  Line line;
+  while (ReadLine(file, line))
+    if (line.text[0] == '[')
+      sectionIndex.emplace(SectionKey(line.text), std::ftell(file));
+}
+
 int TRead1NF::FindSection(const std::string& name) {
   ClearIdentificators();
   if (!file) return 0;
   section = Lower(name);
-  if (UpdateMode()) StartTemp();
-  std::rewind(file);
-  Line line;
-  while (ReadLine(file, line)) {
-    if (UpdateMode()) CopyToTemp(line);
-    if (Lower(WithoutLineEnd(line.text)) == section) return 1;
+  if (UpdateMode()) {
+    LocateSection(name);
+    return 1;
   }
-  if (!UpdateMode()) return 0;
-  WriteSection(name);
-  rewritePending = 1;
+  // Only a line that begins with '[' can be a section line of that name.
+  if (section.empty() || section[0] != '[') {
+    std::rewind(file);
+    Line line;
+    while (ReadLine(file, line))
+      if (SectionKey(line.text) == section) return 1;
+    return 0;
+  }
+  BuildSectionIndex();
+  const auto found = sectionIndex.find(section);
+  if (found == sectionIndex.end()) {
+    std::fseek(file, 0, SEEK_END);
+    return 0;
+  }
+  std::fseek(file, found->second, SEEK_SET);
   return 1;
 }
 
 void TRead1NF::ReadSection(int close) {
+  records = 0;
   if (!file) return;
   long long index = 0;
   Line line;
-  while (ReadLine(file, line)) {
+  for (;;) {
+    // While updating, the lines read stay in the new file; the next section
+    // line is left for the search that comes next.
+    const long before = std::ftell(file);
+    if (!ReadLine(file, line)) break;
     const char first = line.text[0];
-    if (first == '^') break;
     if (first == '[') {
       section = WithoutLineEnd(line.text);
+      if (UpdateMode()) std::fseek(file, before, SEEK_SET);
       break;
     }
+    if (UpdateMode()) CopyToTemp(line);
+    if (first == '^') break;
     if (std::strlen(line.text) == 1) continue;
     const bool record = first == '{';
     if (!record) index = 0;
     ParseLine(line.text, record ? 1 : 0, index, record);
-    if (record) ++index;
+    if (!record) continue;
+    ++index;
+    if (!IsCutOff(line)) ++records;
   }
   if (close) Close();
+}
+
+bool TRead1NF::IsCutOff(const Line& line) const {
+  if (line.raw[line.length - 1] == '\n' || !std::feof(file)) return false;
+  int last = line.length - 1;
+  while (last >= 0 && (line.raw[last] == ' ' || line.raw[last] == '\t' || line.raw[last] == '\r'))
+    --last;
+  return last < 0 || line.raw[last] != '}';
 }
 
 void TRead1NF::ParseLine(const char* text, int start, long long& index, bool record) {
@@ -342,7 +392,9 @@ std::string TRead1NF::NextSection() {
     return s;
   }
   Line line;
-  while (ReadLine(file, line))
+  while (ReadLine(file, line)) {
+    if (UpdateMode()) CopyToTemp(line);
     if (line.text[0] == '[') return WithoutLineEnd(line.text);
+  }
   return {};
 }

@@ -28,10 +28,17 @@
 //
 // Values are stored only at indexes below the count given at registration, so
 // a file cannot write past the caller's arrays.
+//
+// Reading finds sections through an index of the section lines built in one
+// pass over the file, so reading every section of a file reads each line a
+// bounded number of times. Writers that rewrite sections in the order of the
+// file stream the new file once: it is committed at Close.
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "foundation/mem.h"
@@ -118,6 +125,9 @@ class TRead1NF {
   int FindSection(const std::string& name);
   // Reads the current section into the registered variables.
   void ReadSection(int close = 0);
+  // The record lines of the section read last. A record that the end of the
+  // file cuts off (no closing brace, no line end) is not counted.
+  int RecordCount() const { return records; }
   // The next section line (without its line end), or empty at the end.
   std::string NextSection();
 
@@ -126,12 +136,14 @@ class TRead1NF {
   void RewriteSection(const std::string& name);
   void ExtendSection(const std::string& name);
   void EndSection();
-  // Writes the new file when an update is pending.
+  // Ends the body being printed: the rest of the file follows it on a line of
+  // its own.
   void Flush();
   // Writes a line to the file under construction; 0 without one.
   int WriteSection(const std::string& line);
 
-  // Completes a pending update and closes the files.
+  // Completes the update, replacing the data file by the new one when any
+  // section was written, and closes the files.
   void Close();
 
   // True once an update could not be written; the data file then still holds
@@ -168,13 +180,30 @@ class TRead1NF {
   void Register(const char* name, void* address, char type, int count, int bufferSize,
                 bool isSTRING);
   bool ReadLine(std::FILE* stream, Line& line);
+  static void CountWritten(long long bytes);
+  // The text a section line is compared by: without its line end, in small
+  // letters.
+  static std::string SectionKey(const char* text);
   void CopyToTemp(const Line& line);
   void ParseLine(const char* text, int start, long long& index, bool record);
+  // A record line that the end of the file ends before its closing brace.
+  bool IsCutOff(const Line& line) const;
   bool UpdateMode() const { return updating; }
+  // Reading: the body of every section line, found in one pass.
+  void BuildSectionIndex();
   std::FILE* OpenForUpdate(int openMode);
   std::string TempPath() const;
-  // Completes a pending update and empties the working file.
-  void StartTemp();
+  // Update: copies the data file on to just behind the line of the section
+  // (the lower-cased name); false, with the whole rest copied, when the rest
+  // does not hold it.
+  bool CopyOnToSection(const std::string& lowerName);
+  // Update: finds the section in the file as it now stands, appending it
+  // when missing.
+  void LocateSection(const std::string& name);
+  // Update: the file built so far and the rest of the data file become the
+  // data file, and the working file starts afresh.
+  void RestartFromNewFile();
+  void CopyRestToTemp();
   // Moves past the current section's body; keepBody copies it to the working
   // file up to its last non-empty line.
   void SkipBody(bool keepBody);
@@ -182,12 +211,29 @@ class TRead1NF {
 
   bool updating = false;
   bool updateFailed = false;
-  // Mode 2, or a missing file in mode 1: the file is written at Close even
-  // when no section was.
+  // The new file differs from the data file and is written at Close: mode 2,
+  // a missing file in mode 1, or any section written or appended.
   bool commitAtClose = false;
-  // Whether the last line copied to the working file lacked its line end.
+  // Whether the last line copied to the working file lacked its line end,
+  // and whether the body the writer printed last did.
   bool tempEndsInsideLine = false;
+  bool bodyEndsInsideLine = false;
+  // Reading: the position behind the first line of each section line text.
+  std::unordered_map<std::string, long> sectionIndex;
+  bool sectionIndexBuilt = false;
+  int records = 0;
+  // Update: the section lines already copied into the working file.
+  std::set<std::string> passedSections;
 };
+
+// The work of every keyword file of the process so far: lines read from data
+// files and working files, and bytes written into working and new files.
+// Benchmarks and tests bound the work of an operation by the difference.
+struct TKeywordFileWork {
+  long long linesRead = 0;
+  long long bytesWritten = 0;
+};
+TKeywordFileWork KeywordFileWork();
 
 // The class readers and writers construct.
 class TReadNF : public TRead1NF {

@@ -9,15 +9,24 @@
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 
+// The new file is built front to back in the working file: the lines of the
+// data file are copied on up to each section the writer names, the section's
+// old body is skipped and the writer's lines follow. Sections named in the
+// order of the file therefore cost one pass over it, whatever their number;
+// only a section named again after the copy has passed it makes the file
+// built so far the data file and starts the copy afresh.
+
 namespace {
 
 constexpr const char* kTempName = "readnf.tmp";
 
-bool CopyRest(std::FILE* from, std::FILE* to) {
+bool CopyRest(std::FILE* from, std::FILE* to, long long& copied) {
   char block[4096];
   std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, from)) > 0)
+  while ((got = std::fread(block, 1, sizeof block, from)) > 0) {
     if (std::fwrite(block, 1, got, to) != got) return false;
+    copied += static_cast<long long>(got);
+  }
   return !std::ferror(from);
 }
 
@@ -78,19 +87,18 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
 }
 
 void TRead1NF::CopyToTemp(const Line& line) {
+  // What follows a new body starts on a line of its own.
+  if (bodyEndsInsideLine) std::fputc('\n', temp);
+  bodyEndsInsideLine = false;
   std::fwrite(line.raw, 1, static_cast<std::size_t>(line.length), temp);
+  CountWritten(line.length);
   tempEndsInsideLine = line.raw[line.length - 1] != '\n';
+  if (line.text[0] == '[') passedSections.insert(SectionKey(line.text));
 }
 
 void TRead1NF::EndTempLine() {
-  if (tempEndsInsideLine) std::fputc('\n', temp);
-  tempEndsInsideLine = false;
-}
-
-void TRead1NF::StartTemp() {
-  Flush();
-  Truncate(temp, 0);
-  tempEndsInsideLine = false;
+  if (tempEndsInsideLine || bodyEndsInsideLine) std::fputc('\n', temp);
+  tempEndsInsideLine = bodyEndsInsideLine = false;
 }
 
 int TRead1NF::WriteSection(const std::string& line) {
@@ -98,7 +106,55 @@ int TRead1NF::WriteSection(const std::string& line) {
   EndTempLine();
   std::fputs(line.c_str(), temp);
   std::fputc('\n', temp);
+  CountWritten(static_cast<long long>(line.size()) + 1);
+  commitAtClose = true;
   return 1;
+}
+
+bool TRead1NF::CopyOnToSection(const std::string& lowerName) {
+  const bool bracketed = !lowerName.empty() && lowerName[0] == '[';
+  Line line;
+  while (ReadLine(file, line)) {
+    CopyToTemp(line);
+    if ((!bracketed || line.text[0] == '[') && SectionKey(line.text) == lowerName) return true;
+  }
+  return false;
+}
+
+void TRead1NF::CopyRestToTemp() {
+  Line line;
+  while (ReadLine(file, line)) CopyToTemp(line);
+}
+
+void TRead1NF::RestartFromNewFile() {
+  CopyRestToTemp();
+  std::FILE* next = std::tmpfile();
+  long long copied = 0;
+  std::fflush(temp);
+  std::rewind(temp);
+  if (!next || !CopyRest(temp, next, copied)) {
+    // Without room for a second copy the search goes on in the old file.
+    if (next) std::fclose(next);
+    updateFailed = true;
+    std::fseek(temp, 0, SEEK_END);
+    return;
+  }
+  CountWritten(copied);
+  std::fclose(file);
+  file = next;
+  std::rewind(file);
+  Truncate(temp, 0);
+  tempEndsInsideLine = bodyEndsInsideLine = false;
+  passedSections.clear();
+}
+
+void TRead1NF::LocateSection(const std::string& name) {
+  Flush();
+  const std::string lowerName = SectionKey(name.c_str());
+  // The first line of that name counts, as a search from the top finds it.
+  if (passedSections.count(lowerName)) RestartFromNewFile();
+  if (CopyOnToSection(lowerName)) return;
+  WriteSection(name);
 }
 
 void TRead1NF::SkipBody(bool keepBody) {
@@ -131,18 +187,17 @@ void TRead1NF::SkipBody(bool keepBody) {
     std::fseek(file, end, SEEK_SET);
   }
   rewritePending = 1;
+  commitAtClose = true;
 }
 
 void TRead1NF::RewriteSection(const std::string& name) {
   if (!temp) return;
-  Flush();
   FindSection(name);
   SkipBody(false);
 }
 
 void TRead1NF::ExtendSection(const std::string& name) {
   if (!temp) return;
-  Flush();
   FindSection(name);
   SkipBody(true);
 }
@@ -153,37 +208,26 @@ void TRead1NF::EndSection() {
 }
 
 void TRead1NF::Flush() {
-  if (!rewritePending || !temp || !file) return;
-  // The sections after the rewritten one follow the new body on a line of
-  // their own, whatever the writer printed last.
-  const long rest = std::ftell(file);
-  std::fseek(file, 0, SEEK_END);
-  const bool restIsEmpty = std::ftell(file) == rest;
-  std::fseek(file, rest, SEEK_SET);
-  if (!restIsEmpty && EndsInsideLine(temp)) std::fputc('\n', temp);
-  bool complete = CopyRest(file, temp) && std::fflush(temp) == 0;
-  complete = complete && WriteFileReplacing(fileName, [this](std::FILE* out) {
-               std::rewind(temp);
-               return CopyRest(temp, out);
-             });
-  if (complete) {
-    std::fclose(file);
-    file = OpenFile(fileName, "rb");
-    if (!file) file = std::tmpfile();
-    commitAtClose = false;
-  } else {
-    updateFailed = true;
-  }
-  if (file) std::rewind(file);
-  Truncate(temp, 0);
+  if (!rewritePending || !temp) return;
+  bodyEndsInsideLine = EndsInsideLine(temp);
   tempEndsInsideLine = false;
   rewritePending = 0;
 }
 
 void TRead1NF::Close() {
   if (temp) {
-    if (commitAtClose) rewritePending = 1;
     Flush();
+    if (commitAtClose && file) {
+      CopyRestToTemp();
+      bool complete = std::fflush(temp) == 0 && !std::ferror(temp);
+      long long copied = 0;
+      complete = complete && WriteFileReplacing(fileName, [this, &copied](std::FILE* out) {
+                   std::rewind(temp);
+                   return CopyRest(temp, out, copied);
+                 });
+      CountWritten(copied);
+      if (!complete) updateFailed = true;
+    }
     std::fclose(temp);
     temp = nullptr;
   }
@@ -193,5 +237,7 @@ void TRead1NF::Close() {
   rewritePending = 0;
   updating = false;
   commitAtClose = false;
+  bodyEndsInsideLine = tempEndsInsideLine = false;
+  passedSections.clear();
   ClearIdentificators();
 }

@@ -3,11 +3,16 @@
 // trace of a 10,000-ray beam through the double Gauss at 100 million
 // ray-surfaces per second on one core, 30 million through even aspheres, and
 // all cores at least 6 times one core; ComputePSF of the double Gauss at Nd
-// 256 in under 10 ms on one core.
+// 256 in under 10 ms on one core. System files: a file of a thousand surfaces
+// that each claim a thousand zones, and a system of ten surfaces with a
+// thousand zones each, saved and read back (a 1.9 MB file), each in well under
+// a second.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "optics/system/system_file.h"
 #include "optics/system/system_preparation.h"
 #include "platform/system/program_directory.h"
+#include "platform/system/temporary_directory.h"
 
 namespace {
 
@@ -163,6 +169,67 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// A file name of this benchmark in the temporary directory.
+std::string Scratch(const char* name) {
+  const std::filesystem::path directory =
+      TemporaryDirectory().empty() ? std::filesystem::temp_directory_path()
+                                   : std::filesystem::path(TemporaryDirectory());
+  return (directory / name).string();
+}
+
+void BM_ReadClaimedZones(benchmark::State& state) {
+  constexpr int kSurfaces = 1000;
+  const std::string path = Scratch("bench_claimed_zones.os");
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  std::fprintf(f, "[Common]\nLambda=0.55\nNsurf=%d\n\n[Surfaces]\n", kSurfaces);
+  for (int i = 0; i < kSurfaces; ++i) std::fprintf(f, "{ R=0; Dx=1; DextY=10; }\n");
+  for (int i = 1; i <= kSurfaces; ++i) std::fprintf(f, "[Surface_%d]\nNRasterZones=1000\n", i);
+  std::fclose(f);
+  Catalog();
+  for (auto _ : state) {
+    TOpticalSystem system;
+    benchmark::DoNotOptimize(ReadSystemFile(system, path.c_str(), 1));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadClaimedZones)->Unit(benchmark::kMillisecond);
+
+// Ten surfaces of a thousand zones each, the system the saved file of the
+// ten claimed counts would hold.
+void ManyZones(TOpticalSystem& system) {
+  for (int i = 0; i < 10; ++i) {
+    TSurface* s = system.AddSurface(new TSurface(10.0 * i, 0.0, 0.0));
+    s->General.DextY = s->General.DextX = 5.0;
+    s->General.TypeAspher = 0;
+    s->RasterZones.Allocate(1000, 1);
+  }
+}
+
+void BM_SaveManyZones(benchmark::State& state) {
+  Catalog();
+  TOpticalSystem system;
+  ManyZones(system);
+  const std::string path = Scratch("bench_many_zones.os");
+  for (auto _ : state) benchmark::DoNotOptimize(WriteSystemFile(system, path.c_str()));
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_SaveManyZones)->Unit(benchmark::kMillisecond);
+
+void BM_ReadManyZones(benchmark::State& state) {
+  Catalog();
+  TOpticalSystem system;
+  ManyZones(system);
+  const std::string path = Scratch("bench_many_zones_read.os");
+  WriteSystemFile(system, path.c_str());
+  for (auto _ : state) {
+    TOpticalSystem copy;
+    benchmark::DoNotOptimize(ReadSystemFile(copy, path.c_str(), 1));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadManyZones)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

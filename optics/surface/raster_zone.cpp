@@ -66,7 +66,14 @@ int TRasterZone::Contains(double x, double y, double z) const {
     d[1] = r < 1e-12 ? 0.0 : r;
     d[2] = theta * 57.29577951308232;
   }
-  for (int k = 0; k < 3; ++k)
-    if (!(Coefficient(LimitLower, k) < d[k] && d[k] < Coefficient(LimitUpper, k))) return 0;
+  // The polar angle runs over (-180, 180]: the half-line at exactly 180
+  // degrees belongs to a sector that reaches its upper end, so that a sector
+  // from -180 to 180 is the full circle.
+  for (int k = 0; k < 3; ++k) {
+    const bool closedAbove = LimitType == 1 && k == 2;
+    const double upper = Coefficient(LimitUpper, k);
+    if (!(Coefficient(LimitLower, k) < d[k] && (d[k] < upper || (closedAbove && d[k] == upper))))
+      return 0;
+  }
   return 1;
 }

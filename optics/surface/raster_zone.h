@@ -36,7 +36,8 @@ struct TRasterZone {
   void Assign(const TRasterZone& source) { *this = source; }
   // Drops the trailing zero values of MicroCoef.
   void TrimCoefficients();
-  // 1 when the point (surface frame, x axial) lies strictly inside every limit.
+  // 1 when the point (surface frame, x axial) lies strictly inside every
+  // limit; a sector's angle may also equal its upper limit.
   int Contains(double x, double y, double z) const;
 
   // The zone's section "[Surf_%d_Zone_%d]" of a system file. Read returns 0

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,12 +15,15 @@
 #include "foundation/keyword_file.h"
 #include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
+#include "optics/glass/glass_name.h"
 #include "optics/system/field_units.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
 #include "optics/system/surface_placement.h"
+#include "optics/system/system_file_checks.h"
 #include "optics/system/system_preparation.h"
 #include "platform/system/file_replacement.h"
+#include "platform/controls/message_box.h"
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/character_sets.h"
@@ -36,9 +40,6 @@ constexpr int kMaxWavelengths = 20;
 constexpr int kMaxCoefficients = 200;
 constexpr int kMaxPhaseCoefficients = 20;
 constexpr int kNameSize = 256;
-// Far beyond any real system; a damaged count must not exhaust the memory.
-constexpr int kMaxSurfaces = 1000;
-constexpr int kMaxZones = 1000;
 constexpr int kMinNodes = 64;
 constexpr int kMaxNodes = 2048;
 constexpr double kReferenceTemperature = 20.0;  // degrees Celsius of the stored geometry
@@ -390,9 +391,58 @@ struct SurfaceRecords {
     reader.AddDouble("Tau", tau.data() + 1, n);
     reader.AddString("Glass", glass.data(), n);
   }
+
+  void Check(TFileValueCheck& check, int i) const {
+    const std::string where = "on surface " + std::to_string(i + 1) + " of [Surfaces]";
+    check.Radius("R", r[i], where);
+    for (const auto& [key, values] :
+         {std::pair<const char*, const std::vector<double>*>{"Ex", &ex}, {"Dx", &dx}, {"Dy", &dy},
+          {"Dz", &dz}, {"DextY", &dextY}, {"DintY", &dintY}, {"DextX", &dextX},
+          {"DintX", &dintX}, {"BoundPosYExt", &posYExt}, {"BoundPosXExt", &posXExt},
+          {"BoundPosYInt", &posYInt}, {"BoundPosXInt", &posXInt}, {"AlfaX", &alfaX},
+          {"AlfaY", &alfaY}, {"AlfaZ", &alfaZ}})
+      check.Value(key, (*values)[i], where);
+    // Record i carries the Tau of surface i + 1.
+    check.Value("Tau", tau[i + 1], where);
+    // A glass without a catalog is a bare refractive index.
+    if (CatalogNameOf(glass[i]).empty()) check.Value("Glass", std::atof(glass[i].c_str()), where);
+  }
 };
 
-void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index) {
+void ReportRefusedFile(const char* fileName, const std::string& why) {
+  const std::string text =
+      std::string("The optical system file cannot be read:\n") + fileName + "\n" + why;
+  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+}
+
+// The list of absent glasses ("a, b") with each name spelled as in the file.
+std::string AsSpelled(const std::string& absent, const std::map<std::string, std::string>& spellings) {
+  std::string list;
+  std::size_t from = 0;
+  while (from <= absent.size()) {
+    std::size_t to = absent.find(", ", from);
+    if (to == std::string::npos) to = absent.size();
+    const std::string glass = absent.substr(from, to - from);
+    const auto spelled = spellings.find(glass);
+    if (!list.empty()) list += ", ";
+    list += spelled != spellings.end() ? spelled->second : glass;
+    from = to + 2;
+  }
+  return list;
+}
+
+std::string InSection(const std::string& name) { return "in " + Bracketed(name); }
+
+void CheckZone(TFileValueCheck& check, const TRasterZone& z, const std::string& section) {
+  const std::string where = InSection(section);
+  for (const auto& [key, list] :
+       {std::pair<const char*, const Mem<double>*>{"PackCoef", &z.PackCoef},
+        {"MicroCoef", &z.MicroCoef}, {"Origin", &z.Origin}, {"Angle", &z.Angle},
+        {"LimitUpper", &z.LimitUpper}, {"LimitLower", &z.LimitLower}})
+    check.Values(key, list->data, list->nx * list->ny, where);
+}
+
+void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck& check) {
   s.NumericShape = 0;
   if (!reader.FindSection(Bracketed(SurfaceSectionName(index)))) return;
   Mem<double> coefficients;
@@ -412,6 +462,12 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index) {
   reader.AddInt("Quantum", &quantum);
   reader.AddDouble("Vh", vh, kMaxPhaseCoefficients);
   reader.ReadSection(0);
+
+  const std::string where = InSection(SurfaceSectionName(index));
+  check.Values("AsCoef", coefficients.data, coefficients.nx, where);
+  check.Value("Mhxy", mhxy, where);
+  check.Value("Wlh", wlh, where);
+  check.Values("Vh", vh, kMaxPhaseCoefficients, where);
 
   s.General.TypeAspher = type;
   int count = 0;
@@ -442,11 +498,20 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index) {
     s.Hoe = nullptr;
   }
 
+  // A zone is made only for a zone section the file holds, so a count that
+  // claims more zones than the file describes makes no more than it does.
+  std::vector<TRasterZone> read;
+  for (int m = 0; m < zones; ++m) {
+    TRasterZone zone;
+    const std::string section = ZoneSectionName(index, m);
+    if (!zone.Read(reader, Bracketed(section))) break;
+    CheckZone(check, zone, section);
+    read.push_back(std::move(zone));
+  }
   s.RasterZones.Allocate(0, 0);
-  zones = std::min(zones, kMaxZones);
-  if (zones > 0 && s.RasterZones.Allocate(zones, 1))
-    for (int m = 0; m < zones; ++m)
-      s.RasterZones.data[m].Read(reader, Bracketed(ZoneSectionName(index, m)));
+  const int held = static_cast<int>(read.size());
+  if (held > 0 && s.RasterZones.Allocate(held, 1))
+    for (int m = 0; m < held; ++m) s.RasterZones.data[m] = read[m];
 }
 
 // Turns the surfaces to the angles of the records (degrees); in a relative
@@ -544,14 +609,16 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
 }
 
 int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
-  TOpticalSystemInformation& info = system.Info;
-  const STRING previousName = system.Name;
   TReadNF reader;
   if (!fileName || !reader.Open(fileName, 0)) return 0;
-  // Only a file that opened replaces the field values.
+  // The file is read into a system of its own, which replaces the caller's
+  // only when the whole file has passed its checks: a refused file leaves
+  // the system as it was.
+  TOpticalSystem loaded;
+  loaded.Info = system.Info;
+  loaded.Clear();
+  TOpticalSystemInformation& info = loaded.Info;
   info.AlfaM.Allocate(kMaxFieldValues, 1);
-
-  system.Clear();
   // The geometry of a file is that at the reference temperature.
   info.AppliedTemperature = kReferenceTemperature;
   info.N1 = 1.0;
@@ -562,7 +629,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   int surfaceCount = 0;
   char name[kNameSize] = {};
 
-  reader.FindSection("[Common]");
+  const bool hasCommon = reader.FindSection("[Common]") != 0;
   reader.AddChars("Name", name);
   reader.AddInt("MonochromeSystem", &info.MonochromeSystem);
   reader.AddDouble("LambdaW", &info.LambdaW);
@@ -592,12 +659,39 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   reader.AddDouble("Dentr", &info.Dentr);
   reader.ReadSection(0);
 
-  if (nameMode == 0 && name[0] != '\0')
-    system.Name = name;
-  else if (nameMode == 1)
-    system.Name = fileName;
-  else if (nameMode == 2)
-    system.Name = previousName;
+  TFileValueCheck check;
+  const std::string common = InSection("Common");
+  for (const auto& [key, value] : {std::pair<const char*, double>{"LambdaW", info.LambdaW},
+                                   {"Temperature", info.Temperature},
+                                   {"Pressure", info.Pressure},
+                                   {"N1", info.N1},
+                                   {"Discrete", info.Discrete},
+                                   {"Dentr", info.Dentr}})
+    check.Value(key, value, common);
+  check.Values("Lambda", lambda, kMaxWavelengths, common);
+  check.Values("Weight", weight, kMaxWavelengths, common);
+  check.Values("AlfaM", info.AlfaM.data, info.AlfaM.nx, common);
+
+  // The declared count makes no surface the file does not hold.
+  const bool hasSurfaces = reader.FindSection("[Surfaces]") != 0;
+  reader.ReadSection(0);
+  const int held = reader.RecordCount();
+  std::string refusal;
+  if (!hasCommon && !hasSurfaces)
+    refusal = "It has neither [Common] nor [Surfaces]: it is not an optical system file.";
+  else if (held == 0)
+    refusal = "It holds no surfaces: [Surfaces] is missing or has no records.";
+  else if (surfaceCount <= 0)
+    refusal = "Its [Common] section declares no surfaces (Nsurf).";
+  else if (surfaceCount > held)
+    refusal = "It declares " + std::to_string(surfaceCount) + " surfaces (Nsurf) but [Surfaces] holds " +
+              std::to_string(held) + ": the file is damaged.";
+  if (refusal.empty() && !check.Passed())
+    refusal = check.Problem() + " is not a usable value: the file is damaged.";
+  if (!refusal.empty()) {
+    ReportRefusedFile(fileName, refusal);
+    return 0;
+  }
 
   info.Nd = std::clamp(info.Nd, kMinNodes, kMaxNodes);
   int fields = 1;
@@ -610,54 +704,75 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   for (int i = 0; i < info.AlfaM.nx; ++i)
     info.AlfaM.data[i] = FieldDegreesFromFile(info.AlfaM.data[i], info.Unit);
 
-  surfaceCount = std::clamp(surfaceCount, 0, kMaxSurfaces);
-  if (surfaceCount > 0) {
-    SurfaceRecords records(surfaceCount);
-    reader.FindSection("[Surfaces]");
-    records.Register(reader);
-    reader.ReadSection(0);
-    DPOINT3 running{};
-    for (int i = 0; i < surfaceCount; ++i) {
-      TSurface* s = system.AddSurface(new TSurface());
-      TGeneralParameters g = s->GetGeneralParameters();
-      g.R = records.r[i];
-      g.Curv = g.R == 0.0 ? 0.0 : 1.0 / g.R;
-      g.Ex = records.ex[i];
-      g.Glass = Lower(records.glass[i]);
-      if (info.Coord == 1) {
-        g.Dx = records.dx[i], g.Dy = records.dy[i], g.Dz = records.dz[i];
-      } else {
-        g.Dx = running.x, g.Dy = running.y, g.Dz = running.z;
-        running = DPOINT3{running.x + records.dx[i], running.y + records.dy[i],
-                          running.z + records.dz[i]};
-      }
-      const double dextY = records.dextY[i] > 0.0 ? records.dextY[i] : kMinimumAperture;
-      const double dextX = records.dextX[i] > 0.0 ? records.dextX[i] : dextY;
-      g.DextY = dextY / 2.0;
-      g.DextX = dextX / 2.0;
-      g.DintY = records.dintY[i] / 2.0;
-      g.DintX = records.dintX[i] / 2.0;
-      g.BoundTypeExt = records.boundExt[i];
-      g.BoundTypeInt = records.boundInt[i];
-      g.BoundPosYExt = records.posYExt[i];
-      g.BoundPosXExt = records.posXExt[i];
-      g.BoundPosYInt = records.posYInt[i];
-      g.BoundPosXInt = records.posXInt[i];
-      g.TypeAspher = g.R == 0.0 ? 0 : 1;
-      if (g.Ex != 0.0) g.TypeAspher = 2;
-      g.Tau = records.tau[i];
-      g.AlfaX = g.AlfaY = g.AlfaZ = 0.0;
-      s->SetGeneralParameters(&g);
-      ReadSurfaceSection(reader, *s, i);
+  SurfaceRecords records(surfaceCount);
+  reader.FindSection("[Surfaces]");
+  records.Register(reader);
+  reader.ReadSection(0);
+  // The glass names as the file spells them, for the message on glasses
+  // that cannot be found.
+  std::map<std::string, std::string> glassSpellings;
+  DPOINT3 running{};
+  for (int i = 0; i < surfaceCount && check.Passed(); ++i) {
+    records.Check(check, i);
+    TSurface* s = loaded.AddSurface(new TSurface());
+    TGeneralParameters g = s->GetGeneralParameters();
+    g.R = records.r[i];
+    g.Curv = g.R == 0.0 ? 0.0 : 1.0 / g.R;
+    g.Ex = records.ex[i];
+    g.Glass = Lower(records.glass[i]);
+    glassSpellings.emplace(g.Glass, records.glass[i]);
+    if (info.Coord == 1) {
+      g.Dx = records.dx[i], g.Dy = records.dy[i], g.Dz = records.dz[i];
+    } else {
+      g.Dx = running.x, g.Dy = running.y, g.Dz = running.z;
+      running = DPOINT3{running.x + records.dx[i], running.y + records.dy[i],
+                        running.z + records.dz[i]};
     }
-    reader.Close();
-    system.Surface(0)->General.NAfter = info.N1;
-    ApplyRecordAngles(system, records);
+    const double dextY = records.dextY[i] > 0.0 ? records.dextY[i] : kMinimumAperture;
+    const double dextX = records.dextX[i] > 0.0 ? records.dextX[i] : dextY;
+    g.DextY = dextY / 2.0;
+    g.DextX = dextX / 2.0;
+    g.DintY = records.dintY[i] / 2.0;
+    g.DintX = records.dintX[i] / 2.0;
+    g.BoundTypeExt = records.boundExt[i];
+    g.BoundTypeInt = records.boundInt[i];
+    g.BoundPosYExt = records.posYExt[i];
+    g.BoundPosXExt = records.posXExt[i];
+    g.BoundPosYInt = records.posYInt[i];
+    g.BoundPosXInt = records.posXInt[i];
+    g.TypeAspher = g.R == 0.0 ? 0 : 1;
+    if (g.Ex != 0.0) g.TypeAspher = 2;
+    g.Tau = records.tau[i];
+    g.AlfaX = g.AlfaY = g.AlfaZ = 0.0;
+    s->SetGeneralParameters(&g);
+    ReadSurfaceSection(reader, *s, i, check);
   }
   reader.Close();
-
+  if (!check.Passed()) {
+    ReportRefusedFile(fileName, check.Problem() + " is not a usable value: the file is damaged.");
+    return 0;
+  }
+  loaded.Surface(0)->General.NAfter = info.N1;
+  ApplyRecordAngles(loaded, records);
   ApplySpectrum(info, lambda, weight);
+
+  system.Clear();
+  system.Info = loaded.Info;
+  system.Surfaces = loaded.Surfaces;
+  loaded.Surfaces.Allocate(0, 0);
+  if (nameMode == 0 && name[0] != '\0')
+    system.Name = name;
+  else if (nameMode == 1)
+    system.Name = fileName;
   OpticalSystemModified = 1;
+
+  // Glasses are looked up in small letters; the user is told of them as the
+  // file spells them.
+  const std::string absent = ComputeSurfaceIndices(system, system.Info.LambdaW, 0.0, 0.0);
+  if (!absent.empty()) {
+    ReportAbsentGlasses(AsSpelled(absent, glassSpellings));
+    return 0;
+  }
   return PrepareSystem(system, 0.0, 1, 1) >= 0 ? 1 : 0;
 }
 

@@ -20,10 +20,7 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
 
   const std::string missing = ComputeSurfaceIndices(system, wavelength, 0.0, 0.0);
   if (!missing.empty()) {
-    if (showMessage) {
-      const std::string text = "These glasses are absent or not transparent:\n" + missing;
-      MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
-    }
+    if (showMessage) ReportAbsentGlasses(missing);
     return -1;
   }
   ApplyThermalExpansion(system);
@@ -52,6 +49,11 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
   const int result = UpdateCharacteristics(system, field, 0.0);
   if (info.ExitPupilDiameter != 0.0) ComputeDiffractionSampling(system);
   return result;
+}
+
+void ReportAbsentGlasses(const std::string& glasses) {
+  const std::string text = "These glasses are absent or not transparent:\n" + glasses;
+  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ComputeDiffractionSampling(TOpticalSystem& system) {

@@ -3,6 +3,8 @@
 // surface values and lens tubes rebuilt, the first-order characteristics and
 // pupils recomputed, and the diffraction sampling derived from the pupils.
 
+#include <string>
+
 #include "optics/system/optical_system.h"
 
 // wavelength 0 keeps LambdaW, any other value becomes LambdaW. full 0 stops
@@ -10,5 +12,8 @@
 // glasses in a "Warning" box. Returns 0 without surfaces, -1 when glasses are
 // missing, 1 when full is 0, else the result of UpdateCharacteristics.
 int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showMessage);
+// The "Warning" box that lists the glasses ("a, b") that are absent or not
+// transparent.
+void ReportAbsentGlasses(const std::string& glasses);
 // Sets Discrete (the PSF node spacing) and the pupil node step.
 void ComputeDiffractionSampling(TOpticalSystem& system);

@@ -38,6 +38,9 @@ struct ListState {
   int itemHeight = 0;
   bool focus = false;
   bool tracking = false;
+  // Asked for a vertical bar at creation. The style bit itself comes and
+  // goes as the bar is shown and hidden, so it cannot say so later.
+  bool verticalBar = false;
   HFONT font = nullptr;
 };
 
@@ -83,7 +86,7 @@ int VisibleRows(HWND hwnd, ListState& s) {
 }
 
 void UpdateScrollBar(HWND hwnd, ListState& s) {
-  if (!(ControlStyle(hwnd) & WS_VSCROLL)) return;
+  if (!s.verticalBar) return;
   const int rows = VisibleRows(hwnd, s);
   SCROLLINFO info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | ((ControlStyle(hwnd) & LBS_DISABLENOSCROLL) ? SIF_DISABLENOSCROLL : 0);
@@ -228,9 +231,12 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   const bool valid = index >= 0 && index < Count(*s);
   switch (msg) {
-    case WM_CREATE:
+    case WM_CREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCT*>(lParam);
+      s->verticalBar = create && (create->style & WS_VSCROLL);
       UpdateScrollBar(hwnd, *s);
       return 0;
+    }
     case WM_PAINT:
       return PaintControl(hwnd, [&](HDC dc) { Paint(hwnd, dc, *s); });
     case WM_ERASEBKGND:

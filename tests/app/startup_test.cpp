@@ -108,21 +108,34 @@ TEST(Startup, WithoutAnXDisplayItPrintsTheReportThenSaysSoAndFails) {
 TEST(Startup, AFileItCannotShowIsNamedWithTheReasonBeforeTheDisplayIsNeeded) {
   struct Case {
     std::string file;
+    std::string reason;   // what standard error says first, empty when nothing
     std::string message;  // the last line on standard error
   };
   const std::string missing = Fixture("app/no_such_system.os");
   const std::string cut = Fixture("app/cut_off_triplet.os");
   const std::string settings = Fixture("foundation/windows_settings.ini");
+  const std::string glass = Fixture("system/missing_glass.os");
   for (const Case& c :
-       {Case{missing, "cannot open the optical system file " + missing +
-                          ": No such file or directory"},
-        Case{cut, "the optical system in " + cut + " is damaged: it cannot be prepared"},
-        Case{settings, settings + " is not an optical system file"}}) {
+       {Case{missing, "",
+             "cannot open the optical system file " + missing + ": No such file or directory"},
+        Case{cut,
+             "The optical system file cannot be read:\n" + cut +
+                 "\nIt declares 8 surfaces (Nsurf) but [Surfaces] holds 5: the file is damaged.",
+             "cannot read the optical system file " + cut},
+        Case{settings,
+             "The optical system file cannot be read:\n" + settings +
+                 "\nIt holds no surfaces: [Surfaces] is missing or has no records.",
+             "cannot read the optical system file " + settings},
+        // A glass the catalogs lack is no damage of the file.
+        Case{glass, "These glasses are absent or not transparent:\nN-BK7X_Schott",
+             "cannot prepare the optical system in " + glass}}) {
     SCOPED_TRACE(c.file);
     const ScratchDirectory dir;
     const Ending run = RunWithoutDisplay(dir, {c.file}, "DISPLAY");
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "") << "no report of a system that is not there";
+    EXPECT_TRUE(Contains(run.err, c.reason)) << run.err;
+    if (c.file == glass) EXPECT_FALSE(Contains(run.err, "damaged")) << run.err;
     const std::string last = "ruv: " + c.message + "\n";
     ASSERT_GE(run.err.size(), last.size()) << run.err;
     EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last) << run.err;

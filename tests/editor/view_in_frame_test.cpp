@@ -189,6 +189,31 @@ TEST_F(ViewInFrame, TheAdviceOnLostRaysSitsAtTheCentreOfTheFrame) {
   EXPECT_EQ(r.bottom, (frame.top + frame.bottom) / 2) << "its bottom edge at the centre";
   std::string error;
   EXPECT_TRUE(SaveWindowPng(advice->GetHandle(), "edit_view_advice.png", &error)) << error;
+
+  // The text's extent is the client area: no scroll bars, every line shown.
+  const TRect client = advice->GetClientRect();
+  EXPECT_EQ(client.Size(), advice->GetBitmapSize());
+  EXPECT_EQ(advice->GetStyle() & (WS_HSCROLL | WS_VSCROLL), 0u);
+  const Raster shot = CaptureWindow(advice->GetHandle());
+  TPoint origin(0, 0);
+  advice->ClientToScreen(origin);
+  const int left = origin.x - r.left, top = origin.y - r.top;
+  const std::uint32_t paper = shot.At(left + 1, top + 1);
+  int inkRuns = 0, inkRight = 0;
+  bool inRun = false;
+  for (int y = 0; y < client.Height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < client.Width(); ++x)
+      if (shot.At(left + x, top + y) != paper) {
+        ink = true;
+        inkRight = std::max(inkRight, x);
+      }
+    inkRuns += ink && !inRun;
+    inRun = ink;
+  }
+  EXPECT_EQ(inkRuns, 4) << "the title, the recommendation and its two points";
+  EXPECT_FALSE(inRun) << "the last line ends above the bottom margin";
+  EXPECT_LT(inkRight, client.Width() - 2) << "the widest line ends inside the right margin";
   CloseAndDeleteWindow(advice);
 }
 

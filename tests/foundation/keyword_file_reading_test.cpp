@@ -294,3 +294,57 @@ TEST(KeywordFileReading, SurvivesDamagedInput) {
 }
 
 }  // namespace
+
+// Every section of a file of many, looked up in turn, reads each line a
+// bounded number of times: the sections are found through an index.
+TEST(KeywordFileReading, ReadingEverySectionOfALongFileIsOnePass) {
+  constexpr int kSections = 3000;
+  std::string text;
+  for (int k = 0; k < kSections; ++k)
+    text += "[S_" + std::to_string(k) + "]\nv=" + std::to_string(k) + "\n\n";
+  ScratchDirectory dir;
+  WriteBytes(dir / "many.ini", text);
+  const TKeywordFileWork before = KeywordFileWork();
+  TReadNF reader(dir / "many.ini", 0);
+  for (int k = kSections - 1; k >= 0; --k) {
+    ASSERT_EQ(reader.FindSection("[s_" + std::to_string(k) + "]"), 1);
+    double v = -1;
+    reader.AddDouble("v", &v);
+    reader.ReadSection();
+    EXPECT_EQ(v, k);
+  }
+  EXPECT_EQ(reader.FindSection("[S_missing]"), 0);
+  reader.Close();
+  const long long lines = 3LL * kSections;
+  EXPECT_LE(KeywordFileWork().linesRead - before.linesRead, 2 * lines);
+}
+
+TEST(KeywordFileReading, OfTwoSectionsOfOneNameTheFirstIsRead) {
+  double x = 0;
+  ReadSectionOf("[A]\nx=1\n[B]\n[a]\nx=2\n", "[A]", [&](TReadNF& r) { r.AddDouble("x", &x); });
+  EXPECT_EQ(x, 1);
+}
+
+TEST(KeywordFileReading, RecordLinesAreCountedAndOneCutOffByTheEndIsNot) {
+  struct Case {
+    const char* content;
+    int records;
+  };
+  const Case cases[] = {
+      {"[S]\n{ a=1 }\n{ a=2 }\n", 2},
+      {"[S]\n{ a=1 }\n\n! comment\n{ a=2 }\n[T]\n{ a=3 }\n", 2},
+      {"[S]\n{ a=1 }\n{ a=2 }", 2},
+      {"[S]\n{ a=1 }\n{ a=2 } \r", 2},
+      {"[S]\n{ a=1 }\n{ a=2; Glass=\"F2_sch", 1},
+      {"[S]\n{ a=1 }\n{", 1},
+      {"[S]\nA=1\n", 0},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory dir;
+    WriteBytes(dir / "data.ini", c.content);
+    TReadNF reader(dir / "data.ini", 0);
+    ASSERT_EQ(reader.FindSection("[S]"), 1);
+    reader.ReadSection();
+    EXPECT_EQ(reader.RecordCount(), c.records) << c.content;
+  }
+}

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/keyword_file.h"
 #include "tests/support/file_contents.h"
@@ -185,3 +187,100 @@ TEST(KeywordFileUpdate, NoWorkingFileIsLeftAfterClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file of n sections "[S_k]" of two lines each.
+std::string ManySections(int n, const char* value) {
+  std::string text;
+  for (int k = 1; k <= n; ++k)
+    text += "[S_" + std::to_string(k) + "]\nv=" + value + "\nw=" + std::to_string(k) + "\n";
+  return text;
+}
+
+long long LinesOf(const std::string& text) {
+  return std::count(text.begin(), text.end(), '\n');
+}
+
+}  // namespace
+
+// Sections rewritten in the order of the file, or appended to a new one, cost
+// one pass over the file however many there are: the file is written once.
+TEST(KeywordFileUpdate, SectionsWrittenInTheirOrderCostOnePass) {
+  constexpr int kSections = 3000;
+  for (const bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "a new file" : "an existing file");
+    ScratchDirectory dir;
+    const std::string path = dir / "many.ini";
+    if (!fresh) WriteBytes(path, ManySections(kSections, "old"));
+    const TKeywordFileWork before = KeywordFileWork();
+    TReadNF writer;
+    std::FILE* out = writer.Open(path, 1);
+    ASSERT_NE(out, nullptr);
+    for (int k = 1; k <= kSections; ++k) {
+      writer.RewriteSection("[S_" + std::to_string(k) + "]");
+      std::fprintf(out, "v=new\nw=%d\n", k);
+      writer.EndSection();
+    }
+    writer.Close();
+    const TKeywordFileWork after = KeywordFileWork();
+    const std::string written = ReadBytes(path);
+    EXPECT_EQ(written, ManySections(kSections, "new"));
+    const auto size = static_cast<long long>(written.size());
+    // The old body lines are read and skipped, the rest copied once.
+    EXPECT_LE(after.linesRead - before.linesRead, 2 * LinesOf(written));
+    // Section lines into the working file, then the whole new file.
+    EXPECT_LE(after.bytesWritten - before.bytesWritten, 2 * size);
+  }
+}
+
+TEST(KeywordFileUpdate, ASectionNamedAgainIsFoundWhereItNowStands) {
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> rewrites;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // The same section twice: the second body replaces the first.
+      {{{"[A]", "x=2"}, {"[B]", "y=2"}, {"[A]", "x=3"}}, "[A]\nx=3\n[B]\ny=2\n[C]\nz=1\n"},
+      // Against the order of the file.
+      {{{"[C]", "z=2"}, {"[A]", "x=2"}}, "[A]\nx=2\n[B]\ny=1\n[C]\nz=2\n"},
+      // An appended section rewritten after a section before it.
+      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}}, "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchDirectory dir;
+    WriteBytes(dir / "a.ini", "[A]\nx=1\n[B]\ny=1\n[C]\nz=1\n");
+    TReadNF writer;
+    std::FILE* out = writer.Open(dir / "a.ini", 1);
+    ASSERT_NE(out, nullptr);
+    for (const auto& [name, line] : c.rewrites) {
+      writer.RewriteSection(name);
+      std::fprintf(out, "%s\n", line);
+    }
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "a.ini"), c.expected);
+  }
+}
+
+TEST(KeywordFileUpdate, OfTwoSectionsOfOneNameTheFirstIsRewritten) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", "[A]\nx=1\n[B]\n[A]\nx=2\n");
+  Rewrite(dir / "a.ini", 1, {{"[B]", "y=1"}, {"[A]", "x=3"}});
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), "[A]\nx=3\n[B]\ny=1\n[A]\nx=2\n");
+}
+
+TEST(KeywordFileUpdate, OnlyReadingLeavesTheFileUntouched) {
+  ScratchDirectory dir;
+  WriteBytes(dir / "a.ini", kThreeSections);
+  const auto written = std::filesystem::last_write_time(dir / "a.ini");
+  TReadNF file;
+  ASSERT_NE(file.Open(dir / "a.ini", 1), nullptr);
+  double y = 0;
+  ASSERT_EQ(file.FindSection("[Second]"), 1);
+  file.AddDouble("y", &y);
+  file.ReadSection();
+  file.Close();
+  EXPECT_EQ(y, 3);
+  EXPECT_EQ(ReadBytes(dir / "a.ini"), kThreeSections);
+  EXPECT_EQ(std::filesystem::last_write_time(dir / "a.ini"), written);
+}

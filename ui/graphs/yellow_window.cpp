@@ -71,19 +71,24 @@ void TYellowWindow::SetupWindow() {
   // The new bitmap comes with a new memory DC: the text is drawn there in
   // the font it was measured with.
   font.SelectInto(*GetMemoryDC());
+  // The text's extent is the client area; the border lies outside it and no
+  // scroll bar may take any of it. The window is placed by its outer size.
+  RECT outer{0, 0, w, h};
+  AdjustWindowRect(&outer, GetStyle() & ~(WS_HSCROLL | WS_VSCROLL), FALSE);
+  const int ow = outer.right - outer.left, oh = outer.bottom - outer.top;
   const int c = Capture ? 1 : 0, v = Capture ? 3 : 0;
   int x = anchor.x - c;
-  if ((Anchor & 3) == 1) x = anchor.x - w / 2;
-  if ((Anchor & 3) == 2) x = anchor.x - w + c;
+  if ((Anchor & 3) == 1) x = anchor.x - ow / 2;
+  if ((Anchor & 3) == 2) x = anchor.x - ow + c;
   if (x < 0) x = -1;
   const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
-  if (screenW < anchor.x + w / 2) x = screenW - w + 1;
+  if (screenW < anchor.x + ow / 2) x = screenW - ow + 1;
   int y = anchor.y - v;
-  if ((Anchor & 12) == 4) y = anchor.y - h / 2;
-  if ((Anchor & 12) == 8) y = anchor.y - h + v;
+  if ((Anchor & 12) == 4) y = anchor.y - oh / 2;
+  if ((Anchor & 12) == 8) y = anchor.y - oh + v;
   if (y < 0) y = 0;
-  if (screenH < y) y = screenH - h + 1;
-  MoveWindow(x, y, w, h, true);
+  if (screenH < y) y = screenH - oh + 1;
+  MoveWindow(x, y, ow, oh, true);
   OffsetRect(&text, Border ? 7 : 5, Border ? 4 : 2);
   if (Border) SetViewport(2, 2, -2, -2, 1, 0);
   ForEachDrawingDC([&](TDC& dc) { ::DrawText(dc, Text, -1, &text, TextFormat | DT_NOCLIP); });

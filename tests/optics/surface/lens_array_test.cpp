@@ -35,11 +35,48 @@ TEST(ZoneContains, DefaultZoneLimits) {
   };
   const Case cases[] = {
       {0, 0, 0, 0},   // radius 0 is not above the lower limit 0
-      {0, -5, 0, 0},  // on the negative y side: 180 degrees, not below 180
+      {0, -5, 0, 1},  // on the negative y side: 180 degrees, the sector's closed end
       {0, 5, 0, 1},  {0, -5, -0.001, 1}, {0, 0, 99.9, 1}, {0, 0, 100, 0}, {2e6, 5, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(zone.Contains(c.x, c.y, c.z), c.inside) << c.y << " " << c.z;
+}
+
+// A sector from -180 to 180 degrees is the whole circle; a half sector holds
+// the angles above its lower end up to and including its upper end.
+TEST(ZoneContains, SectorsRunUpToTheirUpperAngle) {
+  const struct {
+    double lower, upper;  // degrees
+  } sectors[] = {{-180, 180}, {0, 180}, {-90, 90}, {-180, 0}};
+  for (const auto& sector : sectors) {
+    TRasterZone zone;
+    Set(zone.LimitLower, {-1e6, 0, sector.lower});
+    Set(zone.LimitUpper, {1e6, 100, sector.upper});
+    for (int step = -11; step <= 12; ++step) {
+      const double degrees = 15.0 * step;  // -165 .. 180
+      const double a = degrees * M_PI / 180.0;
+      const double y = 5.0 * std::cos(a), z = step == 12 ? 0.0 : 5.0 * std::sin(a);
+      const int inside = sector.lower < degrees && degrees <= sector.upper;
+      EXPECT_EQ(zone.Contains(0, y, z), inside) << sector.lower << ".." << sector.upper << " at " << degrees;
+    }
+  }
+}
+
+TEST(ZoneContains, AFullCircleZoneBendsRaysOnBothSidesAlike) {
+  TSurface s;
+  MakePlane(s);
+  WithZone(s, TRasterZone{});
+  // Rays parallel to the axis at heights +h and -h meet mirror-image lenslets.
+  const double d[3] = {1, 0, 0};
+  for (const double h : {3.0, 7.0}) {
+    const double above[3] = {-1, h, 0}, below[3] = {-1, -h, 0};
+    double na[3], nb[3], ta = 0, tb = 0;
+    ASSERT_EQ(TraceMicroArray(s, above, d, na, &ta), 1) << h;
+    ASSERT_EQ(TraceMicroArray(s, below, d, nb, &tb), 1) << h;
+    EXPECT_DOUBLE_EQ(ta, tb) << h;
+    EXPECT_DOUBLE_EQ(na[1], -nb[1]) << h;
+    EXPECT_NE(na[1], 0.0) << h << ": off the lenslet's axis the normal leans";
+  }
 }
 
 TEST(ZoneContains, CylindricalOriginAndCartesianLimits) {

@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "foundation/keyword_file.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/surface_placement.h"
@@ -396,17 +399,160 @@ TEST_F(SystemFile, WrittenRecordsFollowTheFormat) {
   EXPECT_NE(text.find("[Remark]"), std::string::npos);
 }
 
-TEST_F(SystemFile, DamagedFilesReadWithoutHarm) {
-  for (const char* name : {"damaged_counts.os", "damaged_values.os"}) {
-    SCOPED_TRACE(name);
-    TOpticalSystem system;
-    ReadSystemFile(system, Fixture(name).c_str(), 1);
-    EXPECT_LE(system.Count(), 1000);
-    EXPECT_LE(system.Info.AlfaM.nx, 100);
-    EXPECT_LE(system.Info.Spectrum.nx, 20);
-    EXPECT_GE(system.Info.Nd, 64);
-    EXPECT_LE(system.Info.Nd, 2048);
+// A file that cannot be read as a whole is refused with a message that names
+// the file and what is wrong with it, and the system keeps what it held.
+TEST_F(SystemFile, DamagedFilesAreRefusedAndLeaveTheSystemAsItWas) {
+  struct Case {
+    const char* fixture;
+    std::string reason;  // the message's last line
+  };
+  const Case cases[] = {
+      // The sixth record is cut off in its glass name.
+      {"cut_in_half.os", "It declares 8 surfaces (Nsurf) but [Surfaces] holds 5: the file is damaged."},
+      {"header_only.os", "It holds no surfaces: [Surfaces] is missing or has no records."},
+      {"declared_too_many.os",
+       "It declares 100000000 surfaces (Nsurf) but [Surfaces] holds 4: the file is damaged."},
+      {"damaged_counts.os",
+       "It declares 2000000000 surfaces (Nsurf) but [Surfaces] holds 7: the file is damaged."},
+      {"damaged_values.os",
+       "Temperature=nan in [Common] is not a usable value: the file is damaged."},
+      {"nan_position.os",
+       "Dx=-nan on surface 3 of [Surfaces] is not a usable value: the file is damaged."},
+      {"claimed_zones.os", "It holds no surfaces: [Surfaces] is missing or has no records."},
+      {"../foundation/windows_settings.ini",
+       "It holds no surfaces: [Surfaces] is missing or has no records."},
+      {"plain_text.os",
+       "It has neither [Common] nor [Surfaces]: it is not an optical system file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    messages_.clear();
+    auto system = MakeSystem({{0, 0, "", 10}, {10, 20, "1.5", 5}, {12, 0, "", 5}});
+    system->Name = "kept";
+    EXPECT_EQ(ReadSystemFile(*system, Fixture(c.fixture).c_str(), 1), 0);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0],
+              "The optical system file cannot be read:\n" + Fixture(c.fixture) + "\n" + c.reason);
+    EXPECT_EQ(system->Count(), 3);
+    EXPECT_EQ(system->Name, "kept");
+    EXPECT_EQ(system->Surface(1)->General.R, 20);
   }
+}
+
+// Values that are not numbers, infinite, or too large for the arithmetic of
+// a trace are refused by their key and where they stand.
+TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
+  const std::string valid =
+      "[Common]\nLambda=0.55\nLambdaW=0.55\nNsurf=3\n\n[Surfaces]\n"
+      "{ R=0; Glass=\"\"; Dx=10; DextY=20; }\n{ R=50; Glass=\"1.5\"; Dx=5; Tau=0.5; DextY=20; }\n"
+      "{ R=0; Glass=\"\"; DextY=20; }\n\n[Surface_2]\nNRasterZones=1\nTypeAspher=4\n"
+      "AsCoef=0.1,0.002\nMhxy=1; Wlh=0.6; pD=1; Quantum=2; Nv=1\nVh=1\n\n"
+      "[Surf_2_Zone_1]\nMicroCoef=20, 0\n";
+  struct Case {
+    const char* from;
+    const char* to;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"Dx=5;", "Dx=-nan;", "Dx=-nan on surface 2 of [Surfaces]"},
+      {"R=50;", "R=1e308;", "R=1e+308 on surface 2 of [Surfaces]"},
+      {"R=50;", "R=1e-320;", "R=9.99989e-321 on surface 2 of [Surfaces]"},
+      {"Dx=10;", "Dx=inf;", "Dx=inf on surface 1 of [Surfaces]"},
+      {"Tau=0.5;", "Tau=nan;", "Tau=nan on surface 2 of [Surfaces]"},
+      {"Glass=\"1.5\"", "Glass=\"nan\"", "Glass=nan on surface 2 of [Surfaces]"},
+      {"DextY=20; }\n{ R=0", "DextY=-1e200; }\n{ R=0", "DextY=-1e+200 on surface 2 of [Surfaces]"},
+      {"LambdaW=0.55", "LambdaW=nan", "LambdaW=nan in [Common]"},
+      {"Lambda=0.55", "Lambda=0.55,inf", "Lambda=inf in [Common]"},
+      {"AsCoef=0.1,0.002", "AsCoef=0.1,-inf", "AsCoef=-inf in [Surface_2]"},
+      {"Vh=1", "Vh=1e300", "Vh=1e+300 in [Surface_2]"},
+      {"MicroCoef=20, 0", "MicroCoef=20, nan", "MicroCoef=nan in [Surf_2_Zone_1]"},
+  };
+  const std::string path = Path("values.os");
+  WriteBytes(path, valid);
+  TOpticalSystem reference;
+  ASSERT_EQ(ReadSystemFile(reference, path.c_str(), 1), 1);
+  ASSERT_EQ(reference.Surface(1)->RasterZones.nx, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string text = valid;
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::strlen(c.from), c.to);
+    WriteBytes(path, text);
+    messages_.clear();
+    TOpticalSystem system;
+    EXPECT_EQ(ReadSystemFile(system, path.c_str(), 1), 0);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "The optical system file cannot be read:\n" + path + "\n" + c.problem +
+                                " is not a usable value: the file is damaged.");
+    EXPECT_EQ(system.Count(), 0);
+  }
+}
+
+TEST_F(SystemFile, AnAbsentGlassIsNamedAsTheFileSpellsItAndTheFileIsNotCalledDamaged) {
+  TOpticalSystem system;
+  EXPECT_EQ(ReadSystemFile(system, Fixture("missing_glass.os").c_str(), 1), 0);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0], "These glasses are absent or not transparent:\nN-BK7X_Schott");
+  // The system is there for the user to choose another glass.
+  EXPECT_EQ(system.Count(), 4);
+  EXPECT_EQ(system.Surface(1)->General.Glass, "n-bk7x_schott");
+}
+
+// A count of zones that the file does not describe makes no zones: each zone
+// needs its section, found through the index without a scan of the file.
+TEST_F(SystemFile, ZonesAreMadeOnlyForTheSectionsTheFileHolds) {
+  constexpr int kSurfaces = 1000;
+  std::string text = "[Common]\nLambda=0.55\nNsurf=" + std::to_string(kSurfaces) + "\n\n[Surfaces]\n";
+  for (int i = 0; i < kSurfaces; ++i) text += "{ R=0; Glass=\"\"; Dx=1; DextY=10; }\n";
+  for (int i = 1; i <= kSurfaces; ++i)
+    text += "[Surface_" + std::to_string(i) + "]\nNRasterZones=1000\n";
+  // Surface 2 claims three zones and holds two.
+  text += "[Surf_2_Zone_1]\nPacking=3\n[Surf_2_Zone_2]\nPacking=4\n[Surf_2_Zone_4]\nPacking=5\n";
+  const std::string path = Path("claimed.os");
+  WriteBytes(path, text);
+  const TKeywordFileWork before = KeywordFileWork();
+  TOpticalSystem system;
+  ReadSystemFile(system, path.c_str(), 1);
+  const long long lines = std::count(text.begin(), text.end(), '\n');
+  EXPECT_LE(KeywordFileWork().linesRead - before.linesRead, 4 * lines);
+  ASSERT_EQ(system.Count(), kSurfaces);
+  int zones = 0;
+  for (int i = 0; i < kSurfaces; ++i) zones += system.Surface(i)->RasterZones.nx;
+  EXPECT_EQ(zones, 2);
+  ASSERT_EQ(system.Surface(1)->RasterZones.nx, 2);
+  EXPECT_EQ(system.Surface(1)->RasterZones.data[1].Packing, 4);
+}
+
+// Saving writes the file once, whatever the number of sections, and reading
+// it back reads each line a bounded number of times.
+TEST_F(SystemFile, ManyZoneSectionsAreSavedAndReadInOnePass) {
+  constexpr int kSurfaces = 10;
+  constexpr int kZones = 1000;
+  TOpticalSystem system;
+  for (int i = 0; i < kSurfaces; ++i) {
+    TSurface* s = system.AddSurface(new TSurface(10.0 * i, 0.0, 0.0));
+    s->General.DextY = s->General.DextX = 5.0;
+    s->General.TypeAspher = 0;
+    s->RasterZones.Allocate(kZones, 1);
+  }
+  const std::string path = Path("zones.os");
+  for (const char* round : {"new file", "rewritten file"}) {
+    SCOPED_TRACE(round);
+    const TKeywordFileWork before = KeywordFileWork();
+    ASSERT_EQ(WriteSystemFile(system, path.c_str()), 1);
+    const auto size = static_cast<long long>(ReadBytes(path).size());
+    EXPECT_GT(size, 1000000);
+    EXPECT_LE(KeywordFileWork().bytesWritten - before.bytesWritten, 3 * size);
+  }
+  const std::string text = ReadBytes(path);
+  const TKeywordFileWork before = KeywordFileWork();
+  TOpticalSystem copy;
+  ReadSystemFile(copy, path.c_str(), 1);
+  const long long lines = std::count(text.begin(), text.end(), '\n');
+  EXPECT_LE(KeywordFileWork().linesRead - before.linesRead, 3 * lines);
+  ASSERT_EQ(copy.Count(), kSurfaces);
+  for (int i = 0; i < kSurfaces; ++i) EXPECT_EQ(copy.Surface(i)->RasterZones.nx, kZones) << i;
 }
 
 TEST_F(SystemFile, DefaultSystemAndDuplicate) {

@@ -185,6 +185,27 @@ TEST_F(Controls, ListBoxSortsFindsAndReportsSelection) {
   EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2) << "the program's own choice is not announced";
 }
 
+// The bar shows while the items overflow the box, however often it was
+// hidden before: an empty list at creation hides it at once.
+TEST_F(Controls, ListBoxBarFollowsItsOverflow) {
+  HWND list = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL, 0, 0, 80, 60,
+                             dialog_, reinterpret_cast<HMENU>(301), nullptr, nullptr);
+  auto barShown = [&] { return (GetWindowLong(list, GWL_STYLE) & WS_VSCROLL) != 0; };
+  EXPECT_FALSE(barShown()) << "nothing to scroll";
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 20; ++i) SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("glass"));
+    EXPECT_TRUE(barShown()) << round;
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_FALSE(barShown()) << round;
+  }
+  DestroyWindow(list);
+  HWND plain = CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 60, dialog_,
+                              reinterpret_cast<HMENU>(302), nullptr, nullptr);
+  for (int i = 0; i < 20; ++i) SendMessage(plain, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("glass"));
+  EXPECT_FALSE(GetWindowLong(plain, GWL_STYLE) & WS_VSCROLL) << "no bar where none was asked for";
+  DestroyWindow(plain);
+}
+
 // Text is Windows-1252: letters outside ASCII change case too.
 TEST_F(Controls, LettersOutsideAsciiKeepTheirCaseRules) {
   HWND list = Item(IDC_LIST);

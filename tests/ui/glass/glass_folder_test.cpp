@@ -201,6 +201,21 @@ TEST_F(GlassChooser, StartsOnTheSurfacesGlassAndListsItsCatalog) {
   EXPECT_EQ(GlassList(), transparent);
 }
 
+TEST_F(GlassChooser, TheMaterialsListScrollsWhenItOverflows) {
+  Open();
+  const HWND list = Glass(IDC_GLASS_LIST);
+  RECT client;
+  GetClientRect(list, &client);
+  const LRESULT rows = client.bottom / SendMessage(list, LB_GETITEMHEIGHT, 0, 0);
+  ASSERT_GT(static_cast<LRESULT>(GlassList().size()), rows) << "more names than rows";
+  EXPECT_TRUE(GetWindowLong(list, GWL_STYLE) & WS_VSCROLL) << "the bar its resource asks for shows";
+  SCROLLINFO info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(list, SB_VERT, &info));
+  EXPECT_EQ(info.nMax + 1, static_cast<int>(GlassList().size()));
+  EXPECT_EQ(static_cast<LRESULT>(info.nPage), rows);
+}
+
 TEST_F(GlassChooser, AGlassStoredUnderAnotherNameSelectsTheListedName) {
   system_.Surface(1)->General.Glass = "Fluorite_misc";
   Open();
