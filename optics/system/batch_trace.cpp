@@ -239,7 +239,11 @@ void TBlockTrace::Surface(int i) {
   // a loop without branches over the whole block, the others picked out.
   const TSurfaceTerms terms = TermsOf(surface, i);
   int passed[kLaneBlock];
-  for (int j = 0; j < count; ++j) passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
+  int others = 0;
+  for (int j = 0; j < count; ++j) {
+    passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
+    others += lanes_.Live[j] & !passed[j];
+  }
   if (reference_) {
     for (int j = 0; j < count; ++j) {
       const double longer =
@@ -248,6 +252,7 @@ void TBlockTrace::Surface(int i) {
     }
   }
   const bool more = referencing_ || terms.tau != 0.0;
+  if (others == 0 && !more) return;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
     if (!passed[j])
