@@ -320,9 +320,13 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
   const int count = static_cast<int>(rays.size());
   lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
   for (int j = 0; j < lanes_.Count; ++j) {
-    lanes_.Live[j] = 0;
-    if (j < count)
+    if (j < count) {
       Start(j, rays[static_cast<std::size_t>(j)], results, begin + static_cast<std::size_t>(j));
+    } else {
+      // The kernels compute the padding lanes too, on a harmless ray.
+      lanes_.Store(j, TCurrentRay{});
+      lanes_.Live[j] = 0;
+    }
   }
   live_ = count;
   const int surfaces = system_.Count();
