@@ -287,23 +287,55 @@ struct Candidates {
   kd = Select(total, Set(1.0), kd);
 }
 
-}  // namespace
+// A group in the surface's frame: position p and direction d against the
+// vertex, f the direction turned towards +x, and the lanes whose direction
+// has no axial component (they meet no surface).
+struct TArrival {
+  V p[3], d[3], f[3];
+  V backwards;
+  int flat;
+};
 
-void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
-  const TGeneralParameters& g = surface.General;
-  const double mu = g.NBefore / g.NAfter;
+[[gnu::always_inline]] inline TArrival Arrive(const TGeneralParameters& g, const TRayLanes& lanes,
+                                              int j) {
+  TArrival a;
+  a.p[0] = Load(lanes.Px + j) - Set(g.Dx);
+  a.p[1] = Load(lanes.Py + j) - Set(g.Dy);
+  a.p[2] = Load(lanes.Pz + j) - Set(g.Dz);
+  a.d[0] = Load(lanes.Dx + j);
+  a.d[1] = Load(lanes.Dy + j);
+  a.d[2] = Load(lanes.Dz + j);
+  a.flat = Bits(Lt(Abs(a.d[0]), Set(kTinyMagnitude)));
+  a.backwards = Lt(a.d[0], Zero());
+  for (int c = 0; c < 3; ++c) a.f[c] = Select(a.backwards, Neg(a.d[c]), a.d[c]);
+  return a;
+}
+
+// Runs body(arrival, group, candidates, j) on every group with a live lane,
+// then settles the groups and moves the lanes.
+template <typename Body>
+[[gnu::always_inline]] inline void ForEachGroup(const TSurface& surface, TRayLanes& lanes,
+                                                Body body) {
   Candidates out;
   for (int j = 0; j < lanes.Count; j += kWidth) {
     Group& group = out.groups[j / kWidth];
     group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
     if (!group.live) continue;
-    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
-                    Load(lanes.Pz + j) - Set(g.Dz)};
-    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
-    group.missed = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
-    const V backwards = Lt(d[0], Zero());
-    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
-                    Select(backwards, Neg(d[2]), d[2])};
+    const TArrival arrival = Arrive(surface.General, lanes, j);
+    group.missed = arrival.flat;
+    body(arrival, group, out, j);
+  }
+  Leave(surface, lanes, out);
+}
+
+}  // namespace
+
+void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
+  const TGeneralParameters& g = surface.General;
+  const double mu = g.NBefore / g.NAfter;
+  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+                                   __attribute__((always_inline)) {
+    const auto& [p, d, f, backwards, flat] = arrival;
     const V t = Neg(p[0]) / f[0];
     const V q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
     group.outside = Bits(OutsideExternal(g, q[2], q[1]));
@@ -316,8 +348,7 @@ void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
     Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, group.reflected);
     V e[3] = {Select(backwards, Neg(kn), kn) + kd * d[0], kd * d[1], kd * d[2]};
     Propose(g, out, j, q, e, t);
-  }
-  Leave(surface, lanes, out);
+  });
 }
 
 void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
@@ -325,25 +356,16 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
   const double curv = 1.0 / g.R;
   const V zero = Zero();
-  Candidates out;
-  for (int j = 0; j < lanes.Count; j += kWidth) {
-    Group& group = out.groups[j / kWidth];
-    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
-    if (!group.live) continue;
-    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
-                    Load(lanes.Pz + j) - Set(g.Dz)};
-    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
-    const int flat = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
-    const V backwards = Lt(d[0], zero);
-    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
-                    Select(backwards, Neg(d[2]), d[2])};
+  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+                                   __attribute__((always_inline)) {
+    const auto& [p, d, f, backwards, flat] = arrival;
     const V inverseL = Set(1.0) / f[0], l2 = f[0] * f[0];
     const V y = p[1] * f[0] - p[0] * f[1], z = p[2] * f[0] - p[0] * f[2];
     const V b = y * f[1] + z * f[2] - Set(g.R) * l2;
     const V c = y * y + z * z;
     V disc = b * b - c;
     disc = Select(Lt(Abs(disc), Set(0.25 * kFlatQuadratic) * l2), zero, disc);
-    group.missed = flat | Bits(Lt(disc, zero));
+    group.missed |= Bits(Lt(disc, zero));
     const V root = CopySign(Sqrt(disc), b);
     const V k = Set(curv) * inverseL;
     const V cosine2 = disc * (k * k);
@@ -364,8 +386,7 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
     const V h = Select(backwards, Neg(kn), kn), gq = h * Set(curv);
     V e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
     Propose(g, out, j, q, e, t);
-  }
-  Leave(surface, lanes, out);
+  });
 }
 
 void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
@@ -378,18 +399,9 @@ void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   double mu = g.NBefore / g.NAfter;
   const double sign = mu >= 0.0 ? 1.0 : -1.0;
   const V zero = Zero(), one = Set(1.0);
-  Candidates out;
-  for (int j = 0; j < lanes.Count; j += kWidth) {
-    Group& group = out.groups[j / kWidth];
-    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
-    if (!group.live) continue;
-    const V p[3] = {Load(lanes.Px + j) - Set(g.Dx), Load(lanes.Py + j) - Set(g.Dy),
-                    Load(lanes.Pz + j) - Set(g.Dz)};
-    const V d[3] = {Load(lanes.Dx + j), Load(lanes.Dy + j), Load(lanes.Dz + j)};
-    group.missed = Bits(Lt(Abs(d[0]), Set(kTinyMagnitude)));
-    const V backwards = Lt(d[0], zero);
-    const V f[3] = {Select(backwards, Neg(d[0]), d[0]), Select(backwards, Neg(d[1]), d[1]),
-                    Select(backwards, Neg(d[2]), d[2])};
+  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+                                   __attribute__((always_inline)) {
+    const auto& [p, d, f, backwards, flat] = arrival;
     // From the tangent plane, Newton steps s along the line to the surface
     // x = c·ρ²/(1 + √(1 − K·c²·ρ²)) + Σ a_i·ρ^(2i); each lane stops on its own.
     const V t0 = Neg(p[0]) / f[0];
@@ -443,8 +455,7 @@ void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
     const V kn = signL * (root - muL * cosine), kd = signL * muL;
     V e[3] = {kn * n[0] + kd * d[0], kn * n[1] + kd * d[1], kn * n[2] + kd * d[2]};
     Propose(g, out, j, q, e, t);
-  }
-  Leave(surface, lanes, out);
+  });
 }
 
 #pragma GCC pop_options
