@@ -6,6 +6,7 @@
 
 #include "optics/surface/pipe_surface.h"
 #include "optics/system/ray_lanes.h"
+#include "optics/system/trace_ends.h"
 
 namespace {
 
@@ -268,41 +269,12 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
   ray.LostSurface = t.LostSurface[j];
   // A lane still live passed the last surface traced.
   const int last = lanes_.Live[j] ? lastTraced_ : t.Last[j];
-  if (mode_ > 0 && last >= 0) {
-    const TSurface& s = *system_.Surface(last);
-    const DPOINT3 o = s.GetOrigin();
-    ray.Pos[0] -= o.x;
-    ray.Pos[1] -= o.y;
-    ray.Pos[2] -= o.z;
-    if (s.Tilted) {
-      const DPOINT3 p = s.GlobalToLocal(ray.Pos[0], ray.Pos[1], ray.Pos[2], 0);
-      const DPOINT3 d = s.GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
-      ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
-      ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
-    }
-  }
+  if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
   if (reference_) {
-    const double offset[3] = {ray.Pos[0] - reference_->RefEndPoint[0],
-                              ray.Pos[1] - reference_->RefEndPoint[1],
-                              ray.Pos[2] - reference_->RefEndPoint[2]};
-    double distance;
-    if (system_.Info.ImageFinite) {
-      distance = Dot(offset, ray.Dir);
-    } else {
-      const double along = Dot(ray.Dir, reference_->RefEndDir);
-      distance = along != 0.0 ? Dot(offset, reference_->RefEndDir) / along : 0.0;
-    }
-    results.Opd[slot] = t.Path[j] - distance - reference_->RefStart;
+    results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
     results.Transmission[slot] = t.Transmission[j];
   }
-  if (referencing_) {
-    TEikonalInfo& record = *references_[j];
-    for (int c = 0; c < 3; ++c) {
-      record.RefEndPoint[c] = ray.Pos[c];
-      record.RefEndDir[c] = ray.Dir[c];
-    }
-    record.RefStart = t.Path[j];
-  }
+  if (referencing_) EndReference(*references_[j], ray, t.Path[j]);
   ray.Status = t.SavedStatus[j];
   results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
   if (record_) {
