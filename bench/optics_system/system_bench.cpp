@@ -170,6 +170,25 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 
+// The context form on a const system, its rays traced by every core.
+void BM_ComputePsfDoubleGaussAllCores(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  system.Info.Nd = static_cast<int>(state.range(0));
+  system.Info.MonochromeSystem = 1;
+  PrepareSystem(system, 0.0, 1, 0);
+  const double field = system.Info.AlfaM.data[1];
+  ComputePupils(system, field, 0.0);
+  TPsfContext context(system);
+  context.SizeGrids();
+  context.Pool = &TThreadPool::Shared();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, context, field, 0.0, 1));
+}
+BENCHMARK(BM_ComputePsfDoubleGaussAllCores)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A file name of this benchmark in the temporary directory.
 std::string Scratch(const char* name) {
   const std::filesystem::path directory =

@@ -82,31 +82,53 @@ void ReflectThroughCentre(Mem<float>& grid, int n) {
     for (int c = n - 1; c >= 1; --c) g[r * n + c] = g[r * n + c - 1];
 }
 
-// Rays of one sampler gathered in node order and traced against the chief
-// ray together; use() sees each passed ray with its index, in order, so that
-// the sums come out as from a ray-by-ray loop.
+// Rays of one sampler gathered in node order, made and traced against the
+// chief ray together (on the context's pool, each ray in its own slot);
+// use() sees each passed ray with its index, in order, so that the sums come
+// out as from a ray-by-ray loop.
 class TSampleBatch {
  public:
-  TSampleBatch(const TOpticalSystem& system, const TPsfContext& context)
-      : system_(system), context_(context) {
-    rays_.reserve(kRaysPerBatch);
+  TSampleBatch(const TOpticalSystem& system, const TPsfContext& context, double fieldY,
+               double fieldX)
+      : system_(system), context_(context), fieldY_(fieldY), fieldX_(fieldX) {
+    pupil_.reserve(kRaysPerBatch);
   }
-  void Add(const TCurrentRay& ray) { rays_.push_back(ray); }
-  bool Full() const { return rays_.size() >= kRaysPerBatch; }
+  // A ray through the point (p1, p2) of the entrance pupil.
+  void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
+  bool Full() const { return pupil_.size() >= kRaysPerBatch; }
   template <typename Use>
   void Trace(Use use) {
-    if (rays_.empty()) return;
+    if (pupil_.empty()) return;
+    rays_.resize(pupil_.size());
+    auto make = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+      for (std::ptrdiff_t k = from; k < to; ++k) {
+        const TPupilPoint& p = pupil_[static_cast<std::size_t>(k)];
+        rays_[static_cast<std::size_t>(k)] = MakeStartRay(system_, fieldY_, fieldX_, p.p1, p.p2);
+      }
+    };
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pupil_.size());
+    if (context_.Pool)
+      context_.Pool->ParallelFor(n, kMinRaysPerSlice, make);
+    else
+      make(0, n);
     TBatchOptions options;
     options.Pool = context_.Pool;
     TraceRays(system_, rays_, 3, 0, &context_.Reference, results_, options);
     for (std::size_t k = 0; k < rays_.size(); ++k)
       if (results_.Passed[k] == 1) use(k, rays_[k], results_.Opd[k], results_.Transmission[k]);
-    rays_.clear();
+    pupil_.clear();
   }
 
  private:
+  // Starting rays are cheap: a slice of fewer isn't worth a thread.
+  static constexpr std::ptrdiff_t kMinRaysPerSlice = 512;
+  struct TPupilPoint {
+    double p1, p2;
+  };
   const TOpticalSystem& system_;
   const TPsfContext& context_;
+  const double fieldY_, fieldX_;
+  std::vector<TPupilPoint> pupil_;
   std::vector<TCurrentRay> rays_;
   TBatchResults results_;
 };
@@ -214,7 +236,7 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
   Zero(context.Real);
   Zero(context.Imag);
   std::vector<int> nodes;
-  TSampleBatch batch(system, context);
+  TSampleBatch batch(system, context, fieldY, fieldX);
   auto use = [&](std::size_t k, const TCurrentRay&, double opd, double a) {
     const double phase = 2.0 * kPi * opd * waves;
     const int node = nodes[k];
@@ -241,7 +263,7 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
         continue;
       ++summary.rays;
       nodes.push_back(i * n + c);
-      batch.Add(MakeStartRay(system, fieldY, fieldX, pupilY, pupilX));
+      batch.Add(pupilY, pupilX);
     }
     if (batch.Full()) {
       batch.Trace(use);
@@ -267,7 +289,7 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
   const double spacing = context.Settings.Discrete;
   const double centreU = context.CentreU, centreV = context.CentreV;
   Zero(context.Real);
-  TSampleBatch batch(system, context);
+  TSampleBatch batch(system, context, fieldY, fieldX);
   auto use = [&](std::size_t, const TCurrentRay& ray, double, double a) {
     double u, v;
     ImagePosition(system, ray, u, v);
@@ -287,7 +309,7 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
     for (int j = 0; j < count; ++j) {
       const double phi = (j + 0.5) * 2.0 * kPi / count;
       ++summary.rays;
-      batch.Add(MakeStartRay(system, fieldY, fieldX, r * std::cos(phi), r * std::sin(phi)));
+      batch.Add(r * std::cos(phi), r * std::sin(phi));
     }
     if (batch.Full()) batch.Trace(use);
   }
