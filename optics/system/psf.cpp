@@ -184,6 +184,8 @@ template <typename Run>
 auto OnSystemGrids(TOpticalSystem& system, int setCentre, Run run) {
   TPsfContext context(system);
   context.Progress = &SystemPsfProgress();
+  // A run that traces no chief ray leaves the system's record as it was.
+  context.Reference = system.Eikonal;
   context.Real = std::move(system.PsfReal);
   context.Imag = std::move(system.PsfImag);
   const auto result = run(context);
