@@ -75,8 +75,9 @@ template <int predicate>
 }
 
 [[gnu::always_inline]] inline int LiveBits(const TRayLanes& lanes, int j) {
+  const int* live = lanes.Live + j;
   int bits = 0;
-  for (int k = 0; k < kWidth; ++k) bits |= (lanes.Live[j + k] ? 1 : 0) << k;
+  for (int k = 0; k < kWidth; ++k) bits |= (live[k] ? 1 : 0) << k;
   return bits;
 }
 
