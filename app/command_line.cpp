@@ -25,12 +25,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       optionsEnded = true;
       continue;
     }
-    if (!optionsEnded && (arg == "--help" || arg == "-h")) return {CommandLine::Action::Help, {}, {}};
+    if (!optionsEnded && (arg == "--help" || arg == "-h"))
+      return {CommandLine::Action::Help, {}, {}};
     if (!optionsEnded && arg == "--version") return {CommandLine::Action::Version, {}, {}};
     if (!optionsEnded && arg.size() > 1 && arg[0] == '-')
       return {CommandLine::Action::Refuse, {}, "unknown option " + arg};
     if (haveFile)
-      return {CommandLine::Action::Refuse, {},
+      return {CommandLine::Action::Refuse,
+              {},
               "one optical system file at a time: " + line.fileName + " and " + arg};
     line.fileName = arg;
     haveFile = true;

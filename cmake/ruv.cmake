@@ -1,13 +1,21 @@
 # Build conventions shared by every folder: one static library per folder,
 # one test executable per tested folder, strict warnings, reproducible floats.
 
-set(RUV_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+set(RUV_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor
     -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference
     -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 
 # No fused multiply-add and no fast-math, so that results agree across
 # compilers and optimisation levels.
 add_compile_options(-ffp-contract=off -fno-fast-math)
+
+# Fuzzing (./dev fuzz, clang only): every library instrumented for libFuzzer
+# under both sanitizers; the fuzz/ folder then builds its targets.
+if(RUV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 
 if(RUV_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -2,9 +2,9 @@
 // places them in world coordinates; the view strokes them, labels the marks
 // and shows the advice when almost no ray gets through.
 
+#include "editor/cardinal_labels.h"
 #include "editor/edit_graph.h"
 #include "ui/graphs/yellow_window.h"
-#include "ui/pictures/standard_color.h"
 
 namespace {
 
@@ -39,13 +39,15 @@ TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
 void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
   System = &system;
   const ViewportMapping& m = Mapping();
-  for (const TCardinalMark& mark : system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0)) {
+  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
+  for (const TCardinalMark& mark : marks) {
     SetPen(PS_INSIDEFRAME, mark.PenWidth, mark.Color);
     LineTo(mark.From.x, mark.From.y, 0);
     LineTo(mark.To.x, mark.To.y, 1);
-    if (!mark.Label) continue;
-    const TPoint anchor = WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
-    SetTextColor(StandardColor(mark.TextColor));
-    TextOut(anchor.x + mark.LabelDx, anchor.y + mark.LabelDy, mark.Label, TA_LEFT | TA_BOTTOM);
+  }
+  // The labels go over every stroke.
+  for (const TCardinalLabel& label : PlaceCardinalLabels(*this, marks)) {
+    SetTextColor(label.Color);
+    TextOut(label.Box.left, label.Box.top, label.Text, TA_LEFT | TA_TOP);
   }
 }

@@ -49,8 +49,9 @@ class TEditGraph : public TGGraph {
   const char* GetClassName() override { return "TEditGraph"; }
 
   // --- the system (system_view.cpp) --------------------------------------
-  // Redraws the whole view: elements in the given colours, then (frame != 0)
-  // the border and the axes, the optical axis, beams and cardinal planes.
+  // Redraws the whole view: (frame != 0) the border and the grid, elements
+  // in the given colours, then (frame != 0) the axes, the optical axis,
+  // beams and cardinal planes.
   void Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame);
   // Viewport, world window of equal scales and, with axes, the axes.
   void PrepareView(TSystemImage& system, int axes);

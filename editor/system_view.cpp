@@ -13,6 +13,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
 #include "ui/graphs/axes.h"
+#include "ui/graphs/axis_scale.h"
 #include "ui/graphs/o_font.h"
 
 namespace {
@@ -45,6 +46,26 @@ bool OutlineBox(const TGraph& view, const TSurface& s, TRect& box) {
   return true;
 }
 
+// The grid lies under everything else, in a grey that stands out from the
+// background: light grey on a dark one, a darker grey on a light one.
+constexpr COLORREF kGridOnLight = RGB(128, 128, 128);
+constexpr int kLightBackground = 128;  // brightness out of 255
+
+COLORREF GridColor(COLORREF background) {
+  const int brightness =
+      (299 * GetRValue(background) + 587 * GetGValue(background) + 114 * GetBValue(background)) /
+      1000;
+  return brightness > kLightBackground ? kGridOnLight : kAxisLine;
+}
+
+// The steps the axes will take: the stored ones, or the automatic ones.
+double StepZ(const TSystemImage& system, const ViewportMapping& m) {
+  return AxisStep(system.AutoAxesStep ? 0.0 : system.AxesStepZ, m.Xmin(), m.Xmax());
+}
+double StepY(const TSystemImage& system, const ViewportMapping& m) {
+  return AxisStep(system.AutoAxesStep ? 0.0 : system.AxesStepY, m.Ymin(), m.Ymax());
+}
+
 int AxisFontHeight() {
   LOGFONT system;
   GetObject(GetStockObject(SYSTEM_FONT), sizeof system, &system);
@@ -64,6 +85,11 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
     SetPenColor(contrast);
     ResetPen();
     PrepareView(system, 0);
+    if (system.GridAxes) {
+      SetPenColor(GridColor(GetBackgroundColor()));
+      DrawGrid(StepZ(system, Mapping()), StepY(system, Mapping()), 0);
+      SetPenColor(contrast);
+    }
   }
   if (GetBackgroundColor() == RGB(255, 255, 255)) cs = ce = RGB(0, 0, 0);
   for (int e = 0; e < system.ElementCount(); ++e)
@@ -101,15 +127,9 @@ void TEditGraph::PrepareView(TSystemImage& system, int axes) {
   if (!axes) return;
   SetTextColor(contrast);
   const TOFont font("MS Serif", AxisFontHeight());
-  const double stepZ = system.AutoAxesStep ? 0.0 : system.AxesStepZ;
-  const double stepY = system.AutoAxesStep ? 0.0 : system.AxesStepY;
-  system.AxesStepZ = DrawAxisX(*this, w.yMin, stepZ, kAxisDivisions, &font);
-  system.AxesStepY = DrawAxisY(*this, w.xMin, stepY, kAxisDivisions, &font);
-  if (system.GridAxes) {
-    SetPenColor(kAxisLine);
-    DrawScaleLinesX(*this, system.AxesStepZ, 0);
-    DrawScaleLinesY(*this, system.AxesStepY, 0);
-  }
+  // The grid went under the elements (Draw).
+  system.AxesStepZ = DrawAxisX(*this, w.yMin, StepZ(system, Mapping()), kAxisDivisions, &font);
+  system.AxesStepY = DrawAxisY(*this, w.xMin, StepY(system, Mapping()), kAxisDivisions, &font);
   if (system.Count() == 0) {
     SetPenColor(kEmptyAxisLine);
     LineTo(w.xMin, 0.0, 0);

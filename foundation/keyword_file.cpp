@@ -328,7 +328,7 @@ void TRead1NF::ReadSection(int close) {
   for (;;) {
     // While updating, the lines read stay in the new file; the next section
     // line is left for the search that comes next.
-    const long before = std::ftell(file);
+    const long before = UpdateMode() ? std::ftell(file) : 0;
     if (!ReadLine(file, line)) break;
     const char first = line.text[0];
     if (first == '[') {

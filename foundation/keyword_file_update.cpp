@@ -133,7 +133,8 @@ void TRead1NF::RestartFromNewFile() {
   std::fflush(temp);
   std::rewind(temp);
   if (!next || !CopyRest(temp, next, copied)) {
-    // Without room for a second copy the search goes on in the old file.
+    // Without room for a second copy the update cannot go on; Close then
+    // keeps the old file.
     if (next) std::fclose(next);
     updateFailed = true;
     std::fseek(temp, 0, SEEK_END);
@@ -155,6 +156,7 @@ void TRead1NF::LocateSection(const std::string& name) {
   if (passedSections.count(lowerName)) RestartFromNewFile();
   if (CopyOnToSection(lowerName)) return;
   WriteSection(name);
+  passedSections.insert(lowerName);
 }
 
 void TRead1NF::SkipBody(bool keepBody) {
@@ -217,7 +219,9 @@ void TRead1NF::Flush() {
 void TRead1NF::Close() {
   if (temp) {
     Flush();
-    if (commitAtClose && file) {
+    // After a failure on the way the new file is not what the writer asked
+    // for, and the old one stays.
+    if (commitAtClose && file && !updateFailed) {
       CopyRestToTemp();
       bool complete = std::fflush(temp) == 0 && !std::ferror(temp);
       long long copied = 0;

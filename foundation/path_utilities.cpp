@@ -44,12 +44,6 @@ std::string GetFileBaseName(const std::string& path) {
   return name.substr(0, name.rfind('.'));
 }
 
-std::string JoinPath(const std::string& directory, const std::string& name) {
-  if (directory.empty()) return name;
-  const char last = directory.back();
-  return last == '/' || last == '\\' ? directory + name : directory + "/" + name;
-}
-
 int DeleteFileIfExists(const std::string& path) {
   std::FILE* file = OpenFile(path, "rb");
   if (!file) return 0;

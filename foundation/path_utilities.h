@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/system/files.h"  // JoinPath
+
 // The text before the last separator (a drive prefix keeps its colon); empty
 // when there is none.
 std::string GetFileDirectory(const std::string& path);
@@ -15,10 +17,6 @@ std::string GetFileName(const std::string& path);
 std::string GetFileExtension(const std::string& path);
 // The name without its last dot and extension.
 std::string GetFileBaseName(const std::string& path);
-
-// The one way to put a name into a directory: "directory/name"; the name
-// alone when the directory is empty.
-std::string JoinPath(const std::string& directory, const std::string& name);
 
 // Removes the file when it exists (without regard to case, as files are
 // opened); 1 when it was there and is gone, else 0.

@@ -9,6 +9,7 @@
 #include "optics/system/system_preparation.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/mul_div.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
 #include "properties/system_properties_folder.h"
@@ -24,7 +25,12 @@
 namespace {
 
 constexpr int kMinimumRows = 10;
-constexpr int kCellPoints = 6;
+// The cells ask for 6 points of "MS Sans Serif", a raster face whose smallest
+// size is 8 points: they always showed at 8 points, as tall as the text of
+// the dialog around them. The scalable face standing in for it is asked for
+// that size.
+constexpr int kCellPoints = 8;
+constexpr int kPointsPerInch = 72;
 constexpr int kGlassColumn = 0;
 constexpr COLORREF kMarkedBackground = RGB(255, 255, 0);
 
@@ -92,7 +98,7 @@ void TPropertiesSurfacesDlg::BuildTable(int rows) {
     table_ = nullptr;
   }
   HDC screen = GetDC(nullptr);
-  const int height = -(kCellPoints * GetDeviceCaps(screen, LOGPIXELSY) + 36) / 72;
+  const int height = MulDiv(-kCellPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
   ReleaseDC(nullptr, screen);
   table_ = new TWinDirectTable(this, IDC_SURFACES_GRID, 1, rows, kPerColumnTable,
                                new TFont("MS Sans Serif", height));

@@ -60,6 +60,22 @@ void BM_CreateGlassInfo(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateGlassInfo);
 
+// The look-up that system preparation uses: by catalog name, through the
+// locked cache, leaving the current catalog alone.
+void BM_CreateGlassInfoByCatalog(benchmark::State& state) {
+  const TGlassCatalog catalog(CatalogFolder().c_str(), "bench");
+  std::vector<std::string> names;
+  for (int i = 0; i < kGlasses; ++i) names.push_back(GlassName(i));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    auto glass = catalog.CreateGlassInfo("bench", names[i].c_str());
+    benchmark::DoNotOptimize(glass);
+    if (++i == names.size()) i = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CreateGlassInfoByCatalog)->Threads(1)->Threads(4);
+
 void BM_GetIndexInAir(benchmark::State& state) {
   TGlassCatalog catalog(CatalogFolder().c_str(), "bench");
   const auto glass = catalog.CreateGlassInfo(GlassName(42).c_str());

@@ -8,10 +8,12 @@
 namespace {
 
 constexpr int kSearchNameSize = 16;
-constexpr int kComparedChars = 8;
 
+// Whole names compare, so that glasses whose names share a beginning (N-LASF46A
+// and N-LASF46B) are told apart; small letters match capitals in case a
+// catalog kept them.
 bool SameGlassName(const char* a, const char* b) {
-  for (int i = 0; i < kComparedChars; ++i) {
+  for (int i = 0; i < TIndexEntry::NameSize; ++i) {
     char ca = a[i], cb = b[i];
     if (ca >= 'a' && ca <= 'z') ca = static_cast<char>(ca - 'a' + 'A');
     if (cb >= 'a' && cb <= 'z') cb = static_cast<char>(cb - 'a' + 'A');

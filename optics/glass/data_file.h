@@ -32,8 +32,9 @@ class TDataFile {
   virtual ~TDataFile() = default;
 
   bool IsValid() const { return EntryCount != 0 && !Index.empty(); }
-  // Position of the entry that carries the name, or -1. Names compare on
-  // their first 8 characters after normalisation.
+  // Position of the entry that carries the name, or -1. Whole names compare
+  // after normalisation; a name longer than a catalog keeps is looked up by
+  // the part it keeps.
   int FindGlass(const char* name) const;
 
   std::int32_t ListedCount = 0;  // glasses the catalog reports

@@ -1,6 +1,7 @@
 #include "optics/glass/glass_catalog.h"
 
 #include <cstring>
+#include <mutex>
 #include <new>
 
 #include "optics/glass/base_data_file.h"
@@ -12,6 +13,24 @@ namespace {
 
 constexpr const char* kTextCatalog = "private";
 
+// A new catalog file object of the kind, or null when memory is short.
+std::unique_ptr<TDataFile> LoadCatalog(const STRING& path, bool is_text) {
+  if (is_text) return std::unique_ptr<TDataFile>(new (std::nothrow) TPrivateDataFile(path.c_str()));
+  return std::unique_ptr<TDataFile>(new (std::nothrow) TBaseDataFile(path.c_str()));
+}
+
+std::unique_ptr<TGlassInfo> GlassOf(const TDataFile& file, bool is_text, const char* glass) {
+  if (!file.IsValid()) return nullptr;
+  if (is_text) {
+    const auto record = static_cast<const TPrivateDataFile&>(file).GetRecord(glass);
+    if (!record) return nullptr;
+    return std::unique_ptr<TGlassInfo>(new (std::nothrow) TPrivateGlassInfo(*record));
+  }
+  const auto record = static_cast<const TBaseDataFile&>(file).GetRecord(glass);
+  if (!record) return nullptr;
+  return std::unique_ptr<TGlassInfo>(new (std::nothrow) TBaseGlassInfo(*record));
+}
+
 }  // namespace
 
 TGlassCatalog::TGlassCatalog(const char* directory, const char* catalog)
@@ -21,41 +40,54 @@ TGlassCatalog::TGlassCatalog(const char* directory, const char* catalog)
 
 TGlassCatalog::~TGlassCatalog() = default;
 
+STRING TGlassCatalog::PathOf(const std::string& catalog) const {
+  return directory_ + "/" + catalog + (catalog == kTextCatalog ? ".tgc" : ".dgc");
+}
+
+TGlassCatalog::TCached TGlassCatalog::Cached(const STRING& path) const {
+  const std::shared_lock lock(cache_lock_);
+  for (const TCInfo& slot : cache_)
+    if (slot.Path == path) return {slot.File.get(), slot.IsText};
+  return {};
+}
+
+TGlassCatalog::TCached TGlassCatalog::Cache(const STRING& path, std::unique_ptr<TDataFile> file,
+                                            bool is_text) const {
+  const std::unique_lock lock(cache_lock_);
+  for (const TCInfo& slot : cache_)
+    if (slot.Path == path) return {slot.File.get(), slot.IsText};
+  cache_.push_back({path, std::move(file), is_text});
+  return {cache_.back().File.get(), is_text};
+}
+
 void TGlassCatalog::SetCatalog(const char* catalog) {
   const std::string name = catalog ? catalog : "";
-  const bool is_text = name == kTextCatalog;
-  const STRING path = directory_ + "/" + name + (is_text ? ".tgc" : ".dgc");
+  const STRING path = PathOf(name);
   if (path == current_path_) return;
   current_path_ = path;
-  current_is_text_ = is_text;
-  for (const TCInfo& slot : cache_) {
-    if (slot.Path == path) {
-      current_ = slot.File.get();
-      current_is_text_ = slot.IsText;
-      error_text_.clear();
-      return;
-    }
+  current_is_text_ = name == kTextCatalog;
+  if (const TCached cached = Cached(path); cached.File) {
+    current_ = cached.File;
+    current_is_text_ = cached.IsText;
+    error_text_.clear();
+    return;
   }
-  std::unique_ptr<TDataFile> file;
-  if (is_text)
-    file.reset(new (std::nothrow) TPrivateDataFile(path.c_str()));
-  else
-    file.reset(new (std::nothrow) TBaseDataFile(path.c_str()));
+  std::unique_ptr<TDataFile> file = LoadCatalog(path, current_is_text_);
   if (!file) {
     current_ = nullptr;
     unusable_.reset();
     error_text_ = "GCatalog: Internal error...";
     return;
   }
-  current_ = file.get();
   if (!file->IsValid()) {
     error_text_ = !file->ErrorText.empty() ? file->ErrorText
                                            : "GCatalog: Catalog '" + path + "' bad or not found...";
+    current_ = file.get();
     unusable_ = std::move(file);
     return;
   }
   error_text_.clear();
-  cache_.push_back({path, std::move(file), is_text});
+  current_ = Cache(path, std::move(file), current_is_text_).File;
 }
 
 bool TGlassCatalog::IsValid() const {
@@ -67,15 +99,21 @@ bool TGlassCatalog::HasGlass(const char* glass) const {
 }
 
 std::unique_ptr<TGlassInfo> TGlassCatalog::CreateGlassInfo(const char* glass) const {
-  if (!IsValid()) return nullptr;
-  if (current_is_text_) {
-    const auto record = static_cast<const TPrivateDataFile*>(current_)->GetRecord(glass);
-    if (!record) return nullptr;
-    return std::unique_ptr<TGlassInfo>(new (std::nothrow) TPrivateGlassInfo(*record));
+  return current_ ? GlassOf(*current_, current_is_text_, glass) : nullptr;
+}
+
+std::unique_ptr<TGlassInfo> TGlassCatalog::CreateGlassInfo(const char* catalog,
+                                                           const char* glass) const {
+  const std::string name = catalog ? catalog : "";
+  const bool is_text = name == kTextCatalog;
+  const STRING path = PathOf(name);
+  TCached cached = Cached(path);
+  if (!cached.File) {
+    std::unique_ptr<TDataFile> file = LoadCatalog(path, is_text);
+    if (!file || !file->IsValid()) return nullptr;
+    cached = Cache(path, std::move(file), is_text);
   }
-  const auto record = static_cast<const TBaseDataFile*>(current_)->GetRecord(glass);
-  if (!record) return nullptr;
-  return std::unique_ptr<TGlassInfo>(new (std::nothrow) TBaseGlassInfo(*record));
+  return GlassOf(*cached.File, cached.IsText, glass);
 }
 
 int TGlassCatalog::GetGlassCount() const {

@@ -1,11 +1,13 @@
 #include "optics/glass/program_glass_catalog.h"
 
+#include <atomic>
+
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/glass_name.h"
 
 namespace {
 
-TGlassCatalog* program_catalog = nullptr;
+std::atomic<TGlassCatalog*> program_catalog = nullptr;
 
 }  // namespace
 
@@ -14,7 +16,7 @@ void SetProgramGlassCatalog(TGlassCatalog* catalog) { program_catalog = catalog;
 
 std::unique_ptr<TGlassInfo> FindProgramCatalogGlass(const char* glass) {
   const STRING catalog = CatalogNameOf(glass);
-  if (catalog.empty() || !program_catalog) return nullptr;
-  program_catalog->SetCatalog(catalog.c_str());
-  return program_catalog->CreateGlassInfo(CatalogGlassName(GlassNameOf(glass)).c_str());
+  TGlassCatalog* catalogs = program_catalog;
+  if (catalog.empty() || !catalogs) return nullptr;
+  return catalogs->CreateGlassInfo(catalog.c_str(), CatalogGlassName(GlassNameOf(glass)).c_str());
 }

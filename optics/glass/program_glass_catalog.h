@@ -14,7 +14,8 @@ TGlassCatalog* ProgramGlassCatalog();
 void SetProgramGlassCatalog(TGlassCatalog* catalog);
 
 // The glass a surface's glass string ("name_catalog") names in the
-// registered catalogs, with its catalog made current; null for bare indices,
+// registered catalogs, leaving the current catalog as it is, so that traces on
+// several threads may bind glasses at once; null for bare indices,
 // mirrors, unknown glasses and while no catalog object is registered. The
 // string holds the name as the glass list shows it (the program's character
 // set, any case); catalogs keep theirs in capitals of the OEM set.

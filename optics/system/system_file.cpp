@@ -416,7 +416,8 @@ void ReportRefusedFile(const char* fileName, const std::string& why) {
 }
 
 // The list of absent glasses ("a, b") with each name spelled as in the file.
-std::string AsSpelled(const std::string& absent, const std::map<std::string, std::string>& spellings) {
+std::string AsSpelled(const std::string& absent,
+                      const std::map<std::string, std::string>& spellings) {
   std::string list;
   std::size_t from = 0;
   while (from <= absent.size()) {
@@ -684,8 +685,9 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   else if (surfaceCount <= 0)
     refusal = "Its [Common] section declares no surfaces (Nsurf).";
   else if (surfaceCount > held)
-    refusal = "It declares " + std::to_string(surfaceCount) + " surfaces (Nsurf) but [Surfaces] holds " +
-              std::to_string(held) + ": the file is damaged.";
+    refusal = "It declares " + std::to_string(surfaceCount) +
+              " surfaces (Nsurf) but [Surfaces] holds " + std::to_string(held) +
+              ": the file is damaged.";
   if (refusal.empty() && !check.Passed())
     refusal = check.Problem() + " is not a usable value: the file is damaged.";
   if (!refusal.empty()) {

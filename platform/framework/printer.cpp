@@ -7,6 +7,7 @@
 #include "platform/controls/common_dialogs/paper_sizes.h"
 #include "platform/controls/message_box.h"
 #include "platform/gdi/printer.h"
+#include "platform/system/files.h"
 #include "platform/system/program_start.h"
 #include "platform/system/temporary_directory.h"
 
@@ -104,7 +105,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
   }
 
   const std::string directory = OutputDirectory.empty() ? TemporaryDirectory() : OutputDirectory;
-  OutputFile = directory + "/" + FileNameOf(printout.GetTitle()) + ".pdf";
+  OutputFile = JoinPath(directory, FileNameOf(printout.GetTitle()) + ".pdf");
   DOCINFO info;
   info.lpszDocName = printout.GetTitle();
   info.lpszOutput = OutputFile.c_str();

@@ -9,13 +9,12 @@
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/pen_stroke.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/shape_raster.h"
 
 using namespace gdi;
 
 namespace {
-
-enum class ArcKind { Arc, Pie, Chord };
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 // Pixels on the boundary of the angle range belong to it.
@@ -54,7 +53,7 @@ void AddAll(const SpanRows& from, SpanRows& to) {
 }
 
 BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4,
-             ArcKind kind) {
+             ArcPart kind) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;
   POINT c0 = dc->ToDevice(left, top);
@@ -112,22 +111,22 @@ BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, 
   lines.limit = outline.limit;
   SpanRows inside;
   switch (kind) {
-    case ArcKind::Arc:
+    case ArcPart::Arc:
       break;
-    case ArcKind::Pie: {
+    case ArcPart::Pie: {
       POINT centre{static_cast<LONG>(std::floor(e.cx)), static_cast<LONG>(std::floor(e.cy))};
       AddSolidLine(centre, p0, width, lines);
       AddSolidLine(centre, p1, width, lines);
       inside = Keep(interior, in_sweep);
       break;
     }
-    case ArcKind::Chord:
+    case ArcPart::Chord:
       AddSolidLine(p0, p1, width, lines);
       inside = Keep(interior, in_chord);
       break;
   }
   SpanRows stroke = Keep(outline, in_sweep);
-  if (kind != ArcKind::Arc) {
+  if (kind != ArcPart::Arc) {
     AddAll(lines, stroke);
     // The brush stays out of the outline, so that each pixel is drawn once.
     RegionShape fill = RegionShape::Combine(RegionShape::FromRows(inside),
@@ -135,19 +134,22 @@ BOOL DrawArc(HDC hdc, int left, int top, int right, int bottom, int x3, int y3, 
     painter.Region(fill, MakeBrushPaint(*dc, dc->state.brush_data.get()));
   }
   if (pen) painter.Rows(stroke, dc->Resolve(dc->state.pen_data->log.lopnColor));
+  if (PrintCanvas* page = PageCanvas(*dc)) {
+    page->Arc(*dc, r, start, end, kind);
+  }
   return TRUE;
 }
 
 }  // namespace
 
 BOOL Arc(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Arc);
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcPart::Arc);
 }
 
 BOOL Pie(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Pie);
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcPart::Pie);
 }
 
 BOOL Chord(HDC dc, int left, int top, int right, int bottom, int x3, int y3, int x4, int y4) {
-  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcKind::Chord);
+  return DrawArc(dc, left, top, right, bottom, x3, y3, x4, y4, ArcPart::Chord);
 }

@@ -8,6 +8,7 @@
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/painter.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/raster_ops.h"
 
 using namespace gdi;
@@ -60,6 +61,71 @@ struct SourceView {
     return p;
   }
 };
+
+// Raster codes with a drawing of their own on paper.
+constexpr unsigned kSrcCopy = 0xCC, kNotSrcCopy = 0x33, kPatCopy = 0xF0, kPatInvert = 0x5A,
+                   kDstInvert = 0x55, kBlackness = 0x00, kWhiteness = 0xFF;
+
+// The source block as the destination sees it, one pixel a source pixel.
+Raster SourcePicture(const SourceView& view, const DeviceBlock& s, bool inverted) {
+  Raster picture;
+  picture.Resize(s.width, s.height, kPixelBits);
+  for (int y = 0; y < s.height; ++y) {
+    const int ry = s.top + view.origin_y + y;
+    if (ry < view.valid.top || ry >= view.valid.bottom) continue;
+    for (int x = 0; x < s.width; ++x) {
+      const int rx = s.left + view.origin_x + x;
+      if (rx < view.valid.left || rx >= view.valid.right) continue;
+      // A blit within one raster reads the snapshot taken before it.
+      const std::uint32_t stored = view.copy.empty()
+                                       ? view.raster->At(rx, ry)
+                                       : view.copy[static_cast<std::size_t>(ry) * view.raster->width + rx];
+      const std::uint32_t p = view.Convert(stored);
+      picture.At(x, y) = inverted ? ~p & kPixelBits : p;
+    }
+  }
+  return picture;
+}
+
+// The transfer on a printer page's vector side: the source's own pixels for
+// the codes that copy it, fills for the ones that don't read it, and for any
+// other code (masks combined with pictures) the block as the raster computed
+// it, since PDF viewers don't all blend pictures alike.
+void PrintTransfer(PrintCanvas& page, DeviceContext& dest, unsigned code, const SourceView& view,
+                   const DeviceBlock& d, const DeviceBlock& s, bool mirror_x, bool mirror_y) {
+  const RECT block{d.left, d.top, d.left + d.width, d.top + d.height};
+  const RegionShape area = RegionShape::FromRect(block.left, block.top, block.right, block.bottom);
+  switch (code) {
+    case kSrcCopy:
+    case kNotSrcCopy:
+      page.Image(dest, SourcePicture(view, s, code == kNotSrcCopy), block, mirror_x, mirror_y);
+      return;
+    case kPatCopy:
+    case kPatInvert:
+      page.Region(dest, area, MakeBrushPaint(dest, dest.state.brush_data.get()),
+                  code == kPatCopy ? R2_COPYPEN : R2_XORPEN);
+      return;
+    case kDstInvert: page.Region(dest, area, SolidPaint(0), R2_NOT); return;
+    case kBlackness: page.Region(dest, area, SolidPaint(0), R2_COPYPEN); return;
+    case kWhiteness: page.Region(dest, area, SolidPaint(kPixelBits), R2_COPYPEN); return;
+    default: {
+      const Raster& raster = *dest.target.raster;
+      const RECT seen = Painter(dest, R2_COPYPEN).DeviceBounds();
+      const RECT part{std::max(block.left, seen.left), std::max(block.top, seen.top),
+                      std::min(block.right, seen.right), std::min(block.bottom, seen.bottom)};
+      if (part.right <= part.left || part.bottom <= part.top) return;
+      Raster picture;
+      picture.Resize(part.right - part.left, part.bottom - part.top);
+      for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x) {
+          picture.At(x - part.left, y - part.top) =
+              raster.At(x + dest.target.origin.x, y + dest.target.origin.y);
+        }
+      }
+      page.Image(dest, picture, part, false, false);
+    }
+  }
+}
 
 BOOL Transfer(HDC hdest, int x, int y, int w, int h, HDC hsource, int sx, int sy, int sw, int sh,
               DWORD rop) {
@@ -174,6 +240,7 @@ BOOL Transfer(HDC hdest, int x, int y, int w, int h, HDC hsource, int sx, int sy
       }
     });
   }
+  if (PrintCanvas* page = PageCanvas(*dest)) PrintTransfer(*page, *dest, code, view, d, s, mirror_x, mirror_y);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/painter.h"
 #include "platform/gdi/pen_stroke.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/shape_raster.h"
 
 using namespace gdi;
@@ -108,7 +109,9 @@ BOOL LineTo(HDC hdc, int x, int y) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;
   POINT from = dc->ToDevice(dc->state.position.x, dc->state.position.y);
-  StrokePath(*dc, {from, dc->ToDevice(x, y)}, false);
+  const std::vector<POINT> line{from, dc->ToDevice(x, y)};
+  StrokePath(*dc, line, false);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Stroke(*dc, line, false);
   dc->state.position = POINT{x, y};
   return TRUE;
 }
@@ -116,7 +119,9 @@ BOOL LineTo(HDC hdc, int x, int y) {
 BOOL Polyline(HDC hdc, const POINT* points, int count) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr || points == nullptr || count < 2) return FALSE;
-  StrokePath(*dc, ToDevice(*dc, points, count), false);
+  const std::vector<POINT> line = ToDevice(*dc, points, count);
+  StrokePath(*dc, line, false);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Stroke(*dc, line, false);
   return TRUE;
 }
 
@@ -135,13 +140,16 @@ BOOL PolyPolygon(HDC hdc, const POINT* points, const int* counts, int polygons) 
     p += counts[i];
   }
   FillAndStroke(*dc, device);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Polygons(*dc, device);
   return TRUE;
 }
 
 BOOL Rectangle(HDC hdc, int left, int top, int right, int bottom) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return FALSE;
-  DrawBox(*dc, DeviceBox(*dc, left, top, right, bottom), 0, 0, true);
+  const RECT box = DeviceBox(*dc, left, top, right, bottom);
+  DrawBox(*dc, box, 0, 0, true);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Box(*dc, box, 0, 0);
   return TRUE;
 }
 
@@ -150,7 +158,9 @@ BOOL RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int
   if (dc == nullptr) return FALSE;
   double rx = std::abs(dc->LengthToDeviceX(width)) / 2.0;
   double ry = std::abs(dc->LengthToDeviceY(height)) / 2.0;
-  DrawBox(*dc, DeviceBox(*dc, left, top, right, bottom), rx, ry, false);
+  const RECT box = DeviceBox(*dc, left, top, right, bottom);
+  DrawBox(*dc, box, rx, ry, false);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Box(*dc, box, rx, ry);
   return TRUE;
 }
 
@@ -159,6 +169,7 @@ BOOL Ellipse(HDC hdc, int left, int top, int right, int bottom) {
   if (dc == nullptr) return FALSE;
   RECT r = DeviceBox(*dc, left, top, right, bottom);
   DrawBox(*dc, r, (r.right - r.left) / 2.0, (r.bottom - r.top) / 2.0, false);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Box(*dc, r, (r.right - r.left) / 2.0, (r.bottom - r.top) / 2.0);
   return TRUE;
 }
 
@@ -180,6 +191,9 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   if (!painter.Visible(p.x, p.y)) return CLR_INVALID;
   std::uint32_t pixel = dc->Resolve(color);
   painter.Pixel(p.x, p.y, pixel);
+  if (PrintCanvas* page = PageCanvas(*dc)) {
+    page->Region(*dc, RegionShape::FromRect(p.x, p.y, p.x + 1, p.y + 1), SolidPaint(pixel), R2_COPYPEN);
+  }
   return ToColorRef(pixel);
 }
 
@@ -200,6 +214,9 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   Painter painter(*dc, R2_COPYPEN);
   RECT seen = Seen(r, painter);
   for (int y = seen.top; y < seen.bottom; ++y) painter.BrushSpan(y, seen.left, seen.right, paint);
+  if (PrintCanvas* page = PageCanvas(*dc)) {
+    page->Region(*dc, RegionShape::FromRect(r.left, r.top, r.right, r.bottom), paint, R2_COPYPEN);
+  }
   return 1;
 }
 
@@ -219,7 +236,9 @@ int FrameRect(HDC hdc, const RECT* rect, HBRUSH brush) {
     rows.Add(y, r.left, r.left + 1);
     rows.Add(y, r.right - 1, r.right);
   }
-  painter.BrushRows(rows, MakeBrushPaint(*dc, data.get()));
+  const BrushPaint paint = MakeBrushPaint(*dc, data.get());
+  painter.BrushRows(rows, paint);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Region(*dc, RegionShape::FromRows(rows), paint, R2_COPYPEN);
   return 1;
 }
 
@@ -230,5 +249,8 @@ BOOL InvertRect(HDC hdc, const RECT* rect) {
   Painter painter(*dc, R2_NOT);
   RECT seen = Seen(r, painter);
   for (int y = seen.top; y < seen.bottom; ++y) painter.Span(y, seen.left, seen.right, 0);
+  if (PrintCanvas* page = PageCanvas(*dc)) {
+    page->Region(*dc, RegionShape::FromRect(r.left, r.top, r.right, r.bottom), SolidPaint(0), R2_NOT);
+  }
   return TRUE;
 }

@@ -136,6 +136,7 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
     return;
   }
   face_->face = face;
+  file_ = file;
   double upem = face->units_per_EM;
   double win_ascent = face->ascender;
   double win_descent = -face->descender;
@@ -163,6 +164,8 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
   if (device_width > 0 && avg_width > 0) em_x = device_width * upem / avg_width;
   FT_Set_Char_Size(face, static_cast<FT_F26Dot6>(std::lround(em_x * kFixed26_6)),
                    static_cast<FT_F26Dot6>(std::lround(em * kFixed26_6)), 72, 72);
+  em_width_ = em_x;
+  em_height_ = em;
   double scale = em / upem;
   metrics_.internal_leading = std::max(0, metrics_.height - Round(em));
   auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
@@ -190,6 +193,10 @@ FontInstance::FontInstance(const LOGFONT& log, int device_height, int device_wid
 }
 
 FontInstance::~FontInstance() = default;
+
+unsigned FontInstance::GlyphIndex(char32_t c) const {
+  return face_->face != nullptr ? FT_Get_Char_Index(face_->face, c) : 0;
+}
 
 const Glyph& FontInstance::GlyphFor(char32_t c) {
   auto it = glyphs_.find(c);

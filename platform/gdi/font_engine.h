@@ -53,6 +53,13 @@ class FontInstance {
   bool Underline() const { return underline_; }
   bool StrikeOut() const { return strike_out_; }
   double EscapementRadians() const { return escapement_; }
+  // The font file and the em square in device pixels across and up, for
+  // drawing the same glyphs as outlines (printing); the file is empty when
+  // no font could be opened.
+  const std::string& File() const { return file_; }
+  double EmWidth() const { return em_width_; }
+  double EmHeight() const { return em_height_; }
+  unsigned GlyphIndex(char32_t c) const;
 
  private:
   struct Face;
@@ -63,6 +70,9 @@ class FontInstance {
   bool underline_ = false;
   bool strike_out_ = false;
   double escapement_ = 0;
+  std::string file_;
+  double em_width_ = 0;
+  double em_height_ = 0;
 };
 
 // The shared instance for a font at a device size.

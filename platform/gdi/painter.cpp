@@ -74,6 +74,14 @@ BrushPaint MakeBrushPaint(DeviceContext& dc, const BrushData* brush) {
   return p;
 }
 
+BrushPaint SolidPaint(std::uint32_t color) {
+  BrushPaint p;
+  p.none = false;
+  p.solid = true;
+  p.color = color;
+  return p;
+}
+
 Painter::Painter(DeviceContext& dc) : Painter(dc, dc.state.rop2) {}
 
 Painter::Painter(DeviceContext& dc, int rop2)

@@ -25,6 +25,8 @@ struct BrushPaint {
 };
 
 BrushPaint MakeBrushPaint(DeviceContext& dc, const BrushData* brush);
+// One colour, ready to paint.
+BrushPaint SolidPaint(std::uint32_t color);
 
 class Painter {
  public:

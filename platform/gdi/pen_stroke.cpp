@@ -10,22 +10,6 @@
 namespace gdi {
 namespace {
 
-// On and off runs of the styled pens, in pixels.
-const std::vector<int>& DashPattern(UINT style) {
-  static const std::vector<int> kDash{18, 6};
-  static const std::vector<int> kDot{3, 3};
-  static const std::vector<int> kDashDot{9, 6, 3, 6};
-  static const std::vector<int> kDashDotDot{9, 3, 3, 3, 3, 3};
-  static const std::vector<int> kSolid;
-  switch (style) {
-    case PS_DASH: return kDash;
-    case PS_DOT: return kDot;
-    case PS_DASHDOT: return kDashDot;
-    case PS_DASHDOTDOT: return kDashDotDot;
-    default: return kSolid;
-  }
-}
-
 void WideSegment(POINT a, POINT b, int width, SpanRows& rows) {
   FillDot(a.x, a.y, width, rows);
   FillDot(b.x, b.y, width, rows);
@@ -45,6 +29,21 @@ void WideSegment(POINT a, POINT b, int width, SpanRows& rows) {
 }
 
 }  // namespace
+
+const std::vector<int>& DashPattern(UINT style) {
+  static const std::vector<int> kDash{18, 6};
+  static const std::vector<int> kDot{3, 3};
+  static const std::vector<int> kDashDot{9, 6, 3, 6};
+  static const std::vector<int> kDashDotDot{9, 3, 3, 3, 3, 3};
+  static const std::vector<int> kSolid;
+  switch (style) {
+    case PS_DASH: return kDash;
+    case PS_DOT: return kDot;
+    case PS_DASHDOT: return kDashDot;
+    case PS_DASHDOTDOT: return kDashDotDot;
+    default: return kSolid;
+  }
+}
 
 void AddSolidLine(POINT a, POINT b, int width, SpanRows& rows) {
   if (width > 1) {

@@ -12,6 +12,9 @@ namespace gdi {
 // The pen's width in device pixels (at least 1) and whether it draws at all.
 int PenDeviceWidth(const DeviceContext& dc);
 bool PenDraws(const DeviceContext& dc);
+// On and off runs of a styled pen (PS_DASH ... PS_DASHDOTDOT), in pixels;
+// empty for the others.
+const std::vector<int>& DashPattern(UINT style);
 // Adds the pixels of a solid line `width` pixels wide to rows, both ends
 // included: the closing edges of pies and chords.
 void AddSolidLine(POINT a, POINT b, int width, SpanRows& rows);

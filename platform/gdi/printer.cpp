@@ -1,9 +1,11 @@
 #include "platform/gdi/printer.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/pdf_writer.h"
+#include "platform/gdi/print_canvas.h"
 
 using namespace gdi;
 
@@ -15,6 +17,7 @@ struct PrintJob {
   Raster page;
   int dpi = 0;
   std::unique_ptr<PdfWriter> writer;
+  std::optional<PrintCanvas> canvas;  // the open page's vector side
   bool in_page = false;
   int job = 0;
   ABORTPROC abort = nullptr;
@@ -32,7 +35,24 @@ int NextJobNumber() {
   return ++number;
 }
 
+// Ends the document without a file.
+void Abandon(PrintJob& job) {
+  job.canvas.reset();
+  job.writer.reset();
+  job.in_page = false;
+}
+
 }  // namespace
+
+namespace gdi {
+
+PrintCanvas* PageCanvas(DeviceContext& dc) {
+  if (!dc.print_job) return nullptr;
+  auto* job = static_cast<PrintJob*>(dc.print_job.get());
+  return job->canvas ? &*job->canvas : nullptr;
+}
+
+}  // namespace gdi
 
 HDC CreatePrinterDC(int width, int height, int dpi) {
   if (width <= 0 || height <= 0 || dpi <= 0) return nullptr;
@@ -73,7 +93,10 @@ int StartDoc(HDC hdc, const DOCINFO* info) {
 int StartPage(HDC hdc) {
   PrintJob* job = JobOf(hdc);
   if (job == nullptr || !job->writer || job->in_page) return SP_ERROR;
+  cairo_t* page = job->writer->BeginPage(job->page.width, job->page.height, job->dpi, &job->error);
+  if (page == nullptr) return SP_ERROR;
   job->page.Resize(job->page.width, job->page.height, kPaper);
+  job->canvas.emplace(page);
   job->in_page = true;
   return 1;
 }
@@ -82,12 +105,13 @@ int EndPage(HDC hdc) {
   PrintJob* job = JobOf(hdc);
   if (job == nullptr || !job->writer || !job->in_page) return SP_ERROR;
   job->in_page = false;
-  if (!job->writer->AddPage(job->page, job->dpi, &job->error)) {
-    job->writer.reset();
+  job->canvas.reset();
+  if (!job->writer->EndPage(&job->error)) {
+    Abandon(*job);
     return SP_ERROR;
   }
   if (job->abort != nullptr && !job->abort(hdc, 0)) {
-    job->writer.reset();
+    Abandon(*job);
     job->error = "printing was cancelled";
     return SP_ERROR;
   }
@@ -107,8 +131,7 @@ int EndDoc(HDC hdc) {
 int AbortDoc(HDC hdc) {
   PrintJob* job = JobOf(hdc);
   if (job == nullptr) return SP_ERROR;
-  job->writer.reset();
-  job->in_page = false;
+  Abandon(*job);
   return 1;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Printer DCs: each page is drawn into a raster at the printer's resolution
-// and becomes a page of the document's PDF file when it ends.
+// Printer DCs: each page is drawn as vector operations into the document's
+// PDF (text searchable, in the screen's fonts), and into a raster at the
+// printer's resolution that answers reads of the page.
 
 #include <string>
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/painter.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/shape_raster.h"
 
 using namespace gdi;
@@ -87,6 +88,7 @@ BOOL PaintShape(HDC hdc, const RegionShape& shape, const BrushData* brush, int r
   if (dc == nullptr) return FALSE;
   BrushPaint paint = MakeBrushPaint(*dc, brush);
   Painter(*dc, rop2).Region(shape, paint);
+  if (PrintCanvas* page = PageCanvas(*dc)) page->Region(*dc, shape, paint, rop2);
   return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/gdi/dc_data.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/painter.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/text_render.h"
 
 using namespace gdi;
@@ -156,9 +157,9 @@ BOOL ExtTextOut(HDC hdc, int x, int y, UINT options, const RECT* rect, const cha
     device_rect = RegionShape::FromRect(a.x, a.y, b.x, b.y);
   }
   if (rect != nullptr && (options & ETO_OPAQUE)) {
-    BrushData fill;
-    fill.log.lbColor = dc->state.bk_color;
-    Painter(*dc, R2_COPYPEN).Region(device_rect, MakeBrushPaint(*dc, &fill));
+    const BrushPaint fill = SolidPaint(dc->Resolve(dc->state.bk_color));
+    Painter(*dc, R2_COPYPEN).Region(device_rect, fill);
+    if (PrintCanvas* page = PageCanvas(*dc)) page->Region(*dc, device_rect, fill, R2_COPYPEN);
   }
   std::optional<RegionShape> saved_clip = dc->state.clip;
   if (rect != nullptr && (options & ETO_CLIPPED)) {

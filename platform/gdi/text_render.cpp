@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/gdi/painter.h"
+#include "platform/gdi/print_canvas.h"
 #include "platform/gdi/shape_raster.h"
 
 namespace gdi {
@@ -13,8 +14,8 @@ int Round(double v) { return static_cast<int>(std::lround(v)); }
 
 // Fills the band along the baseline from `from` to `to` pixels below it
 // (negative: above), `length` long.
-void FillBand(Painter& painter, double bx, double by, double ux, double uy, int length, int from,
-              int to, std::uint32_t color) {
+void FillBand(DeviceContext& dc, Painter& painter, double bx, double by, double ux, double uy,
+              int length, int from, int to, std::uint32_t color) {
   double dx = -uy;  // "down" relative to the text
   double dy = ux;
   std::vector<PointD> quad{{bx + dx * from, by + dy * from},
@@ -25,6 +26,7 @@ void FillBand(Painter& painter, double bx, double by, double ux, double uy, int 
   rows.limit = painter.DeviceBounds();
   FillPolygons({quad}, false, rows);
   painter.Rows(rows, color);
+  if (PrintCanvas* page = PageCanvas(dc)) page->Quad(dc, quad, color);
 }
 
 }  // namespace
@@ -87,11 +89,14 @@ int DrawTextRun(DeviceContext& dc, FontInstance& font, const TextRun& run) {
 
   Painter painter(dc, R2_COPYPEN);
   if (run.opaque) {
-    FillBand(painter, bx, by, ux, uy, width, -m.ascent, m.descent, dc.Resolve(dc.state.bk_color));
+    FillBand(dc, painter, bx, by, ux, uy, width, -m.ascent, m.descent, dc.Resolve(dc.state.bk_color));
   }
   std::uint32_t color = dc.Resolve(dc.state.text_color);
+  PrintCanvas* page = PageCanvas(dc);
+  std::vector<PointD> origins;
   int pen = 0;
   for (std::size_t i = 0; i < run.text.size(); ++i) {
+    if (page != nullptr) origins.push_back(PointD{bx + ux * pen, by + uy * pen});
     const Glyph& g = font.GlyphFor(run.text[i]);
     int ox = Round(bx + ux * pen) + g.left;
     int oy = Round(by + uy * pen) - g.top;
@@ -109,17 +114,18 @@ int DrawTextRun(DeviceContext& dc, FontInstance& font, const TextRun& run) {
       }
     }
     if (static_cast<int>(i) == run.underline_index) {
-      FillBand(painter, bx + ux * pen, by + uy * pen, ux, uy, advances[i], m.underline_offset,
+      FillBand(dc, painter, bx + ux * pen, by + uy * pen, ux, uy, advances[i], m.underline_offset,
                m.underline_offset + m.underline_thickness, color);
     }
     pen += advances[i];
   }
+  if (page != nullptr) page->Glyphs(dc, font, run.text, origins, color);
   if (font.Underline()) {
-    FillBand(painter, bx, by, ux, uy, width, m.underline_offset,
+    FillBand(dc, painter, bx, by, ux, uy, width, m.underline_offset,
              m.underline_offset + m.underline_thickness, color);
   }
   if (font.StrikeOut()) {
-    FillBand(painter, bx, by, ux, uy, width, -m.strikeout_offset,
+    FillBand(dc, painter, bx, by, ux, uy, width, -m.strikeout_offset,
              -m.strikeout_offset + m.underline_thickness, color);
   }
   return width;

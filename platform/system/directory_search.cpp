@@ -56,7 +56,7 @@ std::vector<std::string> FindFilesByMask(const std::string& directory, const std
     const std::string name = entry->d_name;
     if (name.empty() || name[0] == '.' || !MatchesMask(name, mask)) continue;
     struct stat st;
-    if (::stat((resolved + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+    if (::stat(JoinPath(resolved, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
       names.push_back(name);
   }
   std::sort(names.begin(), names.end());

@@ -34,7 +34,7 @@ bool WriteFileReplacing(const std::string& target, const std::function<bool(std:
   } else {
     const std::size_t slash = resolved.find_last_of('/');
     temporaryPath =
-        slash == std::string::npos ? temporaryName : resolved.substr(0, slash + 1) + temporaryName;
+        slash == std::string::npos ? temporaryName : JoinPath(resolved.substr(0, slash + 1), temporaryName);
     // A file of that name left behind is replaced, never written through (it
     // could be a link planted elsewhere).
     ::unlink(temporaryPath.c_str());

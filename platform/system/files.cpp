@@ -46,6 +46,12 @@ bool IsSeparator(char c) {
 
 }  // namespace
 
+std::string JoinPath(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  const char last = directory.back();
+  return last == '/' || last == '\\' ? directory + name : directory + "/" + name;
+}
+
 std::string ResolvePath(const std::string& path) {
   if (path.empty() || Exists(path)) return path;
   // Walk the components; from the first one that matches nothing the rest is

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <string>
 
+// The one way to put a name into a directory: "directory/name"; the name
+// alone when the directory is empty.
+std::string JoinPath(const std::string& directory, const std::string& name);
+
 // The existing file or directory meant by path, or path itself.
 std::string ResolvePath(const std::string& path);
 

@@ -3,9 +3,13 @@
 // selection, hit tests at device points, dragging, beams and their advice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "editor/cardinal_labels.h"
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
 #include "ui/graphs/yellow_window.h"
@@ -48,6 +52,51 @@ TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
     EXPECT_GT(Count(kWhite), 100);
     EXPECT_GT(Count(kAxisLine), 50);
     EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
+  }
+}
+
+// The common power of ten of labels over [lo, hi], worked out here from its
+// rule: the order of the larger bound, when it is beyond 2.
+double LabelFactor(double lo, double hi) {
+  const int e = static_cast<int>(std::trunc(std::log10(std::max(std::fabs(lo), std::fabs(hi)))));
+  return std::abs(e) <= 2 ? 1.0 : std::pow(10.0, e);
+}
+
+// Every label of the axes in full inside the view, written once, and
+// naming the value at its place: a label that lost its minus names a value
+// a whole range away from where it stands.
+TEST_F(SystemView, ExampleAxisLabelsLieInsideTheViewAndNameTheirPlace) {
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
+                           "newtonian_telescope", "prism", "cylindrical_lens", "lens_array",
+                           "holographic_lens"}) {
+    SCOPED_TRACE(name);
+    TSystemImage system;
+    Open(system, name);
+    TEditGraph& view = View();
+    view.PrepareView(system, 1);
+    const ViewportMapping& m = view.Mapping();
+    const TRect bitmap(TPoint(0, 0), view.GetBitmapSize());
+    const double fx = LabelFactor(m.Xmin(), m.Xmax()), fy = LabelFactor(m.Ymin(), m.Ymax());
+    const int xAxis = Device(m.Xmin(), m.Ymin()).y;
+    std::vector<std::pair<std::string, int>> seen;
+    int negative = 0;
+    for (const TGraphLabel& l : view.WaitingLabels()) {
+      SCOPED_TRACE(l.text);
+      EXPECT_EQ(l.box & bitmap, l.box) << "inside the view";
+      const std::pair<std::string, int> key(l.text, l.box.left * 10000 + l.box.top);
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), key), 0) << "written once";
+      seen.push_back(key);
+      if (l.text[0] == '*') continue;  // the power of ten
+      const double value = std::stod(l.text);
+      negative += value < 0.0;
+      double x, y;
+      m.DeviceToWorld((l.box.left + l.box.right) / 2, (l.box.top + l.box.bottom) / 2, &x, &y);
+      if (l.box.top > xAxis)
+        EXPECT_NEAR(value * fx, x, system.AxesStepZ);
+      else
+        EXPECT_NEAR(value * fy, y, system.AxesStepY);
+    }
+    EXPECT_GT(negative, 0) << "every example reaches below its axis";
   }
 }
 
@@ -119,6 +168,40 @@ TEST_F(SystemView, CardinalPlaneLabelsUseTheirStandardColours) {
   EXPECT_GT(Count(StandardColor(14)), 5);
 }
 
+// On the Cooke triplet the pupils, principal planes and stop lie within a
+// few pixels of each other: their labels are stacked, none over another.
+TEST_F(SystemView, CardinalPlaneLabelsKeepClearOfEachOther) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.ShowCardinalPlanes = 1;
+  TEditGraph& view = View();
+  Redraw(system);
+  const ViewportMapping& m = view.Mapping();
+  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
+  const std::vector<TCardinalLabel> labels = PlaceCardinalLabels(view, marks);
+  std::vector<std::string> texts;
+  for (const TCardinalLabel& l : labels) texts.push_back(l.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"P", "P'", "H'", "H", "Apert"}));
+  const TRect plot(m.Left(), m.Top(), m.Left() + m.Width(), m.Top() + m.Height());
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    SCOPED_TRACE(labels[i].Text);
+    EXPECT_EQ(labels[i].Box & plot, labels[i].Box) << "inside the plot";
+    for (std::size_t j = 0; j < i; ++j)
+      EXPECT_TRUE((labels[i].Box & labels[j].Box).IsEmpty()) << "clear of " << labels[j].Text;
+  }
+  // Each label stays in its own colour and near its mark: within a few
+  // label heights of where the mark puts it.
+  std::size_t k = 0;
+  for (const TCardinalMark& mark : marks) {
+    if (!mark.Label) continue;
+    const TCardinalLabel& l = labels[k++];
+    EXPECT_EQ(l.Color, StandardColor(mark.TextColor)) << l.Text;
+    const TPoint anchor = view.WorldToDevice(mark.LabelAnchor.x, mark.LabelAnchor.y);
+    EXPECT_EQ(l.Box.left, anchor.x + mark.LabelDx) << l.Text;
+    EXPECT_LE(std::abs(l.Box.bottom - (anchor.y + mark.LabelDy)), 5 * l.Box.Height()) << l.Text;
+  }
+}
+
 TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
   TSystemImage system;
   Open(system, "cooke_triplet");
@@ -127,6 +210,38 @@ TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
   Save("edit_view_cooke_triplet_white");
   EXPECT_GT(Count(kBlack), 500);
   EXPECT_GT(Count(kEditFill), 200);
+}
+
+TEST_F(SystemView, OnAWhiteBackgroundTheGridLiesUnderTheLinesInAContrastingGrey) {
+  TSystemImage system;
+  Open(system, "cooke_triplet");
+  system.GridAxes = 1;
+  View(kWhite);
+  Redraw(system);
+  // Grid dots in a grey that is clearly darker than the background.
+  int dark = 0, grid = 0;
+  view_->ResetClip();
+  for (int y = 0; y < kViewHeight; ++y)
+    for (int x = 0; x < kViewWidth; ++x) {
+      const COLORREF c = view_->GetMemoryDC()->GetPixel(x, y);
+      const bool grey = GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c);
+      if (grey && GetRValue(c) > 0 && GetRValue(c) < 255) {
+        ++grid;
+        dark += GetRValue(c) <= 155;  // at least 100 below white
+      }
+    }
+  EXPECT_GT(grid, 200);
+  EXPECT_GT(dark, grid / 2);
+  // The object plane's line is whole: black from end to end but where the
+  // optical axis crosses it.
+  const TSurface& object = *system.Surface(0);
+  const TPoint top = Device(object.GetOrigin().x, object.General.DextY);
+  const TPoint bottom = Device(object.GetOrigin().x, -object.General.DextY);
+  const int axis = Device(object.GetOrigin().x, 0.0).y;
+  for (int y = top.y + 1; y < bottom.y; ++y) {
+    if (std::abs(y - axis) <= 1) continue;
+    EXPECT_EQ(Pixel(top.x, y), kBlack) << y;
+  }
 }
 
 TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {

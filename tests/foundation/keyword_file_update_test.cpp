@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,9 @@ TEST(KeywordFileUpdate, ReadingWhileUpdating) {
   file.Close();
   EXPECT_EQ(a, 10);
   EXPECT_EQ(y, 3);
+  // The sections read on the way stay in the new file as they were.
+  EXPECT_EQ(ReadBytes(dir / "a.ini"),
+            "[First]\nA=10\n[Second]\nX=\"old\"\nY=3\n\n[Third]\r\n{ Q=1 }\r\n! comment\r\n");
 }
 
 // A writer that dies in the middle of a section (a crash, a kill) leaves the
@@ -198,9 +203,7 @@ std::string ManySections(int n, const char* value) {
   return text;
 }
 
-long long LinesOf(const std::string& text) {
-  return std::count(text.begin(), text.end(), '\n');
-}
+long long LinesOf(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 }  // namespace
 
@@ -245,7 +248,8 @@ TEST(KeywordFileUpdate, ASectionNamedAgainIsFoundWhereItNowStands) {
       // Against the order of the file.
       {{{"[C]", "z=2"}, {"[A]", "x=2"}}, "[A]\nx=2\n[B]\ny=1\n[C]\nz=2\n"},
       // An appended section rewritten after a section before it.
-      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}}, "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
+      {{{"[D]", "d=1"}, {"[B]", "y=2"}, {"[D]", "d=2"}},
+       "[A]\nx=1\n[B]\ny=2\n[C]\nz=1\n[D]\nd=2\n"},
   };
   for (const Case& c : cases) {
     ScratchDirectory dir;
@@ -283,4 +287,70 @@ TEST(KeywordFileUpdate, OnlyReadingLeavesTheFileUntouched) {
   EXPECT_EQ(y, 3);
   EXPECT_EQ(ReadBytes(dir / "a.ini"), kThreeSections);
   EXPECT_EQ(std::filesystem::last_write_time(dir / "a.ini"), written);
+}
+
+namespace {
+
+// The file as a list of lines, updated as the format says: a section is the
+// first whole line of its name from the top, its body runs to the next line
+// that begins with '[', and a missing section is appended at the end.
+struct ModelFile {
+  std::vector<std::string> lines;
+
+  static std::string Lowered(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  }
+  void Rewrite(const std::string& name, const std::vector<std::string>& body) {
+    std::size_t at = 0;
+    while (at < lines.size() && Lowered(lines[at]) != Lowered(name)) ++at;
+    if (at == lines.size()) lines.push_back(name);
+    std::size_t end = at + 1;
+    while (end < lines.size() && lines[end][0] != '[') ++end;
+    lines.erase(lines.begin() + static_cast<long>(at) + 1, lines.begin() + static_cast<long>(end));
+    lines.insert(lines.begin() + static_cast<long>(at) + 1, body.begin(), body.end());
+  }
+  std::string Text() const {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+  }
+};
+
+}  // namespace
+
+// Random files and random sequences of rewrites, in and against the order of
+// the file, of missing sections and of sections named twice, against the
+// model of the format.
+TEST(KeywordFileUpdate, AnySequenceOfRewritesGivesTheFileTheFormatDescribes) {
+  std::mt19937 random(2027);
+  const char* names[] = {"[A]", "[b]", "[B]", "[C]", "[Dee]", "[E]"};
+  for (int trial = 0; trial < 300; ++trial) {
+    ModelFile model;
+    const int sections = static_cast<int>(random() % 5);
+    for (int k = 0; k < sections; ++k) {
+      model.lines.push_back(names[random() % 6]);
+      for (int b = static_cast<int>(random() % 3); b > 0; --b)
+        model.lines.push_back("v" + std::to_string(random() % 100) + "=1");
+    }
+    ScratchDirectory dir;
+    WriteBytes(dir / "f.ini", model.Text());
+    TReadNF writer;
+    std::FILE* out = writer.Open(dir / "f.ini", 1);
+    ASSERT_NE(out, nullptr);
+    std::string steps;
+    for (int r = static_cast<int>(random() % 6); r > 0; --r) {
+      const std::string name = names[random() % 6];
+      std::vector<std::string> body;
+      for (int b = static_cast<int>(random() % 3); b > 0; --b)
+        body.push_back("n" + std::to_string(random() % 100) + "=2");
+      writer.RewriteSection(name);
+      for (const std::string& line : body) std::fprintf(out, "%s\n", line.c_str());
+      if (random() % 2) writer.EndSection();
+      model.Rewrite(name, body);
+      steps += name + " ";
+    }
+    writer.Close();
+    EXPECT_EQ(ReadBytes(dir / "f.ini"), model.Text()) << "rewrites " << steps;
+  }
 }

@@ -162,6 +162,29 @@ TEST_F(PropertiesFolder, TheGridShowsEachSurfacesGlassAndTheStop) {
   EXPECT_EQ(Title(2), "As 3");
 }
 
+TEST_F(PropertiesFolder, TheCellsTextIsAsTallAsTheDialogsText) {
+  Open();
+  auto metrics = [](HGDIOBJ font) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return tm;
+  };
+  const auto dialogFont = reinterpret_cast<HGDIOBJ>(
+      SendMessage(folder_->surfacesPage->GetDlgItem(IDC_SURFACES_GLASS), WM_GETFONT, 0, 0));
+  ASSERT_NE(dialogFont, nullptr);
+  ASSERT_NE(Grid().Body()->CellFont, nullptr);
+  const TEXTMETRIC cell = metrics(Grid().Body()->CellFont->GetHandle());
+  const TEXTMETRIC dialog = metrics(dialogFont);
+  EXPECT_NEAR(cell.tmHeight, dialog.tmHeight, 1);
+  // Letters of at least 8 pixels above the baseline: readable, not the 6 of
+  // a font of 8-pixel cells.
+  EXPECT_GE(cell.tmAscent - cell.tmInternalLeading, 8);
+}
+
 TEST_F(PropertiesFolder, TypedNamesAreWrittenAsTheCatalogsKnowThemAndNothingElseChanges) {
   Open();
   TypeInto(0, "F 2_Schott");

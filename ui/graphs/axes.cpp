@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "ui/graphs/axis_scale.h"
 #include "ui/graphs/graph.h"
+#include "ui/graphs/label_boxes.h"
 
 namespace {
 
@@ -21,9 +22,31 @@ constexpr int kLabelHeight = 13;
 
 enum class Axis { X, Y };
 
-// Labels and ticks of one direction, from start toward end by increment.
+// Where the labels of an axis may lie: inside the bitmap, and along the axis
+// inside the plot's frame, clear of its lines.
+TRect LabelBounds(const TGraph& graph, Axis axis) {
+  const TSize bitmap = graph.GetBitmapSize();
+  const ViewportMapping& m = graph.Mapping();
+  const TRect along = axis == Axis::X
+                          ? TRect(m.Left() + 1, 0, m.Left() + m.Width() - 1, bitmap.cy)
+                          : TRect(0, m.Top() + 1, bitmap.cx, m.Top() + m.Height() - 1);
+  return along & TRect(0, 0, bitmap.cx, bitmap.cy);
+}
+
+// A label written at (x, y) with the alignment, moved inside the bounds and
+// left to the graph to draw over the finished picture.
+void AddAxisLabel(TGraph& graph, int x, int y, const std::string& text, UINT align,
+                  const TRect& bounds, const TOFont& font) {
+  const TDC* dc = graph.GetMemoryDC() ? graph.GetMemoryDC() : graph.GetWindowDC();
+  if (!dc) return;
+  graph.AddLabel(KeepInside(TextBox(*dc, x, y, text.c_str(), align), bounds), text, font);
+}
+
+// Ticks and labels of one direction, from start toward end by increment;
+// labelStart says whether the label at start is this pass's to write.
 void DrawTicks(TGraph& graph, Axis axis, double factor, double start, double end, double increment,
-               int divisions, double cross, const LabelFormat& format) {
+               int divisions, double cross, const LabelFormat& format, bool labelStart,
+               const TOFont& font) {
   const ViewportMapping& m = graph.Mapping();
   if (axis == Axis::X) {
     graph.LineTo(m.Xmin(), cross, 0);
@@ -37,6 +60,7 @@ void DrawTicks(TGraph& graph, Axis axis, double factor, double start, double end
     TEXTMETRIC tm;
     if (graph.GetMemoryDC()->GetTextMetrics(tm)) ascent = tm.tmAscent;
   }
+  const TRect bounds = LabelBounds(graph, axis);
   const double sign = increment < 0.0 ? -1.0 : 1.0;
   // Accumulated steps may land a rounding error beyond the end.
   const double slack = std::fabs(increment) * 1e-9;
@@ -60,16 +84,16 @@ void DrawTicks(TGraph& graph, Axis axis, double factor, double start, double end
         }
       }
     });
-    if (!major) continue;
+    if (!major || (i == 0 && !labelStart)) continue;
     const std::string text = AxisLabel(format, v, factor);
     if (axis == Axis::X) {
       if (i == 0)
-        graph.TextOut(p.x + 2, p.y + kLabelOffset, text.c_str(), TA_LEFT | TA_TOP);
+        AddAxisLabel(graph, p.x + 2, p.y + kLabelOffset, text, TA_LEFT | TA_TOP, bounds, font);
       else
-        graph.TextOut(p.x, p.y + kLabelOffset, text.c_str(), TA_CENTER | TA_TOP);
+        AddAxisLabel(graph, p.x, p.y + kLabelOffset, text, TA_CENTER | TA_TOP, bounds, font);
     } else {
       const int y = i == 0 ? p.y - 2 : p.y + ascent / 2;
-      graph.TextOut(p.x - kLabelOffset, y, text.c_str(), TA_RIGHT | TA_BASELINE);
+      AddAxisLabel(graph, p.x - kLabelOffset, y, text, TA_RIGHT | TA_BASELINE, bounds, font);
     }
   }
 }
@@ -84,6 +108,7 @@ double DrawAxis(TGraph& graph, Axis axis, double cross, double step, int divisio
   graph.ResetClip();
   TOFont labelFont(kLabelFace, kLabelHeight, 0, 0);
   if (font) labelFont = *font;
+  // Selected for measuring; the labels are drawn over the finished picture.
   graph.SelectFont(labelFont);
 
   const double start = AxisStart(step, lo, hi);
@@ -92,15 +117,17 @@ double DrawAxis(TGraph& graph, Axis axis, double cross, double step, int divisio
   std::string exponent;
   ScaleExponent(lo, hi, &factor, &exponent);
   const LabelFormat format = AxisLabelFormat(minor, lo, hi, factor);
-  DrawTicks(graph, axis, factor, start, hi, minor, divisions, cross, format);
-  DrawTicks(graph, axis, factor, start, lo, -minor, divisions, cross, format);
+  // Both passes start at start; its label is written once.
+  DrawTicks(graph, axis, factor, start, hi, minor, divisions, cross, format, true, labelFont);
+  DrawTicks(graph, axis, factor, start, lo, -minor, divisions, cross, format, false, labelFont);
   if (factor != 1.0) {
+    const TRect bounds = LabelBounds(graph, axis);
     if (axis == Axis::X) {
       const TPoint p = graph.WorldToDevice(hi, cross);
-      graph.TextOut(p.x - 2, p.y - 2, exponent.c_str(), TA_RIGHT | TA_BOTTOM);
+      AddAxisLabel(graph, p.x - 2, p.y - 2, exponent, TA_RIGHT | TA_BOTTOM, bounds, labelFont);
     } else {
       const TPoint p = graph.WorldToDevice(cross, hi);
-      graph.TextOut(p.x + 2, p.y, exponent.c_str(), TA_LEFT | TA_TOP);
+      AddAxisLabel(graph, p.x + 2, p.y, exponent, TA_LEFT | TA_TOP, bounds, labelFont);
     }
   }
   graph.RestoreFonts();

@@ -185,6 +185,7 @@ TSize TGraph::SetMarkerSizeWorld(double dx, double dy) {
 }
 
 void TGraph::ClearViewport() {
+  labels_.clear();
   const TBrush brush(GetBackgroundColor());
   if (DrawsToScreen() && GetWindowDC() && screenClip_) ::FillRgn(*GetWindowDC(), *screenClip_, brush);
   if (DrawsToBitmap() && GetMemoryDC() && bitmapClip_) ::FillRgn(*GetMemoryDC(), *bitmapClip_, brush);
@@ -258,6 +259,34 @@ void TGraph::TextOut(int x, int y, const char* text, UINT align) {
     dc.SetTextAlign(align);
     dc.TextOut(x, y, text, length);
   });
+}
+
+void TGraph::AddLabel(const TRect& box, const std::string& text, const TOFont& font) {
+  const TDC* dc = GetMemoryDC() ? GetMemoryDC() : GetWindowDC();
+  labels_.push_back(TGraphLabel{box, text, font, dc ? dc->GetTextColor() : 0});
+}
+
+void TGraph::DrawLabels() {
+  if (labels_.empty()) return;
+  const COLORREF color = SetTextColor(labels_.front().color);
+  for (TGraphLabel& label : labels_) {
+    SetTextColor(label.color);
+    SelectFont(label.font);
+    TextOut(label.box.left, label.box.top, label.text.c_str(), TA_LEFT | TA_TOP);
+  }
+  RestoreFonts();
+  SetTextColor(color);
+  labels_.clear();
+}
+
+void TGraph::CopyBitmapToWindow() {
+  DrawLabels();
+  TGraphWindow::CopyBitmapToWindow();
+}
+
+void TGraph::FillBackground() {
+  labels_.clear();
+  TGraphWindow::FillBackground();
 }
 
 void TGraph::SendPaint() { SendMessage(WM_PAINT, 0, 0); }

@@ -3,14 +3,25 @@
 // buffer) shows a world window (the caller's units, y upwards); primitives
 // draw into the bitmap and/or onto the screen as the window's drawing
 // targets say, clipped to the viewport by clip regions. Texts are not
-// clipped to the viewport.
+// clipped to the viewport. Labels are written over everything else: they
+// wait until the picture is shown.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/graphs/graph_window.h"
 #include "ui/graphs/o_font.h"
 #include "ui/graphs/o_pen.h"
 #include "ui/graphs/viewport_mapping.h"
+
+// A text waiting to be written over the finished picture.
+struct TGraphLabel {
+  TRect box;  // bitmap pixels
+  std::string text;
+  TOFont font;
+  COLORREF color;
+};
 
 class TGraph : public TGraphWindow {
  public:
@@ -67,6 +78,14 @@ class TGraph : public TGraphWindow {
   void SelectFont(TOFont& font);
   // x, y in bitmap pixels; align as SetTextAlign takes it.
   void TextOut(int x, int y, const char* text, UINT align);
+  // A label written into box (bitmap pixels) in the font given and the
+  // present text colour, over whatever is drawn until the picture is next
+  // shown; clearing the picture drops it.
+  void AddLabel(const TRect& box, const std::string& text, const TOFont& font);
+  const std::vector<TGraphLabel>& WaitingLabels() const { return labels_; }
+  // Draws the waiting labels, then shows the picture.
+  void CopyBitmapToWindow() override;
+  void FillBackground() override;
   void SendPaint();
 
   // The DCs the primitives draw on: screen first, then bitmap.
@@ -80,6 +99,8 @@ class TGraph : public TGraphWindow {
   void SelectDrawingObjects(TDC& memoryDc) override;
 
  private:
+  void DrawLabels();
+
   void SelectClip();
   COLORREF Nearest(COLORREF color) const;
   TPoint MarkAt(POINT device, COLORREF color, bool square);
@@ -91,6 +112,7 @@ class TGraph : public TGraphWindow {
   TPoint current_;
   TOPen pen_{PS_INSIDEFRAME, 1, 0};
   int markerWidth_ = 0, markerHeight_ = 0;
+  std::vector<TGraphLabel> labels_;
 };
 
 // Factories: each allocates a graph, sets the caption when a title is given,

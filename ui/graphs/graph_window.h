@@ -78,11 +78,11 @@ class TGraphWindow : public TWindow {
 
   int CreateBitmap(int width, int height);
   int SetBitmapSize(int width, int height);
-  void CopyBitmapToWindow();
+  virtual void CopyBitmapToWindow();
   void CopyWindowToBitmap();
   void Redraw();
   void ResetClip();
-  void FillBackground();
+  virtual void FillBackground();
   void ReplaceBackgroundColor(COLORREF color);
   void SetStyle(DWORD flags);
   bool DrawsToBitmap() const { return toBitmap_ != 0; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/system/files.h"
 #include "platform/win/win.h"
 #include "ui/graphs/graph_window.h"
 
@@ -161,7 +162,7 @@ void TOPrinterOutput::PrintItem(HDC dc, const RECT& band, const TPrintCollection
       break;
     }
     case 1: {
-      std::FILE* file = std::fopen(item.text.c_str(), "r");
+      std::FILE* file = OpenFile(item.text, "r");
       if (!file) break;
       TEXTMETRIC tm;
       GetTextMetrics(dc, &tm);

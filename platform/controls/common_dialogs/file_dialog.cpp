@@ -208,7 +208,7 @@ bool FileDialog::AcceptSingle(const std::string& typedPath) {
 
 bool FileDialog::AcceptSeveral() {
   for (const auto& name : selected_) {
-    if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !FileExists(directory_ + "/" + name)) {
+    if ((ofn_.Flags & OFN_FILEMUSTEXIST) && !FileExists(JoinPath(directory_, name))) {
       Tell(name + "\nThis file does not exist.\nCheck the name and try again.",
            MB_OK | MB_ICONEXCLAMATION);
       return false;

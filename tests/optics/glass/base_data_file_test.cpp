@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ TEST(BaseDataFile, ReadsIndexAndRecords) {
   EXPECT_EQ(file.GetRecord("SF11"), nullptr);
 }
 
-TEST(BaseDataFile, LooksUpByNormalisedNameOnEightCharacters) {
+TEST(BaseDataFile, LooksUpByNormalisedName) {
   const ScratchDirectory scratch;
   const TBaseDataFile file(WriteSample(scratch.path()).c_str());
   EXPECT_EQ(file.FindGlass("n-bk7"), 0);
@@ -70,15 +71,54 @@ TEST(BaseDataFile, LooksUpByNormalisedNameOnEightCharacters) {
   EXPECT_EQ(file.FindGlass("LONGNAME2"), 4);
 }
 
-TEST(BaseDataFile, FirstOfTwoNamesSharingEightCharactersInAChainWins) {
-  // With two entries the bucket is the parity of the codes: both names share bucket 0.
-  const ScratchDirectory scratch;
-  const auto path = scratch / "pair.dgc";
+// Finds every row of a catalog written from the rows by its whole name.
+void ExpectEachFound(const std::filesystem::path& path, const std::vector<TGlassRow>& rows) {
   std::string error;
-  ASSERT_TRUE(WriteCatalog({Row("LONGNAME1", 2.1, "LONGNAME3")}, path, error)) << error;
+  ASSERT_TRUE(WriteCatalog(rows, path.string(), error)) << error;
   const TBaseDataFile file(path.c_str());
-  ASSERT_EQ(HashGlassName("LONGNAME1", 2), HashGlassName("LONGNAME3", 2));
-  EXPECT_EQ(file.FindGlass("LONGNAME3"), 0);
+  ASSERT_TRUE(file.IsValid()) << file.ErrorText;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const char* name = rows[i].Name.c_str();
+    EXPECT_EQ(file.FindGlass(name), static_cast<int>(i)) << name;
+    const auto record = file.GetRecord(name);
+    ASSERT_NE(record, nullptr) << name;
+    EXPECT_EQ(record->C[0], rows[i].Record.C[0]) << name;
+  }
+}
+
+TEST(BaseDataFile, NamesSharingABeginningAndAChainAreEachFoundWhole) {
+  // Makers' names that agree in their first 8 characters or more, and the
+  // catalog size at which they hash to one bucket: the second is met in the
+  // first one's chain. Other glasses fill the catalog up to that size.
+  const struct {
+    const char* first;
+    const char* second;
+    int entries;
+  } pairs[] = {{"S-LAH55V", "S-LAH55VS", 3}, {"H-ZLAF68C", "H-ZLAF68N", 11},
+               {"H-ZLAF68B", "H-ZLAF68N", 2}};
+  const ScratchDirectory scratch;
+  for (const auto& [first, second, entries] : pairs) {
+    ASSERT_EQ(HashGlassName(first, entries), HashGlassName(second, entries)) << first;
+    std::vector<TGlassRow> rows = {Row(first, 2.0), Row(second, 2.1)};
+    for (int i = 2; i < entries; ++i) rows.push_back(Row("OTHER" + std::to_string(i), 2.2));
+    ExpectEachFound(scratch / "pair.dgc", rows);
+  }
+  std::vector<TGlassRow> all;
+  for (const char* name : {"N-LASF46A", "N-LASF46B", "S-LAH55V", "S-LAH55VS", "H-ZLAF68B",
+                           "H-ZLAF68C", "H-ZLAF68N"})
+    all.push_back(Row(name, 2.0 + 0.1 * static_cast<double>(all.size())));
+  ExpectEachFound(scratch / "all.dgc", all);
+  const TBaseDataFile file((scratch / "all.dgc").c_str());
+  EXPECT_EQ(file.FindGlass("S-LAH55"), -1) << "the beginning of a name is not the name";
+}
+
+TEST(BaseDataFile, BuilderRefusesANameTwice) {
+  const ScratchDirectory scratch;
+  std::string error;
+  // Names are compared as catalogs store them: normalised.
+  EXPECT_FALSE(WriteCatalog({Row("N-LASF46A", 2.0), Row("n-lasf46a", 2.1)}, scratch / "twice.dgc", error));
+  EXPECT_NE(error.find("'N-LASF46A' stands twice"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(scratch / "twice.dgc"));
 }
 
 struct Damage {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "optics/glass/program_glass_catalog.h"
 #include "tests/optics/glass/glass_rows.h"
 #include "tests/optics/glass/test_files.h"
 #include "tools/catalog_builder/catalog_writer.h"
@@ -124,3 +126,81 @@ TEST(GlassCatalog, ListedNamesAndEnumeration) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every glass of the folder's binary catalogs, by catalog and name.
+struct TNamedGlass {
+  const char* Catalog;
+  const char* Glass;
+};
+constexpr TNamedGlass kNamedGlasses[] = {{"misc", "SILICA"}, {"misc", "SIO2"}, {"misc", "CAF2"},
+                                         {"misc", "GE"},     {"maker", "N-BK7"}, {"maker", "KM2"},
+                                         {"private", "WATER"}, {"maker", "NONE"}};
+
+std::vector<double> IndicesByName(const TGlassCatalog& catalog, int rounds) {
+  std::vector<double> indices;
+  for (int r = 0; r < rounds; ++r)
+    for (const TNamedGlass& g : kNamedGlasses) {
+      const auto info = catalog.CreateGlassInfo(g.Catalog, g.Glass);
+      indices.push_back(info ? info->GetIndex(0.5) : 0.0);
+    }
+  return indices;
+}
+
+}  // namespace
+
+TEST(GlassCatalog, LooksUpByCatalogNameWithoutChangingTheCurrentCatalog) {
+  const ScratchDirectory scratch;
+  TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "none");
+  const STRING error = catalog.ErrorText();
+  ASSERT_FALSE(catalog.IsValid());
+  EXPECT_NEAR(catalog.CreateGlassInfo("maker", "N-BK7")->GetIndex(0.5), 1.5, 1e-15);
+  EXPECT_EQ(catalog.CreateGlassInfo("private", "water")->GetIndex(0.5), 1.335);
+  EXPECT_EQ(catalog.CreateGlassInfo("absent", "N-BK7"), nullptr);
+  EXPECT_FALSE(catalog.IsValid());
+  EXPECT_EQ(catalog.ErrorText(), error);
+  // A catalog the look-up loaded is the cached one SetCatalog finds.
+  std::filesystem::remove(scratch.path() / "maker.dgc");
+  catalog.SetCatalog("maker");
+  EXPECT_TRUE(catalog.HasGlass("KM2"));
+}
+
+TEST(GlassCatalog, TwoThreadsLookUpAtOnceAsOneDoes) {
+  const ScratchDirectory scratch;
+  const auto& folder = CatalogFolder(scratch);
+  constexpr int kRounds = 200;
+  const std::vector<double> expected = IndicesByName(TGlassCatalog(folder.c_str(), "misc"), kRounds);
+  // Both threads start on an empty cache, so both may load the same catalog.
+  const TGlassCatalog catalog(folder.c_str(), "none");
+  std::vector<double> first, second;
+  {
+    std::jthread a([&] { first = IndicesByName(catalog, kRounds); });
+    std::jthread b([&] { second = IndicesByName(catalog, kRounds); });
+  }
+  EXPECT_EQ(first, expected);
+  EXPECT_EQ(second, expected);
+}
+
+TEST(ProgramGlassCatalog, SurfacesOnTwoThreadsFindTheirGlasses) {
+  const ScratchDirectory scratch;
+  TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "misc");
+  SetProgramGlassCatalog(&catalog);
+  auto bind = [](const char* glass) {
+    double sum = 0.0;
+    for (int i = 0; i < 500; ++i) {
+      const auto info = FindProgramCatalogGlass(glass);
+      sum += info ? info->GetIndex(0.5) : -1.0;
+    }
+    return sum;
+  };
+  double silica = 0.0, water = 0.0;
+  {
+    std::jthread a([&] { silica = bind("sio2_misc"); });
+    std::jthread b([&] { water = bind("water_private"); });
+  }
+  SetProgramGlassCatalog(nullptr);
+  EXPECT_NEAR(silica, 500 * std::sqrt(2.1), 1e-9);
+  EXPECT_NEAR(water, 500 * 1.335, 1e-9);
+  EXPECT_TRUE(catalog.HasGlass("GE")) << "binding leaves the current catalog";
+}

@@ -27,9 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Fixture(const char* name) {
-  return std::string(RUV_FIXTURES) + "/system/" + name;
-}
+std::string Fixture(const char* name) { return std::string(RUV_FIXTURES) + "/system/" + name; }
 
 class SystemFile : public ::testing::Test {
  protected:
@@ -155,10 +153,16 @@ void ExpectSameSurface(const TSurface& a, const TSurface& b, int i) {
   ExpectNearRelative(g.Ex, h.Ex, at + " Ex");
   EXPECT_EQ(g.BoundTypeExt, h.BoundTypeExt) << at;
   EXPECT_EQ(g.BoundTypeInt, h.BoundTypeInt) << at;
-  for (auto [x, y] : {std::pair{g.DextX, h.DextX}, {g.DextY, h.DextY}, {g.DintX, h.DintX},
-                      {g.DintY, h.DintY}, {g.BoundPosXExt, h.BoundPosXExt},
-                      {g.BoundPosYExt, h.BoundPosYExt}, {g.BoundPosXInt, h.BoundPosXInt},
-                      {g.BoundPosYInt, h.BoundPosYInt}, {g.Tau, h.Tau}, {g.NAfter, h.NAfter},
+  for (auto [x, y] : {std::pair{g.DextX, h.DextX},
+                      {g.DextY, h.DextY},
+                      {g.DintX, h.DintX},
+                      {g.DintY, h.DintY},
+                      {g.BoundPosXExt, h.BoundPosXExt},
+                      {g.BoundPosYExt, h.BoundPosYExt},
+                      {g.BoundPosXInt, h.BoundPosXInt},
+                      {g.BoundPosYInt, h.BoundPosYInt},
+                      {g.Tau, h.Tau},
+                      {g.NAfter, h.NAfter},
                       {g.NBefore, h.NBefore}})
     ExpectNearRelative(x, y, at + " bounds, Tau or indices");
   EXPECT_EQ(g.Glass, h.Glass) << at;
@@ -204,16 +208,26 @@ void ExpectSameSystem(const TOpticalSystem& a, const TOpticalSystem& b) {
     EXPECT_EQ(p.Spectrum.data[i].wavelength, q.Spectrum.data[i].wavelength);
     EXPECT_EQ(p.Spectrum.data[i].weight, q.Spectrum.data[i].weight);
   }
-  for (auto [x, y] : {std::pair{p.Unit, q.Unit}, {p.MonochromeSystem, q.MonochromeSystem},
-                      {p.Coord, q.Coord}, {p.Nd, q.Nd}, {p.Nray, q.Nray},
-                      {p.DrawAllRays, q.DrawAllRays}, {p.EnablePipe, q.EnablePipe},
-                      {p.Difrac, q.Difrac}, {p.ShowRecommendation, q.ShowRecommendation},
-                      {p.ObjectFinite, q.ObjectFinite}, {p.ImageFinite, q.ImageFinite},
+  for (auto [x, y] : {std::pair{p.Unit, q.Unit},
+                      {p.MonochromeSystem, q.MonochromeSystem},
+                      {p.Coord, q.Coord},
+                      {p.Nd, q.Nd},
+                      {p.Nray, q.Nray},
+                      {p.DrawAllRays, q.DrawAllRays},
+                      {p.EnablePipe, q.EnablePipe},
+                      {p.Difrac, q.Difrac},
+                      {p.ShowRecommendation, q.ShowRecommendation},
+                      {p.ObjectFinite, q.ObjectFinite},
+                      {p.ImageFinite, q.ImageFinite},
                       {p.AutoSetPupilParameters, q.AutoSetPupilParameters},
-                      {p.Naper, q.Naper}, {p.TurnSystem, q.TurnSystem}})
+                      {p.Naper, q.Naper},
+                      {p.TurnSystem, q.TurnSystem}})
     EXPECT_EQ(x, y);
-  for (auto [x, y] : {std::pair{p.LambdaW, q.LambdaW}, {p.Temperature, q.Temperature},
-                      {p.Pressure, q.Pressure}, {p.Discrete, q.Discrete}, {p.Dentr, q.Dentr}})
+  for (auto [x, y] : {std::pair{p.LambdaW, q.LambdaW},
+                      {p.Temperature, q.Temperature},
+                      {p.Pressure, q.Pressure},
+                      {p.Discrete, q.Discrete},
+                      {p.Dentr, q.Dentr}})
     ExpectNearRelative(x, y, "system value");
 }
 
@@ -338,8 +352,8 @@ TEST_F(SystemFile, OldSpellingsAndDefaults) {
   EXPECT_EQ(info.Nd, 64);  // 16 in the file
   EXPECT_EQ(info.Discrete, 0.004);
   ASSERT_EQ(info.AlfaM.nx, 2);
-  EXPECT_DOUBLE_EQ(info.AlfaM.data[1], 0.5);  // 30 angular minutes
-  EXPECT_EQ(info.LambdaW, 0.55);               // 1.0 lies outside the spectrum
+  EXPECT_DOUBLE_EQ(info.AlfaM.data[1], 0.5);     // 30 angular minutes
+  EXPECT_EQ(info.LambdaW, 0.55);                 // 1.0 lies outside the spectrum
   EXPECT_EQ(info.Spectrum.data[1].weight, 1.0);  // a weight of 0 reads as 1
 
   const TGeneralParameters s0 = system.Surface(0)->General;
@@ -351,7 +365,7 @@ TEST_F(SystemFile, OldSpellingsAndDefaults) {
   EXPECT_EQ(s1.DextX, 10.0);    // no DextX: the same as DextY
   EXPECT_EQ(s1.DintY, 1.0);     // "Dwn"
   EXPECT_EQ(s1.Glass, "n-bk7_schott");
-  EXPECT_EQ(system.Surface(3)->GetOrigin().x, 25.0);  // "D"
+  EXPECT_EQ(system.Surface(3)->GetOrigin().x, 25.0);    // "D"
   EXPECT_EQ(system.Surface(2)->General.TypeAspher, 4);  // "TypeAsfer"
   EXPECT_EQ(system.Surface(3)->General.Glass, "refl");  // "REFL"
   EXPECT_LT(system.Surface(3)->General.NAfter, 0.0);
@@ -408,7 +422,8 @@ TEST_F(SystemFile, DamagedFilesAreRefusedAndLeaveTheSystemAsItWas) {
   };
   const Case cases[] = {
       // The sixth record is cut off in its glass name.
-      {"cut_in_half.os", "It declares 8 surfaces (Nsurf) but [Surfaces] holds 5: the file is damaged."},
+      {"cut_in_half.os",
+       "It declares 8 surfaces (Nsurf) but [Surfaces] holds 5: the file is damaged."},
       {"header_only.os", "It holds no surfaces: [Surfaces] is missing or has no records."},
       {"declared_too_many.os",
        "It declares 100000000 surfaces (Nsurf) but [Surfaces] holds 4: the file is damaged."},
@@ -418,6 +433,7 @@ TEST_F(SystemFile, DamagedFilesAreRefusedAndLeaveTheSystemAsItWas) {
        "Temperature=nan in [Common] is not a usable value: the file is damaged."},
       {"nan_position.os",
        "Dx=-nan on surface 3 of [Surfaces] is not a usable value: the file is damaged."},
+      {"undeclared_count.os", "Its [Common] section declares no surfaces (Nsurf)."},
       {"claimed_zones.os", "It holds no surfaces: [Surfaces] is missing or has no records."},
       {"../foundation/windows_settings.ini",
        "It holds no surfaces: [Surfaces] is missing or has no records."},
@@ -503,7 +519,8 @@ TEST_F(SystemFile, AnAbsentGlassIsNamedAsTheFileSpellsItAndTheFileIsNotCalledDam
 // needs its section, found through the index without a scan of the file.
 TEST_F(SystemFile, ZonesAreMadeOnlyForTheSectionsTheFileHolds) {
   constexpr int kSurfaces = 1000;
-  std::string text = "[Common]\nLambda=0.55\nNsurf=" + std::to_string(kSurfaces) + "\n\n[Surfaces]\n";
+  std::string text =
+      "[Common]\nLambda=0.55\nNsurf=" + std::to_string(kSurfaces) + "\n\n[Surfaces]\n";
   for (int i = 0; i < kSurfaces; ++i) text += "{ R=0; Glass=\"\"; Dx=1; DextY=10; }\n";
   for (int i = 1; i <= kSurfaces; ++i)
     text += "[Surface_" + std::to_string(i) + "]\nNRasterZones=1000\n";

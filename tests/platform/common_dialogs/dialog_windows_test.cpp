@@ -66,6 +66,13 @@ class DialogWindowsTest : public ::testing::Test {
     PostMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), code),
                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
   }
+  static RECT ScreenRect(HWND dialog, int id) {
+    RECT r{};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    return r;
+  }
+  // Pixels between a control and a group box's bottom line.
+  static constexpr int kClearOfLine = 4;
   static void SavePng(HWND window, const std::string& name) {
     RunUntilIdle();
     std::string error;
@@ -163,6 +170,17 @@ TEST_F(DialogWindowsTest, PrintWithAPageRangeAndLandscapeFromSetup) {
   WhenDialogOpens("PRINTDLGORD", [&](HWND d) {
     print = d;
     SavePng(d, "print_dialog.png");
+    // The range's controls lie inside its box, clear of the bottom line;
+    // the copies row lies below the box.
+    const RECT box = ScreenRect(d, grp1);
+    for (int id : {rad1, rad2, rad3, stc2, edt1, stc3, edt2}) {
+      const RECT r = ScreenRect(d, id);
+      EXPECT_GT(r.left, box.left) << id;
+      EXPECT_LT(r.right, box.right) << id;
+      EXPECT_GT(r.top, box.top) << id;
+      EXPECT_LE(r.bottom, box.bottom - kClearOfLine) << id;
+    }
+    for (int id : {stc5, edt3, chx2}) EXPECT_GE(ScreenRect(d, id).top, box.bottom) << id;
     SetDlgItemText(d, edt1, "2");
     SetDlgItemText(d, edt2, "5");
     Notify(d, edt1, EN_CHANGE);

@@ -34,7 +34,8 @@
 namespace {
 
 constexpr int kComboEditId = 1001;  // the edit field of a drop-down combo box
-const std::vector<std::string> kCatalogs = {"cdgm", "misc", "ohara", "private", "schott"};
+const std::vector<std::string> kCatalogs = {"cdgm",    "hikari", "hoya",   "misc",
+                                             "ohara",   "private", "schott", "sumita"};
 
 std::string Text(HWND window) {
   char buffer[256] = {};

@@ -207,6 +207,7 @@ TEST_F(GraphDrawing, TheCommonPowerOfTenIsShownAtTheEndOfTheXAxis) {
     graph->SetWorldWindow(0.0, c.xmax, 0.0, 1.0);
     graph->SetPen(PS_SOLID, 1, kBlack);
     DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
+    graph->CopyBitmapToWindow();  // labels are written as the picture is shown
     const TPoint end = graph->WorldToDevice(c.xmax, 0.0);
     // Right- and bottom-aligned two pixels left of and above the axis end.
     const int above = DarkIn(*graph, TRect(end.x - 40, end.y - 16, end.x - 2, end.y - 6));
@@ -254,6 +255,56 @@ TEST_F(GraphDrawing, GridModesChooseTheDirections) {
   }
 }
 
+// Labels of axes crossing inside a framed plot: written once each, along
+// their axis inside the frame clear of its lines, and over what is drawn
+// after the axes (grid dots, curves).
+TEST_F(GraphDrawing, AxisLabelsAreWrittenOnceInsideTheFrameOverTheCurves) {
+  graph->SetViewport(20, 10, -20, -20, 1, 1);
+  graph->SetWorldWindow(-1.0, 1.0, -250.0, 250.0);
+  graph->SetPen(PS_SOLID, 1, kBlack);
+  graph->SetTextColor(kBlack);
+  DrawAxes(*graph, 0.5, 1, 100.0, 1, 11);
+  const std::vector<TGraphLabel> labels = graph->WaitingLabels();
+  std::vector<std::string> texts;
+  for (const TGraphLabel& l : labels) texts.push_back(l.text);
+  // X at -1, -0.5, 0, 0.5, 1 (the ends inside the frame), Y at -200 .. 200.
+  EXPECT_EQ(texts, (std::vector<std::string>{"0.", "0.5", "1.", "-0.5", "-1.", "0.", "100.",
+                                             "200.", "-100.", "-200."}));
+  const ViewportMapping& m = graph->Mapping();
+  const TRect inside(m.Left() + 1, m.Top() + 1, m.Left() + m.Width() - 1, m.Top() + m.Height() - 1);
+  for (const TGraphLabel& l : labels) {
+    SCOPED_TRACE(l.text);
+    EXPECT_EQ(l.box & inside, l.box) << "inside the frame";
+  }
+  // A wide curve over the whole plot after the axes.
+  graph->SetPen(PS_SOLID, 1, kBlue);
+  graph->ForEachDrawingDC([&](TDC& dc) {
+    const TBrush blue(kBlue);
+    dc.FillRect(inside, blue);
+  });
+  graph->CopyBitmapToWindow();
+  EXPECT_TRUE(graph->WaitingLabels().empty());
+  for (const TGraphLabel& l : labels) {
+    SCOPED_TRACE(l.text);
+    const int under = l.box.Width() * l.box.Height();
+    int blue = 0;
+    for (int y = l.box.top; y < l.box.bottom; ++y) blue += CountInRow(y, kBlue, l.box.left, l.box.right);
+    EXPECT_GT(under - blue, 3) << "the label's ink lies over the curve";
+  }
+}
+
+TEST_F(GraphDrawing, ClearingThePictureDropsTheLabelsNotYetWritten) {
+  graph->SetViewport(20, 10, -20, -20);
+  graph->SetWorldWindow(0.0, 10.0, 0.0, 10.0);
+  DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
+  EXPECT_FALSE(graph->WaitingLabels().empty());
+  graph->ClearViewport();
+  EXPECT_TRUE(graph->WaitingLabels().empty());
+  DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
+  graph->ResetPen();  // clears the whole picture
+  EXPECT_TRUE(graph->WaitingLabels().empty());
+}
+
 TEST_F(GraphDrawing, GalleryGraphWithAxesAndCurves) {
   graph->SetViewport(50, 15, -15, -35, 1, 1);
   graph->SetWorldWindow(0.0, 25000.0, -1.2, 1.2);
@@ -269,6 +320,7 @@ TEST_F(GraphDrawing, GalleryGraphWithAxesAndCurves) {
     const double x = 25000.0 * i / 200.0;
     red.LineTo(x, 0.8 * std::cos(x / 4000.0), i > 0);
   }
+  graph->CopyBitmapToWindow();
   std::string error;
   ASSERT_TRUE(WriteDcPng(*graph->GetMemoryDC(), "gallery_graph.png", &error)) << error;
   EXPECT_TRUE(std::filesystem::exists("gallery_graph.png"));

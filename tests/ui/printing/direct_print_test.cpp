@@ -215,6 +215,37 @@ std::unique_ptr<TGraph> Picture(COLORREF background, int width, int height) {
   return graph;
 }
 
+// A report is drawn into the PDF as text, lines and its pictures: the text
+// can be searched and the file stays small.
+TEST(DirectPrint, AReportIsSearchableTextAndLinesWithItsPicturesAsImages) {
+  const std::string table = WriteReport();
+  auto graph = Picture(RGB(0, 0, 0), 320, 200);
+  const ScopedPrintJobs jobs;
+  TDirectPrint report(nullptr, "Searchable");
+  report.SetFlags(6);
+  report.AddTextAtF(105.0, 15.0, "Spot diagram of %s", "the Cooke triplet");
+  report.SetFlags(0);
+  report.SetRuleChar('=');
+  report.AddTextAt(table.c_str(), 20.0, 30.0);
+  report.AddPictureSizedAt(graph.get(), 20.0, 80.0, 120.0, 75.0, 1);
+  ASSERT_TRUE(report.Print());
+  const std::string pdf = jobs.Pdf("Searchable");
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const std::string text = PdfText(pdf);
+  for (const char* words : {"Spot diagram of the Cooke triplet", "System aberrations", "Field", "Y"})
+    EXPECT_NE(text.find(words), std::string::npos) << words << " in:\n" << text;
+  // The picture is the one image, in its own pixels: nothing of the page is
+  // a picture of the page.
+  const std::vector<PdfImage> images = PdfImages(pdf);
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(images[0].width, graph->GetBitmapSize().cx);
+  EXPECT_EQ(images[0].height, graph->GetBitmapSize().cy);
+  EXPECT_LT(std::filesystem::file_size(pdf), 200u * 1024);
+  const Raster page = RenderPdfPage(pdf, 1, 100);
+  std::string error;
+  EXPECT_TRUE(WritePng("printed_searchable_report.png", page, &error)) << error;  // for looking at
+}
+
 // Pictures placed by their alignment, the second taking the first's, read
 // back from the rendered PDF.
 TEST(DirectPrint, PicturesAreCentredOnTheirAnchorsInTheirPrintedSize) {

@@ -1,7 +1,7 @@
 #pragma once
 // What tests read back from a print job: the pages of its PDF as the poppler
-// tools see them (their number and size, a page rendered to a raster), and
-// the ink in parts of a page's raster.
+// tools see them (their number and size, their text, the pictures in them,
+// a page rendered to a raster), and the ink in parts of a page's raster.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "tests/support/child_process.h"
@@ -56,6 +57,15 @@ inline std::string Locate(const char* tool) {
 
 inline const std::string kPdfInfo = Locate("pdfinfo");
 inline const std::string kPdfToPpm = Locate("pdftoppm");
+inline const std::string kPdfToText = Locate("pdftotext");
+inline const std::string kPdfImages = Locate("pdfimages");
+
+// What the tool printed, or empty when it failed.
+inline std::string ToolOutput(std::vector<std::string> arguments) {
+  const ToolDirectory out;
+  ChildProcess tool(std::move(arguments), {}, out.path().string());
+  return tool.Wait(kToolTimeoutMs) == 0 ? tool.Output() : std::string();
+}
 
 }  // namespace printed_pages
 
@@ -81,6 +91,30 @@ inline PdfInfo ReadPdfInfo(const std::string& path) {
 }
 
 inline int PdfPages(const std::string& path) { return ReadPdfInfo(path).pages; }
+
+// The text of a PDF as pdftotext extracts it, laid out as on the page.
+inline std::string PdfText(const std::string& path) {
+  return printed_pages::ToolOutput({printed_pages::kPdfToText, "-layout", path, "-"});
+}
+
+// The pictures of a PDF, width and height in their own pixels.
+struct PdfImage {
+  int width = 0, height = 0;
+};
+
+inline std::vector<PdfImage> PdfImages(const std::string& path) {
+  std::istringstream lines(printed_pages::ToolOutput({printed_pages::kPdfImages, "-list", path}));
+  std::vector<PdfImage> images;
+  for (std::string line; std::getline(lines, line);) {
+    int page = 0, number = 0;
+    char type[16] = {};
+    PdfImage image;
+    if (std::sscanf(line.c_str(), "%d %d %15s %d %d", &page, &number, type, &image.width,
+                    &image.height) == 5)
+      images.push_back(image);
+  }
+  return images;
+}
 
 // One page of a PDF rendered by pdftoppm in grey at dpi pixels per inch,
 // each pixel as 0x00GGGGGG; empty when it cannot be rendered.
