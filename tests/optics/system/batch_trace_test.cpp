@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -169,11 +170,13 @@ class BatchTrace : public ::testing::Test {
 };
 
 TEST_F(BatchTrace, EqualsTraceRayOnEveryExampleSystem) {
-  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss",
-                           "newtonian_telescope", "prism", "cylindrical_lens", "lens_array",
-                           "holographic_lens"}) {
+  int examples = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(RUV_SOURCE_DIR) + "/data/os")) {
+    if (entry.path().extension() != ".os") continue;
+    ++examples;
+    const std::string path = entry.path().string(), name = entry.path().stem().string();
     TOpticalSystem system;
-    const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/" + name + ".os";
     ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1) << name;
     for (int f = 0; f < system.Info.AlfaM.nx * system.Info.AlfaM.ny; ++f) {
       const double field = system.Info.AlfaM.data[f];
@@ -184,6 +187,7 @@ TEST_F(BatchTrace, EqualsTraceRayOnEveryExampleSystem) {
       }
     }
   }
+  EXPECT_GE(examples, 9);
 }
 
 // A window, a glass ball and a block with a slanted exit, met by a fan of
