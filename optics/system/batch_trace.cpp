@@ -40,7 +40,7 @@ class TBlockTrace {
         reference_(std::abs(mode) == 3 ? reference : nullptr),
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
-        drawAllSystem_(options.DrawAllRays < 0 ? system.Info.DrawAllRays : options.DrawAllRays),
+        drawAllSystem_(system.Info.DrawAllRays),
         enablePipe_(system.Info.EnablePipe != 0),
         vector_(options.Vectorise && !enablePipe_ && RayLaneKernelsAvailable()) {}
 

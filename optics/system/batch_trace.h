@@ -21,8 +21,6 @@ struct TBatchOptions {
   TThreadPool* Pool = nullptr;  // null: all on the calling thread
   bool Record = false;          // per-ray intersection records, as TraceRay's points
   bool Vectorise = true;        // false: the scalar surface routines throughout
-  // The system's DrawAllRays unless the caller sets it: -1 takes the system's.
-  int DrawAllRays = -1;
 };
 
 struct TBatchResults {
