@@ -37,7 +37,7 @@ void PrintTraceSummary(TOpticalSystem& system) {
   std::printf("Ray trace, %d meridional rays per field (image plane y):\n", kFanRays);
   for (int f = 0; f < info.AlfaM.nx * info.AlfaM.ny; ++f) {
     const double field = info.AlfaM.data[f];
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ComputePupils(system, field, 0.0);
     TCurrentRay chief = MakeStartRay(system, field, 0.0, 0.0, 0.0);
     const bool chiefPassed = TraceRay(system, chief, 1, nullptr, 0) == 1;

@@ -1,12 +1,8 @@
 #include "foundation/random_numbers.h"
 
 #include <cmath>
-#include <cstdint>
 
 namespace {
-
-constexpr std::uint32_t kInitialState = 1;
-std::uint32_t state = kInitialState;
 
 // Quantiles of the normal distribution at 0, 1, ..., 100 per cent, as the
 // program has always used them (not quite symmetric; the last two are both 3).
@@ -22,31 +18,28 @@ constexpr double kQuantiles[101] = {
     1.899,  2.08,   2.375,  3,      3};
 constexpr int kLastInterval = 99;
 
-double UnitDraw() {
-  return static_cast<double>(RandomInteger()) / kRandomMax;
-}
-
 }  // namespace
 
-int RandomInteger() {
-  state = state * 22695477u + 1u;
-  return static_cast<int>((state >> 16) & 0x7FFFu);
+TRandomStream& ProgramRandomStream() {
+  static TRandomStream stream;
+  return stream;
 }
 
-void ResetRandomSource() {
-  state = kInitialState;
+int TRandomStream::Integer() {
+  state_ = state_ * 22695477u + 1u;
+  return static_cast<int>((state_ >> 16) & 0x7FFFu);
 }
 
-double RandomUniform(double a, double b) {
+double TRandomStream::Uniform(double a, double b) {
   return a + (b - a) * UnitDraw();
 }
 
-double RandomUniformSigma(double mean, double sigma) {
+double TRandomStream::UniformSigma(double mean, double sigma) {
   const double half = std::sqrt(3.0) * sigma;
-  return RandomUniform(mean - half, mean + half);
+  return Uniform(mean - half, mean + half);
 }
 
-double RandomGauss(double mean, double sigma) {
+double TRandomStream::Gauss(double mean, double sigma) {
   const double t = kLastInterval * UnitDraw();
   const int i = static_cast<int>(t);
   const double f = t - i;

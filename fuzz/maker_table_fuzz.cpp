@@ -1,5 +1,6 @@
-// The catalog builder's maker tables (.tsv): read, then each glass turned
-// into a catalog record as the builder does.
+// The catalog builder's maker tables (.tsv): read, then the first glass
+// turned into a catalog record as the builder does (each conversion fits
+// formulas, too slow to repeat for every row of every input).
 
 #include <vector>
 
@@ -11,6 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<TMakerGlass> glasses;
   std::string error;
   if (!ReadMakerTable(fuzz::InputFile(data, size, "maker.tsv"), glasses, error)) return 0;
-  for (const TMakerGlass& glass : glasses) ConvertMakerGlass(glass);
+  if (!glasses.empty()) ConvertMakerGlass(glasses.front());
   return 0;
 }

@@ -154,7 +154,7 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
   table_->Body()->ClearChangedFlags();
   if (written == 0) return 1;
   folder_->edited = 1;
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   PrepareSystem(system, system.Info.LambdaW, 1, ask);
   system.BuildElements();
   return 1;

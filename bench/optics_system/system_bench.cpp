@@ -3,10 +3,10 @@
 // trace of a 10,000-ray beam through the double Gauss at 100 million
 // ray-surfaces per second on one core, 30 million through even aspheres, and
 // all cores at least 6 times one core; ComputePSF of the double Gauss at Nd
-// 256 in under 10 ms on one core. System files: a file of a thousand surfaces
-// that each claim a thousand zones, and a system of ten surfaces with a
-// thousand zones each, saved and read back (a 1.9 MB file), each in well under
-// a second.
+// 256 in under 10 ms on one core; a copy of the double Gauss in memory in under
+// 20 µs. System files: a file of a thousand surfaces that each claim a thousand
+// zones, and a system of ten surfaces with a thousand zones each, saved and
+// read back (a 1.9 MB file), each in well under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -188,6 +188,18 @@ BENCHMARK(BM_ComputePsfDoubleGaussAllCores)
     ->Arg(256)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A deep copy in memory of the prepared double Gauss, as an optimiser takes
+// one per trial system. Goal: under 20 µs.
+void BM_CopyDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  for (auto _ : state) {
+    TOpticalSystem copy(system);
+    benchmark::DoNotOptimize(copy.Surfaces.data);
+  }
+}
+BENCHMARK(BM_CopyDoubleGauss)->Unit(benchmark::kMicrosecond);
 
 // A file name of this benchmark in the temporary directory.
 std::string Scratch(const char* name) {

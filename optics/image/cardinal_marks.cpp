@@ -83,7 +83,7 @@ std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) {
   // The pupils move with the field point: one pair for each beam on demand.
   const int pupils = ShowPupilsForEachBeam && fields > 0 ? fields : 1;
   for (int f = 0; f < pupils; ++f) {
-    OpticalSystemModified = 1;
+    BumpRevision();
     RecomputeSystem(*this, fields > 0 ? saved.AlfaM.data[f] : 0.0, 0.0);
     marks.push_back(PupilMark(*Surface(0), Info.EntrancePupilPosition, Info.EntrancePupilDiameter,
                               kEntrancePupilColor, "P", kLabelGap, kEntranceTextColor));

@@ -75,7 +75,7 @@ int TSystemImage::ApplyConfiguration(int i) {
     Elements.data[j].MoveTo(target.x, target.y, target.z);
   }
   CurrentConfiguration = i;
-  OpticalSystemModified = 1;
+  BumpRevision();
   UpdateCharacteristics(*this, 0.0, 0.0);
   BuildElements();
   return 1;
@@ -88,7 +88,7 @@ void TSystemImage::InsertConfiguration(int i) {
   for (int k = n; k > i + 1; --k) Configurations.data[k].Assign(Configurations.data[k - 1]);
   Configurations.data[i + 1].Assign(Configurations.data[i]);
   CurrentConfiguration = i + 1;
-  OpticalSystemModified = 1;
+  BumpRevision();
   StoreConfiguration(-1);
   Modified = 1;
 }
@@ -97,7 +97,7 @@ void TSystemImage::AddConfiguration() {
   const int n = ConfigurationCount();
   if (Configurations.Resize(n + 1, 1) == 0) return;
   CurrentConfiguration = n;
-  OpticalSystemModified = 1;
+  BumpRevision();
   StoreConfiguration(-1);
   Modified = 1;
 }

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "optics/system/system_file.h"
+#include "optics/system/duplicate_system.h"
 #include "optics/system/system_preparation.h"
 #include "optics/system/turned_system.h"
-#include "platform/system/files.h"
-#include "platform/system/temporary_directory.h"
 
 int TSystemImage::Assign(TSystemImage& source, int all) {
   const int copied = DuplicateSystem(*this, source);
@@ -35,24 +33,18 @@ int TSystemImage::TurnSystem() {
   Mem<TConfigurationParameters> turned;
   if (!turned.Allocate(count, 1)) return 0;
   const int current = CurrentConfiguration;
-  const int coord = Info.Coord;
-  const std::string directory = TemporaryDirectory();
-  if (directory.empty()) return 0;
-  const std::string fileName = directory + "/~~Turn.tmp";
 
-  // Every configuration is turned on its own from the same file, and its
-  // record rebuilt from the turned positions; the system is replaced only
-  // when every pass worked.
-  Info.Coord = 1;
-  const int written = Write(fileName.c_str());
-  Info.Coord = coord;
+  // Every configuration is turned on its own from the same start, the system
+  // in configuration 0 with its present positions stored, and its record
+  // rebuilt from the turned positions; the system is replaced at the end.
+  StoreConfiguration(-1);
+  TSystemImage start(*this);
+  start.ApplyConfiguration(0);
+  start.ClearSelection();
+  PrepareSystem(start, 0.0, 1, 0);
   TSystemImage work;
-  int ok = written;
-  for (int k = 0; ok && k < count; ++k) {
-    if (!work.Read(fileName.c_str(), 2)) {
-      ok = 0;
-      break;
-    }
+  for (int k = 0; k < count; ++k) {
+    work = start;
     work.ApplyConfiguration(k);
     MakeTurnedSystem(work);
     PrepareSystem(work, 0.0, 1, k == 0 ? 1 : 0);
@@ -61,13 +53,10 @@ int TSystemImage::TurnSystem() {
     work.StoreConfiguration(-1);
     turned.data[k].Assign(work.Configurations.data[work.CurrentConfiguration]);
   }
-  RemoveFile(fileName);
-  if (!ok) return 0;
   TakeSystem(work);
   Configurations = turned;
   CurrentConfiguration = count - 1;
   ApplyConfiguration(current);
-  Info.Coord = coord;
   return 1;
 }
 

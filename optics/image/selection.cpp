@@ -121,7 +121,7 @@ void TSystemImage::MoveSelection(int mode, DPOINT p) {
       element.MoveTo(element.Position.x + dx, element.Position.y + dy, element.Position.z);
     }
   }
-  if (dx != 0.0 || dy != 0.0) OpticalSystemModified = 1;
+  if (dx != 0.0 || dy != 0.0) BumpRevision();
   for (int i = 1; i < Count(); ++i)
     if (Surface(i)->Pipe) BuildPipeSurface(Surface(i)->Pipe, Surface(i - 1), Surface(i), Info.N1);
 }

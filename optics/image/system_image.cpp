@@ -93,7 +93,7 @@ void TSystemImage::TakeSystem(TSystemImage& source) {
   std::swap(Info, source.Info);
   std::swap(Configurations, source.Configurations);
   CurrentConfiguration = source.CurrentConfiguration;
-  OpticalSystemModified = 1;
+  BumpRevision();
   EnsureEditData();
   BuildElements();
 }

@@ -4,7 +4,7 @@
 // positions and a few system values per configuration), a ring of undo
 // snapshot files, the selection, the drawing extents, the view options the
 // editor's settings keep, and a modified flag that says the file is out of
-// date (the optical core's OpticalSystemModified says instead that the
+// date (the optical core's revision says instead that the
 // first-order results must be recomputed).
 //
 // After any change of the surface list callers run EnsureEditData and
@@ -42,6 +42,11 @@ class TSystemImage : public TOpticalSystem {
  public:
   TSystemImage();
   ~TSystemImage();
+  // Deep (system_image_copy.cpp): the optical system as TOpticalSystem copies
+  // it, the configurations, view options, undo counters, beams, selection
+  // and elements, whose surfaces are the copy's own. No file is involved.
+  TSystemImage(const TSystemImage& source);
+  TSystemImage& operator=(const TSystemImage& source);
 
   // --- structure (system_image.cpp) ---------------------------------------
   // Frees the elements and the surfaces' selection and regions, clears the
@@ -151,8 +156,8 @@ class TSystemImage : public TOpticalSystem {
   // --- derived systems (derived_systems.cpp) ------------------------------
   // all != 0 copies every configuration, else only the current one.
   int Assign(TSystemImage& source, int all);
-  // Reverses the system in every configuration. 0 when the scratch file
-  // could not be written or read back; the system is then unchanged.
+  // Reverses the system in every configuration. 1, or 0 when there is no
+  // memory for the turned configurations; the system is then unchanged.
   int TurnSystem();
 
   // --- members ------------------------------------------------------------
@@ -197,6 +202,9 @@ class TSystemImage : public TOpticalSystem {
 
  private:
   void FreeElements();
+  // Everything TSystemImage adds to TOpticalSystem, from a source whose
+  // surfaces this system already holds copies of.
+  void CopyEditorState(const TSystemImage& source);
   // Takes over the surfaces, system values and configurations of a scratch
   // system that was read from a file; the name, view options, undo ring and
   // beams stay this system's.

@@ -9,13 +9,11 @@
 
 namespace {
 
-// The preview draws one surface at a time; the dialog sets it before sampling.
-struct PreviewState {
-  const TSurface* surface = nullptr;
-  int clip = 0;
-  int invert = 0;
-};
-PreviewState preview;
+// The dialog's preview; the dialog sets it before the sampler runs.
+TLensArrayPreview& DialogPreview() {
+  static TLensArrayPreview preview;
+  return preview;
+}
 
 // Pixels across the preview's half-height.
 constexpr double kPreviewScale = 180.0;
@@ -23,13 +21,18 @@ constexpr double kPreviewScale = 180.0;
 }  // namespace
 
 int SetLensArrayPreviewParams(const TSurface* surface, int clip, int invert) {
-  preview = {surface, clip, invert};
+  DialogPreview() = {surface, clip, invert};
   return 1;
 }
 
 void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* height) {
+  LensArrayPreviewPoint(DialogPreview(), u, v, x, y, height);
+}
+
+void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v, double* x,
+                           double* y, double* height) {
   *x = *y = *height = 0.0;
-  const TSurface* surface = preview.surface;
+  const TSurface* surface = preview.Surface;
   if (surface == nullptr) return;
   const TGeneralParameters& g = surface->General;
   const double outer = g.DextY, inner = g.DintY;
@@ -45,7 +48,7 @@ void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* hei
     py = r * std::sin(angle);
   }
   const double r2 = px * px + py * py;
-  if (preview.clip == 1 && (r2 > outer * outer || r2 < inner * inner)) {
+  if (preview.Clip == 1 && (r2 > outer * outer || r2 < inner * inner)) {
     *x = px * scale;
     *y = py * scale;
     return;
@@ -78,7 +81,7 @@ void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* hei
   if (TraceMicroArray(*surface, p, d, n, &t) == 1)
     for (int i = 0; i < 3; ++i) p[i] += t * d[i];
   double h = rimSag / 2.0 - p[0];
-  if (preview.invert) h = -h;
+  if (preview.Invert) h = -h;
   *x = p[2] * scale;
   *y = p[1] * scale;
   *height = h * scale;

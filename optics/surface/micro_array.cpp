@@ -48,21 +48,22 @@ int TraceMicroArray(const TSurface& surface, const double p0[3], const double d[
   double cells[4][2];
   int count = 0;
   FindCandidateCells(surface, zone, u, v, cells, &count);
-  double best = kElementSearch, bestNormal[3] = {0.0, 0.0, 0.0}, bestRotation[9];
+  double best = kElementSearch;
+  DPOINT3 bestNormal{};
+  TRigidTransform bestCell;
   bool hit = false;
   for (int i = 0; i < count; ++i) {
-    double o[3], m[9];
-    GetCellFrame(surface, zone, cells[i][0], cells[i][1], o, m);
-    const double rel[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
-    double l[3], e[3], n[3], tc;
-    ToCellFrame(rel, m, l);
-    ToCellFrame(d, m, e);
+    const TRigidTransform cell = GetCellFrame(surface, zone, cells[i][0], cells[i][1]);
+    const DPOINT3 lp = cell.PointToLocal(DPOINT3{p[0], p[1], p[2]});
+    const DPOINT3 ed = cell.DirectionToLocal(DPOINT3{d[0], d[1], d[2]});
+    const double l[3] = {lp.x, lp.y, lp.z}, e[3] = {ed.x, ed.y, ed.z};
+    double n[3], tc;
     if (!IntersectMicroElement(surface, zone, l, e, n, &tc, cells[i][0], cells[i][1])) continue;
     if (std::fabs(tc) < std::fabs(best)) {
       best = tc;
       hit = true;
-      for (int k = 0; k < 3; ++k) bestNormal[k] = n[k];
-      for (int k = 0; k < 9; ++k) bestRotation[k] = m[k];
+      bestNormal = DPOINT3{n[0], n[1], n[2]};
+      bestCell = cell;
     }
   }
   if (!hit) {
@@ -73,6 +74,7 @@ int TraceMicroArray(const TSurface& surface, const double p0[3], const double d[
     return -4;
   }
   *t = tb + best;
-  FromCellFrame(bestNormal, bestRotation, normal);
+  const DPOINT3 back = bestCell.DirectionToGlobal(bestNormal);
+  normal[0] = back.x, normal[1] = back.y, normal[2] = back.z;
   return 1;
 }

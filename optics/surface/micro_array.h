@@ -1,9 +1,10 @@
 #pragma once
 // Ray geometry of lens-array zones: micro elements laid out in cells on a
 // plane (type 0), sphere (type 1) or cylinder (type 6) base. All points and
-// directions are in the surface's local frame. A cell has an origin O on the
-// base and a rotation M (rows) that takes surface-frame vectors into the cell
-// frame; normals go back with the transpose.
+// directions are in the surface's local frame. A cell has a frame of its own:
+// an origin O on the base and axes turned with the base.
+
+#include "foundation/geometry.h"
 
 class TSurface;
 
@@ -29,16 +30,26 @@ int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], dou
 // The cells (u, v) that may hold the element the point meets, nearest first.
 void FindCandidateCells(const TSurface& surface, int zone, double u, double v, double cells[4][2],
                         int* count);
-void GetCellFrame(const TSurface& surface, int zone, double u, double v, double origin[3],
-                  double rotation[9]);
-void ToCellFrame(const double v[3], const double rotation[9], double out[3]);
-void FromCellFrame(const double v[3], const double rotation[9], double out[3]);
+// The frame of cell (u, v): its origin O on the base and its axes.
+TRigidTransform GetCellFrame(const TSurface& surface, int zone, double u, double v);
 // The element of cell (u, v) in its own frame from start l along e; on a hit
 // t (from 0) and the unit normal are set.
 bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
                            double normal[3], double* t, double u, double v);
 
-// The lens-array dialog's preview: the surface and two flags kept for
-// LensArrayPreviewPoint, which gives the relief height at (u, v) in 0..1.
+// A preview of a surface's relief: clip 1 leaves out the points beyond the
+// bounds, invert 1 turns the heights over.
+struct TLensArrayPreview {
+  const TSurface* Surface = nullptr;
+  int Clip = 0;
+  int Invert = 0;
+};
+// The drawing point (x, y) and relief height of the preview at (u, v) in
+// 0..1; all 0 without a surface.
+void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v, double* x,
+                           double* y, double* height);
+
+// The lens-array dialog's preview, one for the interface thread: the surface
+// and two flags kept for the sampler LensArrayPreviewPoint(u, v, ...).
 int SetLensArrayPreviewParams(const TSurface* surface, int clip, int invert);
 void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* height);

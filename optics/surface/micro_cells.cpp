@@ -38,21 +38,16 @@ void TwoNearest(double w, double p, double out[2]) {
   out[1] = std::copysign(m * p, w);
 }
 
-void Identity(double m[9]) {
-  for (int i = 0; i < 9; ++i) m[i] = (i % 4 == 0) ? 1.0 : 0.0;
+// A cell's frame from the rows of M, which takes surface-frame vectors into
+// the cell frame: the frame's rotation is Mᵀ, whose columns are the rows.
+// Always rotated, the identity too, so that every cell transforms alike.
+TRigidTransform CellFrame(double x, double y, double z, double a0, double a1, double a2, double b0,
+                          double b1, double b2, double c0, double c1, double c2) {
+  return {DPOINT3{x, y, z}, TRotation{{a0, b0, c0, a1, b1, c1, a2, b2, c2}}, true};
 }
 
-void Rows(double m[9], double a0, double a1, double a2, double b0, double b1, double b2, double c0,
-          double c1, double c2) {
-  m[0] = a0;
-  m[1] = a1;
-  m[2] = a2;
-  m[3] = b0;
-  m[4] = b1;
-  m[5] = b2;
-  m[6] = c0;
-  m[7] = c1;
-  m[8] = c2;
+TRigidTransform UnturnedCell(double x, double y, double z) {
+  return CellFrame(x, y, z, 1, 0, 0, 0, 1, 0, 0, 0, 1);
 }
 
 }  // namespace
@@ -194,65 +189,27 @@ void FindCandidateCells(const TSurface& surface, int zone, double u, double v, d
   }
 }
 
-void GetCellFrame(const TSurface& surface, int zone, double u, double v, double o[3], double m[9]) {
+TRigidTransform GetCellFrame(const TSurface& surface, int zone, double u, double v) {
   const TRasterZone& z = surface.RasterZones.data[zone];
   const int packing = z.Packing;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);
   const double su = std::sin(u), cu = std::cos(u), sv = std::sin(v), cv = std::cos(v);
   switch (BaseOf(surface)) {
     case MicroBase::Plane:
-      if (packing <= 3) {
-        o[0] = 0.0;
-        o[1] = u;
-        o[2] = v;
-        Identity(m);
-      } else if (packing == 4) {
-        o[0] = o[1] = o[2] = 0.0;
-        Identity(m);
-      } else {
-        o[0] = 0.0;
-        o[1] = u * cv;
-        o[2] = u * sv;
-        Rows(m, 1, 0, 0, 0, cv, sv, 0, -sv, cv);
-      }
-      return;
+      if (packing <= 3) return UnturnedCell(0.0, u, v);
+      if (packing == 4) return UnturnedCell(0.0, 0.0, 0.0);
+      return CellFrame(0.0, u * cv, u * sv, 1, 0, 0, 0, cv, sv, 0, -sv, cv);
     case MicroBase::Sphere:
       if (packing <= 3) {
-        o[0] = r - r * cu * cv;
-        o[1] = r * su;
-        o[2] = r * cu * sv;
-        if (packing == 1 && z.MicroType == 5)
-          Identity(m);
-        else
-          Rows(m, cv * cu, -su, -sv * cu, cv * su, cu, -sv * su, sv, 0, cv);
-      } else if (packing == 4) {
-        o[0] = (1.0 - cu) * r;
-        o[1] = o[2] = 0.0;
-        Identity(m);
-      } else {
-        o[0] = (1.0 - cu) * r;
-        o[1] = r * su * cv;
-        o[2] = r * su * sv;
-        Rows(m, cu, -cv * su, -sv * su, su, cv * cu, sv * cu, 0, -sv, cv);
+        const double x = r - r * cu * cv, y = r * su, zc = r * cu * sv;
+        if (packing == 1 && z.MicroType == 5) return UnturnedCell(x, y, zc);
+        return CellFrame(x, y, zc, cv * cu, -su, -sv * cu, cv * su, cu, -sv * su, sv, 0, cv);
       }
-      return;
+      if (packing == 4) return UnturnedCell((1.0 - cu) * r, 0.0, 0.0);
+      return CellFrame((1.0 - cu) * r, r * su * cv, r * su * sv, cu, -cv * su, -sv * su, su,
+                       cv * cu, sv * cu, 0, -sv, cv);
     case MicroBase::Cylinder:
-      o[0] = r - r * cu;
-      o[1] = r * su;
-      o[2] = r * v;
-      Rows(m, cu, -su, 0, su, cu, 0, 0, 0, 1);
-      return;
+      return CellFrame(r - r * cu, r * su, r * v, cu, -su, 0, su, cu, 0, 0, 0, 1);
   }
-}
-
-void ToCellFrame(const double v[3], const double m[9], double out[3]) {
-  out[0] = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
-  out[1] = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
-  out[2] = m[6] * v[0] + m[7] * v[1] + m[8] * v[2];
-}
-
-void FromCellFrame(const double v[3], const double m[9], double out[3]) {
-  out[0] = m[0] * v[0] + m[3] * v[1] + m[6] * v[2];
-  out[1] = m[1] * v[0] + m[4] * v[1] + m[7] * v[2];
-  out[2] = m[2] * v[0] + m[5] * v[1] + m[8] * v[2];
+  return UnturnedCell(0.0, 0.0, 0.0);
 }

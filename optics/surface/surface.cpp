@@ -17,6 +17,16 @@ TSurface::TSurface(double x, double y, double z) : TSurface() {
   SetOrigin(x, y, z);
 }
 
+TSurface::TSurface(const TSurface& src) : EditData(new TEditSurfaceData) {
+  CopyOpticalData(src);
+  if (src.EditData) {
+    EditData->EditorValue = src.EditData->EditorValue;
+    EditData->Selected = src.EditData->Selected;
+    EditData->EditorFlag = src.EditData->EditorFlag;
+  }
+  if (src.Pipe) Pipe = new TPipeSurface(*src.Pipe);
+}
+
 TSurface::~TSurface() {
   delete EditData;
   delete Pipe;
@@ -37,7 +47,6 @@ TSurface& TSurface::operator=(const TSurface& src) {
   General.Curv = curv;
   Tilted = src.Tilted;
   Rotation = src.Rotation;
-  if (Tilted && Rotation.data == nullptr) Tilted = 0;  // the copy failed: untilted
   NumericShape = src.NumericShape;
   AsCoef = src.AsCoef;
   RasterZones = src.RasterZones;

@@ -7,6 +7,7 @@
 // span the tangent plane; bounds are given in (z, y) of that frame. A global
 // vector v has local components Mᵀ·v, with M = Rx(AlfaX)·Ry(AlfaY)·Rz(AlfaZ).
 
+#include "foundation/geometry.h"
 #include "foundation/mem.h"
 #include "foundation/points.h"
 #include "optics/surface/current_ray.h"
@@ -21,7 +22,10 @@ class TSurface {
  public:
   TSurface();
   TSurface(double x, double y, double z);  // vertex at (x, y, z)
-  TSurface(const TSurface&) = delete;
+  // Deep: the whole optical state with Curv, a lens tube of its own (whose
+  // surface pointers still name src's neighbours until the owning system
+  // remaps them) and a fresh editor record with src's marks but no region.
+  TSurface(const TSurface& src);
   ~TSurface();
 
   // A new surface with src's optical data and a fresh editor record; no lens
@@ -70,6 +74,8 @@ class TSurface {
   DPOINT3 LocalToGlobal(double x, double y, double z, int flag) const {
     return GlobalToLocal(x, y, z, flag);
   }
+  // The surface's frame: its origin and, when tilted, its rotation.
+  TRigidTransform Frame() const { return {GetOrigin(), Rotation, Tilted != 0}; }
 
   // n points (global x, y) of the meridional section from the upper end to
   // the lower end; half = 0 takes the external bound. 0 when n < 2.
@@ -100,7 +106,7 @@ class TSurface {
   Mem<TRasterZone> RasterZones;   // lens-array zones; empty: plain surface
   TPipeSurface* Pipe = nullptr;   // lens tube ending at this surface, owned
   int Tilted = 0;                 // 1 exactly when Rotation holds M
-  Mem<double> Rotation;           // 3 × 3, element (r, c) at 3·r + c
+  TRotation Rotation;             // read only while Tilted
   int NumericShape = 0;           // 1 for the types solved numerically (3, 4, 5, 7, 8)
   Mem<double> AsCoef;             // shape coefficients of the types 3, 4, 5, 7, 8
 

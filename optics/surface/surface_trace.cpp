@@ -9,24 +9,6 @@
 
 namespace {
 
-inline void RotateToLocal(const double* m, double v[3]) {
-  const double x = m[0] * v[0] + m[3] * v[1] + m[6] * v[2];
-  const double y = m[1] * v[0] + m[4] * v[1] + m[7] * v[2];
-  const double z = m[2] * v[0] + m[5] * v[1] + m[8] * v[2];
-  v[0] = x;
-  v[1] = y;
-  v[2] = z;
-}
-
-inline void RotateToGlobal(const double* m, double v[3]) {
-  const double x = m[0] * v[0] + m[1] * v[1] + m[2] * v[2];
-  const double y = m[3] * v[0] + m[4] * v[1] + m[5] * v[2];
-  const double z = m[6] * v[0] + m[7] * v[1] + m[8] * v[2];
-  v[0] = x;
-  v[1] = y;
-  v[2] = z;
-}
-
 inline double Dot(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -294,12 +276,12 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
 // pay for its registers and stack.
 [[gnu::noinline]] int TraceGeneral(const TSurface& s, TCurrentRay& ray) {
   const TGeneralParameters& g = s.General;
-  const double* m = s.Tilted ? s.Rotation.data : nullptr;
+  const TRotation* m = s.Tilted ? &s.Rotation : nullptr;
   double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
   double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
   if (m) {
-    RotateToLocal(m, p);
-    RotateToLocal(m, d);
+    m->ApplyTransposed(p);
+    m->ApplyTransposed(d);
   }
   if (std::fabs(d[0]) < kTinyMagnitude) return StopRay(ray, RayNoIntersection);
 
@@ -340,7 +322,7 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
     if (!found || n[0] == 0.0) {
       // Stopped where the solver gave up, so that the ray can be drawn there.
       ray.Step = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
-      if (m) RotateToGlobal(m, q);
+      if (m) m->Apply(q);
       ray.Pos[0] = q[0] + g.Dx;
       ray.Pos[1] = q[1] + g.Dy;
       ray.Pos[2] = q[2] + g.Dz;
@@ -389,8 +371,8 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
   for (double& v : e)
     if (std::fabs(v) < kTinyMagnitude) v = 0.0;
   if (m) {
-    RotateToGlobal(m, q);
-    RotateToGlobal(m, e);
+    m->Apply(q);
+    m->Apply(e);
   }
   ray.Pos[0] = q[0] + g.Dx;
   ray.Pos[1] = q[1] + g.Dy;
@@ -427,12 +409,12 @@ int TSurface::TraceRay(TCurrentRay& ray) const {
 
 int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
   const TGeneralParameters& g = General;
-  const double* m = Tilted ? Rotation.data : nullptr;
+  const TRotation* m = Tilted ? &Rotation : nullptr;
   double p[3] = {ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz};
   double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
   if (m) {
-    RotateToLocal(m, p);
-    RotateToLocal(m, d);
+    m->ApplyTransposed(p);
+    m->ApplyTransposed(d);
   }
   if (d[0] == 0.0) return -1;
   const double uy = -d[1] / d[0], uz = -d[2] / d[0];
@@ -454,8 +436,8 @@ int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
     if (std::fabs(v) < kTinyMagnitude) v = 0.0;
   double q[3] = {0.0, y, z};
   if (m) {
-    RotateToGlobal(m, q);
-    RotateToGlobal(m, e);
+    m->Apply(q);
+    m->Apply(e);
   }
   for (int i = 0; i < 3; ++i) ray.Dir[i] = e[i];
   ray.Pos[0] = q[0] + g.Dx;

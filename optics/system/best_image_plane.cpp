@@ -101,7 +101,7 @@ void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,
   for (int k = 0; k < beams; ++k) {
     const double fy = fieldsY->data[k];
     const double fx = haveX ? fieldsX->data[k] : 0.0;
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ComputePupils(system, fy, fx);
     meridional.count = sagittal.count = 0;
     for (int j = 0; j < rays; ++j) {

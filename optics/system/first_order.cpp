@@ -1,6 +1,7 @@
 #include "optics/system/first_order.h"
 
 #include <cmath>
+#include <utility>
 
 #include "optics/system/paraxial_trace.h"
 #include "optics/system/pupils.h"
@@ -13,13 +14,12 @@ namespace {
 constexpr double kTiny = 8.43e-37;
 constexpr double kMagnificationProbe = 1e-4;  // field angle or object height
 constexpr double kParaxialProbe = 0.01;      // of the first surface's semi-aperture
-constexpr double kRealRayProbe = 1e-4;       // of the smaller of pupil and aperture
+constexpr double kRealRayProbe = 0.01;       // of the smaller of pupil and aperture
 
 // Focal length and back focal length from the two emerging rays A (axial)
 // and B (at height h), recorded after surface m.
-void FocalValues(TOpticalSystem& system, const TIntersectionPoint& a, const TIntersectionPoint& b,
-                 double h, int m) {
-  TOpticalSystemInformation& info = system.Info;
+void FocalValues(const TOpticalSystem& system, const TIntersectionPoint& a,
+                 const TIntersectionPoint& b, double h, int m, TFirstOrder& info) {
   const double s = (a.x - b.x) * (b.l - a.l) + (a.y - b.y) * (b.m - a.m) >= 0.0 ? 1.0 : -1.0;
   // h over the tangent of the angle between the emerging rays; the sine is
   // taken from the cross product, which stays exact for the small angles of
@@ -51,124 +51,151 @@ TCurrentRay ProbeRay(const TOpticalSystem& system, double field) {
   return ray;
 }
 
-bool Traced(int code) { return code == 1 || code == -1 || code == -2; }
+bool Traced(int code) {
+  return code == RayPassed || code == RayOutsideBound || code == RayInsideObscuration;
+}
 
-void Magnification(TOpticalSystem& system) {
-  TOpticalSystemInformation& info = system.Info;
-  if (info.ObjectFinite == 0 && info.ImageFinite == 0) {
-    info.Magnification = info.ExitPupilDiameter != 0.0
-                             ? info.EntrancePupilDiameter / info.ExitPupilDiameter
-                             : 0.0;
+void Magnification(const TOpticalSystem& system, TTraceContext& context, TFirstOrder& info) {
+  const TOpticalSystemInformation& settings = system.Info;
+  const double entrance = settings.EntrancePupilDiameter;
+  if (settings.ObjectFinite == 0 && settings.ImageFinite == 0) {
+    info.Magnification = info.ExitPupilDiameter != 0.0 ? entrance / info.ExitPupilDiameter : 0.0;
     TCurrentRay a = ProbeRay(system, 0.0);
     TCurrentRay b = ProbeRay(system, kMagnificationProbe);
     const TSurface& object = *system.Surface(0);
     const DPOINT3 da = object.GlobalToLocal(a.Dir[0], a.Dir[1], a.Dir[2], 0);
     const DPOINT3 db = object.GlobalToLocal(b.Dir[0], b.Dir[1], b.Dir[2], 0);
     const double wIn = std::atan(da.y / da.x) - std::atan(db.y / db.x);
-    TraceRay(system, a, 1, nullptr, 0);
-    TraceRay(system, b, 1, nullptr, 0);
+    TraceRay(system, context, a, 1, nullptr, 0);
+    TraceRay(system, context, b, 1, nullptr, 0);
     // Both rays must have been carried to the image for their angle to mean
     // anything; otherwise the pupil ratio stands.
     if (Traced(a.Code) && Traced(b.Code)) {
       const double wOut = std::atan(a.Dir[1] / a.Dir[0]) - std::atan(b.Dir[1] / b.Dir[0]);
       info.Magnification = wOut / wIn;
       if (info.Magnification != 0.0)
-        info.ExitPupilDiameter = std::fabs(info.EntrancePupilDiameter / info.Magnification);
+        info.ExitPupilDiameter = std::fabs(entrance / info.Magnification);
     }
-  } else if (info.ObjectFinite && info.ImageFinite) {
+  } else if (settings.ObjectFinite && settings.ImageFinite) {
     TCurrentRay a = ProbeRay(system, 0.0);
     TCurrentRay b = ProbeRay(system, kMagnificationProbe);
     const double d0 = b.Pos[1] - a.Pos[1];
-    TraceRay(system, a, 1, nullptr, 0);
-    TraceRay(system, b, 1, nullptr, 0);
+    TraceRay(system, context, a, 1, nullptr, 0);
+    TraceRay(system, context, b, 1, nullptr, 0);
     info.Magnification = std::fabs(d0) < kTiny ? 0.0 : (b.Pos[1] - a.Pos[1]) / d0;
   } else {
     info.Magnification = 0.0;
   }
 }
 
-// Builds ray A with the object at infinity, as both variants need.
-class InfiniteObject {
- public:
-  explicit InfiniteObject(TOpticalSystemInformation& info)
-      : info_(info), object_(info.ObjectFinite), image_(info.ImageFinite) {
-    info.ObjectFinite = 0;
-    info.ImageFinite = 1;
-  }
-  ~InfiniteObject() { Restore(); }
-  void Restore() {
-    info_.ObjectFinite = object_;
-    info_.ImageFinite = image_;
-  }
+}  // namespace
 
- private:
-  TOpticalSystemInformation& info_;
-  int object_;
-  int image_;
-};
+TFirstOrder TFirstOrder::Of(const TOpticalSystemInformation& info) {
+  return {info.FocalLength, info.BackFocalLength, info.Magnification, info.ExitPupilDiameter};
+}
+
+void TFirstOrder::StoreIn(TOpticalSystemInformation& info) const {
+  info.FocalLength = FocalLength;
+  info.BackFocalLength = BackFocalLength;
+  info.Magnification = Magnification;
+  info.ExitPupilDiameter = ExitPupilDiameter;
+}
+
+// Both variants build their two rays with the object at infinity, whatever
+// the system's setting, and trace them with the system's own.
+int ComputeGaussianConstants(const TOpticalSystem& system, TTraceContext& context,
+                             TFirstOrder& results) {
+  const int m = system.Count() - 2;
+  Mem<TIntersectionPoint> recordsA, recordsB;
+  TCurrentRay a = MakeStartRayFromInfinity(system, 0.0, 0.0, 0.0, 0.0);
+  a.Code = RayPassed;
+  TracePartial(system, a, 0, m, &recordsA);
+  const double h = kParaxialProbe * system.Surface(1)->General.DextY;
+  TCurrentRay b = MakeStartRayFromInfinity(system, 0.0, 0.0, h, 0.0);
+  b.Code = RayPassed;
+  if (!TracePartial(system, b, 0, m, &recordsB)) return -1;
+  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
+  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  Magnification(system, context, results);
+  return 1;
+}
+
+int ComputeGaussianConstantsVec(const TOpticalSystem& system, TTraceContext& context,
+                                TFirstOrder& results) {
+  const int m = system.Count() - 2;
+  Mem<TIntersectionPoint> recordsA, recordsB;
+  TCurrentRay a = MakeStartRayFromInfinity(system, 0.0, 0.0, 0.0, 0.0);
+  a.Status = 1;
+  if (!TraceRay(system, context, a, 1, &recordsA, 0)) return -1;
+  const double h = kRealRayProbe *
+                   std::fmin(system.Info.EntrancePupilDiameter, system.Surface(1)->General.DextY);
+  TCurrentRay b = MakeStartRayFromInfinity(system, 0.0, 0.0, h, 0.0);
+  b.Status = 1;
+  if (!TraceRay(system, context, b, 1, &recordsB, 0)) return -1;
+  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
+  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  Magnification(system, context, results);
+  return 1;
+}
+
+namespace {
+
+// Runs one of the const variants on the system and stores what it found.
+int StoreGaussianConstants(TOpticalSystem& system,
+                           int (*compute)(const TOpticalSystem&, TTraceContext&, TFirstOrder&)) {
+  TTraceContext context(system);
+  TFirstOrder results = TFirstOrder::Of(system.Info);
+  const int r = compute(std::as_const(system), context, results);
+  results.StoreIn(system.Info);
+  return r;
+}
 
 }  // namespace
 
 int ComputeGaussianConstants(TOpticalSystem& system) {
-  const int m = system.Count() - 2;
-  Mem<TIntersectionPoint> recordsA, recordsB;
-  InfiniteObject infinite(system.Info);
-  TCurrentRay a = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
-  a.Code = 1;
-  TracePartial(system, a, 0, m, &recordsA);
-  const double h = kParaxialProbe * system.Surface(1)->General.DextY;
-  TCurrentRay b = MakeStartRay(system, 0.0, 0.0, h, 0.0);
-  b.Code = 1;
-  infinite.Restore();
-  if (!TracePartial(system, b, 0, m, &recordsB)) return -1;
-  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m);
-  Magnification(system);
-  return 1;
+  return StoreGaussianConstants(system, ComputeGaussianConstants);
 }
 
 int ComputeGaussianConstantsVec(TOpticalSystem& system) {
-  const int m = system.Count() - 2;
-  Mem<TIntersectionPoint> recordsA, recordsB;
-  InfiniteObject infinite(system.Info);
-  TCurrentRay a = ProbeRay(system, 0.0);
-  if (!TraceRay(system, a, 1, &recordsA, 0)) return -1;
-  // Real rays measure first-order values only close to the axis: at a tenth
-  // of a millimetre the spherical aberration of a fast lens already shows in
-  // the sixth digit.
-  const double h = kRealRayProbe *
-                   std::fmin(system.Info.EntrancePupilDiameter, system.Surface(1)->General.DextY);
-  TCurrentRay b = MakeStartRay(system, 0.0, 0.0, h, 0.0);
-  b.Status = 1;
-  infinite.Restore();
-  if (!TraceRay(system, b, 1, &recordsB, 0)) return -1;
-  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m);
-  Magnification(system);
-  return 1;
+  return StoreGaussianConstants(system, ComputeGaussianConstantsVec);
+}
+
+int ComputeCharacteristics(const TOpticalSystem& system, double fieldY, double fieldX,
+                           TCharacteristics& results) {
+  results.Pupils = TPupils::Of(system.Info);
+  results.FirstOrder = TFirstOrder::Of(system.Info);
+  const int n = system.Count();
+  if (n < 2) {
+    results.FirstOrder.FocalLength = 0.0;
+    results.FirstOrder.BackFocalLength = 0.0;
+    return -1;
+  }
+  // A scratch copy whose image surface neither refracts nor reflects; the
+  // start rays of the first-order step then see the pupils just found.
+  TOpticalSystem work(system);
+  TGeneralParameters& image = work.Surface(n - 1)->General;
+  image.NAfter = image.NBefore;
+  const int r = ComputePupils(std::as_const(work), fieldY, fieldX, results.Pupils);
+  results.Pupils.StoreIn(work.Info);
+  TFirstOrder& f = results.FirstOrder;
+  f.ExitPupilDiameter = results.Pupils.ExitPupilDiameter;
+  if (r >= 1) {
+    TTraceContext context(work);
+    if (work.Info.RealRayCharacteristics == 0)
+      ComputeGaussianConstants(std::as_const(work), context, f);
+    else
+      ComputeGaussianConstantsVec(std::as_const(work), context, f);
+  }
+  return r;
 }
 
 int UpdateCharacteristics(TOpticalSystem& system, double fieldY, double fieldX) {
-  if (OpticalSystemModified == 0) return 1;
-  OpticalSystemModified = 0;
-  TOpticalSystemInformation& info = system.Info;
-  const int n = system.Count();
-  if (n < 2) {
-    info.FocalLength = 0.0;
-    info.BackFocalLength = 0.0;
-    return -1;
-  }
-  // The image surface must neither refract nor reflect while the rays run.
-  TGeneralParameters& image = system.Surface(n - 1)->General;
-  const double savedIndex = image.NAfter;
-  image.NAfter = image.NBefore;
-  const int r = ComputePupils(system, fieldY, fieldX);
-  if (r >= 1) {
-    if (info.RealRayCharacteristics == 0)
-      ComputeGaussianConstants(system);
-    else
-      ComputeGaussianConstantsVec(system);
-  }
-  image.NAfter = savedIndex;
+  if (!system.OpticalSystemModified()) return 1;
+  system.MarkCharacteristicsCurrent();
+  TCharacteristics results;
+  const int r = ComputeCharacteristics(std::as_const(system), fieldY, fieldX, results);
+  results.Pupils.StoreIn(system.Info);
+  // Holds the exit pupil as the pupils left it unless the afocal case rewrote it.
+  results.FirstOrder.StoreIn(system.Info);
   return r;
 }

@@ -133,7 +133,7 @@ void ApplyThermalExpansion(TOpticalSystem& system) {
         const DPOINT3 o = system.Surface(j)->GetOrigin();
         system.Surface(j)->SetOrigin(o.x + shift.x, o.y + shift.y, o.z + shift.z);
       }
-      OpticalSystemModified = 1;
+      system.BumpRevision();
     }
     ScaleCoefficients(s, k);
     if (s.Hoe) {

@@ -1,6 +1,17 @@
 #include "optics/system/optical_system.h"
 
-int OpticalSystemModified = 1;
+#include <atomic>
+
+#include "optics/surface/pipe_surface.h"
+
+namespace {
+
+// One sequence for all systems: a revision names one state of one system.
+std::atomic<std::uint64_t> revisionSequence{0};
+
+std::uint64_t NextRevision() { return revisionSequence.fetch_add(1) + 1; }
+
+}  // namespace
 
 TOpticalSystemInformation::TOpticalSystemInformation() {
   if (AlfaM.Allocate(1, 1)) AlfaM.data[0] = 0.0;
@@ -29,13 +40,57 @@ void TEikonalInfo::Start(const TOpticalSystem& system, int mode) {
   for (int i = 0; i < RefSteps.nx * RefSteps.ny; ++i) RefSteps.data[i] = 0.0;
 }
 
-TOpticalSystem::TOpticalSystem() { OpticalSystemModified = 1; }
+TOpticalSystem::TOpticalSystem() : revision_(NextRevision()) {}
 
 TOpticalSystem::~TOpticalSystem() { Clear(); }
+
+TOpticalSystem::TOpticalSystem(const TOpticalSystem& source)
+    : Name(source.Name),
+      Info(source.Info),
+      Eikonal(source.Eikonal),
+      PsfReal(source.PsfReal),
+      PsfImag(source.PsfImag),
+      revision_(source.revision_),
+      characteristicsRevision_(source.characteristicsRevision_) {
+  CopySurfacesFrom(source);
+}
+
+TOpticalSystem& TOpticalSystem::operator=(const TOpticalSystem& source) {
+  if (this == &source) return *this;
+  Clear();
+  Name = source.Name;
+  Info = source.Info;
+  Eikonal = source.Eikonal;
+  PsfReal = source.PsfReal;
+  PsfImag = source.PsfImag;
+  CopySurfacesFrom(source);
+  revision_ = source.revision_;
+  characteristicsRevision_ = source.characteristicsRevision_;
+  return *this;
+}
+
+void TOpticalSystem::CopySurfacesFrom(const TOpticalSystem& source) {
+  const int n = source.Count();
+  if (!Surfaces.Allocate(n, n > 0 ? 1 : 0)) return;
+  for (int i = 0; i < n; ++i) Surfaces.data[i] = new TSurface(*source.Surface(i));
+  // A tube joins two surfaces of its own system: point the copies' tubes at
+  // the copied neighbours.
+  for (int i = 0; i < n; ++i) {
+    TPipeSurface* tube = Surfaces.data[i]->Pipe;
+    if (tube == nullptr) continue;
+    const int first = source.IndexOfSurface(tube->First);
+    const int second = source.IndexOfSurface(tube->Second);
+    tube->First = first >= 0 ? Surfaces.data[first] : nullptr;
+    tube->Second = second >= 0 ? Surfaces.data[second] : nullptr;
+  }
+}
+
+void TOpticalSystem::BumpRevision() { revision_ = NextRevision(); }
 
 void TOpticalSystem::Clear() {
   for (int i = 0; i < Count(); ++i) delete Surfaces.data[i];
   Surfaces.Allocate(0, 0);
+  BumpRevision();
   Info.Naper = 0;
   Info.Dentr = 0.0;
   Info.StopIndex = -1;
@@ -51,20 +106,20 @@ TSurface* TOpticalSystem::AddSurface(TSurface* s) {
     s->General.NBefore = index;
   }
   Surfaces.Append(s);
-  OpticalSystemModified = 1;
+  BumpRevision();
   return s;
 }
 
 int TOpticalSystem::InsertSurface(TSurface* s, int i) {
   Surfaces.Insert(i, s);
-  OpticalSystemModified = 1;
+  BumpRevision();
   return 1;
 }
 
 void TOpticalSystem::DeleteSurface(int i) {
   delete Surfaces.data[i];
   Surfaces.Delete(i);
-  OpticalSystemModified = 1;
+  BumpRevision();
 }
 
 int TOpticalSystem::IndexOfSurface(const TSurface* s) const {

@@ -4,17 +4,20 @@
 // "[Common]" section of a system file holds, the first-order results of the
 // last preparation, the eikonal record of the ray trace and the two grids of
 // the point-spread computation.
+//
+// Each system carries a revision that every change of its surfaces or of
+// their places moves on; first-order values, pupils and other caches remember
+// the revision they were computed at. Revisions come from one process-wide
+// sequence, so two systems never share a revision by accident.
 
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "optics/surface/surface.h"
 #include "foundation/element_records.h"
 
-class TOpticalSystem;
+#include <cstdint>
 
-// Raised by every change of the surface list or of a surface's place, cleared
-// by UpdateCharacteristics once the first-order values are recomputed.
-extern int OpticalSystemModified;
+class TOpticalSystem;
 
 struct TOpticalSystemInformation {
   Mem<double> AlfaM;  // field values of the beams; angular fields in degrees
@@ -90,8 +93,11 @@ class TOpticalSystem {
 
   TOpticalSystem();
   ~TOpticalSystem();
-  TOpticalSystem(const TOpticalSystem&) = delete;
-  TOpticalSystem& operator=(const TOpticalSystem&) = delete;
+  // Deep: every surface with its zones, holographic data and lens tube, the
+  // parameters, the eikonal record, the grids and the revision. The copy
+  // shares nothing with its source.
+  TOpticalSystem(const TOpticalSystem& source);
+  TOpticalSystem& operator=(const TOpticalSystem& source);
 
   int Count() const { return Surfaces.nx * Surfaces.ny; }
   TSurface* Surface(int i) const { return Surfaces.data[i]; }
@@ -101,9 +107,27 @@ class TOpticalSystem {
   int InsertSurface(TSurface* s, int i);
   void DeleteSurface(int i);
   int IndexOfSurface(const TSurface* s) const;
+  // Reorders the list without moving the revision on; callers that keep the
+  // new order mark the change themselves.
   int MoveSurface(TSurface* s, int i);
   static int SameSurface(const TSurface* a, const TSurface* b) { return a == b; }
   void FreePupilGrid();
+
+  // --- revision ------------------------------------------------------------
+  std::uint64_t Revision() const { return revision_; }
+  // Every change of the surface list, of a surface's parameters or place, or
+  // of a system value the first-order results depend on calls this.
+  void BumpRevision();
+  // 1 while the first-order results are older than the last change.
+  int OpticalSystemModified() const { return characteristicsRevision_ != revision_; }
+  // The first-order results now belong to the current revision.
+  void MarkCharacteristicsCurrent() { characteristicsRevision_ = revision_; }
+
+ private:
+  void CopySurfacesFrom(const TOpticalSystem& source);
+
+  std::uint64_t revision_ = 0;
+  std::uint64_t characteristicsRevision_ = 0;
 };
 
 // 1 when any surface carries lens-array zones.

@@ -1,6 +1,7 @@
 #include "optics/system/pupils.h"
 
 #include <cmath>
+#include <utility>
 
 #include "optics/surface/surface.h"
 #include "optics/system/glass_binding.h"
@@ -67,18 +68,49 @@ PupilImage ImageRim(const TOpticalSystem& system, int i, int towards, double r) 
 
 }  // namespace
 
-int ComputePupils(TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/) {
+TPupils TPupils::Of(const TOpticalSystemInformation& info) {
+  TPupils p;
+  p.StopIndex = info.StopIndex;
+  p.Naper = info.Naper;
+  p.Dentr = info.Dentr;
+  p.EntrancePupilDiameter = info.EntrancePupilDiameter;
+  p.EntrancePupilPosition = info.EntrancePupilPosition;
+  p.ExitPupilDiameter = info.ExitPupilDiameter;
+  p.ExitPupilPosition = info.ExitPupilPosition;
+  return p;
+}
+
+void TPupils::StoreIn(TOpticalSystemInformation& info) const {
+  info.StopIndex = StopIndex;
+  info.Naper = Naper;
+  info.Dentr = Dentr;
+  info.EntrancePupilDiameter = EntrancePupilDiameter;
+  info.EntrancePupilPosition = EntrancePupilPosition;
+  info.ExitPupilDiameter = ExitPupilDiameter;
+  info.ExitPupilPosition = ExitPupilPosition;
+}
+
+int ComputePupils(TOpticalSystem& system, double fieldY, double fieldX) {
+  TPupils pupils;
+  const int result = ComputePupils(std::as_const(system), fieldY, fieldX, pupils);
+  pupils.StoreIn(system.Info);
+  return result;
+}
+
+int ComputePupils(const TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/,
+                  TPupils& info) {
+  info = TPupils::Of(system.Info);
   const int n = system.Count();
   if (n < 2) return -1;
   if (!FindGlassesOutOfRange(system).empty()) return -1;
-  TOpticalSystemInformation& info = system.Info;
+  const TOpticalSystemInformation& settings = system.Info;
 
   bool useNaper = info.Naper > 0;
   bool useDentr = info.Dentr > 0.0;
-  if (info.AutoSetPupilParameters) useNaper = useDentr = false;
+  if (settings.AutoSetPupilParameters) useNaper = useDentr = false;
 
   double best = 1e18;
-  info.StopIndex = info.ObjectFinite ? 1 : 0;
+  info.StopIndex = settings.ObjectFinite ? 1 : 0;
   if (useNaper && info.Naper <= n)
     info.StopIndex = info.Naper - 1;
   else
@@ -86,11 +118,11 @@ int ComputePupils(TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/) 
 
   info.EntrancePupilPosition = DPOINT3{};
   info.EntrancePupilDiameter = 2.0 * system.Surface(1)->General.DextY;
-  int last = info.ImageFinite == 0 ? n - 1 : n - 2;
+  int last = settings.ImageFinite == 0 ? n - 1 : n - 2;
   int first = 1;
 
   if (last == 0) {
-    if (info.ObjectFinite == 0) {
+    if (settings.ObjectFinite == 0) {
       info.ExitPupilPosition = DPOINT3{};
       info.EntrancePupilDiameter = 2.0 * system.Surface(0)->General.DextY;
     } else {
@@ -110,7 +142,7 @@ int ComputePupils(TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/) 
     const PupilImage image = ImageRim(system, i, -1, r);
     if (!image.found) continue;
     double size = std::fabs(image.rho);
-    if (info.ObjectFinite) size = image.xp == 0.0 ? 1e18 : size / std::fabs(image.xp);
+    if (settings.ObjectFinite) size = image.xp == 0.0 ? 1e18 : size / std::fabs(image.xp);
     if (size <= best) {
       best = size;
       info.StopIndex = i;
@@ -119,7 +151,7 @@ int ComputePupils(TOpticalSystem& system, double /*fieldY*/, double /*fieldX*/) 
       info.EntrancePupilDiameter = 2.0 * std::fabs(image.rho);
     }
   }
-  if (info.ObjectFinite == 0 && system.Surface(0)->General.DextY < best && !useNaper) {
+  if (settings.ObjectFinite == 0 && system.Surface(0)->General.DextY < best && !useNaper) {
     info.StopIndex = 0;
     info.EntrancePupilPosition.x = 0.0;
     if (!useDentr) info.EntrancePupilDiameter = 2.0 * system.Surface(0)->General.DextY;

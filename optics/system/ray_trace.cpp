@@ -1,6 +1,7 @@
 #include "optics/system/ray_trace.h"
 
 #include <cmath>
+#include <utility>
 
 #include "optics/surface/pipe_surface.h"
 
@@ -10,9 +11,6 @@ constexpr int kPointCapacity = 200;
 // A ray caught between the walls of a tube is given up after this many
 // reflections, as if the wall had absorbed it.
 constexpr int kMaxWallReflections = 10000;
-
-// The ray as it was before the current surface, for the walk along a tube.
-TCurrentRay savedRay;
 
 class PointRecorder {
  public:
@@ -54,10 +52,11 @@ double Dot(const double a[3], const double b[3]) {
 
 }  // namespace
 
-int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
+int TraceRay(const TOpticalSystem& system, TTraceContext& context, TCurrentRay& ray, int mode,
              Mem<TIntersectionPoint>* points, int first) {
-  TOpticalSystemInformation& info = system.Info;
-  TEikonalInfo& eikonal = system.Eikonal;
+  const TOpticalSystemInformation& info = system.Info;
+  TEikonalInfo& eikonal = context.Eikonal;
+  TCurrentRay& savedRay = context.SavedRay;
   const int absMode = mode < 0 ? -mode : mode;
   if (absMode == 2) {
     eikonal.Start(system, 1);
@@ -70,73 +69,74 @@ int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
   double transmission = 1.0;
   PointRecorder recorder(points);
 
-  const int savedDrawAll = info.DrawAllRays;
+  // A ray that asks to be traced whole is carried on as under draw-all; under
+  // draw-all or with tubes every ray asks so while it runs.
   const int savedStatus = ray.Status;
-  if (ray.Status)
-    info.DrawAllRays = 1;
-  else if (info.EnablePipe || info.DrawAllRays)
-    ray.Status = 1;
-  const bool drawAll = info.DrawAllRays != 0;
+  const bool drawAll = ray.Status != 0 || context.DrawAllRays != 0;
+  if (ray.Status == 0 && (info.EnablePipe || context.DrawAllRays)) ray.Status = 1;
   const bool enablePipe = info.EnablePipe != 0;
 
   const int count = system.Count();
   int ok = 1;
-  int r = 1;
+  int r = RayPassed;
   int last = -1;
   for (int i = first; i < count; ++i) {
-    TSurface& surface = *system.Surface(i);
+    const TSurface& surface = *system.Surface(i);
     last = i;
     recorder.MarkUnreached();
     if (enablePipe) savedRay = ray;
     r = surface.TraceRay(ray);
-    ok = ok && r == 1;
-    if (ray.LostSurface == 0 && r != 1) ray.LostSurface = r == -2 ? -i : i;
+    ok = ok && r == RayPassed;
+    if (ray.LostSurface == 0 && r != RayPassed)
+      ray.LostSurface = r == RayInsideObscuration ? -i : i;
 
-    if (r == 1 || (!enablePipe && (r == -1 || r == -2))) {
+    if (r == RayPassed || (!enablePipe && (r == RayOutsideBound || r == RayInsideObscuration))) {
       recorder.Record(ray);
-      if (drawAll) r = 1;
+      if (drawAll) r = RayPassed;
     } else if (!surface.Pipe) {
-      if (r == -4 || !drawAll) break;
+      if (r == RayNoIntersection || !drawAll) break;
       recorder.Record(ray);
-      if (r == 0) break;
-      r = 1;
+      if (r == RayStopped) break;
+      r = RayPassed;
     } else {
-      if (!enablePipe || !(r == -1 || r == -3 || r == -4)) break;
-      TPipeSurface& tube = *surface.Pipe;
+      if (!enablePipe ||
+          !(r == RayOutsideBound || r == RayTotalReflection || r == RayNoIntersection))
+        break;
+      const TPipeSurface& tube = *surface.Pipe;
       double walked = 0.0;
       const int losingSurface = ray.LostSurface;
       ray = savedRay;
       ray.LostSurface = losingSurface;
       for (int reflections = 0;; ++reflections) {
-        const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : 0;
-        if (p == 0) {
-          r = 0;
+        const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : RayStopped;
+        if (p == RayStopped) {
+          r = RayStopped;
           break;
         }
         walked += ray.Step;
         recorder.Record(ray);
-        if (p == -4 || p == 1) {
+        if (p == RayNoIntersection || p == RayPassed) {
           r = surface.TraceRay(ray);
-          ok = ok && r == 1;
+          ok = ok && r == RayPassed;
           walked += ray.Step;
           ray.Step = walked;
           recorder.Record(ray);
           break;
         }
-        ray.Code = 1;
+        ray.Code = RayPassed;
       }
-      if (r == 0) {
+      if (r == RayStopped) {
         recorder.MarkUnreached();
         break;
       }
-      if (r != 1) {
+      if (r != RayPassed) {
         const double shift = tube.General.DextY / 3.0;
         for (int c = 0; c < 3; ++c) ray.Pos[c] += shift * ray.Dir[c];
         recorder.Record(ray);
         break;
       }
     }
-    if (r != 1) break;
+    if (r != RayPassed) break;
 
     if (absMode == 2) {
       if (i < eikonal.RefSteps.nx) eikonal.RefSteps.data[i] = ray.Step;
@@ -190,8 +190,19 @@ int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
     eikonal.Transmission = transmission;
   }
 
-  info.DrawAllRays = savedDrawAll;
   ray.Status = savedStatus;
-  if ((info.DrawAllRays || ray.Status) && r == 1) return 1;
+  if ((context.DrawAllRays || ray.Status) && r == RayPassed) return 1;
   return ok;
+}
+
+int TraceRay(TOpticalSystem& system, TCurrentRay& ray, int mode,
+             Mem<TIntersectionPoint>* points, int first) {
+  TTraceContext context(system);
+  // Only a wavefront trace reads or writes the eikonal record.
+  const bool wavefront = mode != 1 && mode != -1;
+  if (wavefront) context.Eikonal = std::move(system.Eikonal);
+  const int result = TraceRay(std::as_const(system), context, ray, mode, points, first);
+  if (wavefront) system.Eikonal = std::move(context.Eikonal);
+  system.Info.DrawAllRays = context.DrawAllRays;
+  return result;
 }

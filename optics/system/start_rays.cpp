@@ -39,7 +39,7 @@ TCurrentRay InvalidStartRay() {
   TCurrentRay ray;
   InitRayAt(ray, 0.0, 0.0, 0.0);
   ray.Dir[0] = ray.Dir[1] = ray.Dir[2] = 0.0;
-  ray.Code = -5;
+  ray.Code = RayInvalidStart;
   return ray;
 }
 
@@ -52,37 +52,41 @@ double AngleInPupilPlane(double p, double pupilDiameter) {
 
 }  // namespace
 
-TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
-                         double p2) {
+TCurrentRay MakeStartRayFromInfinity(const TOpticalSystem& system, double f1, double f2,
+                                     double p1, double p2) {
+  if (system.Count() == 0) return InvalidStartRay();
   TCurrentRay ray;
   InitRayAt(ray, 0.0, 0.0, 0.0);
+  const DPOINT3 pupil = system.Info.EntrancePupilPosition;
+  const double t1 = std::tan(f1 * kDegree), t2 = std::tan(f2 * kDegree);
+  double dir[3];
+  SetSlopes(dir, 1.0, t1, t2);
+  const double start[3] = {0.0, pupil.y + p1 - pupil.x * t1, pupil.z + p2 - pupil.x * t2};
+  PlaceOnSurface(*system.Surface(0), start, dir, ray, true);
+  return ray;
+}
+
+TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
+                         double p2) {
   if (system.Count() == 0) return InvalidStartRay();
   const TOpticalSystemInformation& info = system.Info;
+  if (info.ObjectFinite == 0) return MakeStartRayFromInfinity(system, f1, f2, p1, p2);
+  TCurrentRay ray;
+  InitRayAt(ray, 0.0, 0.0, 0.0);
   const double d = info.EntrancePupilPosition.x;
   const double yc = info.EntrancePupilPosition.y;
   const double zc = info.EntrancePupilPosition.z;
-  double start[3];
-  double dir[3];
-  if (info.ObjectFinite == 0) {
-    const double t1 = std::tan(f1 * kDegree), t2 = std::tan(f2 * kDegree);
-    SetSlopes(dir, 1.0, t1, t2);
-    start[0] = 0.0;
-    start[1] = yc + p1 - d * t1;
-    start[2] = zc + p2 - d * t2;
+  double u1, u2;
+  if (d != 0.0) {
+    u1 = std::atan((yc + p1 - f1) / d);
+    u2 = std::atan((zc + p2 - f2) / d);
   } else {
-    double u1, u2;
-    if (d != 0.0) {
-      u1 = std::atan((yc + p1 - f1) / d);
-      u2 = std::atan((zc + p2 - f2) / d);
-    } else {
-      u1 = AngleInPupilPlane(p1, info.EntrancePupilDiameter);
-      u2 = AngleInPupilPlane(p2, info.EntrancePupilDiameter);
-    }
-    SetSlopes(dir, 1.0, std::tan(u1), std::tan(u2));
-    start[0] = 0.0;
-    start[1] = f1;
-    start[2] = f2;
+    u1 = AngleInPupilPlane(p1, info.EntrancePupilDiameter);
+    u2 = AngleInPupilPlane(p2, info.EntrancePupilDiameter);
   }
+  double dir[3];
+  SetSlopes(dir, 1.0, std::tan(u1), std::tan(u2));
+  const double start[3] = {0.0, f1, f2};
   PlaceOnSurface(*system.Surface(0), start, dir, ray, true);
   return ray;
 }

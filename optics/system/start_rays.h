@@ -10,6 +10,9 @@
 
 TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
                          double p2);
+// As MakeStartRay for an object at infinity, whatever the system's setting.
+TCurrentRay MakeStartRayFromInfinity(const TOpticalSystem& system, double f1, double f2,
+                                     double p1, double p2);
 // From a point of a finite object, given in the object plane's frame.
 TCurrentRay MakeStartRayFromPoint(const TOpticalSystem& system, double x0, double y0, double z0,
                                   double p1, double p2);

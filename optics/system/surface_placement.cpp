@@ -41,7 +41,7 @@ DPOINT3 GetSurfacePosition(const TOpticalSystem& system, int i, int j, int mode)
 
 void SetSurfacePosition(TOpticalSystem& system, int i, int j, double x, double y, double z,
                         int mode) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   const int count = system.Count();
   if (i < 0 || i >= count) return;
   DPOINT3 p{x, y, z};
@@ -76,7 +76,7 @@ DPOINT3 GetSurfaceOrientation(const TOpticalSystem& system, int i, int j, int mo
 
 void SetSurfaceOrientation(TOpticalSystem& system, int i, int j, DPOINT3 centre, DPOINT3 b,
                            int mode) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   if (i < 0 || i >= system.Count()) return;
   if (j < 0) j = 0;
   const DPOINT3 current = GetSurfaceOrientation(system, i, j, mode);
@@ -89,21 +89,21 @@ void SetSurfaceOrientation(TOpticalSystem& system, int i, int j, DPOINT3 centre,
 }
 
 void RotateSurfaceAboutSurface(TOpticalSystem& system, int i, int k, DPOINT3 angles) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   const int count = system.Count();
   if (i < 0 || i >= count || k < 0 || k >= count) return;
   RotateAbout(system, i, system.Surface(k)->GetOrigin(), angles);
 }
 
 void RotateSurfaceAboutPoint(TOpticalSystem& system, int i, DPOINT3 centre, DPOINT3 angles) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   if (i < 0 || i >= system.Count()) return;
   RotateAbout(system, i, centre, angles);
 }
 
 void RotateSurfacesAboutSurface(TOpticalSystem& system, int first, int last, int k,
                                 DPOINT3 angles) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   const int count = system.Count();
   if (first < 0 || first >= count || k < 0 || k >= count) return;
   if (last < 0 || last >= count) last = count - 1;
@@ -113,7 +113,7 @@ void RotateSurfacesAboutSurface(TOpticalSystem& system, int first, int last, int
 
 void RotateSurfacesAboutPoint(TOpticalSystem& system, int first, int last, DPOINT3 centre,
                               DPOINT3 angles) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   const int count = system.Count();
   if (first < 0 || first >= count) return;
   if (last < 0 || last >= count) last = count - 1;

@@ -2,7 +2,7 @@
 // Position and orientation of a surface as seen from another surface, and the
 // turning of surfaces about a surface or a point. Indices are surface indices
 // (0 the object plane); mode 1 means global values, any other mode values
-// relative to surface j. Every setter raises OpticalSystemModified, even when
+// relative to surface j. Every setter moves the system's revision on, even when
 // its indices are out of range.
 
 #include "foundation/points.h"

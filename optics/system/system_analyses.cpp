@@ -55,7 +55,7 @@ double GetSystemLength(const TOpticalSystem& system) {
 
 void ShiftSurfaces(TOpticalSystem& system, int first, int last, double dx, double dy, double dz,
                    int mode) {
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   if (mode != 1) last = system.Count() - 1;
   if (first < 0) first = 0;
   if (last > system.Count() - 1) last = system.Count() - 1;

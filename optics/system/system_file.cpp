@@ -25,7 +25,6 @@
 #include "platform/system/file_replacement.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/files.h"
-#include "platform/system/temporary_directory.h"
 #include "platform/win/character_sets.h"
 #include "platform/win/message_beep.h"
 
@@ -766,7 +765,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     system.Name = name;
   else if (nameMode == 1)
     system.Name = fileName;
-  OpticalSystemModified = 1;
+  system.BumpRevision();
 
   // Glasses are looked up in small letters; the user is told of them as the
   // file spells them.
@@ -789,16 +788,4 @@ void NewDefaultSystem(TOpticalSystem& system) {
     system.AddSurface(s);
   }
   PrepareSystem(system, 0.0, 1, 1);
-}
-
-int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source) {
-  // The copy goes through a file of this process alone, so that two running
-  // programs duplicating at the same moment cannot read each other's system.
-  const std::string directory = TemporaryDirectory();
-  const std::string path = (directory.empty() ? std::string(".") : directory) + "/tmpdup" +
-                           std::to_string(::getpid()) + ".tmp";
-  WriteSystemFile(source, path.c_str());
-  const int result = ReadSystemFile(target, path.c_str(), 0);
-  DeleteFileIfExists(path);
-  return result;
 }

@@ -21,7 +21,3 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode);
 
 // Two plane surfaces 10 apart, each 10 x 10 in full aperture.
 void NewDefaultSystem(TOpticalSystem& system);
-
-// Makes target a copy of source through "tmpdup.tmp" in the temporary
-// directory; the result of the read.
-int DuplicateSystem(TOpticalSystem& target, TOpticalSystem& source);

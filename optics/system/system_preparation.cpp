@@ -42,9 +42,8 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
       s.Pipe = new TPipeSurface();
       BuildPipeSurface(s.Pipe, system.Surface(i - 1), &s, info.N1);
     }
-    if (s.Tilted == 0) s.Rotation.Allocate(0, 0);
   }
-  OpticalSystemModified = 1;
+  system.BumpRevision();
   const double field = info.AlfaM.nx * info.AlfaM.ny > 0 ? info.AlfaM.data[0] : 0.0;
   const int result = UpdateCharacteristics(system, field, 0.0);
   if (info.ExitPupilDiameter != 0.0) ComputeDiffractionSampling(system);

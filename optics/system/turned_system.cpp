@@ -20,12 +20,14 @@ void MakeTurnedSystem(TOpticalSystem& system) {
   int kept = 0;
   for (int i = 0; i < fields; ++i) {
     const double f = info.AlfaM.data[i];
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ComputePupils(system, f, 0.0);
     TCurrentRay chief = MakeStartRay(system, f, 0.0, 0.0, 0.0);
     chief.Status = 1;
     TraceRay(system, chief, 1, nullptr, 0);
-    if (chief.Code == 0 || chief.Code == -3 || chief.Code == -4) continue;
+    if (chief.Code == RayStopped || chief.Code == RayTotalReflection ||
+        chief.Code == RayNoIntersection)
+      continue;
     double value = info.ImageFinite == 0
                        ? std::atan(chief.Dir[1] / chief.Dir[0]) * kDegreesPerRadian
                        : chief.Pos[1];
@@ -61,7 +63,7 @@ void MakeTurnedSystem(TOpticalSystem& system) {
     system.Surface(i)->CopyOpticalData(*reversed[i]);
     delete reversed[i];
   }
-  OpticalSystemModified = 1;
+  system.BumpRevision();
 
   info.TurnSystem = 1 - info.TurnSystem;
   const int object = info.ObjectFinite;

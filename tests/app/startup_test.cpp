@@ -99,7 +99,7 @@ TEST(Startup, WithoutAnXDisplayItPrintsTheReportThenSaysSoAndFails) {
                            "; the workbench needs an X display to show its windows\n");
     // Without a file named, the program opens its own Cooke triplet.
     EXPECT_TRUE(Contains(run.out, "/os/cooke_triplet.os\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "Focal length:          50.0214\n")) << run.out;
+    EXPECT_TRUE(Contains(run.out, "Focal length:          50.0212\n")) << run.out;
     EXPECT_TRUE(Contains(run.out, "field 20       deg: chief ray at 18.1377       passed 21/21"))
         << run.out;
   }
@@ -239,7 +239,7 @@ TEST(Startup, OnAnXDisplayItShowsTheSystemFitsItToTheWindowAndEndsWhenClosed) {
     const char* picture;
     const char* focalLength;
   };
-  for (const Case& c : {Case{{}, "cooke_triplet.os - ruv", "app_cooke_triplet", "50.0214"},
+  for (const Case& c : {Case{{}, "cooke_triplet.os - ruv", "app_cooke_triplet", "50.0212"},
                         Case{{Example("double_gauss")}, "double_gauss.os - ruv",
                              "app_double_gauss", "104.12"}}) {
     SCOPED_TRACE(c.caption);

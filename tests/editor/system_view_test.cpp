@@ -52,6 +52,12 @@ TEST_F(SystemView, ExamplesShowOutlinesFillsAndTheAxis) {
     EXPECT_GT(Count(kWhite), 100);
     EXPECT_GT(Count(kAxisLine), 50);
     EXPECT_EQ(Count(kHolographicLine) > 20, c.holographic);
+
+    View(kWhite);
+    Redraw(system);
+    Save(std::string("edit_view_") + c.name + "_white");
+    EXPECT_GT(Count(kBlack), 100) << "outlines and labels in black";
+    EXPECT_EQ(Count(kWhite) > kViewWidth * kViewHeight / 2, true);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "foundation/matrix.h"
 #include "foundation/vector.h"
@@ -21,6 +22,22 @@ TEST(RandomNumbers, TheSequenceIsTheSameInEveryRun) {
   // t = 99 * 346 / 32767 falls between the quantiles of 1 and 2 per cent.
   const double f = 99.0 * 346 / 32767 - 1;
   EXPECT_DOUBLE_EQ(RandomGauss(0, 1), -2.274 + f * (-2.021 + 2.274));
+}
+
+// A stream of its own draws the program's sequence from the start, whatever
+// the program's stream or any other stream has drawn.
+TEST(RandomNumbers, StreamsDrawApart) {
+  ResetRandomSource();
+  std::vector<int> expected;
+  for (int i = 0; i < 5; ++i) expected.push_back(RandomInteger());
+  TRandomStream first, second;
+  EXPECT_EQ(first.Integer(), expected[0]);
+  for (int i = 0; i < 1000; ++i) RandomInteger();
+  EXPECT_EQ(first.Integer(), expected[1]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(second.Integer(), expected[i]);
+  EXPECT_EQ(first.Integer(), expected[2]);
+  first.Reset();
+  EXPECT_EQ(first.Uniform(0, 1), 346.0 / 32767);
 }
 
 TEST(RandomNumbers, RangesOfTheDistributions) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "optics/glass/base_glass_info.h"
@@ -110,6 +111,14 @@ TEST(ThermalFit, LinearModelMatchesClosedForms) {
     EXPECT_NEAR(r.DnDTC, c.c, 1e-7) << c.reference_t;
     EXPECT_LT(deviation, 1e-11) << c.reference_t;
   }
+  // A model beyond single precision is no model: the glass is not shipped.
+  TMakerGlass huge = Powers({2.25, 0.0, 2});
+  huge.Thermal = TThermalFormulaA{1e40, 0.0, 0.0, 0.0, 0.0, 0.2};
+  TBaseRecord unstored;
+  EXPECT_TRUE(std::isinf(FitThermalModel(huge, unstored)));
+  EXPECT_EQ(unstored.DnDTA, 0.0F);
+  EXPECT_FALSE(ConvertMakerGlass(huge).Shipped);
+
   TMakerGlass none = Powers({2.25, 0.0, 2});
   TBaseRecord r;
   EXPECT_EQ(FitThermalModel(none, r), 0.0);
@@ -160,6 +169,15 @@ TEST(MakerTable, ReadsRowsAndNamesTheLineOfAFault) {
   rows.clear();
   EXPECT_FALSE(ReadMakerTable(scratch / "bad.tsv", rows, error));
   EXPECT_NE(error.find("bad.tsv:3: 'N-BK7'"), std::string::npos) << error;
+  // Numbers a record cannot hold, or that are none, are faults of the row.
+  for (const auto& [from, to] : {std::pair{"2.51", "nan"}, std::pair{"2.51", "1e300"},
+                                 std::pair{"\t2\t", "\t1e300\t"}, std::pair{"7.1", "inf"}}) {
+    std::string wrong = good;
+    wrong.replace(wrong.find(from), std::string(from).size(), to);
+    std::ofstream(scratch / "wrong.tsv") << header << wrong;
+    EXPECT_FALSE(ReadMakerTable(scratch / "wrong.tsv", rows, error)) << to;
+    EXPECT_NE(error.find("wrong.tsv:2: 'N-BK7'"), std::string::npos) << error;
+  }
   std::ofstream(scratch / "short.tsv") << "name\tformula\n";
   EXPECT_FALSE(ReadMakerTable(scratch / "short.tsv", rows, error));
   EXPECT_NE(error.find("no column 'lambda_min_um'"), std::string::npos) << error;

@@ -1,16 +1,11 @@
 #include "tools/catalog_builder/glass_table.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
-namespace {
+#include "tools/catalog_builder/number_text.h"
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
+namespace {
 
 int FormulaOf(const std::string& word) {
   if (word == "polynomial") return 0;
@@ -31,20 +26,21 @@ bool ApplyKey(const std::string& word, TGlassRow& row) {
   double v = 0.0;
   if (!ParseNumber(text, v)) return false;
   TBaseRecord& r = row.Record;
+  // The record keeps these in single precision.
+  const struct {
+    const char* Key;
+    float TBaseRecord::*Field;
+  } singles[] = {{"density", &TBaseRecord::Density},   {"expansion", &TBaseRecord::ExpansionA},
+                 {"expansion_t", &TBaseRecord::ExpansionB}, {"dndt", &TBaseRecord::DnDTA},
+                 {"dndt_lambda", &TBaseRecord::DnDTB}, {"dndt_t", &TBaseRecord::DnDTC}};
+  for (const auto& single : singles) {
+    if (key != single.Key) continue;
+    if (!FitsFloat(v)) return false;
+    r.*single.Field = static_cast<float>(v);
+    return true;
+  }
   if (key == "pole")
     r.Pole = v;
-  else if (key == "density")
-    r.Density = static_cast<float>(v);
-  else if (key == "expansion")
-    r.ExpansionA = static_cast<float>(v);
-  else if (key == "expansion_t")
-    r.ExpansionB = static_cast<float>(v);
-  else if (key == "dndt")
-    r.DnDTA = static_cast<float>(v);
-  else if (key == "dndt_lambda")
-    r.DnDTB = static_cast<float>(v);
-  else if (key == "dndt_t")
-    r.DnDTC = static_cast<float>(v);
   else if (key == "nd")
     row.Nd = v;
   else if (key == "vd")

@@ -1,6 +1,6 @@
 #pragma once
-// The text tables from which the binary glass catalogs are built, one glass a
-// line:
+// Our own glass tables (crystals and infrared materials; the makers' glasses
+// come in their own tables, maker_table.h), one glass a line:
 //
 //   name formula lambda-min lambda-max coefficients... [key=value...]
 //

@@ -5,6 +5,7 @@
 // cannot ship and the largest deviations of its fits.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -23,8 +24,12 @@ bool ReadMakerRows(const std::string& path, std::vector<TGlassRow>& rows, std::s
     TMakerConversion c = ConvertMakerGlass(glass);
     if (!c.Shipped) {
       ++left_out;
-      std::printf("%s:%d: %s not shipped: the fit strays %.2g from the maker's index\n",
-                  path.c_str(), glass.Line, glass.Name.c_str(), c.FitDeviation);
+      if (!std::isfinite(c.ThermalDeviation))
+        std::printf("%s:%d: %s not shipped: its thermal data do not fit a record\n", path.c_str(),
+                    glass.Line, glass.Name.c_str());
+      else
+        std::printf("%s:%d: %s not shipped: the fit strays %.2g from the maker's index\n",
+                    path.c_str(), glass.Line, glass.Name.c_str(), c.FitDeviation);
       continue;
     }
     fitted += c.Fitted;

@@ -58,6 +58,7 @@ TMakerConversion ConvertMakerGlass(const TMakerGlass& glass) {
   SetExpansion(glass, r);
   result.ThermalDeviation = FitThermalModel(glass, r);
 
+  if (!std::isfinite(result.ThermalDeviation)) return result;
   if (CarryFormula(glass, r)) {
     result.Shipped = true;
     return result;

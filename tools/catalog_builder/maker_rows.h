@@ -14,7 +14,8 @@
 
 struct TMakerConversion {
   // A fit that strays further from the maker's index than this anywhere in
-  // the range is not shipped.
+  // the range is not shipped, nor a glass whose thermal model single
+  // precision cannot hold.
   static constexpr double kLargestFitDeviation = 2e-6;
 
   bool Shipped = false;

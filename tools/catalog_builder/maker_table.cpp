@@ -1,18 +1,14 @@
 #include "tools/catalog_builder/maker_table.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-namespace {
+#include "tools/catalog_builder/number_text.h"
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  return ec == std::errc() && ptr == end;
-}
+namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -49,6 +45,8 @@ bool ParseExpansion(const std::string& text, std::vector<TExpansionRange>& range
   }
   return true;
 }
+
+constexpr double kRecordUnits = 10.0;  // expansion: 1e-6 in the tables, 1e-7 in records
 
 // Both formulas have a constant and pairs of coefficients.
 bool ValidFormula(const TMakerGlass& g) {
@@ -113,8 +111,15 @@ bool ReadMakerTable(const std::string& path, std::vector<TMakerGlass>& glasses, 
         (thermal.empty() || thermal.size() == 6) &&
         (cell("reference_temperature_C").empty() ||
          ParseNumber(cell("reference_temperature_C"), g.ReferenceT));
-    g.Formula = static_cast<int>(formula);
-    if (!ok || !ValidFormula(g)) {
+    g.Formula = formula == TMakerGlass::DatabaseSellmeier || formula == TMakerGlass::DatabasePowers
+                    ? static_cast<int>(formula)
+                    : 0;
+    // The record keeps density and expansion in single precision.
+    const bool fits_record =
+        FitsFloat(g.Density) &&
+        std::all_of(g.Expansion.begin(), g.Expansion.end(),
+                    [](const TExpansionRange& r) { return FitsFloat(r.Alpha * kRecordUnits); });
+    if (!ok || !fits_record || !ValidFormula(g)) {
       error = where + "'" + g.Name + "' is not a glass of the table's format";
       return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
-// The makers' glass tables: tab-separated, one header line naming the
+// The makers' glass tables, made from the public-domain (CC0 1.0)
+// refractive-index database (refractiveindex.info; tables/SOURCE names the
+// snapshot and the counts): tab-separated, one header line naming the
 // columns, one glass a line. A dispersion formula is numbered as in the
 // refractive-index database the tables come from:
 //

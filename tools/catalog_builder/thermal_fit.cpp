@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "optics/glass/base_glass_info.h"
 #include "tools/catalog_builder/least_squares.h"
+#include "tools/catalog_builder/number_text.h"
 
 namespace {
 
@@ -48,7 +50,9 @@ double FitThermalModel(const TMakerGlass& glass, TBaseRecord& record) {
     basis.insert(basis.end(), {u, u * p.Lambda, u * (p.T - kReferenceT)});
     values.push_back(p.Change);
   }
-  if (!SolveLeastSquares(basis, 3, values, x)) return 0.0;
+  // A model that cannot be stored is no model: the glass is not shipped.
+  if (!SolveLeastSquares(basis, 3, values, x) || !std::all_of(x.begin(), x.end(), FitsFloat))
+    return std::numeric_limits<double>::infinity();
   record.DnDTA = static_cast<float>(x[0]);
   record.DnDTB = static_cast<float>(x[1]);
   record.DnDTC = static_cast<float>(x[2]);
@@ -74,7 +78,9 @@ void SetExpansion(const TMakerGlass& glass, TBaseRecord& record) {
     basis.insert(basis.end(), {1.0, (r.TLow + r.THigh) / 2.0 - kReferenceT});
     values.push_back(r.Alpha * kTableUnit);
   }
-  if (ranges.size() < 2 || !SolveLeastSquares(basis, 2, values, x)) return;
+  if (ranges.size() < 2 || !SolveLeastSquares(basis, 2, values, x) || !FitsFloat(x[0]) ||
+      !FitsFloat(x[1]))
+    return;
   record.ExpansionA = static_cast<float>(x[0]);
   record.ExpansionB = static_cast<float>(x[1]);
 }

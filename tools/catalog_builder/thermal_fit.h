@@ -10,7 +10,9 @@
 // Fits the model by least squares on a grid of 0.4 to 0.8 µm (as far as the
 // glass's range reaches) and 0 to 40 °C, and stores it in the record; returns
 // the largest deviation of the modelled index change from the maker's on the
-// grid. Without formula A the record keeps no thermal data and 0 is returned.
+// grid. Without formula A the record keeps no thermal data and 0 is returned;
+// a model that single precision cannot hold is not stored, and infinity is
+// returned.
 double FitThermalModel(const TMakerGlass& glass, TBaseRecord& record);
 
 // The record's expansion coefficient at 20 °C and its change per degree, from

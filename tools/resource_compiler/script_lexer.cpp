@@ -96,6 +96,8 @@ Token Scan(const std::string& text, std::size_t& pos, const SourcePlace& place) 
                 v = v * 8 + (text[pos++] - '0');
                 ++n;
               }
+              // A character is one byte; \400 and above would wrap.
+              if (v > 0xFF) throw ScriptError{place, "octal escape out of range in string"};
               ch = static_cast<char>(v);
             } else {
               t.text += '\\';

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/system/files.h"
+
 namespace fs = std::filesystem;
 
 std::vector<std::string> ListSubdirectories(const std::string& directory) {
@@ -39,9 +41,8 @@ bool IsDirectory(const std::string& path) {
 std::string AbsolutePath(const std::string& base, const std::string& path) {
   std::string p = path;
   std::replace(p.begin(), p.end(), '\\', '/');
-  fs::path result = p;
-  if (result.is_relative()) result = fs::path(base) / result;
-  std::string text = result.lexically_normal().string();
+  if (fs::path(p).is_relative()) p = JoinPath(base, p);
+  std::string text = fs::path(p).lexically_normal().string();
   while (text.size() > 1 && text.back() == '/') text.pop_back();
   return text;
 }

@@ -42,10 +42,10 @@ TEST_F(ImageTest, ApplyingTheCurrentConfigurationChangesNothing) {
   TSystemImage system;
   BuildZoom(system);
   system.Elements.data[1].MoveTo(50.0, 0.0, 0.0);  // not stored
-  OpticalSystemModified = 0;
+  system.MarkCharacteristicsCurrent();
   EXPECT_EQ(system.ApplyConfiguration(1), 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 50.0);
-  EXPECT_EQ(OpticalSystemModified, 0);
+  EXPECT_EQ(system.OpticalSystemModified(), 0);
 }
 
 TEST_F(ImageTest, InsertingAConfigurationCopiesThePresentPositions) {

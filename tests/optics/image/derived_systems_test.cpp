@@ -64,22 +64,20 @@ TEST_F(ImageTest, TurningTwiceGivesBackEveryPositionInEveryConfiguration) {
   EXPECT_TRUE(std::filesystem::is_empty(TemporaryDirectory()));
 }
 
-TEST_F(ImageTest, ATurnThatCannotUseItsScratchFileChangesNothing) {
-  // A directory in the way of the scratch file itself, or of the base
-  // writer's working file, when the sections are half written.
+TEST_F(ImageTest, ATurnNeedsNoScratchFile) {
+  // What stands where the scratch files of a turn through files would go is
+  // neither used nor in the way.
   for (const char* blocked : {"/~~Turn.tmp", "/~~Turn.tmp.~cf.~os"}) {
     SCOPED_TRACE(blocked);
     TSystemImage system;
     BuildCurvedZoom(system);
-    const auto before = Origins(system);
     const std::string in = TemporaryDirectory() + blocked;
     std::filesystem::create_directory(in);
-    EXPECT_EQ(system.TurnSystem(), 0);
-    // Nothing is left but the directory in the way.
+    EXPECT_EQ(system.TurnSystem(), 1);
+    EXPECT_DOUBLE_EQ(system.Surface(0)->GetOrigin().x, 80.0);
     const auto entries = std::filesystem::directory_iterator(TemporaryDirectory());
     EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);
-    const auto after = Origins(system);
-    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i].x, before[i].x);
+    EXPECT_TRUE(std::filesystem::is_empty(in));
     EXPECT_EQ(system.ConfigurationCount(), 3);
     std::filesystem::remove(in);
   }

@@ -187,11 +187,9 @@ TEST(MicroElements, LensletOnASphereLiesInItsCellFrame) {
   FindCandidateCells(array, 0, u, v, cells, &count);
   double best = 1e9;
   for (int i = 0; i < count; ++i) {
-    double o[3], m[9], rel[3], l[3];
-    GetCellFrame(array, 0, cells[i][0], cells[i][1], o, m);
-    for (int k = 0; k < 3; ++k) rel[k] = hit[k] - o[k];
-    ToCellFrame(rel, m, l);
-    best = std::fmin(best, std::fabs(l[1] * l[1] + l[2] * l[2] + l[0] * l[0] - 40 * l[0]));
+    const TRigidTransform cell = GetCellFrame(array, 0, cells[i][0], cells[i][1]);
+    const DPOINT3 l = cell.PointToLocal(DPOINT3{hit[0], hit[1], hit[2]});
+    best = std::fmin(best, std::fabs(l.y * l.y + l.z * l.z + l.x * l.x - 40 * l.x));
   }
   EXPECT_LT(best, 1e-9);
   EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1, 1e-14);
@@ -297,6 +295,27 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);
   EXPECT_NEAR(h, sag * 6, 1e-9);
   SetLensArrayPreviewParams(nullptr, 0, 0);
+}
+
+// Previews of their own (two windows, or a 3-D view beside the dialog) do not
+// see the dialog's preview or each other.
+TEST(Preview, PreviewsOfTheirOwnStayApart) {
+  TSurface plane;
+  MakePlane(plane);
+  TRasterZone zone;
+  zone.MicroType = 3;
+  WithZone(plane, zone);
+  plane.General.DextY = 30;
+  const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
+  SetLensArrayPreviewParams(nullptr, 0, 0);
+  double x, y, up, down, dialog;
+  LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &up);
+  LensArrayPreviewPoint(sunk, 0.4, 0.0, &x, &y, &down);
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
+  const double sag = 20 - std::sqrt(400 - 4);
+  EXPECT_NEAR(up, -sag * 6, 1e-9);
+  EXPECT_EQ(down, -up);
+  EXPECT_EQ(dialog, 0.0);  // the dialog shows no surface
 }
 
 // Other element shapes against the surfaces they equal: the polynomial

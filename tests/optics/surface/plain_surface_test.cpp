@@ -49,8 +49,7 @@ std::unique_ptr<TSurface> Make(const SurfaceCase& c) {
 // no vector.
 std::unique_ptr<TSurface> GeneralTwin(const SurfaceCase& c) {
   std::unique_ptr<TSurface> s = Make(c);
-  s->Rotation.Allocate(3, 3);
-  for (int i = 0; i < 9; ++i) s->Rotation.data[i] = i % 4 == 0 ? 1.0 : 0.0;
+  s->Rotation = TRotation{};
   s->Tilted = 1;
   return s;
 }

@@ -99,7 +99,6 @@ TEST(SurfaceRecord, GeneralParametersMoveAsABlockButCurvStays) {
   p.AlfaZ = 0;
   s.SetGeneralParameters(&p);
   EXPECT_EQ(s.Tilted, 0);
-  EXPECT_EQ(s.Rotation.data, nullptr);
 }
 
 TEST(SurfaceRecord, HologramParametersCountLeadingNonZeroCoefficients) {
@@ -151,7 +150,6 @@ TEST(SurfaceRecord, AssignmentCopiesTheOpticsButNotTheEditorsRecordOrTube) {
   TSurface flat;
   dst = flat;
   EXPECT_EQ(dst.Tilted, 0);
-  EXPECT_EQ(dst.Rotation.data, nullptr);
 }
 
 TEST(SurfaceRecord, CloneOfATiltedSurfaceHasItsRotationAndNoTube) {

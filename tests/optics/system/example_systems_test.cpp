@@ -2,43 +2,17 @@
 // their designs say.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "optics/glass/glass_catalog.h"
-#include "optics/glass/program_glass_catalog.h"
 #include "optics/system/first_order.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
-#include "platform/controls/message_box.h"
+#include "tests/optics/system/example_systems.h"
 
 namespace {
-
-std::string Example(const std::string& name) {
-  return std::string(RUV_SOURCE_DIR) + "/data/os/" + name + ".os";
-}
-
-class ExampleSystems : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_ += r.text;
-      return IDOK;
-    });
-  }
-  void TearDown() override {
-    SetMessageBoxAnswerer({});
-    SetProgramGlassCatalog(nullptr);
-  }
-  void Open(TOpticalSystem& system, const std::string& name) {
-    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << messages_;
-  }
-
-  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  std::string messages_;
-};
 
 TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {
   struct Case {
@@ -89,21 +63,55 @@ TEST_F(ExampleSystems, LensesOfTheCoaxialExamplesHaveRealEdges) {
   }
 }
 
-TEST_F(ExampleSystems, FirstOrderByParaxialAndRealRaysAgree) {
-  for (const char* name : {"cooke_triplet", "double_gauss"}) {
+// The real-ray focal values, computed again here the long way: an axial ray
+// and one parallel to it at 1 % of the smaller of the entrance pupil and the
+// first surface's semi-aperture, both from an object at infinity; the focal
+// length is h over the tangent of the angle between the emerging rays, the
+// back focal length the distance from the last vertex to where their lines
+// cross. At this height the result includes the lens's aberration, so it is
+// not the paraxial value.
+TEST_F(ExampleSystems, RealRayFirstOrderIsTheCrossingOfTheTwoProbeRays) {
+  for (const char* name : {"singlet", "achromatic_doublet", "cooke_triplet", "double_gauss"}) {
     SCOPED_TRACE(name);
     TOpticalSystem system;
     Open(system, name);
-    double values[2][2];
-    for (const int real : {0, 1}) {
-      system.Info.RealRayCharacteristics = real;
-      OpticalSystemModified = 1;
-      ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
-      values[real][0] = system.Info.FocalLength;
-      values[real][1] = system.Info.BackFocalLength;
+    ASSERT_EQ(system.Info.ObjectFinite, 0);
+    ASSERT_EQ(system.Info.RealRayCharacteristics, 1);
+    const TSurface& object = *system.Surface(0);
+    ASSERT_EQ(object.Tilted, 0);
+    const int m = system.Count() - 2;
+    const double h = 0.01 * std::min(system.Info.EntrancePupilDiameter,
+                                     system.Surface(1)->General.DextY);
+    const DPOINT3 pupil = system.Info.EntrancePupilPosition;
+    TIntersectionPoint emerging[2];
+    for (const int k : {0, 1}) {
+      TCurrentRay ray;
+      InitRayAt(ray, object.General.Dx, object.General.Dy + pupil.y + k * h,
+                object.General.Dz + pupil.z);
+      ray.Dir[0] = 1.0, ray.Dir[1] = 0.0, ray.Dir[2] = 0.0;
+      ray.Status = 1;
+      Mem<TIntersectionPoint> records;
+      ASSERT_EQ(TraceRay(system, ray, 1, &records, 0), 1);
+      ASSERT_GT(records.nx, m);
+      emerging[k] = records.data[m];
     }
-    EXPECT_NEAR(values[1][0] / values[0][0], 1.0, 1e-6);
-    EXPECT_NEAR(values[1][1] / values[0][1], 1.0, 1e-6);
+    const TIntersectionPoint& a = emerging[0];
+    const TIntersectionPoint& b = emerging[1];
+    const double c = a.l * b.l + a.m * b.m;
+    const double sign = (a.x - b.x) * (b.l - a.l) + (a.y - b.y) * (b.m - a.m) >= 0.0 ? 1 : -1;
+    const double focal = sign * c / std::sqrt(1.0 - c * c) * h;
+    const double tA = a.m / a.l, tB = b.m / b.l;
+    const double xc = (a.x * tA + (b.y - a.y) - b.x * tB) / (tA - tB);
+    const double yc = (xc - a.x) * tA + a.y;
+    const TGeneralParameters& last = system.Surface(m)->General;
+    const double dx = xc - last.Dx, dy = yc - last.Dy;
+    const double back = (dx * a.l + dy * a.m >= 0.0 ? 1 : -1) * std::hypot(dx, dy);
+
+    system.BumpRevision();
+    ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
+    // 1 - c² loses about half the digits for rays this close together.
+    EXPECT_NEAR(system.Info.FocalLength / focal, 1.0, 1e-8);
+    EXPECT_NEAR(system.Info.BackFocalLength / back, 1.0, 1e-9);
   }
 }
 
@@ -135,8 +143,7 @@ TEST_F(ExampleSystems, ShortSurfacePathsTraceAsTheGeneralPath) {
     for (int i = 0; i < general.Count(); ++i) {
       TSurface& s = *general.Surface(i);
       if (s.Tilted) continue;
-      ASSERT_TRUE(s.Rotation.Allocate(3, 3));
-      for (int k = 0; k < 9; ++k) s.Rotation.data[k] = k % 4 == 0 ? 1.0 : 0.0;
+      s.Rotation = TRotation{};
       s.Tilted = 1;
     }
     constexpr int kSide = 15;

@@ -21,7 +21,7 @@ class LensFormulas : public ::testing::TestWithParam<Case> {
  protected:
   void Evaluate(TOpticalSystem& system) {
     system.Info.RealRayCharacteristics = GetParam().realRays;
-    OpticalSystemModified = 1;
+    system.BumpRevision();
     ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
   }
   void ExpectNear(double actual, double expected) {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, LensFormulas,
 TEST(FirstOrder, SecondUpdateWithoutChangeDoesNotRecompute) {
   auto system = MakeSystem({{0, 0, "", 20}, {10, 50, "1.5", 10}, {15, -50, "", 10}, {60, 0, "", 20}});
   system->Info.FocalLength = 123.0;  // would be overwritten by a recomputation
-  EXPECT_EQ(OpticalSystemModified, 0);
+  EXPECT_EQ(system->OpticalSystemModified(), 0);
   EXPECT_EQ(UpdateCharacteristics(*system, 0.0, 0.0), 1);
   EXPECT_EQ(system->Info.FocalLength, 123.0);
 }
@@ -79,7 +79,7 @@ TEST(FirstOrder, SecondUpdateWithoutChangeDoesNotRecompute) {
 TEST(FirstOrder, FewerThanTwoSurfaces) {
   auto system = MakeSystem({{0, 0, "", 20}});
   system->Info.FocalLength = 5.0;
-  OpticalSystemModified = 1;
+  system->BumpRevision();
   EXPECT_EQ(UpdateCharacteristics(*system, 0.0, 0.0), -1);
   EXPECT_EQ(system->Info.FocalLength, 0.0);
   EXPECT_EQ(system->Info.BackFocalLength, 0.0);
@@ -96,7 +96,7 @@ TEST(FirstOrder, TelescopeIsAfocalWithAngularMagnification) {
                             {300, 0, "", 30}},
                            0, 0);
   system->Info.RealRayCharacteristics = 0;
-  OpticalSystemModified = 1;
+  system->BumpRevision();
   ASSERT_EQ(UpdateCharacteristics(*system, 0.0, 0.0), 1);
   // The emerging rays are parallel but for the lenses' thickness: no focus
   // within reach.
@@ -121,7 +121,7 @@ TEST(FirstOrder, ParaboloidMirrorFocusesEveryAxialRay) {
   // A real ray at height h meets the focus at h / tan = f - h²/4f.
   EXPECT_NEAR(system->Info.FocalLength, 100.0, 1e-3);
   system->Info.RealRayCharacteristics = 0;
-  OpticalSystemModified = 1;
+  system->BumpRevision();
   UpdateCharacteristics(*system, 0.0, 0.0);
   EXPECT_NEAR(system->Info.FocalLength, 100.0, 1e-9);
   EXPECT_NEAR(system->Info.BackFocalLength, 100.0, 1e-9);

@@ -143,7 +143,7 @@ TEST_F(CatalogGlass, GlassesThatDoNotCoverTheSpectrum) {
   EXPECT_EQ(FindGlassesOutOfRange(*system), "");
   system->Info.Spectrum.data[0].wavelength = 5.0;  // beyond N-BK7's range
   EXPECT_EQ(FindGlassesOutOfRange(*system), "n-bk7_schott");
-  OpticalSystemModified = 1;
+  system->BumpRevision();
   EXPECT_EQ(PrepareSystem(*system, 0.0, 1, 0), -1);  // the pupils cannot be found
 }
 

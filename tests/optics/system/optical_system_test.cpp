@@ -22,7 +22,7 @@ TEST(OpticalSystem, NewSystemHoldsTheDefaults) {
   EXPECT_EQ(info.Coord, 0);
   EXPECT_EQ(info.ImageFinite, 1);
   EXPECT_EQ(info.StopIndex, -1);
-  EXPECT_EQ(OpticalSystemModified, 1);
+  EXPECT_EQ(system.OpticalSystemModified(), 1);
 }
 
 TEST(OpticalSystem, AppendedSurfaceTakesTheMediumBeforeIt) {
@@ -40,13 +40,13 @@ TEST(OpticalSystem, MoveSurfaceShiftsTheOnesBetween) {
   TOpticalSystem system;
   TSurface* s[4];
   for (auto& p : s) p = system.AddSurface(new TSurface());
-  OpticalSystemModified = 0;
+  system.MarkCharacteristicsCurrent();
   EXPECT_EQ(system.MoveSurface(s[0], 3), 1);
   EXPECT_EQ(system.Surface(0), s[1]);
   EXPECT_EQ(system.Surface(1), s[2]);
   EXPECT_EQ(system.Surface(2), s[3]);
   EXPECT_EQ(system.Surface(3), s[0]);
-  EXPECT_EQ(OpticalSystemModified, 0);
+  EXPECT_EQ(system.OpticalSystemModified(), 0);
   EXPECT_EQ(system.MoveSurface(s[0], 3), 1);
   EXPECT_EQ(system.Surface(3), s[0]);
   TSurface stranger;

@@ -31,7 +31,7 @@ TEST(Pupils, ChosenStopAndDiameter) {
   auto system = StopAndLens();
   system->Info.Naper = 3;
   system->Info.Dentr = 0.0;
-  OpticalSystemModified = 1;
+  system->BumpRevision();
   ASSERT_EQ(ComputePupils(*system, 0.0, 0.0), 1);
   EXPECT_EQ(system->Info.StopIndex, 2);
   const double exitAtFullSize = system->Info.ExitPupilDiameter;

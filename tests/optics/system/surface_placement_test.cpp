@@ -58,9 +58,9 @@ TEST(SurfacePlacement, TurningAboutASurfaceMovesTheRest) {
 
 TEST(SurfacePlacement, SettersMarkTheSystemEvenWithBadIndices) {
   auto system = FourPlanes();
-  OpticalSystemModified = 0;
+  system->MarkCharacteristicsCurrent();
   SetSurfacePosition(*system, 9, 0, 1, 2, 3, 1);
-  EXPECT_EQ(OpticalSystemModified, 1);
+  EXPECT_EQ(system->OpticalSystemModified(), 1);
   ExpectPoint(GetSurfaceOrientation(*system, 9, 0, 1), 0, 0, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "foundation/keyword_file.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/system/duplicate_system.h"
 #include "optics/system/surface_placement.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"

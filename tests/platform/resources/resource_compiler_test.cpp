@@ -176,6 +176,7 @@ TEST(ResourceCompiler, HostileScriptsAreFaultsOfTheScriptNotCrashes) {
       {"#if 4294967296 * 4294967296\n#endif\n", 1, "integer overflow"},
       {"#if -(-9223372036854775807 - 1)\n#endif\n", 1, "integer overflow"},
       {"#if 1 / 0\n#endif\n", 1, "division by zero"},
+      {"STRINGTABLE\nBEGIN\n1, \"\\777\"\nEND\n", 3, "octal escape out of range"},
       {"#define BIG 0x7FFFFFFFFFFFFFFF\n\n1 DIALOG 0, 0, BIG + BIG, 10\nBEGIN\nEND\n", 3,
        "integer overflow"},
   };
