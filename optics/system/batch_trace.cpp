@@ -4,15 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "optics/surface/pipe_surface.h"
 #include "optics/system/ray_lanes.h"
+#include "optics/system/ray_trace.h"
 #include "optics/system/trace_ends.h"
 
 namespace {
-
-// A ray caught between the walls of a tube is given up after this many
-// reflections, as if the wall had absorbed it.
-constexpr int kMaxWallReflections = 10000;
 
 double Dot(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -41,8 +37,7 @@ class TBlockTrace {
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
-        enablePipe_(system.Info.EnablePipe != 0),
-        vector_(options.Vectorise && !enablePipe_ && RayLaneKernelsAvailable()) {}
+        vector_(options.Vectorise && RayLaneKernelsAvailable()) {}
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
   // same slots of results.
@@ -51,10 +46,8 @@ class TBlockTrace {
  private:
   void Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot);
   void Surface(int i);
-  // The trace's decision after surface i gave the lane its result; before is
-  // the ray as it came to the surface (for the walk along a tube).
-  void After(const TSurface& surface, int i, int j, const TCurrentRay* before);
-  void WalkTube(const TSurface& surface, int j, const TCurrentRay& before);
+  // The trace's decision after surface i gave the lane its result.
+  void After(const TSurface& surface, int i, int j);
   // What a step across surface i adds to a ray's optical path (against the
   // reference) and transmission.
   struct TSurfaceTerms {
@@ -84,7 +77,6 @@ class TBlockTrace {
   const bool referencing_;  // |mode| 2: every ray is traced as a reference
   const bool record_;
   const int drawAllSystem_;
-  const bool enablePipe_;
   const bool vector_;
   TRayLanes lanes_;
   TLaneTraces trace_;
@@ -112,64 +104,31 @@ void TBlockTrace::Start(int j, TCurrentRay ray, TBatchResults& results, std::siz
   t.Transmission[j] = 1.0;
   t.LostSurface[j] = ray.LostSurface;
   t.SavedStatus[j] = ray.Status;
-  // A ray's own trace-all flag turns draw-all on for its trace; tubes and
-  // draw-all carry every ray on.
+  // A ray's own trace-all flag turns draw-all on for its trace; draw-all
+  // carries every ray on.
   t.DrawAll[j] = ray.Status || drawAllSystem_;
   lanes_.Store(j, ray);
-  if (!ray.Status && (enablePipe_ || drawAllSystem_)) lanes_.Status[j] = 1;
+  if (!ray.Status && drawAllSystem_) lanes_.Status[j] = 1;
   lanes_.Live[j] = 1;
 }
 
-void TBlockTrace::WalkTube(const TSurface& surface, int j, const TCurrentRay& before) {
-  const TPipeSurface& tube = *surface.Pipe;
-  TCurrentRay ray = before;
-  double walked = 0.0;
-  int r = 1;
-  for (int reflections = 0;; ++reflections) {
-    const int p = reflections < kMaxWallReflections ? tube.TraceRay(ray) : 0;
-    if (p == 0) {
-      r = 0;
-      break;
-    }
-    walked += ray.Step;
-    Record(j, ray);
-    if (p == -4 || p == 1) {
-      r = surface.TraceRay(ray);
-      trace_.Ok[j] = trace_.Ok[j] && r == 1;
-      walked += ray.Step;
-      ray.Step = walked;
-      Record(j, ray);
-      break;
-    }
-    ray.Code = 1;
-  }
-  if (r != 1 && r != 0) {
-    const double shift = tube.General.DextY / 3.0;
-    for (int c = 0; c < 3; ++c) ray.Pos[c] += shift * ray.Dir[c];
-    Record(j, ray);
-  }
-  lanes_.Store(j, ray);
-  lanes_.Result[j] = r;
-}
-
-void TBlockTrace::After(const TSurface& surface, int i, int j, const TCurrentRay* before) {
+void TBlockTrace::After(const TSurface& surface, int i, int j) {
   TLaneTraces& t = trace_;
   int r = lanes_.Result[j];
   t.Ok[j] = t.Ok[j] && r == 1;
   if (t.LostSurface[j] == 0 && r != 1) t.LostSurface[j] = r == -2 ? -i : i;
 
-  if (r == 1 || (!enablePipe_ && (r == -1 || r == -2))) {
+  // A ray that fails a bound was carried to its hit point only under
+  // draw-all; without, it is recorded where it was.
+  if (r == 1 || r == -1 || r == -2) {
     if (record_) Record(j, lanes_.Ray(j));
     if (t.DrawAll[j]) r = 1;
-  } else if (!surface.Pipe) {
-    if (r == -4 || !t.DrawAll[j]) return Stop(j, i, r);
+  } else {
+    // Tubes are walked only with EnablePipe, which takes the one-ray trace.
+    if (surface.Pipe || r == -4 || !t.DrawAll[j]) return Stop(j, i, r);
     if (record_) Record(j, lanes_.Ray(j));
     if (r == 0) return Stop(j, i, r);
     r = 1;
-  } else {
-    if (!enablePipe_ || !(r == -1 || r == -3 || r == -4)) return Stop(j, i, r);
-    WalkTube(surface, j, *before);
-    r = lanes_.Result[j];
   }
   if (r != 1) return Stop(j, i, r);
   Passed(TermsOf(surface, i), j);
@@ -211,15 +170,6 @@ inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
 void TBlockTrace::Surface(int i) {
   const TSurface& surface = *system_.Surface(i);
   const int count = lanes_.Count;
-  if (enablePipe_) {
-    for (int j = 0; j < count; ++j) {
-      if (!lanes_.Live[j]) continue;
-      const TCurrentRay before = lanes_.Ray(j);
-      lanes_.TraceLane(surface, j);
-      After(surface, i, j, &before);
-    }
-    return;
-  }
   const TSurface::TTracePath path = surface.TracePath();
   if (vector_ && path == TSurface::TTracePath::Plane) {
     TracePlaneLanes(surface, lanes_);
@@ -233,7 +183,7 @@ void TBlockTrace::Surface(int i) {
   }
   if (record_) {
     for (int j = 0; j < count; ++j)
-      if (lanes_.Live[j]) After(surface, i, j, nullptr);
+      if (lanes_.Live[j]) After(surface, i, j);
     return;
   }
   // A lane that passed needs nothing of the trace's decision but its path:
@@ -257,7 +207,7 @@ void TBlockTrace::Surface(int i) {
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
     if (!passed[j])
-      After(surface, i, j, nullptr);
+      After(surface, i, j);
     else if (more)
       Rest(terms, j);
   }
@@ -311,6 +261,35 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
     Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
 }
 
+// The walk of a ray along a lens tube goes wall by wall, so systems that
+// walk their tubes take the one-ray trace, ray by ray.
+void TraceOneByOne(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
+                   const TEikonalInfo* reference, TBatchResults& results,
+                   const TBatchOptions& options) {
+  const int absMode = std::abs(mode);
+  const bool compared = absMode == 3 && reference != nullptr;
+  auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    TTraceContext context(system);
+    if (compared) context.Eikonal = *reference;
+    for (std::ptrdiff_t b = from; b < to; ++b) {
+      const std::size_t k = static_cast<std::size_t>(b);
+      if (absMode == 2) context.Eikonal = TEikonalInfo{};
+      Mem<TIntersectionPoint>* points = options.Record ? &results.Points[k] : nullptr;
+      results.Passed[k] = TraceRay(system, context, rays[k], mode, points, first);
+      if (compared) {
+        results.Opd[k] = context.Eikonal.Opd;
+        results.Transmission[k] = context.Eikonal.Transmission;
+      }
+      if (absMode == 2) results.References[k] = context.Eikonal;
+    }
+  };
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rays.size());
+  if (options.Pool)
+    options.Pool->ParallelFor(n, kLaneBlock, body);
+  else
+    body(0, n);
+}
+
 }  // namespace
 
 void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
@@ -325,6 +304,10 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
   results.Points.clear();
   if (options.Record) results.Points.resize(n);
   const std::ptrdiff_t blocks = static_cast<std::ptrdiff_t>((n + kLaneBlock - 1) / kLaneBlock);
+  if (system.Info.EnablePipe) {
+    TraceOneByOne(system, rays, mode, first, reference, results, options);
+    return;
+  }
   auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     // One block tracer per slice: its lanes are several kilobytes.
     auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options);

@@ -3,10 +3,11 @@
 // bits TraceRay gives it alone: its status words, position, direction, step,
 // result, points and, against a reference, its optical path difference and
 // transmission. Rays go in blocks through one surface at a time; untilted
-// planes and spheres take vector kernels where the processor has them, every
-// other surface, lens tubes and the rare rays a kernel can't finish take the
-// scalar surface routines. The system is only read, so any number of batches
-// may run on one system at once.
+// planes, spheres and standard aspheres take vector kernels where the
+// processor has them, every other surface and the rare rays a kernel can't
+// finish take the scalar surface routine. A system that walks its lens tubes
+// (EnablePipe) takes the one-ray trace ray by ray. The system is only read, so
+// any number of batches may run on one system at once.
 
 #include <span>
 #include <vector>
