@@ -46,25 +46,25 @@ void BuildPipeSurface(TPipeSurface* tube, const TSurface* first, const TSurface*
 
   const double s = SignOf(g.NAfter);
   const TGeneralParameters& b = second->General;
-  const double axis[3] = {s * (b.Dx - a.Dx), s * (b.Dy - a.Dy), s * (b.Dz - a.Dz)};
-  if (axis[0] == 0.0) return;
+  const DPOINT3 axis = s * (second->GetOrigin() - first->GetOrigin());
+  if (axis.x == 0.0) return;
   tube->Active = 1;
-  const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
-  const double unit[3] = {axis[0] / length, axis[1] / length, axis[2] / length};
+  const double length = Length(axis);
+  const DPOINT3 unit{axis.x / length, axis.y / length, axis.z / length};
   // Each surface's axis from its angles; the end radii are its rim seen across
   // the tube axis.
   auto across = [&unit](const TGeneralParameters& p) {
-    const double e[3] = {std::cos(p.AlfaY) * std::cos(p.AlfaZ), std::sin(p.AlfaZ),
-                         std::cos(p.AlfaZ) * std::sin(p.AlfaY)};
-    return p.DextY * std::fabs(unit[0] * e[0] + unit[1] * e[1] + unit[2] * e[2]);
+    const DPOINT3 e{std::cos(p.AlfaY) * std::cos(p.AlfaZ), std::sin(p.AlfaZ),
+                    std::cos(p.AlfaZ) * std::sin(p.AlfaY)};
+    return p.DextY * std::fabs(Dot(unit, e));
   };
   const double r1 = across(a), r2 = across(b);
   tube->Slope = s * (r2 - r1) / length;
   g.DextY = r1;
   tube->XLower = RimSag(a);
   tube->XUpper = std::fabs(s * length + RimSag(b));
-  tube->SetAngles(0.0, std::atan(axis[2] / axis[0]),
-                  std::atan(axis[1] / std::sqrt(axis[0] * axis[0] + axis[2] * axis[2])));
+  tube->SetAngles(0.0, std::atan(axis.z / axis.x),
+                  std::atan(axis.y / std::sqrt(axis.x * axis.x + axis.z * axis.z)));
 }
 
 int TPipeSurface::TraceRay(TCurrentRay& ray) const {
@@ -82,8 +82,9 @@ int TPipeSurface::TraceRay(TCurrentRay& ray) const {
   }
   ray.Code = RayPassed;
   const TGeneralParameters& g = General;
-  const DPOINT3 p = GlobalToLocal(ray.Pos[0] - g.Dx, ray.Pos[1] - g.Dy, ray.Pos[2] - g.Dz, 0);
-  const DPOINT3 d = GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
+  const TRigidTransform frame = Frame();
+  const DPOINT3 p = frame.PointToLocal(DPOINT3{ray.Pos[0], ray.Pos[1], ray.Pos[2]});
+  const DPOINT3 d = frame.DirectionToLocal(DPOINT3{ray.Dir[0], ray.Dir[1], ray.Dir[2]});
   const double k = Slope, r0 = g.DextY;
   const double s = SignOf(g.NAfter);
   const double a = d.y * d.y + d.z * d.z - d.x * d.x * k * k;
@@ -96,40 +97,36 @@ int TPipeSurface::TraceRay(TCurrentRay& ray) const {
     return RayNoIntersection;
   }
   const double t = (-b + s * std::sqrt(disc)) / (2.0 * a);
-  const double h[3] = {p.x + t * d.x, p.y + t * d.y, p.z + t * d.z};
-  if (s * h[0] > XUpper) {
+  const DPOINT3 h = p + t * d;
+  if (s * h.x > XUpper) {
     ray.Lost = 0;
     return RayPassed;
   }
-  if (s * h[0] < XLower) {
+  if (s * h.x < XLower) {
     ray.Lost = 1;
     ray.Code = RayStopped;
     return RayStopped;
   }
-  ray.Step = (h[0] - p.x) * d.x + (h[1] - p.y) * d.y + (h[2] - p.z) * d.z;
-  const double radial = (h[0] * k + r0) * k;
-  const double norm = s * std::sqrt(h[1] * h[1] + h[2] * h[2] + radial * radial);
-  const double n[3] = {radial / norm, -h[1] / norm, -h[2] / norm};
-  double e[3] = {d.x, d.y, d.z};
-  const double cosine = std::fabs(e[0] * n[0] + e[1] * n[1] + e[2] * n[2]);
+  ray.Step = Dot(h - p, d);
+  const double radial = (h.x * k + r0) * k;
+  const double norm = s * std::sqrt(h.y * h.y + h.z * h.z + radial * radial);
+  const DPOINT3 n{radial / norm, -h.y / norm, -h.z / norm};
+  DPOINT3 e = d;
+  const double cosine = std::fabs(Dot(e, n));
   const double mu = g.NAfter / g.NBefore;
   const double delta = 1.0 - mu * mu * (1.0 - cosine * cosine);
   if (delta < 0.0) {
     ray.Lost = 0;
     ray.Code = RayTotalReflection;
-    for (int i = 0; i < 3; ++i) e[i] += 2.0 * cosine * n[i];
+    e = e + (2.0 * cosine) * n;
   } else {
     ray.Lost = 1;
     ray.Code = RayStopped;
-    for (int i = 0; i < 3; ++i) e[i] += (std::sqrt(delta) - mu * cosine) * n[i];
+    e = e + (std::sqrt(delta) - mu * cosine) * n;
   }
-  const DPOINT3 hg = GlobalToLocal(h[0], h[1], h[2], 1);
-  const DPOINT3 eg = GlobalToLocal(e[0], e[1], e[2], 1);
-  ray.Pos[0] = hg.x + g.Dx;
-  ray.Pos[1] = hg.y + g.Dy;
-  ray.Pos[2] = hg.z + g.Dz;
-  ray.Dir[0] = eg.x;
-  ray.Dir[1] = eg.y;
-  ray.Dir[2] = eg.z;
+  const DPOINT3 hg = frame.PointToGlobal(h);
+  const DPOINT3 eg = frame.DirectionToGlobal(e);
+  ray.Pos[0] = hg.x, ray.Pos[1] = hg.y, ray.Pos[2] = hg.z;
+  ray.Dir[0] = eg.x, ray.Dir[1] = eg.y, ray.Dir[2] = eg.z;
   return ray.Code;
 }

@@ -10,12 +10,12 @@
 // the revision they were computed at. Revisions come from one process-wide
 // sequence, so two systems never share a revision by accident.
 
+#include <cstdint>
+
+#include "foundation/element_records.h"
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "optics/surface/surface.h"
-#include "foundation/element_records.h"
-
-#include <cstdint>
 
 class TOpticalSystem;
 

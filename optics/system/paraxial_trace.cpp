@@ -34,12 +34,6 @@ int TracePartial(const TOpticalSystem& system, TCurrentRay& ray, int first, int 
 
 TFramePoint ToSurfaceFrame(const TOpticalSystem& system, int i, DPOINT3 point,
                            DPOINT3 direction) {
-  const TSurface& s = *system.Surface(i);
-  const DPOINT3 o = s.GetOrigin();
-  TFramePoint f{DPOINT3{point.x - o.x, point.y - o.y, point.z - o.z}, direction};
-  if (s.Tilted) {
-    f.Point = s.GlobalToLocal(f.Point.x, f.Point.y, f.Point.z, 0);
-    f.Direction = s.GlobalToLocal(direction.x, direction.y, direction.z, 0);
-  }
-  return f;
+  const TRigidTransform frame = system.Surface(i)->Frame();
+  return {frame.PointToLocal(point), frame.DirectionToLocal(direction)};
 }

@@ -9,16 +9,11 @@ double Dot(const double a[3], const double b[3]) {
 }  // namespace
 
 void HandBackInFrame(const TSurface& last, TCurrentRay& ray) {
-  const DPOINT3 o = last.GetOrigin();
-  ray.Pos[0] -= o.x;
-  ray.Pos[1] -= o.y;
-  ray.Pos[2] -= o.z;
-  if (last.Tilted) {
-    const DPOINT3 p = last.GlobalToLocal(ray.Pos[0], ray.Pos[1], ray.Pos[2], 0);
-    const DPOINT3 d = last.GlobalToLocal(ray.Dir[0], ray.Dir[1], ray.Dir[2], 0);
-    ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
-    ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
-  }
+  const TRigidTransform frame = last.Frame();
+  const DPOINT3 p = frame.PointToLocal(DPOINT3{ray.Pos[0], ray.Pos[1], ray.Pos[2]});
+  const DPOINT3 d = frame.DirectionToLocal(DPOINT3{ray.Dir[0], ray.Dir[1], ray.Dir[2]});
+  ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
+  ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
 }
 
 void EndReference(TEikonalInfo& reference, const TCurrentRay& ray, double path) {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/gdi/bitmaps.h"
 #include "platform/gdi/bmp_file.h"
 #include "platform/gdi/device_context.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 

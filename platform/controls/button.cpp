@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
@@ -75,7 +75,7 @@ void Paint(HWND hwnd, HDC dc, ButtonState& s) {
     SIZE extent{};
     ::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     RECT frame{client.left, client.top + tm.tmHeight / 2, client.right, client.bottom};
-    DrawClassicEdge(dc, frame, ClassicEdge::Etched);
+    DrawBevel(dc, frame, Bevel::Etched);
     if (!text.empty()) {
       RECT label{client.left + 8, client.top, client.left + 8 + extent.cx + 4, client.top + tm.tmHeight};
       ::FillRect(dc, &label, background);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -14,6 +13,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/painting.h"
@@ -119,7 +119,7 @@ void Paint(HWND hwnd, HDC dc, ComboState& s) {
   const int field = FieldHeight(hwnd, s);
   RECT box{client.left, client.top, client.right, client.top + field};
   const bool enabled = ::IsWindowEnabled(hwnd) != 0;
-  RECT inside = DrawClassicEdge(dc, box, ClassicEdge::SunkenField);
+  RECT inside = DrawBevel(dc, box, Bevel::Field);
   const UINT code = Kind(hwnd) == CBS_DROPDOWNLIST ? CTLCOLOR_LISTBOX : CTLCOLOR_EDIT;
   HBRUSH background = RequestControlColors(hwnd, dc, code);
   ::FillRect(dc, &inside, background);
@@ -130,7 +130,7 @@ void Paint(HWND hwnd, HDC dc, ComboState& s) {
   RECT text{inside.left + 1, inside.top + 1, button.left - 1, inside.bottom - 1};
   HGDIOBJ oldFont = ::SelectObject(dc, ToGdiObject(s.font ? s.font : reinterpret_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))));
   if (s.focus && !s.dropped) {
-    ::FillRect(dc, &text, ClassicBrush(COLOR_HIGHLIGHT));
+    ::FillRect(dc, &text, ::GetSysColorBrush(COLOR_HIGHLIGHT));
     ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
   }
   if (index >= 0) {

@@ -1,9 +1,9 @@
 #include "platform/controls/control_colors.h"
 
-#include "platform/controls/classic_painter.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/region.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
@@ -13,7 +13,7 @@ HBRUSH DefaultControlColors(HDC dc, UINT ctlColorCode) {
   const int background = window ? COLOR_WINDOW : COLOR_BTNFACE;
   ::SetBkColor(dc, ::GetSysColor(background));
   ::SetTextColor(dc, ::GetSysColor(window ? COLOR_WINDOWTEXT : COLOR_BTNTEXT));
-  return ClassicBrush(background);
+  return ::GetSysColorBrush(background);
 }
 
 HBRUSH RequestControlColors(HWND control, HDC dc, UINT ctlColorCode) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/edit.h"
@@ -18,6 +17,8 @@
 #include "platform/gdi/text.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
@@ -27,7 +28,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -327,7 +327,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       HDC dc = reinterpret_cast<HDC>(wParam);
       auto brush = reinterpret_cast<HBRUSH>(
           ::SendMessage(dialog, WM_CTLCOLORDLG, wParam, reinterpret_cast<LPARAM>(dialog)));
-      if (brush == nullptr) brush = ClassicBrush(COLOR_BTNFACE);
+      if (brush == nullptr) brush = ::GetSysColorBrush(COLOR_BTNFACE);
       RECT client;
       ::GetClientRect(dialog, &client);
       ::FillRect(dc, &client, brush);
@@ -335,7 +335,7 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CTLCOLORDLG:
       ::SetBkColor(reinterpret_cast<HDC>(wParam), ::GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(ClassicBrush(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
     case WM_SETFONT:
       if (state) state->font = reinterpret_cast<HFONT>(wParam);
       return 0;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -16,6 +15,8 @@
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
 #include "platform/win/caret.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
@@ -24,7 +25,6 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -459,7 +459,7 @@ void Paint(HWND hwnd, HDC dc, EditState& s) {
     if (showSelection && a < b) {
       const int xa = x0 + XOf(m, s, line, a), xb = x0 + XOf(m, s, line, b);
       RECT band{xa, top, xb, top + m.Height()};
-      ::FillRect(dc, &band, ClassicBrush(COLOR_HIGHLIGHT));
+      ::FillRect(dc, &band, ::GetSysColorBrush(COLOR_HIGHLIGHT));
       const COLORREF oldColor = ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
       const std::string part = Shown(s, s.text.substr(a, b - a));
       ::TextOut(dc, xa, top, part.c_str(), static_cast<int>(part.size()));

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -15,13 +14,14 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void Paint(HWND hwnd, HDC dc, ListState& s) {
       ::SendMessage(::GetParent(hwnd), WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
       continue;
     }
-    if (selected) ::FillRect(dc, &row, ClassicBrush(COLOR_HIGHLIGHT));
+    if (selected) ::FillRect(dc, &row, ::GetSysColorBrush(COLOR_HIGHLIGHT));
     ::SetTextColor(dc, !enabled ? ::GetSysColor(COLOR_GRAYTEXT)
                                 : selected ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
     ::SetBkMode(dc, TRANSPARENT);

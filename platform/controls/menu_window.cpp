@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_classes.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/menu_data.h"
 #include "platform/controls/owner_draw.h"
+#include "platform/controls/system_menu.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/character_sets.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/menu_bar.h"
@@ -23,7 +25,6 @@
 #include "platform/win/system_metrics.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ void PaintItem(HDC dc, HWND owner, HMENU menu, const MenuItemData& item, RECT r,
   if (item.flags & MF_SEPARATOR) {
     const int mid = (r.top + r.bottom) / 2 - 1;
     RECT line{r.left + 1, mid, r.right - 1, mid + 2};
-    DrawClassicEdge(dc, line, ClassicEdge::Sunken);
+    DrawBevel(dc, line, Bevel::ThinSunken);
     return;
   }
-  ::FillRect(dc, &r, ClassicBrush(selected && !inBar ? COLOR_HIGHLIGHT : COLOR_MENU));
-  if (selected && inBar) DrawClassicEdge(dc, r, ClassicEdge::Sunken);
+  ::FillRect(dc, &r, ::GetSysColorBrush(selected && !inBar ? COLOR_HIGHLIGHT : COLOR_MENU));
+  if (selected && inBar) DrawBevel(dc, r, Bevel::ThinSunken);
   ::SetTextColor(dc, ::GetSysColor(selected && !inBar ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
   const std::size_t tab = item.text.find('\t');
   const std::string label = item.text.substr(0, tab);
@@ -207,8 +208,8 @@ LRESULT PopupProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HDC dc = ::BeginPaint(hwnd, &ps);
       RECT client;
       ::GetClientRect(hwnd, &client);
-      ::FillRect(dc, &client, ClassicBrush(COLOR_MENU));
-      DrawClassicEdge(dc, client, ClassicEdge::RaisedButton);
+      ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_MENU));
+      DrawBevel(dc, client, Bevel::Raised);
       if (Level* level = LevelOf(hwnd)) {
         HGDIOBJ old = ::SelectObject(dc, ToGdiObject(MenuFont()));
         ::SetBkMode(dc, TRANSPARENT);
@@ -269,7 +270,7 @@ void PaintBar(HWND window, HMENU menu, HDC dc, const RECT& bar) {
   // the caption and frame around it stay as they are.
   const int saved = ::SaveDC(dc);
   ::IntersectClipRect(dc, bar.left, bar.top, bar.right, bar.bottom);
-  ::FillRect(dc, &bar, ClassicBrush(COLOR_MENU));
+  ::FillRect(dc, &bar, ::GetSysColorBrush(COLOR_MENU));
   HGDIOBJ old = ::SelectObject(dc, ToGdiObject(MenuFont()));
   ::SetBkMode(dc, TRANSPARENT);
   const MenuData* data = FindMenuData(menu);
@@ -590,6 +591,7 @@ void RegisterMenuWindowClass() {
   handlers.paint = PaintBar;
   handlers.track = BarClicked;
   handlers.key = BarKey;
+  handlers.systemMenu = TrackSystemMenu;
   ::SetMenuBarHandlers(handlers);
 }
 

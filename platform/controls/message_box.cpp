@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/owner_draw.h"
 #include "platform/controls/static_control.h"
@@ -18,6 +17,7 @@
 #include "platform/gdi/pens_brushes.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_beep.h"
@@ -91,7 +91,7 @@ void Glyph(HDC dc, const RECT& box, const char* text, COLORREF color, int height
 // The classic icons, drawn: a red stop circle, a question and an
 // information bubble, a yellow warning triangle.
 void DrawIcon(HDC dc, const RECT& r, UINT icon) {
-  ::FillRect(dc, &r, ClassicBrush(COLOR_BTNFACE));
+  ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
   const int x = r.left, y = r.top;
   switch (icon) {
     case MB_ICONHAND:

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/region.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
@@ -73,18 +73,16 @@ int PartAt(HWND hwnd, const BarState& s, int x, int y) {
 void Paint(HWND hwnd, HDC dc, const BarState& s) {
   const Geometry g = Measure(hwnd, s);
   const bool enabled = ::IsWindowEnabled(hwnd) && s.max > s.min;
-  const bool v = Vertical(hwnd);
-  RECT track = PartRect(hwnd, g, g.arrow, g.length - g.arrow);
-  FillSolid(dc, track, RGB(0xE0, 0xE0, 0xE0));
-  DrawArrowButton(dc, PartRect(hwnd, g, 0, g.arrow), v ? ArrowDirection::Up : ArrowDirection::Left,
-                  s.pressedPart == kLineBack, enabled);
-  DrawArrowButton(dc, PartRect(hwnd, g, g.length - g.arrow, g.length), v ? ArrowDirection::Down : ArrowDirection::Right,
-                  s.pressedPart == kLineForward, enabled);
-  if (enabled) {
-    RECT thumb = PartRect(hwnd, g, g.thumbStart, g.thumbStart + g.thumbLength);
-    ::FillRect(dc, &thumb, ClassicBrush(COLOR_BTNFACE));
-    DrawClassicEdge(dc, thumb, ClassicEdge::RaisedButton);
-  }
+  ScrollBarLayout parts;
+  parts.lineUp = PartRect(hwnd, g, 0, g.arrow);
+  parts.pageUp = PartRect(hwnd, g, g.arrow, g.thumbStart);
+  parts.thumb = PartRect(hwnd, g, g.thumbStart, g.thumbStart + g.thumbLength);
+  parts.pageDown = PartRect(hwnd, g, g.thumbStart + g.thumbLength, g.length - g.arrow);
+  parts.lineDown = PartRect(hwnd, g, g.length - g.arrow, g.length);
+  const ScrollBarPart pressed = s.pressedPart == kLineBack      ? ScrollBarPart::LineUp
+                                : s.pressedPart == kLineForward ? ScrollBarPart::LineDown
+                                                                : ScrollBarPart::None;
+  DrawScrollBar(dc, parts, Vertical(hwnd), enabled, pressed);
 }
 
 void Notify(HWND hwnd, WORD code, int pos = 0) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/control_state.h"
 #include "platform/controls/dialog.h"
@@ -12,6 +11,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/painting.h"
 #include "platform/win/system_metrics.h"
 
@@ -21,9 +21,9 @@ struct StaticState {
   HFONT font = nullptr;
 };
 
-void FillWith(HDC dc, const RECT& r, int colorIndex) { ::FillRect(dc, &r, ClassicBrush(colorIndex)); }
+void FillWith(HDC dc, const RECT& r, int colorIndex) { ::FillRect(dc, &r, ::GetSysColorBrush(colorIndex)); }
 
-void FrameWith(HDC dc, const RECT& r, int colorIndex) { ::FrameRect(dc, &r, ClassicBrush(colorIndex)); }
+void FrameWith(HDC dc, const RECT& r, int colorIndex) { ::FrameRect(dc, &r, ::GetSysColorBrush(colorIndex)); }
 
 void Paint(HWND hwnd, HDC dc, const StaticState& s) {
   RECT client;
@@ -37,15 +37,15 @@ void Paint(HWND hwnd, HDC dc, const StaticState& s) {
     case SS_BLACKFRAME: FrameWith(dc, client, COLOR_WINDOWFRAME); return;
     case SS_GRAYFRAME: FrameWith(dc, client, COLOR_BTNSHADOW); return;
     case SS_WHITEFRAME: FrameWith(dc, client, COLOR_WINDOW); return;
-    case SS_ETCHEDFRAME: DrawClassicEdge(dc, client, ClassicEdge::Etched); return;
+    case SS_ETCHEDFRAME: DrawBevel(dc, client, Bevel::Etched); return;
     case SS_ETCHEDHORZ: {
       RECT line{client.left, client.top, client.right, client.top + 2};
-      DrawClassicEdge(dc, line, ClassicEdge::Sunken);
+      DrawBevel(dc, line, Bevel::ThinSunken);
       return;
     }
     case SS_ETCHEDVERT: {
       RECT line{client.left, client.top, client.left + 2, client.bottom};
-      DrawClassicEdge(dc, line, ClassicEdge::Sunken);
+      DrawBevel(dc, line, Bevel::ThinSunken);
       return;
     }
     case SS_OWNERDRAW: {
@@ -64,7 +64,7 @@ void Paint(HWND hwnd, HDC dc, const StaticState& s) {
   }
   HBRUSH background = RequestControlColors(hwnd, dc, CTLCOLOR_STATIC);
   ::FillRect(dc, &client, background);
-  if (style & SS_SUNKEN) client = DrawClassicEdge(dc, client, ClassicEdge::Sunken);
+  if (style & SS_SUNKEN) client = DrawBevel(dc, client, Bevel::ThinSunken);
   if (type == SS_ICON || type == SS_BITMAP || type == SS_USERITEM) return;
   const std::string text = ::GetWindowTextString(hwnd);
   HGDIOBJ oldFont = ::SelectObject(dc, ToGdiObject(s.font ? s.font : reinterpret_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))));
@@ -124,9 +124,9 @@ LRESULT ShadeWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HDC dc = ::BeginPaint(hwnd, &ps);
       RECT client;
       ::GetClientRect(hwnd, &client);
-      const RECT inside = DrawClassicEdge(
-          dc, client, (ControlStyle(hwnd) & CCS_SHADE_SUNKEN) ? ClassicEdge::Sunken : ClassicEdge::Raised);
-      ::FillRect(dc, &inside, ClassicBrush(COLOR_BTNFACE));
+      const RECT inside = DrawBevel(
+          dc, client, (ControlStyle(hwnd) & CCS_SHADE_SUNKEN) ? Bevel::ThinSunken : Bevel::ThinRaised);
+      ::FillRect(dc, &inside, ::GetSysColorBrush(COLOR_BTNFACE));
       ::EndPaint(hwnd, &ps);
       return 0;
     }

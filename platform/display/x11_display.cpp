@@ -8,8 +8,10 @@
 #include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "platform/win/character_sets.h"
 #include "platform/win/input_events.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/rect.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ struct MotifHints {
 constexpr unsigned long kMotifDecorationsFlag = 2;
 
 constexpr int kBitsPerPixel = 32;
+// WM_CLASS's class part: what window managers group and match our windows by.
+constexpr const char* kProgramClass = "Ruv";
 // The core protocol's request number of SetInputFocus (Xproto.h clashes with
 // the window layer's types).
 constexpr unsigned char kSetInputFocusRequest = 42;
@@ -48,6 +53,7 @@ struct ShownWindow {
   XShmSegmentInfo shm{};
   bool shared = false;
   bool mapped = false;
+  unsigned long lastPlaced = 0;  // serial of our last move or resize request
 };
 
 bool g_shmFailed = false;
@@ -118,7 +124,7 @@ struct X11Display::Connection {
   bool shmAvailable = false;
   Window helper = 0;  // owns the selection, receives clipboard replies
   Atom wmProtocols = 0, wmDelete = 0, motifHints = 0, netWmName = 0, netWmIconName = 0,
-       utf8 = 0, clipboard = 0, targets = 0, selectionProperty = 0, windowType = 0,
+       netWmPid = 0, utf8 = 0, clipboard = 0, targets = 0, selectionProperty = 0, windowType = 0,
        typeDialog = 0, typeNormal = 0, typePopup = 0;
   std::map<HWND, ShownWindow> windows;
   Cursor cursor = 0;
@@ -140,6 +146,27 @@ struct X11Display::Connection {
                       static_cast<int>(utf8Title.size()));
   }
 
+  // Who the window belongs to, for task bars and window lists: the
+  // program's name and class, its process and the machine it runs on.
+  void NameOwner(Window xid) {
+    std::string name = program_invocation_short_name;
+    std::string programClass = kProgramClass;
+    XClassHint hint{name.data(), programClass.data()};
+    XSetClassHint(dpy, xid, &hint);
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0) {
+      XTextProperty machine{};
+      char* hostName = host;
+      if (XStringListToTextProperty(&hostName, 1, &machine)) {
+        XSetWMClientMachine(dpy, xid, &machine);
+        XFree(machine.value);
+      }
+    }
+    const long pid = static_cast<long>(getpid());
+    XChangeProperty(dpy, xid, netWmPid, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+  }
+
   HWND WindowOf(Window xid) const {
     for (const auto& [hwnd, w] : windows)
       if (w.xid == xid) return hwnd;
@@ -152,7 +179,6 @@ struct X11Display::Connection {
       XShmDetach(dpy, &w.shm);
       XDestroyImage(w.image);
       shmdt(w.shm.shmaddr);
-      shmctl(w.shm.shmid, IPC_RMID, nullptr);
     } else {
       XDestroyImage(w.image);  // frees the pixel buffer too
     }
@@ -160,38 +186,62 @@ struct X11Display::Connection {
     w.shared = false;
   }
 
-  // An image of the window's size; shared memory where the server offers it.
+  // A shared-memory image of the window's size, or null when the server or
+  // the system can't give one. The segment is marked for removal as soon as
+  // both sides are attached, so it goes with the last detach even when the
+  // program dies.
+  XImage* SharedImage(ShownWindow& w, int width, int height) {
+    XImage* image = XShmCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &w.shm,
+                                    static_cast<unsigned>(width), static_cast<unsigned>(height));
+    if (!image) return nullptr;
+    w.shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
+    if (w.shm.shmid < 0) {
+      XDestroyImage(image);
+      return nullptr;
+    }
+    void* address = shmat(w.shm.shmid, nullptr, 0);
+    if (address == reinterpret_cast<void*>(-1)) {
+      shmctl(w.shm.shmid, IPC_RMID, nullptr);
+      XDestroyImage(image);
+      return nullptr;
+    }
+    w.shm.shmaddr = image->data = static_cast<char*>(address);
+    w.shm.readOnly = False;
+    g_shmFailed = false;
+    auto* old = XSetErrorHandler(NoteShmError);
+    XShmAttach(dpy, &w.shm);
+    XSync(dpy, False);
+    XSetErrorHandler(old);
+    shmctl(w.shm.shmid, IPC_RMID, nullptr);
+    if (g_shmFailed) {
+      // A remote server cannot share our memory: plain images from now on.
+      shmAvailable = false;
+      shmdt(address);
+      image->data = nullptr;
+      XDestroyImage(image);
+      return nullptr;
+    }
+    return image;
+  }
+
+  // An image of the window's size; shared memory where the server offers
+  // it, else a plain one sent with XPutImage. Without memory for either the
+  // window has no image and shows nothing until the next resize.
   void MakeImage(ShownWindow& w, int width, int height) {
     FreeImage(w);
-    if (shmAvailable) {
-      XImage* image = XShmCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, nullptr, &w.shm,
-                                      static_cast<unsigned>(width), static_cast<unsigned>(height));
-      if (image) {
-        w.shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * height, IPC_CREAT | 0600);
-        if (w.shm.shmid >= 0) {
-          w.shm.shmaddr = image->data = static_cast<char*>(shmat(w.shm.shmid, nullptr, 0));
-          w.shm.readOnly = False;
-          g_shmFailed = false;
-          auto* old = XSetErrorHandler(NoteShmError);
-          XShmAttach(dpy, &w.shm);
-          XSync(dpy, False);
-          XSetErrorHandler(old);
-          if (!g_shmFailed && image->data != reinterpret_cast<char*>(-1)) {
-            w.image = image;
-            w.shared = true;
-            return;
-          }
-          // A remote server cannot share our memory: plain images then.
-          shmdt(w.shm.shmaddr);
-          shmctl(w.shm.shmid, IPC_RMID, nullptr);
-          shmAvailable = false;
-        }
-        XDestroyImage(image);
-      }
+    if (shmAvailable && (w.image = SharedImage(w, width, height))) {
+      w.shared = true;
+      return;
     }
     char* data = static_cast<char*>(std::calloc(static_cast<std::size_t>(width) * height, 4));
+    if (!data) return;
     w.image = XCreateImage(dpy, visual, static_cast<unsigned>(depth), ZPixmap, 0, data,
                            static_cast<unsigned>(width), static_cast<unsigned>(height), kBitsPerPixel, 0);
+    if (!w.image) std::free(data);
+  }
+
+  bool ImageFits(const ShownWindow& w, const RECT& rect) const {
+    return w.image && w.image->width == Width(rect) && w.image->height == Height(rect);
   }
 
   void ApplyCursor(Window xid) { XDefineCursor(dpy, xid, cursor ? cursor : None); }
@@ -236,6 +286,7 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* erro
   c->motifHints = atom("_MOTIF_WM_HINTS");
   c->netWmName = atom("_NET_WM_NAME");
   c->netWmIconName = atom("_NET_WM_ICON_NAME");
+  c->netWmPid = atom("_NET_WM_PID");
   c->utf8 = atom("UTF8_STRING");
   c->clipboard = atom("CLIPBOARD");
   c->targets = atom("TARGETS");
@@ -307,6 +358,7 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
     size.width = Width(state.rect);
     size.height = Height(state.rect);
     XSetWMNormalHints(c.dpy, w.xid, &size);
+    c.NameOwner(w.xid);
     c.ApplyCursor(w.xid);
     it = c.windows.emplace(window, w).first;
     // The image keeps a pointer to its segment record: made in place.
@@ -323,16 +375,18 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
   if (state.title != w.state.title) c.ShowTitle(w.xid, state.title);
   const bool resized = Width(state.rect) != Width(w.state.rect) || Height(state.rect) != Height(w.state.rect);
   if (resized || state.rect.left != w.state.rect.left || state.rect.top != w.state.rect.top) {
+    w.lastPlaced = NextRequest(c.dpy);
     XMoveResizeWindow(c.dpy, w.xid, state.rect.left, state.rect.top, static_cast<unsigned>(Width(state.rect)),
                       static_cast<unsigned>(Height(state.rect)));
   }
-  if (resized) c.MakeImage(w, Width(state.rect), Height(state.rect));
+  if (!c.ImageFits(w, state.rect)) c.MakeImage(w, Width(state.rect), Height(state.rect));
   if (state.visible && state.minimized) {
     if (!w.state.minimized || !w.mapped) XIconifyWindow(c.dpy, w.xid, c.screen);
     w.mapped = true;
   } else if (state.visible && !w.mapped) {
     XMapRaised(c.dpy, w.xid);
     // Mapping may move a window under some window managers; ours goes back.
+    w.lastPlaced = NextRequest(c.dpy);
     XMoveWindow(c.dpy, w.xid, state.rect.left, state.rect.top);
     w.mapped = true;
   } else if (!state.visible && w.mapped) {
@@ -552,14 +606,18 @@ bool X11Display::ReadEvents(int timeoutMs) {
         const HWND hwnd = c.WindowOf(e.xconfigure.window);
         auto it = c.windows.find(hwnd);
         if (it == c.windows.end()) break;
+        // A notice older than our last request tells of a place we have
+        // already left; the request's own notice follows.
+        if (!e.xany.send_event && static_cast<long>(e.xany.serial - it->second.lastPlaced) < 0) break;
         int x = 0, y = 0;
         Window child;
         XTranslateCoordinates(c.dpy, e.xconfigure.window, c.root, 0, 0, &x, &y, &child);
-        if (x != it->second.state.rect.left || y != it->second.state.rect.top) {
-          const LONG w = it->second.state.rect.right - it->second.state.rect.left;
-          const LONG h = it->second.state.rect.bottom - it->second.state.rect.top;
-          it->second.state.rect = RECT{x, y, x + w, y + h};
-          InjectTopLevelMoved(hwnd, POINT{x, y});
+        const RECT placed{x, y, x + e.xconfigure.width, y + e.xconfigure.height};
+        if (!EqualRect(&placed, &it->second.state.rect)) {
+          // Taken as ours first, so that the window layer's answer asks the
+          // server for nothing more unless the program insists on another size.
+          it->second.state.rect = placed;
+          InjectTopLevelPlaced(hwnd, placed);
         }
         break;
       }

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/controls/bitmap_resources.h"
-#include "platform/controls/classic_painter.h"
 #include "platform/framework/command_enabler.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/gadget_window.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/resources/resource_name.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 
@@ -33,9 +33,9 @@ void TGadget::PaintBorder(TDC& dc) {
   switch (BorderStyle) {
     case None: break;
     case Plain: dc.FrameRect(Bounds, TBrush(::GetSysColor(COLOR_WINDOWFRAME))); break;
-    case Raised: DrawClassicEdge(dc, Bounds, ClassicEdge::Raised); break;
-    case Recessed: DrawClassicEdge(dc, Bounds, ClassicEdge::Sunken); break;
-    case Embossed: DrawClassicEdge(dc, Bounds, ClassicEdge::Etched); break;
+    case Raised: DrawBevel(dc, Bounds, Bevel::Raised); break;
+    case Recessed: DrawBevel(dc, Bounds, Bevel::Field); break;
+    case Embossed: DrawBevel(dc, Bounds, Bevel::Etched); break;
   }
 }
 
@@ -82,7 +82,7 @@ void TTextGadget::SetText(const char* text) {
 void TTextGadget::Paint(TDC& dc) {
   PaintBorder(dc);
   TRect inner = Inner();
-  dc.FillRect(inner, ClassicBrush(COLOR_BTNFACE));
+  dc.FillRect(inner, ::GetSysColorBrush(COLOR_BTNFACE));
   inner.Inflate(-2, 0);
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(::GetSysColor(Enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
@@ -120,15 +120,14 @@ void TButtonGadget::Paint(TDC& dc) {
   ::GetObject(Bitmap, sizeof info, &info);
   const int x = Bounds.left + (Bounds.Width() - info.bmWidth) / 2 + (down ? 1 : 0);
   const int y = Bounds.top + (Bounds.Height() - info.bmHeight) / 2 + (down ? 1 : 0);
+  if (!Enabled) {
+    DrawDisabledImage(dc, x, y, Bitmap);
+    return;
+  }
   TMemoryDC memory(dc);
   HGDIOBJ old = ::SelectObject(memory, ToGdiObject(Bitmap));
   dc.BitBlt(x, y, info.bmWidth, info.bmHeight, memory, 0, 0, SRCCOPY);
   ::SelectObject(memory, old);
-  if (!Enabled) {
-    // Greyed: the face colour over every other pixel of the picture.
-    for (int py = y; py < y + info.bmHeight; ++py)
-      for (int px = x + (py & 1); px < x + info.bmWidth; px += 2) dc.SetPixel(px, py, ::GetSysColor(COLOR_BTNFACE));
-  }
 }
 
 void TButtonGadget::SetButtonState(TState state) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 
 DEFINE_RESPONSE_TABLE1(TGadgetWindow, TWindow)
@@ -27,7 +27,7 @@ TGadgetWindow::~TGadgetWindow() {
 
 void TGadgetWindow::GetWindowClass(WNDCLASS& wc) {
   TWindow::GetWindowClass(wc);
-  wc.hbrBackground = ClassicBrush(COLOR_BTNFACE);
+  wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 HFONT TGadgetWindow::GetFontHandle() const {
@@ -199,7 +199,7 @@ TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TFont* font,
 }
 
 void TControlBar::Paint(TDC& dc, bool erase, TRect& rect) {
-  DrawClassicEdge(dc, GetClientRect(), ClassicEdge::Raised);
+  DrawBevel(dc, GetClientRect(), Bevel::ThinRaised);
   TGadgetWindow::Paint(dc, erase, rect);
 }
 

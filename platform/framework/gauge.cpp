@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/framework/dc.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 
 TGauge::TGauge(TWindow* parent, const char* title, int id, int x, int y, int w, int h, bool isHorizontal,
@@ -53,7 +53,7 @@ std::string TGauge::Label(int percent) const {
 
 void TGauge::Paint(TDC& dc, bool, TRect&) {
   TRect client = GetClientRect();
-  TRect inside = DrawClassicEdge(dc, client, ClassicEdge::Sunken);
+  TRect inside = DrawBevel(dc, client, Bevel::ThinSunken);
   FillSolid(dc, inside, ::GetSysColor(COLOR_BTNFACE));
   inside.Inflate(-Margin, -Margin);
   const int percent = (Value - Min) * 100 / (Max - Min);

@@ -7,6 +7,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/display.h"
 #include "platform/win/focus.h"
+#include "platform/win/keyboard_placement.h"
 #include "platform/win/frame_painter.h"
 #include "platform/win/menu_bar.h"
 #include "platform/win/message_beep.h"
@@ -26,43 +27,29 @@ namespace {
 constexpr LPARAM kAltDown = LPARAM{1} << 29;
 constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
 bool g_altAlone = false;
-
-// The caption's text: bold, left-aligned after the system menu box, cut
-// before the caption buttons.
-void PaintCaptionText(HDC dc, const FrameLayout& layout, const std::string& text, bool active) {
-  constexpr int kCaptionFontHeight = -11;  // 8 points at 96 pixels per inch
-  constexpr int kGap = 4;
-  const HFONT font = CreateFont(kCaptionFontHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
-  const HFONT old = SelectObject(dc, font);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-  RECT r = layout.caption;
-  if (!IsRectEmpty(&layout.systemMenu)) r.left = layout.systemMenu.right;
-  r.left += kGap;
-  for (const RECT* b : {&layout.minButton, &layout.maxButton, &layout.closeButton})
-    if (!IsRectEmpty(b)) r.right = std::min(r.right, b->left - kGap);
-  DrawText(dc, text.c_str(), -1, &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, old);
-  DeleteObject(font);
-}
+// The caption button the mouse holds down, drawn pushed in.
+struct HeldButton {
+  HWND hwnd = nullptr;
+  LRESULT hit = HTNOWHERE;
+} g_held;
 
 void PaintWindowFrame(HWND hwnd) {
   Window* w = Find(hwnd);
   if (!w) return;
   const HDC dc = GetWindowDC(hwnd);
-  const DeviceTarget* target = TargetOfDc(dc);
-  if (!target) return;
+  if (!dc) return;
   if (!(w = Find(hwnd))) return;
   FramePaintState state;
   state.style = w->style;
   state.exStyle = w->exStyle;
   state.active = w->ncActive;
   state.enabled = !(w->style & WS_DISABLED);
+  state.title = w->text;
+  if (g_held.hwnd == hwnd) state.heldButton = g_held.hit;
   state.hscroll = {w->hscroll.min, w->hscroll.max, w->hscroll.page, w->hscroll.pos};
   state.vscroll = {w->vscroll.min, w->vscroll.max, w->vscroll.page, w->vscroll.pos};
   const FrameLayout layout = Layout(*w);
-  PaintFrame(*target->raster, target->origin, target->clip, layout, state);
-  if (!IsRectEmpty(&layout.caption) && !w->text.empty()) PaintCaptionText(dc, layout, w->text, state.active);
+  PaintFrame(dc, layout, state);
   const MenuBarHandlers& menus = GetMenuBarHandlers();
   if (w->menu && menus.paint && !IsRectEmpty(&layout.menuBar)) menus.paint(hwnd, w->menu, dc, layout.menuBar);
   ReleaseDC(hwnd, dc);
@@ -116,15 +103,25 @@ void FrameDragStep(HWND hwnd, POINT screen, bool, void* context) {
   UpdateWindow(hwnd);
 }
 
-// A press on a caption button takes effect when released over it.
+// A press on a caption button takes effect when released over it; the
+// button shows pushed in while the mouse holds it there.
 struct ButtonPress {
   LRESULT hit = HTNOWHERE;
   bool releasedOver = false;
 };
 
+void ShowHeld(HWND hwnd, LRESULT hit) {
+  if (g_held.hwnd == hwnd && g_held.hit == hit) return;
+  g_held = HeldButton{hit == HTNOWHERE ? nullptr : hwnd, hit};
+  if (Window* w = Find(hwnd)) InvalidateFrame(*w);
+  PaintFrameIfDirty(hwnd);
+}
+
 void ButtonStep(HWND hwnd, POINT screen, bool released, void* context) {
   auto* b = static_cast<ButtonPress*>(context);
-  if (released) b->releasedOver = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(screen.x, screen.y)) == b->hit;
+  const bool over = SendMessage(hwnd, WM_NCHITTEST, 0, MAKEPOINTLPARAM(screen.x, screen.y)) == b->hit;
+  if (released) b->releasedOver = over;
+  ShowHeld(hwnd, over && !released ? b->hit : HTNOWHERE);
 }
 
 void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
@@ -151,7 +148,10 @@ void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
     case HTMINBUTTON:
     case HTMAXBUTTON: {
       ButtonPress b{static_cast<LRESULT>(hit)};
-      if (!TrackMouse(hwnd, ButtonStep, &b) || !b.releasedOver) return;
+      ShowHeld(hwnd, b.hit);
+      const bool tracked = TrackMouse(hwnd, ButtonStep, &b);
+      ShowHeld(hwnd, HTNOWHERE);
+      if (!tracked || !b.releasedOver) return;
       WPARAM command = SC_CLOSE;
       if (hit == HTMINBUTTON) command = SC_MINIMIZE;
       if (hit == HTMAXBUTTON) command = IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE;
@@ -169,17 +169,43 @@ void NonClientButtonDown(HWND hwnd, WPARAM hit, LPARAM lParam) {
       if (w->menu && menus.track) menus.track(hwnd, w->menu, screen);
       return;
     }
+    case HTSYSMENU:
+      SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+      return;
   }
 }
 
+// The system menu opens under the caption's system-menu box.
+void OpenSystemMenu(HWND hwnd) {
+  const Window* w = Find(hwnd);
+  const MenuBarHandlers& menus = GetMenuBarHandlers();
+  if (!w || !(w->style & WS_SYSMENU) || !menus.systemMenu) return;
+  const FrameLayout layout = Layout(*w);
+  const POINT origin = WindowOriginOnScreen(*w);
+  const RECT& box = IsRectEmpty(&layout.systemMenu) ? layout.caption : layout.systemMenu;
+  menus.systemMenu(hwnd, POINT{origin.x + box.left, origin.y + box.bottom});
+}
+
 void SysCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
+  // Items a program adds to a system menu carry its own command ids.
+  if (command < SC_SIZE) {
+    SendMessage(hwnd, WM_COMMAND, command, 0);
+    return;
+  }
   switch (command & 0xFFF0) {
     case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); return;
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); return;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_SHOWMAXIMIZED); return;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); return;
+    case SC_MOVE: MoveWindowByKeyboard(hwnd); return;
+    case SC_SIZE: SizeWindowByKeyboard(hwnd); return;
+    case SC_MOUSEMENU: OpenSystemMenu(hwnd); return;
     case SC_KEYMENU: {
       const HWND top = GetAncestorTopLevel(hwnd);
+      if (lParam == ' ') {
+        OpenSystemMenu(top);
+        return;
+      }
       const MenuBarHandlers& menus = GetMenuBarHandlers();
       if (menus.key && GetMenu(top)) menus.key(top, GetMenu(top), static_cast<int>(lParam));
       return;
@@ -292,7 +318,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       NonClientButtonDown(hwnd, wParam, lParam);
       return 0;
     case WM_NCLBUTTONDBLCLK:
-      if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
+      if (wParam == HTSYSMENU)
+        SendMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, lParam);
+      else if (wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX))
         SendMessage(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
       else
         NonClientButtonDown(hwnd, wParam, lParam);

@@ -2,12 +2,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/dc_data.h"
 #include "platform/gdi/device_target.h"
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/pens_brushes.h"
 #include "platform/win/display.h"
-#include "platform/win/frame_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/rect.h"
@@ -149,7 +149,7 @@ HDC MakeDc(HWND hwnd, bool whole, const RECT* paint) {
 Raster& ScreenRaster() {
   static Raster screen;
   const SIZE size = ScreenSize();
-  screen.Resize(size.cx, size.cy, RasterPixel(GetSysColor(COLOR_BACKGROUND)));
+  screen.Resize(size.cx, size.cy, gdi::ToPixel(GetSysColor(COLOR_BACKGROUND)));
   const std::vector<HWND>& tops = TopLevels();
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     const Window* w = Find(*it);
@@ -198,11 +198,6 @@ void ForgetOwnDc(HWND hwnd) {
   DestroyDeviceContext(w->ownDc);
   w->ownDc = nullptr;
   std::erase(OwnDcWindows(), hwnd);
-}
-
-const DeviceTarget* TargetOfDc(HDC dc) {
-  const DcRecord* r = RecordOf(dc);
-  return r ? &r->target : nullptr;
 }
 
 bool EraseWithClassBrush(HWND hwnd, HDC dc) {

@@ -1,11 +1,11 @@
 #pragma once
-// The classic grey 3-D look of window frames, captions and standard scroll
-// bars, drawn straight into a raster. The controls' painter draws the same
-// bevels through DCs with the same colours (system_colors.h).
+// A window's frame in the classic look: border, caption with its text and
+// buttons, menu bar background, client edge, standard scroll bars and size
+// box, each part where the frame layout puts it and drawn by the classic
+// painter.
 
 #include <string>
 
-#include "platform/gdi/device_target.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/types.h"
 
@@ -14,6 +14,8 @@ struct FramePaintState {
   DWORD exStyle = 0;
   bool active = false;
   bool enabled = true;
+  std::string title;
+  LRESULT heldButton = 0;  // the caption button the mouse holds down (HTCLOSE, ...), 0 if none
   struct Bar {
     int min = 0;
     int max = 0;
@@ -22,15 +24,6 @@ struct FramePaintState {
   } hscroll, vscroll;
 };
 
-// Paints the frame of a window whose top-left corner is at origin in the
-// raster, touching only pixels inside clip. The caption text is drawn by the
-// caller through a window DC.
-void PaintFrame(Raster& raster, POINT origin, const RECT& clip, const FrameLayout& layout,
-                const FramePaintState& state);
-
-// Bevel helpers on the raster: a raised or sunken edge of one or two pixels.
-void FillRasterRect(Raster& raster, const RECT& rect, const RECT& clip, COLORREF color);
-enum class Bevel { Raised, Sunken, RaisedButton, SunkenButton, Etched };
-void DrawRasterBevel(Raster& raster, const RECT& rect, const RECT& clip, Bevel bevel);
-// 0x00RRGGBB of the raster from a COLORREF (0x00BBGGRR).
-std::uint32_t RasterPixel(COLORREF color);
+// Paints the frame through a DC over the whole window (its origin at the
+// window's top-left corner); the client area is left alone.
+void PaintFrame(HDC windowDc, const FrameLayout& layout, const FramePaintState& state);

@@ -8,6 +8,8 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/message_queue.h"
+#include "platform/win/painting.h"
+#include "platform/win/rect.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
@@ -216,10 +218,13 @@ void InjectCloseRequest(HWND topLevel) {
   PostMessage(topLevel, WM_CLOSE, 0, 0);
 }
 
-void InjectTopLevelMoved(HWND topLevel, POINT topLeft) {
+void InjectTopLevelPlaced(HWND topLevel, const RECT& rect) {
   Window* w = Find(topLevel);
-  if (!w || w->IsChild() || (w->rect.left == topLeft.x && w->rect.top == topLeft.y)) return;
-  SetWindowPos(topLevel, nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!w || w->IsChild() || EqualRect(&w->rect, &rect)) return;
+  const bool sized = w->Width() != rect.right - rect.left || w->Height() != rect.bottom - rect.top;
+  SetWindowPos(topLevel, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+               SWP_NOZORDER | SWP_NOACTIVATE | (sized ? 0 : SWP_NOSIZE));
+  if (sized) UpdateWindow(topLevel);
 }
 
 void InjectActivation(HWND topLevel) {

@@ -15,8 +15,10 @@ void InjectMouseWheel(int delta, POINT screen);
 void InjectKey(int virtualKey, bool down);
 // The window manager's close box of a top-level window: WM_CLOSE.
 void InjectCloseRequest(HWND topLevel);
-// The window manager moved a top-level window (screen coordinates).
-void InjectTopLevelMoved(HWND topLevel, POINT topLeft);
+// The window manager (or another program) moved or resized a top-level
+// window to rect (screen coordinates): the window is placed there as a drag
+// of its own frame would place it, with WM_MOVE, WM_SIZE and a repaint.
+void InjectTopLevelPlaced(HWND topLevel, const RECT& rect);
 // The display gave the keyboard to a top-level window (a click on it, or the
 // window manager): it becomes the active window unless it is disabled.
 void InjectActivation(HWND topLevel);

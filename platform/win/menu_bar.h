@@ -1,7 +1,7 @@
 #pragma once
 // The menu bar lives in a window's non-client area, which this layer lays out
 // (SetMenu keeps SM_CYMENU for it); the menu code draws and tracks it through
-// these handlers.
+// these handlers, and opens a window's system menu.
 
 #include "platform/win/types.h"
 
@@ -12,6 +12,8 @@ struct MenuBarHandlers {
   // Alt with a letter: key is the letter, 0 for the menu key alone).
   void (*track)(HWND window, HMENU menu, POINT screen) = nullptr;
   void (*key)(HWND window, HMENU menu, int key) = nullptr;
+  // The window's system menu, opened with its top-left corner at the screen point.
+  void (*systemMenu)(HWND window, POINT screen) = nullptr;
 };
 void SetMenuBarHandlers(const MenuBarHandlers& handlers);
 const MenuBarHandlers& GetMenuBarHandlers();

@@ -201,7 +201,11 @@ BOOL GetMessage(MSG* msg, HWND hwnd, UINT first, UINT last) {
 
 namespace win_internal {
 
-bool GetMessageGaveUp() { return g_gaveUp; }
+bool GetNestedMessage(MSG* message) {
+  const BOOL got = GetMessage(message, nullptr, 0, 0);
+  if (got == 0 && !g_gaveUp) PostQuitMessage(static_cast<int>(message->wParam));
+  return got > 0;
+}
 
 }  // namespace win_internal
 

@@ -29,12 +29,7 @@ bool TrackMouse(HWND hwnd, TrackStep step, void* context, TrackTick tick) {
   if (tick) SetTimer(hwnd, kRepeatTimer, kFirstRepeatMs, nullptr);
   for (;;) {
     if (!IsWindow(hwnd) || GetCapture() != hwnd) break;
-    const BOOL got = GetMessage(&m, nullptr, 0, 0);
-    if (got <= 0) {
-      // Leave WM_QUIT for the loop that waits for it.
-      if (got == 0 && !GetMessageGaveUp()) PostQuitMessage(static_cast<int>(m.wParam));
-      break;
-    }
+    if (!GetNestedMessage(&m)) break;
     if (tick && m.hwnd == hwnd && m.message == WM_TIMER && m.wParam == kRepeatTimer) {
       SetTimer(hwnd, kRepeatTimer, kRepeatMs, nullptr);
       tick(hwnd, last, context);

@@ -115,8 +115,6 @@ void RefreshOwnDcs();
 void PresentOwnDcWindows();
 void ForgetOwnDc(HWND hwnd);
 
-// The target of a DC this layer made; null for others.
-const DeviceTarget* TargetOfDc(HDC dc);
 // Erases the background of the DC's part with the class brush.
 bool EraseWithClassBrush(HWND hwnd, HDC dc);
 
@@ -156,9 +154,11 @@ using TrackStep = void (*)(HWND hwnd, POINT screen, bool released, void* context
 // first time after a longer delay), at the last position seen.
 using TrackTick = void (*)(HWND hwnd, POINT screen, void* context);
 bool TrackMouse(HWND hwnd, TrackStep step, void* context, TrackTick tick = nullptr);
-// Whether the last GetMessage returned 0 because nothing could arrive, not
-// for a WM_QUIT that was posted.
-bool GetMessageGaveUp();
+// GetMessage for a loop inside a handler (mouse tracking, keyboard
+// placement): false when that loop must end, nothing more being able to
+// arrive or WM_QUIT having come; WM_QUIT is posted again for the loop that
+// waits for it.
+bool GetNestedMessage(MSG* message);
 // The default handling of a press on a standard scroll bar.
 void TrackScrollBar(HWND hwnd, int bar, POINT screen);
 

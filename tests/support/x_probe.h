@@ -27,6 +27,14 @@ class XProbe {
     std::string bytes;
   };
   std::optional<TextProperty> Text(unsigned long xid, const std::string& property) const;
+  // A 32-bit number property (CARDINAL), such as _NET_WM_PID.
+  std::optional<long> Cardinal(unsigned long xid, const std::string& property) const;
+  // The window's place on the screen (root coordinates); empty when unknown.
+  std::optional<RECT> Geometry(unsigned long xid) const;
+  // Whether a window manager that follows the EWMH runs on the screen.
+  bool WindowManagerRunning() const;
+  // Asks the window manager to maximise the window, as a task bar does.
+  void RequestMaximize(unsigned long xid) const;
   // Sends the window the WM_DELETE_WINDOW message of the window-manager protocol.
   void RequestClose(unsigned long xid) const;
   // Asks the clipboard's owner for its text, as another program pasting.

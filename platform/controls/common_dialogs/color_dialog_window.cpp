@@ -2,7 +2,6 @@
 // and the sample are drawn here, the rest are ordinary controls.
 #include <charconv>
 
-#include "platform/controls/classic_painter.h"
 #include "platform/controls/common_dialogs/color_dialog.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/controls/common_dialogs/dialog_controls.h"
@@ -11,6 +10,7 @@
 #include "platform/controls/owner_draw.h"
 #include "platform/controls/static_control.h"
 #include "platform/gdi/drawing.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/window.h"
@@ -37,7 +37,7 @@ RECT CellRect(const RECT& area, int rows, int index) {
 }
 
 void DrawSwatch(HDC dc, const RECT& cell, COLORREF color, bool selected) {
-  const RECT inside = DrawClassicEdge(dc, cell, ClassicEdge::SunkenField);
+  const RECT inside = DrawBevel(dc, cell, Bevel::Field);
   FillSolid(dc, inside, color);
   if (selected) {
     const RECT ring{cell.left - kCellGap, cell.top - kCellGap, cell.right + kCellGap,
@@ -145,7 +145,7 @@ bool ColorDialog::DrawItem(HWND, const DRAWITEMSTRUCT& item) {
       }
       return true;
     case COLOR_SOLID:
-      FillSolid(item.hDC, DrawClassicEdge(item.hDC, area, ClassicEdge::SunkenField), color_);
+      FillSolid(item.hDC, DrawBevel(item.hDC, area, Bevel::Field), color_);
       return true;
     default:
       return false;

@@ -51,6 +51,13 @@ std::vector<TracedRay> TraceWavefronts(const TOpticalSystem& system) {
   return traced;
 }
 
+// Runs both at once, each on a thread of its own, and waits for both.
+template <typename One, typename Two>
+void SideBySide(One one, Two two) {
+  std::jthread a(one);
+  std::jthread b(two);
+}
+
 template <typename T>
 bool SameBits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -78,10 +85,7 @@ TEST_F(ExampleSystems, TwoThreadsTracingOneConstSystemGetWhatOneThreadGets) {
     const TOpticalSystem& shared = system;
     const std::vector<TracedRay> alone = TraceWavefronts(shared);
     std::vector<TracedRay> first, second;
-    {
-      std::jthread a([&] { first = TraceWavefronts(shared); });
-      std::jthread b([&] { second = TraceWavefronts(shared); });
-    }
+    SideBySide([&] { first = TraceWavefronts(shared); }, [&] { second = TraceWavefronts(shared); });
     ExpectSameTraces(alone, first);
     ExpectSameTraces(alone, second);
   }
@@ -117,14 +121,13 @@ TEST_F(ExampleSystems, ThreadsWithDrawAllAndTubesStayApart) {
     carriedFurther += all[k].points.size() > plain[k].points.size();
   ASSERT_GT(carriedFurther, 0);  // the two switches do trace differently
   std::vector<TracedRay> a, b;
-  {
-    std::jthread ta([&] {
-      for (int k = 0; k < 20; ++k) a = traceWide(0);
-    });
-    std::jthread tb([&] {
-      for (int k = 0; k < 20; ++k) b = traceWide(1);
-    });
-  }
+  SideBySide(
+      [&] {
+        for (int k = 0; k < 20; ++k) a = traceWide(0);
+      },
+      [&] {
+        for (int k = 0; k < 20; ++k) b = traceWide(1);
+      });
   ExpectSameTraces(plain, a);
   ExpectSameTraces(all, b);
 }
@@ -138,10 +141,8 @@ TEST_F(ExampleSystems, CharacteristicsInTwoThreadsAreThoseOfOne) {
     TCharacteristics alone, first, second;
     const int r = ComputeCharacteristics(shared, 0.0, 0.0, alone);
     int ra = 0, rb = 0;
-    {
-      std::jthread a([&] { ra = ComputeCharacteristics(shared, 0.0, 0.0, first); });
-      std::jthread b([&] { rb = ComputeCharacteristics(shared, 0.0, 0.0, second); });
-    }
+    SideBySide([&] { ra = ComputeCharacteristics(shared, 0.0, 0.0, first); },
+               [&] { rb = ComputeCharacteristics(shared, 0.0, 0.0, second); });
     EXPECT_EQ(ra, r);
     EXPECT_EQ(rb, r);
     EXPECT_TRUE(SameBits(alone, first));

@@ -209,11 +209,11 @@ TEST_F(Controls, ListBoxBarFollowsItsOverflow) {
 // Text is Windows-1252: letters outside ASCII change case too.
 TEST_F(Controls, LettersOutsideAsciiKeepTheirCaseRules) {
   HWND list = Item(IDC_LIST);
-  for (const char* s : {"\xC9tendue", "zinc", "\xE9cran", "Eau"})  // "Étendue", "écran"
+  for (const char* s : {"\xC9tendue", "zinc", "\xE9" "cran", "Eau"})  // "Étendue", "écran"
     SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
-  EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9CRAN")),
-            SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xE9cran")));
-  EXPECT_GE(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9CRAN")), 0);
+  EXPECT_EQ(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9" "CRAN")),
+            SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xE9" "cran")));
+  EXPECT_GE(SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("\xC9" "CRAN")), 0);
 
   struct Case {
     DWORD style;

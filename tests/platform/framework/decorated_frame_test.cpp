@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "platform/resources/resource_name.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
+#include "platform/testing/window_snapshot.h"
 #include "platform/win/display.h"
 #include "platform/win/message_queue.h"
 #include "tests/fixtures/resources/controls_ids.h"
@@ -84,6 +86,43 @@ TEST(DecoratedFrame, ButtonGadgetsSendCommandsAndFollowTheirEnablers) {
   RunUntilIdle();
   EXPECT_EQ(frame.firsts, 1);
   EXPECT_EQ(frame.seconds, 0) << "a greyed gadget sends nothing";
+}
+
+// The pixels of a window's capture around a point, one letter each: 'F'
+// face, 'W' white, 'D' dark grey, 'R' red, 'G' green, '?' anything else.
+std::vector<std::string> Letters(const Raster& shot, TPoint at, int size) {
+  std::vector<std::string> rows;
+  for (int y = at.y; y < at.y + size; ++y) {
+    std::string row;
+    for (int x = at.x; x < at.x + size; ++x) {
+      switch (shot.At(x, y)) {
+        case 0xC0C0C0: row += 'F'; break;
+        case 0xFFFFFF: row += 'W'; break;
+        case 0x808080: row += 'D'; break;
+        case 0xFF0000: row += 'R'; break;
+        case 0x00FF00: row += 'G'; break;
+        default: row += '?';
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(DecoratedFrame, AGreyedButtonShowsItsPictureEmbossed) {
+  UseHeadlessScreen();
+  TBarFrame frame;
+  ASSERT_TRUE(frame.Create());
+  frame.Show(SW_SHOW);
+  RunUntilIdle();
+  const Raster shot = CaptureWindow(frame.Tools->HWindow);
+  // The 2 x 2 picture (red, green) sits in the middle of each 23 x 22 button.
+  const TPoint inButton(10, 10);
+  const TRect first = frame.Tools->GadgetWithId(CM_FIRST)->GetBounds();
+  const TRect second = frame.Tools->GadgetWithId(CM_SECOND)->GetBounds();
+  EXPECT_EQ(Letters(shot, first.TopLeft() + inButton, 3), (std::vector<std::string>{"RGF", "RGF", "FFF"}));
+  // Greyed, its ink is dark grey over a white copy one pixel down and right.
+  EXPECT_EQ(Letters(shot, second.TopLeft() + inButton, 3), (std::vector<std::string>{"DDF", "DDW", "FWW"}));
 }
 
 TEST(DecoratedFrame, MenuSelectionShowsTheItemsHintAndRestoresTheText) {

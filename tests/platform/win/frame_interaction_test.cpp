@@ -3,6 +3,7 @@
 #include "platform/gdi/drawing.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/win/frame_layout.h"
 #include "platform/win/input_events.h"
 #include "platform/win/menu_bar.h"
 #include "tests/platform/win/recording_window.h"
@@ -226,6 +227,45 @@ TEST(FrameInteraction, AQuitPostedDuringADragIsKeptForTheMainLoop) {
   while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE) && m.message != WM_QUIT) DispatchMessage(&m);
   EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
   EXPECT_EQ(m.wParam, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameInteraction, AHeldCaptionButtonShowsPushedInAndAReleaseElsewhereDoesNothing) {
+  RecordingWindows windows;
+  const HWND w = windows.Top("Held close box", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{100, 100, 400, 300});
+  const HWND clock = windows.Top("Clock", WS_POPUP | WS_VISIBLE, RECT{500, 500, 520, 520});
+  windows.RunUntilIdle();
+  const FrameLayout layout = ComputeFrameLayout(WS_OVERLAPPEDWINDOW, 0, false, 300, 200);
+  const POINT corner{layout.closeButton.left, layout.closeButton.top};  // window coordinates
+  const POINT onClose{100 + corner.x + 4, 100 + corner.y + 4};
+  const auto cornerPixel = [&] {
+    const HDC dc = GetWindowDC(w);
+    const COLORREF c = GetPixel(dc, corner.x, corner.y);
+    ReleaseDC(w, dc);
+    return c;
+  };
+  EXPECT_EQ(cornerPixel(), GetSysColor(COLOR_BTNHIGHLIGHT)) << "raised";
+  // While the button is held, a timer of another window looks at it and
+  // lets go away from it.
+  COLORREF whileHeld = 0;
+  windows.OnMessage(clock, [&](HWND, UINT m, WPARAM, LPARAM, LRESULT*) {
+    if (m != WM_TIMER) return false;
+    KillTimer(clock, 1);
+    whileHeld = cornerPixel();
+    InjectMouseMove(POINT{250, 250});
+    InjectMouseButton(MouseButton::Left, false, POINT{250, 250});
+    return true;
+  });
+  SetTimer(clock, 1, 10, nullptr);
+  InjectMouseMove(onClose);
+  InjectMouseButton(MouseButton::Left, true, onClose);
+  windows.RunUntilIdle();
+  EXPECT_EQ(whileHeld, GetSysColor(COLOR_3DDKSHADOW)) << "sunken while held";
+  EXPECT_EQ(cornerPixel(), GetSysColor(COLOR_BTNHIGHLIGHT)) << "raised again";
+  EXPECT_TRUE(IsWindow(w)) << "released away from the button";
 }
 
 }  // namespace

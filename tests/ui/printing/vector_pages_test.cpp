@@ -96,6 +96,15 @@ const std::vector<Drawing>& Drawings() {
          SelectObject(dc, old);
          DeleteObject(font);
        }},
+      {"turned text",
+       [](HDC dc, int x, int y) {
+         HFONT font = CreateFont(-36, 0, 900, 900, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+         HFONT old = SelectObject(dc, font);
+         SetBkMode(dc, TRANSPARENT);
+         TextOut(dc, x + 60, y + 135, "Up", 2);
+         SelectObject(dc, old);
+         DeleteObject(font);
+       }},
       {"hatched fill",
        [](HDC dc, int x, int y) {
          HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 0));

@@ -1,0 +1,23 @@
+#pragma once
+// The element pages' fit of a new element to the beam it is inserted into:
+// the chief ray and the two marginal rays are traced through the element,
+// and each surface's aperture becomes the beam's width on it (with 0.1 %
+// room); all pages but the lens also move each surface onto the middle of
+// the beam there.
+
+#include "editor/inserted_element_info.h"
+#include "optics/surface/current_ray.h"
+
+class TSystemImage;
+
+// How FitToBeam treats the surfaces.
+constexpr int kFitAperturesOnly = 2;
+
+// Ray k of the beam (0 the chief ray, 1 and 2 the marginal rays); with
+// AlignElement the position is taken relative to the chief ray's point.
+TCurrentRay GetBeamRay(const TInsertedElementInfo& info, int k);
+
+// 1 when the element was fitted; 0 when a ray missed, with nothing changed.
+// *dBeam (the folder's "D beam") becomes the beam width on the first surface.
+int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMode,
+              double* dBeam);

@@ -1,0 +1,226 @@
+// What the window manager and other programs see of our windows and do to
+// them on a real X server (Xvfb): sizes given from outside (xdotool, a
+// window manager's maximise) reach the window as WM_SIZE and a repaint, the
+// window names its owner, and shared images leave no segment behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/win.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/x11_session.h"
+#include "tests/support/x_probe.h"
+#include "tests/support/x_pump.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+
+constexpr COLORREF kClientColor = RGB(0, 128, 0);
+
+std::vector<SIZE> g_sizes;  // the client sizes of every WM_SIZE
+
+// A frame whose client is painted green to its edges and that records its sizes.
+LRESULT SizedProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+  switch (m) {
+    case WM_SIZE:
+      g_sizes.push_back(SIZE{LOWORD(lp), HIWORD(lp)});
+      break;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      const HDC dc = BeginPaint(h, &ps);
+      RECT client;
+      GetClientRect(h, &client);
+      const HBRUSH green = CreateSolidBrush(kClientColor);
+      FillRect(dc, &client, green);
+      DeleteObject(green);
+      EndPaint(h, &ps);
+      return 0;
+    }
+  }
+  return DefWindowProc(h, m, wp, lp);
+}
+
+HWND CreateSizedFrame(const char* title) {
+  static const ATOM registered = [] {
+    WNDCLASS wc;
+    wc.lpfnWndProc = SizedProc;
+    wc.lpszClassName = "X11TestSizedFrame";
+    return RegisterClass(&wc);
+  }();
+  EXPECT_NE(registered, 0);
+  g_sizes.clear();
+  return CreateWindow("X11TestSizedFrame", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 40, 260, 180, nullptr,
+                      nullptr, nullptr, nullptr);
+}
+
+RECT WindowRectOf(HWND h) {
+  RECT r;
+  GetWindowRect(h, &r);
+  return r;
+}
+
+SIZE ClientSizeOf(HWND h) {
+  RECT r;
+  GetClientRect(h, &r);
+  return SIZE{r.right, r.bottom};
+}
+
+// The window took the size the X server gives it: its rectangle, its last
+// WM_SIZE, and a screen that shows its own picture at that size, the client
+// green to the bottom-right corner.
+void ExpectShownAtServerSize(const XProbe& probe, X11Display& x11, HWND frame, int width, int height) {
+  const unsigned long xid = x11.XWindowOf(frame);
+  const RECT r = WindowRectOf(frame);
+  EXPECT_EQ(r.right - r.left, width);
+  EXPECT_EQ(r.bottom - r.top, height);
+  const std::optional<RECT> onServer = probe.Geometry(xid);
+  ASSERT_TRUE(onServer.has_value());
+  EXPECT_EQ(onServer->left, r.left);
+  EXPECT_EQ(onServer->top, r.top);
+  ASSERT_FALSE(g_sizes.empty());
+  const SIZE client = ClientSizeOf(frame);
+  EXPECT_EQ(g_sizes.back().cx, client.cx);
+  EXPECT_EQ(g_sizes.back().cy, client.cy);
+  RunUntilIdle();
+  x11.Sync();
+  const Raster shown = probe.Grab(xid);
+  ASSERT_EQ(shown.width, width);
+  ASSERT_EQ(shown.height, height);
+  EXPECT_EQ(DifferentPixels(shown, CaptureWindow(frame)), 0);
+  POINT corner{client.cx - 1, client.cy - 1};
+  ClientToScreen(frame, &corner);
+  EXPECT_EQ(shown.At(corner.x - r.left, corner.y - r.top), 0x008000u);
+}
+
+class X11Sizes : public X11UserSession {};
+
+TEST_F(X11Sizes, ASizeGivenByAnotherProgramResizesAndRepaintsTheWindow) {
+  const HWND frame = CreateSizedFrame("Spot diagram");
+  const unsigned long xid = x11->XWindowOf(frame);
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
+  RunUntilIdle();
+  struct Case {
+    int width, height;
+  };
+  // Larger, then smaller than at first.
+  for (const Case c : {Case{420, 310}, Case{200, 150}}) {
+    ASSERT_EQ(RunWithDisplay(server->DisplayName(), {"xdotool", "windowsize", std::to_string(xid),
+                                                    std::to_string(c.width), std::to_string(c.height)}),
+              0);
+    ASSERT_TRUE(PumpUntil([&] {
+      const RECT r = WindowRectOf(frame);
+      return r.right - r.left == c.width && r.bottom - r.top == c.height;
+    })) << c.width << " x " << c.height;
+    ExpectShownAtServerSize(*probe, *x11, frame, c.width, c.height);
+  }
+  DestroyWindow(frame);
+}
+
+TEST_F(X11Sizes, AWindowManagersMaximiseFillsTheScreenWithTheRepaintedWindow) {
+  ASSERT_TRUE(OnPath("openbox")) << "openbox is needed to try a window manager's maximise";
+  // Openbox runs its start-up command once it manages windows; a window
+  // mapped before then may be missed.
+  const ScratchDirectory scratch;
+  const std::filesystem::path ready = scratch.path() / "openbox_ready";
+  ChildProcess openbox({"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
+                       {"DISPLAY=" + server->DisplayName()});
+  ASSERT_TRUE(openbox.Started());
+  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(ready); }));
+  ASSERT_TRUE(probe->WindowManagerRunning());
+
+  const HWND frame = CreateSizedFrame("Aberrations");
+  const unsigned long xid = x11->XWindowOf(frame);
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
+  RunUntilIdle();
+  probe->RequestMaximize(xid);
+  const SIZE screen = ScreenSize();
+  ASSERT_TRUE(PumpUntil([&] {
+    const RECT r = WindowRectOf(frame);
+    return r.right - r.left == screen.cx && r.bottom - r.top == screen.cy;
+  }));
+  ExpectShownAtServerSize(*probe, *x11, frame, screen.cx, screen.cy);
+  DestroyWindow(frame);
+  RunUntilIdle();
+}
+
+class X11Owner : public X11Session {};
+
+TEST_F(X11Owner, TheWindowNamesItsProgramClassAndProcessAndItsTitleOnceInUtf8) {
+  // "Lentille é.os" in the program's Windows-1252.
+  const HWND frame = CreateSizedFrame("Lentille \xE9.os");
+  const unsigned long xid = x11->XWindowOf(frame);
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
+
+  const std::optional<XProbe::TextProperty> name = probe->Text(xid, "_NET_WM_NAME");
+  ASSERT_TRUE(name.has_value());
+  EXPECT_EQ(name->type, "UTF8_STRING");
+  EXPECT_EQ(name->bytes, "Lentille \xC3\xA9.os");
+
+  const std::optional<XProbe::TextProperty> wmClass = probe->Text(xid, "WM_CLASS");
+  ASSERT_TRUE(wmClass.has_value());
+  EXPECT_EQ(wmClass->type, "STRING");
+  EXPECT_EQ(wmClass->bytes, std::string(program_invocation_short_name) + '\0' + "Ruv" + '\0');
+
+  EXPECT_EQ(probe->Cardinal(xid, "_NET_WM_PID"), std::optional<long>(getpid()));
+  char host[256] = {};
+  ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+  const std::optional<XProbe::TextProperty> machine = probe->Text(xid, "WM_CLIENT_MACHINE");
+  ASSERT_TRUE(machine.has_value());
+  EXPECT_EQ(machine->bytes, host);
+  DestroyWindow(frame);
+}
+
+// The shared-memory segments this process created, by id, with their
+// permission bits, as the kernel lists them.
+std::map<long, unsigned> OurSegments() {
+  std::ifstream list("/proc/sysvipc/shm");
+  std::string line;
+  std::getline(list, line);  // the column titles
+  std::map<long, unsigned> modes;
+  while (std::getline(list, line)) {
+    std::istringstream fields(line);
+    long key = 0, id = 0, size = 0;
+    int creator = 0;
+    std::string perms;
+    fields >> key >> id >> perms >> size >> creator;
+    if (creator == getpid()) modes[id] = static_cast<unsigned>(std::stoul(perms, nullptr, 8));
+  }
+  return modes;
+}
+
+TEST_F(X11Owner, SharedImagesAreMarkedForRemovalOnceAttachedAndGoWithTheWindow) {
+  constexpr unsigned kMarkedForRemoval = 01000;  // SHM_DEST
+  // Servers of earlier tests may still be ending, holding their segments.
+  const std::map<long, unsigned> before = OurSegments();
+  const HWND frame = CreateSizedFrame("Shared");
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(x11->XWindowOf(frame)); }));
+  SetWindowPos(frame, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  RunUntilIdle();
+  x11->Sync();
+  // A local Xvfb shares memory; each image's segment is listed while
+  // attached, already marked, so a crash leaves none behind.
+  std::vector<long> ours;
+  for (const auto& [id, mode] : OurSegments()) {
+    if (before.count(id)) continue;
+    ours.push_back(id);
+    EXPECT_NE(mode & kMarkedForRemoval, 0u) << std::oct << mode;
+  }
+  EXPECT_EQ(ours.size(), 1u) << "the resized window's image only";
+  DestroyWindow(frame);
+  RunUntilIdle();
+  x11->Sync();
+  const std::map<long, unsigned> after = OurSegments();
+  for (const long id : ours) EXPECT_EQ(after.count(id), 0u) << id;
+}
+
+}  // namespace
