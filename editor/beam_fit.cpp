@@ -15,6 +15,11 @@ constexpr double kApertureRoom = 1.001;
 
 }  // namespace
 
+void PrepareElement(TSystemImage& element) {
+  PrepareSystem(element, 0.0, 0, 0);
+  if (element.Count() > 0) element.Surface(0)->General.NBefore = 1.0;
+}
+
 TCurrentRay GetBeamRay(const TInsertedElementInfo& info, int k) {
   TCurrentRay ray;
   InitRayAt(ray, 0.0, 0.0, 0.0);
@@ -36,8 +41,7 @@ TCurrentRay GetBeamRay(const TInsertedElementInfo& info, int k) {
 
 int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMode,
               double* dBeam) {
-  // Curvatures and indices follow the parameters the page has just set.
-  PrepareSystem(element, 0.0, 0, 0);
+  PrepareElement(element);
   TCurrentRay rays[3] = {GetBeamRay(info, 0), GetBeamRay(info, 1), GetBeamRay(info, 2)};
   // Traced whole: a bound only marks a ray, so the beam is measured beyond
   // the apertures it is about to set.

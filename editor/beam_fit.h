@@ -13,6 +13,11 @@ class TSystemImage;
 // How FitToBeam treats the surfaces.
 constexpr int kFitAperturesOnly = 2;
 
+// Binds the element's glasses and curvatures to its parameters. The element
+// stands in air: its first surface, which a system takes as its object
+// plane, gets air in front so that rays refract there.
+void PrepareElement(TSystemImage& element);
+
 // Ray k of the beam (0 the chief ray, 1 and 2 the marginal rays); with
 // AlignElement the position is taken relative to the chief ray's point.
 TCurrentRay GetBeamRay(const TInsertedElementInfo& info, int k);

@@ -25,9 +25,9 @@
 #include "optics/image/system_image.h"
 #include "optics/system/field_units.h"
 #include "optics/system/system_file.h"
+#include "platform/system/character_sets.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 
@@ -137,15 +137,23 @@ int TSystemImage::Write(const char* fileName) {
 }
 
 int TSystemImage::Read(const char* fileName, int readMode) {
-  Configurations.Allocate(0, 0);
-  CurrentConfiguration = 0;
-  if (!ReadSystemFile(*this, fileName, readMode)) return 0;
-  EnsureEditData();
-  BuildElements();
-  StoreConfiguration(-1);
+  // The file is read into a scratch image: a refused file leaves this one as
+  // it was, configurations, elements, selection, name and modified flag
+  // included. The scratch starts with this system's values and name, which
+  // the reader keeps where the file or the read mode does not replace them.
+  TSystemImage loaded;
+  loaded.Info = Info;
+  loaded.Name = Name;
+  const int prepared = ReadSystemFile(loaded, fileName, readMode);
+  if (!prepared && loaded.Count() == 0) return 0;
+  // A system that was read but cannot be prepared (an absent glass) is shown
+  // all the same, whole with its configurations; the result still says 0.
+  loaded.EnsureEditData();
+  loaded.BuildElements();
+  loaded.StoreConfiguration(-1);
 
   TReadNF reader(fileName, 0);
-  const int n = ElementCount();
+  const int n = loaded.ElementCount();
   Mem<double> alfa, dx, dy, dz;
   alfa.Allocate(kMaxFieldValues, 1);
   dx.Allocate(n, 1);
@@ -153,8 +161,8 @@ int TSystemImage::Read(const char* fileName, int readMode) {
   dz.Allocate(n, 1);
   for (int k = 1; k <= kMaxConfigurations; ++k) {
     if (!reader.FindSection(SectionName(k))) break;
-    if (Configurations.Resize(k + 1, 1) == 0) break;
-    TConfigurationParameters& c = Configurations.data[k];
+    if (loaded.Configurations.Resize(k + 1, 1) == 0) break;
+    TConfigurationParameters& c = loaded.Configurations.data[k];
     for (Mem<double>* list : {&alfa, &dx, &dy, &dz})
       for (int j = 0; j < list->nx * list->ny; ++j) list->data[j] = 0.0;
     reader.AddInt("Naper", &c.Naper);
@@ -183,5 +191,7 @@ int TSystemImage::Read(const char* fileName, int readMode) {
                                  dz.data ? dz.data[j] : 0.0};
   }
   reader.Close();
-  return 1;
+  TakeSystem(loaded);
+  Name = loaded.Name;
+  return prepared;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "optics/glass/glass_catalog.h"
@@ -12,9 +13,15 @@
 
 namespace {
 
+constexpr std::string_view kGlassListSeparator = ", ";
+
+// Whole names are compared: "F2" is another glass than "SF2". No name is air,
+// not an absent glass.
 void AppendOnce(std::string& list, const std::string& glass) {
-  if (list.find(glass) != std::string::npos) return;
-  if (!list.empty()) list += ", ";
+  if (glass.empty()) return;
+  for (const std::string& listed : GlassListNames(list))
+    if (listed == glass) return;
+  if (!list.empty()) list += kGlassListSeparator;
   list += glass;
 }
 
@@ -97,6 +104,17 @@ std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
     if (info && (info->GetLambdaMin() > lo || info->GetLambdaMax() < hi)) AppendOnce(list, glass);
   }
   return list;
+}
+
+std::vector<std::string> GlassListNames(const std::string& list) {
+  std::vector<std::string> names;
+  if (list.empty()) return names;
+  for (std::size_t from = 0;;) {
+    const std::size_t to = list.find(kGlassListSeparator, from);
+    names.push_back(list.substr(from, to == std::string::npos ? std::string::npos : to - from));
+    if (to == std::string::npos) return names;
+    from = to + kGlassListSeparator.size();
+  }
 }
 
 void ApplyThermalExpansion(TOpticalSystem& system) {

@@ -5,6 +5,7 @@
 // and the rounding of the PSF grid size.
 
 #include <string>
+#include <vector>
 
 #include "optics/system/optical_system.h"
 
@@ -13,6 +14,8 @@
 // strings that could not be found, separated by ", "; empty when all were.
 std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
                                   double temperature, double pressure);
+// The glass names of such a list; none for an empty one.
+std::vector<std::string> GlassListNames(const std::string& list);
 // Catalog glasses whose tabulated range misses a wavelength of the spectrum.
 std::string FindGlassesOutOfRange(const TOpticalSystem& system);
 // Scales radii, glass thicknesses and coefficients from the temperature the

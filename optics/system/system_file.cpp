@@ -22,11 +22,10 @@
 #include "optics/system/surface_placement.h"
 #include "optics/system/system_file_checks.h"
 #include "optics/system/system_preparation.h"
+#include "platform/system/character_sets.h"
 #include "platform/system/file_replacement.h"
-#include "platform/controls/message_box.h"
 #include "platform/system/files.h"
-#include "platform/win/character_sets.h"
-#include "platform/win/message_beep.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
@@ -411,22 +410,17 @@ struct SurfaceRecords {
 void ReportRefusedFile(const char* fileName, const std::string& why) {
   const std::string text =
       std::string("The optical system file cannot be read:\n") + fileName + "\n" + why;
-  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  ReportWarning(text, "Warning");
 }
 
 // The list of absent glasses ("a, b") with each name spelled as in the file.
 std::string AsSpelled(const std::string& absent,
                       const std::map<std::string, std::string>& spellings) {
   std::string list;
-  std::size_t from = 0;
-  while (from <= absent.size()) {
-    std::size_t to = absent.find(", ", from);
-    if (to == std::string::npos) to = absent.size();
-    const std::string glass = absent.substr(from, to - from);
+  for (const std::string& glass : GlassListNames(absent)) {
     const auto spelled = spellings.find(glass);
     if (!list.empty()) list += ", ";
     list += spelled != spellings.end() ? spelled->second : glass;
-    from = to + 2;
   }
   return list;
 }
@@ -602,7 +596,7 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
   }
   if (!ok) {
     RemoveFile(work);
-    MessageBeep(0xFFFFFFFF);
+    ReportBeep(kSimpleBeep);
     return 0;
   }
   return 1;

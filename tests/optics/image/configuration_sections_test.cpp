@@ -150,6 +150,78 @@ TEST_F(ImageTest, AFileThatCannotBeReadLeavesNoConfigurations) {
   EXPECT_EQ(system.ConfigurationCount(), 0);
 }
 
+std::string SystemFixture(const char* name) {
+  return std::string(RUV_FIXTURES) + "/system/" + name;
+}
+
+TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
+  struct Case {
+    const char* fixture;
+    int readMode;
+  };
+  for (const Case& c : {Case{"cut_in_half.os", 1}, Case{"nan_position.os", 0},
+                        Case{"header_only.os", 1}, Case{"damaged_values.os", 2},
+                        Case{"no_such_file.os", 1}}) {
+    SCOPED_TRACE(c.fixture);
+    TSystemImage system;
+    BuildThreeConfigurations(system);
+    TSystemImage expected;
+    BuildThreeConfigurations(expected);
+    system.Name = "zoom.os";
+    system.Modified = 1;
+    system.Elements.data[1].Selected = 1;
+    system.SelectionFlag = 1;
+    const int surfaces = system.Count();
+    const TSurface* first = system.Surface(0);
+    const int elements = system.ElementCount();
+    reports_.Clear();
+
+    EXPECT_EQ(system.Read(SystemFixture(c.fixture).c_str(), c.readMode), 0);
+    ExpectSameConfigurations(expected, system);
+    EXPECT_EQ(system.CurrentConfiguration, 2);
+    EXPECT_EQ(std::string(system.Name), "zoom.os");
+    EXPECT_EQ(system.Modified, 1);
+    EXPECT_EQ(system.SelectionFlag, 1);
+    ASSERT_EQ(system.Count(), surfaces);
+    EXPECT_EQ(system.Surface(0), first);
+    ASSERT_EQ(system.ElementCount(), elements);
+    EXPECT_EQ(system.Elements.data[1].Selected, 1);
+    EXPECT_EQ(system.Elements.data[0].Surface(0), first);
+    EXPECT_DOUBLE_EQ(system.Surface(6)->GetOrigin().x, 59.99999999);
+    // A damaged file is named once; a missing one is only a failed result.
+    EXPECT_EQ(Messages().size(), std::string(c.fixture) == "no_such_file.os" ? 0u : 1u);
+  }
+}
+
+TEST_F(ImageTest, TheNameBecomesThePathOnlyWithTheSystemOfThatFile) {
+  TSystemImage system;
+  BuildThreeConfigurations(system);
+  system.Name = "zoom.os";
+  EXPECT_EQ(system.Read(SystemFixture("cut_in_half.os").c_str(), 1), 0);
+  EXPECT_EQ(std::string(system.Name), "zoom.os");
+
+  // An absent glass is no damage: the file's system is shown, named by its
+  // path and whole, its elements made of its own surfaces.
+  const std::string glass = SystemFixture("missing_glass.os");
+  EXPECT_EQ(system.Read(glass.c_str(), 1), 0);
+  EXPECT_EQ(std::string(system.Name), glass);
+  ASSERT_EQ(system.Count(), 4);
+  EXPECT_EQ(system.ConfigurationCount(), 1);
+  EXPECT_EQ(system.CurrentConfiguration, 0);
+  ASSERT_GT(system.ElementCount(), 0);
+  for (int e = 0; e < system.ElementCount(); ++e)
+    for (int k = 0; k < system.Elements.data[e].Count(); ++k)
+      EXPECT_GE(system.IndexOfSurface(system.Elements.data[e].Surface(k)), 0) << e << " " << k;
+
+  const std::string file = Path("zoom.os");
+  TSystemImage written;
+  BuildThreeConfigurations(written);
+  ASSERT_EQ(written.Write(file.c_str()), 1);
+  ASSERT_NE(system.Read(file.c_str(), 1), 0);
+  EXPECT_EQ(std::string(system.Name), file);
+  EXPECT_EQ(system.ConfigurationCount(), 3);
+}
+
 }  // namespace
 
 namespace {

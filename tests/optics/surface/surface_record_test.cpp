@@ -178,6 +178,9 @@ TEST(SurfaceRecord, GlassTextWithoutCatalog) {
   const Case cases[] = {
       {"", 1.0, 1.0, 0},    {"1.5", 1.0, 1.5, 1}, {"1.5", -1.0, -1.5, 1},  {"0.5", 1.0, 1.0, 0},
       {"abc", 1.0, 1.0, 0}, {"12", 1.0, 1.0, 0},  {"refl", -1.0, -1.0, 1}, {"REFL", 1.0, 1.0, 1},
+      // The ends of the range are indices; what is not a number is none.
+      {"1", 1.0, 1.0, 1},   {"10", 1.0, 10.0, 1}, {"10.01", 1.0, 1.0, 0},  {"nan", 1.0, 1.0, 0},
+      {"-nan", -1.0, -1.0, 0}, {"inf", 1.0, 1.0, 0},
   };
   for (const Case& c : cases) {
     TSurface s;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/system_file.h"
@@ -40,6 +42,29 @@ TEST(GlassBinding, BareIndices) {
   AddRowSurface(system, {10, 0, "1.5", 10});
   ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
   EXPECT_EQ(system.Surface(1)->General.Glass, "1.500000 ");
+}
+
+TEST(GlassBinding, EveryAbsentGlassIsListedOnceByItsWholeName) {
+  struct Case {
+    std::vector<const char*> glasses;  // media behind the surfaces between object and image
+    const char* missing;
+  };
+  const Case cases[] = {
+      {{"SF2_nosuch", "F2_nosuch"}, "SF2_nosuch, F2_nosuch"},
+      {{"F2_nosuch", "SF2_nosuch"}, "F2_nosuch, SF2_nosuch"},
+      {{"N-SF2_nosuch", "SF2_nosuch", "F2_nosuch", "SF2_nosuch"},
+       "N-SF2_nosuch, SF2_nosuch, F2_nosuch"},
+      {{"0.55", "0.5", "0.55"}, "0.55, 0.5"},
+      {{"F2_nosuch", "F2_nosuch"}, "F2_nosuch"},
+  };
+  for (const Case& c : cases) {
+    TOpticalSystem system;
+    AddRowSurface(system, {0, 0, "", 10});
+    double x = 10;
+    for (const char* glass : c.glasses) AddRowSurface(system, {x++, 0, glass, 10});
+    AddRowSurface(system, {x, 0, "", 10});
+    EXPECT_EQ(ComputeSurfaceIndices(system, 0.55, 0.0, 0.0), c.missing) << c.missing;
+  }
 }
 
 TEST(GlassBinding, MissingGlassStopsThePreparationWithAWarning) {

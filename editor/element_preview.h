@@ -1,0 +1,19 @@
+#pragma once
+// The "Element view" of the "Insert element" folder: the element a page has
+// built, drawn with the chief ray (yellow) and the two marginal rays (light
+// grey) of the beam it goes into, traced through it.
+
+#include "editor/inserted_element_info.h"
+#include "platform/win/types.h"
+
+class TEditGraph;
+class TSystemImage;
+
+constexpr COLORREF kPreviewChiefRayColor = 0x00FFFF;     // COLORREF yellow
+constexpr COLORREF kPreviewMarginalRayColor = 0xC0C0C0;  // light grey
+
+// Prepares the element, draws it (world window from its extents) and the
+// three rays, which start a fifteenth of the window's width in from its left
+// edge. A ray across the axis (no axial direction) starts where it is.
+void DrawElementPreview(TEditGraph& preview, TSystemImage& element,
+                        const TInsertedElementInfo& info);

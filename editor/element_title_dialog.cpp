@@ -1,0 +1,61 @@
+#include "editor/element_title_dialog.h"
+
+#include <cstring>
+
+#include "platform/controls/message_box.h"  // IDOK, IDCANCEL
+#include "resources/new_element_ids.h"
+#include "ui/dialogs/multi_edit.h"
+
+namespace {
+
+// The edit colours of the program's dialogs: dark blue on white.
+constexpr COLORREF kFieldColor = 0xC00000;
+constexpr COLORREF kFieldTextColor = 0;
+
+void CopyInto(char* buffer, int size, const std::string& text) {
+  std::strncpy(buffer, text.c_str(), static_cast<std::size_t>(size) - 1);
+  buffer[size - 1] = '\0';
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TElementTitleDlg, TColorDlg)
+  EV_COMMAND(IDOK, CmOk),
+  EV_COMMAND(IDCANCEL, CmCancel),
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TElementTitleDlg::TElementTitleDlg(TWindow* parent, std::string& title, std::string& comment)
+    : TColorDlg(parent, IDD_ELEMENT_TITLE),
+      Title(title),
+      Comment(comment),
+      Edits(std::make_unique<TMultiEdit>(this, 2, kCommentSize)) {
+  CopyInto(TitleText, kTitleSize, title);
+  CopyInto(CommentText, kCommentSize, comment);
+  Edits->AddEdit(IDC_ELEMENT_TITLE, TitleText, 'S', "%s");
+  Edits->AddEdit(IDC_LIBRARY_COMMENT, CommentText, 'S', "%s");
+}
+
+TElementTitleDlg::~TElementTitleDlg() = default;
+
+void TElementTitleDlg::SetupWindow() {
+  TColorDlg::SetupWindow();
+  Edits->SetupColors(kFieldColor, kFieldTextColor);
+  Edits->TransferToControls();
+  SetFontToChildren(GetHandle(), nullptr);
+}
+
+void TElementTitleDlg::CmOk() {
+  Edits->TransferFromControls();
+  TitleText[kTitleSize - 1] = '\0';
+  Title = TitleText;
+  Comment = CommentText;
+  TColorDlg::CmOk();
+}
+
+void TElementTitleDlg::CmCancel() { TColorDlg::CmCancel(); }
+
+void TElementTitleDlg::EvDestroy() {
+  Edits.reset();
+  TColorDlg::EvDestroy();
+}
