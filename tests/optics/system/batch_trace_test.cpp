@@ -18,7 +18,7 @@
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 #include "system_builder.h"
 
 namespace {
@@ -160,12 +160,11 @@ class BatchTrace : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
+  ReportLog reports_;  // reports kept quiet, questions answered Yes
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
 };
 

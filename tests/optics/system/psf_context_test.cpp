@@ -18,7 +18,7 @@
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
 #include "optics/system/system_preparation.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 
 namespace {
 
@@ -35,7 +35,6 @@ class PsfContext : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
     const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";
     ASSERT_EQ(ReadSystemFile(system_, path.c_str(), 1), 1);
     system_.Info.Nd = 64;
@@ -45,7 +44,6 @@ class PsfContext : public ::testing::Test {
     ComputePupils(system_, field_, 0.0);
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
 
@@ -58,6 +56,7 @@ class PsfContext : public ::testing::Test {
     return context.Real;
   }
 
+  ReportLog reports_;  // reports kept quiet, questions answered Yes
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   TOpticalSystem system_;
   double field_ = 0.0;
