@@ -15,6 +15,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/display/display_choice.h"
 #include "platform/system/files.h"
 #include "platform/system/program_directory.h"
@@ -56,7 +57,8 @@ bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
 }
 
 int RunWorkbench(const std::string& fileName) {
-  TSystemImage system;
+  TSystemDocument document;
+  TSystemImage& system = document.System();
   if (!ReadStartupSystem(system, fileName)) return EXIT_FAILURE;
   PrintSystemReport(system);
   std::fflush(stdout);
@@ -66,7 +68,7 @@ int RunWorkbench(const std::string& fileName) {
                  why.c_str());
     return EXIT_FAILURE;
   }
-  const int code = RunSystemWindow(system);
+  const int code = RunSystemWindow(document);
   AttachDisplay(nullptr);
   return code;
 }
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     case CommandLine::Action::Run:
       break;
   }
+  InstallMessageBoxReports();
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
   SetProgramGlassCatalog(&catalog);
   const int code = RunWorkbench(StartupFileName(line));

@@ -18,7 +18,7 @@ constexpr COLORREF kViewBackground = RGB(0, 0, 0);
 
 class TSystemWindow : public TFrameWindow {
  public:
-  explicit TSystemWindow(TSystemImage& system);
+  explicit TSystemWindow(TSystemDocument& document);
 
  protected:
   // The view fills the client area with a bitmap of its size and shows the
@@ -26,7 +26,6 @@ class TSystemWindow : public TFrameWindow {
   void LayoutClient() override;
 
  private:
-  TSystemImage& System;
   TEditGraph* View;
 };
 
@@ -34,11 +33,11 @@ std::string CaptionOf(const TSystemImage& system) {
   return GetFileName(system.Name.c_str()) + " - " + kProgramTitle;
 }
 
-TSystemWindow::TSystemWindow(TSystemImage& system)
-    : TFrameWindow(nullptr, CaptionOf(system).c_str(),
+TSystemWindow::TSystemWindow(TSystemDocument& document)
+    : TFrameWindow(nullptr, CaptionOf(document.System()).c_str(),
                    new TEditGraph(nullptr, 0, 0, kViewWidth, kViewHeight,
-                                  WS_CHILD | WS_VISIBLE | kGraphStretch, kViewBackground)),
-      System(system),
+                                  WS_CHILD | WS_VISIBLE | kGraphStretch, kViewBackground,
+                                  &document)),
       View(static_cast<TEditGraph*>(GetClientWindow())) {
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
@@ -50,14 +49,13 @@ void TSystemWindow::LayoutClient() {
   if (area.Width() < 1 || area.Height() < 1) return;  // minimised
   View->SetBitmapSize(area.Width(), area.Height());
   View->MoveWindow(area, true);
-  const COLORREF contrast = View->ContrastColor();
-  View->Draw(System, contrast, contrast, kEditFill, 1);
+  View->Redraw();
 }
 
 }  // namespace
 
-int RunSystemWindow(TSystemImage& system) {
+int RunSystemWindow(TSystemDocument& document) {
   TApplication application(kProgramTitle);
-  application.SetMainWindow(new TSystemWindow(system));
+  application.SetMainWindow(new TSystemWindow(document));
   return application.Run();
 }

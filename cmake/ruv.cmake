@@ -108,3 +108,101 @@ function(ruv_benchmark)
   target_compile_options(${A_NAME} PRIVATE ${RUV_WARNINGS})
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark)
 endfunction()
+
+# The layers below the windows — foundation, the optical core and the build
+# tools' libraries, with their tests — must link no window, GDI, font or
+# printing library. ruv_check_layers walks the whole link graph once every
+# folder is added and fails the configure when one of them reaches such a
+# library, so that a new dependency can't break the rule silently.
+set(RUV_UI_FREE_FOLDERS foundation optics tools tests/foundation tests/optics tests/ui_free)
+set(RUV_UI_TARGETS platform_win platform_gdi platform_controls platform_framework
+    platform_display)
+# Libraries found by their file or package name, in any spelling.
+set(RUV_UI_LIBRARY_PATTERN "freetype|fontconfig|cairo")
+# A tool that demonstrates the platform layer is not below it.
+set(RUV_UI_FREE_EXCEPTIONS platform_demo)
+
+# The targets defined in DIR and the folders below it.
+function(ruv_targets_under dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    ruv_targets_under(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# What TARGET links, direct and through its interface, as target names or
+# library files: generator expressions that only mark how an item is linked
+# are taken off, and the scope markers CMake adds are left out.
+function(ruv_link_items target out)
+  set(items)
+  get_target_property(imported ${target} IMPORTED)
+  get_target_property(type ${target} TYPE)
+  if(NOT imported AND NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(direct ${target} LINK_LIBRARIES)
+    if(direct)
+      list(APPEND items ${direct})
+    endif()
+  endif()
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  if(interface)
+    list(APPEND items ${interface})
+  endif()
+  set(result)
+  foreach(item IN LISTS items)
+    string(REGEX REPLACE "^\\$<LINK_LIBRARY:[^,>]*,(.*)>$" "\\1" item "${item}")
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item STREQUAL "" OR item MATCHES "^::@")
+      continue()
+    endif()
+    list(APPEND result "${item}")
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure with the chain of links when START reaches a library of
+# the user interface.
+function(ruv_check_ui_free start)
+  set(queue ${start})
+  set(seen ${start})
+  set(via_${start} ${start})
+  while(queue)
+    list(POP_FRONT queue current)
+    set(chain "${via_${current}}")
+    string(TOLOWER "${current}" lower)
+    get_filename_component(file "${lower}" NAME)
+    if(current IN_LIST RUV_UI_TARGETS OR file MATCHES "${RUV_UI_LIBRARY_PATTERN}")
+      message(FATAL_ERROR "${start} links ${current} (${chain}): foundation, the optical "
+        "core and the tools link no window, GDI, font or printing library")
+    endif()
+    if(NOT TARGET ${current})
+      continue()
+    endif()
+    ruv_link_items(${current} items)
+    foreach(item IN LISTS items)
+      if(NOT item IN_LIST seen)
+        list(APPEND seen "${item}")
+        list(APPEND queue "${item}")
+        set("via_${item}" "${chain} -> ${item}")
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+function(ruv_check_layers)
+  foreach(folder IN LISTS RUV_UI_FREE_FOLDERS)
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
+      continue()
+    endif()
+    ruv_targets_under(${PROJECT_SOURCE_DIR}/${folder} targets)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(target IN_LIST RUV_UI_FREE_EXCEPTIONS OR type STREQUAL "UTILITY")
+        continue()
+      endif()
+      ruv_check_ui_free(${target})
+    endforeach()
+  endforeach()
+endfunction()

@@ -5,8 +5,25 @@
 #include "platform/win/cursor.h"
 
 TEditGraph::TEditGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
-                       COLORREF background)
-    : TGGraph(parent, x, y, width, height, style, background) {}
+                       COLORREF background, TSystemDocument* document)
+    : TGGraph(parent, x, y, width, height, style, background) {
+  if (document)
+    subscription_.Subscribe(*document,
+                            [this](const TDocumentChange& change) { DocumentChanged(change); });
+}
+
+void TEditGraph::Redraw() {
+  TSystemDocument* document = Document();
+  if (!document || !HWindow) return;
+  const COLORREF contrast = ContrastColor();
+  Draw(document->System(), contrast, contrast, kEditFill, 1);
+}
+
+void TEditGraph::DocumentChanged(const TDocumentChange&) {
+  // The surfaces may be others now; the full redraw draws their regions anew.
+  ForgetRegions();
+  Redraw();
+}
 
 TEditGraph::~TEditGraph() = default;
 

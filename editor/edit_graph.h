@@ -2,7 +2,8 @@
 // TEditGraph: the editing view, the two-dimensional drawing of the edited
 // system. It owns no model data: it draws the system it is given, keeps a
 // pointer to it, and turns device points of its bitmap into the world points
-// the system's hit tests take.
+// the system's hit tests take. Made on a document, it shows the document's
+// system and draws it anew whenever the document changes.
 //
 // Looks: surfaces and rims in the contrast colour (black on a white
 // background, white otherwise) with a blue fill; the marked look of a
@@ -11,7 +12,10 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
+#include "editor/hit_readout.h"
+#include "editor/system_document.h"
 #include "optics/image/system_image.h"
 #include "ui/graphs/general_graph.h"
 
@@ -43,10 +47,16 @@ inline constexpr const char* kZoomSelectCursor = "ZoomSelect_Cur";
 class TEditGraph : public TGGraph {
  public:
   TEditGraph(TWindow* parent, int x, int y, int width, int height, DWORD style,
-             COLORREF background);
+             COLORREF background, TSystemDocument* document = nullptr);
   ~TEditGraph() override;
 
   const char* GetClassName() override { return "TEditGraph"; }
+
+  // The document the view was made on; null for a view of loose systems.
+  TSystemDocument* Document() const { return subscription_.Document(); }
+  // The document's system drawn anew in the normal look, the view's part of
+  // the editor's refresh; nothing without a document or window.
+  void Redraw();
 
   // --- the system (system_view.cpp) --------------------------------------
   // Redraws the whole view: (frame != 0) the border and the grid, elements
@@ -85,6 +95,9 @@ class TEditGraph : public TGGraph {
   // Draws the element over in the background colour; nothing when it has
   // not been drawn.
   void EraseElement(TSystemImage& system, const TOpticalElement& element);
+  // Forgets which surfaces were drawn where, as a change of the system's
+  // surfaces or a redraw of the whole view must.
+  void ForgetRegions();
 
   // --- beams and cardinal planes (beam_view.cpp) --------------------------
   // Every traced ray as a polyline in its beam's colour. When almost nothing
@@ -114,6 +127,13 @@ class TEditGraph : public TGGraph {
   int Panning = 0;                 // set while the user pans: no wait cursor
 
  private:
+  // The region of each surface outline last drawn, in bitmap pixels.
+  void KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region);
+
+  void DocumentChanged(const TDocumentChange& change);
+
+  TDocumentSubscription subscription_;
+  std::unordered_map<const TSurface*, std::unique_ptr<TRegion>> surfaceRegions_;
   std::string summary_;          // the text of the last summary pop-up
   HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
 };

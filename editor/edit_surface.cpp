@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
-#include "platform/framework/gdi_object.h"
 #include "ui/graphs/graph.h"
 
 namespace {
@@ -73,8 +71,9 @@ int TEditSurface::BuildOutline(const TSurface& surface, const TGraph& view, int 
   return n > 1;
 }
 
-int TEditSurface::BuildElementRegion(TSurface& surface, const TGraph& view, int* count,
-                                     TPoint* buffer) {
+std::unique_ptr<TRegion> TEditSurface::BuildElementRegion(const TSurface& surface,
+                                                          const TGraph& view, int* count,
+                                                          TPoint* buffer) {
   std::vector<TPoint> scratch;
   if (!buffer) {
     scratch.resize(static_cast<std::size_t>(*count) + 1);
@@ -83,18 +82,18 @@ int TEditSurface::BuildElementRegion(TSurface& surface, const TGraph& view, int*
   int a = *count / 2, b = *count / 2;
   if (!BuildOutline(surface, view, 1, buffer, &a)) a = 0;
   if (!BuildOutline(surface, view, -1, buffer + a, &b)) b = 0;
-  if (a + b == 0) return 0;
+  if (a + b == 0) return nullptr;
   buffer[a + b] = buffer[0];
-  if (!surface.EditData) surface.EditData = new TEditSurfaceData;
-  surface.EditData->Region = std::make_shared<TRegion>(buffer, a + b + 1, WINDING);
   *count = a + b;
-  return 1;
+  return std::make_unique<TRegion>(buffer, a + b + 1, WINDING);
 }
 
-int TEditSurface::DrawOutline(TSurface& surface, TGraph& view, COLORREF color) {
+std::unique_ptr<TRegion> TEditSurface::DrawOutline(const TSurface& surface, TGraph& view,
+                                                   COLORREF color) {
   int count = DrawCapacity(surface);
   std::vector<TPoint> points(static_cast<std::size_t>(count) + 1);
-  if (!BuildElementRegion(surface, view, &count, points.data())) return 0;
+  std::unique_ptr<TRegion> region = BuildElementRegion(surface, view, &count, points.data());
+  if (!region) return nullptr;
   view.SetPenColor(color);
   // A refracting surface is one line; a mirror shows both sides of its band.
   const bool mirror = (surface.General.NAfter < 0.0) != (surface.General.NBefore < 0.0);
@@ -103,5 +102,5 @@ int TEditSurface::DrawOutline(TSurface& surface, TGraph& view, COLORREF color) {
     const TPoint local = view.DeviceToLocal(points[i].x, points[i].y);
     view.LineToLocal(local.x, local.y, i > 0);
   }
-  return 1;
+  return region;
 }

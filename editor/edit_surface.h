@@ -9,7 +9,10 @@
 // Device coordinates are clamped into [-1000, 20000], so that the drawing
 // calls never receive points far outside the picture.
 
+#include <memory>
+
 #include "optics/surface/surface.h"
+#include "platform/framework/gdi_object.h"
 #include "platform/framework/geometry.h"
 #include "platform/win/types.h"
 
@@ -26,14 +29,16 @@ class TEditSurface : public TSurface {
   // number written (unchanged without output); 1 when more than one was.
   static int BuildOutline(const TSurface& surface, const TGraph& view, int side, TPoint* out,
                           int* count);
-  // Both sides, half of the capacity *count each, closed, into the surface's
-  // region (winding fill). buffer, when given, holds *count + 1 points.
-  // *count becomes the points used; 1 when a region was made.
-  static int BuildElementRegion(TSurface& surface, const TGraph& view, int* count,
-                                TPoint* buffer);
+  // Both sides, half of the capacity *count each, closed, as the surface's
+  // region (winding fill); null when neither side has an outline. buffer,
+  // when given, holds *count + 1 points. *count becomes the points used.
+  static std::unique_ptr<TRegion> BuildElementRegion(const TSurface& surface, const TGraph& view,
+                                                     int* count, TPoint* buffer);
   // Draws the outline in the colour on the view's drawing targets: one line,
-  // or the closed band for a mirror. Builds the surface's region on the way.
-  static int DrawOutline(TSurface& surface, TGraph& view, COLORREF color);
+  // or the closed band for a mirror. The region of the band drawn; null
+  // when nothing was.
+  static std::unique_ptr<TRegion> DrawOutline(const TSurface& surface, TGraph& view,
+                                              COLORREF color);
 };
 
 // A device coordinate brought into the range the drawing calls accept.

@@ -58,12 +58,9 @@ std::unique_ptr<TRegion> TEditGraph::BuildRegion(const TOpticalElement& element)
   const int n = element.Count();
   if (n == 0) return nullptr;
   if (n == 1) {
-    TSurface& s = *element.Surface(0);
+    const TSurface& s = *element.Surface(0);
     int count = RegionBudget(s);
-    if (!TEditSurface::BuildElementRegion(s, *this, &count, nullptr)) return nullptr;
-    auto copy = std::make_unique<TRegion>(TRect(0, 0, 0, 0));
-    ::CombineRgn(*copy, *s.EditData->Region, nullptr, RGN_COPY);
-    return copy;
+    return TEditSurface::BuildElementRegion(s, *this, &count, nullptr);
   }
   // The budgets are those of the end surfaces; every pair asks for the
   // points its predecessor's outlines used.
@@ -96,16 +93,16 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
   }
   const TElementDrawing drawing = DescribeElement(element);
   if (n == 1) {
-    TSurface& s = *element.Surface(0);
-    TEditSurface::DrawOutline(s, *this, drawing.Profiles[0].Holographic && !erasing ? kHolographicLine
-                                                                              : cs);
+    const TSurface& s = *element.Surface(0);
+    KeepRegion(s, TEditSurface::DrawOutline(
+                      s, *this, drawing.Profiles[0].Holographic && !erasing ? kHolographicLine : cs));
     return 1;
   }
   TCurvePen upper(this, ce, 1, PS_INSIDEFRAME);
   TCurvePen lower(this, ce, 1, PS_INSIDEFRAME);
   const TBrush background(bg);
   for (int i = 0; i < n; ++i) {
-    TSurface& s = *element.Surface(i);
+    const TSurface& s = *element.Surface(i);
     if (i > 0) {
       if (static_cast<std::size_t>(i) > drawing.Openings.size()) return 0;
       // The opening between the inner rims, each side pulled one pixel into
@@ -133,7 +130,7 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
     }
     const bool holographic =
         drawing.Profiles[static_cast<std::size_t>(i)].Holographic && !erasing;
-    TEditSurface::DrawOutline(s, *this, holographic ? kHolographicLine : ce);
+    KeepRegion(s, TEditSurface::DrawOutline(s, *this, holographic ? kHolographicLine : ce));
     const DPOINT& top = drawing.UpperRim[static_cast<std::size_t>(i)];
     const DPOINT& bottom = drawing.LowerRim[static_cast<std::size_t>(i)];
     upper.LineTo(top.x, top.y, i > 0);
@@ -142,14 +139,23 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
   return 1;
 }
 
+void TEditGraph::KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region) {
+  if (region)
+    surfaceRegions_[&surface] = std::move(region);
+  else
+    surfaceRegions_.erase(&surface);
+}
+
+void TEditGraph::ForgetRegions() { surfaceRegions_.clear(); }
+
 void TEditGraph::EraseElement(TSystemImage& system, const TOpticalElement& element) {
   // Only what was drawn is erased; a surface gets its region when its outline
   // is drawn. Painting an element that never was would wipe out its
   // neighbours.
   bool drawn = false;
   for (int k = 0; k < element.Count(); ++k) {
-    const TEditSurfaceData* data = element.Surface(k)->EditData;
-    drawn = drawn || (data && data->Region && !IsEmpty(*data->Region));
+    const auto found = surfaceRegions_.find(element.Surface(k));
+    drawn = drawn || (found != surfaceRegions_.end() && !IsEmpty(*found->second));
   }
   if (!drawn) return;
   const COLORREF b = GetBackgroundColor();

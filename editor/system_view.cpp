@@ -81,6 +81,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   DrawInto(kGraphToBitmap);
   const COLORREF contrast = ContrastColor();
   if (frame) {
+    ForgetRegions();
     // Resetting the pen clears the picture too.
     SetPenColor(contrast);
     ResetPen();
@@ -145,7 +146,8 @@ THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   DeviceToWorld(p.x + 1, p.y + 1, &readout.x, &readout.y);
   // A surface's band is a pixel wide on either side of its profile.
   const double pixel = 1.0 / Mapping().ScaleX();
-  THitTestResult result = system.HitTest(world, pixel, readout);
+  system.HitTest(world, pixel);
+  const THitTestResult result = DescribeHit(system, readout);
   switch (result.CursorKind) {
     case THitTestResult::Cursor::Arrow: SetViewCursor(IDC_ARROW); break;
     case THitTestResult::Cursor::Lens: SetViewCursor(kSelectLensCursor); break;

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/system/character_sets.h"
 #include "platform/system/files.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 

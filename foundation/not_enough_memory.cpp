@@ -1,7 +1,5 @@
 #include "foundation/not_enough_memory.h"
 
-#include "platform/controls/message_box.h"
+#include "platform/system/report_sink.h"
 
-void ShowNotEnoughMemory() {
-  MessageBox(nullptr, "Not enough memory", " Memory ", MB_OK | MB_ICONINFORMATION);
-}
+void ShowNotEnoughMemory() { ReportInformation("Not enough memory", " Memory "); }

@@ -1,5 +1,6 @@
 #pragma once
-// The one report of an allocation failure: the message box "Not enough
-// memory" captioned " Memory ", information icon, OK button, no owner.
+// The one report of an allocation failure: "Not enough memory" captioned
+// " Memory ", as information with an OK button (a message box once the user
+// interface has installed its report sink).
 
 void ShowNotEnoughMemory();

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "foundation/path_utilities.h"
-#include "platform/controls/message_box.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int TEasyBase::Create(const std::string& name) {
 
 void TEasyBase::ReportDamage() const {
   const std::string text = "The file is damaged and cannot be read:\n" + fileName;
-  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  ReportWarning(text, "Warning");
 }
 
 long TEasyBase::SkipRecord() {

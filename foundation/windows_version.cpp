@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/win/system_version.h"
+#include "platform/system/system_version.h"
 
 double GetWindowsVersion() {
   const DWORD version = GetVersion();

@@ -9,6 +9,7 @@
 #include "optics/system/system_preparation.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/system/mul_div.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
@@ -176,7 +177,7 @@ void TPropertiesSurfacesDlg::CmGlass() {
   TSystemImage& system = *folder_->system;
   const int row = GetCurrentRow();
   if (row < 0 || row >= system.Count()) {
-    MessageBeep(0);  // no surface to choose a glass for
+    MessageBeep(kDefaultBeep);  // no surface to choose a glass for
     return;
   }
   if (TGlassFolder* open = folder_->glassFolder) {
@@ -186,7 +187,7 @@ void TPropertiesSurfacesDlg::CmGlass() {
   }
   // The chooser closed before has no window left.
   delete chooser_;
-  chooser_ = new TGlassFolder(this, &system, row, &ChooserTab);
+  chooser_ = new TGlassFolder(this, &system, row, &ChooserTab, folder_);
   folder_->glassFolder = chooser_;
   chooser_->Create();
 }

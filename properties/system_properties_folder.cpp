@@ -4,6 +4,7 @@
 
 #include "optics/image/system_image.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
 #include "properties/properties_surfaces_dlg.h"
@@ -22,25 +23,31 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemImage* system_)
-    : TBookMarkFolder(parent, "PropertiesFolderDlg", IDC_PAGE_FRAME, 1), system(system_) {
+TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocument& document_)
+    : TBookMarkFolder(parent, "PropertiesFolderDlg", IDC_PAGE_FRAME, 1),
+      document(document_),
+      system(&document_.System()),
+      subscription_(document_, [this](const TDocumentChange&) {
+        if (HWindow) RefreshPages();
+      }) {
   surfacesPage = new TPropertiesSurfacesDlg(this);
   AddPage(surfacesPage, " Surfaces ");
   SetStartPage(surfacesPage);
-  SetSystemPropertiesFolder(this);
-}
-
-TSystemPropertiesFolder::~TSystemPropertiesFolder() { Unregister(); }
-
-void TSystemPropertiesFolder::Unregister() {
-  if (SystemPropertiesFolder() == this) SetSystemPropertiesFolder(nullptr);
 }
 
 std::string TSystemPropertiesFolder::CopyFileName() { return TemporaryDirectory() + "/~~system.tmp"; }
 
 void TSystemPropertiesFolder::SetupWindow() {
   TBookMarkFolder::SetupWindow();
-  system->Write(CopyFileName().c_str());
+  const std::string copy = CopyFileName();
+  copySaved_ = system->Write(copy.c_str()) != 0;
+  if (!copySaved_) {
+    // A copy left from an earlier opening must never be taken for this one.
+    RemoveFile(copy);
+    const std::string text = "The system could not be copied for Cancel:\n" + copy +
+                             "\n\nCancel will keep the changes.";
+    MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  }
   RefreshPages();
   SetFontToChildren(GetHandle(), nullptr);
   surfacesPage->RestoreGridFont();
@@ -75,23 +82,32 @@ void TSystemPropertiesFolder::FillTable() {
 void TSystemPropertiesFolder::RefreshTableWindow() { surfacesPage->RefreshTableWindow(); }
 
 void TSystemPropertiesFolder::CmOk() {
-  CommitCurrentPage();
-  RefreshPages();
-  system->SaveUndoStep("Change properties");
-  if (edited) system->Modified = 1;
+  // The step is recorded also when nothing was edited; the file counts as
+  // changed only after an edit.
+  const int modified = system->Modified;
+  document.Apply(
+      [this](TSystemImage&) {
+        CommitCurrentPage();
+        return true;
+      },
+      "Change properties");
+  if (!edited) system->Modified = modified;
   Destroy(IDOK);
 }
 
 void TSystemPropertiesFolder::CmCancel() {
-  system->ApplyConfiguration(0);
   const std::string copy = CopyFileName();
-  if (system->Read(copy.c_str(), kKeepSystemName) && system->Count() > 0) system->ClearSelection();
-  std::remove(copy.c_str());
+  document.Restore([&](TSystemImage& s) {
+    s.ApplyConfiguration(0);
+    if (!copySaved_ || !s.Read(copy.c_str(), kKeepSystemName) || s.Count() == 0) return false;
+    s.ClearSelection();
+    return true;
+  });
+  RemoveFile(copy);
   Destroy(IDCANCEL);
 }
 
 void TSystemPropertiesFolder::EvDestroy() {
-  std::remove(CopyFileName().c_str());
-  Unregister();
+  RemoveFile(CopyFileName());
   TBookMarkFolder::EvDestroy();
 }

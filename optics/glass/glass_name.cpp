@@ -1,6 +1,6 @@
 #include "optics/glass/glass_name.h"
 
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "optics/image/system_image.h"
 #include "optics/system/field_units.h"
 #include "optics/system/system_file.h"
+#include "platform/system/character_sets.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
-#include "platform/win/character_sets.h"
 
 namespace {
 

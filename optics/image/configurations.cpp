@@ -7,11 +7,9 @@
 
 #include "optics/image/system_image.h"
 #include "optics/system/first_order.h"
-#include "platform/win/message_beep.h"
+#include "platform/system/report_sink.h"
 
 namespace {
-
-constexpr UINT kDefaultBeep = 0xFFFFFFFF;
 
 DPOINT3 Minus(DPOINT3 a, DPOINT3 b) {
   return DPOINT3{a.x - b.x, a.y - b.y, a.z - b.z};
@@ -122,14 +120,14 @@ void TSystemImage::BaseConfiguration() {
 
 void TSystemImage::NextConfiguration() {
   if (CurrentConfiguration + 1 >= ConfigurationCount())
-    MessageBeep(kDefaultBeep);
+    ReportBeep(kSimpleBeep);
   else
     ApplyConfiguration(CurrentConfiguration + 1);
 }
 
 void TSystemImage::PreviousConfiguration() {
   if (CurrentConfiguration == 0)
-    MessageBeep(kDefaultBeep);
+    ReportBeep(kSimpleBeep);
   else
     ApplyConfiguration(CurrentConfiguration - 1);
 }

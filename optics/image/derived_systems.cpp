@@ -6,7 +6,7 @@
 #include "optics/system/system_preparation.h"
 #include "optics/system/turned_system.h"
 
-int TSystemImage::Assign(TSystemImage& source, int all) {
+int TSystemImage::Assign(const TSystemImage& source, int all) {
   const int copied = DuplicateSystem(*this, source);
   PrepareSystem(*this, 0.0, 1, 1);
   EnsureEditData();
@@ -60,7 +60,7 @@ int TSystemImage::TurnSystem() {
   return 1;
 }
 
-TSystemImage* MakeNarcissusSystem(TSystemImage& source, int i) {
+TSystemImage* MakeNarcissusSystem(const TSystemImage& source, int i) {
   auto* s = new TSystemImage;
   s->Assign(source, 0);
   if (s->Info.TurnSystem == 0) s->TurnSystem();

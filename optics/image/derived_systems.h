@@ -9,4 +9,4 @@
 // surfaces after i are dropped, surface i becomes a mirror, and the surfaces
 // before it follow again in reverse order, each behind the medium the light
 // enters on its way back. Owned by the caller.
-TSystemImage* MakeNarcissusSystem(TSystemImage& source, int i);
+TSystemImage* MakeNarcissusSystem(const TSystemImage& source, int i);

@@ -14,13 +14,11 @@
 #include "optics/system/start_rays.h"
 #include "optics/system/surface_placement.h"
 #include "optics/system/system_analyses.h"
-#include "platform/controls/message_box.h"
-#include "platform/win/character_sets.h"
-#include "platform/win/message_beep.h"
+#include "platform/system/character_sets.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
-constexpr UINT kDefaultBeep = 0xFFFFFFFF;
 // A deviation this close to half a turn is taken as half a turn.
 constexpr double kHalfTurnTolerance = 1e-7;
 constexpr double kHalfTurn = 3.1415926;
@@ -102,11 +100,8 @@ void TSystemImage::InsertElement(TOpticalSystem* element, int after, double x, d
   const std::string missing =
       ComputeSurfaceIndices(*element, Info.LambdaW, Info.Temperature, Info.Pressure);
   if (!missing.empty()) {
-    MessageBeep(kDefaultBeep);
-    const std::string text = Lower(missing) + "\n\nContinue?";
-    if (MessageBox(nullptr, text.c_str(), "Warning: bad glass", MB_YESNO | MB_ICONEXCLAMATION) ==
-        IDNO)
-      return;
+    ReportBeep(kSimpleBeep);
+    if (!AskYesNo(Lower(missing) + "\n\nContinue?", "Warning: bad glass")) return;
   }
 
   const double chief = RayAngle(TraceChiefRay(*this), after);

@@ -4,8 +4,6 @@
 // as selected for moving when its flag is set, a single surface is moved when
 // the hit surface index is set.
 
-#include <cstdio>
-
 #include "optics/image/element_geometry.h"
 #include "optics/image/system_image.h"
 #include "optics/surface/pipe_surface.h"
@@ -18,12 +16,6 @@ bool IsSelected(const TSurface& s) {
 
 void SetSelected(TSurface& s, int on) {
   if (s.EditData) s.EditData->Selected = on;
-}
-
-STRING CursorText(DPOINT p) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Cursor:%8.4g, %8.4g;", p.x, p.y);
-  return text;
 }
 
 }  // namespace
@@ -43,41 +35,30 @@ int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
   return -1;
 }
 
-THitTestResult TSystemImage::HitTest(DPOINT p, double tolerance, DPOINT readout) {
+void TSystemImage::HitTest(DPOINT p, double tolerance) {
   if (SelectionFlag) {
     for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
     for (int i = 0; i < Count(); ++i) SetSelected(*Surface(i), 0);
     SelectionFlag = 0;
   }
-  THitTestResult result;
-  result.StatusText = CursorText(readout);
   HitElement = ElementAtPoint(p, tolerance);
   if (HitElement < 0) {
     for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
     SelectionFlag = 0;
     HitSurface = -1;
-    return result;
+    return;
   }
   TOpticalElement& element = Elements.data[HitElement];
   element.Selected = 1;
   SelectionFlag = 1;
   HitSurface = SurfaceAtPoint(p, tolerance);
-  char text[64];
   if (HitSurface < 0) {
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 1);
-    std::snprintf(text, sizeof text, "    Element #%d", HitElement);
-    result.CursorKind = THitTestResult::Cursor::Lens;
   } else {
-    TSurface& s = *element.Surface(HitSurface);
-    SetSelected(s, 1);
+    SetSelected(*element.Surface(HitSurface), 1);
     element.Selected = 0;
-    std::snprintf(text, sizeof text, "    Element #%d, Surface #%d", HitElement,
-                  IndexOfSurface(&s) + 1);
-    result.CursorKind = THitTestResult::Cursor::Surface;
   }
-  result.StatusText += text;
   DragOrigin = p;
-  return result;
 }
 
 void TSystemImage::SelectInRect(const TWorldRect& r) {

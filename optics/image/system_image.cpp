@@ -20,9 +20,7 @@ void TSystemImage::Clear() {
   FreeElements();
   for (int i = 0; i < Count(); ++i) {
     TSurface* s = Surface(i);
-    if (s->EditData == nullptr) continue;
-    s->EditData->Region.reset();
-    s->EditData->Selected = 0;
+    if (s->EditData) s->EditData->Selected = 0;
   }
   SelectionFlag = 0;
   HitElement = -1;

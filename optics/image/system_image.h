@@ -25,14 +25,6 @@
 #include "optics/system/optical_system.h"
 #include "platform/win/types.h"
 
-// What a hit test found under a point; the view shows the text in its status
-// bar and the cursor of the kind.
-struct THitTestResult {
-  enum class Cursor { Arrow, Lens, Surface };
-  STRING StatusText;
-  Cursor CursorKind = Cursor::Arrow;
-};
-
 // A rectangle in world coordinates (x along the axis, y up).
 struct TWorldRect {
   double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
@@ -49,7 +41,7 @@ class TSystemImage : public TOpticalSystem {
   TSystemImage& operator=(const TSystemImage& source);
 
   // --- structure (system_image.cpp) ---------------------------------------
-  // Frees the elements and the surfaces' selection and regions, clears the
+  // Frees the elements and the surfaces' selection marks, clears the
   // selection and the modified flag, then empties the system. Configurations,
   // undo counters and view options stay.
   void Clear();
@@ -134,9 +126,10 @@ class TSystemImage : public TOpticalSystem {
   // view, in world units).
   int ElementAtPoint(DPOINT p, double tolerance) const;
   int SurfaceAtPoint(DPOINT p, double tolerance) const;
-  // Marks what lies at p; the status text reads out the point readout.
-  THitTestResult HitTest(DPOINT p, double tolerance, DPOINT readout);
-  THitTestResult HitTest(DPOINT p, double tolerance) { return HitTest(p, tolerance, p); }
+  // Clears the marks, then marks what lies at p: the whole element, or the
+  // one surface of it under p (HitElement, HitSurface; -1 for none). A hit
+  // makes p the drag origin.
+  void HitTest(DPOINT p, double tolerance);
   // Marks every element that the rectangle touches and whose full height it
   // covers; never clears marks.
   void SelectInRect(const TWorldRect& r);
@@ -159,7 +152,7 @@ class TSystemImage : public TOpticalSystem {
 
   // --- derived systems (derived_systems.cpp) ------------------------------
   // all != 0 copies every configuration, else only the current one.
-  int Assign(TSystemImage& source, int all);
+  int Assign(const TSystemImage& source, int all);
   // Reverses the system in every configuration. 1, or 0 when there is no
   // memory for the turned configurations; the system is then unchanged.
   int TurnSystem();

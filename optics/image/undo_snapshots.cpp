@@ -8,13 +8,10 @@
 #include <string>
 
 #include "optics/image/system_image.h"
-#include "platform/controls/message_box.h"
+#include "platform/system/report_sink.h"
 #include "platform/system/temporary_directory.h"
-#include "platform/win/message_beep.h"
 
 namespace {
-
-constexpr UINT kDefaultBeep = 0xFFFFFFFF;
 
 int Slot(int counter, int slots) {
   return slots > 0 ? counter % slots : 0;
@@ -43,7 +40,7 @@ int TSystemImage::SaveUndoStep(STRING label) {
     // The ring keeps its last good step, so Undo still finds what it shows.
     const std::string text = "The undo step \"" + label + "\" could not be saved:\n" +
                              (fileName.empty() ? std::string("no temporary directory") : fileName);
-    MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    ReportWarning(text, "Warning");
     return 0;
   }
   ++UndoCounter;
@@ -64,7 +61,7 @@ int TSystemImage::RestoreUndoStep(int slot) {
   if (UndoCounter < 1 || UndoCounter < RedoLimit - NStepUndoMax) {
     if (undo) ++UndoCounter;
     ApplyConfiguration(current);
-    MessageBeep(kDefaultBeep);
+    ReportBeep(kSimpleBeep);
     return 0;
   }
   // Read into a scratch system first: a snapshot that cannot be read must
@@ -74,7 +71,7 @@ int TSystemImage::RestoreUndoStep(int slot) {
   if (fileName.empty() || !snapshot.Read(fileName.c_str(), 2)) {
     if (undo) ++UndoCounter;
     ApplyConfiguration(current);
-    MessageBeep(kDefaultBeep);
+    ReportBeep(kSimpleBeep);
     return 0;
   }
   const int coord = Info.Coord;

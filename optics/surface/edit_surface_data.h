@@ -1,15 +1,10 @@
 #pragma once
 // TEditSurfaceData: the editor's small record attached to every surface: its
-// screen region for hit tests and its selection. The region belongs to the
-// record and goes with it.
-
-#include <memory>
-
-class TRegion;
+// selection mark and two words of the editor. Screen regions are the views'
+// own (each view has its own scale), not the surface's.
 
 struct TEditSurfaceData {
-  int EditorValue = 0;              // set by the editor
-  std::shared_ptr<TRegion> Region;  // screen region of the surface, owned
+  int EditorValue = 0;  // set by the editor
   int Selected = 0;
   int EditorFlag = 1;
 

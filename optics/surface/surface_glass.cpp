@@ -8,8 +8,7 @@
 #include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/surface/surface.h"
-#include "platform/controls/message_box.h"
-#include "platform/win/message_beep.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ int TSurface::SetGlass(double wavelength, double a, double b) {
     if (value != 0.0) {
       index = std::fabs(value);
       found = 1;
-      if (value < 0.0) MessageBeep(MB_OK);
+      if (value < 0.0) ReportBeep(kDefaultBeep);
     }
   } else {
     const double value = std::atof(glass.c_str());

@@ -22,11 +22,10 @@
 #include "optics/system/surface_placement.h"
 #include "optics/system/system_file_checks.h"
 #include "optics/system/system_preparation.h"
+#include "platform/system/character_sets.h"
 #include "platform/system/file_replacement.h"
-#include "platform/controls/message_box.h"
 #include "platform/system/files.h"
-#include "platform/win/character_sets.h"
-#include "platform/win/message_beep.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
@@ -411,7 +410,7 @@ struct SurfaceRecords {
 void ReportRefusedFile(const char* fileName, const std::string& why) {
   const std::string text =
       std::string("The optical system file cannot be read:\n") + fileName + "\n" + why;
-  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  ReportWarning(text, "Warning");
 }
 
 // The list of absent glasses ("a, b") with each name spelled as in the file.
@@ -597,7 +596,7 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
   }
   if (!ok) {
     RemoveFile(work);
-    MessageBeep(0xFFFFFFFF);
+    ReportBeep(kSimpleBeep);
     return 0;
   }
   return 1;

@@ -6,7 +6,7 @@
 #include "optics/surface/pipe_surface.h"
 #include "optics/system/first_order.h"
 #include "optics/system/glass_binding.h"
-#include "platform/controls/message_box.h"
+#include "platform/system/report_sink.h"
 
 int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showMessage) {
   const int n = system.Count();
@@ -51,8 +51,7 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
 }
 
 void ReportAbsentGlasses(const std::string& glasses) {
-  const std::string text = "These glasses are absent or not transparent:\n" + glasses;
-  MessageBox(nullptr, text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  ReportWarning("These glasses are absent or not transparent:\n" + glasses, "Warning");
 }
 
 void ComputeDiffractionSampling(TOpticalSystem& system) {

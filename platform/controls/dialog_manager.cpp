@@ -17,7 +17,7 @@
 #include "platform/gdi/text.h"
 #include "platform/resources/resource_name.h"
 #include "platform/resources/resource_registry.h"
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"

@@ -14,7 +14,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/classic_painter.h"
 #include "platform/win/focus.h"
 #include "platform/win/keyboard.h"

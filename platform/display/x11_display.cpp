@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/input_events.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/rect.h"

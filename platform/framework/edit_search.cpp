@@ -6,8 +6,8 @@
 
 #include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/character_sets.h"
 #include "platform/win/registered_message.h"
-#include "platform/win/character_sets.h"
 
 DEFINE_RESPONSE_TABLE1(TEditSearch, TEdit)
   EV_COMMAND(CM_EDITFIND, CmEditFind),

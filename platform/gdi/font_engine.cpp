@@ -16,7 +16,7 @@
 #include <tuple>
 
 #include "platform/gdi/font_alias.h"
-#include "platform/win/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace gdi {
 namespace {

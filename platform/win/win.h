@@ -2,8 +2,9 @@
 // Everything of the window layer at once, for code written against the whole
 // interface (the framework, the controls, the program's windows).
 
+#include "platform/system/character_sets.h"
+#include "platform/system/system_version.h"
 #include "platform/win/caret.h"
-#include "platform/win/character_sets.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/cursor.h"
 #include "platform/win/focus.h"
@@ -17,7 +18,6 @@
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_colors.h"
 #include "platform/win/system_metrics.h"
-#include "platform/win/system_version.h"
 #include "platform/win/timers.h"
 #include "platform/win/types.h"
 #include "platform/win/virtual_keys.h"

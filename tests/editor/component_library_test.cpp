@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/system/temporary_directory.h"
 #include "tests/optics/image/test_systems.h"
 
@@ -79,7 +81,20 @@ class ComponentLibraryTest : public ImageTest {
   void SetUp() override {
     ImageTest::SetUp();
     BuildSystem(system_, ZoomSpecs());
+    // The library tells of its failures in message boxes, and so does the
+    // record file below it once the program's report sink is in place.
+    InstallMessageBoxReports();
+    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+      boxes_.push_back(r.text);
+      return IDOK;
+    });
   }
+  void TearDown() override {
+    SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
+    ImageTest::TearDown();
+  }
+  std::vector<std::string> boxes_;
   // Marks surfaces first..last selected, as a rubber band over them does.
   void Select(int first, int last) {
     for (int i = 0; i < system_.Count(); ++i)
@@ -141,7 +156,7 @@ TEST_F(ComponentLibraryTest, TwoComponentsReopenWithTheirTitlesCommentsAndFiles)
   ASSERT_EQ(reopened.Open(lct), 1);
   EXPECT_EQ(reopened.Titles(), (std::vector<std::string>{"Singlet", "Doublet"}));
   EXPECT_EQ(reopened.Comment("Doublet"), "cemented\r\ntwo lines");
-  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(ComponentLibraryTest, ComponentStartsAtTheOriginWithOneWavelength) {
@@ -253,11 +268,11 @@ TEST_F(ComponentLibraryTest, DamagedOrUnopenableLibraryIsReportedAndLeftAlone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages_.clear();
+    boxes_.clear();
     const std::string path = Path(c.name);
     if (!c.bytes.empty()) WriteBytes(path, c.bytes);
     EXPECT_EQ(library.Open(path), 0);
-    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(boxes_.size(), 1u);
     if (!c.bytes.empty()) {
       EXPECT_EQ(ReadBytes(path), c.bytes);
     }

@@ -66,13 +66,13 @@ TEST_F(EditSurface, TheBackSideLiesOnePixelAcrossAndClosesABand) {
   TEditSurface s(0.0, 0.0, 0.0, "", 40.0);
   std::vector<TPoint> p(32);
   int n = 31;
-  ASSERT_EQ(TEditSurface::BuildElementRegion(s, view, &n, p.data()), 1);
+  const std::unique_ptr<TRegion> region = TEditSurface::BuildElementRegion(s, view, &n, p.data());
+  ASSERT_TRUE(region);
   EXPECT_EQ(n, 30);                    // 15 points a side, 40 pixels high
   EXPECT_EQ(p[15], TPoint(101, 220));  // side -1 starts at the lower rim
   EXPECT_EQ(p[30], p[0]);
-  ASSERT_TRUE(s.EditData->Region);
-  EXPECT_TRUE(s.EditData->Region->Contains(TPoint(100, 210)));
-  EXPECT_FALSE(s.EditData->Region->Contains(TPoint(103, 210)));
+  EXPECT_TRUE(region->Contains(TPoint(100, 210)));
+  EXPECT_FALSE(region->Contains(TPoint(103, 210)));
 }
 
 TEST_F(EditSurface, FarPointsAreClampedToTheDrawingRange) {
@@ -93,14 +93,14 @@ TEST_F(EditSurface, AMirrorDrawsBothSidesOfItsBand) {
     TEditGraph& view = UnitView();
     TEditSurface s(0.0, 0.0, 0.0, "", 40.0);
     s.General.NAfter = c.nAfter;
-    ASSERT_EQ(TEditSurface::DrawOutline(s, view, kWhite), 1);
+    ASSERT_TRUE(TEditSurface::DrawOutline(s, view, kWhite));
     int columns = 0;
     for (int x = 95; x < 105; ++x) columns += Pixel(x, 210) == kWhite;
     EXPECT_EQ(columns, c.columns) << c.nAfter;
   }
   TEditGraph& view = UnitView();
   TEditSurface flat(0.0, 0.0, 0.0, "", 0.0);
-  EXPECT_EQ(TEditSurface::DrawOutline(flat, view, kWhite), 0);
+  EXPECT_FALSE(TEditSurface::DrawOutline(flat, view, kWhite));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/png_writer.h"
 
@@ -39,6 +40,8 @@ class EditViewTest : public ::testing::Test {
     if (old) oldTmp_ = old;
     ::setenv("TMP", base_.c_str(), 1);
     SetProgramGlassCatalog(&catalog_);
+    // The core's reports reach the user as the program shows them.
+    InstallMessageBoxReports();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       messages_ += r.text;
       return MessageBoxDefaultAnswer(r.type);
@@ -47,6 +50,7 @@ class EditViewTest : public ::testing::Test {
   void TearDown() override {
     view_.reset();
     SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
     if (hadTmp_)
       ::setenv("TMP", oldTmp_.c_str(), 1);

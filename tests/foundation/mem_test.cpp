@@ -8,7 +8,7 @@
 #include "foundation/element_records.h"
 #include "foundation/points.h"
 #include "foundation/string_class.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 
 namespace {
 
@@ -34,18 +34,6 @@ Mem<STRING> List(std::initializer_list<const char*> items) {
 std::vector<std::string> Items(const Mem<STRING>& m) {
   return std::vector<std::string>(m.data, m.data + m.nx * m.ny);
 }
-
-// Records the message boxes shown while alive.
-struct MessageBoxLog {
-  std::vector<MessageBoxRequest> shown;
-  MessageBoxLog() {
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      shown.push_back(r);
-      return IDOK;
-    });
-  }
-  ~MessageBoxLog() { SetMessageBoxAnswerer({}); }
-};
 
 // An element that counts its lives, to see every cell built and destroyed once.
 struct Counted {
@@ -294,26 +282,27 @@ TEST(Mem, EveryCellIsDestroyedOnce) {
 TEST(Mem, AllocationFailureShowsTheMessageAndLeavesTheArrayEmpty) {
   // A cell count past the range of int can never be obtained.
   constexpr int kHuge = 70000;
-  MessageBoxLog log;
+  ReportLog log;
   Mem<int> m = Grid(3, 2);
   EXPECT_EQ(m.Allocate(kHuge, kHuge), 0);
   EXPECT_EQ(m.data, nullptr);
   EXPECT_EQ(m.nx, 0);
-  ASSERT_EQ(log.shown.size(), 1u);
-  EXPECT_EQ(log.shown[0].text, "Not enough memory");
-  EXPECT_EQ(log.shown[0].caption, " Memory ");
-  EXPECT_EQ(log.shown[0].type, MB_OK | MB_ICONINFORMATION);
+  const std::vector<TReport> shown = log.Reports();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].kind, TReport::Kind::Information);
+  EXPECT_EQ(shown[0].text, "Not enough memory");
+  EXPECT_EQ(shown[0].caption, " Memory ");
 }
 
 TEST(Mem, FailedResizeKeepsTheOldBlockSilently) {
   constexpr int kHuge = 70000;
-  MessageBoxLog log;
+  ReportLog log;
   Mem<int> m = Grid(3, 2);
   const int* before = m.data;
   EXPECT_EQ(m.Resize(kHuge, kHuge), 0);
   EXPECT_EQ(m.data, before);
   EXPECT_EQ(Cells(m), Cells(Grid(3, 2)));
-  EXPECT_TRUE(log.shown.empty());
+  EXPECT_TRUE(log.Reports().empty());
 }
 
 TEST(String, ValueSemanticsAndCaseSensitiveComparison) {

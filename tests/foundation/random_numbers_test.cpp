@@ -7,7 +7,7 @@
 
 #include "foundation/matrix.h"
 #include "foundation/vector.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 
 namespace {
 
@@ -134,17 +134,11 @@ TEST(Matrix, PowersAndTheInverse) {
 TEST(Matrix, AtMostEightThousandElements) {
   const Matrix allowed(80, 100);
   EXPECT_EQ(allowed.rows * allowed.cols, 8000);
-  int boxes = 0;
-  SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
-    EXPECT_EQ(r.text, "Not enough memory");
-    ++boxes;
-    return IDOK;
-  });
+  ReportLog log;
   testing::internal::CaptureStdout();
   const Matrix refused(81, 100);
   testing::internal::GetCapturedStdout();
-  SetMessageBoxAnswerer({});
-  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(log.Texts(TReport::Kind::Information), std::vector<std::string>{"Not enough memory"});
   EXPECT_EQ(refused.data, nullptr);
   EXPECT_EQ(refused.rows, 0);
   // Operations on it stay inside its (empty) shape.

@@ -7,24 +7,12 @@
 #include <random>
 #include <string>
 
-#include "platform/controls/message_box.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/platform/system/lz_test_encoder.h"
 
 namespace {
-
-// Collects the message boxes shown while alive.
-struct MessageBoxLog {
-  std::vector<std::string> texts;
-  MessageBoxLog() {
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      texts.push_back(r.text);
-      return IDOK;
-    });
-  }
-  ~MessageBoxLog() { SetMessageBoxAnswerer({}); }
-};
 
 std::string U32(unsigned v) {
   std::string s;
@@ -248,12 +236,15 @@ TEST(RecordFile, DamagedFilesAreReportedAndKept) {
   };
   for (const std::string& bytes : cases) {
     WriteBytes(dir / "bad.lct", bytes);
-    MessageBoxLog log;
+    ReportLog log;
     TEasyBase base;
     EXPECT_EQ(base.Open(dir / "bad.lct"), -1);
     EXPECT_EQ(base.count, 0);
-    ASSERT_EQ(log.texts.size(), 1u);
-    EXPECT_NE(log.texts[0].find("damaged"), std::string::npos);
+    const std::vector<TReport> reports = log.Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, TReport::Kind::Warning);
+    EXPECT_EQ(reports[0].caption, "Warning");
+    EXPECT_NE(reports[0].text.find("damaged"), std::string::npos);
     EXPECT_EQ(ReadBytes(dir / "bad.lct"), bytes);
   }
 }
@@ -266,7 +257,7 @@ TEST(RecordFile, RandomDamageNeverReadsOutside) {
   }
   const std::string good = ReadBytes(dir / "good.lct");
   std::mt19937 random(17);
-  MessageBoxLog log;
+  ReportLog log;
   for (int n = 0; n < 200; ++n) {
     std::string bytes = good;
     for (int k = 0; k < 4; ++k) bytes[random() % bytes.size()] = static_cast<char>(random() & 0xFF);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/win/system_version.h"
+#include "platform/system/system_version.h"
 
 namespace {
 

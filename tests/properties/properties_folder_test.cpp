@@ -17,6 +17,7 @@
 #include "platform/controls/list_box.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
@@ -54,6 +55,7 @@ class PropertiesFolder : public ::testing::Test {
     oldTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
     ::setenv("TMP", scratch_.path().c_str(), 1);
     SetProgramGlassCatalog(&catalog_);
+    InstallMessageBoxReports();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
       return IDOK;
@@ -74,6 +76,7 @@ class PropertiesFolder : public ::testing::Test {
       delete folder_;
     }
     SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
     if (oldTmp_)
       ::setenv("TMP", oldTmp_->c_str(), 1);
@@ -81,7 +84,7 @@ class PropertiesFolder : public ::testing::Test {
       ::unsetenv("TMP");
   }
   void Open() {
-    folder_ = new TSystemPropertiesFolder(nullptr, &system_);
+    folder_ = new TSystemPropertiesFolder(nullptr, document_);
     ASSERT_TRUE(folder_->Create());
     RunUntilIdle();
   }
@@ -120,20 +123,61 @@ class PropertiesFolder : public ::testing::Test {
   ScratchDirectory scratch_;
   std::optional<std::string> oldTmp_;
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  TSystemImage system_;
+  TSystemDocument document_;
+  TSystemImage& system_ = document_.System();
   TSystemPropertiesFolder* folder_ = nullptr;
   std::vector<std::string> boxes_;
 };
 
-TEST_F(PropertiesFolder, IsTheChoosersLinkWhileOpen) {
-  EXPECT_EQ(SystemPropertiesFolder(), nullptr);
+TEST_F(PropertiesFolder, KeepsTheCopyForCancelWhileOpen) {
   Open();
-  EXPECT_EQ(SystemPropertiesFolder(), folder_);
   EXPECT_EQ(folder_->CurrentPage(), folder_->surfacesPage);
   EXPECT_TRUE(std::filesystem::exists(TSystemPropertiesFolder::CopyFileName()));
   folder_->Destroy();
-  EXPECT_EQ(SystemPropertiesFolder(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(TSystemPropertiesFolder::CopyFileName()));
+}
+
+TEST_F(PropertiesFolder, ACopyThatCannotBeWrittenIsToldAndCancelKeepsTheSystem) {
+  // A copy left from an earlier opening, of another system, and no room for
+  // this one's: the working file beside the copy cannot be made.
+  const std::string copy = TSystemPropertiesFolder::CopyFileName();
+  {
+    TSystemImage other;
+    other.AddSurface(new TSurface());
+    ASSERT_NE(other.Write(copy.c_str()), 0);
+  }
+  std::filesystem::create_directory(copy + ".~cf");
+  Open();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Warning: The system could not be copied for Cancel:", 0), 0u) << boxes_[0];
+  EXPECT_FALSE(std::filesystem::exists(copy));
+  TypeInto(0, "f2_schott");
+  folder_->CommitCurrentPage();
+  SendMessage(folder_->GetHandle(), WM_COMMAND, IDCANCEL, 0);
+  RunUntilIdle();
+  EXPECT_EQ(system_.Count(), 4);
+  EXPECT_EQ(system_.Surface(0)->General.Glass, "f2_schott");
+  std::filesystem::remove(copy + ".~cf");
+}
+
+TEST_F(PropertiesFolder, AChangeOfTheDocumentRefillsTheOpenPage) {
+  Open();
+  ASSERT_TRUE(document_.Apply(
+      [](TSystemImage& s) {
+        s.Surface(1)->General.Glass = "f2_schott";
+        return true;
+      },
+      "Change properties"));
+  EXPECT_EQ(Cell(1), "f2_schott");
+}
+
+TEST_F(PropertiesFolder, TheChooserItOpensHasItAsItsLink) {
+  Open();
+  Activate(1);
+  ClickControl(folder_->surfacesPage->GetDlgItem(IDC_SURFACES_GLASS));
+  ASSERT_NE(Chooser(), nullptr);
+  EXPECT_EQ(Chooser()->Properties, folder_);
+  EXPECT_TRUE(Chooser()->InsideProperties());
 }
 
 TEST_F(PropertiesFolder, TheGridShowsEachSurfacesGlassAndTheStop) {
@@ -267,7 +311,6 @@ TEST_F(PropertiesFolder, CancelPutsTheSystemBackAndOkKeepsTheChangeAsAnUndoStep)
     EXPECT_EQ(system_.Modified, c.modified) << c.button;
     EXPECT_EQ(system_.UndoCounter - undoBefore, c.modified) << c.button;
     EXPECT_FALSE(folder_->IsWindow());
-    EXPECT_EQ(SystemPropertiesFolder(), nullptr);
     delete folder_;
     folder_ = nullptr;
   }

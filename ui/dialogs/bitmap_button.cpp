@@ -3,6 +3,7 @@
 #include "platform/controls/bitmap_resources.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/module.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -113,7 +114,7 @@ void TBtn::Notify(UINT message) {
 
 void TBtn::EvLButtonDown(UINT, TPoint& point) {
   if (State == -1) {
-    MessageBeep(0);
+    MessageBeep(kDefaultBeep);
     return;
   }
   if (!InClickArea(point)) return;

@@ -5,6 +5,7 @@
 
 #include "platform/controls/edit.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/win/win.h"
 #include "ui/dialogs/bound_value.h"
 #include "ui/dialogs/field_navigation.h"
@@ -82,7 +83,7 @@ void TBaseEdit::EvKeyDown(UINT key, UINT, UINT) {
     target = NearestField(fields, Owner->IndexOf(this), caret.x, direction);
   }
   if (target < 0) {
-    MessageBeep(0);
+    MessageBeep(kDefaultBeep);
     return;
   }
   TBaseEdit* next = Owner->At(target).Edit;

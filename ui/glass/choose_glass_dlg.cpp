@@ -110,7 +110,7 @@ int TChooseGlassDlg::EnterPage() {
   TGlassFolder* folder = GlassFolder();
   STRING catalog = CatalogName, glass = GlassName;
   if (folder->InsideProperties()) {
-    const int surface = SystemPropertiesFolder()->SelectedSurface();
+    const int surface = folder->Properties->SelectedSurface();
     if (surface != folder->SurfaceIndex && surface >= 0 && surface < folder->System->Count()) {
       const std::string& text = folder->System->Surface(surface)->General.Glass;
       catalog = CatalogNameOf(text);
@@ -224,7 +224,7 @@ void TChooseGlassDlg::CmCopy() {
   }
   const STRING text = STRING(GlassName) + "_" + CatalogName;
   if (folder->InsideProperties()) {
-    TSystemPropertiesLink* properties = SystemPropertiesFolder();
+    TSystemPropertiesLink* properties = folder->Properties;
     properties->CommitTable(0);
     const int surface = properties->SelectedSurface();
     if (surface >= 0 && surface < folder->System->Count())

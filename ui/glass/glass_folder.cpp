@@ -31,11 +31,13 @@ DEFINE_RESPONSE_TABLE1(TGlassFolder, TBookMarkFolder)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TGlassFolder::TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result)
+TGlassFolder::TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result,
+                           TSystemPropertiesLink* properties)
     : TBookMarkFolder(parent, "ChooseGlassFolder", IDC_PAGE_FRAME, 1),
       SurfaceIndex(surfaceIndex),
       System(system),
-      Result(result) {
+      Result(result),
+      Properties(properties) {
   GlassPage = new TChooseGlassDlg(this);
   PropertyPage = new TGlassPropertyDlg(this);
   InfoPage = new TCatalogInfoDlg(this);
@@ -70,27 +72,25 @@ void TGlassFolder::UpdateGlassList() {
 }
 
 int TGlassFolder::InsideProperties() const {
-  TSystemPropertiesLink* properties = SystemPropertiesFolder();
-  return properties && properties->glassFolder == this;
+  return Properties && Properties->glassFolder == this;
 }
 
 void TGlassFolder::Close() {
-  TSystemPropertiesLink* properties = SystemPropertiesFolder();
-  if (properties && properties->glassFolder == this) properties->glassFolder = nullptr;
+  if (InsideProperties()) Properties->glassFolder = nullptr;
   Show(SW_HIDE);
   // An Escape pressed to close the folder must not abort the next computation.
   TMessageQueue queue;
   queue.Start();
   queue.CheckUserAbort();
   queue.ResetUserAbort(0);
-  if (properties) properties->RefreshTableWindow();
+  if (Properties) Properties->RefreshTableWindow();
 }
 
 void TGlassFolder::CmOk() {
   if (Result) {
     // Inside the properties the chooser works on the table's active row, as
     // "Copy" does, and the table must show what it wrote.
-    TSystemPropertiesLink* properties = InsideProperties() ? SystemPropertiesFolder() : nullptr;
+    TSystemPropertiesLink* properties = InsideProperties() ? Properties : nullptr;
     const int surface = properties ? properties->SelectedSurface() : SurfaceIndex;
     if (surface >= 0 && surface < System->Count()) {
       if (properties) properties->CommitTable(0);
@@ -115,8 +115,7 @@ void TGlassFolder::CmHelp() {
 }
 
 void TGlassFolder::EvDestroy() {
-  TSystemPropertiesLink* properties = SystemPropertiesFolder();
-  if (properties && properties->glassFolder == this) properties->glassFolder = nullptr;
+  if (InsideProperties()) Properties->glassFolder = nullptr;
   TBookMarkFolder::EvDestroy();
 }
 

@@ -6,20 +6,23 @@
 //
 // Opened with a result pointer (the element dialogs), it writes the chosen
 // glass into the surface when it closes by IDOK, and the index of the page
-// that was current. Opened from the properties folder, "Copy" writes the
-// glass into the surface of the selected table row at once.
+// that was current. Opened from the properties folder, which it is given as
+// its link, "Copy" writes the glass into the surface of the selected table
+// row at once.
 
 #include "foundation/string_class.h"
 #include "ui/dialogs/book_mark_folder.h"
 
 class TOpticalSystem;
+class TSystemPropertiesLink;
 class TChooseGlassDlg;
 class TGlassPropertyDlg;
 class TCatalogInfoDlg;
 
 class TGlassFolder : public TBookMarkFolder {
  public:
-  TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result);
+  TGlassFolder(TWindow* parent, TOpticalSystem* system, int surfaceIndex, int* result,
+               TSystemPropertiesLink* properties = nullptr);
 
   void SetupWindow() override;
   // Brings the glass page to the front and refills its catalog list, after
@@ -38,6 +41,7 @@ class TGlassFolder : public TBookMarkFolder {
   STRING ChosenCatalog;  // catalog shown on the glass page
   TOpticalSystem* System;
   int* Result;
+  TSystemPropertiesLink* Properties;  // the properties folder that opened it, or null
   TChooseGlassDlg* GlassPage;
   TGlassPropertyDlg* PropertyPage;
   TCatalogInfoDlg* InfoPage;

@@ -1,6 +1,6 @@
 #include "ui/glass/listed_names.h"
 
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 
 STRING ListedForm(const std::string& name) {
   STRING listed = name;

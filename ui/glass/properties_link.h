@@ -1,9 +1,9 @@
 #pragma once
 // What the glass folder needs of the system properties folder, which lives
-// in a layer above it: the properties folder implements this link and
-// registers it while it is open. The glass folder it opened works "inside the
-// system properties": it edits the surface of the selected table row and
-// keeps the table in step.
+// in a layer above it: the properties folder implements this link and hands
+// it to the glass folder it opens. That folder works "inside the system
+// properties": it edits the surface of the selected table row and keeps the
+// table in step.
 
 class TGlassFolder;
 
@@ -21,7 +21,3 @@ class TSystemPropertiesLink {
   // The glass folder opened from the surfaces page; null when none is open.
   TGlassFolder* glassFolder = nullptr;
 };
-
-// Null while no properties folder is open.
-TSystemPropertiesLink* SystemPropertiesFolder();
-void SetSystemPropertiesFolder(TSystemPropertiesLink* folder);

@@ -4,13 +4,13 @@
 
 #include "platform/controls/edit.h"
 #include "platform/framework/command_enabler.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/win/win.h"
 #include "ui/tables/table_body.h"
 #include "ui/tables/table_window.h"
 
 namespace {
 
-constexpr UINT kBeep = 0xFFFFFFFF;
 constexpr UINT kDlgcWantAllKeys = 4;
 
 bool Held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -60,7 +60,7 @@ void TCellEdit::HideCaretOnce() {
 
 bool TCellEdit::RefuseReadOnly() {
   if (!ReadOnly) return false;
-  MessageBeep(kBeep);
+  MessageBeep(kSimpleBeep);
   return true;
 }
 
@@ -248,6 +248,6 @@ void TCellEdit::CeSelectAll(TCommandEnabler& ce) {
 }
 
 void TCellEdit::ENErrSpace() {
-  MessageBeep(0);
+  MessageBeep(kDefaultBeep);
   DefaultProcessing();
 }

@@ -8,6 +8,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/framework/scroller.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/beep_sounds.h"
 #include "platform/win/win.h"
 #include "ui/tables/cell_values.h"
 #include "ui/tables/table_body.h"
@@ -299,7 +300,7 @@ void TWinDirectTable::ResizeSwitches() {
 // cell: once rows move, the editor's cell would be another row's.
 void TWinDirectTable::CmInsert() {
   if (!body || usedRows >= Capacity()) {
-    MessageBeep(0xFFFFFFFF);
+    MessageBeep(kSimpleBeep);
     return;
   }
   body->CommitEdit();
@@ -315,7 +316,7 @@ void TWinDirectTable::CmInsert() {
 
 void TWinDirectTable::CmAdd() {
   if (!body || usedRows >= Capacity()) {
-    MessageBeep(0xFFFFFFFF);
+    MessageBeep(kSimpleBeep);
     return;
   }
   body->CommitEdit();

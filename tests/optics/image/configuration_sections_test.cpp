@@ -174,7 +174,7 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     const int surfaces = system.Count();
     const TSurface* first = system.Surface(0);
     const int elements = system.ElementCount();
-    messages_.clear();
+    reports_.Clear();
 
     EXPECT_EQ(system.Read(SystemFixture(c.fixture).c_str(), c.readMode), 0);
     ExpectSameConfigurations(expected, system);
@@ -189,7 +189,7 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     EXPECT_EQ(system.Elements.data[0].Surface(0), first);
     EXPECT_DOUBLE_EQ(system.Surface(6)->GetOrigin().x, 59.99999999);
     // A damaged file is named once; a missing one is only a failed result.
-    EXPECT_EQ(messages_.size(), std::string(c.fixture) == "no_such_file.os" ? 0u : 1u);
+    EXPECT_EQ(Messages().size(), std::string(c.fixture) == "no_such_file.os" ? 0u : 1u);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/win/message_beep.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
@@ -79,14 +78,14 @@ TEST_F(ImageTest, DeletingAConfigurationShowsThePreviousOne) {
 TEST_F(ImageTest, StepsBeyondTheListBeepAndChangeNothing) {
   TSystemImage system;
   BuildZoom(system);
-  const int beeps = MessageBeepCount();
+  const int beeps = reports_.BeepCount();
   system.NextConfiguration();
-  EXPECT_EQ(MessageBeepCount(), beeps + 1);
+  EXPECT_EQ(reports_.BeepCount(), beeps + 1);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   system.PreviousConfiguration();
   EXPECT_EQ(system.CurrentConfiguration, 0);
   system.PreviousConfiguration();
-  EXPECT_EQ(MessageBeepCount(), beeps + 2);
+  EXPECT_EQ(reports_.BeepCount(), beeps + 2);
   EXPECT_EQ(system.CurrentConfiguration, 0);
   system.NextConfiguration();
   EXPECT_EQ(system.CurrentConfiguration, 1);

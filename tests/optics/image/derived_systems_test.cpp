@@ -181,9 +181,9 @@ TEST_F(ImageTest, InsertedElementLandsAtThePointAndLeavesTheRest) {
   BuildSystem(system, SingletSpecs());
   TSystemImage element;
   BuildSystem(element, {{0.0, "1.5", 6.0}, {3.0, "nosuchglass_nowhere", 6.0}});
-  messages_.clear();
+  reports_.Clear();
   system.InsertElement(&element, 2, 40.0, 0.0, 0);
-  EXPECT_EQ(messages_.size(), 1u);  // the bad glass, answered Yes
+  EXPECT_EQ(Messages().size(), 1u);  // the bad glass, answered Yes
   ASSERT_EQ(system.Count(), 6);
   EXPECT_DOUBLE_EQ(system.Surface(3)->GetOrigin().x, 40.0);
   EXPECT_DOUBLE_EQ(system.Surface(4)->GetOrigin().x, 43.0);

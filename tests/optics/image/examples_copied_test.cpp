@@ -145,7 +145,6 @@ TEST_F(ExampleCopies, AnEditedSystemCopiesDeeplyWithElementsOfItsOwn) {
       EXPECT_EQ(copy->CurrentConfiguration, 1);
       EXPECT_EQ(copy->ShowCourseBeam, 1);
       EXPECT_EQ(copy->Surface(1)->EditData->Selected, 1);
-      EXPECT_EQ(copy->Surface(1)->EditData->Region, nullptr);
       // Every element is made of the copy's surfaces, in order.
       int next = 0;
       for (int e = 0; e < copy->ElementCount(); ++e)

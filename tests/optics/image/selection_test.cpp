@@ -11,8 +11,6 @@ struct HitCase {
   DPOINT point;
   int element;
   int surface;  // inside the element
-  THitTestResult::Cursor cursor;
-  const char* text;
 };
 
 class HitTest : public ImageTest, public ::testing::WithParamInterface<HitCase> {};
@@ -21,26 +19,19 @@ TEST_P(HitTest, FindsTheElementAndSurfaceUnderThePoint) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
   const HitCase& c = GetParam();
-  const THitTestResult result = system.HitTest(c.point, kPixel);
+  system.HitTest(c.point, kPixel);
   EXPECT_EQ(system.HitElement, c.element);
   EXPECT_EQ(system.HitSurface, c.surface);
-  EXPECT_EQ(result.CursorKind, c.cursor);
-  EXPECT_EQ(result.StatusText, c.text);
   EXPECT_EQ(system.SelectionFlag, c.element >= 0 ? 1 : 0);
 }
 
-using C = THitTestResult::Cursor;
 INSTANTIATE_TEST_SUITE_P(
     Points, HitTest,
-    ::testing::Values(
-        HitCase{"empty_space", {50.0, 50.0}, -1, -1, C::Arrow, "Cursor:      50,       50;"},
-        HitCase{"object_plane", {0.0, 2.0}, 0, 0, C::Surface,
-                "Cursor:       0,        2;    Element #0, Surface #1"},
-        HitCase{"inside_lens", {12.5, -3.0}, 1, -1, C::Lens,
-                "Cursor:    12.5,       -3;    Element #1"},
-        HitCase{"lens_back", {15.02, 9.0}, 1, 1, C::Surface,
-                "Cursor:   15.02,        9;    Element #1, Surface #3"},
-        HitCase{"above_lens", {12.5, 10.5}, -1, -1, C::Arrow, "Cursor:    12.5,     10.5;"}),
+    ::testing::Values(HitCase{"empty_space", {50.0, 50.0}, -1, -1},
+                      HitCase{"object_plane", {0.0, 2.0}, 0, 0},
+                      HitCase{"inside_lens", {12.5, -3.0}, 1, -1},
+                      HitCase{"lens_back", {15.02, 9.0}, 1, 1},
+                      HitCase{"above_lens", {12.5, 10.5}, -1, -1}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ImageTest, HitMarksTheWholeElementOrOneSurface) {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "optics/image/system_image.h"
-#include "platform/controls/message_box.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
 
 struct SurfaceRow {
@@ -48,7 +48,7 @@ inline std::vector<SurfaceRow> ZoomSpecs() {
 }
 
 // Points TMP at a fresh directory (the program's temporary directory is made
-// inside it) and answers every message box with its default, counting them.
+// inside it) and answers every question Yes, keeping the reports.
 class ImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,13 +56,8 @@ class ImageTest : public ::testing::Test {
     hadTmp_ = old != nullptr;
     if (old) oldTmp_ = old;
     ::setenv("TMP", scratch_.path().c_str(), 1);
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& request) {
-      messages_.push_back(request.text);
-      return MessageBoxDefaultAnswer(request.type);
-    });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     if (hadTmp_)
       ::setenv("TMP", oldTmp_.c_str(), 1);
     else
@@ -71,8 +66,16 @@ class ImageTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return scratch_ / name; }
 
+  // The texts of the warnings and questions so far.
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const TReport& r : reports_.Reports())
+      if (r.kind != TReport::Kind::Beep) texts.push_back(r.text);
+    return texts;
+  }
+
   ScratchDirectory scratch_;
-  std::vector<std::string> messages_;
+  ReportLog reports_;
 
  private:
   bool hadTmp_ = false;

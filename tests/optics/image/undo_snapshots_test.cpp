@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/system/temporary_directory.h"
-#include "platform/win/message_beep.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
@@ -35,9 +34,9 @@ TEST_F(ImageTest, EveryStepComesBackExactlyByUndoAndRedo) {
     ASSERT_EQ(system.RestoreUndoStep(-1), 1);
     EXPECT_EQ(Snapshot(system, probe), states[static_cast<std::size_t>(step)]) << step;
   }
-  const int beeps = MessageBeepCount();
+  const int beeps = reports_.BeepCount();
   EXPECT_EQ(system.RestoreUndoStep(-1), 0);  // step 0 does not exist
-  EXPECT_EQ(MessageBeepCount(), beeps + 1);
+  EXPECT_EQ(reports_.BeepCount(), beeps + 1);
   EXPECT_EQ(system.UndoCounter, 1);
   EXPECT_EQ(Snapshot(system, probe), states[0]);
 
@@ -79,9 +78,9 @@ TEST_F(ImageTest, ASnapshotThatCannotBeWrittenIsReportedAndKeepsTheRing) {
   // A directory where the next snapshot should go makes the write fail.
   std::filesystem::create_directory(system.UndoFileName(2));
   system.Elements.data[1].MoveTo(20.0, 0.0, 0.0);
-  messages_.clear();
+  reports_.Clear();
   EXPECT_EQ(system.SaveUndoStep("Change position"), 0);
-  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(Messages().size(), 1u);
   EXPECT_EQ(system.UndoCounter, 1);
   EXPECT_EQ(system.RedoLimit, 2);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 20.0);

@@ -1,6 +1,6 @@
 #pragma once
 // The example systems that come with the program, opened with the program's
-// glass catalog; messages are answered and kept.
+// glass catalog; reports are kept, questions answered Yes.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/optical_system.h"
 #include "optics/system/system_file.h"
-#include "platform/controls/message_box.h"
+#include "tests/support/report_log.h"
 
 // Every example system, by file name without ".os".
 inline const char* const kExampleSystems[] = {
@@ -25,19 +25,20 @@ class ExampleSystems : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_ += r.text;
-      return IDOK;
-    });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
   void Open(TOpticalSystem& system, const std::string& name) {
-    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << messages_;
+    ASSERT_EQ(ReadSystemFile(system, Example(name).c_str(), 1), 1) << name << ": " << Messages();
   }
 
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  std::string messages_;
+  // The texts of every report so far, run together.
+  std::string Messages() const {
+    std::string texts;
+    for (const TReport& r : reports_.Reports()) texts += r.text;
+    return texts;
+  }
+  ReportLog reports_;
 };

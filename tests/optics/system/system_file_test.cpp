@@ -18,10 +18,10 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/duplicate_system.h"
 #include "optics/system/surface_placement.h"
-#include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"
 #include "system_builder.h"
 #include "tests/support/file_contents.h"
+#include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -34,21 +34,19 @@ class SystemFile : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
-    // Damaged input may show messages; they must not wait for a user.
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      messages_.push_back(r.text);
-      return IDOK;
-    });
   }
   void TearDown() override {
-    SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
   }
   std::string Path(const char* name) const { return scratch_ / name; }
 
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   ScratchDirectory scratch_;
-  std::vector<std::string> messages_;
+  // The texts of the warnings so far.
+  std::vector<std::string> Messages() const { return reports_.Texts(TReport::Kind::Warning); }
+
+  // Damaged input may report; nothing waits for a user.
+  ReportLog reports_;
 };
 
 void SetCoefficients(TSurface& s, int type, std::initializer_list<double> values) {
@@ -443,12 +441,12 @@ TEST_F(SystemFile, DamagedFilesAreRefusedAndLeaveTheSystemAsItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fixture);
-    messages_.clear();
+    reports_.Clear();
     auto system = MakeSystem({{0, 0, "", 10}, {10, 20, "1.5", 5}, {12, 0, "", 5}});
     system->Name = "kept";
     EXPECT_EQ(ReadSystemFile(*system, Fixture(c.fixture).c_str(), 1), 0);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0],
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0],
               "The optical system file cannot be read:\n" + Fixture(c.fixture) + "\n" + c.reason);
     EXPECT_EQ(system->Count(), 3);
     EXPECT_EQ(system->Name, "kept");
@@ -496,11 +494,11 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
     ASSERT_NE(at, std::string::npos);
     text.replace(at, std::strlen(c.from), c.to);
     WriteBytes(path, text);
-    messages_.clear();
+    reports_.Clear();
     TOpticalSystem system;
     EXPECT_EQ(ReadSystemFile(system, path.c_str(), 1), 0);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_EQ(messages_[0], "The optical system file cannot be read:\n" + path + "\n" + c.problem +
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], "The optical system file cannot be read:\n" + path + "\n" + c.problem +
                                 " is not a usable value: the file is damaged.");
     EXPECT_EQ(system.Count(), 0);
   }
@@ -509,8 +507,8 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
 TEST_F(SystemFile, AnAbsentGlassIsNamedAsTheFileSpellsItAndTheFileIsNotCalledDamaged) {
   TOpticalSystem system;
   EXPECT_EQ(ReadSystemFile(system, Fixture("missing_glass.os").c_str(), 1), 0);
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0], "These glasses are absent or not transparent:\nN-BK7X_Schott");
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "These glasses are absent or not transparent:\nN-BK7X_Schott");
   // The system is there for the user to choose another glass.
   EXPECT_EQ(system.Count(), 4);
   EXPECT_EQ(system.Surface(1)->General.Glass, "n-bk7x_schott");

@@ -18,6 +18,7 @@
 #include "platform/controls/edit.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/message_box.h"
+#include "platform/controls/message_box_reports.h"
 #include "platform/system/program_directory.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
@@ -75,6 +76,7 @@ class GlassChooser : public ::testing::Test {
  protected:
   void SetUp() override {
     SetProgramGlassCatalog(&catalog_);
+    InstallMessageBoxReports();
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
       return IDOK;
@@ -91,6 +93,7 @@ class GlassChooser : public ::testing::Test {
       delete folder_;
     }
     SetMessageBoxAnswerer({});
+    SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
   }
   void SetSpectrum(const std::vector<double>& lambdas) {
@@ -407,9 +410,8 @@ class FakeProperties : public TSystemPropertiesLink {
 
 TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
   FakeProperties properties;
-  SetSystemPropertiesFolder(&properties);
   system_.Surface(2)->General.Glass = "caf2_misc";
-  folder_ = new TGlassFolder(nullptr, &system_, 1, nullptr);
+  folder_ = new TGlassFolder(nullptr, &system_, 1, nullptr, &properties);
   properties.glassFolder = folder_;
   ASSERT_TRUE(folder_->Create());
   RunUntilIdle();
@@ -428,7 +430,6 @@ TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
   EXPECT_EQ(properties.glassFolder, nullptr);
   EXPECT_EQ(properties.log.back(), "refresh");
   EXPECT_FALSE(folder_->IsWindow());
-  SetSystemPropertiesFolder(nullptr);
 }
 
 TEST_F(GlassChooser, GalleryPropertyPage) {

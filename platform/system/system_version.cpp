@@ -1,4 +1,4 @@
-#include "platform/win/system_version.h"
+#include "platform/system/system_version.h"
 
 namespace {
 

@@ -1,30 +1,23 @@
-#include <gtest/gtest.h>
-#include <cmath>
+#include "editor/system_clipboard.h"
 
-#include "optics/image/clipboard_transfer.h"
+#include <gtest/gtest.h>
+
 #include "platform/win/clipboard.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
 
 TEST_F(ImageTest, CopiedElementsTravelOverTheDesktopClipboard) {
-  TSystemImage system;
-  BuildSystem(system, ZoomSpecs());
-  system.HitTest({34.5, 0.0}, 0.05);  // inside the doublet
-  ASSERT_EQ(system.HitElement, 2);
   TSystemImage clipboard;
-  system.CopySelection(clipboard);
-  ASSERT_EQ(clipboard.Count(), 3);
+  BuildSystem(clipboard, ZoomSpecs());
   ASSERT_EQ(PutSystemOnClipboard(clipboard, nullptr), 1);
   EXPECT_EQ(ClipboardHasSystem(), 1);
 
   TSystemImage elsewhere;
   ASSERT_EQ(GetSystemFromClipboard(elsewhere, nullptr), 1);
-  ASSERT_EQ(elsewhere.Count(), 3);
-  EXPECT_EQ(elsewhere.ElementCount(), 1);
-  for (int i = 0; i < 3; ++i)
+  ASSERT_EQ(elsewhere.Count(), clipboard.Count());
+  for (int i = 0; i < clipboard.Count(); ++i)
     EXPECT_DOUBLE_EQ(elsewhere.Surface(i)->GetOrigin().x, clipboard.Surface(i)->GetOrigin().x);
-  EXPECT_DOUBLE_EQ(std::fabs(elsewhere.Surface(1)->General.NAfter), 1.5);
 }
 
 TEST_F(ImageTest, ForeignClipboardDataLeavesTheClipboardSystemAlone) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 #pragma once
-// The editor's clipboard system on the desktop clipboard, so that elements
-// copied in one window or run of the program can be pasted in another. The
-// system travels as the text of its system file (configuration sections
-// included) under a clipboard format of the program's own.
+// The editor's clipboard system on the desktop clipboard, under a clipboard
+// format of the program's own; the optical core gives and takes its text.
 
 #include "optics/image/system_image.h"
 #include "platform/win/types.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The program's ANSI set (Windows-1252) as Unicode, and the reading of
 // UTF-8, for everything that turns bytes into characters: the character-set
-// calls of the window layer and the text drawing of the GDI layer below it.
-// Header only, since the GDI layer does not link the window layer.
+// calls and the text drawing of the GDI layer. Header only.
 
 #include <array>
 #include <cstddef>

@@ -1,9 +1,9 @@
-#include "platform/win/character_sets.h"
+#include "platform/system/character_sets.h"
 
 #include <array>
 #include <optional>
 
-#include "platform/win/text_encoding.h"
+#include "platform/system/text_encoding.h"
 
 namespace {
 

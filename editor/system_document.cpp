@@ -1,0 +1,135 @@
+#include "editor/system_document.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/system/report_sink.h"
+
+namespace {
+
+// The marks a step through the undo ring keeps: it replaces every surface,
+// but the user's selection of elements should survive it.
+std::vector<int> ElementMarks(const TSystemImage& system) {
+  std::vector<int> marks;
+  for (int e = 0; e < system.ElementCount(); ++e) marks.push_back(system.Elements.data[e].Selected);
+  return marks;
+}
+
+void PutElementMarks(TSystemImage& system, const std::vector<int>& marks) {
+  const int n = std::min(system.ElementCount(), static_cast<int>(marks.size()));
+  for (int e = 0; e < n; ++e) system.Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
+}
+
+}  // namespace
+
+TSystemDocument::TSystemDocument() = default;
+
+TSystemDocument::~TSystemDocument() {
+  for (TDocumentSubscription* s : subscriptions_) s->document_ = nullptr;
+}
+
+void TSystemDocument::Subscribe(TDocumentSubscription* subscription) {
+  subscriptions_.push_back(subscription);
+}
+
+void TSystemDocument::Unsubscribe(TDocumentSubscription* subscription) {
+  std::erase(subscriptions_, subscription);
+}
+
+void TSystemDocument::Rebuild() {
+  system_.EnsureEditData();
+  system_.BuildElements();
+}
+
+void TSystemDocument::Notify(TDocumentChange::Kind kind, const STRING& label) {
+  system_.BumpRevision();
+  const TDocumentChange change{kind, label, system_.Revision()};
+  // A view told may end its own or another's subscription, or add one: each
+  // is told only while it is still subscribed, and the new ones next time.
+  const std::vector<TDocumentSubscription*> told = subscriptions_;
+  for (TDocumentSubscription* s : told)
+    if (std::find(subscriptions_.begin(), subscriptions_.end(), s) != subscriptions_.end() &&
+        s->notify_)
+      s->notify_(change);
+}
+
+bool TSystemDocument::Apply(const TChangeFunction& change, const STRING& label) {
+  // A change may be refused half way: the copy puts the system back whole,
+  // selection, configuration and revision included.
+  const TSystemImage before(system_);
+  if (!change(system_)) {
+    system_ = before;
+    return false;
+  }
+  Rebuild();
+  system_.SaveUndoStep(label);
+  system_.Modified = 1;
+  Notify(TDocumentChange::Kind::Edit, label);
+  return true;
+}
+
+bool TSystemDocument::Restore(const TChangeFunction& change) {
+  if (!change(system_)) return false;
+  Rebuild();
+  Notify(TDocumentChange::Kind::Restore, STRING());
+  return true;
+}
+
+int TSystemDocument::Open(const char* fileName) {
+  if (!system_.Read(fileName, 1) || system_.Count() == 0) return 0;
+  system_.UndoCounter = 0;
+  system_.RedoLimit = 0;
+  Rebuild();
+  system_.SaveUndoStep(STRING());
+  system_.Modified = 0;
+  Notify(TDocumentChange::Kind::Open, STRING());
+  return 1;
+}
+
+bool TSystemDocument::RestoreStep(int slot) {
+  const std::vector<int> marks = ElementMarks(system_);
+  if (!system_.RestoreUndoStep(slot)) return false;
+  PutElementMarks(system_, marks);
+  return true;
+}
+
+bool TSystemDocument::Undo() {
+  system_.StoreConfiguration(-1);
+  if (!RestoreStep(-1)) return false;
+  Notify(TDocumentChange::Kind::Undo, STRING());
+  return true;
+}
+
+bool TSystemDocument::Redo() {
+  ++system_.UndoCounter;
+  if (system_.UndoCounter >= system_.RedoLimit) {
+    --system_.UndoCounter;
+    ReportBeep(kSimpleBeep);
+    return false;
+  }
+  const int slot = system_.NStepUndoMax > 0 ? system_.UndoCounter % system_.NStepUndoMax : 0;
+  if (!RestoreStep(slot)) {
+    --system_.UndoCounter;
+    return false;
+  }
+  Notify(TDocumentChange::Kind::Redo, STRING());
+  return true;
+}
+
+TDocumentSubscription::TDocumentSubscription(TSystemDocument& document, TNotify notify) {
+  Subscribe(document, std::move(notify));
+}
+
+void TDocumentSubscription::Subscribe(TSystemDocument& document, TNotify notify) {
+  Reset();
+  document_ = &document;
+  notify_ = std::move(notify);
+  document.Subscribe(this);
+}
+
+TDocumentSubscription::~TDocumentSubscription() { Reset(); }
+
+void TDocumentSubscription::Reset() {
+  if (document_) document_->Unsubscribe(this);
+  document_ = nullptr;
+}

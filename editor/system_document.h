@@ -1,0 +1,99 @@
+#pragma once
+// TSystemDocument: the edited system and everything that goes with editing
+// it. It owns the TSystemImage, and with it the ring of undo snapshots, the
+// selection and the view options the settings file keeps; every change of
+// the system goes through Apply, which rebuilds the elements, records the
+// undo step, moves the revision on, marks the system modified and tells
+// each subscribed view once. Views subscribe through a TDocumentSubscription
+// they hold, which ends with them: no notification reaches a view that is
+// gone, also when a view closes another while being told.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "foundation/string_class.h"
+#include "optics/image/system_image.h"
+
+class TDocumentSubscription;
+
+// What a notification tells the views.
+struct TDocumentChange {
+  enum class Kind { Edit, Undo, Redo, Restore, Open };
+  Kind kind = Kind::Edit;
+  STRING label;                // the undo step's name of an edit
+  std::uint64_t revision = 0;  // the system's revision after the change
+};
+
+class TSystemDocument {
+ public:
+  // Makes its change of the system and returns true; false refuses it (a
+  // failed check, a question answered No).
+  using TChangeFunction = std::function<bool(TSystemImage&)>;
+
+  TSystemDocument();
+  ~TSystemDocument();
+  TSystemDocument(const TSystemDocument&) = delete;
+  TSystemDocument& operator=(const TSystemDocument&) = delete;
+
+  TSystemImage& System() { return system_; }
+  const TSystemImage& System() const { return system_; }
+  // The system's revision, which every change the views are told of moves on.
+  std::uint64_t Revision() const { return system_.Revision(); }
+
+  // Runs the change. Accepted: the edit data and elements are rebuilt, the
+  // undo step is saved under the label, the revision moves on, the system
+  // is marked modified and every view is told; true. Refused: no undo step,
+  // no notification, and the system is put back as it was, also when the
+  // change had begun on it; false.
+  bool Apply(const TChangeFunction& change, const STRING& label);
+  // A change that puts back a state the undo ring already holds (Cancel of
+  // the properties folder): as Apply, without the undo step and without
+  // marking the system modified.
+  bool Restore(const TChangeFunction& change);
+
+  // Reads the system file into the system and records it as the first undo
+  // step, with an empty name; the views are told. 0 when it cannot be read.
+  int Open(const char* fileName);
+
+  // One step back or forward through the undo ring; the elements keep their
+  // selection marks. A beep and false when there is no such step.
+  bool Undo();
+  bool Redo();
+
+ private:
+  friend class TDocumentSubscription;
+  void Subscribe(TDocumentSubscription* subscription);
+  void Unsubscribe(TDocumentSubscription* subscription);
+  void Rebuild();
+  void Notify(TDocumentChange::Kind kind, const STRING& label);
+  // Steps the ring to slot (-1: one step back) keeping the elements' marks.
+  bool RestoreStep(int slot);
+
+  TSystemImage system_;
+  std::vector<TDocumentSubscription*> subscriptions_;
+};
+
+// A view's subscription to a document: told of every change while it lives.
+class TDocumentSubscription {
+ public:
+  using TNotify = std::function<void(const TDocumentChange&)>;
+
+  TDocumentSubscription() = default;
+  TDocumentSubscription(TSystemDocument& document, TNotify notify);
+  ~TDocumentSubscription();
+  TDocumentSubscription(const TDocumentSubscription&) = delete;
+  TDocumentSubscription& operator=(const TDocumentSubscription&) = delete;
+
+  // Subscribes to the document, ending a former subscription first.
+  void Subscribe(TSystemDocument& document, TNotify notify);
+  // Ends the subscription; nothing when there is none.
+  void Reset();
+  // The document, or null once it or the subscription has ended.
+  TSystemDocument* Document() const { return document_; }
+
+ private:
+  friend class TSystemDocument;
+  TSystemDocument* document_ = nullptr;
+  TNotify notify_;
+};
