@@ -41,7 +41,10 @@ void TElementInsertion::Apply(TSystemImage& element) {
   if (copy_) RestoreFromCopy();
   edited_.EnsureEditData();
   edited_.BuildElements(0);
-  InsertElementImage(edited_, element, info_, copy_ ? copy_->Info.LambdaW : edited_.Info.LambdaW);
+  // A page that built nothing (the library page with no component chosen)
+  // leaves the system as the folder found it, its flat surface included.
+  if (element.Count() > 0)
+    InsertElementImage(edited_, element, info_, copy_ ? copy_->Info.LambdaW : edited_.Info.LambdaW);
   edited_.EnsureEditData();
   edited_.BuildElements(0);
   edited_.Name = name;

@@ -28,6 +28,7 @@ class TElementInsertion {
   // pages build their elements against it. Null after Ok or Cancel.
   TSystemImage* SystemCopy() { return copy_.get(); }
 
+  // An element without surfaces inserts nothing.
   void Apply(TSystemImage& element);
   // Non-zero when the undo step was saved.
   int Ok(TSystemImage& element);

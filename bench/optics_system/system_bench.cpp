@@ -1,10 +1,12 @@
-// The system ray trace and the point spread function on the example systems,
-// one thread. Goals: 30 million ray-surfaces per second through spherical
-// lenses, 5 million through even aspheres, ComputePSF of the double Gauss in
-// under 10 ms at Nd 128 and under 40 ms at Nd 256; a copy of the double Gauss
-// in memory in under 20 µs. System files: a file of a thousand surfaces that
-// each claim a thousand zones, and a system of ten surfaces with a thousand
-// zones each, saved and read back (a 1.9 MB file), each in well under a second.
+// The system ray trace, one ray at a time and batched, and the point spread
+// function on the example systems, printed side by side. Goals: the batch
+// trace of a 10,000-ray beam through the double Gauss at 100 million
+// ray-surfaces per second on one core, 30 million through even aspheres, and
+// all cores at least 6 times one core; ComputePSF of the double Gauss at Nd
+// 256 in under 10 ms on one core; a copy of the double Gauss in memory in under
+// 20 µs. System files: a file of a thousand surfaces that each claim a thousand
+// zones, and a system of ten surfaces with a thousand zones each, saved and
+// read back (a 1.9 MB file), each in well under a second.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "foundation/thread_pool.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/system/batch_trace.h"
 #include "optics/system/psf.h"
 #include "optics/system/pupils.h"
 #include "optics/system/ray_trace.h"
@@ -80,6 +84,25 @@ void TraceBeam(benchmark::State& state, TOpticalSystem& system) {
       benchmark::Counter(static_cast<double>(surfaces), benchmark::Counter::kIsRate);
 }
 
+// pool null: one core.
+void TraceBeamBatched(benchmark::State& state, TOpticalSystem& system, TThreadPool* pool) {
+  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM.data[1]);
+  std::vector<TCurrentRay> rays;
+  TBatchResults results;
+  TBatchOptions options;
+  options.Pool = pool;
+  long long surfaces = 0;
+  for (auto _ : state) {
+    rays = beam;
+    TraceRays(system, rays, 1, 0, nullptr, results, options);
+    for (const TCurrentRay& ray : rays)
+      surfaces += ray.LostSurface == 0 ? system.Count() : std::abs(ray.LostSurface) + 1;
+    benchmark::DoNotOptimize(rays.data());
+  }
+  state.counters["ray_surfaces_per_s"] =
+      benchmark::Counter(static_cast<double>(surfaces), benchmark::Counter::kIsRate);
+}
+
 void BM_TraceCookeTriplet(benchmark::State& state) {
   TOpticalSystem system;
   Open(system, "cooke_triplet");
@@ -102,6 +125,37 @@ void BM_TraceEvenAspheres(benchmark::State& state) {
 }
 BENCHMARK(BM_TraceEvenAspheres)->Unit(benchmark::kMillisecond);
 
+void BM_TraceRaysDoubleGauss(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  TraceBeamBatched(state, system, nullptr);
+}
+BENCHMARK(BM_TraceRaysDoubleGauss)->Unit(benchmark::kMillisecond);
+
+void BM_TraceRaysEvenAspheres(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  MakeEvenAspheres(system);
+  TraceBeamBatched(state, system, nullptr);
+}
+BENCHMARK(BM_TraceRaysEvenAspheres)->Unit(benchmark::kMillisecond);
+
+// Wall-clock time, so that the rate compares with one core's.
+void BM_TraceRaysDoubleGaussAllCores(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  TraceBeamBatched(state, system, &TThreadPool::Shared());
+}
+BENCHMARK(BM_TraceRaysDoubleGaussAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TraceRaysEvenAspheresAllCores(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  MakeEvenAspheres(system);
+  TraceBeamBatched(state, system, &TThreadPool::Shared());
+}
+BENCHMARK(BM_TraceRaysEvenAspheresAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   TOpticalSystem system;
   Open(system, "double_gauss");
@@ -115,6 +169,25 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+
+// The context form on a const system, its rays traced by every core.
+void BM_ComputePsfDoubleGaussAllCores(benchmark::State& state) {
+  TOpticalSystem system;
+  Open(system, "double_gauss");
+  system.Info.Nd = static_cast<int>(state.range(0));
+  system.Info.MonochromeSystem = 1;
+  PrepareSystem(system, 0.0, 1, 0);
+  const double field = system.Info.AlfaM.data[1];
+  ComputePupils(system, field, 0.0);
+  TPsfContext context(system);
+  context.SizeGrids();
+  context.Pool = &TThreadPool::Shared();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, context, field, 0.0, 1));
+}
+BENCHMARK(BM_ComputePsfDoubleGaussAllCores)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A deep copy in memory of the prepared double Gauss, as an optimiser takes
 // one per trial system. Goal: under 20 µs.

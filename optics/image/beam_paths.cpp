@@ -5,7 +5,6 @@
 
 #include "optics/image/system_image.h"
 #include "optics/system/beam_rays.h"
-#include "optics/system/ray_trace.h"
 
 namespace {
 
@@ -42,12 +41,16 @@ TBeamPaths TSystemImage::TraceBeams(TBeamsPar& beams) {
 
   const int cells = beams.Rays.nx * beams.Rays.ny;
   result.Beams = cells;
-  Mem<TIntersectionPoint> points;
+  std::vector<TCurrentRay> traced;
+  TBatchResults trace;
+  TraceBeamRays(*this, beams, traced, trace);
+  std::size_t k = 0;
   for (int b = 0; b < cells; ++b) {
     const Mem<TCurrentRay>& rays = beams.Rays.data[b].Rays;
-    for (int r = 0; r < rays.nx * rays.ny; ++r) {
-      TCurrentRay ray = rays.data[r];
-      const int passed = TraceRay(*this, ray, 1, &points, 0);
+    for (int r = 0; r < rays.nx * rays.ny; ++r, ++k) {
+      const TCurrentRay& ray = traced[k];
+      const int passed = trace.Passed[k];
+      const Mem<TIntersectionPoint>& points = trace.Points[k];
       ++result.Rays;
       TRayPath path;
       for (int i = 0; i < points.nx * points.ny && points.data[i].x < kUnreached; ++i)

@@ -86,6 +86,11 @@ class TSurface {
   // Carries the ray across the surface: intersection, bounds, refraction,
   // reflection or diffraction. 1 when the ray is not lost, else its Code.
   int TraceRay(TCurrentRay& ray) const;
+  // The route TraceRay takes: the short paths of untilted planes and spheres
+  // (no hologram, zones or numerical solver) or the general one. The batch
+  // trace follows the same choice.
+  enum class TTracePath { Plane, Sphere, General };
+  TTracePath TracePath() const;
   // Numerical intersection in the local frame from a point of the tangent
   // plane along (L, M, N), L >= 0; on success the point moves onto the surface
   // and normal gets the unit normal. 1 found, 0 failed.

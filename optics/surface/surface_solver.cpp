@@ -12,8 +12,6 @@
 namespace {
 
 constexpr double kResidual = 1e-10;        // |F| accepted as on the surface, mm
-constexpr double kStandardStep = 1e-12;    // last step of the standard asphere, mm
-constexpr double kStandardRim = 1e-14;     // 1 − K·c²·ρ² at or below this: beyond the rim
 constexpr double kTorusStep = 1e-6;        // last step of the tori, mm
 constexpr double kTorusRadiusLimit = 1e6;  // a torus radius beyond this is flat
 constexpr double kRingRadiusLimit = 1e7;

@@ -9,13 +9,6 @@
 
 namespace {
 
-// A bound circle is widened by this factor on its square so that rays aimed
-// exactly at the rim pass.
-constexpr double kBoundTolerance = 1.000001;
-// Incidence cosines up to this magnitude are rounding errors of unit vectors.
-constexpr double kCosineTolerance = 1.000001;
-constexpr double kFlatQuadratic = 1e-10;
-
 inline double Dot(const double a[3], const double b[3]) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
@@ -393,14 +386,25 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
 
 }  // namespace
 
-int TSurface::TraceRay(TCurrentRay& ray) const {
+TSurface::TTracePath TSurface::TracePath() const {
   if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.data == nullptr) {
     const int type = General.TypeAspher;
-    if (General.R == 0.0) return TracePlane(General, ray);
+    if (General.R == 0.0) return TTracePath::Plane;
     if (General.Ex == 0.0 && (type == ShapeSphere || type == ShapeConic))
-      return TraceSphere(*this, ray);
+      return TTracePath::Sphere;
   }
-  return TraceGeneral(*this, ray);
+  return TTracePath::General;
+}
+
+int TSurface::TraceRay(TCurrentRay& ray) const {
+  switch (TracePath()) {
+    case TTracePath::Plane:
+      return TracePlane(General, ray);
+    case TTracePath::Sphere:
+      return TraceSphere(*this, ray);
+    default:
+      return TraceGeneral(*this, ray);
+  }
 }
 
 int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {

@@ -30,3 +30,15 @@ void BuildBeamRays(TOpticalSystem& system, const Mem<double>& fields, TBeamsPar&
       beam.Rays.data[j] = MakeStartRay(system, field, 0.0, top - j * step, 0.0);
   }
 }
+
+void TraceBeamRays(const TOpticalSystem& system, const TBeamsPar& beams,
+                   std::vector<TCurrentRay>& rays, TBatchResults& traced) {
+  rays.clear();
+  for (int b = 0; b < beams.Rays.nx * beams.Rays.ny; ++b) {
+    const Mem<TCurrentRay>& beam = beams.Rays.data[b].Rays;
+    rays.insert(rays.end(), beam.data, beam.data + beam.nx * beam.ny);
+  }
+  TBatchOptions options;
+  options.Record = true;
+  TraceRays(system, rays, 1, 0, nullptr, traced, options);
+}

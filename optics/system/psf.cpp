@@ -2,25 +2,28 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "foundation/fft.h"
-#include "optics/system/psf_progress.h"
+#include "optics/system/batch_trace.h"
 #include "optics/system/pupils.h"
-#include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_preparation.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-int GridSize(const TOpticalSystem& system) { return system.Info.Nd; }
+// Rays gathered before a batch trace: enough for every thread, few enough
+// that a run stops soon after a cancel.
+constexpr std::size_t kRaysPerBatch = 8192;
 
 bool GridReady(const Mem<float>& grid, int n) { return grid.nx == n && grid.ny == n; }
 
 void Zero(Mem<float>& grid) {
   for (int i = 0; i < grid.nx * grid.ny; ++i) grid.data[i] = 0.0f;
 }
+
+bool Advance(TPsfContext& context) { return context.Progress ? context.Progress->Advance() : true; }
 
 // Image position of a traced ray in the units of Discrete.
 void ImagePosition(const TOpticalSystem& system, const TCurrentRay& ray, double& u, double& v) {
@@ -34,11 +37,13 @@ void ImagePosition(const TOpticalSystem& system, const TCurrentRay& ray, double&
 }
 
 // The chief ray sets the eikonal reference and, on request, the PSF centre.
-void TraceChiefRay(TOpticalSystem& system, double fieldY, double fieldX, int setCentre) {
+void TraceChiefRay(const TOpticalSystem& system, TPsfContext& context, double fieldY,
+                   double fieldX, int setCentre) {
   TCurrentRay chief = MakeStartRay(system, fieldY, fieldX, 0.0, 0.0);
-  TraceRay(system, chief, 2, nullptr, 0);
-  if (setCentre)
-    ImagePosition(system, chief, system.Info.PsfCentreU, system.Info.PsfCentreV);
+  TBatchResults results;
+  TraceRays(system, std::span<TCurrentRay>(&chief, 1), 2, 0, nullptr, results);
+  context.Reference = std::move(results.References[0]);
+  if (setCentre) ImagePosition(system, chief, context.CentreU, context.CentreV);
 }
 
 // Semi-axes of the stop outline as seen in the entrance pupil.
@@ -77,25 +82,177 @@ void ReflectThroughCentre(Mem<float>& grid, int n) {
     for (int c = n - 1; c >= 1; --c) g[r * n + c] = g[r * n + c - 1];
 }
 
+// Rays of one sampler gathered in node order, made and traced against the
+// chief ray together (on the context's pool, each ray in its own slot);
+// use() sees each passed ray with its index, in order, so that the sums come
+// out as from a ray-by-ray loop.
+class TSampleBatch {
+ public:
+  TSampleBatch(const TOpticalSystem& system, const TPsfContext& context, double fieldY,
+               double fieldX)
+      : system_(system), context_(context), fieldY_(fieldY), fieldX_(fieldX) {
+    pupil_.reserve(kRaysPerBatch);
+  }
+  // A ray through the point (p1, p2) of the entrance pupil.
+  void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
+  bool Full() const { return pupil_.size() >= kRaysPerBatch; }
+  template <typename Use>
+  void Trace(Use use) {
+    if (pupil_.empty()) return;
+    rays_.resize(pupil_.size());
+    auto make = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+      for (std::ptrdiff_t k = from; k < to; ++k) {
+        const TPupilPoint& p = pupil_[static_cast<std::size_t>(k)];
+        rays_[static_cast<std::size_t>(k)] = MakeStartRay(system_, fieldY_, fieldX_, p.p1, p.p2);
+      }
+    };
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pupil_.size());
+    if (context_.Pool)
+      context_.Pool->ParallelFor(n, kMinRaysPerSlice, make);
+    else
+      make(0, n);
+    TBatchOptions options;
+    options.Pool = context_.Pool;
+    TraceRays(system_, rays_, 3, 0, &context_.Reference, results_, options);
+    for (std::size_t k = 0; k < rays_.size(); ++k)
+      if (results_.Passed[k] == 1) use(k, rays_[k], results_.Opd[k], results_.Transmission[k]);
+    pupil_.clear();
+  }
+
+ private:
+  // Starting rays are cheap: a slice of fewer isn't worth a thread.
+  static constexpr std::ptrdiff_t kMinRaysPerSlice = 512;
+  struct TPupilPoint {
+    double p1, p2;
+  };
+  const TOpticalSystem& system_;
+  const TPsfContext& context_;
+  const double fieldY_, fieldX_;
+  std::vector<TPupilPoint> pupil_;
+  std::vector<TCurrentRay> rays_;
+  TBatchResults results_;
+};
+
+struct TOrderResult {
+  double total = 0.0;   // T: the PSF's sum before scaling
+  bool scaled = false;  // rays were launched and energy arrived
+  bool cancelled = false;
+};
+
+// One diffraction order: the sampler, the transform and the scale times the
+// order's efficiency.
+TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double fieldY,
+                      double fieldX, int setCentre, double efficiency) {
+  TOrderResult result;
+  const int n = context.Settings.Nd;
+  const PsfSampleSummary summary =
+      context.Settings.Difrac == 1 ? SamplePupilFunction(system, context, fieldY, fieldX, setCentre)
+                                   : SampleRayDensity(system, context, fieldY, fieldX, setCentre);
+  if (summary.rays < 0) {
+    result.cancelled = true;
+    return result;
+  }
+  float* real = context.Real.data;
+  double t;
+  if (context.Settings.Difrac == 1) {
+    FFT2D(n, n, real, context.Imag.data, 0);
+    t = 0.0;
+    for (int i = 0; i < n * n; ++i) {
+      const double re = real[i], im = context.Imag.data[i];
+      real[i] = static_cast<float>(re * re + im * im);
+      t += static_cast<double>(real[i]);
+    }
+    FFTShift2D(n, n, real);
+    ReflectThroughCentre(context.Real, n);
+  } else {
+    t = summary.transmittance;
+  }
+  if (summary.rays != 0 && t != 0.0) {
+    const double spacing = context.Settings.Discrete;
+    const double scale =
+        summary.transmittance / summary.rays / t / (spacing * spacing) * efficiency;
+    for (int i = 0; i < n * n; ++i) real[i] *= static_cast<float>(scale);
+    result.scaled = true;
+  }
+  result.total = t;
+  return result;
+}
+
+// Runs a context form on the system's own grids, centre, settings and
+// progress, and stores what the system keeps of the run.
+template <typename Run>
+auto OnSystemGrids(TOpticalSystem& system, int setCentre, Run run) {
+  TPsfContext context(system);
+  context.Progress = &SystemPsfProgress();
+  // A run that traces no chief ray leaves the system's record as it was.
+  context.Reference = system.Eikonal;
+  context.Real = std::move(system.PsfReal);
+  context.Imag = std::move(system.PsfImag);
+  const auto result = run(context);
+  system.PsfReal = std::move(context.Real);
+  system.PsfImag = std::move(context.Imag);
+  if (setCentre) {
+    system.Info.PsfCentreU = context.CentreU;
+    system.Info.PsfCentreV = context.CentreV;
+  }
+  system.Eikonal = std::move(context.Reference);
+  return result;
+}
+
 }  // namespace
 
-PsfSampleSummary SamplePupilFunction(TOpticalSystem& system, double fieldY, double fieldX,
-                                     int setCentre) {
+TPsfSettings TPsfSettings::Of(const TOpticalSystemInformation& info) {
+  TPsfSettings s;
+  s.Nd = info.Nd;
+  s.Difrac = info.Difrac;
+  s.IdealPupil = info.IdealPupil;
+  s.Discrete = info.Discrete;
+  s.PupilNodeStep = info.PupilNodeStep;
+  return s;
+}
+
+TPsfContext::TPsfContext(const TOpticalSystem& system)
+    : Settings(TPsfSettings::Of(system.Info)),
+      CentreU(system.Info.PsfCentreU),
+      CentreV(system.Info.PsfCentreV) {}
+
+bool TPsfContext::SizeGrids() {
+  const int n = Settings.Nd;
+  if (GridReady(Real, n) && GridReady(Imag, n)) return true;
+  return Real.Allocate(n, n) && Imag.Allocate(n, n);
+}
+
+PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& context,
+                                     double fieldY, double fieldX, int setCentre) {
   PsfSampleSummary summary;
-  const int n = GridSize(system);
-  if (!GridReady(system.PsfReal, n) || !GridReady(system.PsfImag, n)) return summary;
+  const int n = context.Settings.Nd;
+  if (!GridReady(context.Real, n) || !GridReady(context.Imag, n)) return summary;
   const int h = n / 2;
-  TraceChiefRay(system, fieldY, fieldX, setCentre);
+  TraceChiefRay(system, context, fieldY, fieldX, setCentre);
   double rY, rX;
   int outline;
   PupilHalfSizes(system, rY, rX, outline);
-  const double step = system.Info.PupilNodeStep;
+  const double step = context.Settings.PupilNodeStep;
   const double waves = 1000.0 / system.Info.LambdaW;
-  const bool ideal = system.Info.IdealPupil != 0;
-  Zero(system.PsfReal);
-  Zero(system.PsfImag);
+  const bool ideal = context.Settings.IdealPupil != 0;
+  Zero(context.Real);
+  Zero(context.Imag);
+  std::vector<int> nodes;
+  TSampleBatch batch(system, context, fieldY, fieldX);
+  auto use = [&](std::size_t k, const TCurrentRay&, double opd, double a) {
+    const double phase = 2.0 * kPi * opd * waves;
+    const int node = nodes[k];
+    if (ideal) {
+      context.Real.data[node] = 1.0f;
+      context.Imag.data[node] = 0.0f;
+    } else {
+      context.Real.data[node] = static_cast<float>(a * std::cos(phase));
+      context.Imag.data[node] = static_cast<float>(a * std::sin(phase));
+    }
+    summary.transmittance += a;
+  };
   for (int i = 0; i < n; ++i) {
-    if (!AdvancePsfProgress()) {
+    if (!Advance(context)) {
       summary.rays = -1;
       return summary;
     }
@@ -107,41 +264,45 @@ PsfSampleSummary SamplePupilFunction(TOpticalSystem& system, double fieldY, doub
       if (Elliptic(outline) && pupilX * pupilX / (rX * rX) + pupilY * pupilY / (rY * rY) > 1.0)
         continue;
       ++summary.rays;
-      TCurrentRay ray = MakeStartRay(system, fieldY, fieldX, pupilY, pupilX);
-      if (TraceRay(system, ray, 3, nullptr, 0) != 1) continue;
-      const double a = system.Eikonal.Transmission;
-      const double phase = 2.0 * kPi * system.Eikonal.Opd * waves;
-      const int node = i * n + c;
-      if (ideal) {
-        system.PsfReal.data[node] = 1.0f;
-        system.PsfImag.data[node] = 0.0f;
-      } else {
-        system.PsfReal.data[node] = static_cast<float>(a * std::cos(phase));
-        system.PsfImag.data[node] = static_cast<float>(a * std::sin(phase));
-      }
-      summary.transmittance += a;
+      nodes.push_back(i * n + c);
+      batch.Add(pupilY, pupilX);
+    }
+    if (batch.Full()) {
+      batch.Trace(use);
+      nodes.clear();
     }
   }
+  batch.Trace(use);
   return summary;
 }
 
-PsfSampleSummary SampleRayDensity(TOpticalSystem& system, double fieldY, double fieldX,
-                                  int setCentre) {
+PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& context,
+                                  double fieldY, double fieldX, int setCentre) {
   PsfSampleSummary summary;
-  const int n = GridSize(system);
-  if (!GridReady(system.PsfReal, n)) return summary;
+  const int n = context.Settings.Nd;
+  if (!GridReady(context.Real, n)) return summary;
   const int h = n / 2;
-  TraceChiefRay(system, fieldY, fieldX, setCentre);
+  TraceChiefRay(system, context, fieldY, fieldX, setCentre);
   double rY, rX;
   int outline;
   PupilHalfSizes(system, rY, rX, outline);
   const double radius = Elliptic(outline) ? rY : std::sqrt(rX * rX + rY * rY);
   const double dr = radius / n;
-  const double spacing = system.Info.Discrete;
-  const double centreU = system.Info.PsfCentreU, centreV = system.Info.PsfCentreV;
-  Zero(system.PsfReal);
+  const double spacing = context.Settings.Discrete;
+  const double centreU = context.CentreU, centreV = context.CentreV;
+  Zero(context.Real);
+  TSampleBatch batch(system, context, fieldY, fieldX);
+  auto use = [&](std::size_t, const TCurrentRay& ray, double, double a) {
+    double u, v;
+    ImagePosition(system, ray, u, v);
+    const long row = h + std::lround((centreU - u) / spacing);
+    const long column = h + std::lround((v - centreV) / spacing);
+    if (row < 0 || row >= n || column < 0 || column >= n) return;
+    context.Real.data[row * n + column] += static_cast<float>(a);
+    summary.transmittance += a;
+  };
   for (int k = 0; k < n; ++k) {
-    if (!AdvancePsfProgress()) {
+    if (!Advance(context)) {
       summary.rays = -1;
       return summary;
     }
@@ -150,90 +311,82 @@ PsfSampleSummary SampleRayDensity(TOpticalSystem& system, double fieldY, double 
     for (int j = 0; j < count; ++j) {
       const double phi = (j + 0.5) * 2.0 * kPi / count;
       ++summary.rays;
-      TCurrentRay ray = MakeStartRay(system, fieldY, fieldX, r * std::cos(phi), r * std::sin(phi));
-      if (TraceRay(system, ray, 3, nullptr, 0) != 1) continue;
-      double u, v;
-      ImagePosition(system, ray, u, v);
-      const long row = h + std::lround((centreU - u) / spacing);
-      const long column = h + std::lround((v - centreV) / spacing);
-      if (row < 0 || row >= n || column < 0 || column >= n) continue;
-      const double a = system.Eikonal.Transmission;
-      system.PsfReal.data[row * n + column] += static_cast<float>(a);
-      summary.transmittance += a;
+      batch.Add(r * std::cos(phi), r * std::sin(phi));
     }
+    if (batch.Full()) batch.Trace(use);
   }
+  batch.Trace(use);
   return summary;
+}
+
+int ComputePSF(const TOpticalSystem& system, TPsfContext& context, double fieldY, double fieldX,
+               int setCentre) {
+  const int n = context.Settings.Nd;
+  if (!GridReady(context.Real, n) || !GridReady(context.Imag, n)) return 0;
+  const TOrderResult order = OrderPsf(system, context, fieldY, fieldX, setCentre, 1.0);
+  return order.cancelled || order.total == 0.0 ? 0 : 1;
+}
+
+PsfSampleSummary SamplePupilFunction(TOpticalSystem& system, double fieldY, double fieldX,
+                                     int setCentre) {
+  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+    return SamplePupilFunction(std::as_const(system), context, fieldY, fieldX, setCentre);
+  });
+}
+
+PsfSampleSummary SampleRayDensity(TOpticalSystem& system, double fieldY, double fieldX,
+                                  int setCentre) {
+  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+    return SampleRayDensity(std::as_const(system), context, fieldY, fieldX, setCentre);
+  });
 }
 
 int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCentre) {
   ComputePupils(system, fieldY, fieldX);
-  const int n = GridSize(system);
+  const int n = system.Info.Nd;
   if (!GridReady(system.PsfReal, n) || !GridReady(system.PsfImag, n)) return 0;
-  TOpticalSystemInformation& info = system.Info;
 
+  // A holographic surface's diffraction order is a surface parameter, so the
+  // order loop runs here, on the system, setting each order in turn.
   THOEParameters* hoe = nullptr;
   for (int i = 0; i < system.Count() && !hoe; ++i) hoe = system.Surface(i)->Hoe;
-  const int bound = hoe ? info.HoeOrderBound : 0;
-  const int savedDifrac = info.Difrac;
+  const int bound = hoe ? system.Info.HoeOrderBound : 0;
   const int savedOrder = hoe ? hoe->pD : 0;
   Mem<float> orderSum;
   if (bound != 0) {
     if (!orderSum.Allocate(n, n)) return 0;
     Zero(orderSum);
   }
-
-  double total = 0.0;
-  bool cancelled = false;
-  for (int k = -bound; k <= bound && !cancelled; ++k) {
-    double efficiency = 1.0;
-    if (bound != 0) {
-      const int quantum = hoe->Quantum;
-      const int order = savedOrder + k * quantum;
-      // Order 0 of a phase grating carries no deflected light in this model.
-      if (order == 0 || quantum == 0) continue;
-      hoe->pD = order;
-      const double x = kPi * order / quantum;
-      efficiency = std::sin(x) / x;
-      efficiency *= efficiency;
-      info.Difrac = k == 0 ? savedDifrac : 0;
-    }
-    const PsfSampleSummary summary = info.Difrac == 1
-                                         ? SamplePupilFunction(system, fieldY, fieldX, setCentre)
-                                         : SampleRayDensity(system, fieldY, fieldX, setCentre);
-    if (hoe) hoe->pD = savedOrder;
-    if (summary.rays < 0) {
-      cancelled = true;
-      break;
-    }
-    double t;
-    if (info.Difrac == 1) {
-      FFT2D(n, n, system.PsfReal.data, system.PsfImag.data, 0);
-      t = 0.0;
-      for (int i = 0; i < n * n; ++i) {
-        const double re = system.PsfReal.data[i], im = system.PsfImag.data[i];
-        system.PsfReal.data[i] = static_cast<float>(re * re + im * im);
-        t += static_cast<double>(system.PsfReal.data[i]);
+  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+    const int savedDifrac = context.Settings.Difrac;
+    double total = 0.0;
+    for (int k = -bound; k <= bound; ++k) {
+      double efficiency = 1.0;
+      if (bound != 0) {
+        const int quantum = hoe->Quantum;
+        const int order = savedOrder + k * quantum;
+        // Order 0 of a phase grating carries no deflected light in this model.
+        if (order == 0 || quantum == 0) continue;
+        hoe->pD = order;
+        const double x = kPi * order / quantum;
+        efficiency = std::sin(x) / x;
+        efficiency *= efficiency;
+        // Side orders are always sampled geometrically.
+        context.Settings.Difrac = k == 0 ? savedDifrac : 0;
       }
-      FFTShift2D(n, n, system.PsfReal.data);
-      ReflectThroughCentre(system.PsfReal, n);
-    } else {
-      t = summary.transmittance;
+      const TOrderResult result =
+          OrderPsf(std::as_const(system), context, fieldY, fieldX, setCentre, efficiency);
+      if (hoe) hoe->pD = savedOrder;
+      if (result.cancelled) return 0;
+      if (bound != 0 && result.scaled)
+        for (int i = 0; i < n * n; ++i) orderSum.data[i] += context.Real.data[i];
+      total += result.total;
     }
-    if (summary.rays != 0 && t != 0.0) {
-      const double spacing = info.Discrete;
-      const double scale =
-          summary.transmittance / summary.rays / t / (spacing * spacing) * efficiency;
-      for (int i = 0; i < n * n; ++i) system.PsfReal.data[i] *= static_cast<float>(scale);
-      if (bound != 0)
-        for (int i = 0; i < n * n; ++i) orderSum.data[i] += system.PsfReal.data[i];
-    }
-    total += t;
-  }
-  info.Difrac = savedDifrac;
-  if (cancelled || total == 0.0) return 0;
-  if (bound != 0)
-    for (int i = 0; i < n * n; ++i) system.PsfReal.data[i] = orderSum.data[i];
-  return 1;
+    if (total == 0.0) return 0;
+    if (bound != 0)
+      for (int i = 0; i < n * n; ++i) context.Real.data[i] = orderSum.data[i];
+    return 1;
+  });
 }
 
 bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double fieldX) {
@@ -253,7 +406,14 @@ bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double field
     weights += spectrum.data[i].weight;
   }
   if (weights != 0.0) PrepareSystem(system, weighted / weights, 1, 1);
-  TraceChiefRay(system, fieldY, fieldX, 1);
+  {
+    // Every wavelength shares the centre of the mean one.
+    TPsfContext chief(system);
+    TraceChiefRay(system, chief, fieldY, fieldX, 1);
+    info.PsfCentreU = chief.CentreU;
+    info.PsfCentreV = chief.CentreV;
+    system.Eikonal = std::move(chief.Reference);
+  }
 
   // The running weighted sum of the wavelengths done so far.
   Mem<float> sum;

@@ -1,7 +1,11 @@
 #pragma once
 // How a point-spread computation reports its progress without knowing the
-// window that shows it. The caller installs a progress receiver for the run
-// and starts the clock; the samplers advance it once per grid row or ring.
+// window that shows it. Each run has its own TPsfProgressRun (receiver, step
+// counter, clock), so runs side by side don't share a counter; the samplers
+// advance it once per grid row or ring. The system-form PSF functions report
+// to one process-wide run that their caller starts.
+
+#include <chrono>
 
 // Implemented by the window that shows the gauge.
 class TPsfProgress {
@@ -12,8 +16,25 @@ class TPsfProgress {
   virtual bool Advance(int done, int total, const char* text) = 0;
 };
 
-// Installs the receiver (null: none) for a run of `total` steps, resets the
-// step counter and starts the clock.
+class TPsfProgressRun {
+ public:
+  TPsfProgressRun() = default;  // no receiver: never stops
+  // The clock starts now; total is the number of steps the run will take.
+  TPsfProgressRun(TPsfProgress* receiver, int total);
+  // One step done. Returns false when the run is to stop.
+  bool Advance();
+  int Steps() const { return counter_; }
+
+ private:
+  TPsfProgress* receiver_ = nullptr;
+  int total_ = 0;
+  int counter_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// The process-wide run of the system-form PSF functions: installs the
+// receiver (null: none) for `total` steps, resets the counter, starts the clock.
 void StartPsfProgress(TPsfProgress* progress, int total);
-// One step done. Returns false when the run is to stop.
+// One step of the process-wide run.
 bool AdvancePsfProgress();
+TPsfProgressRun& SystemPsfProgress();

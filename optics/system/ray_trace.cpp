@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "optics/surface/pipe_surface.h"
+#include "optics/system/trace_ends.h"
 
 namespace {
 
@@ -155,32 +156,12 @@ int TraceRay(const TOpticalSystem& system, TTraceContext& context, TCurrentRay& 
   }
   recorder.End();
 
-  if (mode > 0 && last >= 0) {
-    const TRigidTransform frame = system.Surface(last)->Frame();
-    const DPOINT3 p = frame.PointToLocal(DPOINT3{ray.Pos[0], ray.Pos[1], ray.Pos[2]});
-    const DPOINT3 d = frame.DirectionToLocal(DPOINT3{ray.Dir[0], ray.Dir[1], ray.Dir[2]});
-    ray.Pos[0] = p.x, ray.Pos[1] = p.y, ray.Pos[2] = p.z;
-    ray.Dir[0] = d.x, ray.Dir[1] = d.y, ray.Dir[2] = d.z;
-  }
+  if (mode > 0 && last >= 0) HandBackInFrame(*system.Surface(last), ray);
 
   if (absMode == 2) {
-    for (int c = 0; c < 3; ++c) {
-      eikonal.RefEndPoint[c] = ray.Pos[c];
-      eikonal.RefEndDir[c] = ray.Dir[c];
-    }
-    eikonal.RefStart = path;
+    EndReference(eikonal, ray, path);
   } else if (absMode == 3) {
-    const double offset[3] = {ray.Pos[0] - eikonal.RefEndPoint[0],
-                              ray.Pos[1] - eikonal.RefEndPoint[1],
-                              ray.Pos[2] - eikonal.RefEndPoint[2]};
-    double t;
-    if (info.ImageFinite) {
-      t = Dot(offset, ray.Dir);
-    } else {
-      const double along = Dot(ray.Dir, eikonal.RefEndDir);
-      t = along != 0.0 ? Dot(offset, eikonal.RefEndDir) / along : 0.0;
-    }
-    eikonal.Opd = path - t - eikonal.RefStart;
+    eikonal.Opd = PathDifference(info, eikonal, ray, path);
     eikonal.Transmission = transmission;
   }
 

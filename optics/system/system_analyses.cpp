@@ -1,6 +1,7 @@
 #include "optics/system/system_analyses.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "optics/system/paraxial_trace.h"
@@ -18,23 +19,21 @@ constexpr int kDefaultFanRays = 21;
 }  // namespace
 
 void ComputeStrehlRatio(TOpticalSystem& system, double& strehl, int gridSize) {
-  TOpticalSystemInformation& info = system.Info;
-  const int nd = info.Nd, difrac = info.Difrac, ideal = info.IdealPupil;
-  const double discrete = info.Discrete;
+  // Sampled on a copy of its own, so that the system keeps its settings and
+  // the sampling its preparation derived from them.
+  TOpticalSystem probe(system);
+  TOpticalSystemInformation& info = probe.Info;
   info.Nd = gridSize;
   info.Difrac = 1;
   info.IdealPupil = 0;
   info.Discrete = 0.0;
-  ComputePolychromaticPSF(system, 0.0, 0.0);
-  const double real = GetGridMaximum(system.PsfReal);
+  ComputePolychromaticPSF(probe, 0.0, 0.0);
+  const double real = GetGridMaximum(probe.PsfReal);
   info.IdealPupil = 1;
-  ComputePolychromaticPSF(system, 0.0, 0.0);
-  const double perfect = GetGridMaximum(system.PsfReal);
+  ComputePolychromaticPSF(probe, 0.0, 0.0);
+  const double perfect = GetGridMaximum(probe.PsfReal);
   strehl = perfect > kTiny ? real / perfect : 0.0;
-  info.Nd = nd;
-  info.Difrac = difrac;
-  info.IdealPupil = ideal;
-  info.Discrete = discrete;
+  system.PsfReal = std::move(probe.PsfReal);
 }
 
 double GetGridMaximum(const Mem<float>& grid) {

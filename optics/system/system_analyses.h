@@ -7,8 +7,8 @@
 #include "optics/system/optical_system.h"
 
 // Peak of the axial PSF over the peak of the unaberrated one, on a grid of
-// gridSize nodes. Nd, Difrac, IdealPupil and Discrete are restored; PsfReal
-// holds the ideal PSF afterwards.
+// gridSize nodes, computed on a copy of the system: its settings and
+// preparation stay as they are; PsfReal holds the ideal PSF afterwards.
 void ComputeStrehlRatio(TOpticalSystem& system, double& strehl, int gridSize);
 // -1e20 for an empty grid.
 double GetGridMaximum(const Mem<float>& grid);

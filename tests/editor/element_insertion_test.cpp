@@ -80,6 +80,18 @@ TEST_F(ElementInsertion, CancelGivesBackTheSystemBeforeTheInsertion) {
   EXPECT_EQ(Bytes(system_, "after.os"), before_);
 }
 
+TEST_F(ElementInsertion, AnEmptyElementInsertsNothing) {
+  TElementInsertion folder(system_, info_);
+  TSystemImage lens, nothing;
+  Lens(folder, 50, 3, lens);
+  folder.Apply(lens);
+  folder.Apply(nothing);  // the library page with no component chosen
+  ASSERT_EQ(system_.Count(), 5);  // the flat surface is still there
+  EXPECT_EQ(system_.Surface(1)->GetOrigin().x, 5.0);
+  folder.Cancel();
+  EXPECT_EQ(Bytes(system_, "after.os"), before_);
+}
+
 TEST_F(ElementInsertion, OkRecordsOneUndoStep) {
   const int undo = system_.UndoCounter;
   TElementInsertion folder(system_, info_);

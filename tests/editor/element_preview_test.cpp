@@ -18,23 +18,16 @@ namespace {
 constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 160;
 
+// The preview is the fixture's view, at the preview's size; pixels beyond
+// it count as no colour.
 class ElementPreview : public EditViewTest {
  protected:
   TEditGraph& Preview() {
-    preview_ = std::make_unique<TEditGraph>(nullptr, 0, 0, kPreviewWidth, kPreviewHeight,
-                                            kGraphBitmapOnly | kGraphStretch | WS_POPUP, kBlack);
-    EXPECT_TRUE(preview_->Create());
-    return *preview_;
+    view_ = std::make_unique<TEditGraph>(nullptr, 0, 0, kPreviewWidth, kPreviewHeight,
+                                         kGraphBitmapOnly | kGraphStretch | WS_POPUP, kBlack);
+    EXPECT_TRUE(view_->Create());
+    return *view_;
   }
-  int Count(COLORREF color) const {
-    preview_->ResetClip();
-    const TDC& dc = *preview_->GetMemoryDC();
-    int n = 0;
-    for (int y = 0; y < kPreviewHeight; ++y)
-      for (int x = 0; x < kPreviewWidth; ++x) n += dc.GetPixel(x, y) == color;
-    return n;
-  }
-  std::unique_ptr<TEditGraph> preview_;
 };
 
 TInsertedElementInfo Converging() {
@@ -60,8 +53,7 @@ TEST_F(ElementPreview, LensWithItsThreeRays) {
   DrawElementPreview(preview, element, info);
   EXPECT_GT(Count(RGB(255, 255, 0)), 20);   // the chief ray
   EXPECT_GT(Count(RGB(192, 192, 192)), 40);  // the marginal rays
-  std::string error;
-  EXPECT_TRUE(WriteDcPng(*preview.GetMemoryDC(), "element_preview_lens.png", &error)) << error;
+  Save("element_preview_lens");
 }
 
 TEST_F(ElementPreview, RayAcrossTheAxisStartsWhereItIs) {

@@ -149,3 +149,34 @@ TEST(Psf, EscapeAtTheFirstStepGivesNoPsf) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Strehl ratio samples its own grid: afterwards the system samples its
+// PSFs exactly as before, and its real grid holds the ideal PSF.
+TEST(Psf, StrehlRatioLeavesTheSamplingAsItWas) {
+  auto system = PerfectMirror(0.05);
+  system->Info.Nd = 128;
+  system->Info.Discrete = system->Info.Discrete / 4.0;
+  PrepareSystem(*system, kWavelength, 1, 0);
+  const TOpticalSystemInformation before = system->Info;
+  double strehl = 0.0;
+  ComputeStrehlRatio(*system, strehl, 32);
+  EXPECT_GT(strehl, 0.1);
+  EXPECT_LT(strehl, 1.0);
+  const TOpticalSystemInformation& after = system->Info;
+  EXPECT_EQ(after.Nd, before.Nd);
+  EXPECT_EQ(after.NdPower, before.NdPower);
+  EXPECT_EQ(after.Difrac, before.Difrac);
+  EXPECT_EQ(after.IdealPupil, before.IdealPupil);
+  EXPECT_EQ(after.Discrete, before.Discrete);
+  EXPECT_EQ(after.PupilNodeStep, before.PupilNodeStep);
+  EXPECT_EQ(after.LambdaW, before.LambdaW);
+  ASSERT_EQ(system->PsfReal.nx, 32);
+  ASSERT_EQ(system->PsfReal.ny, 32);
+  // The ideal PSF peaks at the centre node.
+  const float centre = system->PsfReal.data[16 * 32 + 16];
+  EXPECT_EQ(static_cast<double>(centre), GetGridMaximum(system->PsfReal));
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "foundation/thread_pool.h"
+
+#include <algorithm>
+
+namespace {
+
+// Set on a pool's worker threads and on a caller while it runs its slices, so
+// that a nested ParallelFor runs inline instead of waiting for busy workers.
+thread_local bool insideParallelFor = false;
+
+}  // namespace
+
+std::ptrdiff_t SliceBegin(std::ptrdiff_t count, int slices, int slice) {
+  const std::ptrdiff_t base = count / slices, extra = count % slices;
+  return slice * base + std::min<std::ptrdiff_t>(slice, extra);
+}
+
+TThreadPool::TThreadPool(int threads) {
+  const int workers = std::max(threads, 1) - 1;
+  workers_.reserve(static_cast<std::size_t>(workers));
+  for (int i = 0; i < workers; ++i)
+    workers_.emplace_back([this, i](std::stop_token stop) { Work(stop, i + 1); });
+}
+
+TThreadPool::~TThreadPool() {
+  for (std::jthread& worker : workers_) worker.request_stop();
+  wake_.notify_all();
+  workers_.clear();  // joins
+}
+
+TThreadPool& TThreadPool::Shared() {
+  static TThreadPool pool(static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+  return pool;
+}
+
+void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
+                              const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& body) {
+  if (count <= 0) return;
+  const std::ptrdiff_t most = std::max<std::ptrdiff_t>(1, count / std::max<std::ptrdiff_t>(minSlice, 1));
+  const int slices = static_cast<int>(std::min<std::ptrdiff_t>(Threads(), most));
+  std::unique_lock<std::mutex> submit(submit_, std::defer_lock);
+  if (slices == 1 || insideParallelFor || !submit.try_lock()) {
+    // The same slices, one after the other, so that a caller that reduces per
+    // slice sees the same partition.
+    for (int s = 0; s < slices; ++s) {
+      const std::ptrdiff_t begin = SliceBegin(count, slices, s);
+      const std::ptrdiff_t end = SliceBegin(count, slices, s + 1);
+      if (begin < end) body(begin, end);
+    }
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    job_ = Job{&body, count, slices};
+    pending_ = slices - 1;
+    ++generation_;
+  }
+  wake_.notify_all();
+  insideParallelFor = true;
+  body(0, SliceBegin(count, slices, 1));
+  insideParallelFor = false;
+  std::unique_lock<std::mutex> lock(mutex_);
+  done_.wait(lock, [this] { return pending_ == 0; });
+  job_ = Job{};
+}
+
+void TThreadPool::Work(std::stop_token stop, int index) {
+  insideParallelFor = true;
+  unsigned long long seen = 0;
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
+      seen = generation_;
+      job = job_;
+    }
+    if (index < job.slices) {
+      const std::ptrdiff_t begin = SliceBegin(job.count, job.slices, index);
+      const std::ptrdiff_t end = SliceBegin(job.count, job.slices, index + 1);
+      if (begin < end) (*job.body)(begin, end);
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (--pending_ == 0) done_.notify_one();
+    }
+  }
+}

@@ -1,0 +1,324 @@
+#include "optics/system/batch_trace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "optics/system/ray_lanes.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/trace_ends.h"
+
+namespace {
+
+double Dot(const double a[3], const double b[3]) {
+  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// What the trace keeps for each ray besides the ray itself, lane by lane.
+struct TLaneTraces {
+  int Ok[kLaneBlock];
+  int R[kLaneBlock];  // the last surface's outcome as the trace saw it
+  int Last[kLaneBlock];
+  int LostSurface[kLaneBlock];
+  int SavedStatus[kLaneBlock];
+  int DrawAll[kLaneBlock];
+  alignas(32) double Path[kLaneBlock];
+  alignas(32) double Transmission[kLaneBlock];
+  std::vector<TIntersectionPoint> Points[kLaneBlock];  // with Record only
+};
+
+class TBlockTrace {
+ public:
+  TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
+              const TBatchOptions& options)
+      : system_(system),
+        mode_(mode),
+        reference_(std::abs(mode) == 3 ? reference : nullptr),
+        referencing_(std::abs(mode) == 2),
+        record_(options.Record),
+        drawAllSystem_(system.Info.DrawAllRays),
+        vector_(options.Vectorise && RayLaneKernelsAvailable()) {}
+
+  // Rays [begin, end), at most kLaneBlock of them, with their results in the
+  // same slots of results.
+  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin, TBatchResults& results);
+
+ private:
+  void Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot);
+  void Surface(int i);
+  // The trace's decision after surface i gave the lane its result.
+  void After(const TSurface& surface, int i, int j);
+  // What a step across surface i adds to a ray's optical path (against the
+  // reference) and transmission.
+  struct TSurfaceTerms {
+    int surface = 0;
+    double ref = 0.0, sign = 1.0, index = 0.0;
+    double tau = 0.0;
+    bool refracting = true;
+  };
+  TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
+  void Passed(const TSurfaceTerms& terms, int j);
+  // The reference step and the transmission: Passed without the path.
+  void Rest(const TSurfaceTerms& terms, int j);
+  void Record(int j, const TCurrentRay& ray) {
+    if (record_) trace_.Points[j].push_back(IntersectionPointOf(ray));
+  }
+  void Stop(int j, int i, int r) {
+    trace_.R[j] = r;
+    trace_.Last[j] = i;
+    lanes_.Live[j] = 0;
+    --live_;
+  }
+  void Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results);
+
+  const TOpticalSystem& system_;
+  const int mode_;
+  const TEikonalInfo* reference_;
+  const bool referencing_;  // |mode| 2: every ray is traced as a reference
+  const bool record_;
+  const int drawAllSystem_;
+  const bool vector_;
+  TRayLanes lanes_;
+  TLaneTraces trace_;
+  int live_ = 0;
+  int lastTraced_ = -1;
+  TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
+};
+
+void TBlockTrace::Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot) {
+  TLaneTraces& t = trace_;
+  if (referencing_) {
+    // A reference ray is traced with draw-all and keeps the flag.
+    references_[j] = &results.References[slot];
+    references_[j]->Start(system_, 1);
+    ray.Status = 1;
+  }
+  t.Ok[j] = 1;
+  t.R[j] = 1;
+  t.Last[j] = -1;
+  if (record_) {
+    t.Points[j].clear();
+    t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+  }
+  t.Path[j] = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
+  t.Transmission[j] = 1.0;
+  t.LostSurface[j] = ray.LostSurface;
+  t.SavedStatus[j] = ray.Status;
+  // A ray's own trace-all flag turns draw-all on for its trace; draw-all
+  // carries every ray on.
+  t.DrawAll[j] = ray.Status || drawAllSystem_;
+  lanes_.Store(j, ray);
+  if (!ray.Status && drawAllSystem_) lanes_.Status[j] = 1;
+  lanes_.Live[j] = 1;
+}
+
+void TBlockTrace::After(const TSurface& surface, int i, int j) {
+  TLaneTraces& t = trace_;
+  int r = lanes_.Result[j];
+  t.Ok[j] = t.Ok[j] && r == 1;
+  if (t.LostSurface[j] == 0 && r != 1) t.LostSurface[j] = r == -2 ? -i : i;
+
+  // A ray that fails a bound was carried to its hit point only under
+  // draw-all; without, it is recorded where it was.
+  if (r == 1 || r == -1 || r == -2) {
+    if (record_) Record(j, lanes_.Ray(j));
+    if (t.DrawAll[j]) r = 1;
+  } else {
+    // Tubes are walked only with EnablePipe, which takes the one-ray trace.
+    if (surface.Pipe || r == -4 || !t.DrawAll[j]) return Stop(j, i, r);
+    if (record_) Record(j, lanes_.Ray(j));
+    if (r == 0) return Stop(j, i, r);
+    r = 1;
+  }
+  if (r != 1) return Stop(j, i, r);
+  Passed(TermsOf(surface, i), j);
+}
+
+TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
+  TSurfaceTerms terms;
+  terms.surface = i;
+  if (reference_) {
+    // A reference traced on another system has no step here.
+    const Mem<double>& steps = reference_->RefSteps;
+    terms.ref = i < steps.nx ? steps.data[i] : 0.0;
+    terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
+    terms.index = std::fabs(surface.General.NBefore);
+  }
+  terms.tau = surface.General.Tau;
+  terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
+  return terms;
+}
+
+void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
+  if (reference_) trace_.Path[j] += (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
+  Rest(terms, j);
+}
+
+inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
+  TLaneTraces& t = trace_;
+  const double step = lanes_.Step[j];
+  if (referencing_ && terms.surface < references_[j]->RefSteps.nx)
+    references_[j]->RefSteps.data[terms.surface] = step;
+  if (terms.tau != 0.0) {
+    if (terms.refracting)
+      t.Transmission[j] *= std::pow(10.0, -std::fabs(step * terms.tau));
+    else
+      t.Transmission[j] *= terms.tau;
+  }
+}
+
+void TBlockTrace::Surface(int i) {
+  const TSurface& surface = *system_.Surface(i);
+  const int count = lanes_.Count;
+  const TSurface::TTracePath path = surface.TracePath();
+  if (vector_ && path == TSurface::TTracePath::Plane) {
+    TracePlaneLanes(surface, lanes_);
+  } else if (vector_ && path == TSurface::TTracePath::Sphere) {
+    TraceSphereLanes(surface, lanes_);
+  } else if (vector_ && IsPlainStandardAsphere(surface)) {
+    TraceStandardAsphereLanes(surface, lanes_);
+  } else {
+    for (int j = 0; j < count; ++j)
+      if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+  }
+  if (record_) {
+    for (int j = 0; j < count; ++j)
+      if (lanes_.Live[j]) After(surface, i, j);
+    return;
+  }
+  // A lane that passed needs nothing of the trace's decision but its path:
+  // a loop without branches over the whole block, the others picked out.
+  const TSurfaceTerms terms = TermsOf(surface, i);
+  int passed[kLaneBlock];
+  int others = 0;
+  for (int j = 0; j < count; ++j) {
+    passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
+    others += lanes_.Live[j] & !passed[j];
+  }
+  if (reference_) {
+    for (int j = 0; j < count; ++j) {
+      const double longer =
+          trace_.Path[j] + (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
+      trace_.Path[j] = passed[j] ? longer : trace_.Path[j];
+    }
+  }
+  const bool more = referencing_ || terms.tau != 0.0;
+  if (others == 0 && !more) return;
+  for (int j = 0; j < count; ++j) {
+    if (!lanes_.Live[j]) continue;
+    if (!passed[j])
+      After(surface, i, j);
+    else if (more)
+      Rest(terms, j);
+  }
+}
+
+void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results) {
+  const TLaneTraces& t = trace_;
+  ray = lanes_.Ray(j);
+  ray.LostSurface = t.LostSurface[j];
+  // A lane still live passed the last surface traced.
+  const int last = lanes_.Live[j] ? lastTraced_ : t.Last[j];
+  if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
+  if (reference_) {
+    results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
+    results.Transmission[slot] = t.Transmission[j];
+  }
+  if (referencing_) EndReference(*references_[j], ray, t.Path[j]);
+  ray.Status = t.SavedStatus[j];
+  results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
+  if (record_) {
+    Mem<TIntersectionPoint>& points = results.Points[slot];
+    const int n = static_cast<int>(t.Points[j].size()) + 1;
+    if (points.Allocate(n, 1)) {
+      std::copy(t.Points[j].begin(), t.Points[j].end(), points.data);
+      points.data[n - 1].x = EndOfPoints;
+    }
+  }
+}
+
+void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin,
+                        TBatchResults& results) {
+  const int count = static_cast<int>(rays.size());
+  lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
+  for (int j = 0; j < lanes_.Count; ++j) {
+    if (j < count) {
+      Start(j, rays[static_cast<std::size_t>(j)], results, begin + static_cast<std::size_t>(j));
+    } else {
+      // The kernels compute the padding lanes too, on a harmless ray.
+      lanes_.Store(j, TCurrentRay{});
+      lanes_.Live[j] = 0;
+    }
+  }
+  live_ = count;
+  const int surfaces = system_.Count();
+  lastTraced_ = -1;
+  for (int i = first < 0 ? 0 : first; i < surfaces && live_ > 0; ++i) {
+    Surface(i);
+    lastTraced_ = i;
+  }
+  for (int j = 0; j < count; ++j)
+    Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
+}
+
+// The walk of a ray along a lens tube goes wall by wall, so systems that
+// walk their tubes take the one-ray trace, ray by ray.
+void TraceOneByOne(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
+                   const TEikonalInfo* reference, TBatchResults& results,
+                   const TBatchOptions& options) {
+  const int absMode = std::abs(mode);
+  const bool compared = absMode == 3 && reference != nullptr;
+  auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    TTraceContext context(system);
+    if (compared) context.Eikonal = *reference;
+    for (std::ptrdiff_t b = from; b < to; ++b) {
+      const std::size_t k = static_cast<std::size_t>(b);
+      if (absMode == 2) context.Eikonal = TEikonalInfo{};
+      Mem<TIntersectionPoint>* points = options.Record ? &results.Points[k] : nullptr;
+      results.Passed[k] = TraceRay(system, context, rays[k], mode, points, first);
+      if (compared) {
+        results.Opd[k] = context.Eikonal.Opd;
+        results.Transmission[k] = context.Eikonal.Transmission;
+      }
+      if (absMode == 2) results.References[k] = context.Eikonal;
+    }
+  };
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rays.size());
+  if (options.Pool)
+    options.Pool->ParallelFor(n, kLaneBlock, body);
+  else
+    body(0, n);
+}
+
+}  // namespace
+
+void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mode, int first,
+               const TEikonalInfo* reference, TBatchResults& results,
+               const TBatchOptions& options) {
+  const std::size_t n = rays.size();
+  results.Passed.assign(n, 0);
+  const bool compared = std::abs(mode) == 3 && reference != nullptr;
+  results.Opd.assign(compared ? n : 0, 0.0);
+  results.Transmission.assign(compared ? n : 0, 1.0);
+  results.References.assign(std::abs(mode) == 2 ? n : 0, TEikonalInfo{});
+  results.Points.clear();
+  if (options.Record) results.Points.resize(n);
+  const std::ptrdiff_t blocks = static_cast<std::ptrdiff_t>((n + kLaneBlock - 1) / kLaneBlock);
+  if (system.Info.EnablePipe) {
+    TraceOneByOne(system, rays, mode, first, reference, results, options);
+    return;
+  }
+  auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+    // One block tracer per slice: its lanes are several kilobytes.
+    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options);
+    for (std::ptrdiff_t b = from; b < to; ++b) {
+      const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
+      const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);
+      tracer->Trace(rays.subspan(begin, size), first, begin, results);
+    }
+  };
+  if (options.Pool)
+    options.Pool->ParallelFor(blocks, 1, body);
+  else
+    body(0, blocks);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// TRayLanes: a block of rays in structure-of-arrays form, the way the batch
+// trace carries them across one surface at a time, and the vector kernels that
+// carry a whole block across an untilted plane or sphere. The kernels give
+// every lane the bits TSurface::TraceRay gives that ray: the same operations
+// in the same order, with IEEE square roots and divisions; a lane they can't
+// finish (a sphere hit on its far side) goes through TSurface::TraceRay.
+
+#include "optics/surface/current_ray.h"
+#include "optics/surface/surface.h"
+
+constexpr int kLaneGroup = 8;   // lanes a kernel takes at a time
+constexpr int kLaneBlock = 64;  // rays per block; a multiple of kLaneGroup
+
+struct TRayLanes {
+  alignas(32) double Px[kLaneBlock];
+  alignas(32) double Py[kLaneBlock];
+  alignas(32) double Pz[kLaneBlock];
+  alignas(32) double Dx[kLaneBlock];
+  alignas(32) double Dy[kLaneBlock];
+  alignas(32) double Dz[kLaneBlock];
+  alignas(32) double Step[kLaneBlock];
+  int Status[kLaneBlock];
+  int Lost[kLaneBlock];
+  int Code[kLaneBlock];
+  int Live[kLaneBlock];    // 1 while the lane is still traced
+  int Result[kLaneBlock];  // what the last surface returned, for live lanes
+  int Count = 0;           // lanes in use, a multiple of kLaneGroup; the rest are not live
+
+  TCurrentRay Ray(int j) const;  // LostSurface 0: the surfaces neither read nor write it
+  void Store(int j, const TCurrentRay& ray);
+  // Carries lane j across the surface the scalar way.
+  void TraceLane(const TSurface& surface, int j);
+};
+
+// True when the processor runs the vector kernels.
+bool RayLaneKernelsAvailable();
+// Every live lane across the surface (TracePath Plane or Sphere respectively);
+// only when RayLaneKernelsAvailable().
+void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
+void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
+// The untilted standard asphere (type 5) without hologram or zones, whose
+// intersection the general route solves numerically.
+bool IsPlainStandardAsphere(const TSurface& surface);
+void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes);

@@ -1,0 +1,163 @@
+// The PSF computed on a const system with a context of its own: the same bits
+// as the ray-by-ray sampling of the system's own grids, whatever the number of
+// threads, and runs side by side that don't share progress or grids.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/thread_pool.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/system/psf.h"
+#include "optics/system/pupils.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_file.h"
+#include "optics/system/system_preparation.h"
+#include "tests/support/report_log.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool SameGrid(const Mem<float>& a, const Mem<float>& b) {
+  if (a.nx != b.nx || a.ny != b.ny) return false;
+  for (int i = 0; i < a.nx * a.ny; ++i)
+    if (std::bit_cast<unsigned>(a.data[i]) != std::bit_cast<unsigned>(b.data[i])) return false;
+  return true;
+}
+
+class PsfContext : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetProgramGlassCatalog(&catalog_);
+    const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";
+    ASSERT_EQ(ReadSystemFile(system_, path.c_str(), 1), 1);
+    system_.Info.Nd = 64;
+    system_.Info.MonochromeSystem = 1;
+    PrepareSystem(system_, 0.0, 1, 0);
+    field_ = system_.Info.AlfaM.data[system_.Info.AlfaM.nx - 1];
+    ComputePupils(system_, field_, 0.0);
+  }
+  void TearDown() override {
+    SetProgramGlassCatalog(nullptr);
+  }
+
+  // The PSF of the context form on its own grids.
+  Mem<float> ContextPsf(double field, TThreadPool* pool = nullptr) const {
+    TPsfContext context(system_);
+    context.Pool = pool;
+    EXPECT_TRUE(context.SizeGrids());
+    EXPECT_EQ(ComputePSF(system_, context, field, 0.0, 1), 1);
+    return context.Real;
+  }
+
+  ReportLog reports_;  // reports kept quiet, questions answered Yes
+  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
+  TOpticalSystem system_;
+  double field_ = 0.0;
+};
+
+// The pupil function sampled ray by ray with TraceRay, as a reference: the
+// chief ray of mode 2, then every node of the pupil grid inside the stop's
+// ellipse in mode 3.
+TEST_F(PsfContext, PupilFunctionEqualsTheRayByRaySampling) {
+  const int n = system_.Info.Nd, h = n / 2;
+  Mem<float> real, imag;
+  real.Allocate(n, n);
+  imag.Allocate(n, n);
+  TCurrentRay chief = MakeStartRay(system_, field_, 0.0, 0.0, 0.0);
+  TraceRay(system_, chief, 2, nullptr, 0);
+  const double rY = system_.Info.EntrancePupilDiameter / 2.0;
+  const TGeneralParameters& stop = system_.Surface(system_.Info.StopIndex)->General;
+  ASSERT_EQ(stop.BoundTypeExt, BoundRound);
+  const double rX = rY * (stop.DextX == 0.0 ? stop.DextY : stop.DextX) / stop.DextY;
+  const double step = system_.Info.PupilNodeStep, waves = 1000.0 / system_.Info.LambdaW;
+  int rays = 0;
+  double transmittance = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double y = (h - i) * step;
+    for (int c = 0; c < n; ++c) {
+      const double x = (c - h) * step;
+      if (std::fabs(y) > rY || std::fabs(x) > rX || x * x / (rX * rX) + y * y / (rY * rY) > 1.0)
+        continue;
+      ++rays;
+      TCurrentRay ray = MakeStartRay(system_, field_, 0.0, y, x);
+      if (TraceRay(system_, ray, 3, nullptr, 0) != 1) continue;
+      const double a = system_.Eikonal.Transmission;
+      const double phase = 2.0 * kPi * system_.Eikonal.Opd * waves;
+      real.data[i * n + c] = static_cast<float>(a * std::cos(phase));
+      imag.data[i * n + c] = static_cast<float>(a * std::sin(phase));
+      transmittance += a;
+    }
+  }
+  ASSERT_GT(rays, n * n / 2);
+
+  system_.PsfReal.Allocate(n, n);
+  system_.PsfImag.Allocate(n, n);
+  StartPsfProgress(nullptr, n);
+  const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
+  EXPECT_EQ(summary.rays, rays);
+  EXPECT_EQ(std::bit_cast<unsigned long long>(summary.transmittance),
+            std::bit_cast<unsigned long long>(transmittance));
+  EXPECT_TRUE(SameGrid(system_.PsfReal, real));
+  EXPECT_TRUE(SameGrid(system_.PsfImag, imag));
+}
+
+TEST_F(PsfContext, ContextFormEqualsTheSystemFormForBothMethods) {
+  for (const int difrac : {1, 0}) {
+    system_.Info.Difrac = difrac;
+    const int n = system_.Info.Nd;
+    system_.PsfReal.Allocate(n, n);
+    system_.PsfImag.Allocate(n, n);
+    ASSERT_EQ(ComputePSF(system_, field_, 0.0, 1), 1) << difrac;
+    const TOpticalSystem& system = system_;
+    TPsfContext context(system);
+    ASSERT_TRUE(context.SizeGrids());
+    ASSERT_EQ(ComputePSF(system, context, field_, 0.0, 1), 1);
+    EXPECT_TRUE(SameGrid(context.Real, system_.PsfReal)) << difrac;
+    EXPECT_EQ(context.CentreU, system_.Info.PsfCentreU);
+    EXPECT_EQ(context.CentreV, system_.Info.PsfCentreV);
+  }
+}
+
+TEST_F(PsfContext, ThreadsOnOneConstSystemGiveTheBitsOfOne) {
+  const double fields[] = {0.0, field_};
+  Mem<float> alone[2] = {ContextPsf(fields[0]), ContextPsf(fields[1])};
+  // Two threads, each its own context, on the same const system.
+  Mem<float> side[2];
+  {
+    std::jthread a([&] { side[0] = ContextPsf(fields[0]); });
+    std::jthread b([&] { side[1] = ContextPsf(fields[1]); });
+  }
+  for (int k = 0; k < 2; ++k) EXPECT_TRUE(SameGrid(side[k], alone[k])) << k;
+  // One context whose rays are traced by a pool of any size.
+  for (const int threads : {2, 7}) {
+    TThreadPool pool(threads);
+    EXPECT_TRUE(SameGrid(ContextPsf(field_, &pool), alone[1])) << threads;
+  }
+}
+
+class StopAtOnce : public TPsfProgress {
+ public:
+  bool Advance(int, int, const char*) override { return false; }
+};
+
+TEST_F(PsfContext, EachRunHasItsOwnProgress) {
+  StopAtOnce stop;
+  TPsfProgressRun cancelled(&stop, system_.Info.Nd), quiet;
+  TPsfContext first(system_), second(system_);
+  ASSERT_TRUE(first.SizeGrids() && second.SizeGrids());
+  first.Progress = &cancelled;
+  second.Progress = &quiet;
+  EXPECT_EQ(ComputePSF(system_, first, field_, 0.0, 1), 0);
+  EXPECT_EQ(ComputePSF(system_, second, field_, 0.0, 1), 1);
+  EXPECT_EQ(cancelled.Steps(), 1);
+  EXPECT_EQ(quiet.Steps(), system_.Info.Nd);
+}
+
+}  // namespace
