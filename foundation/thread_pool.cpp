@@ -1,12 +1,25 @@
 #include "foundation/thread_pool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
 // Set on a pool's worker threads and on a caller while it runs its slices, so
 // that a nested ParallelFor runs inline instead of waiting for busy workers.
 thread_local bool insideParallelFor = false;
+
+// Waking a sleeping thread costs tens of microseconds, as long as a short
+// batch takes on all cores; calls often follow each other closely (batches
+// of a beam, the start rays and then the trace of a PSF), so a thread first
+// watches for the change this long before it sleeps.
+constexpr std::chrono::microseconds kSpinBeforeSleep{100};
+
+template <typename Ready>
+void SpinUntil(Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+  while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+}
 
 }  // namespace
 
@@ -59,6 +72,7 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
   insideParallelFor = true;
   body(0, SliceBegin(count, slices, 1));
   insideParallelFor = false;
+  SpinUntil([this] { return pending_.load() == 0; });
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [this] { return pending_ == 0; });
   job_ = Job{};
@@ -69,6 +83,7 @@ void TThreadPool::Work(std::stop_token stop, int index) {
   unsigned long long seen = 0;
   for (;;) {
     Job job;
+    SpinUntil([&] { return generation_.load() != seen || stop.stop_requested(); });
     {
       std::unique_lock<std::mutex> lock(mutex_);
       if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;

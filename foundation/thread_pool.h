@@ -6,6 +6,7 @@
 // own results. So results never depend on timing, and callers that keep each
 // result in its own slot get the same bits for any number of threads.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -49,8 +50,9 @@ class TThreadPool {
   std::condition_variable_any wake_;
   std::condition_variable done_;
   Job job_;
-  unsigned long long generation_ = 0;
-  int pending_ = 0;
+  // Written under mutex_; read without it while a thread spins for a change.
+  std::atomic<unsigned long long> generation_ = 0;
+  std::atomic<int> pending_ = 0;
 };
 
 // The bounds of slice `slice` of `slices` over [0, count): contiguous, in

@@ -90,7 +90,7 @@ class TSampleBatch {
  public:
   TSampleBatch(const TOpticalSystem& system, const TPsfContext& context, double fieldY,
                double fieldX)
-      : system_(system), context_(context), fieldY_(fieldY), fieldX_(fieldX) {
+      : system_(system), context_(context), fan_(system, fieldY, fieldX) {
     pupil_.reserve(kRaysPerBatch);
   }
   // A ray through the point (p1, p2) of the entrance pupil.
@@ -103,7 +103,7 @@ class TSampleBatch {
     auto make = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
       for (std::ptrdiff_t k = from; k < to; ++k) {
         const TPupilPoint& p = pupil_[static_cast<std::size_t>(k)];
-        rays_[static_cast<std::size_t>(k)] = MakeStartRay(system_, fieldY_, fieldX_, p.p1, p.p2);
+        rays_[static_cast<std::size_t>(k)] = fan_.Make(p.p1, p.p2);
       }
     };
     const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pupil_.size());
@@ -127,7 +127,7 @@ class TSampleBatch {
   };
   const TOpticalSystem& system_;
   const TPsfContext& context_;
-  const double fieldY_, fieldX_;
+  const TStartRayFan fan_;
   std::vector<TPupilPoint> pupil_;
   std::vector<TCurrentRay> rays_;
   TBatchResults results_;

@@ -17,22 +17,36 @@ void SetSlopes(double d[3], double sign, double t1, double t2) {
   d[2] = c * t2;
 }
 
-// Places a start point and direction given in the frame of surface k.
-void PlaceOnSurface(const TSurface& s, const double start[3], const double dir[3],
-                    TCurrentRay& ray, bool normalise) {
+// A start point given in the frame of surface s, in global coordinates.
+void PlacePoint(const TSurface& s, const double start[3], TCurrentRay& ray) {
   const DPOINT3 o = s.GetOrigin();
   const DPOINT3 p = s.GlobalToLocal(start[0], start[1], start[2], 1);
+  ray.Pos[0] = p.x + o.x;
+  ray.Pos[1] = p.y + o.y;
+  ray.Pos[2] = p.z + o.z;
+}
+
+// A direction given in the frame of surface s, in global coordinates.
+DPOINT3 PlaceDirection(const TSurface& s, const double dir[3], bool normalise) {
   DPOINT3 d = s.GlobalToLocal(dir[0], dir[1], dir[2], 1);
   if (normalise) {
     const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     if (len > 0.0) d = DPOINT3{d.x / len, d.y / len, d.z / len};
   }
-  ray.Pos[0] = p.x + o.x;
-  ray.Pos[1] = p.y + o.y;
-  ray.Pos[2] = p.z + o.z;
+  return d;
+}
+
+void SetDirection(TCurrentRay& ray, const DPOINT3& d) {
   ray.Dir[0] = d.x;
   ray.Dir[1] = d.y;
   ray.Dir[2] = d.z;
+}
+
+// Places a start point and direction given in the frame of surface k.
+void PlaceOnSurface(const TSurface& s, const double start[3], const double dir[3],
+                    TCurrentRay& ray, bool normalise) {
+  PlacePoint(s, start, ray);
+  SetDirection(ray, PlaceDirection(s, dir, normalise));
 }
 
 TCurrentRay InvalidStartRay() {
@@ -52,43 +66,65 @@ double AngleInPupilPlane(double p, double pupilDiameter) {
 
 }  // namespace
 
-TCurrentRay MakeStartRayFromInfinity(const TOpticalSystem& system, double f1, double f2,
-                                     double p1, double p2) {
-  if (system.Count() == 0) return InvalidStartRay();
+TStartRayFan::TStartRayFan(const TOpticalSystem& system, double f1, double f2, bool infinite)
+    : first_(system.Count() > 0 ? system.Surface(0) : nullptr),
+      info_(system.Info),
+      infinite_(infinite),
+      f1_(f1),
+      f2_(f2) {
+  if (!first_ || !infinite_) return;
+  // From infinity every ray of the fan has the same direction.
+  t1_ = std::tan(f1 * kDegree);
+  t2_ = std::tan(f2 * kDegree);
+  double dir[3];
+  SetSlopes(dir, 1.0, t1_, t2_);
+  dir_ = PlaceDirection(*first_, dir, true);
+}
+
+TStartRayFan::TStartRayFan(const TOpticalSystem& system, double f1, double f2)
+    : TStartRayFan(system, f1, f2, system.Info.ObjectFinite == 0) {}
+
+TStartRayFan TStartRayFan::FromInfinity(const TOpticalSystem& system, double f1, double f2) {
+  return TStartRayFan(system, f1, f2, true);
+}
+
+TCurrentRay TStartRayFan::Make(double p1, double p2) const {
+  if (!first_) return InvalidStartRay();
   TCurrentRay ray;
   InitRayAt(ray, 0.0, 0.0, 0.0);
-  const DPOINT3 pupil = system.Info.EntrancePupilPosition;
-  const double t1 = std::tan(f1 * kDegree), t2 = std::tan(f2 * kDegree);
+  if (infinite_) {
+    const DPOINT3 pupil = info_.EntrancePupilPosition;
+    const double start[3] = {0.0, pupil.y + p1 - pupil.x * t1_, pupil.z + p2 - pupil.x * t2_};
+    PlacePoint(*first_, start, ray);
+    SetDirection(ray, dir_);
+    return ray;
+  }
+  const double d = info_.EntrancePupilPosition.x;
+  const double yc = info_.EntrancePupilPosition.y;
+  const double zc = info_.EntrancePupilPosition.z;
+  double u1, u2;
+  if (d != 0.0) {
+    u1 = std::atan((yc + p1 - f1_) / d);
+    u2 = std::atan((zc + p2 - f2_) / d);
+  } else {
+    u1 = AngleInPupilPlane(p1, info_.EntrancePupilDiameter);
+    u2 = AngleInPupilPlane(p2, info_.EntrancePupilDiameter);
+  }
   double dir[3];
-  SetSlopes(dir, 1.0, t1, t2);
-  const double start[3] = {0.0, pupil.y + p1 - pupil.x * t1, pupil.z + p2 - pupil.x * t2};
-  PlaceOnSurface(*system.Surface(0), start, dir, ray, true);
+  SetSlopes(dir, 1.0, std::tan(u1), std::tan(u2));
+  const double start[3] = {0.0, f1_, f2_};
+  PlaceOnSurface(*first_, start, dir, ray, true);
   return ray;
+}
+
+TCurrentRay MakeStartRayFromInfinity(const TOpticalSystem& system, double f1, double f2,
+                                     double p1, double p2) {
+  return TStartRayFan::FromInfinity(system, f1, f2).Make(p1, p2);
 }
 
 TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
                          double p2) {
-  if (system.Count() == 0) return InvalidStartRay();
-  const TOpticalSystemInformation& info = system.Info;
-  if (info.ObjectFinite == 0) return MakeStartRayFromInfinity(system, f1, f2, p1, p2);
-  TCurrentRay ray;
-  InitRayAt(ray, 0.0, 0.0, 0.0);
-  const double d = info.EntrancePupilPosition.x;
-  const double yc = info.EntrancePupilPosition.y;
-  const double zc = info.EntrancePupilPosition.z;
-  double u1, u2;
-  if (d != 0.0) {
-    u1 = std::atan((yc + p1 - f1) / d);
-    u2 = std::atan((zc + p2 - f2) / d);
-  } else {
-    u1 = AngleInPupilPlane(p1, info.EntrancePupilDiameter);
-    u2 = AngleInPupilPlane(p2, info.EntrancePupilDiameter);
-  }
-  double dir[3];
-  SetSlopes(dir, 1.0, std::tan(u1), std::tan(u2));
-  const double start[3] = {0.0, f1, f2};
-  PlaceOnSurface(*system.Surface(0), start, dir, ray, true);
-  return ray;
+  return TStartRayFan(system, f1, f2).Make(p1, p2);
 }
 
 TCurrentRay MakeStartRayFromPoint(const TOpticalSystem& system, double x0, double y0, double z0,

@@ -10,6 +10,26 @@
 
 TCurrentRay MakeStartRay(const TOpticalSystem& system, double f1, double f2, double p1,
                          double p2);
+// Starting rays from one field point (f1, f2) through many pupil points, with
+// what the pupil point doesn't change worked out once: Make(p1, p2) is
+// MakeStartRay(system, f1, f2, p1, p2), bit for bit.
+class TStartRayFan {
+ public:
+  TStartRayFan(const TOpticalSystem& system, double f1, double f2);
+  // As if the object were at infinity, whatever the system's setting.
+  static TStartRayFan FromInfinity(const TOpticalSystem& system, double f1, double f2);
+  TCurrentRay Make(double p1, double p2) const;
+
+ private:
+  TStartRayFan(const TOpticalSystem& system, double f1, double f2, bool infinite);
+  const TSurface* first_;  // null for an empty system
+  const TOpticalSystemInformation& info_;
+  bool infinite_;
+  double f1_, f2_;
+  double t1_ = 0.0, t2_ = 0.0;  // field slopes, object at infinity
+  DPOINT3 dir_{};               // the fan's global direction, object at infinity
+};
+
 // As MakeStartRay for an object at infinity, whatever the system's setting.
 TCurrentRay MakeStartRayFromInfinity(const TOpticalSystem& system, double f1, double f2,
                                      double p1, double p2);
