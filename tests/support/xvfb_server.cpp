@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 20000;
+// A server that ignores SIGTERM this long is killed, so a test never hangs in
+// its teardown.
+constexpr int kStopTimeoutMs = 5000;
+constexpr int kStopPollMs = 10;
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> out;
@@ -80,6 +84,11 @@ XvfbServer::~XvfbServer() {
   if (pid_ <= 0) return;
   kill(pid_, SIGTERM);
   int status = 0;
+  for (int waited = 0; waited < kStopTimeoutMs; waited += kStopPollMs) {
+    if (waitpid(pid_, &status, WNOHANG) == pid_) return;
+    usleep(kStopPollMs * 1000);
+  }
+  kill(pid_, SIGKILL);
   waitpid(pid_, &status, 0);
 }
 
