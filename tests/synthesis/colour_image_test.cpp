@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/support/scratch_directory.h"
 
@@ -15,6 +16,14 @@ Mem<float> Flat(int w, int h, float v) {
   m.Allocate(w, h);
   for (int i = 0; i < w * h; ++i) m.data[i] = v;
   return m;
+}
+
+// Rasters handed to AddLayer by address, kept for the test's length.
+const Mem<float>* Keep(Mem<float> m) {
+  static std::vector<Mem<float>>* kept = new std::vector<Mem<float>>;
+  kept->reserve(64);
+  kept->push_back(std::move(m));
+  return &kept->back();
 }
 
 TFileData Layer(float wavelength, float weight = 1.0f) {
@@ -54,7 +63,7 @@ TEST(ColourImage, TableLookups) {
 TEST(ColourImage, SingleLineComposesToTheTablesColour) {
   ScratchDirectory dir;
   TColorImage image;
-  image.AddLayer(Layer(0.55f), new Mem<float>(Flat(4, 3, 2.0f)), dir.path().string());
+  image.AddLayer(Layer(0.55f), Keep(Flat(4, 3, 2.0f)), dir.path().string());
   image.gammaOn = 0;
   ASSERT_EQ(image.Compose(kNaturalColors | kLineSpectrum), 1);
   // Chromaticity of row 17 (550 nm), negative channels clamped, the largest
@@ -73,8 +82,8 @@ TEST(ColourImage, FlatSpectrumIsNeutralGrey) {
   ScratchDirectory dir;
   TColorImage image;
   for (int nm = 380; nm <= 780; nm += 50)
-    image.AddLayer(Layer(nm / 1000.0f), new Mem<float>(Flat(2, 2, 1.0f)), dir.path().string());
-  image.AddLayer(Layer(0.78f), new Mem<float>(Flat(2, 2, 1.0f)), dir.path().string());
+    image.AddLayer(Layer(nm / 1000.0f), Keep(Flat(2, 2, 1.0f)), dir.path().string());
+  image.AddLayer(Layer(0.78f), Keep(Flat(2, 2, 1.0f)), dir.path().string());
   ASSERT_EQ(image.Compose(kNaturalColors | kContinuousSpectrum), 1);
   const COLORVECTOR c = image.rgb.data[0];
   EXPECT_NEAR(c.r / c.g, 1.0, 0.03);
@@ -87,7 +96,7 @@ TEST(ColourImage, ContinuousSpectrumCountsEveryWavelengthOnce) {
   ScratchDirectory dir;
   TColorImage image;
   for (float l : {0.6f, 0.5f, 0.55f})  // added out of order
-    image.AddLayer(Layer(l), new Mem<float>(Flat(1, 1, 1.0f)), dir.path().string());
+    image.AddLayer(Layer(l), Keep(Flat(1, 1, 1.0f)), dir.path().string());
   image.gammaOn = 0;
   ASSERT_EQ(image.Compose(kNaturalColors | kContinuousSpectrum), 1);
   EXPECT_EQ(image.layers.data[0].wavelength, 0.6f);  // the image's own order stays
@@ -106,21 +115,21 @@ TEST(ColourImage, TvTakesExactlyThreeLayersInTheirOrder) {
   ScratchDirectory dir;
   const std::string d = dir.path().string();
   TColorImage two;
-  two.AddLayer(Layer(0.4358f), new Mem<float>(Flat(2, 2, 1.0f)), d);
-  two.AddLayer(Layer(0.5461f), new Mem<float>(Flat(2, 2, 1.0f)), d);
+  two.AddLayer(Layer(0.4358f), Keep(Flat(2, 2, 1.0f)), d);
+  two.AddLayer(Layer(0.5461f), Keep(Flat(2, 2, 1.0f)), d);
   EXPECT_EQ(two.Compose(kTvColors), 0);
 
   TColorImage three;
   three.gammaOn = 0;
-  three.AddLayer(Layer(0.7f), new Mem<float>(Flat(2, 2, 1.0f)), d);  // blue channel
-  three.AddLayer(Layer(0.5461f), new Mem<float>(Flat(2, 2, 0.0f)), d);
-  three.AddLayer(Layer(0.4358f), new Mem<float>(Flat(2, 2, 0.5f)), d);  // red channel
+  three.AddLayer(Layer(0.7f), Keep(Flat(2, 2, 1.0f)), d);  // blue channel
+  three.AddLayer(Layer(0.5461f), Keep(Flat(2, 2, 0.0f)), d);
+  three.AddLayer(Layer(0.4358f), Keep(Flat(2, 2, 0.5f)), d);  // red channel
   ASSERT_EQ(three.Compose(kTvColors), 1);
   EXPECT_NEAR(three.rgb.data[0].b, 255.0f, 1e-3);
   EXPECT_NEAR(three.rgb.data[0].r, 127.5f, 1e-3);
   EXPECT_EQ(three.rgb.data[0].g, 0.0f);
   TColorImage four;
-  for (int i = 0; i < 4; ++i) four.AddLayer(Layer(0.5f), new Mem<float>(Flat(2, 2, 1.0f)), d);
+  for (int i = 0; i < 4; ++i) four.AddLayer(Layer(0.5f), Keep(Flat(2, 2, 1.0f)), d);
   EXPECT_EQ(four.Compose(kTvColors), 0);
 }
 
@@ -130,7 +139,7 @@ TEST(ColourImage, AllBlackAndUniformImagesMapWithoutDividingByZero) {
     for (float value : {0.0f, 3.0f}) {
       TColorImage image(0, 0, 0.001f, 0);
       image.blackLevel = 20;
-      image.AddLayer(Layer(0.0f), new Mem<float>(Flat(3, 3, value)), dir.path().string());
+      image.AddLayer(Layer(0.0f), Keep(Flat(3, 3, value)), dir.path().string());
       image.SetZScale(zScale);
       ASSERT_EQ(image.Compose(kGrayScale), 1);
       EXPECT_EQ(image.mode, 17);
