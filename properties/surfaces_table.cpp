@@ -5,7 +5,9 @@
 #include "optics/image/system_queries.h"
 #include "optics/system/system_preparation.h"
 #include "platform/controls/menu.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/win.h"
+#include "properties/lens_file_export.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -120,6 +122,8 @@ void TSurfacesTable::CellKeyDown(UINT key, const TPoint& cell) {
     return;
   }
   ShowCellState(cell);
+  const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_PRIOR && control && shift) ExportLenFile(*page_->PropertiesFolder());
 }
 
 void TSurfacesTable::GetCellColors(int column, int row, const char* text, COLORREF& textColor,

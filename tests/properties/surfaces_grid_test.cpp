@@ -3,8 +3,14 @@
 // refuses, the row commands, and values that make the round trip through
 // the grid and the system file unchanged.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "optics/system/surface_placement.h"
+#include "platform/testing/user_actions.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+#include "properties/lens_file_export.h"
 #include "tests/properties/properties_folder_fixture.h"
 
 namespace {
@@ -332,6 +338,25 @@ TEST_F(SurfacesGrid, GallerySurfacesPage) {
   RunUntilIdle();
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_surfaces_page.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfacesGrid, CtrlShiftPageUpWritesTheLensFileAndShowsItInTheTextEditor) {
+  system_.Name = (std::filesystem::path(scratch_.path()) / "singlet.os").string();
+  Open();
+  Activate(1, kRadiusColumn);
+  SetFocus(Grid().Body()->Editor->GetHandle());
+  PressKey(VK_PRIOR, kCtrl | kShift);
+  RunUntilIdle();
+  const std::string file = LenFileName(system_);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, LenFileText(system_));
+  EXPECT_NE(FindWindow("OEditor", file.c_str()), nullptr) << "the text editor shows the file";
 }
 
 }  // namespace
