@@ -156,7 +156,7 @@ void Warn(HWND owner, const std::string& text) {
 
 }  // namespace
 
-DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TBookMarkDlg)
+DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TPropertiesPage)
   EV_COMMAND(IDC_SURFACES_GLASS, CmGlass),
   EV_COMMAND(IDC_SURFACES_ADD, CmAdd),
   EV_COMMAND(IDC_SURFACES_INSERT, CmInsert),
@@ -165,10 +165,10 @@ DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TBookMarkDlg)
 END_RESPONSE_TABLE;
 
 TPropertiesSurfacesDlg::TPropertiesSurfacesDlg(TSystemPropertiesFolder* folder)
-    : TBookMarkDlg(folder, "PropertiesSurfaces"), folder_(folder) {}
+    : TPropertiesPage(folder, "PropertiesSurfaces") {}
 
 void TPropertiesSurfacesDlg::SetupWindow() {
-  TBookMarkDlg::SetupWindow();
+  TPropertiesPage::SetupWindow();
   FillTable();
 }
 
@@ -376,14 +376,8 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
   }
   table_->Body()->ClearChangedFlags();
   if (!written) return result;
-  folder_->edited = 1;
-  system.Modified = 1;
-  system.BumpRevision();
-  PrepareSystem(system, system.Info.LambdaW, 1, ask);
-  system.EnsureEditData();
-  system.BuildElements();
   // What was written is what the grid shows from now on.
-  FillTable();
+  folder_->SystemChanged(ask);
   if (result == 0 && ask && !DextAutoSet()) {
     if (::MessageBox(HWindow, "All Dext should be determined!\n\n     Determine it?", "Warning",
                    MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
@@ -394,6 +388,10 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
 }
 
 int TPropertiesSurfacesDlg::GetCurrentRow() const { return table_ ? table_->Body()->ActiveRow : 0; }
+
+void TPropertiesSurfacesDlg::SetCurrentRow(int row) {
+  if (table_ && row >= 0 && row < Rows()) table_->Body()->SetActiveCell(table_->Body()->ActiveColumn, row);
+}
 
 void TPropertiesSurfacesDlg::RefreshTableWindow() {
   if (table_) table_->Refresh();
