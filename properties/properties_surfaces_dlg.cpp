@@ -21,6 +21,7 @@
 #include "platform/system/mul_div.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
+#include "properties/cell_font.h"
 #include "properties/cell_number_text.h"
 #include "properties/surfaces_table.h"
 #include "properties/system_properties_folder.h"
@@ -37,12 +38,6 @@ namespace {
 constexpr int kMinimumRows = 10;
 // Rows past the last surface, where new surfaces are typed.
 constexpr int kSpareRows = 10;
-// The cells ask for 6 points of "MS Sans Serif", a raster face whose smallest
-// size is 8 points: they always showed at 8 points, as tall as the text of
-// the dialog around them. The scalable face standing in for it is asked for
-// that size.
-constexpr int kCellPoints = 8;
-constexpr int kPointsPerInch = 72;
 constexpr COLORREF kMarkedBackground = RGB(255, 255, 0);
 // A diameter that is missing is written as this, so that no bound is 0.
 constexpr double kMissingDiameter = 1e-5;
@@ -209,10 +204,7 @@ void TPropertiesSurfacesDlg::BuildTable(int rows) {
     delete table_;
     table_ = nullptr;
   }
-  HDC screen = GetDC(nullptr);
-  const int height = MulDiv(-kCellPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
-  ReleaseDC(nullptr, screen);
-  table_ = new TSurfacesTable(this, IDC_SURFACES_GRID, rows, new TFont("MS Sans Serif", height));
+  table_ = new TSurfacesTable(this, IDC_SURFACES_GRID, rows, NewCellFont());
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
+#include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_position_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/surfaces_table.h"
@@ -40,6 +41,8 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
   positionPage = new TPropertiesPositionDlg(this);
   AddPage(surfacesPage, " Surfaces ");
   AddPage(positionPage, " Position ");
+  asphericalPage = new TPropertiesAsphericalDlg(this);
+  AddPage(asphericalPage, " Aspheric ");
   SetStartPage(surfacesPage);
 }
 

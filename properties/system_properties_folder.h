@@ -20,6 +20,7 @@
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/glass/properties_link.h"
 
+class TPropertiesAsphericalDlg;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
 class TPropertiesSurfacesDlg;
@@ -59,8 +60,8 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TSystemImage* system;  // the document's
   TPropertiesSurfacesDlg* surfacesPage;
   TPropertiesPositionDlg* positionPage;
+  TPropertiesAsphericalDlg* asphericalPage;
   // Pages whose tabs the surfaces grid marks; null while the folder has none.
-  TBookMarkDlg* asphericalPage = nullptr;
   TBookMarkDlg* hoePage = nullptr;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
