@@ -77,11 +77,11 @@ class SceneBuilder {
     TraceRay(system_, context, ray, 1, &axial_, 0);
   }
 
-  // The direction after surface i of the axial ray, when it got there.
+  // The direction after surface i of the axial ray, when it got there (the
+  // trace records every surface from the object plane on).
   bool AxialDirection(int i, DPOINT3& d) const {
-    const int k = i - 1;
-    if (i <= 0 || k >= axial_.nx * axial_.ny) return false;
-    const TIntersectionPoint& p = axial_.data[k];
+    if (i <= 0 || i >= axial_.nx * axial_.ny) return false;
+    const TIntersectionPoint& p = axial_.data[i];
     if (IsEndOfPoints(p)) return false;
     d = {p.l, p.m, p.n};
     return true;
@@ -100,6 +100,8 @@ class SceneBuilder {
     const TSurface& s0 = *element.Surface(0);
     const int i = system_.IndexOfSurface(&s0);
     if (i < 0) return;
+    // The object plane of an object at infinity is no thing to be seen.
+    if (i == 0 && m == 1 && !system_.Info.ObjectFinite) return;
     if (m == 1) {
       AddSingleSurface(s0, i);
       return;
@@ -272,7 +274,8 @@ class SceneBuilder {
         std::vector<DPOINT3> points{{starts[k].Pos[0], starts[k].Pos[1], starts[k].Pos[2]}};
         const Mem<TIntersectionPoint>& records = traced.Points[k];
         int hits = 0;
-        for (int q = 0; q < records.nx * records.ny && !IsEndOfPoints(records.data[q]); ++q, ++hits)
+        // Record 0 is the start itself, on the object plane.
+        for (int q = 1; q < records.nx * records.ny && !IsEndOfPoints(records.data[q]); ++q, ++hits)
           points.push_back({records.data[q].x, records.data[q].y, records.data[q].z});
         if (hits >= 2) viewer_.Scene().AddRay(points, colour);
       }
