@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "optics/image/system_image.h"
@@ -25,11 +24,9 @@ constexpr int kStrehlGrid = 32;
 // Where the window opens beside the folder, in pixels from its corner.
 constexpr int kBesideOffset = 80;
 
-// The one window; kept after its window is gone until the next opening.
-std::unique_ptr<TPropertiesGeneralInfoDlg>& Slot() {
-  static std::unique_ptr<TPropertiesGeneralInfoDlg> slot;
-  return slot;
-}
+// The one window object. Its parent deletes it; a closed one is deleted at
+// the next opening.
+TPropertiesGeneralInfoDlg* theDialog = nullptr;
 
 std::string Formatted(const char* format, double value) {
   char text[64];
@@ -55,9 +52,12 @@ TPropertiesGeneralInfoDlg::TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDoc
       }),
       fields_(&HWindow) {}
 
+TPropertiesGeneralInfoDlg::~TPropertiesGeneralInfoDlg() {
+  if (theDialog == this) theDialog = nullptr;
+}
+
 TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Instance() {
-  TPropertiesGeneralInfoDlg* open = Slot().get();
-  return open && open->HWindow ? open : nullptr;
+  return theDialog && theDialog->HWindow ? theDialog : nullptr;
 }
 
 TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Open(TWindow* parent, TSystemDocument& document,
@@ -67,8 +67,9 @@ TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Open(TWindow* parent, TSys
     ::SetFocus(open->HWindow);
     return open;
   }
-  Slot() = std::make_unique<TPropertiesGeneralInfoDlg>(parent, document);
-  TPropertiesGeneralInfoDlg* dialog = Slot().get();
+  delete theDialog;
+  auto* dialog = new TPropertiesGeneralInfoDlg(parent, document);
+  theDialog = dialog;
   if (!dialog->Create()) return nullptr;
   if (besides && besides->HWindow) {
     RECT folder, own;

@@ -16,9 +16,11 @@
 
 class TPropertiesGeneralInfoDlg : public TColorDlg {
  public:
+  // parent deletes the window object with itself.
   TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDocument& document);
+  ~TPropertiesGeneralInfoDlg() override;
 
-  // The open window, made on the parent (and placed 80 pixels right of and
+  // The open window, made on the parent, which must not be null (and placed 80 pixels right of and
   // below besides' top-left corner, when given) when there is none.
   static TPropertiesGeneralInfoDlg* Open(TWindow* parent, TSystemDocument& document, TWindow* besides = nullptr);
   // The open window; null when none is open.

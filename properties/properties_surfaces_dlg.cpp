@@ -410,7 +410,9 @@ void TPropertiesSurfacesDlg::CmDelete() {
 }
 
 void TPropertiesSurfacesDlg::CmGeneral() {
-  TPropertiesGeneralInfoDlg::Open(folder_->Parent, folder_->document, folder_);
+  // The editor's window owns it; a folder of its own owns it without one.
+  TWindow* owner = folder_->Parent ? folder_->Parent : folder_;
+  TPropertiesGeneralInfoDlg::Open(owner, folder_->document, folder_);
 }
 
 void TPropertiesSurfacesDlg::CmShowIndex() {

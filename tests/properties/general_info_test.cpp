@@ -16,13 +16,11 @@ namespace {
 
 class GeneralInfo : public PropertiesFolder {
  protected:
-  void TearDown() override {
-    if (TPropertiesGeneralInfoDlg* open = TPropertiesGeneralInfoDlg::Instance()) open->Destroy();
-    PropertiesFolder::TearDown();
-  }
+  // The window is the folder's child, deleted with it.
   void OpenExample(const char* name) {
     ASSERT_NE(document_.Open((ProgramDirectory() + "/os/" + name).c_str()), 0) << name;
-    dialog_ = TPropertiesGeneralInfoDlg::Open(nullptr, document_);
+    if (!folder_) Open();
+    dialog_ = TPropertiesGeneralInfoDlg::Open(folder_, document_);
     ASSERT_NE(dialog_, nullptr);
     RunUntilIdle();
   }
