@@ -138,7 +138,7 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
                 const int ix = RoundHalfAway(c + di * g - dj * s);
                 const int iy = RoundHalfAway(r + dj * g + di * s);
                 if (ix >= 0 && ix < W && iy >= 0 && iy < H)
-                  out.data[iy * W + ix] += static_cast<float>(e * p);
+                  out.data[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
               }
           }
         }

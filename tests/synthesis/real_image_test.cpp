@@ -159,7 +159,7 @@ TEST(RealImage, PixelsOutsideTheNodeSpanStillReceiveLight) {
   Mem<float> image;
   ASSERT_EQ(layer.Read(image), 1);
   double sum = 0.0;
-  for (int i = 0; i < image.nx * image.ny; ++i) sum += image.data[i];
+  for (int i = 0; i < image.nx * image.ny; ++i) sum += static_cast<double>(image.data[i]);
   EXPECT_GT(sum, 0.0);
   EXPECT_GT(image.data[point.centreY * image.nx + point.centreX], 0.0f);
 }
