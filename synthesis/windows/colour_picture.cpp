@@ -155,7 +155,7 @@ void TColorPicture::Redraw(int recentre) {
   if (drawColorScale) PaintColorScale();
   CopyBitmapToWindow();
   TTestImage* run = CurrentTestImage();
-  if (run && run->owner) ::PostMessage(static_cast<TWindow*>(run->owner)->GetHandle(), WM_PICTURE_DRAWN, 0, 0);
+  if (run && run->owner) run->owner->PostMessage(WM_PICTURE_DRAWN, 0, 0);
 }
 
 void TColorPicture::PaintAxes() {
@@ -264,11 +264,11 @@ void TColorPicture::CmTone(WPARAM id) {
     case CM_PICTURE_CONTRAST: blackLevel = 0; break;
     case CM_PICTURE_MORE_CONTRAST:
       blackLevel -= kContrastStep;
-      if (blackLevel < 0) blackLevel = 0, MessageBeep(0);
+      if (blackLevel < 0) blackLevel = 0, ::MessageBeep(0);
       break;
     case CM_PICTURE_LESS_CONTRAST:
       blackLevel += kContrastStep;
-      if (blackLevel > kMaxBlackLevel) blackLevel = kMaxBlackLevel, MessageBeep(0);
+      if (blackLevel > kMaxBlackLevel) blackLevel = kMaxBlackLevel, ::MessageBeep(0);
       break;
     default: return;
   }
