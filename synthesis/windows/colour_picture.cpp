@@ -64,9 +64,12 @@ TColorPicture::TColorPicture(TWindow* parent, int x, int y, int width, int heigh
 }
 
 TColorPicture::~TColorPicture() {
-  if (image && image->picture == this) image->picture = nullptr;
+  // The run's image may already be gone when its folder closes with the
+  // pictures it owns.
   TTestImage* run = CurrentTestImage();
-  if (run && run->picture == this) run->picture = nullptr;
+  if (!run) return;
+  if (run->colourImage.get() == image && image->picture == this) image->picture = nullptr;
+  if (run->picture == this) run->picture = nullptr;
 }
 
 void TColorPicture::SetupWindow() {

@@ -3,7 +3,9 @@
 // and the system given back on close. Every window is written as a PNG.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "editor/system_document.h"
@@ -137,21 +139,31 @@ TEST_F(SynthesisFolder, SectionsOpenOnlyInsideTheImage) {
   TColorPicture* picture = folder_->CmColor();
   ASSERT_NE(picture, nullptr);
   const auto windows = [] {
-    int n = 0;
-    EnumWindows([](HWND, LPARAM count) { ++*reinterpret_cast<int*>(count); return TRUE; },
-                reinterpret_cast<LPARAM>(&n));
-    return n;
+    std::vector<HWND> all;
+    EnumWindows([](HWND h, LPARAM list) { reinterpret_cast<std::vector<HWND>*>(list)->push_back(h); return TRUE; },
+                reinterpret_cast<LPARAM>(&all));
+    return all;
   };
-  const int before = windows();
+  const std::vector<HWND> before = windows();
   picture->clickX = -5;
   picture->clickY = 10;
   picture->CmEnergySections();
-  EXPECT_EQ(windows(), before);
+  EXPECT_EQ(windows().size(), before.size());
   picture->clickX = picture->GetBitmapSize().cx / 2;
   picture->clickY = picture->GetBitmapSize().cy / 2;
   picture->CmEnergySections();
   RunUntilIdle();
-  EXPECT_EQ(windows(), before + 2);
+  const std::vector<HWND> after = windows();
+  ASSERT_EQ(after.size(), before.size() + 2);
+  // The user closes the two profiles.
+  int shown = 0;
+  for (HWND h : after)
+    if (std::find(before.begin(), before.end(), h) == before.end()) {
+      Save(h, "gallery_synthesis_energy_section_" + std::to_string(shown++) + ".png");
+      SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+  RunUntilIdle();
+  EXPECT_EQ(windows().size(), before.size());
 }
 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
