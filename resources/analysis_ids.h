@@ -61,3 +61,17 @@
 // destruction to its owner.
 #define WM_PLOT_BACKGROUND 0x402
 #define CM_LEGEND_CLOSED 1124
+
+// The editor's commands that open and close these windows; the windows post
+// them to close themselves.
+#define CM_EDITOR_SPOT_DIAGRAM 10135
+#define CM_EDITOR_NARCISSUS 10143
+#define CM_EDITOR_ABERRATIONS 10155
+
+// Help contexts.
+#define HELP_SPOT_DIAGRAM 64
+#define HELP_ABERRATIONS 89
+#define HELP_NARCISSUS 2020
+
+// The delayed layout of the aberrations window.
+#define ABERRATIONS_LAYOUT_TIMER 1
