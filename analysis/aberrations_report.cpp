@@ -1,6 +1,7 @@
 #include "analysis/aberrations_report.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "platform/system/file_replacement.h"
@@ -28,8 +29,13 @@ class TLine {
       : buffer_(RuleLineLength(first, width, count) + 1) {
     BuildRuleLine(line_, buffer_.data(), first, width, count, fill, separator);
   }
+  // Centred in the span left..right: from trunc((left + right) / 2 + 1.5 -
+  // length / 2) in real halves, so that an 8-character number sits one blank
+  // from each separator of a 10-character cell; right <= 0 starts at left.
   TLine& Put(const std::string& text, int left, int right) {
-    PadTextToColumn(line_.data(), line_.size() - 1, text.c_str(), left, right);
+    const double length = static_cast<double>(text.size());
+    const int start = right > 0 ? static_cast<int>(std::trunc((left + right) / 2.0 + 1.5 - length / 2.0)) : left;
+    PadTextToColumn(line_.data(), line_.size() - 1, text.c_str(), start, 0);
     return *this;
   }
   const std::string& Text() const { return line_; }
