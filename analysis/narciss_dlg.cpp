@@ -65,22 +65,28 @@ TNarcissDlg::TNarcissDlg(TWindow* parent, TSystemImage* system, TNarcissParamete
     : TColorDlg(parent, "NarcissDlg"),
       system_(system),
       parameters_(parameters),
-      turned_(turned),
-      cellFont_(new TTableFont("MS Sans Serif", -(kFontPoints * 96 / 72))) {
-  // A row for every surface the scanner can have behind it and the total.
-  const int rows = std::max(kMinimumRows, system->Count() + 1);
-  table_ = new TMyTableWindow(this, IDC_NARCISS_TABLE, TNarcissusTable::kColumns, rows, cellFont_);
-}
+      turned_(turned) {}
 
-TNarcissDlg::~TNarcissDlg() { delete cellFont_; }
+TNarcissDlg::~TNarcissDlg() = default;
 
 void TNarcissDlg::SetupWindow() {
   TColorDlg::SetupWindow();
+  // A row for every surface the scanner can have behind it and the total;
+  // the table owns its font.
+  const int rows = std::max(kMinimumRows, system_->Count() + 1);
+  table_ = new TMyTableWindow(this, IDC_NARCISS_TABLE, TNarcissusTable::kColumns, rows,
+                              new TTableFont("MS Sans Serif", -(kFontPoints * 96 / 72)));
+  table_->Create();
+  RECT place;
+  ::GetWindowRect(GetDlgItem(IDC_NARCISS_TABLE), &place);
+  POINT corner{place.left, place.top};
+  ::ScreenToClient(GetHandle(), &corner);
+  table_->MoveWindow(corner.x, corner.y, place.right - place.left, place.bottom - place.top, true);
   TWinTableEdit& body = *table_->Body();
   body.SetColors(kTitleColor, RGB(255, 255, 255));
   body.SetReadOnly(true);
-  TRect r;
-  table_->GetBodyRect(r);
+  // The whole table area: ten rows under the titles.
+  const TRect r = table_->GetClientRect();
   const int rowHeight = (r.Height() - 14) / 10;
   table_->SetHeaderHeight(r.Height() - 10 * rowHeight);
   body.SetRowHeights(rowHeight);
@@ -160,6 +166,7 @@ void TNarcissDlg::ShowTable() {
   for (size_t r = 0; r < result_.Cells.size(); ++r)
     for (int c = 0; c < TNarcissusTable::kColumns; ++c)
       body.Cells->GetCell(c, static_cast<int>(r)).text = result_.Cells[r][static_cast<size_t>(c)];
+  body.RefreshCells();
   table_->Refresh();
 }
 

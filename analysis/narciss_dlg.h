@@ -54,11 +54,10 @@ class TNarcissDlg : public TColorDlg {
   TSystemImage* system_;
   TNarcissParameters* parameters_;
   int turned_;
-  TMyTableWindow* table_;
+  TMyTableWindow* table_ = nullptr;
   TGauge* gauge_ = nullptr;
   int running_ = 0;
   TNarcissusTable result_;
-  TTableFont* cellFont_;
 
   DECLARE_RESPONSE_TABLE(TNarcissDlg);
 };

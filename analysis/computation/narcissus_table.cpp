@@ -177,7 +177,9 @@ std::string ComputeNarcissusTable(const TSystemImage& system, TNarcissParameters
     const double alpha = j * step;
     table.Titles[static_cast<size_t>(j + 1)] = Cell(alpha, 5);
     TSystemImage copy(system);
-    TSurface& scanner = *copy.Surface(is);
+    // The scanner's number counts in the system as the user built it; in a
+    // copy the opener turned, the same surface stands at the other end.
+    TSurface& scanner = *copy.Surface(turned ? n - 1 - is : is);
     const DPOINT3 a = scanner.GetAngles();
     scanner.SetAngles(a.x, a.y, a.z + alpha * std::numbers::pi / 180.0);
     copy.BumpRevision();

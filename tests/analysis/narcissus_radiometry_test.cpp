@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "tests/analysis/planck_reference.h"
+
 namespace {
 
 std::vector<double> Samples(int n, double a, double b, const std::function<double(double)>& f) {
@@ -40,21 +42,8 @@ TEST(SimpsonIntegral, MatchesClosedForms) {
   EXPECT_EQ(SimpsonIntegral(0, y3, 0.0, 1.0), 0.0);
 }
 
-// The band integral by the trapezoid rule on a fine grid, with the radiance
-// written out here.
-double FineIntegral(double from, double to, const std::function<double(double)>& f) {
-  const int n = 200000;
-  const double h = (to - from) / n;
-  double s = 0.5 * (f(from) + f(to));
-  for (int i = 1; i < n; ++i) s += f(from + i * h);
-  return s * h;
-}
-
 TEST(PlanckRadiance, BandIntegralsMatchAFineNumericIntegration) {
-  const double c1 = 37405.0, c2 = 14387.9;
-  auto radiance = [&](double l, double t) {
-    return c1 / (std::pow(l, 5) * (std::exp(c2 / (t * l)) - 1.0));
-  };
+  auto radiance = [](double l, double t) { return RadianceOf(l, t); };
   // The cooled detector's radiance, 1e-9 of the housing's, falls so steeply
   // over the band that 21 samples leave 1e-6 of it.
   struct Case {
@@ -85,6 +74,7 @@ TEST(PlanckRadiance, AWarmHousingAndACooledDetectorGiveAPositiveFactor) {
   // Near room temperature the band's radiance changes by about 1.6 % per
   // kelvin, so a 1 % share of the housing's radiance reads as about 0.6 K.
   EXPECT_NEAR(k, 0.6, 0.15);
+  EXPECT_NEAR(k / ReferenceNarcissusFactor(8, 14, 20, -195.86, 20, 0.01), 1.0, 1e-6);
 }
 
 }  // namespace
