@@ -130,10 +130,10 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
       ComputeSurfaceIndices(atWave.back(), info.Spectrum.data[j].wavelength, 0.0, 0.0);
   }
 
-  std::vector<TCurrentRay> rays;
-  TBatchResults traced;
-  TBatchOptions options;
-  options.Pool = pool;
+  // The chief rays first, then every beam and wavelength as one task of
+  // the pool: each task traces its own rays and keeps its own points, so
+  // the result doesn't depend on how the tasks are shared out.
+  std::vector<int> rayCount(static_cast<size_t>(b), 0);
   for (int i = 0; i < b; ++i) {
     TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
     const TRaysPar& set = beams.Rays.data[i];
@@ -150,24 +150,46 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
       continue;
     }
     ImageCoordinates(chief, out.Angular, beam.ChiefY, beam.ChiefZ);
-    beam.Points.reserve(static_cast<size_t>(count * w));
-    for (int j = 0; j < w; ++j) {
+    rayCount[static_cast<size_t>(i)] = count;
+  }
+  const int tasks = b * w;
+  std::vector<std::vector<DPOINT3>> points(static_cast<size_t>(tasks));
+  auto trace = [&](std::ptrdiff_t first, std::ptrdiff_t last) {
+    std::vector<TCurrentRay> rays;
+    TBatchResults traced;
+    for (std::ptrdiff_t t = first; t < last; ++t) {
+      const int i = static_cast<int>(t) / w, j = static_cast<int>(t) % w;
+      const int count = rayCount[static_cast<size_t>(i)];
+      if (count == 0) continue;
+      const TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
+      const TRaysPar& set = beams.Rays.data[i];
       const double c = SpotColorValue(j, w);
       rays.assign(set.Rays.data, set.Rays.data + count);
       for (TCurrentRay& r : rays) r.Status = 0;
-      TraceRays(atWave[static_cast<size_t>(j)], rays, 1, 0, nullptr, traced, options);
+      TraceRays(atWave[static_cast<size_t>(j)], rays, 1, 0, nullptr, traced);
+      std::vector<DPOINT3>& mine = points[static_cast<size_t>(t)];
+      mine.reserve(static_cast<size_t>(count));
       for (int r = 0; r < count; ++r) {
         if (traced.Passed[static_cast<size_t>(r)] != 1) continue;
         double y, z;
         ImageCoordinates(rays[static_cast<size_t>(r)], out.Angular, y, z);
-        const double dy = y - beam.ChiefY, dz = z - beam.ChiefZ;
-        beam.Points.push_back({dz, dy, c});
-        if (widen) {
-          record.Mmin = std::min(record.Mmin, dy);
-          record.Mmax = std::max(record.Mmax, dy);
-          record.Smin = std::min(record.Smin, dz);
-          record.Smax = std::max(record.Smax, dz);
-        }
+        mine.push_back({z - beam.ChiefZ, y - beam.ChiefY, c});
+      }
+    }
+  };
+  if (pool)
+    pool->ParallelFor(tasks, 1, trace);
+  else
+    trace(0, tasks);
+  for (int t = 0; t < tasks; ++t) {
+    TSpotBeam& beam = out.Beams[static_cast<size_t>(t / w)];
+    for (const DPOINT3& p : points[static_cast<size_t>(t)]) {
+      beam.Points.push_back(p);
+      if (widen) {
+        record.Mmin = std::min(record.Mmin, p.y);
+        record.Mmax = std::max(record.Mmax, p.y);
+        record.Smin = std::min(record.Smin, p.x);
+        record.Smax = std::max(record.Smax, p.x);
       }
     }
   }

@@ -176,3 +176,45 @@ TEST(SpotDiagram, ColourValuesOfTheWavelengths) {
 }
 
 }  // namespace
+
+namespace {
+
+class ThreadCounts : public ExampleSystems {};
+
+TEST_F(ThreadCounts, SpotsAndCurvesAreTheSameForAnyNumberOfThreads) {
+  TOpticalSystem s;
+  Open(s, "double_gauss");
+  s.Info.MonochromeSystem = 0;
+  TThreadPool one(1), four(4), seven(7);
+  TSpotDiagramData reference;
+  TSpotParameters r0;
+  ComputeSpotDiagram(s, r0, CM_SCALE_AUTO, reference, &one);
+  TAberrationRanges g0;
+  TAberrationCurves c0;
+  const TAberrationRequest request{-1, 1, CM_VIEW_WAVE, CM_SCALE_AUTO, 100};
+  ComputeAberrationCurves(s, request, g0, c0, &one);
+  for (TThreadPool* pool : {&four, &seven}) {
+    TSpotDiagramData data;
+    TSpotParameters r;
+    ComputeSpotDiagram(s, r, CM_SCALE_AUTO, data, pool);
+    ASSERT_EQ(data.Beams.size(), reference.Beams.size());
+    for (size_t b = 0; b < data.Beams.size(); ++b) {
+      ASSERT_EQ(data.Beams[b].Points.size(), reference.Beams[b].Points.size());
+      for (size_t i = 0; i < data.Beams[b].Points.size(); ++i) {
+        EXPECT_EQ(data.Beams[b].Points[i].x, reference.Beams[b].Points[i].x);
+        EXPECT_EQ(data.Beams[b].Points[i].y, reference.Beams[b].Points[i].y);
+      }
+    }
+    EXPECT_EQ(r.Mmax, r0.Mmax);
+    TAberrationRanges g;
+    TAberrationCurves c;
+    ComputeAberrationCurves(s, request, g, c, pool);
+    ASSERT_EQ(c.Slots * c.Samples, c0.Slots * c0.Samples);
+    for (int i = 0; i < c.Slots * c.Samples; ++i) {
+      EXPECT_EQ(c.Meridional.Values.data[i], c0.Meridional.Values.data[i]);
+      EXPECT_EQ(c.Sagittal.Values.data[i], c0.Sagittal.Values.data[i]);
+    }
+  }
+}
+
+}  // namespace
