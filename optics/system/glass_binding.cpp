@@ -69,7 +69,9 @@ std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
       AppendOnce(missing, g.Glass.c_str());
       g.NAfter = 1.0;
     }
-    g.NBefore = i == 0 ? g.NAfter : system.Surface(i - 1)->General.NAfter;
+    // Rays start forward in the object space, even where the first surface
+    // reflects and so carries a negative index after it.
+    g.NBefore = i == 0 ? std::fabs(g.NAfter) : system.Surface(i - 1)->General.NAfter;
     if (mirror) {
       g.NAfter = sign * -std::fabs(g.NBefore);
       sign = -sign;

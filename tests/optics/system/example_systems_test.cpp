@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "optics/system/first_order.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/system_file.h"
+#include "optics/system/system_preparation.h"
+#include "optics/system/turned_system.h"
 #include "tests/optics/system/example_systems.h"
 
 namespace {
@@ -113,6 +117,30 @@ TEST_F(ExampleSystems, RealRayFirstOrderIsTheCrossingOfTheTwoProbeRays) {
     EXPECT_NEAR(system.Info.FocalLength / focal, 1.0, 1e-8);
     EXPECT_NEAR(system.Info.BackFocalLength / back, 1.0, 1e-9);
   }
+}
+
+// Preparing derives every index from the glasses and the mirrors, so a second
+// preparation finds what the first left, turned or not; the object space of a
+// system whose first surface reflects keeps its positive index.
+TEST_F(ExampleSystems, PreparingAgainChangesNoIndex) {
+  for (const char* name : kExampleSystems)
+    for (const bool turned : {false, true}) {
+      SCOPED_TRACE(std::string(name) + (turned ? " turned" : ""));
+      TOpticalSystem system;
+      Open(system, name);
+      if (turned) MakeTurnedSystem(system);
+      ASSERT_EQ(PrepareSystem(system, 0.0, 1, 0), 1);
+      std::vector<std::pair<double, double>> first;
+      for (int i = 0; i < system.Count(); ++i)
+        first.emplace_back(system.Surface(i)->General.NBefore, system.Surface(i)->General.NAfter);
+      ASSERT_FALSE(first.empty());
+      EXPECT_GT(first[0].first, 0.0);
+      ASSERT_EQ(PrepareSystem(system, 0.0, 1, 0), 1);
+      for (int i = 0; i < system.Count(); ++i) {
+        EXPECT_EQ(system.Surface(i)->General.NBefore, first[i].first) << "surface " << i;
+        EXPECT_EQ(system.Surface(i)->General.NAfter, first[i].second) << "surface " << i;
+      }
+    }
 }
 
 TEST_F(ExampleSystems, ParaboloidOfTheTelescopeFocusesOnItsImagePlane) {
