@@ -12,6 +12,7 @@
 #include "editor/selection_marks.h"
 #include "editor/tool_record.h"
 #include "optics/system/surface_placement.h"
+#include "platform/framework/scroll_bar.h"
 #include "platform/win/cursor.h"
 #include "platform/win/win.h"
 

@@ -82,7 +82,9 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   const COLORREF contrast = ContrastColor();
   if (frame) {
     ForgetRegions();
-    // Resetting the pen clears the picture too.
+    // Resetting the pen clears the picture too, axis labels included, which
+    // lie outside the clip of the last viewport.
+    ResetClip();
     SetPenColor(contrast);
     ResetPen();
     PrepareView(system, 0);

@@ -28,6 +28,8 @@ END_RESPONSE_TABLE;
 TToolBarWnd::TToolBarWnd(TWindow* parent, const char* title, TOToolBox* toolBox)
     : TFloatingFrame(parent, title, toolBox, true), ToolBox(toolBox) {
   Attr.Style |= WS_POPUP | WS_BORDER | WS_SYSMENU;
+  // The tip's delay counts where the client DC sees the tool box.
+  Attr.Style &= ~WS_CLIPCHILDREN;
 }
 
 TToolBarWnd::~TToolBarWnd() {
