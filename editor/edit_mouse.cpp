@@ -102,7 +102,13 @@ void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
       HitTest(*system, point);
       anchor_ = point;
     }
+    const int was = Tools->MouseMode;
     Tools->MouseMode = system->SelectionFlag ? kMouseDragSelection : kMousePan;
+    if (was == kMouseDragSelection && Tools->MouseMode == kMousePan) {
+      // The pointer left the selection: the tables say so.
+      UpdateQuickPositionTable(0.0, 0.0);
+      UpdateQuickInclinationTable(0.0);
+    }
     if (Tools->MouseMode == kMouseDragSelection) {
       DPOINT d{0.0, 0.0};
       if (modKeys == MK_LBUTTON || KeyboardDrag) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "editor/command_ids.h"
 #include "editor/selection_marks.h"
@@ -19,6 +20,14 @@ constexpr COLORREF kFieldTextColor = RGB(0, 0, 0);
 constexpr double kDegreesPerRadian = 57.295779513093144;
 constexpr double kRadiansPerDegree = 0.01745329251994;
 constexpr int kEditCapacity = 5;
+
+// The change the user typed into a field: none when the field still holds
+// the text it was shown with, which "%g" rounds to six digits.
+double Typed(double typed, double now) {
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%g", now);
+  return typed == std::atof(shown) ? 0.0 : typed - now;
+}
 
 // Every tube between two surfaces from the second surface on, anew.
 void RebuildTubes(TSystemImage& system) {
@@ -143,7 +152,7 @@ void TQuickPositionTableDlg::CmApply() {
   Edits->TransferFromControls();
   if (Index >= System.Count()) return;
   const DPOINT3 now = GetSurfacePosition(System, Index, std::max(0, Index - 1), Mode);
-  const DPOINT3 d{First - now.x, Second - now.y, Third - now.z};
+  const DPOINT3 d{Typed(First, now.x), Typed(Second, now.y), Typed(Third, now.z)};
   const bool moves = d.x != 0.0 || d.y != 0.0 || d.z != 0.0;
   const int first = Index, mode = Mode;
   ApplyChange(
@@ -186,12 +195,12 @@ void TQuickInclinationTableDlg::CmApply() {
   System.Info.Coord = Mode;
   const int first = Index, mode = Mode;
   const DPOINT3 pivot = System.Surface(first)->GetOrigin();
-  const DPOINT3 wanted{First * kRadiansPerDegree, Second * kRadiansPerDegree,
-                       Third * kRadiansPerDegree};
   // The object plane has nothing before it: its angles are global.
   const DPOINT3 now =
       GetSurfaceOrientation(System, first, std::max(0, first - 1), first == 0 ? 1 : mode);
-  const DPOINT3 d{wanted.x - now.x, wanted.y - now.y, wanted.z - now.z};
+  const DPOINT3 d{Typed(First, now.x * kDegreesPerRadian) * kRadiansPerDegree,
+                  Typed(Second, now.y * kDegreesPerRadian) * kRadiansPerDegree,
+                  Typed(Third, now.z * kDegreesPerRadian) * kRadiansPerDegree};
   const bool turns = d.x != 0.0 || d.y != 0.0 || d.z != 0.0;
   Mem<DPOINT3> next;
   if (!next.Allocate(System.Count(), 1)) return;
