@@ -42,8 +42,8 @@ TEditGraph::~TEditGraph() = default;
 
 void TEditGraph::SetupWindow() {
   TGGraph::SetupWindow();
+  // Disabled without drawing: there is no frame in the picture yet.
   ClearFrame();
-  EnableFrame(0);
   hBar_->Show(SW_HIDE);
   vBar_->Show(SW_HIDE);
 }

@@ -49,8 +49,8 @@ int TEditSurface::BuildOutline(const TSurface& surface, const TGraph& view, int 
                                int* count) {
   const double half = surface.General.DextY;
   if (*count < 2 || half == 0.0) return 0;
-  // The surface's full height, rim to rim, in pixels.
-  const int height = view.WorldToDevice(0.0, -half).y - view.WorldToDevice(0.0, half).y;
+  // The semi-diameter in pixels sets the budget of the whole section.
+  const int height = view.WorldToDevice(0.0, 0.0).y - view.WorldToDevice(0.0, half).y;
   int n = *count;
   if (height / (n - 1) < kMinSegmentPixels) n = height / kMinSegmentPixels + 1;
   // Never more than the caller has room for.
