@@ -1,5 +1,13 @@
 #pragma once
 // Controls of the system properties folder and its pages.
 
+#define IDC_PROPERTIES_APPLY 10205
+
 #define IDC_SURFACES_GRID 12075
 #define IDC_SURFACES_GLASS 10351
+#define IDC_SURFACES_ADD 10219
+#define IDC_SURFACES_INSERT 10218
+#define IDC_SURFACES_DELETE 10224
+#define IDC_SURFACES_GENERAL 10214
+#define IDC_SURFACES_PUPIL 10215
+#define IDC_SURFACES_DEXT_AUTO 10213
