@@ -14,14 +14,6 @@
 #include "resources/new_element_ids.h"
 #include "ui/dialogs/multi_edit.h"
 
-namespace {
-
-// The edit colours of the program's dialogs: dark blue on white.
-constexpr COLORREF kFieldColor = 0xC00000;
-constexpr COLORREF kFieldTextColor = 0;
-
-}  // namespace
-
 DEFINE_RESPONSE_TABLE1(TBaseElementDlg, TColorDlg)
   EV_CHILD_NOTIFY(IDC_ELEMENT_GLASS, EN_UPDATE, GlassUpdated),
   EV_CHILD_NOTIFY(IDC_ELEMENT_CATALOG, BN_CLICKED, CatalogClicked),
@@ -38,7 +30,7 @@ TBaseElementDlg::~TBaseElementDlg() = default;
 
 void TBaseElementDlg::SetupWindow() {
   TColorDlg::SetupWindow();
-  Edits->SetupColors(kFieldColor, kFieldTextColor);
+  Edits->SetupColors(kFocusFieldColor, kFocusFieldTextColor);
   if (HasGlass) {
     std::strncpy(GlassText, Glass.c_str(), kGlassTextSize - 1);
     Edits->TransferToControl(GlassText, 0);

@@ -3,6 +3,7 @@
 #include "editor/base_element_dlg.h"
 #include "editor/edit_graph.h"
 #include "editor/element_library_page.h"
+#include "editor/element_preview.h"
 #include "editor/lens_given_focus.h"
 #include "editor/one_surface_pages.h"
 #include "editor/paste_component.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr COLORREF kFieldColor = 0xC00000;
-constexpr COLORREF kFieldTextColor = 0;
-constexpr COLORREF kPreviewBackground = RGB(0, 0, 0);
 
 constexpr const char* kElementTypes[] = {"Lens",           "Single surface",   "Mirror",
                                          "Dispersion prism", "Element library", "Paste from clipboard"};
@@ -110,7 +108,7 @@ void TElementFolder::SetupWindow() {
     ElementType->AttachHandle(box);
     ElementType->SetupWindow();
   }
-  Edits->SetupColors(kFieldColor, kFieldTextColor);
+  Edits->SetupColors(kFocusFieldColor, kFocusFieldTextColor);
   View->SetCheck(Record.View ? BST_CHECKED : BST_UNCHECKED);
   AutoAlign->SetCheck(Record.AutoAlign ? BST_CHECKED : BST_UNCHECKED);
   AlignElement->SetCheck(Record.AlignElement ? BST_CHECKED : BST_UNCHECKED);
@@ -183,18 +181,12 @@ void TElementFolder::CmView() {
     return;
   }
   if (Record.Preview != nullptr) return;
-  const TRect window = GetWindowRect();
-  const TRect client = GetClientRect();
-  auto* preview = new TEditGraph(this, window.right, window.top, kPreviewWidth, client.Height(),
-                                 kPreviewStyle, kPreviewBackground);
-  if (!preview->Create()) {
-    delete preview;
+  Record.Preview = OpenPreviewBeside(*this, "Element view");
+  if (Record.Preview == nullptr) {
     Record.View = 0;
     View->SetCheck(BST_UNCHECKED);
     return;
   }
-  preview->SetCaption("Element view");
-  Record.Preview = preview;
   RedrawPreview();
 }
 

@@ -42,8 +42,6 @@ enum TElementPage {
 
 class TElementFolder : public TColorDlg {
  public:
-  static constexpr int kPreviewWidth = 200;  // pixels
-  static constexpr DWORD kPreviewStyle = 0x00C65000;
   static constexpr unsigned kHelpContext = 2000;
 
   TElementFolder(TWindow* parent, TSystemDocument& document, const TInsertedElementInfo& info,

@@ -13,24 +13,20 @@
 #include "ui/dialogs/file_name.h"
 #include "ui/dialogs/multi_edit.h"
 
-DEFINE_RESPONSE_TABLE1(TElementLibrary, TBaseElementDlg)
+DEFINE_RESPONSE_TABLE1(TElementLibrary, TComponentPage)
   EV_CHILD_NOTIFY(IDC_LIBRARY_OPEN, BN_CLICKED, CmOpenLibrary),
   EV_CHILD_NOTIFY(IDC_LIBRARY_ELEMENTS, CBN_SELCHANGE, EvSelChange),
-  EV_CHILD_NOTIFY(IDC_LIBRARY_CUSTOM_DEXT, EN_UPDATE, CustomDextChanged),
-  EV_CHILD_NOTIFY(IDC_LIBRARY_SCALE, EN_UPDATE, ScaleChanged),
 END_RESPONSE_TABLE;
 
 TElementLibrary::TElementLibrary(TElementFolder* folder)
-    : TBaseElementDlg(folder, IDD_ELEMENT_LIBRARY, 0, kTextSize),
+    : TComponentPage(folder, IDD_ELEMENT_LIBRARY, kTextSize),
       Elements(new TComboBox(this, IDC_LIBRARY_ELEMENTS)) {
   Edits->AddEdit(IDC_LIBRARY_PATH, PathText, 'S', "%s");
-  Edits->AddEdit(IDC_LIBRARY_CUSTOM_DEXT, &Scaling.customDext, 'd', "%g");
-  Edits->AddEdit(IDC_LIBRARY_SCALE, &Scaling.scale, 'd', "%g");
   Scaling.customDext = folder->Info().BeamDiameter;
 }
 
 void TElementLibrary::SetupWindow() {
-  TBaseElementDlg::SetupWindow();
+  TComponentPage::SetupWindow();
   Guard = true;
   SetFontToChildren(GetHandle(), nullptr);
 }
@@ -69,32 +65,8 @@ void TElementLibrary::EvSelChange() {
   TSystemImage component;
   if (!title.empty() && Library.Load(title, component)) {
     Scaling.SetComponentDiameter(TComponentScale::DiameterOf(component));
-    Guard = false;
-    Edits->TransferToControl(&Scaling.scale, 0);
-    Guard = true;
+    ShowScale();
   }
-  DrawPreview(1);
-}
-
-void TElementLibrary::CustomDextChanged() {
-  if (!Guard) return;
-  Guard = false;
-  double value = Scaling.customDext;
-  Edits->TransferFromControl(&value, IDC_LIBRARY_CUSTOM_DEXT);
-  Scaling.SetCustomDext(value);
-  Edits->TransferToControl(&Scaling.scale, 0);
-  Guard = true;
-  DrawPreview(1);
-}
-
-void TElementLibrary::ScaleChanged() {
-  if (!Guard) return;
-  Guard = false;
-  double value = Scaling.scale;
-  Edits->TransferFromControl(&value, IDC_LIBRARY_SCALE);
-  Scaling.SetScale(value);
-  Edits->TransferToControl(&Scaling.customDext, 0);
-  Guard = true;
   DrawPreview(1);
 }
 

@@ -8,13 +8,12 @@
 
 #include <string>
 
-#include "editor/base_element_dlg.h"
 #include "editor/component_library.h"
-#include "editor/component_scale.h"
+#include "editor/component_page.h"
 
 class TComboBox;
 
-class TElementLibrary : public TBaseElementDlg {
+class TElementLibrary : public TComponentPage {
  public:
   static constexpr int kTextSize = 255;
   static constexpr char kFilter[] = "Components library(*.lct)|*.lct|";
@@ -26,22 +25,15 @@ class TElementLibrary : public TBaseElementDlg {
 
   // Opens the library at path as "Library..." does after the file dialog.
   int OpenLibrary(const std::string& path);
-  const TComponentScale& Scale() const { return Scaling; }
-
   void CmOpenLibrary();
   void EvSelChange();
-  void CustomDextChanged();
-  void ScaleChanged();
 
  private:
   std::string SelectedTitle() const;
 
   TComponentLibrary Library;
-  TComponentScale Scaling;
   TComboBox* Elements;
   char PathText[kTextSize] = {};
-  // Cleared while a field handler writes the other field.
-  bool Guard = false;
 
   DECLARE_RESPONSE_TABLE(TElementLibrary);
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/edit_graph.h"
+#include "editor/element_preview.h"
 #include "editor/element_title_dialog.h"
 #include "editor/system_document.h"
 #include "optics/image/system_image.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-constexpr COLORREF kFieldColor = 0xC00000;
-constexpr COLORREF kFieldTextColor = 0;
-constexpr COLORREF kPreviewBackground = RGB(0, 0, 0);
 constexpr COLORREF kElementLines = 0xFFFFFF;
 constexpr COLORREF kElementFill = 0xFF0000;  // COLORREF blue
 constexpr COLORREF kRayColor = 0x00FFFF;     // COLORREF yellow
@@ -69,7 +67,7 @@ TLibraryElements::~TLibraryElements() = default;
 
 void TLibraryElements::SetupWindow() {
   TColorDlg::SetupWindow();
-  Edits->SetupColors(kFieldColor, kFieldTextColor);
+  Edits->SetupColors(kFocusFieldColor, kFocusFieldTextColor);
   CommentText[0] = '\0';
   ::EnableWindow(GetDlgItem(IDC_LIBRARY_ADD), FALSE);
   EnableListControls();
@@ -198,16 +196,7 @@ void TLibraryElements::CmView() {
     PreviewWindow = nullptr;
     return;
   }
-  const TRect window = GetWindowRect();
-  const TRect client = GetClientRect();
-  auto* preview = new TEditGraph(this, window.right, window.top, kPreviewWidth, client.Height(),
-                                 kPreviewStyle, kPreviewBackground);
-  if (!preview->Create()) {
-    delete preview;
-    return;
-  }
-  preview->SetCaption("Component view");
-  PreviewWindow = preview;
+  PreviewWindow = OpenPreviewBeside(*this, "Component view");
   DrawPreview();
 }
 

@@ -23,8 +23,6 @@ class TSystemImage;
 class TLibraryElements : public TColorDlg {
  public:
   static constexpr int kTextSize = 255;
-  static constexpr int kPreviewWidth = 200;  // pixels
-  static constexpr DWORD kPreviewStyle = 0x00C65000;
   static constexpr unsigned kHelpContext = 2010;
   static constexpr char kFilter[] = "Components library(*.lct)|*.lct|";
 

@@ -5,10 +5,11 @@
 // "Custom Dext" ("Scale" is the factor), is the element the folder inserts
 // with its first surface at Z, Y. It starts at its own size.
 
-#include "editor/base_element_dlg.h"
-#include "editor/component_scale.h"
+#include <memory>
 
-class TPasteComponent : public TBaseElementDlg {
+#include "editor/component_page.h"
+
+class TPasteComponent : public TComponentPage {
  public:
   explicit TPasteComponent(TElementFolder* folder);
   ~TPasteComponent() override;
@@ -16,17 +17,10 @@ class TPasteComponent : public TBaseElementDlg {
   void SetupWindow() override;
   void BuildElement() override;
 
-  const TComponentScale& Scale() const { return Scaling; }
   // The system as the clipboard gave it; the page never changes it.
   const TSystemImage& Clipboard() const { return *Source; }
 
-  void CustomDextChanged();
-  void ScaleChanged();
 
  private:
   std::unique_ptr<TSystemImage> Source;
-  TComponentScale Scaling;
-  bool Guard = false;
-
-  DECLARE_RESPONSE_TABLE(TPasteComponent);
 };

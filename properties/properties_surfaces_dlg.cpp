@@ -21,6 +21,7 @@
 #include "platform/system/mul_div.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
+#include "properties/cell_font.h"
 #include "properties/cell_number_text.h"
 #include "properties/surfaces_table.h"
 #include "properties/system_properties_folder.h"
@@ -37,12 +38,6 @@ namespace {
 constexpr int kMinimumRows = 10;
 // Rows past the last surface, where new surfaces are typed.
 constexpr int kSpareRows = 10;
-// The cells ask for 6 points of "MS Sans Serif", a raster face whose smallest
-// size is 8 points: they always showed at 8 points, as tall as the text of
-// the dialog around them. The scalable face standing in for it is asked for
-// that size.
-constexpr int kCellPoints = 8;
-constexpr int kPointsPerInch = 72;
 constexpr COLORREF kMarkedBackground = RGB(255, 255, 0);
 // A diameter that is missing is written as this, so that no bound is 0.
 constexpr double kMissingDiameter = 1e-5;
@@ -156,7 +151,7 @@ void Warn(HWND owner, const std::string& text) {
 
 }  // namespace
 
-DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TBookMarkDlg)
+DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TPropertiesPage)
   EV_COMMAND(IDC_SURFACES_GLASS, CmGlass),
   EV_COMMAND(IDC_SURFACES_ADD, CmAdd),
   EV_COMMAND(IDC_SURFACES_INSERT, CmInsert),
@@ -165,10 +160,10 @@ DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TBookMarkDlg)
 END_RESPONSE_TABLE;
 
 TPropertiesSurfacesDlg::TPropertiesSurfacesDlg(TSystemPropertiesFolder* folder)
-    : TBookMarkDlg(folder, "PropertiesSurfaces"), folder_(folder) {}
+    : TPropertiesPage(folder, "PropertiesSurfaces") {}
 
 void TPropertiesSurfacesDlg::SetupWindow() {
-  TBookMarkDlg::SetupWindow();
+  TPropertiesPage::SetupWindow();
   FillTable();
 }
 
@@ -209,10 +204,7 @@ void TPropertiesSurfacesDlg::BuildTable(int rows) {
     delete table_;
     table_ = nullptr;
   }
-  HDC screen = GetDC(nullptr);
-  const int height = MulDiv(-kCellPoints, GetDeviceCaps(screen, LOGPIXELSY), kPointsPerInch);
-  ReleaseDC(nullptr, screen);
-  table_ = new TSurfacesTable(this, IDC_SURFACES_GRID, rows, new TFont("MS Sans Serif", height));
+  table_ = new TSurfacesTable(this, IDC_SURFACES_GRID, rows, NewCellFont());
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;
@@ -376,14 +368,8 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
   }
   table_->Body()->ClearChangedFlags();
   if (!written) return result;
-  folder_->edited = 1;
-  system.Modified = 1;
-  system.BumpRevision();
-  PrepareSystem(system, system.Info.LambdaW, 1, ask);
-  system.EnsureEditData();
-  system.BuildElements();
   // What was written is what the grid shows from now on.
-  FillTable();
+  folder_->SystemChanged(ask);
   if (result == 0 && ask && !DextAutoSet()) {
     if (::MessageBox(HWindow, "All Dext should be determined!\n\n     Determine it?", "Warning",
                    MB_YESNO | MB_ICONEXCLAMATION) == IDYES)
@@ -394,6 +380,10 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
 }
 
 int TPropertiesSurfacesDlg::GetCurrentRow() const { return table_ ? table_->Body()->ActiveRow : 0; }
+
+void TPropertiesSurfacesDlg::SetCurrentRow(int row) {
+  if (table_ && row >= 0 && row < Rows()) table_->Body()->SetActiveCell(table_->Body()->ActiveColumn, row);
+}
 
 void TPropertiesSurfacesDlg::RefreshTableWindow() {
   if (table_) table_->Refresh();

@@ -16,19 +16,21 @@
 
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
-#include "ui/dialogs/book_mark_folder.h"
+#include "properties/properties_page.h"
 
 class TGlassFolder;
 class TSystemPropertiesFolder;
 class TSurfacesTable;
 
-class TPropertiesSurfacesDlg : public TBookMarkDlg {
+class TPropertiesSurfacesDlg : public TPropertiesPage {
  public:
   explicit TPropertiesSurfacesDlg(TSystemPropertiesFolder* folder);
 
   void SetupWindow() override;
   int EnterPage() override;
   int LeavePage() override;
+  void FillPage() override { FillTable(); }
+  int CommitPage(int ask) override { return CommitTable(ask); }
 
   // Builds the grid when there is none or the system outgrew it, then shows
   // the system in it.
@@ -42,12 +44,13 @@ class TPropertiesSurfacesDlg : public TBookMarkDlg {
   int CommitTable(int ask);
   // The grid's active row, which may lie past the last surface.
   int GetCurrentRow() const;
+  // Makes the row the grid's active row, in the active column.
+  void SetCurrentRow(int row);
   void RefreshTableWindow();
   // Gives the grid's in-cell editor the grid's font again after a font for
   // all of the folder's children.
   void RestoreGridFont();
   TSurfacesTable* Table() const { return table_; }
-  TSystemPropertiesFolder* PropertiesFolder() const { return folder_; }
   // 1 while "Dext auto set" is checked.
   int DextAutoSet() const;
   void SetDextAutoSet(int on);
@@ -72,7 +75,6 @@ class TPropertiesSurfacesDlg : public TBookMarkDlg {
   }
 
   static constexpr int kColumns = 6;
-  TSystemPropertiesFolder* folder_;
   TSurfacesTable* table_ = nullptr;  // child window: deleted with the page
   TGlassFolder* chooser_ = nullptr;
   Mem<STRING> rowTitles_;

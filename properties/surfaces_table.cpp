@@ -8,6 +8,8 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/win.h"
 #include "properties/lens_file_export.h"
+#include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_position_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -148,7 +150,7 @@ void TSurfacesTable::CmAdd() {
     added = new TEditSurface(0.0, 0.0, 0.0, "", 0.0);
   }
   system.AddSurface(added);
-  page_->PropertiesFolder()->SurfacesChanged();
+  page_->PropertiesFolder()->SystemChanged();
   ShowCellState(TPoint(body->ActiveColumn, body->ActiveRow));
 }
 
@@ -166,7 +168,7 @@ void TSurfacesTable::CmInsert() {
   } else {
     system.AddSurface(new TEditSurface(0.0, 0.0, 0.0, "1.", 0.0));
   }
-  page_->PropertiesFolder()->SurfacesChanged();
+  page_->PropertiesFolder()->SystemChanged();
   ShowCellState(TPoint(body->ActiveColumn, body->ActiveRow));
 }
 
@@ -180,7 +182,7 @@ void TSurfacesTable::CmDelete() {
     return;
   }
   system.DeleteSurface(r);
-  folder.SurfacesChanged();
+  folder.SystemChanged();
   ShowCellState(TPoint(body->ActiveColumn, body->ActiveRow));
 }
 
@@ -197,7 +199,7 @@ void TSurfacesTable::CmCut() {
   page_->CommitTable(0);
   CmCopy();
   system.DeleteSurface(r);
-  folder.SurfacesChanged();
+  folder.SystemChanged();
   ShowCellState(TPoint(body->ActiveColumn, body->ActiveRow));
 }
 

@@ -9,6 +9,8 @@
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
+#include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_position_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/surfaces_table.h"
 #include "resources/properties_ids.h"
@@ -36,7 +38,11 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
         if (HWindow) RefreshPages();
       }) {
   surfacesPage = new TPropertiesSurfacesDlg(this);
+  positionPage = new TPropertiesPositionDlg(this);
   AddPage(surfacesPage, " Surfaces ");
+  AddPage(positionPage, " Position ");
+  asphericalPage = new TPropertiesAsphericalDlg(this);
+  AddPage(asphericalPage, " Aspheric ");
   SetStartPage(surfacesPage);
 }
 
@@ -59,8 +65,13 @@ void TSystemPropertiesFolder::SetupWindow() {
   surfacesPage->RestoreGridFont();
 }
 
+TPropertiesPage* TSystemPropertiesFolder::Current() const {
+  // Every page of the folder is a properties page.
+  return static_cast<TPropertiesPage*>(CurrentPage());
+}
+
 void TSystemPropertiesFolder::RefreshPages() {
-  if (CurrentPage() == surfacesPage) surfacesPage->FillTable();
+  if (TPropertiesPage* page = Current()) page->FillPage();
   const int n = system->ConfigurationCount();
   if (n < 2) {
     SetCaption("Properties");
@@ -72,18 +83,18 @@ void TSystemPropertiesFolder::RefreshPages() {
 }
 
 void TSystemPropertiesFolder::CommitCurrentPage() {
-  if (CurrentPage() == surfacesPage) surfacesPage->CommitTable(1);
+  if (TPropertiesPage* page = Current()) page->CommitPage(1);
 }
 
-void TSystemPropertiesFolder::SurfacesChanged() {
+void TSystemPropertiesFolder::SystemChanged(int ask) {
   edited = 1;
   system->Modified = 1;
   system->BumpRevision();
-  PrepareSystem(*system, system->Info.LambdaW, 1, 0);
+  PrepareSystem(*system, system->Info.LambdaW, 1, ask);
   system->EnsureEditData();
   system->BuildElements();
   surfacesPage->FillTable();
-  RefreshPages();
+  if (Current() != surfacesPage) RefreshPages();
 }
 
 int TSystemPropertiesFolder::CheckGlasses() {

@@ -20,6 +20,9 @@
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/glass/properties_link.h"
 
+class TPropertiesAsphericalDlg;
+class TPropertiesPage;
+class TPropertiesPositionDlg;
 class TPropertiesSurfacesDlg;
 
 class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemPropertiesLink {
@@ -30,9 +33,10 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // Fills the current page from the system and names the configuration.
   void RefreshPages();
   void CommitCurrentPage();
-  // After a page changed the surface list: the system prepared again, its
-  // elements rebuilt, the current page refilled.
-  void SurfacesChanged();
+  // After a page changed the system: it counts as edited and modified, is
+  // prepared again (ask allows the preparation's messages), its elements are
+  // rebuilt and the surfaces grid and the current page show it.
+  void SystemChanged(int ask = 0);
   // 1 when every glass is transparent over the spectrum; else the "Warning".
   int CheckGlasses();
 
@@ -55,14 +59,16 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TSystemDocument& document;
   TSystemImage* system;  // the document's
   TPropertiesSurfacesDlg* surfacesPage;
+  TPropertiesPositionDlg* positionPage;
+  TPropertiesAsphericalDlg* asphericalPage;
   // Pages whose tabs the surfaces grid marks; null while the folder has none.
-  TBookMarkDlg* positionPage = nullptr;
-  TBookMarkDlg* asphericalPage = nullptr;
   TBookMarkDlg* hoePage = nullptr;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
 
  private:
+  TPropertiesPage* Current() const;
+
   TDocumentSubscription subscription_;
   // 1 when the copy for Cancel was written at opening.
   int copySaved_ = 0;

@@ -10,13 +10,17 @@
 
 #include <cmath>
 
+#include "editor/element_glass_folder.h"
 #include "editor/lens_given_focus.h"
 #include "element_folder_fixture.h"
 #include "optics/system/first_order.h"
 #include "optics/system/system_preparation.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/virtual_keys.h"
+#include "platform/controls/list_box.h"
+#include "resources/glass_chooser_ids.h"
 #include "resources/new_element_ids.h"
+#include "ui/glass/choose_glass_dlg.h"
 #include "ui/dialogs/h_slider.h"
 
 namespace {
@@ -233,6 +237,37 @@ TEST_F(ElementFolder, RefusedGlassIsNamedAndNothingApplies) {
     EXPECT_NE(boxes_[0].find("outside 1 to 10"), std::string::npos);
     EXPECT_EQ(Count(), 3);  // object, the flat surface, image
   });
+}
+
+TEST_F(ElementFolder, CatalogButtonPutsTheChosenGlassIntoThePage) {
+  Run(kLensPage, [&] {
+    TypeInto(IDC_LENS_FOCUS, "100");
+    WhenDialogOpens("CHOOSEGLASSFOLDER", [&](HWND dialog) {
+      RunUntilIdle();
+      auto* chooser = dynamic_cast<TElementGlassFolder*>(TWindow::FromHandle(dialog));
+      ASSERT_NE(chooser, nullptr);
+      const HWND page = chooser->GlassPage->GetHandle();
+      const auto pick = [&](int id, UINT find, UINT select, UINT notify, const char* name) {
+        const HWND list = GetDlgItem(page, id);
+        const LRESULT at = SendMessage(list, find, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+        ASSERT_GE(at, 0) << name;
+        SendMessage(list, select, static_cast<WPARAM>(at), 0);
+        SendMessage(page, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), notify),
+                    reinterpret_cast<LPARAM>(list));
+      };
+      pick(IDC_CATALOG_NAME, CB_FINDSTRINGEXACT, CB_SETCURSEL, CBN_SELCHANGE, "misc");
+      pick(IDC_GLASS_LIST, LB_FINDSTRINGEXACT, LB_SETCURSEL, LBN_SELCHANGE, "caf2");
+      PostMessage(GetDlgItem(page, IDC_GLASS_COPY), BM_CLICK, 0, 0);
+    });
+    Press(Field(IDC_ELEMENT_CATALOG));
+    EXPECT_EQ(FieldText(IDC_ELEMENT_GLASS), "caf2_misc");
+    const double n = catalog_.CreateGlassInfo("misc", "caf2")->GetIndex(0.54);
+    EXPECT_GT(n, 1.4);
+    EXPECT_DOUBLE_EQ(LensPage().Optics().n, n);
+    PressFolder(IDOK);
+  });
+  EXPECT_EQ(document_.System().Surface(1)->General.Glass, STRING("caf2_misc"));
+  EXPECT_EQ(UnansweredDialogs(), 0);
 }
 
 TEST_F(ElementFolder, EveryPageWithItsPreview) {
