@@ -199,8 +199,8 @@ class TEditGraph : public TGGraph {
   static int ControlLatch;
 
  private:
-  // The region of each surface outline last drawn, in bitmap pixels.
-  void KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region);
+  // The band of each surface outline last drawn, in bitmap pixels.
+  void KeepBand(const TSurface& surface, std::vector<TPoint> band);
   // The elements a move of the selection takes: the hit surface's element,
   // or every marked one.
   std::vector<const TOpticalElement*> MovedElements(const TSystemImage& system) const;
@@ -229,7 +229,7 @@ class TEditGraph : public TGGraph {
   void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
-  std::unordered_map<const TSurface*, std::unique_ptr<TRegion>> surfaceRegions_;
+  std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
   std::string summary_;          // the text of the last summary pop-up
   HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
 

@@ -9,16 +9,24 @@
 class TEditGraph;
 
 // Common to the three: the view they are made on, the frame's command that
-// shows and hides them.
+// shows and hides them, their section of the settings file and their place
+// by default.
 class TEditorPalette : public TToolBarWnd {
  public:
-  TEditorPalette(TEditGraph* view, const char* title, TOToolBox* toolBox, int showCommand);
+  TEditorPalette(TEditGraph* view, const char* title, TOToolBox* toolBox, int showCommand,
+                 const char* section, int rightGap);
 
   void ShowStatusText(const char* text) override;
   void ClosePalette() override;
+  // The place it takes first: rightGap pixels from the view's right edge
+  // (its right edge that far left of it), 3 below its top; on the screen.
+  void PlaceByDefault();
 
   // The View-menu command that shows and hides this palette.
   const int ShowCommand;
+  // Its section of the settings file.
+  const char* const Section;
+  const int RightGap;
 
  protected:
   // A Command-type button for id with the bitmap resource bitmapId, after the others.

@@ -1,5 +1,7 @@
 #include "editor/tool_bar_wnd.h"
 
+#include <algorithm>
+
 #include "platform/controls/menu.h"
 #include "platform/controls/system_menu.h"
 #include "platform/framework/dc.h"
@@ -200,6 +202,18 @@ void TToolBarWnd::CmHorizontal() { Relayout(kPaletteRow, kAsManyAsNeeded, 1); }
 
 void TToolBarWnd::CmDefaultLayout() {
   Relayout(kPaletteGrid, ToolBox->DefaultColumns, ToolBox->DefaultRows);
+}
+
+void TToolBarWnd::PlaceOnScreen(int x, int y) {
+  const TRect r = GetWindowRect();
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  x = std::max(x, 0);
+  y = std::max(y, 0);
+  if (x + r.Width() > screenWidth) x = screenWidth - r.Width();
+  if (y + r.Height() > screenHeight) y = screenHeight - r.Height();
+  SetWindowPos(nullptr, x, y, r.Width(), r.Height(), SWP_NOZORDER);
+  Invalidate();
 }
 
 bool TToolBarWnd::IsAlwaysOnTop() const {

@@ -64,6 +64,9 @@ class TToolBarWnd : public TFloatingFrame {
   // The tip being shown, or null.
   TShowHelpWnd* GetTip() const { return Tip.get(); }
   bool IsAlwaysOnTop() const;
+  // Moves the palette's top-left corner to the screen point, pulled back so
+  // that the whole palette is on the screen; repaints.
+  void PlaceOnScreen(int x, int y);
 
   // The pointer entered a button with this status text.
   virtual void ShowStatusText(const char* text);

@@ -94,14 +94,14 @@ TEST_F(EditSurface, AMirrorDrawsBothSidesOfItsBand) {
     TEditGraph& view = UnitView();
     TEditSurface s(0.0, 0.0, 0.0, "", 40.0);
     s.General.NAfter = c.nAfter;
-    ASSERT_TRUE(TEditSurface::DrawOutline(s, view, kWhite));
+    ASSERT_FALSE(TEditSurface::DrawOutline(s, view, kWhite).empty());
     int columns = 0;
     for (int x = 95; x < 105; ++x) columns += Pixel(x, 210) == kWhite;
     EXPECT_EQ(columns, c.columns) << c.nAfter;
   }
   TEditGraph& view = UnitView();
   TEditSurface flat(0.0, 0.0, 0.0, "", 0.0);
-  EXPECT_FALSE(TEditSurface::DrawOutline(flat, view, kWhite));
+  EXPECT_TRUE(TEditSurface::DrawOutline(flat, view, kWhite).empty());
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(EditViewMouse, ScrollingMovesTheWindowAtItsSize) {
   view->SendMessage(WM_HSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(view->HorizontalBar()->HWindow));
   EXPECT_EQ(view->HorizontalBar()->GetPosition(), position + 1);
   const float centre = static_cast<float>(position + 1) * 0.1f + static_cast<float>(full0);
-  EXPECT_NEAR(System().Bounds[0], centre - width / 2.0, 1e-4);
+  EXPECT_NEAR(System().Bounds[0], static_cast<double>(centre) - width / 2.0, 1e-4);
   EXPECT_NEAR(System().Bounds[1] - System().Bounds[0], width, 1e-4);
   SaveFrame("edit_view_scrolled");
 }

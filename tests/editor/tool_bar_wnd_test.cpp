@@ -1,9 +1,14 @@
 // The floating palettes: their buttons and grids, the layouts of the system
 // menu, the button helpers, always-on-top, tool tips on the palette's timer,
 // and the way a button's command and "&Close" take to the editor frame.
+#include <cstdio>
+#include <filesystem>
 #include <set>
 
+#include <unistd.h>
+
 #include "editor/editor_palettes.h"
+#include "editor/palette_settings.h"
 #include "editor_frame_host.h"
 #include "platform/controls/bitmap_resources.h"
 #include "platform/controls/menu.h"
@@ -11,6 +16,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/cursor.h"
+#include "platform/win/system_metrics.h"
 
 namespace {
 
@@ -224,6 +230,94 @@ TEST_F(EditorPalettes, TheStatusShowsAtOnceAndTheTipAfterFiveTicks) {
   palette->SetHintsOn(0);
   for (int i = 0; i < 8; ++i) tick();
   EXPECT_EQ(palette->GetTip(), nullptr) << "tips switched off";
+}
+
+}  // namespace
+
+namespace {
+
+// The palettes' sections of a settings file: read into a placement, keys
+// that are missing leave the defaults, and a rewrite keeps the others.
+class PaletteSettings : public EditorPalettes {
+ protected:
+  std::string Ini() const { return (std::filesystem::temp_directory_path() /
+                                    ("ruv_palette_" + std::to_string(::getpid()) + ".ini"))
+                                       .string(); }
+  void Write(const std::string& text) const {
+    std::FILE* f = std::fopen(Ini().c_str(), "wb");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  std::string Read() const {
+    std::string text;
+    std::FILE* f = std::fopen(Ini().c_str(), "rb");
+    for (int c; f && (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    if (f) std::fclose(f);
+    return text;
+  }
+  void TearDown() override {
+    std::remove(Ini().c_str());
+    EditorPalettes::TearDown();
+  }
+};
+
+TEST_F(PaletteSettings, ASectionGivesPlaceAndLayoutAndMissingKeysKeepTheDefaults) {
+  Write("[Tools bar]\nDirection=1\nx=40; y=60\n\n[Alignment bar]\nx=300\n");
+  struct Case {
+    const char* section;
+    int found;
+    TPalettePlacement want;
+  };
+  for (const Case c : {Case{kToolsBarSection, 1, {40, 60, 1}},
+                       Case{kAlignmentBarSection, 1, {300, 7, 2}},
+                       Case{kConfigurationBarSection, 0, {5, 7, 2}}}) {
+    SCOPED_TRACE(c.section);
+    TReadNF file;
+    ASSERT_NE(file.Open(Ini(), 0), nullptr);
+    TPalettePlacement p{5, 7, 2};
+    EXPECT_EQ(ReadPaletteSection(file, c.section, p), c.found);
+    EXPECT_EQ(p.x, c.want.x);
+    EXPECT_EQ(p.y, c.want.y);
+    EXPECT_EQ(p.direction, c.want.direction);
+    file.Close();
+  }
+}
+
+TEST_F(PaletteSettings, WritingASectionKeepsTheOthersAndAppendsAMissingOne) {
+  Write("[Common]\nHlpFileName=ruv.hlp\n\n[Tools bar]\nDirection=0\nx=1; y=2\n\n[Mine]\nkeep=1\n");
+  auto* tools = Make<TToolsBox>();
+  auto* zoom = Make<TAlignmentBox>();
+  tools->SetDirection(kPaletteColumn);
+  tools->SetWindowPos(nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  zoom->SetWindowPos(nullptr, 400, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  TReadNF file;
+  ASSERT_NE(file.Open(Ini(), 1), nullptr);
+  WritePaletteSection(file, kToolsBarSection, *tools);
+  WritePaletteSection(file, kAlignmentBarSection, *zoom);
+  file.Close();
+  EXPECT_EQ(Read(),
+            "[Common]\nHlpFileName=ruv.hlp\n\n[Tools bar]\nDirection=1\nx=120; y=80\n\n"
+            "[Mine]\nkeep=1\n[Alignment bar]\nDirection=0\nx=400; y=90\n\n");
+}
+
+TEST_F(PaletteSettings, APaletteIsPlacedOnTheScreenWhateverTheStoredPlace) {
+  auto* zoom = Make<TAlignmentBox>();
+  const TRect r = zoom->GetWindowRect();
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  struct Case {
+    int x, y;
+    TPoint want;
+  };
+  for (const Case c : {Case{50, 60, {50, 60}}, Case{-30, -5, {0, 0}},
+                       Case{w + 100, h, {w - r.Width(), h - r.Height()}}}) {
+    zoom->PlaceOnScreen(c.x, c.y);
+    EXPECT_EQ(zoom->GetWindowRect().TopLeft(), c.want) << c.x;
+    EXPECT_EQ(zoom->GetWindowRect().Size(), r.Size());
+  }
+  // By default 96 pixels left of the view's right edge, 3 below its top.
+  static_cast<TEditorPalette*>(zoom)->PlaceByDefault();
+  const TRect v = view->GetWindowRect();
+  EXPECT_EQ(zoom->GetWindowRect().TopLeft(), TPoint(v.right - r.Width() - 96, v.top + 3));
 }
 
 }  // namespace
