@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "analysis/computation/narcissus_merit.h"
-#include "optics/image/system_queries.h"
 #include "optics/system/best_image_plane.h"
+#include "optics/system/first_order.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/paraxial_trace.h"
 #include "optics/system/ray_trace.h"
@@ -93,6 +94,132 @@ int TOptimizationFunctions::Evaluate() {
   return Failure.IsFailed() ? 0 : 1;
 }
 
+int TOptimizationFunctions::PrepareWavelength(double lambda, const Mem<double>& activeY,
+                                              const Mem<double>& activeZ) {
+  TSystemImage& system = *System_;
+  const int prepared = PrepareSystem(system, lambda, 1, 0);
+  if (prepared == -1) {
+    Failure.AbsentGlasses = ComputeSurfaceIndices(system, lambda, 0.0, 0.0);
+    if (!Failure.AbsentGlasses.empty()) return 0;
+  }
+  if (prepared < 1) {
+    Failure.PreparationFailed = 1;
+    return 0;
+  }
+  if (SettingImageSurfaceType == 1 || SettingImageSurfaceType == 2) {
+    if (SettingImageSurfaceType == 1)
+      PlaceAtBackFocus(system);
+    else
+      FindBestImagePlane(system, &activeY, &activeZ);
+    if (system.ConfigurationCount() > 1) system.StoreConfiguration(-1);
+  }
+  // The system was just prepared at this wavelength: only the first-order
+  // values for the first active beam remain of its recomputation.
+  if (UpdateCharacteristics(system, activeY.data[0], activeZ.data[0]) < 0) {
+    Failure.GeneralParametersFailed = 1;
+    return 0;
+  }
+  return 1;
+}
+
+// Beam b of configuration c at wavelength w, on the system as prepared for
+// that wavelength.
+int TOptimizationFunctions::EvaluateBeam(int c, int b, int w, double lambda) {
+  TSystemImage& system = *System_;
+  TFunctionsParameters& p = Record(c, b);
+  const int surfaces = system.Count();
+  const bool tracesRays = TracesRays(p);
+  const bool distortion = FirstWeight(p.Distor) != 0.0;
+  const int N = p.NrayInBeam;
+  Store(p.Focus, w, 0, system.Info.FocalLength);
+  Store(p.Sfs, w, 0, system.Info.BackFocalLength);
+  Store(p.Magnification, w, 0, system.Info.Magnification);
+  if (b == 0) {
+    const TFunctionDescription* length = Cell(p.LengthOfSystem, w, 0);
+    if (length && length->W != 0.0) Store(p.LengthOfSystem, w, 0, GetSystemLength(system));
+  }
+  if (tracesRays) {
+    TCurrentRay chief = MakeStartRay(system, p.Ybeam, p.Zbeam, 0.0, 0.0);
+    if (!TraceRay(system, chief, 2, nullptr, 0) && IsLost(chief.Code)) {
+      Failure.ChiefRayLost = 1;
+      return 0;
+    }
+    const double Y0 = ImageCoordinate(system, chief, 1);
+    const double Z0 = ImageCoordinate(system, chief, 2);
+    const double D = system.Info.EntrancePupilDiameter;
+    const double step = D / (N - 1);
+    TWaveSums waves;
+    Mem<TIntersectionPoint> points;
+    const TStartRayFan fan(system, p.Ybeam, p.Zbeam);
+    auto traceFan = [&](bool sagittal) {
+      Mem<TFunctionDescription>& transverse = sagittal ? p.AberTSagittal : p.AberT;
+      Mem<TFunctionDescription>& wave = sagittal ? p.AberWSagittal : p.AberW;
+      const int axis = sagittal ? 2 : 1;
+      const double reference = sagittal ? Z0 : Y0;
+      for (int i = 0; i < N; ++i) {
+        const double h = D * 0.5 - i * step;
+        TCurrentRay ray = sagittal ? fan.Make(0.0, h) : fan.Make(h, 0.0);
+        ray.Status = 1;
+        TraceRay(system, ray, 3, &points, 0);
+        double image = h;
+        if (IsLost(ray.Code)) {
+          if (ray.Code == RayTotalReflection) Failure.RaysTotalReflection = 1;
+          if (ray.Code == RayNoIntersection) Failure.RaysMissSurface = 1;
+          Failure.KeepLostMinimum(h);
+        } else {
+          Failure.KeepPassedMaximum(h);
+          image = ImageCoordinate(system, ray, axis);
+          const int held = std::min(points.nx * points.ny, surfaces);
+          for (int s = 0; s < held && s < Footprint.nx; ++s) {
+            const TIntersectionPoint& at = points.data[s];
+            if (IsEndOfPoints(at)) break;
+            const TFramePoint local =
+                ToSurfaceFrame(system, s, {at.x, at.y, at.z}, {at.l, at.m, at.n});
+            DPOINT3& f = Footprint.data[s];
+            f.x = std::max(f.x, std::fabs(local.Point.x));
+            if (sagittal)
+              f.z = std::max(f.z, std::fabs(local.Point.z));
+            else
+              f.y = std::max(f.y, std::fabs(local.Point.y));
+          }
+        }
+        Store(transverse, w, i, image - reference);
+        const double value = system.Eikonal.Opd / lambda * kMicronsPerMillimetre;
+        Store(wave, w, i, value);
+        if (ray.Code == RayPassed) {
+          waves.sum += value;
+          waves.squares += value * value;
+          ++waves.count;
+        }
+      }
+    };
+    traceFan(false);
+    if (EnableSagittalRays) traceFan(true);
+    const int n = waves.count ? waves.count : 1;
+    const double mean = waves.sum / n;
+    const double variance = waves.squares / n - mean * mean;
+    const double x = kTwoPiSquared * variance;
+    Store(p.Strehl, w, 0, x >= kStrehlCutoff ? 0.0 : std::exp(-x));
+  }
+  if (distortion) {
+    TCurrentRay ray = MakeStartRay(system, p.Ybeam, 0.0, 0.0, 0.0);
+    TCurrentRay reference = ray;
+    TraceRay(system, ray, 1, nullptr, 0);
+    TracePartial(system, reference, 0, surfaces - 1, nullptr);
+    const double r = ImageCoordinate(system, ray, 1);
+    const double q = ImageCoordinate(system, reference, 1);
+    const double d = std::fabs(q) > kAxialHeight ? (std::fabs(r) / std::fabs(q) - 1.0) * 100.0
+                                                 : 0.0;
+    Store(p.Distor, w, 0, std::fabs(d));
+  }
+  return 1;
+}
+
+bool TOptimizationFunctions::TracesRays(const TFunctionsParameters& p) {
+  return p.Wbeam != 0.0 && (FirstWeight(p.AberT) != 0.0 || FirstWeight(p.AberW) != 0.0 ||
+                            FirstWeight(p.Strehl) != 0.0);
+}
+
 int TOptimizationFunctions::EvaluateConfiguration(int c) {
   TSystemImage& system = *System_;
   system.ApplyConfiguration(c);
@@ -109,125 +236,37 @@ int TOptimizationFunctions::EvaluateConfiguration(int c) {
     activeY.Append(0.0);
     activeZ.Append(0.0);
   }
-  const int surfaces = system.Count();
+  // The beams processed: those that trace rays, and beam 0 for the values
+  // of the whole system.
+  std::vector<int> processed;
   for (int b = 0; b < B; ++b) {
     TFunctionsParameters& p = Record(c, b);
-    const bool tracesRays = p.Wbeam != 0.0 &&
-                            (FirstWeight(p.AberT) != 0.0 || FirstWeight(p.AberW) != 0.0 ||
-                             FirstWeight(p.Strehl) != 0.0);
-    if (!tracesRays && b != 0) continue;
+    if (!TracesRays(p) && b != 0) continue;
     if (p.NrayInBeam < 3) p.NrayInBeam = 3;
-    const int N = p.NrayInBeam;
     // Rays raised since the arrays were sized get entries of their own.
-    if (p.AberT.ny < N || p.AberT.nx < L) {
-      ShapeRecord(p, std::max(L, p.AberT.nx));
-    }
-    const bool distortion = FirstWeight(p.Distor) != 0.0;
+    if (p.AberT.ny < p.NrayInBeam || p.AberT.nx < L) ShapeRecord(p, std::max(L, p.AberT.nx));
+    processed.push_back(b);
+  }
+  if (SettingImageSurfaceType == 2) {
+    // The best image plane is searched afresh before every beam, as it
+    // moves the image surface from where the last search left it.
+    for (const int b : processed)
+      for (int w = 0; w < L; ++w) {
+        const double lambda = Wavelength(system, PolychromeOptimization, w);
+        if (!PrepareWavelength(lambda, activeY, activeZ) || !EvaluateBeam(c, b, w, lambda))
+          return 0;
+      }
+  } else {
+    // The system prepared for a wavelength is the same for every beam: it
+    // is prepared once per wavelength.
     for (int w = 0; w < L; ++w) {
       const double lambda = Wavelength(system, PolychromeOptimization, w);
-      const std::string absent = ComputeSurfaceIndices(system, lambda, 0.0, 0.0);
-      if (!absent.empty()) {
-        Failure.AbsentGlasses = absent;
-        return 0;
-      }
-      if (PrepareSystem(system, lambda, 1, 0) < 1) {
-        Failure.PreparationFailed = 1;
-        return 0;
-      }
-      if (SettingImageSurfaceType == 1 || SettingImageSurfaceType == 2) {
-        if (SettingImageSurfaceType == 1)
-          PlaceAtBackFocus(system);
-        else
-          FindBestImagePlane(system, &activeY, &activeZ);
-        if (system.ConfigurationCount() > 1) system.StoreConfiguration(-1);
-      }
-      if (RecomputeSystem(system, activeY.data[0], activeZ.data[0]) < 0) {
-        Failure.GeneralParametersFailed = 1;
-        return 0;
-      }
-      Store(p.Focus, w, 0, system.Info.FocalLength);
-      Store(p.Sfs, w, 0, system.Info.BackFocalLength);
-      Store(p.Magnification, w, 0, system.Info.Magnification);
-      if (b == 0) {
-        const TFunctionDescription* length = Cell(p.LengthOfSystem, w, 0);
-        if (length && length->W != 0.0) Store(p.LengthOfSystem, w, 0, GetSystemLength(system));
-      }
-      if (tracesRays) {
-        TCurrentRay chief = MakeStartRay(system, p.Ybeam, p.Zbeam, 0.0, 0.0);
-        if (!TraceRay(system, chief, 2, nullptr, 0) && IsLost(chief.Code)) {
-          Failure.ChiefRayLost = 1;
-          return 0;
-        }
-        const double Y0 = ImageCoordinate(system, chief, 1);
-        const double Z0 = ImageCoordinate(system, chief, 2);
-        const double D = system.Info.EntrancePupilDiameter;
-        const double step = D / (N - 1);
-        TWaveSums waves;
-        Mem<TIntersectionPoint> points;
-        const TStartRayFan fan(system, p.Ybeam, p.Zbeam);
-        auto traceFan = [&](bool sagittal) {
-          Mem<TFunctionDescription>& transverse = sagittal ? p.AberTSagittal : p.AberT;
-          Mem<TFunctionDescription>& wave = sagittal ? p.AberWSagittal : p.AberW;
-          const int axis = sagittal ? 2 : 1;
-          const double reference = sagittal ? Z0 : Y0;
-          for (int i = 0; i < N; ++i) {
-            const double h = D * 0.5 - i * step;
-            TCurrentRay ray = sagittal ? fan.Make(0.0, h) : fan.Make(h, 0.0);
-            ray.Status = 1;
-            TraceRay(system, ray, 3, &points, 0);
-            double image = h;
-            if (IsLost(ray.Code)) {
-              if (ray.Code == RayTotalReflection) Failure.RaysTotalReflection = 1;
-              if (ray.Code == RayNoIntersection) Failure.RaysMissSurface = 1;
-              Failure.KeepLostMinimum(h);
-            } else {
-              Failure.KeepPassedMaximum(h);
-              image = ImageCoordinate(system, ray, axis);
-              const int held = std::min(points.nx * points.ny, surfaces);
-              for (int s = 0; s < held && s < Footprint.nx; ++s) {
-                const TIntersectionPoint& at = points.data[s];
-                if (IsEndOfPoints(at)) break;
-                const TFramePoint local =
-                    ToSurfaceFrame(system, s, {at.x, at.y, at.z}, {at.l, at.m, at.n});
-                DPOINT3& f = Footprint.data[s];
-                f.x = std::max(f.x, std::fabs(local.Point.x));
-                if (sagittal)
-                  f.z = std::max(f.z, std::fabs(local.Point.z));
-                else
-                  f.y = std::max(f.y, std::fabs(local.Point.y));
-              }
-            }
-            Store(transverse, w, i, image - reference);
-            const double value = system.Eikonal.Opd / lambda * kMicronsPerMillimetre;
-            Store(wave, w, i, value);
-            if (ray.Code == RayPassed) {
-              waves.sum += value;
-              waves.squares += value * value;
-              ++waves.count;
-            }
-          }
-        };
-        traceFan(false);
-        if (EnableSagittalRays) traceFan(true);
-        const int n = waves.count ? waves.count : 1;
-        const double mean = waves.sum / n;
-        const double variance = waves.squares / n - mean * mean;
-        const double x = kTwoPiSquared * variance;
-        Store(p.Strehl, w, 0, x >= kStrehlCutoff ? 0.0 : std::exp(-x));
-      }
-      if (distortion) {
-        TCurrentRay ray = MakeStartRay(system, p.Ybeam, 0.0, 0.0, 0.0);
-        TCurrentRay reference = ray;
-        TraceRay(system, ray, 1, nullptr, 0);
-        TracePartial(system, reference, 0, surfaces - 1, nullptr);
-        const double r = ImageCoordinate(system, ray, 1);
-        const double q = ImageCoordinate(system, reference, 1);
-        const double d = std::fabs(q) > kAxialHeight ? (std::fabs(r) / std::fabs(q) - 1.0) * 100.0
-                                                     : 0.0;
-        Store(p.Distor, w, 0, std::fabs(d));
-      }
+      if (!PrepareWavelength(lambda, activeY, activeZ)) return 0;
+      for (const int b : processed)
+        if (!EvaluateBeam(c, b, w, lambda)) return 0;
     }
-    if (b == 0 && p.Narciss.W != 0.0) p.Narciss.Value = NarcissusMerit(system, p.ScannerSurface);
   }
+  TFunctionsParameters& first = Record(c, 0);
+  if (first.Narciss.W != 0.0) first.Narciss.Value = NarcissusMerit(system, first.ScannerSurface);
   return 1;
 }

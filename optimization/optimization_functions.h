@@ -123,6 +123,11 @@ class TOptimizationFunctions {
   const TFunctionDescription& Entry(int j) const;
   // Computes configuration c; 0 on an early failure.
   int EvaluateConfiguration(int c);
+  // Indices, preparation, image surface and first-order values for one
+  // wavelength; 0 with the failure noted.
+  int PrepareWavelength(double lambda, const Mem<double>& activeY, const Mem<double>& activeZ);
+  int EvaluateBeam(int c, int b, int w, double lambda);
+  static bool TracesRays(const TFunctionsParameters& p);
   TSystemImage* System_ = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "properties/cell_font.h"
 #include "properties/cell_number_text.h"
+#include "properties/properties_general_info_dlg.h"
 #include "properties/surfaces_table.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -157,6 +158,7 @@ DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TPropertiesPage)
   EV_COMMAND(IDC_SURFACES_INSERT, CmInsert),
   EV_COMMAND(IDC_SURFACES_DELETE, CmDelete),
   EV_COMMAND(CM_SHOW_REFRACTION_INDEX, CmShowIndex),
+  EV_COMMAND(IDC_SURFACES_GENERAL, CmGeneral),
 END_RESPONSE_TABLE;
 
 TPropertiesSurfacesDlg::TPropertiesSurfacesDlg(TSystemPropertiesFolder* folder)
@@ -405,6 +407,12 @@ void TPropertiesSurfacesDlg::CmInsert() {
 
 void TPropertiesSurfacesDlg::CmDelete() {
   if (table_) table_->CmDelete();
+}
+
+void TPropertiesSurfacesDlg::CmGeneral() {
+  // The editor's window owns it; a folder of its own owns it without one.
+  TWindow* owner = folder_->Parent ? folder_->Parent : folder_;
+  TPropertiesGeneralInfoDlg::Open(owner, folder_->document, folder_);
 }
 
 void TPropertiesSurfacesDlg::CmShowIndex() {

@@ -62,6 +62,8 @@ class TPropertiesSurfacesDlg : public TPropertiesPage {
   void CmInsert();
   void CmDelete();
   void CmShowIndex();
+  // The "General Information" window beside the folder.
+  void CmGeneral();
 
   // The chooser's page when it was last closed by OK, handed to it by address.
   int ChooserTab = 0;

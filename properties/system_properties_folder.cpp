@@ -11,6 +11,7 @@
 #include "platform/win/win.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_position_dlg.h"
+#include "properties/properties_spectral_info_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/surfaces_table.h"
 #include "resources/properties_ids.h"
@@ -43,6 +44,8 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
   AddPage(positionPage, " Position ");
   asphericalPage = new TPropertiesAsphericalDlg(this);
   AddPage(asphericalPage, " Aspheric ");
+  spectralPage = new TPropertiesSpectralInfoDlg(this);
+  AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
 }
 

@@ -23,6 +23,7 @@
 class TPropertiesAsphericalDlg;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
+class TPropertiesSpectralInfoDlg;
 class TPropertiesSurfacesDlg;
 
 class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemPropertiesLink {
@@ -61,6 +62,7 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TPropertiesSurfacesDlg* surfacesPage;
   TPropertiesPositionDlg* positionPage;
   TPropertiesAsphericalDlg* asphericalPage;
+  TPropertiesSpectralInfoDlg* spectralPage;
   // Pages whose tabs the surfaces grid marks; null while the folder has none.
   TBookMarkDlg* hoePage = nullptr;
   // 1 once a page or the glass chooser changed the system.
