@@ -78,6 +78,7 @@ int TOAviStream::CreateStream(const BITMAPINFOHEADER& header, const RGBQUAD* col
     return 0;
   }
   if (!ChooseMovieCompressor()) {
+    cancelled = true;
     MessageBox(nullptr, "User Cancel", "AVI", MB_OK);
     return 0;
   }
@@ -209,6 +210,7 @@ void TOAviStream::DropPartialChunk() {
 }
 
 int TOAviStream::WriteFrame(const TDib& dib, int repeat) {
+  cancelled = false;
   if (!file || !dib.IsOK()) return 0;
   const BITMAPINFOHEADER& header = dib.GetInfo()->bmiHeader;
   if (!streaming && !CreateStream(header, dib.GetInfo()->bmiColors)) return 0;

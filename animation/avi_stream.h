@@ -36,6 +36,9 @@ class TOAviStream {
 
   bool IsOpen() const { return file != nullptr; }
   int FrameIndex() const { return frameIndex; }
+  // The last frame was not written because the compressor choice was
+  // cancelled: not a failure, the next frame asks again.
+  bool CompressorCancelled() const { return cancelled; }
   // Stream positions so far, empty ones included.
   int Positions() const { return static_cast<int>(index.size()); }
 
@@ -58,6 +61,7 @@ class TOAviStream {
   int result = 0;  // 0, or the errno of the last failing step
   std::string target, temporary;
   bool streaming = false;
+  bool cancelled = false;
   BITMAPINFOHEADER format{};
   std::vector<RGBQUAD> colorTable;
   std::uint32_t imageSize = 0;

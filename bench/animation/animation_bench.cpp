@@ -4,10 +4,22 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 
+#include "animation/animation_host.h"
 #include "animation/avi_stream.h"
 #include "animation/dib_to_8bit.h"
+#include "animation/editor_animation.h"
+#include "animation/report_recording.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "optics/image/system_image.h"
+#include "platform/framework/window.h"
+#include "platform/system/program_directory.h"
+#include "platform/testing/run_queue.h"
+#include "ui/dialogs/message_queue.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/palette.h"
 #include "ui/pictures/o_dib.h"
@@ -65,6 +77,78 @@ void BM_DibTo8Bit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DibTo8Bit(frame, palette));
 }
 BENCHMARK(BM_DibTo8Bit)->ArgName("everyPixelNew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The editor as the lens animation and the report see it: the Cooke
+// triplet, the palette's buttons, a window of the editor's size to record,
+// and the report written at every refresh.
+class RecordedEditor : public TAnimationHost, public TReportHost {
+ public:
+  explicit RecordedEditor(const std::string& directory) : window(nullptr, "Optical editor", nullptr) {
+    window.Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    window.Attr.W = kWidth;
+    window.Attr.H = kHeight;
+    window.Create();
+    systemFile = directory + "/cooke_triplet.os";
+    std::filesystem::copy_file(ProgramDirectory() + "/os/cooke_triplet.os", systemFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    system.Read(systemFile.c_str(), 1);
+    system.BuildElements(1);
+    report = directory + "/report.avi";
+  }
+  ~RecordedEditor() override { window.Destroy(); }
+  TSystemImage& AnimatedSystem() override { return system; }
+  std::string SystemFileName() const override { return systemFile; }
+  HWND MessageOwner() const override { return nullptr; }
+  bool PaletteExists() const override { return true; }
+  bool ButtonDown(int id) const override { return buttons[id]; }
+  void SetButton(int id, bool down) override { buttons[id] = down; }
+  void EnableButton(int, bool) override {}
+  void CheckMenuItem(int, bool) override {}
+  void Refresh() override {
+    window.Invalidate(false);
+    RunUntilIdle();
+    recording.Refreshed();
+  }
+  void UpdateCommandState() override {}
+  TMessageQueue& AbortPoller() override { return poller; }
+  void OpenTextEditor(const std::string&) override {}
+  TWindow& ReportWindow() override { return window; }
+  std::string AskReportFile(int) override { return report; }
+
+  TWindow window;
+  TSystemImage system;
+  std::string systemFile, report;
+  mutable std::map<int, bool> buttons;
+  TMessageQueue poller;
+  TReportRecording recording{*this};
+};
+
+// 100 steps of the middle lens (50 out, 50 back), each refreshed and
+// recorded as a report frame.
+void BM_LensAnimationRecorded(benchmark::State& state) {
+  SetMessageBoxAnswerer([](const MessageBoxRequest& r) { return MessageBoxDefaultAnswer(r.type); });
+  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
+  SetProgramGlassCatalog(&catalog);
+  const std::filesystem::path directory = std::filesystem::temp_directory_path() / "ruv_bench_animation";
+  std::filesystem::create_directories(directory);
+  for (auto _ : state) {
+    state.PauseTiming();
+    RecordedEditor editor(directory.string());
+    std::ofstream(AnimationFileName(editor.systemFile)) << "[Common]\nContinuous=0;\n\n[Elem_2]\nPosZ=0, 5; dPosZ=0.1\n";
+    TEditorAnimation animation(editor);
+    editor.recording.CmSaveEachStep();
+    state.ResumeTiming();
+    animation.CmLensAnimation();
+    editor.recording.CmCancelSaving();
+    state.PauseTiming();
+    state.counters["frames"] = editor.recording.StepNumber();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(directory);
+  SetProgramGlassCatalog(nullptr);
+  SetMessageBoxAnswerer({});
+}
+BENCHMARK(BM_LensAnimationRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
