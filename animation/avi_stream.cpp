@@ -257,8 +257,13 @@ void TOAviStream::Finish() {
     WriteHeaders();
     ok = ok && std::fflush(file) == 0 && !std::ferror(file);
   }
-  // A movie without a stream is an empty file under the chosen name, as the
-  // file was opened for it.
+  // A movie that never got a frame leaves no file: nothing could play it.
+  if (!streaming) {
+    std::fclose(file);
+    file = nullptr;
+    std::remove(temporary.c_str());
+    return;
+  }
   if (ok) ok = CommitReplacement(file, temporary, target);
   std::fclose(file);
   file = nullptr;

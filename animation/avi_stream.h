@@ -6,7 +6,8 @@
 // r sits at stream position k * r and the r - 1 positions after it stay
 // empty, so the player keeps showing it. Deleting the object finishes the
 // movie: the index is written, the sizes fixed and the file, built in a
-// temporary beside it, takes its name. A failure is reported in a message
+// temporary beside it, takes its name; a movie that never got a frame
+// leaves no file. A failure is reported in a message
 // box named for the failing step; the movie keeps every frame written
 // before it, and a movie is never let grow past 1 GiB.
 
