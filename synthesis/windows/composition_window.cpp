@@ -21,10 +21,10 @@ TGumGraph::TGumGraph(TWindow* parent, int x, int y, TCustomObject& object)
 }
 
 void TGumGraph::Redraw() {
-  TDC* memory = GetMemoryDC();
-  if (!memory) return;
   const int w = object_.compositionWidth, h = object_.compositionHeight;
   if (GetBitmapSize().cx != w || GetBitmapSize().cy != h) SetBitmapSize(w, h);
+  TDC* memory = GetMemoryDC();  // a new bitmap comes with a new memory DC
+  if (!memory) return;
   const std::vector<TCompositionPixel> pixels = object_.Compose();
   TODib dib(w, h);
   for (int y = 0; y < h; ++y)
