@@ -62,6 +62,16 @@ int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMo
   for (int k = 0; k < 3; ++k)
     if (points[k].nx * points[k].ny < count) return 0;
 
+  // A ray that meets a surface almost along it does so at a distance no
+  // outline should reach: that surface counts as missed.
+  const double reach = kMaxOutlineStretch * info.BeamDiameter;
+  if (reach > 0.0)
+    for (int i = 0; i < count; ++i)
+      for (int k = 1; k < 3; ++k)
+        if (!(std::hypot(points[k].data[i].x - points[0].data[i].x,
+                         points[k].data[i].y - points[0].data[i].y) <= reach))
+          return 0;
+
   for (int i = 0; i < count; ++i) {
     const TIntersectionPoint& b = points[1].data[i];
     const TIntersectionPoint& c = points[2].data[i];

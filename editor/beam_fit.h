@@ -13,6 +13,10 @@ class TSystemImage;
 // How FitToBeam treats the surfaces.
 constexpr int kFitAperturesOnly = 2;
 
+// A surface is never made wider than this many beam diameters: a surface
+// nearly along the beam gets no outline of astronomical size.
+constexpr double kMaxOutlineStretch = 100.0;
+
 // Binds the element's glasses and curvatures to its parameters. The element
 // stands in air: its first surface, which a system takes as its object
 // plane, gets air in front so that rays refract there.
@@ -22,7 +26,9 @@ void PrepareElement(TSystemImage& element);
 // AlignElement the position is taken relative to the chief ray's point.
 TCurrentRay GetBeamRay(const TInsertedElementInfo& info, int k);
 
-// 1 when the element was fitted; 0 when a ray missed, with nothing changed.
+// 1 when the element was fitted; 0 when a ray missed, or met a surface
+// beyond kMaxOutlineStretch beam diameters from the chief ray (a surface
+// along the beam), with nothing changed.
 // *dBeam (the folder's "D beam") becomes the beam width on the first surface.
 int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMode,
               double* dBeam);

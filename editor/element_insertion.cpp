@@ -21,52 +21,71 @@ void InsertElementImage(TSystemImage& edited, TSystemImage& element,
   edited.InsertElement(&element, info.InsertionIndex, info.Z, info.Y, info.AutoAlign);
 }
 
-TElementInsertion::TElementInsertion(TSystemImage& edited, const TInsertedElementInfo& info)
-    : edited_(edited), info_(info), copy_(std::make_unique<TSystemImage>()) {
-  copy_->Assign(edited_, 1);
-  UseOneWavelength(*copy_, edited_.Info.LambdaW);
+TElementInsertion::TElementInsertion(TSystemDocument& document, const TInsertedElementInfo& info)
+    : document_(document), insertionIndex_(info.InsertionIndex),
+      copy_(std::make_unique<TSystemImage>()) {
+  copy_->Assign(document_.System(), 1);
+  UseOneWavelength(*copy_, document_.System().Info.LambdaW);
 }
 
-void TElementInsertion::RestoreFromCopy() {
-  const Mem<TSpectralInfo> spectrum = edited_.Info.Spectrum;
-  const double lambdaW = edited_.Info.LambdaW;
-  edited_.Clear();
-  edited_.Assign(*copy_, 1);
-  edited_.Info.Spectrum = spectrum;
-  edited_.Info.LambdaW = lambdaW;
+void TElementInsertion::RestoreFromCopy(TSystemImage& edited) {
+  const Mem<TSpectralInfo> spectrum = edited.Info.Spectrum;
+  const double lambdaW = edited.Info.LambdaW;
+  edited.Clear();
+  edited.Assign(*copy_, 1);
+  edited.Info.Spectrum = spectrum;
+  edited.Info.LambdaW = lambdaW;
 }
 
-void TElementInsertion::Apply(TSystemImage& element) {
-  const STRING name = edited_.Name;
-  if (copy_) RestoreFromCopy();
-  edited_.EnsureEditData();
-  edited_.BuildElements(0);
+void TElementInsertion::ApplyTo(TSystemImage& edited, TSystemImage& element,
+                                const TInsertedElementInfo& info) {
+  const STRING name = edited.Name;
+  if (copy_) RestoreFromCopy(edited);
+  edited.EnsureEditData();
+  edited.BuildElements(0);
   // A page that built nothing (the library page with no component chosen)
   // leaves the system as the folder found it, its flat surface included.
-  if (element.Count() > 0)
-    InsertElementImage(edited_, element, info_, copy_ ? copy_->Info.LambdaW : edited_.Info.LambdaW);
-  edited_.EnsureEditData();
-  edited_.BuildElements(0);
-  edited_.Name = name;
+  if (element.Count() > 0) {
+    TInsertedElementInfo placed = info;
+    placed.InsertionIndex = insertionIndex_;
+    InsertElementImage(edited, element, placed, copy_ ? copy_->Info.LambdaW : edited.Info.LambdaW);
+  }
+  edited.EnsureEditData();
+  edited.BuildElements(0);
+  edited.Name = name;
 }
 
-int TElementInsertion::Ok(TSystemImage& element) {
-  Apply(element);
-  const int saved = edited_.SaveUndoStep(STRING(kUndoLabel));
+void TElementInsertion::Apply(TSystemImage& element, const TInsertedElementInfo& info) {
+  document_.Restore([&](TSystemImage& edited) {
+    ApplyTo(edited, element, info);
+    return true;
+  });
+}
+
+int TElementInsertion::Ok(TSystemImage& element, const TInsertedElementInfo& info) {
+  const bool applied = document_.Apply(
+      [&](TSystemImage& edited) {
+        ApplyTo(edited, element, info);
+        edited.ClearSelection();
+        return true;
+      },
+      STRING(kUndoLabel));
   copy_.reset();
-  edited_.ClearSelection();
-  return saved;
+  return applied ? 1 : 0;
 }
 
 void TElementInsertion::Cancel() {
-  if (copy_) {
-    const STRING name = edited_.Name;
-    RestoreFromCopy();
-    edited_.DeleteSurface(info_.InsertionIndex + 1);
-    edited_.EnsureEditData();
-    edited_.BuildElements(0);
-    edited_.Name = name;
-    copy_.reset();
-  }
-  edited_.ClearSelection();
+  document_.Restore([&](TSystemImage& edited) {
+    if (copy_) {
+      const STRING name = edited.Name;
+      RestoreFromCopy(edited);
+      edited.DeleteSurface(insertionIndex_ + 1);
+      edited.EnsureEditData();
+      edited.BuildElements(0);
+      edited.Name = name;
+    }
+    edited.ClearSelection();
+    return true;
+  });
+  copy_.reset();
 }

@@ -5,11 +5,13 @@
 // it opened. Apply starts again from that copy every time, so only the last
 // applied element stays; Ok applies once more and records one undo step
 // "New element"; Cancel gives back the system as it was before the
-// insertion began (the copy without the flat surface).
+// insertion began (the copy without the flat surface). Every change goes
+// through the document, so the views follow each one.
 
 #include <memory>
 
 #include "editor/inserted_element_info.h"
+#include "editor/system_document.h"
 #include "optics/image/system_image.h"
 
 // Inserts the element image in place of the flat surface after the
@@ -22,23 +24,25 @@ class TElementInsertion {
  public:
   static constexpr char kUndoLabel[] = "New element";
 
-  TElementInsertion(TSystemImage& edited, const TInsertedElementInfo& info);
+  TElementInsertion(TSystemDocument& document, const TInsertedElementInfo& info);
 
   // The folder's copy of the system, with the one working wavelength; the
   // pages build their elements against it. Null after Ok or Cancel.
   TSystemImage* SystemCopy() { return copy_.get(); }
 
-  // An element without surfaces inserts nothing.
-  void Apply(TSystemImage& element);
-  // Non-zero when the undo step was saved.
-  int Ok(TSystemImage& element);
+  // info: the placement as the folder's fields hold it now (Z, Y, auto
+  // align). An element without surfaces inserts nothing.
+  void Apply(TSystemImage& element, const TInsertedElementInfo& info);
+  // Non-zero when the change and its undo step were made.
+  int Ok(TSystemImage& element, const TInsertedElementInfo& info);
   void Cancel();
 
  private:
   // The edited system as the copy holds it, keeping its own spectrum.
-  void RestoreFromCopy();
+  void RestoreFromCopy(TSystemImage& edited);
+  void ApplyTo(TSystemImage& edited, TSystemImage& element, const TInsertedElementInfo& info);
 
-  TSystemImage& edited_;
-  TInsertedElementInfo info_;
+  TSystemDocument& document_;
+  int insertionIndex_;
   std::unique_ptr<TSystemImage> copy_;
 };

@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr COLORREF kPreviewBackground = RGB(0, 0, 0);
 constexpr COLORREF kElementLines = 0xFFFFFF;
 constexpr COLORREF kElementFill = 0xFF0000;  // COLORREF blue
 
@@ -54,4 +55,17 @@ void DrawElementPreview(TEditGraph& preview, TSystemImage& element,
   for (int k = 0; k < 3; ++k)
     DrawRay(preview, element, GetBeamRay(info, k), xstart,
             k == 0 ? kPreviewChiefRayColor : kPreviewMarginalRayColor);
+}
+
+TEditGraph* OpenPreviewBeside(TWindow& dialog, const char* caption) {
+  const TRect window = dialog.GetWindowRect();
+  const TRect client = dialog.GetClientRect();
+  auto* preview = new TEditGraph(&dialog, window.right, window.top, kPreviewWidth, client.Height(),
+                                 kPreviewStyle, kPreviewBackground);
+  if (!preview->Create()) {
+    delete preview;
+    return nullptr;
+  }
+  preview->SetCaption(caption);
+  return preview;
 }

@@ -9,6 +9,8 @@
 class TEditGraph;
 class TSystemImage;
 
+class TWindow;
+
 constexpr COLORREF kPreviewChiefRayColor = 0x00FFFF;     // COLORREF yellow
 constexpr COLORREF kPreviewMarginalRayColor = 0xC0C0C0;  // light grey
 
@@ -17,3 +19,10 @@ constexpr COLORREF kPreviewMarginalRayColor = 0xC0C0C0;  // light grey
 // edge. A ray across the axis (no axial direction) starts where it is.
 void DrawElementPreview(TEditGraph& preview, TSystemImage& element,
                         const TInsertedElementInfo& info);
+
+// The preview window of a dialog: an overlapped window with a caption at the
+// dialog's right edge and top, kPreviewWidth pixels wide and as high as the
+// dialog's client area, owned by the dialog. Null when it can't be made.
+constexpr int kPreviewWidth = 200;
+constexpr DWORD kPreviewStyle = 0x00C65000;
+TEditGraph* OpenPreviewBeside(TWindow& dialog, const char* caption);

@@ -8,9 +8,6 @@
 
 namespace {
 
-// The edit colours of the program's dialogs: dark blue on white.
-constexpr COLORREF kFieldColor = 0xC00000;
-constexpr COLORREF kFieldTextColor = 0;
 
 void CopyInto(char* buffer, int size, const std::string& text) {
   std::strncpy(buffer, text.c_str(), static_cast<std::size_t>(size) - 1);
@@ -40,7 +37,7 @@ TElementTitleDlg::~TElementTitleDlg() = default;
 
 void TElementTitleDlg::SetupWindow() {
   TColorDlg::SetupWindow();
-  Edits->SetupColors(kFieldColor, kFieldTextColor);
+  Edits->SetupColors(kFocusFieldColor, kFocusFieldTextColor);
   Edits->TransferToControls();
   SetFontToChildren(GetHandle(), nullptr);
 }

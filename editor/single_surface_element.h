@@ -6,10 +6,10 @@
 // kMaxOutlineStretch times: a surface nearly along the beam is never given
 // an outline of astronomical size.
 
+#include "editor/beam_fit.h"
+
 class TSurface;
 class TSystemImage;
-
-constexpr double kMaxOutlineStretch = 100.0;
 
 // element is emptied and gets one surface, a copy of templateSurface at the
 // origin. A mirror reflects (glass "refl", indices -1 and 1); a single

@@ -3,11 +3,18 @@
 #include <cstdio>
 
 #include "optics/image/system_image.h"
+#include "optics/system/glass_binding.h"
+#include "optics/system/system_preparation.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
+#include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_position_dlg.h"
+#include "properties/properties_spectral_info_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
+#include "properties/surfaces_table.h"
+#include "resources/properties_ids.h"
 #include "ui/dialogs/color_dialog.h"
 
 namespace {
@@ -20,6 +27,7 @@ constexpr int kKeepSystemName = 2;
 DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_COMMAND(IDOK, CmOk),
   EV_COMMAND(IDCANCEL, CmCancel),
+  EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -31,7 +39,13 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
         if (HWindow) RefreshPages();
       }) {
   surfacesPage = new TPropertiesSurfacesDlg(this);
+  positionPage = new TPropertiesPositionDlg(this);
   AddPage(surfacesPage, " Surfaces ");
+  AddPage(positionPage, " Position ");
+  asphericalPage = new TPropertiesAsphericalDlg(this);
+  AddPage(asphericalPage, " Aspheric ");
+  spectralPage = new TPropertiesSpectralInfoDlg(this);
+  AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
 }
 
@@ -40,6 +54,7 @@ std::string TSystemPropertiesFolder::CopyFileName() { return TemporaryDirectory(
 void TSystemPropertiesFolder::SetupWindow() {
   TBookMarkFolder::SetupWindow();
   const std::string copy = CopyFileName();
+  modifiedAtOpening_ = system->Modified;
   copySaved_ = system->Write(copy.c_str()) != 0;
   if (!copySaved_) {
     // A copy left from an earlier opening must never be taken for this one.
@@ -53,8 +68,13 @@ void TSystemPropertiesFolder::SetupWindow() {
   surfacesPage->RestoreGridFont();
 }
 
+TPropertiesPage* TSystemPropertiesFolder::Current() const {
+  // Every page of the folder is a properties page.
+  return static_cast<TPropertiesPage*>(CurrentPage());
+}
+
 void TSystemPropertiesFolder::RefreshPages() {
-  if (CurrentPage() == surfacesPage) surfacesPage->FillTable();
+  if (TPropertiesPage* page = Current()) page->FillPage();
   const int n = system->ConfigurationCount();
   if (n < 2) {
     SetCaption("Properties");
@@ -66,7 +86,26 @@ void TSystemPropertiesFolder::RefreshPages() {
 }
 
 void TSystemPropertiesFolder::CommitCurrentPage() {
-  if (CurrentPage() == surfacesPage) surfacesPage->CommitTable(1);
+  if (TPropertiesPage* page = Current()) page->CommitPage(1);
+}
+
+void TSystemPropertiesFolder::SystemChanged(int ask) {
+  edited = 1;
+  system->Modified = 1;
+  system->BumpRevision();
+  PrepareSystem(*system, system->Info.LambdaW, 1, ask);
+  system->EnsureEditData();
+  system->BuildElements();
+  surfacesPage->FillTable();
+  if (Current() != surfacesPage) RefreshPages();
+}
+
+int TSystemPropertiesFolder::CheckGlasses() {
+  const std::string opaque = FindGlassesOutOfRange(*system);
+  if (opaque.empty()) return 1;
+  const std::string text = "Glass " + opaque + "\nis not transparent in spectral range!";
+  MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+  return 0;
 }
 
 int TSystemPropertiesFolder::SelectedSurface() { return surfacesPage->GetCurrentRow(); }
@@ -81,18 +120,25 @@ void TSystemPropertiesFolder::FillTable() {
 
 void TSystemPropertiesFolder::RefreshTableWindow() { surfacesPage->RefreshTableWindow(); }
 
-void TSystemPropertiesFolder::CmOk() {
+bool TSystemPropertiesFolder::Apply() {
   // The step is recorded also when nothing was edited; the file counts as
   // changed only after an edit.
   const int modified = system->Modified;
-  document.Apply(
-      [this](TSystemImage&) {
+  const int autoPupil = system->Info.AutoSetPupilParameters;
+  const bool applied = document.Apply(
+      [&](TSystemImage& s) {
         CommitCurrentPage();
-        return true;
+        s.Info.AutoSetPupilParameters = autoPupil;
+        return CheckGlasses() != 0;
       },
       "Change properties");
-  if (!edited) system->Modified = modified;
-  Destroy(IDOK);
+  if (applied && !edited) system->Modified = modified;
+  RefreshPages();
+  return applied;
+}
+
+void TSystemPropertiesFolder::CmOk() {
+  if (Apply()) Destroy(IDOK);
 }
 
 void TSystemPropertiesFolder::CmCancel() {
@@ -101,6 +147,7 @@ void TSystemPropertiesFolder::CmCancel() {
     s.ApplyConfiguration(0);
     if (!copySaved_ || !s.Read(copy.c_str(), kKeepSystemName) || s.Count() == 0) return false;
     s.ClearSelection();
+    s.Modified = modifiedAtOpening_;
     return true;
   });
   RemoveFile(copy);

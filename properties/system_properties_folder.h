@@ -5,8 +5,14 @@
 // glass chooser its surfaces page opens, so that the chooser writes into the
 // active row.
 //
-// It keeps a copy of the system from the moment it opens: Cancel puts that
-// copy back, OK writes the current page into the system as one undo step.
+// The pages write into the document's system as the user leaves them; Apply
+// writes the current page too and records everything since the last Apply as
+// one undo step, refused whole (the system put back) when a glass is not
+// transparent in the spectrum. Cancel puts back the system as it was when
+// the folder opened, from a copy kept in a file of the temporary directory.
+//
+// Entry point of the editor: construct it on the editor's frame and
+// document, then Create(); it destroys its window on OK and Cancel.
 
 #include <string>
 
@@ -14,6 +20,10 @@
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/glass/properties_link.h"
 
+class TPropertiesAsphericalDlg;
+class TPropertiesPage;
+class TPropertiesPositionDlg;
+class TPropertiesSpectralInfoDlg;
 class TPropertiesSurfacesDlg;
 
 class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemPropertiesLink {
@@ -24,12 +34,22 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // Fills the current page from the system and names the configuration.
   void RefreshPages();
   void CommitCurrentPage();
+  // After a page changed the system: it counts as edited and modified, is
+  // prepared again (ask allows the preparation's messages), its elements are
+  // rebuilt and the surfaces grid and the current page show it.
+  void SystemChanged(int ask = 0);
+  // 1 when every glass is transparent over the spectrum; else the "Warning".
+  int CheckGlasses();
 
   int SelectedSurface() override;
   void CommitTable(int flag) override;
   void FillTable() override;
   void RefreshTableWindow() override;
 
+  // Commits the current page and records the undo step; false when the
+  // glass check refused it (the system is then as before).
+  bool Apply();
+  void CmApply() { Apply(); }
   void CmOk();
   void CmCancel();
   void EvDestroy();
@@ -40,13 +60,22 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TSystemDocument& document;
   TSystemImage* system;  // the document's
   TPropertiesSurfacesDlg* surfacesPage;
+  TPropertiesPositionDlg* positionPage;
+  TPropertiesAsphericalDlg* asphericalPage;
+  TPropertiesSpectralInfoDlg* spectralPage;
+  // Pages whose tabs the surfaces grid marks; null while the folder has none.
+  TBookMarkDlg* hoePage = nullptr;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
 
  private:
+  TPropertiesPage* Current() const;
+
   TDocumentSubscription subscription_;
   // 1 when the copy for Cancel was written at opening.
   int copySaved_ = 0;
+  // The system's modified flag at opening, which Cancel puts back.
+  int modifiedAtOpening_ = 0;
 
   DECLARE_RESPONSE_TABLE(TSystemPropertiesFolder);
 };

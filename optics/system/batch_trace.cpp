@@ -171,12 +171,13 @@ void TBlockTrace::Surface(int i) {
   const TSurface& surface = *system_.Surface(i);
   const int count = lanes_.Count;
   const TSurface::TTracePath path = surface.TracePath();
+  int stopped = -1;  // live lanes the surface didn't pass, where a kernel counted them
   if (vector_ && path == TSurface::TTracePath::Plane) {
-    TracePlaneLanes(surface, lanes_);
+    stopped = TracePlaneLanes(surface, lanes_);
   } else if (vector_ && path == TSurface::TTracePath::Sphere) {
-    TraceSphereLanes(surface, lanes_);
+    stopped = TraceSphereLanes(surface, lanes_);
   } else if (vector_ && IsPlainStandardAsphere(surface)) {
-    TraceStandardAsphereLanes(surface, lanes_);
+    stopped = TraceStandardAsphereLanes(surface, lanes_);
   } else {
     for (int j = 0; j < count; ++j)
       if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
@@ -189,6 +190,8 @@ void TBlockTrace::Surface(int i) {
   // A lane that passed needs nothing of the trace's decision but its path:
   // a loop without branches over the whole block, the others picked out.
   const TSurfaceTerms terms = TermsOf(surface, i);
+  const bool more = referencing_ || terms.tau != 0.0;
+  if (stopped == 0 && !reference_ && !more) return;
   int passed[kLaneBlock];
   int others = 0;
   for (int j = 0; j < count; ++j) {
@@ -202,7 +205,6 @@ void TBlockTrace::Surface(int i) {
       trace_.Path[j] = passed[j] ? longer : trace_.Path[j];
     }
   }
-  const bool more = referencing_ || terms.tau != 0.0;
   if (others == 0 && !more) return;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;

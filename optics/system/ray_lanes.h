@@ -36,10 +36,11 @@ struct TRayLanes {
 // True when the processor runs the vector kernels.
 bool RayLaneKernelsAvailable();
 // Every live lane across the surface (TracePath Plane or Sphere respectively);
-// only when RayLaneKernelsAvailable().
-void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
-void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
+// only when RayLaneKernelsAvailable(). Each kernel returns how many live lanes
+// the surface did not pass (a Result other than RayPassed).
+int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
+int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
 // The untilted standard asphere (type 5) without hologram or zones, whose
 // intersection the general route solves numerically.
 bool IsPlainStandardAsphere(const TSurface& surface);
-void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes);
+int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes);

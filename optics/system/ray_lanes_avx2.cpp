@@ -74,11 +74,23 @@ template <int predicate>
   return _mm256_movemask_pd(mask.a) | _mm256_movemask_pd(mask.b) << 4;
 }
 
+// Eight int lanes of the block at j.
+[[gnu::always_inline]] inline __m256i LoadInts(const int* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+[[gnu::always_inline]] inline void PutInts(int* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+
 [[gnu::always_inline]] inline int LiveBits(const TRayLanes& lanes, int j) {
-  const int* live = lanes.Live + j;
-  int bits = 0;
-  for (int k = 0; k < kWidth; ++k) bits |= (live[k] ? 1 : 0) << k;
-  return bits;
+  const __m256i dead = _mm256_cmpeq_epi32(LoadInts(lanes.Live + j), _mm256_setzero_si256());
+  return ~_mm256_movemask_ps(_mm256_castsi256_ps(dead)) & kAll;
+}
+
+// The int lanes named by bits as a mask.
+[[gnu::always_inline]] inline __m256i IntMaskOf(int bits) {
+  const __m256i each = _mm256_setr_epi32(1, 2, 4, 8, 16, 32, 64, 128);
+  return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), each), each);
 }
 
 [[gnu::always_inline]] inline __m256i HalfMask(int bits) {
@@ -140,7 +152,14 @@ inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
   }
 }
 
-// What one group of four lanes has come to before the lanes are settled.
+// How many of the lanes named by bits have a Result other than RayPassed.
+[[gnu::always_inline]] inline int NotPassed(const TRayLanes& lanes, int j, int bits) {
+  const __m256i passed =
+      _mm256_cmpeq_epi32(LoadInts(lanes.Result + j), _mm256_set1_epi32(RayPassed));
+  return __builtin_popcount(bits & ~_mm256_movemask_ps(_mm256_castsi256_ps(passed)));
+}
+
+// What one group of lanes has come to before the lanes are settled.
 struct Group {
   int live;
   int missed;   // no intersection before the bounds: code -4
@@ -152,22 +171,27 @@ struct Group {
 };
 
 // The lanes' status words as the surface routines leave them; returns the
-// lanes that moved on to the hit point (the others keep position and step).
-[[gnu::always_inline]] inline int Settle(const TSurface& surface, TRayLanes& lanes, int j, const Group& group) {
+// lanes that moved on to the hit point (the others keep position and step)
+// and counts in stopped the live lanes the surface didn't pass.
+[[gnu::always_inline]] inline int Settle(const TSurface& surface, TRayLanes& lanes, int j,
+                                         const Group& group, int& stopped) {
   const TGeneralParameters& g = surface.General;
   const bool unbounded = g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
   if ((group.missed | group.general | group.stopped | group.outside | group.inside |
        group.steep | group.reflected) == 0) {
     // Every live lane met the surface inside its bounds and was refracted.
-    for (int k = 0; k < kWidth; ++k) {
-      if (!(group.live & (1 << k))) continue;
-      const int lane = j + k;
-      if (unbounded) {
-        lanes.Lost[lane] = 0;
-        lanes.Code[lane] = RayPassed;
-      }
-      lanes.Result[lane] = lanes.Lost[lane] == 0 ? RayPassed : lanes.Code[lane];
+    const __m256i live = IntMaskOf(group.live), passed = _mm256_set1_epi32(RayPassed);
+    __m256i lost = LoadInts(lanes.Lost + j), code = LoadInts(lanes.Code + j);
+    if (unbounded) {
+      lost = _mm256_andnot_si256(live, lost);
+      code = _mm256_blendv_epi8(code, passed, live);
+      PutInts(lanes.Lost + j, lost);
+      PutInts(lanes.Code + j, code);
     }
+    const __m256i clear = _mm256_cmpeq_epi32(lost, _mm256_setzero_si256());
+    const __m256i result = _mm256_blendv_epi8(code, passed, clear);
+    PutInts(lanes.Result + j, _mm256_blendv_epi8(LoadInts(lanes.Result + j), result, live));
+    stopped += NotPassed(lanes, j, group.live);
     return group.live;
   }
   int moved = 0;
@@ -218,6 +242,7 @@ struct Group {
     lanes.Result[lane] = lost == 0 ? RayPassed : code;
     moved |= bit;
   }
+  stopped += NotPassed(lanes, j, group.live);
   return moved;
 }
 
@@ -249,13 +274,15 @@ struct Candidates {
   Put(out.T + j, t);
 }
 
-// Settles every group and moves the lanes that met the surface.
-[[gnu::always_inline]] inline void Leave(const TSurface& surface, TRayLanes& lanes,
-                                         const Candidates& in) {
+// Settles every group and moves the lanes that met the surface; returns the
+// live lanes the surface didn't pass.
+[[gnu::always_inline]] inline int Leave(const TSurface& surface, TRayLanes& lanes,
+                                        const Candidates& in) {
+  int stopped = 0;
   for (int j = 0; j < lanes.Count; j += kWidth) {
     const Group& group = in.groups[j / kWidth];
     if (!group.live) continue;
-    const int moved = Settle(surface, lanes, j, group);
+    const int moved = Settle(surface, lanes, j, group, stopped);
     // A lane the solver gave up on stops where it was left, still heading
     // as it came.
     const int placed = moved | (group.stopped & group.live);
@@ -269,6 +296,7 @@ struct Candidates {
     Store(lanes.Dy + j, moved, Load(in.D[1] + j));
     Store(lanes.Dz + j, moved, Load(in.D[2] + j));
   }
+  return stopped;
 }
 
 // Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
@@ -315,7 +343,7 @@ struct TArrival {
 // Runs body(arrival, group, candidates, j) on every group with a live lane,
 // then settles the groups and moves the lanes.
 template <typename Body>
-[[gnu::always_inline]] inline void ForEachGroup(const TSurface& surface, TRayLanes& lanes,
+[[gnu::always_inline]] inline int ForEachGroup(const TSurface& surface, TRayLanes& lanes,
                                                 Body body) {
   Candidates out;
   for (int j = 0; j < lanes.Count; j += kWidth) {
@@ -326,15 +354,15 @@ template <typename Body>
     group.missed = arrival.flat;
     body(arrival, group, out, j);
   }
-  Leave(surface, lanes, out);
+  return Leave(surface, lanes, out);
 }
 
 }  // namespace
 
-void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
+int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter;
-  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
                                    __attribute__((always_inline)) {
     const auto& [p, d, f, backwards, flat] = arrival;
     const V t = Neg(p[0]) / f[0];
@@ -352,12 +380,12 @@ void TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   });
 }
 
-void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
+int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
   const double curv = 1.0 / g.R;
   const V zero = Zero();
-  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
                                    __attribute__((always_inline)) {
     const auto& [p, d, f, backwards, flat] = arrival;
     const V inverseL = Set(1.0) / f[0], l2 = f[0] * f[0];
@@ -390,7 +418,7 @@ void TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
   });
 }
 
-void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
+int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double* a = surface.AsCoef.data;
   const int terms = surface.AsCoef.nx * surface.AsCoef.ny;
@@ -400,7 +428,7 @@ void TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   double mu = g.NBefore / g.NAfter;
   const double sign = mu >= 0.0 ? 1.0 : -1.0;
   const V zero = Zero(), one = Set(1.0);
-  ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
                                    __attribute__((always_inline)) {
     const auto& [p, d, f, backwards, flat] = arrival;
     // From the tangent plane, Newton steps s along the line to the surface

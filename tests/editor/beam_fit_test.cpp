@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "optics/image/system_image.h"
+#include "optics/system/surface_placement.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
@@ -96,16 +98,36 @@ TEST_F(BeamFit, AlignedElementTakesTheRaysFromTheChiefRaysPoint) {
 }
 
 TEST_F(BeamFit, RayThatMissesChangesNothing) {
-  // A sphere of radius 1: a marginal ray at height 5 never meets it.
-  BuildSystem(element_, {{0.0, "1", 0.9, 1.0}, {3.0, "1", 7.0}});
-  const TInsertedElementInfo info = Beam({{-10, 0, 0}, {1, 0, 0}}, {{-10, 5, 0}, {1, 0, 0}},
-                                         {{-10, -5, 0}, {1, 0, 0}}, 0, 0);
-  double dBeam = 42;
-  EXPECT_EQ(FitToBeam(element_, info, 0, &dBeam), 0);
-  EXPECT_EQ(dBeam, 42);
-  EXPECT_EQ(element_.Surface(0)->General.DextY, 0.9);
-  EXPECT_EQ(element_.Surface(1)->General.DextY, 7.0);
-  EXPECT_EQ(element_.Surface(1)->GetOrigin().x, 3.0);
+  const struct {
+    const char* what;
+    double radius0;       // of the first surface
+    double tilt1;         // of the second, radians about z
+  } cases[] = {
+      // A sphere of radius 1: a marginal ray at height 5 never meets it.
+      {"small sphere", 1.0, 0.0},
+      // A plane along the beam is met, if at all, at an astronomical height.
+      {"plane along the beam", 0.0, std::numbers::pi / 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    element_.Clear();
+    BuildSystem(element_, {{0.0, "1", 0.9, c.radius0}, {3.0, "1", 7.0}});
+    if (c.tilt1 != 0.0)
+      SetSurfaceOrientation(element_, 1, 0, element_.Surface(1)->GetOrigin(),
+                            DPOINT3{0.0, 0.0, c.tilt1}, 1);
+    TInsertedElementInfo info = Beam({{-10, 0, 0}, {1, 0, 0}}, {{-10, 0.5, 0}, {1, 0, 0}},
+                                     {{-10, -0.5, 0}, {1, 0, 0}}, 0, 0);
+    if (c.radius0 != 0.0) info.Rays[1].point.y = 5, info.Rays[2].point.y = -5;
+    info.BeamDiameter = 1.0;
+    const DPOINT3 origin1 = element_.Surface(1)->GetOrigin();
+    double dBeam = 42;
+    EXPECT_EQ(FitToBeam(element_, info, 0, &dBeam), 0);
+    EXPECT_EQ(dBeam, 42);
+    EXPECT_EQ(element_.Surface(0)->General.DextY, 0.9);
+    EXPECT_EQ(element_.Surface(1)->General.DextY, 7.0);
+    EXPECT_EQ(element_.Surface(1)->GetOrigin().x, origin1.x);
+    EXPECT_EQ(element_.Surface(1)->GetOrigin().y, origin1.y);
+  }
 }
 
 }  // namespace

@@ -46,34 +46,35 @@ class ElementInsertion : public ImageTest {
     BuildLensElement(element, *folder.SystemCopy()->Surface(1), lens, "1.5", 4.0);
   }
 
-  TSystemImage system_;
+  TSystemDocument document_;
+  TSystemImage& system_ = document_.System();
   std::string before_;
   TInsertedElementInfo info_;
 };
 
 TEST_F(ElementInsertion, OnlyTheLastApplyStays) {
-  TElementInsertion folder(system_, info_);
+  TElementInsertion folder(document_, info_);
   TSystemImage lens;
   Lens(folder, 50, 3, lens);
-  folder.Apply(lens);
+  folder.Apply(lens, info_);
   ASSERT_EQ(system_.Count(), 6);  // object, lens of 2, singlet, image
   EXPECT_NEAR(system_.Surface(1)->GetOrigin().x, 5.0, 1e-12);
   EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 8.0, 1e-12);
 
   TSystemImage surface;
   BuildSingleSurfaceElement(surface, *folder.SystemCopy()->Surface(1), 30.0, 0.0, 4.0, false);
-  folder.Apply(surface);
+  folder.Apply(surface, info_);
   ASSERT_EQ(system_.Count(), 5);
   EXPECT_EQ(system_.Surface(1)->General.R, 30.0);
   EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 10.0, 1e-12);  // the singlet again
 }
 
 TEST_F(ElementInsertion, CancelGivesBackTheSystemBeforeTheInsertion) {
-  TElementInsertion folder(system_, info_);
+  TElementInsertion folder(document_, info_);
   TSystemImage lens;
   Lens(folder, 50, 3, lens);
-  folder.Apply(lens);
-  folder.Apply(lens);
+  folder.Apply(lens, info_);
+  folder.Apply(lens, info_);
   folder.Cancel();
   EXPECT_EQ(folder.SystemCopy(), nullptr);
   EXPECT_EQ(system_.Count(), 4);
@@ -81,11 +82,11 @@ TEST_F(ElementInsertion, CancelGivesBackTheSystemBeforeTheInsertion) {
 }
 
 TEST_F(ElementInsertion, AnEmptyElementInsertsNothing) {
-  TElementInsertion folder(system_, info_);
+  TElementInsertion folder(document_, info_);
   TSystemImage lens, nothing;
   Lens(folder, 50, 3, lens);
-  folder.Apply(lens);
-  folder.Apply(nothing);  // the library page with no component chosen
+  folder.Apply(lens, info_);
+  folder.Apply(nothing, info_);  // the library page with no component chosen
   ASSERT_EQ(system_.Count(), 5);  // the flat surface is still there
   EXPECT_EQ(system_.Surface(1)->GetOrigin().x, 5.0);
   folder.Cancel();
@@ -94,12 +95,12 @@ TEST_F(ElementInsertion, AnEmptyElementInsertsNothing) {
 
 TEST_F(ElementInsertion, OkRecordsOneUndoStep) {
   const int undo = system_.UndoCounter;
-  TElementInsertion folder(system_, info_);
+  TElementInsertion folder(document_, info_);
   TSystemImage lens;
   Lens(folder, 50, 0, lens);
-  folder.Apply(lens);
+  folder.Apply(lens, info_);
   EXPECT_EQ(system_.UndoCounter, undo);  // Apply records nothing
-  EXPECT_NE(folder.Ok(lens), 0);
+  EXPECT_NE(folder.Ok(lens, info_), 0);
   EXPECT_EQ(system_.UndoCounter, undo + 1);
   EXPECT_EQ(std::string(system_.UndoLabels.data[system_.UndoCounter % system_.NStepUndoMax].c_str()),
             "New element");
@@ -128,8 +129,8 @@ TEST_F(ElementInsertion, LibraryComponentGoesInAtItsScale) {
   TSystemImage element;
   ScaleComponent(component, scale.scale, element);
 
-  TElementInsertion folder(system_, info_);
-  folder.Apply(element);
+  TElementInsertion folder(document_, info_);
+  folder.Apply(element, info_);
   ASSERT_EQ(system_.Count(), 6);
   EXPECT_DOUBLE_EQ(system_.Surface(1)->General.R, 60.0);
   EXPECT_DOUBLE_EQ(system_.Surface(1)->General.DextY, 15.0);

@@ -1,133 +1,9 @@
 // The system properties folder headless: its surfaces grid, the glass chooser
 // opened from it writing into the active row, typed glass names, OK and
 // Cancel.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "optics/glass/glass_catalog.h"
-#include "optics/glass/program_glass_catalog.h"
-#include "optics/image/system_image.h"
-#include "platform/controls/edit.h"
-#include "platform/controls/list_box.h"
-#include "platform/controls/combo_box.h"
-#include "platform/controls/message_box.h"
-#include "platform/controls/message_box_reports.h"
-#include "platform/testing/run_queue.h"
-#include "platform/testing/user_actions.h"
-#include "platform/testing/window_snapshot.h"
-#include "platform/win/win.h"
-#include "properties/properties_surfaces_dlg.h"
-#include "properties/system_properties_folder.h"
-#include "resources/glass_chooser_ids.h"
-#include "tests/support/scratch_directory.h"
-#include "resources/properties_ids.h"
-#include "ui/glass/choose_glass_dlg.h"
-#include "ui/glass/glass_property_dlg.h"
-#include "ui/glass/glass_folder.h"
-#include "ui/tables/cell_edit.h"
-#include "ui/tables/direct_table.h"
-#include "ui/tables/table_body.h"
-#include "ui/tables/table_header.h"
-#include "ui/tables/table_store.h"
+#include "tests/properties/properties_folder_fixture.h"
 
 namespace {
-
-// As a cell shows it: formatted, without the padding.
-std::string IndexText(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%-9.6f", value);
-  std::string shown = text;
-  return shown.substr(0, shown.find_last_not_of(' ') + 1);
-}
-
-// The folder's copy of the system and the undo snapshots have fixed names in
-// the temporary directory: each test gets its own, through TMP.
-class PropertiesFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* tmp = std::getenv("TMP");
-    oldTmp_ = tmp ? std::optional<std::string>(tmp) : std::nullopt;
-    ::setenv("TMP", scratch_.path().c_str(), 1);
-    SetProgramGlassCatalog(&catalog_);
-    InstallMessageBoxReports();
-    SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
-      boxes_.push_back(r.caption + ": " + r.text);
-      return IDOK;
-    });
-    for (const char* glass : {"", "N-BK7_schott", "", "refl"}) {
-      system_.AddSurface(new TSurface());
-      system_.Surface(system_.Count() - 1)->General.Glass = glass;
-    }
-    system_.Info.Spectrum.Allocate(1, 1);
-    system_.Info.Spectrum.data[0].wavelength = 0.55;
-    system_.EnsureEditData();
-    system_.BuildElements();
-    system_.Info.StopIndex = 2;
-  }
-  void TearDown() override {
-    if (folder_) {
-      folder_->Destroy();
-      delete folder_;
-    }
-    SetMessageBoxAnswerer({});
-    SetReportSink(nullptr);
-    SetProgramGlassCatalog(nullptr);
-    if (oldTmp_)
-      ::setenv("TMP", oldTmp_->c_str(), 1);
-    else
-      ::unsetenv("TMP");
-  }
-  void Open() {
-    folder_ = new TSystemPropertiesFolder(nullptr, document_);
-    ASSERT_TRUE(folder_->Create());
-    RunUntilIdle();
-  }
-  TWinDirectTable& Grid() const { return *folder_->surfacesPage->Table(); }
-  std::string Cell(int row) const { return Grid().Body()->Cells->GetCell(0, row).text; }
-  std::string Title(int row) const { return Grid().RowHeader()->Titles->GetItem(row).text; }
-  void Activate(int row) { Grid().Body()->SetActiveCell(0, row); }
-  void TypeInto(int row, const char* text) {
-    Activate(row);
-    HWND editor = Grid().Body()->Editor->GetHandle();
-    SetFocus(editor);
-    SendMessage(editor, EM_SETSEL, 0, -1);
-    for (const char* p = text; *p; ++p) SendMessage(editor, WM_CHAR, static_cast<WPARAM>(*p), 0);
-  }
-  void ClickControl(HWND control) {
-    RECT r;
-    GetClientRect(control, &r);
-    Click(control, POINT{r.right / 2, r.bottom / 2});
-    RunUntilIdle();
-  }
-  TGlassFolder* Chooser() const { return folder_->glassFolder; }
-  HWND ChooserControl(int id) const { return Chooser()->GlassPage->GetDlgItem(id); }
-  void Choose(int control, UINT findMessage, UINT selectMessage, int notification, const std::string& name) {
-    const HWND list = ChooserControl(control);
-    const LRESULT at = SendMessage(list, findMessage, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str()));
-    ASSERT_GE(at, 0) << name;
-    SendMessage(list, selectMessage, static_cast<WPARAM>(at), 0);
-    SendMessage(Chooser()->GlassPage->GetHandle(), WM_COMMAND, MAKEWPARAM(control, notification),
-                reinterpret_cast<LPARAM>(list));
-  }
-  void ChooseSchott(const std::string& glass) {
-    Choose(IDC_CATALOG_NAME, CB_FINDSTRINGEXACT, CB_SETCURSEL, CBN_SELCHANGE, "schott");
-    Choose(IDC_GLASS_LIST, LB_FINDSTRINGEXACT, LB_SETCURSEL, LBN_SELCHANGE, glass);
-  }
-
-  ScratchDirectory scratch_;
-  std::optional<std::string> oldTmp_;
-  TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
-  TSystemDocument document_;
-  TSystemImage& system_ = document_.System();
-  TSystemPropertiesFolder* folder_ = nullptr;
-  std::vector<std::string> boxes_;
-};
 
 TEST_F(PropertiesFolder, KeepsTheCopyForCancelWhileOpen) {
   Open();
@@ -240,9 +116,7 @@ TEST_F(PropertiesFolder, TypedNamesAreWrittenAsTheCatalogsKnowThemAndNothingElse
   // Rows not typed into keep what the file has, capitals and empty names too.
   EXPECT_EQ(system_.Surface(1)->General.Glass, "N-BK7_schott");
   EXPECT_EQ(system_.Surface(3)->General.Glass, "refl");
-  EXPECT_EQ(Cell(0), "F 2_Schott") << "the grid shows the system again only when refilled";
-  folder_->RefreshPages();
-  EXPECT_EQ(Cell(0), "f2_schott");
+  EXPECT_EQ(Cell(0), "f2_schott") << "the grid shows what was written";
 }
 
 TEST_F(PropertiesFolder, TheChooserOpensOnTheActiveRowAndCopyFillsIt) {

@@ -45,6 +45,11 @@ class TEditCollection {
   Mem<ValueParameters> Items;
 };
 
+// The focused field of the program's dialogs (SetupColors): COLORREF
+// 0xC00000, a dark blue, behind black text.
+constexpr COLORREF kFocusFieldColor = 0xC00000;
+constexpr COLORREF kFocusFieldTextColor = 0;
+
 class TMultiEdit {
  public:
   TMultiEdit(TWindow* dialog, int capacity = 5, int textLength = 0);

@@ -1,0 +1,104 @@
+// Image synthesis: the isoplanar image from spectra already on disk, the
+// whole isoplanar run with its PSFs, the node PSFs of a real image, and the
+// continuous-spectrum colour composition.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "synthesis/colour_image.h"
+#include "synthesis/diffraction_point.h"
+#include "synthesis/isoplanar_image.h"
+#include "synthesis/node_psfs.h"
+#include "synthesis/psf_stage.h"
+#include "synthesis/test_image.h"
+#include "tests/optics/system/system_builder.h"
+
+namespace {
+
+constexpr double kFocus = 100.0;
+constexpr double kSemi = 5.0;
+
+std::unique_ptr<TOpticalSystem> Mirror(int fields) {
+  auto system = MakeSystem({{-50, 0, "", 20}, {kFocus, -2 * kFocus, "refl", kSemi, 1.0}, {0, 0, "", 20}});
+  TOpticalSystemInformation& info = system->Info;
+  info.MonochromeSystem = 0;
+  info.Spectrum.Allocate(3, 1);
+  info.Spectrum.data[0] = {0.4358, 1.0};
+  info.Spectrum.data[1] = {0.5461, 1.0};
+  info.Spectrum.data[2] = {0.7, 1.0};
+  info.AlfaM.Allocate(fields, 1);
+  for (int i = 0; i < fields; ++i) info.AlfaM.data[i] = 0.01 * i;
+  PrepareSystem(*system, 0.5461, 1, 0);
+  return system;
+}
+
+void SetUp(TTestImage& run, int n) {
+  run.SetMatrixSize(n);
+  run.pixelSize = 0.5e-3;
+  run.savedDiscrete = run.pixelSize;
+  run.fieldSize = n * run.pixelSize;
+}
+
+void BM_IsoplanarFromSpectra(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  auto system = Mirror(1);
+  TTestImage run;
+  SetUp(run, n);
+  TDiffractionPoint point(run);
+  TTestPSF psf(run, *system);
+  point.CalculateSpectrum();
+  psf.CalculateSpectrum();
+  TTestObject total(run, "Total");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+}
+BENCHMARK(BM_IsoplanarFromSpectra)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+void BM_IsoplanarWholeRun(benchmark::State& state) {
+  auto system = Mirror(1);
+  TTestImage run;
+  SetUp(run, 256);
+  for (auto _ : state) {
+    TDiffractionPoint point(run);
+    TTestPSF psf(run, *system);
+    TTestObject total(run, "Total");
+    benchmark::DoNotOptimize(
+        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+  }
+}
+BENCHMARK(BM_IsoplanarWholeRun)->Unit(benchmark::kMillisecond);
+
+void BM_NodePsfs(benchmark::State& state) {
+  auto system = Mirror(5);
+  TTestImage run;
+  SetUp(run, 256);
+  for (auto _ : state) {
+    Mem<TFileData> records;
+    benchmark::DoNotOptimize(CalculatePSFNodes(*system, run, run.psfThreshold, records));
+  }
+}
+BENCHMARK(BM_NodePsfs)->Unit(benchmark::kMillisecond);
+
+void BM_ContinuousColour(benchmark::State& state) {
+  TTestImage run;
+  const int n = 512;
+  TColorImage image;
+  const float lambdas[3] = {0.4358f, 0.5461f, 0.7f};
+  for (int l = 0; l < 3; ++l) {
+    Mem<float> raster;
+    raster.Allocate(n, n);
+    for (int i = 0; i < n * n; ++i) raster.data[i] = static_cast<float>((i * (l + 3)) % 97);
+    TFileData layer;
+    layer.wavelength = lambdas[l];
+    image.AddLayer(layer, &raster, run.work.Path());
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(image.Compose(kNaturalColors | kContinuousSpectrum));
+}
+BENCHMARK(BM_ContinuousColour)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

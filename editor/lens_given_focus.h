@@ -1,0 +1,58 @@
+#pragma once
+// TLensGivenFocus: the "Lens" page. A single thick lens in air given by its
+// focal length, glass, radii, thickness and bending, kept consistent while
+// the user types (TLensOptics); the bending slider under the fields sets
+// the bending from -50 to +50 in steps of 0.5. The lens is built as two
+// surfaces whose apertures are fitted to the beam.
+
+#include <memory>
+
+#include "editor/base_element_dlg.h"
+#include "editor/lens_page_optics.h"
+#include "editor/slider_throttle.h"
+
+class THSlider;
+
+class TLensGivenFocus : public TBaseElementDlg {
+ public:
+  static constexpr int kSliderMin = 0;
+  static constexpr int kSliderMax = 200;
+  static constexpr int kSliderTicks = 20;
+  // What the focal-length edit shows for a focal length that can't be kept.
+  static constexpr char kUnreachable[] = "---";
+
+  explicit TLensGivenFocus(TElementFolder* folder);
+  ~TLensGivenFocus() override;
+
+  void SetupWindow() override;
+  void ReadGlass() override;
+  void BuildElement() override;
+
+  const TLensOptics& Optics() const { return Lens; }
+  THSlider* Slider() const { return BendingSlider; }
+
+  void R1Changed();
+  void R2Changed();
+  void ThicknessChanged();
+  void FocusChanged();
+  void EvHScroll(UINT code, UINT thumbPos, HWND control);
+
+ private:
+  // Reads one field into value; false when it did not change.
+  bool ReadChanged(int controlId, double current, double* value);
+  void ShowFocusUnreachable();
+  // The bending field and the slider follow the radii; the preview redraws.
+  void ShowBending();
+  void ApplyBending();
+  void SliderMoved(UINT code);
+  void Write(double* value);
+
+  TLensOptics Lens;
+  THSlider* BendingSlider;
+  TSliderThrottle Throttle;
+  // Cleared while the page writes its own fields, whose change notices
+  // must not be taken for the user's typing.
+  bool Update = true;
+
+  DECLARE_RESPONSE_TABLE(TLensGivenFocus);
+};

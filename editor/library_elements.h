@@ -1,0 +1,77 @@
+#pragma once
+// TLibraryElements: the "Element library" dialog of the editor's component
+// library command. The user opens or creates a ".lct" library, stores the
+// selected elements of the edited system as a new component with a title
+// and a comment, renames or deletes components, and looks at the chosen
+// one in a 2-D "Component view" beside the dialog with a ray aimed through
+// it. A library that can't be read is reported and left as it is.
+//
+// RunComponentLibrary is what the editor's command calls.
+
+#include <memory>
+#include <string>
+
+#include "editor/component_library.h"
+#include "ui/dialogs/color_dialog.h"
+
+class TComboBox;
+class TEditGraph;
+class TMultiEdit;
+class TSystemDocument;
+class TSystemImage;
+
+class TLibraryElements : public TColorDlg {
+ public:
+  static constexpr int kTextSize = 255;
+  static constexpr unsigned kHelpContext = 2010;
+  static constexpr char kFilter[] = "Components library(*.lct)|*.lct|";
+
+  TLibraryElements(TWindow* parent, TSystemDocument& document);
+  ~TLibraryElements() override;
+
+  void SetupWindow() override;
+
+  // What "Library..." and "New library" do with the chosen file: 1, or 0
+  // after a message with everything as it was.
+  int OpenLibrary(const std::string& path);
+  int CreateLibrary(const std::string& path);
+  TComponentLibrary& Library() { return Components; }
+  TEditGraph* Preview() const { return PreviewWindow; }
+  // The component last loaded or added; null before.
+  TSystemImage* Component() const { return ComponentSystem.get(); }
+
+  void CmOk();
+  void CmOpenLibrary();
+  void CmNewLibrary();
+  void CmAddElement();
+  void CmDeleteElement();
+  void CmRenameElement();
+  void CmView();
+  void CmHelp();
+  void EvSelChange();
+  void EvDestroy();
+
+ private:
+  void FillList();
+  void EnableListControls();
+  void EnableAdd();
+  std::string SelectedTitle() const;
+  void ShowComment(const std::string& title);
+  // Reads the selected component into the component system.
+  bool LoadSelectedElement();
+  void DrawPreview();
+
+  TSystemDocument& Document;
+  TComponentLibrary Components;
+  std::unique_ptr<TSystemImage> ComponentSystem;
+  char PathText[kTextSize] = {};
+  char CommentText[kTextSize] = {};
+  TComboBox* Elements;
+  TEditGraph* PreviewWindow = nullptr;
+  std::unique_ptr<TMultiEdit> Edits;
+
+  DECLARE_RESPONSE_TABLE(TLibraryElements);
+};
+
+// Runs the dialog modally over parent on the document's system.
+int RunComponentLibrary(TWindow* parent, TSystemDocument& document);

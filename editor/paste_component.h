@@ -1,0 +1,26 @@
+#pragma once
+// TPasteComponent: the "Paste from clipboard" page, which the folder has
+// only while the clipboard holds a system (the elements the editor's Cut or
+// Copy put there). The system, scaled so that its outer diameter becomes
+// "Custom Dext" ("Scale" is the factor), is the element the folder inserts
+// with its first surface at Z, Y. It starts at its own size.
+
+#include <memory>
+
+#include "editor/component_page.h"
+
+class TPasteComponent : public TComponentPage {
+ public:
+  explicit TPasteComponent(TElementFolder* folder);
+  ~TPasteComponent() override;
+
+  void SetupWindow() override;
+  void BuildElement() override;
+
+  // The system as the clipboard gave it; the page never changes it.
+  const TSystemImage& Clipboard() const { return *Source; }
+
+
+ private:
+  std::unique_ptr<TSystemImage> Source;
+};

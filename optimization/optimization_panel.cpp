@@ -1,0 +1,266 @@
+#include "optimization/optimization_panel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
+
+#include "foundation/path_utilities.h"
+#include "optimization/optimization_functions_dialog.h"
+#include "platform/controls/button.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/program_directory.h"
+#include "platform/win/message_beep.h"
+#include "platform/win/window.h"
+#include "resources/optimization_ids.h"
+#include "ui/dialogs/delay.h"
+#include "ui/dialogs/file_name.h"
+
+namespace {
+
+// Bounds of a variable switched on: open on both sides, a thickness not
+// below 0.
+constexpr double kOpenBound = 1e10;
+const char kFilter[] = "Optimization (*.par)|*.par|";
+// The end of a run is told by three short beeps.
+constexpr int kEndBeeps = 3;
+constexpr double kBeepPause = 0.05;
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TOptimizationPanel, TColorDlg)
+  EV_COMMAND(IDC_PANEL_ENABLE, CmEnableDisable),
+  EV_COMMAND(IDC_PANEL_DISABLE_ALL, CmDisableAll),
+  EV_COMMAND(IDC_PANEL_FUNCTIONS, CmFunctions),
+  EV_COMMAND(IDC_PANEL_LOAD, CmLoad),
+  EV_COMMAND(IDC_PANEL_SAVE, CmSave),
+  EV_COMMAND(IDC_PANEL_START, CmStart),
+  EV_COMMAND(IDC_PANEL_SHOW_EACH_STEP, CmShowEachStep),
+  EV_CHILD_NOTIFY(IDC_PANEL_LEFT, EN_CHANGE, EnBoundsChange),
+  EV_CHILD_NOTIFY(IDC_PANEL_RIGHT, EN_CHANGE, EnBoundsChange),
+END_RESPONSE_TABLE;
+
+TOptimizationPanel::TOptimizationPanel(TWindow* folder, TSystemDocument& document)
+    : TColorDlg(folder, "OptimizationPanel"), document_(document) {}
+
+TOptimizationPanel::~TOptimizationPanel() = default;
+
+void TOptimizationPanel::SetupWindow() {
+  TColorDlg::SetupWindow();
+  SetFontToChildren(GetHandle(), nullptr);
+  ShowCurrentParameter();
+}
+
+std::string TOptimizationPanel::ParameterFileName(const std::string& systemFile) {
+  const std::string base = GetFileBaseName(systemFile);
+  if (strcasecmp(base.c_str(), "untitled") == 0 || base.empty())
+    return ProgramDirectory() + "/" + (base.empty() ? std::string("untitled") : base) + ".par";
+  const std::string directory = GetFileDirectory(systemFile);
+  return (directory.empty() ? std::string() : directory + "/") + base + ".par";
+}
+
+std::string TOptimizationPanel::FileName() const {
+  return ParameterFileName(document_.System().Name);
+}
+
+void TOptimizationPanel::Show(int open) {
+  const std::string file = FileName();
+  if (open && !open_) {
+    open_ = 1;
+    TSystemImage& system = document_.System();
+    Parameters.SetSystem(&system);
+    Functions.SetSystem(&system);
+    Parameters.ReadFile(file);
+    Functions.ReadFile(file);
+    if (GetHandle())
+      CheckDlgButton(IDC_PANEL_SHOW_EACH_STEP, Functions.ShowEachStep ? BST_CHECKED : BST_UNCHECKED);
+    ShowCurrentParameter();
+  } else if (!open && open_) {
+    open_ = 0;
+    Parameters.WriteFile(file);
+    Functions.WriteFile(file);
+  }
+}
+
+void TOptimizationPanel::SetCurrentParameter(const TParameterDescription& description) {
+  Current = description;
+  const int i = Parameters.Find(Current.Config, Current.Surf, Current.Type);
+  if (i >= 0) Current = Parameters.Get(i);
+  ShowCurrentParameter();
+}
+
+void TOptimizationPanel::ShowCurrentParameter() {
+  if (!GetHandle()) return;
+  showing_ = 1;
+  std::snprintf(parameterText_, sizeof parameterText_, "%s", Current.Type.c_str());
+  SetDlgItemText(IDC_PANEL_PARAMETER, parameterText_);
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", Current.Left);
+  SetDlgItemText(IDC_PANEL_LEFT, text);
+  std::snprintf(text, sizeof text, "%g", Current.Right);
+  SetDlgItemText(IDC_PANEL_RIGHT, text);
+  CheckDlgButton(IDC_PANEL_ENABLE, Current.Left != Current.Right ? BST_CHECKED : BST_UNCHECKED);
+  showing_ = 0;
+}
+
+void TOptimizationPanel::Commit(const TParameterDescription& description) {
+  Current = description;
+  Current.Config = document_.System().CurrentConfiguration;
+  Parameters.Add(Current);
+  ShowCurrentParameter();
+  if (Changed) Changed();
+}
+
+void TOptimizationPanel::Enable() {
+  TParameterDescription p = Current;
+  p.Left = p.Type == "T" ? 0.0 : -kOpenBound;
+  p.Right = kOpenBound;
+  Commit(p);
+}
+
+void TOptimizationPanel::Disable() {
+  TParameterDescription p = Current;
+  const double value = CellValue ? CellValue(p) : 0.0;
+  p.Left = p.Right = value;
+  Commit(p);
+}
+
+void TOptimizationPanel::CmEnableDisable() {
+  if (IsDlgButtonChecked(IDC_PANEL_ENABLE) == BST_CHECKED)
+    Enable();
+  else
+    Disable();
+}
+
+// The bounds a user types reach the variable at once, through the edits'
+// change notifications.
+void TOptimizationPanel::EnBoundsChange() {
+  if (showing_ || running_) return;
+  char text[64];
+  GetDlgItemText(IDC_PANEL_LEFT, text, sizeof text);
+  const double left = std::strtod(text, nullptr);
+  GetDlgItemText(IDC_PANEL_RIGHT, text, sizeof text);
+  const double right = std::strtod(text, nullptr);
+  CheckDlgButton(IDC_PANEL_ENABLE, left != right ? BST_CHECKED : BST_UNCHECKED);
+  if (left == Current.Left && right == Current.Right) return;
+  if (Current.Type.empty() || Current.Surf < 0) return;
+  Current.Left = left;
+  Current.Right = right;
+  Current.Config = document_.System().CurrentConfiguration;
+  Parameters.Add(Current);
+  if (Changed) Changed();
+}
+
+void TOptimizationPanel::CmDisableAll() {
+  Parameters.SetSystem(&document_.System());
+  Parameters.ReadValues();
+  for (int i = 0; i < Parameters.Count(); ++i) {
+    TParameterDescription p = Parameters.Get(i);
+    p.Left = p.Right = p.Value;
+    p.Config = document_.System().CurrentConfiguration;
+    Parameters.Add(p);
+  }
+  const int i = Parameters.Find(Current.Config, Current.Surf, Current.Type);
+  if (i >= 0) Current = Parameters.Get(i);
+  ShowCurrentParameter();
+  if (Changed) Changed();
+}
+
+void TOptimizationPanel::CmShowEachStep() {
+  Functions.ShowEachStep = IsDlgButtonChecked(IDC_PANEL_SHOW_EACH_STEP) == BST_CHECKED ? 1 : 0;
+}
+
+void TOptimizationPanel::CmFunctions() {
+  Functions.SetSystem(&document_.System());
+  TOptimizationFunctionsDlg dialog(this, Functions, document_.System().Name);
+  dialog.Execute();
+}
+
+void TOptimizationPanel::CmLoad() {
+  TFileName dialog(this, kFilter, kFileOpen);
+  const std::string file = FileName();
+  const std::string directory = GetFileDirectory(file);
+  dialog.SetInitialDir(directory);
+  dialog.SetFileName(GetFileBaseName(file).append(".par").c_str());
+  const std::string path = dialog.Execute();
+  if (path.empty()) return;
+  Parameters.SetSystem(&document_.System());
+  Parameters.ReadFile(path);
+  SetCurrentParameter(Current);
+  if (Changed) Changed();
+}
+
+void TOptimizationPanel::CmSave() {
+  TFileName dialog(this, kFilter, kFileSave);
+  const std::string file = FileName();
+  const std::string directory = GetFileDirectory(file);
+  const std::string extension = "par";
+  dialog.SetInitialDir(directory);
+  dialog.SetDefExt(extension);
+  dialog.SetFileName(GetFileBaseName(file).append(".par").c_str());
+  const std::string path = dialog.Execute();
+  if (!path.empty()) Parameters.WriteFile(path);
+}
+
+void TOptimizationPanel::CmStart() {
+  if (running_) return;
+  TSystemImage& system = document_.System();
+  Parameters.SetSystem(&system);
+  Functions.SetSystem(&system);
+  // The pupil is not refitted while the variables move.
+  system.Info.AutoSetPupilParameters = 0;
+  const std::string warning =
+      CheckOptimizationStart(Parameters, Functions, system.CurrentConfiguration);
+  if (!warning.empty()) {
+    ::MessageBox(GetHandle(), warning.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    return;
+  }
+  queue_ = std::make_unique<TMessageQueue>();
+  queue_->Start();
+  // A viewer left open by an earlier run is bound to this run's queue, so
+  // that its Stop ends this run.
+  TOptimizationViewer* viewer = OpenOptimizationViewer();
+  if (!viewer) {
+    viewer_ = std::make_unique<TOptimizationViewer>(GetParentO(), document_, queue_.get());
+    viewer_->Create();
+    viewer = viewer_.get();
+  }
+  viewer->BeginRun(queue_.get());
+  if (GetParentO() && GetParentO()->GetHandle() && viewer->GetHandle()) {
+    RECT folder{}, shown{};
+    ::GetWindowRect(GetParentO()->GetHandle(), &folder);
+    ::GetWindowRect(viewer->GetHandle(), &shown);
+    ::MoveWindow(viewer->GetHandle(), shown.left, folder.top, shown.right - shown.left,
+               shown.bottom - shown.top, TRUE);
+  }
+  queue_->CheckUserAbort();
+  Parameters.WriteFile(FileName());
+  Functions.WriteFile(FileName());
+  ::EnableWindow(GetDlgItem(IDC_PANEL_START), FALSE);
+  ::EnableWindow(GetDlgItem(IDC_PANEL_FUNCTIONS), FALSE);
+  running_ = 1;
+
+  TOptimizationRunHooks hooks;
+  TMessageQueue* queue = queue_.get();
+  hooks.CheckAbort = [queue] { return queue->CheckUserAbort(); };
+  hooks.Progress = viewer;
+  hooks.Threads = Threads;
+  LastRun = RunOptimization(document_, Parameters, Functions, hooks);
+
+  queue_->ResetUserAbort(1);
+  running_ = 0;
+  if (OpenOptimizationViewer() == viewer) viewer->SetGauge(100);
+  ::EnableWindow(GetDlgItem(IDC_PANEL_START), TRUE);
+  ::EnableWindow(GetDlgItem(IDC_PANEL_FUNCTIONS), TRUE);
+  for (int k = 0; k < kEndBeeps; ++k) {
+    DelaySecondsPumping(kBeepPause);
+    MessageBeep(static_cast<UINT>(-1));
+  }
+  if (OpenOptimizationViewer() == viewer) viewer->CmStop();
+  if (!LastRun.Fault.empty())
+    ::MessageBox(GetHandle(), LastRun.Fault.c_str(), "Optimization fault",
+               MB_OK | MB_ICONEXCLAMATION);
+  SetCurrentParameter(Current);
+  if (Changed) Changed();
+}

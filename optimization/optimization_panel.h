@@ -1,0 +1,74 @@
+#pragma once
+// TOptimizationPanel: the optimisation part of the properties folder, a
+// child window the folder places at its right. It shows the variable under
+// the folder's table cursor, enables, bounds or disables it, loads and saves
+// the variables, opens the functions dialog and runs the optimiser on the
+// edited system with the progress viewer.
+//
+// The folder gives the panel the cursor's variable (SetCurrentParameter) and
+// the value a disabled variable keeps (the cell's value, through
+// CellValue); it is told of changes to redraw its table (Changed).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/system_document.h"
+#include "optimization/optimization_functions.h"
+#include "optimization/optimization_parameters.h"
+#include "optimization/optimization_run.h"
+#include "optimization/optimization_viewer.h"
+#include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/message_queue.h"
+
+class TOptimizationPanel : public TColorDlg {
+ public:
+  TOptimizationPanel(TWindow* folder, TSystemDocument& document);
+  ~TOptimizationPanel() override;
+  void SetupWindow() override;
+
+  // The panel opens (1) or closes (0): opening attaches the sets to the
+  // system and reads the parameter file, closing writes it.
+  void Show(int open);
+  int IsOpen() const { return open_; }
+
+  // "<base name>.par" beside the system file, or in the program directory
+  // for an "untitled" system.
+  static std::string ParameterFileName(const std::string& systemFile);
+
+  void SetCurrentParameter(const TParameterDescription& description);
+  void ShowCurrentParameter();
+  void Enable();
+  void Disable();
+  void CmEnableDisable();
+  void CmDisableAll();
+  void CmFunctions();
+  void CmLoad();
+  void CmSave();
+  void CmStart();
+  void CmShowEachStep();
+  void EnBoundsChange();
+
+  TOptimizationParameters Parameters;
+  TOptimizationFunctions Functions;
+  TParameterDescription Current;
+  // What a disabled variable is set to: the value of the cursor's cell.
+  std::function<double(const TParameterDescription&)> CellValue;
+  // The folder redraws its table after the variables changed.
+  std::function<void()> Changed;
+  // Threads for the run's derivative probes; 0 one per core.
+  int Threads = 0;
+  TOptimizationRunResult LastRun;
+
+ private:
+  void Commit(const TParameterDescription& description);
+  std::string FileName() const;
+  TSystemDocument& document_;
+  std::unique_ptr<TOptimizationViewer> viewer_;
+  std::unique_ptr<TMessageQueue> queue_;
+  int open_ = 0;
+  int running_ = 0;
+  int showing_ = 0;  // the edits are being filled: their changes are ours
+  char parameterText_[32] = {};
+  double left_ = 0.0, right_ = 0.0;
+  DECLARE_RESPONSE_TABLE(TOptimizationPanel);
+};

@@ -1,0 +1,299 @@
+#include "optimization/optimization_parameters.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+#include "foundation/keyword_file.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/surface_placement.h"
+#include "optics/system/system_analyses.h"
+
+namespace {
+
+// Below this a curvature is taken as a flat surface.
+constexpr double kFlatCurvature = 8.43e-37;
+
+bool IsEmptySlot(const TParameterDescription& p) {
+  return p.Config == 0 && p.Surf == -1 && p.Type.empty();
+}
+
+char Letter(const STRING& type) { return type.empty() ? '\0' : type[0]; }
+
+// Grows the list to n + 1 entries when it has n or fewer, keeping it.
+bool HoldIndex(Mem<double>& list, int n) {
+  const int count = list.nx * list.ny;
+  if (count > n) return true;
+  return list.Resize(n + 1, 1) != 0;
+}
+
+}  // namespace
+
+int ParameterOrder(const STRING& type) {
+  if (type.size() < 2) return 0;
+  return static_cast<int>(std::atof(type.c_str() + 1));
+}
+
+TParameterDescription TOptimizationParameters::Get(int i) const {
+  if (i < 0 || i >= Count()) return {};
+  return Table.data[i];
+}
+
+int TOptimizationParameters::Find(int config, int surf, const STRING& type) const {
+  for (int i = 0; i < Count(); ++i) {
+    const TParameterDescription& p = Table.data[i];
+    if (p.Config == config && p.Surf == surf && p.Type == type) return i;
+  }
+  return -1;
+}
+
+void TOptimizationParameters::Add(const TParameterDescription& description) {
+  int slot = Find(description.Config, description.Surf, description.Type);
+  for (int i = 0; slot < 0 && i < Count(); ++i)
+    if (IsEmptySlot(Table.data[i])) slot = i;
+  if (slot >= 0)
+    Table.data[slot] = description;
+  else
+    Table.Append(description);
+}
+
+int TOptimizationParameters::IsValid(int i) const {
+  if (i < 0 || i >= Count()) return 0;
+  const TParameterDescription& p = Table.data[i];
+  const char c = Letter(p.Type);
+  const bool known = p.Type == "R" || p.Type == "T" || c == 'A' || c == 'H';
+  return known && p.Left != p.Right && p.Surf >= 0 ? 1 : 0;
+}
+
+void TOptimizationParameters::RemoveInvalid() {
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (IsValid(i)) continue;
+    if (Count() == 1)
+      Table.Allocate(0, 0);
+    else
+      Table.Delete(i);
+  }
+}
+
+void TOptimizationParameters::ReadValues() {
+  if (!system_) return;
+  TSystemImage& system = *system_;
+  const int current = system.CurrentConfiguration;
+  const int surfaces = system.Count();
+  for (int i = 0; i < Count(); ++i) {
+    TParameterDescription& p = Table.data[i];
+    if (p.Config != system.CurrentConfiguration) system.ApplyConfiguration(p.Config);
+    if (p.Surf < 0 || p.Surf >= surfaces) continue;
+    TSurface& s = *system.Surface(p.Surf);
+    const int n = ParameterOrder(p.Type);
+    switch (Letter(p.Type)) {
+      case 'A': {
+        const int type = s.GetType();
+        const int coefficients = s.AsCoef.nx * s.AsCoef.ny;
+        if (type == ShapeConic && (n == 0 || n == 1)) {
+          p.Value = n == 0 ? s.General.R : s.General.Ex;
+          s.NumericShape = 0;
+        } else if (type == ShapeAsphereType1 || type == ShapeAsphereType2 ||
+                   type == ShapeAsphereStandard || type == ShapeTorus || type == ShapeRingTorus) {
+          p.Value = coefficients > n ? s.AsCoef.data[n] : 0.0;
+          s.NumericShape = 1;
+        } else {
+          p.Left = p.Right = p.Value = 0.0;
+          s.NumericShape = 0;
+        }
+        break;
+      }
+      case 'H': {
+        const int held = s.Hoe ? s.Hoe->Vh.nx * s.Hoe->Vh.ny : 0;
+        p.Value = held > n ? s.Hoe->Vh.data[n] : 0.0;
+        break;
+      }
+      case 'R':
+        if (p.Type == "R") p.Value = s.General.R == 0.0 ? 0.0 : 1.0 / s.General.R;
+        break;
+      case 'T':
+        if (p.Type == "T" && p.Surf <= surfaces - 2) {
+          const DPOINT3 o = GetSurfacePosition(system, p.Surf + 1, p.Surf, 0);
+          p.Value = std::sqrt(o.x * o.x + o.y * o.y + o.z * o.z);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  system.ApplyConfiguration(current);
+  RemoveInvalid();
+}
+
+int TOptimizationParameters::ApplyShapeCoefficient(TSurface& s, int n, double value) {
+  switch (s.GetType()) {
+    case ShapeSphere:
+    case ShapeCylinder:
+      s.SetRadius(value);
+      return 1;
+    case ShapeConic:
+      if (n == 0) s.SetRadius(value);
+      if (n == 1) s.General.Ex = value;
+      return 1;
+    case ShapeAsphereType1:
+    case ShapeAsphereType2:
+    case ShapeAsphereStandard:
+      // The coefficient 0 carries the radius; 0 has no radius to give.
+      if (n == 0 && value == 0.0) return 0;
+      if (!HoldIndex(s.AsCoef, n)) return 0;
+      s.AsCoef.data[n] = value;
+      if (n == 0) {
+        const int type = s.GetType();
+        s.SetRadius(type == ShapeAsphereType1   ? -value * 0.5
+                    : type == ShapeAsphereType2 ? 1.0 / (2.0 * value)
+                                                : 1.0 / value);
+      }
+      return 1;
+    case ShapeTorus:
+    case ShapeRingTorus:
+      if (!HoldIndex(s.AsCoef, n)) return 0;
+      s.AsCoef.data[n] = value;
+      if (n == 0) s.SetRadius(value);
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+int TOptimizationParameters::ApplyThickness(int s, double value) {
+  TSystemImage& system = *system_;
+  const int surfaces = system.Count();
+  if (s >= surfaces - 1) return 0;
+  TCurrentRay ray = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
+  Mem<TIntersectionPoint> points;
+  TraceRay(system, ray, 1, &points, 0);
+  if (ray.Code == RayTotalReflection || ray.Code == RayNoIntersection) return 0;
+  if (points.nx * points.ny <= s || IsEndOfPoints(points.data[s])) return 0;
+  const TIntersectionPoint& leaving = points.data[s];
+  const DPOINT3 p = system.Surface(s)->GetOrigin();
+  const DPOINT3 q{p.x + value * leaving.l, p.y + value * leaving.m, p.z + value * leaving.n};
+  const DPOINT3 old = system.Surface(s + 1)->GetOrigin();
+  SetSurfacePosition(system, s + 1, 0, q.x, q.y, q.z, 1);
+  // With relative placement (or in a configuration of its own) the rest of
+  // the system keeps its place relative to the moved surface.
+  if ((system.Info.Coord == 0 || system.CurrentConfiguration != 0) && s + 2 < surfaces)
+    ShiftSurfaces(system, s + 2, surfaces - 1, q.x - old.x, q.y - old.y, q.z - old.z, 1);
+  if (system.ConfigurationCount() > 1) system.StoreConfiguration(-1);
+  return 1;
+}
+
+int TOptimizationParameters::Apply(int i, double value) {
+  if (i < 0 || i >= Count() || !system_) return 0;
+  TParameterDescription& p = Table.data[i];
+  if (p.Value == value) return 1;
+  TSystemImage& system = *system_;
+  if (p.Surf < 0 || p.Surf >= system.Count()) return 0;
+  const char letter = Letter(p.Type);
+  if (letter != 'A' && letter != 'H' && letter != 'R' && letter != 'T') return 0;
+  const int previous = system.CurrentConfiguration;
+  system.ApplyConfiguration(p.Config);
+  TSurface& s = *system.Surface(p.Surf);
+  const int n = ParameterOrder(p.Type);
+  int done = 1;
+  switch (letter) {
+    case 'A':
+      done = ApplyShapeCoefficient(s, n, value);
+      break;
+    case 'H':
+      if (s.Hoe) {
+        done = HoldIndex(s.Hoe->Vh, n) ? 1 : 0;
+        if (done) s.Hoe->Vh.data[n] = value;
+      }
+      break;
+    case 'R':
+      s.SetRadius(std::fabs(value) < kFlatCurvature ? 0.0 : 1.0 / value);
+      break;
+    default:
+      done = ApplyThickness(p.Surf, value);
+      break;
+  }
+  if (!done) {
+    // Refused: nothing of the system changed, so the configuration that
+    // was current stays current.
+    system.ApplyConfiguration(previous);
+    return 0;
+  }
+  p.Value = value;
+  system.BumpRevision();
+  return 1;
+}
+
+int TOptimizationParameters::WriteFile(const std::string& fileName) {
+  RemoveInvalid();
+  TReadNF writer;
+  std::FILE* out = writer.Open(fileName, 1);
+  if (!out) return 0;
+  writer.RewriteSection("[Common]");
+  std::fprintf(writer.temp, "NumPar=%d\n\n", Count());
+  writer.EndSection();
+  writer.RewriteSection("[Parameters]");
+  for (int i = 0; i < Count(); ++i) {
+    const TParameterDescription& p = Table.data[i];
+    std::fprintf(writer.temp, "{ Config=%d; Surf=%d; Left=%g; Right=%g; Type=\"%s\" }\n", p.Config,
+                 p.Surf, p.Left, p.Right, p.Type.c_str());
+  }
+  std::fprintf(writer.temp, "\n");
+  writer.EndSection();
+  writer.Flush();
+  writer.Close();
+  return writer.UpdateFailed() ? 0 : 1;
+}
+
+int TOptimizationParameters::ReadFile(const std::string& fileName) {
+  TReadNF reader;
+  if (!reader.Open(fileName, 0)) return 0;
+  int declared = 0;
+  if (!reader.FindSection("[Common]")) return 0;
+  reader.AddInt("NumPar", &declared);
+  reader.ReadSection();
+  if (declared <= 0) return 0;
+  // The arrays are sized to the records the section holds, whatever NumPar
+  // says: a record past the declared count is read, never stored beyond an
+  // array. A bound or surface that a record lacks drops it.
+  int size = declared;
+  std::vector<int> config, surf;
+  std::vector<double> left, right;
+  std::vector<STRING> type;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (!reader.FindSection("[Parameters]")) return 0;
+    config.assign(size, 0);
+    surf.assign(size, -1);
+    left.assign(size, std::numeric_limits<double>::quiet_NaN());
+    right.assign(size, std::numeric_limits<double>::quiet_NaN());
+    type.assign(size, STRING());
+    reader.AddInt("Config", config.data(), size);
+    reader.AddInt("Surf", surf.data(), size);
+    reader.AddDouble("Left", left.data(), size);
+    reader.AddDouble("Right", right.data(), size);
+    reader.AddString("Type", type.data(), size);
+    reader.ReadSection();
+    if (reader.RecordCount() <= size) break;
+    size = reader.RecordCount();
+  }
+  const int records = std::min(size, std::max(reader.RecordCount(), 0));
+  const int surfaces = system_ ? system_->Count() : 0;
+  const int configurations = system_ ? std::max(system_->ConfigurationCount(), 1) : 0;
+  Mem<TParameterDescription> taken;
+  for (int r = 0; r < records; ++r) {
+    if (surf[r] > surfaces - 1 || config[r] > configurations - 1) continue;
+    if (std::isnan(left[r]) || std::isnan(right[r])) continue;
+    TParameterDescription p;
+    p.Config = config[r];
+    p.Surf = surf[r];
+    p.Left = left[r];
+    p.Right = right[r];
+    p.Type = type[r];
+    taken.Append(p);
+  }
+  Table = std::move(taken);
+  RemoveInvalid();
+  return 1;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TOptimizationViewer: the modeless "Optimization" window that shows a run
+// while it goes on (stage, operand, variable, gauge, merits, iteration,
+// improvement, elapsed time) and holds its Stop, Ok and UnDo buttons. While
+// the run writes into it only Stop is enabled and the window does not close;
+// Stop ends the run's abort queue and enables Ok and UnDo; UnDo steps the
+// document back one undo step each press, the first to the system before the
+// run.
+#include <memory>
+#include <string>
+
+#include "editor/system_document.h"
+#include "optimization/optimization_progress.h"
+#include "ui/dialogs/color_dialog.h"
+#include "ui/dialogs/message_queue.h"
+
+class TOGauge;
+
+class TOptimizationViewer : public TColorDlg, public TOptimizationProgress {
+ public:
+  // queue may be null; document receives UnDo.
+  TOptimizationViewer(TWindow* parent, TSystemDocument& document, TMessageQueue* queue);
+  ~TOptimizationViewer() override;
+  void SetupWindow() override;
+
+  // The run starts writing: Ok and UnDo disabled, closing refused.
+  void BeginRun(TMessageQueue* queue);
+  // Stop's handling, also when the run ended by itself.
+  void CmStop();
+  void CmOk();
+  void CmCancel();
+  void CmUnDo();
+  void EvClose();
+  bool Running() const { return running_; }
+
+  void SetText(int id, const std::string& text) override;
+  void SetGauge(int position) override;
+
+  TOGauge* Gauge = nullptr;  // owned by the window
+  TMessageQueue* AbortQueue;
+
+ private:
+  void EnableButtons(bool afterRun);
+  TSystemDocument& document_;
+  bool running_ = false;
+  DECLARE_RESPONSE_TABLE(TOptimizationViewer);
+};
+
+// The open viewer, null when none is.
+TOptimizationViewer* OpenOptimizationViewer();

@@ -1,0 +1,49 @@
+#pragma once
+// TPropertiesGeneralInfoDlg: the modeless "General Information" window of
+// the edited system: its first-order data (focal length, back focal length,
+// pupils and their places, magnification), the setting plane's distance from
+// the last surface, the system's length and its Strehl ratio, recomputed
+// whenever the document changes. The aperture stop, the entrance pupil
+// diameter, the temperature, the pressure and the switch between real and
+// paraxial rays are typed here; "Apply" and "Ok" write them into the system
+// as one undo step.
+//
+// There is at most one such window: Open makes it or raises it.
+
+#include "editor/system_document.h"
+#include "properties/number_fields.h"
+#include "ui/dialogs/color_dialog.h"
+
+class TPropertiesGeneralInfoDlg : public TColorDlg {
+ public:
+  // parent deletes the window object with itself.
+  TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDocument& document);
+  ~TPropertiesGeneralInfoDlg() override;
+
+  // The open window, made on the parent, which must not be null (and placed 80 pixels right of and
+  // below besides' top-left corner, when given) when there is none.
+  static TPropertiesGeneralInfoDlg* Open(TWindow* parent, TSystemDocument& document, TWindow* besides = nullptr);
+  // The open window; null when none is open.
+  static TPropertiesGeneralInfoDlg* Instance();
+
+  void SetupWindow() override;
+  // Recomputes the system for its first field point and shows its values.
+  void FillValues();
+  // Writes the typed values into the system as one undo step; false, with
+  // the system as it was, when one is refused (a text that is no number, an
+  // aperture stop that is no surface's number).
+  bool ApplyValues();
+
+  void CmRealParaxial();
+  void CmApply() { ApplyValues(); }
+  void CmOk();
+  void CmClose();
+  void EvDestroy();
+
+ private:
+  TSystemDocument& document_;
+  TDocumentSubscription subscription_;
+  TNumberFields fields_;
+
+  DECLARE_RESPONSE_TABLE(TPropertiesGeneralInfoDlg);
+};

@@ -1,0 +1,44 @@
+#include "properties/signed_number_list.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A separator: any character below '-' or above '9', and '/'. Signs, points
+// and digits start the next number instead.
+bool IsSeparator(char c) { return c < '-' || c > '9' || c == '/'; }
+
+const char* SkipBlanks(const char* p) {
+  while (*p == ' ') ++p;
+  return p;
+}
+
+}  // namespace
+
+int ParseSignedNumberList(const char* text, float* values, int capacity) {
+  if (!text || !values) return 0;
+  int count = 0;
+  const char* end = text;
+  while (*end != '\0' && count < capacity) {
+    const char* read = SkipBlanks(end);
+    if (*read == '\0') break;
+    double sign = 1.0;
+    if (*read == '-') {
+      sign = -1.0;
+      read = SkipBlanks(read + 1);
+    }
+    char* converted = nullptr;
+    double value = std::strtod(read, &converted);
+    end = converted;
+    if (end == read) {
+      value = 0.0;
+      // A lone point or sign reads as no number and is no separator either:
+      // it is taken as this zero's character, so the next step starts after it.
+      if (*end != '\0' && !IsSeparator(*end)) ++end;
+    }
+    values[count++] = static_cast<float>(sign * value);
+    end = SkipBlanks(end);
+    if (*end != '\0' && IsSeparator(*end)) ++end;
+  }
+  return count;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The numbers of an edit field's text, as a user types a list of values:
+// separated by blanks, commas or any one other separator character; a minus
+// sign may stand apart from its number ("1 - 2" is 1 and -2), and a
+// character that starts no number counts as a 0 and is passed over.
+
+// Stores at most capacity values, in the order of the text, and returns how
+// many it stored. Every step moves on by at least one character, so no text
+// makes it loop, and nothing is written past the caller's room.
+int ParseSignedNumberList(const char* text, float* values, int capacity);

@@ -1,0 +1,66 @@
+#include "synthesis/detectors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "synthesis/object_raster.h"
+#include "synthesis/test_image.h"
+
+const char* DetectorName(TDetectorKind kind) {
+  switch (kind) {
+    case TDetectorKind::Round: return "Round";
+    case TDetectorKind::Rectangle: return "Rectangle";
+    case TDetectorKind::Matrix: return "Matrix";
+    case TDetectorKind::None: break;
+  }
+  return "None";
+}
+
+TDetector::TDetector(TTestImage& run, TDetectorKind detectorKind)
+    : TTestObject(run, DetectorName(detectorKind)), kind(detectorKind) {}
+
+int TDetector::Calculate() {
+  const TTestImage& run = Run();
+  if (kind == TDetectorKind::None || run.pixelSize <= 0.0) return 0;
+  const double half = 0.5 * run.pixelSize;
+  Mem<Mem<float>> layers = DrawObjectRaster(run, [&](double u, double v) {
+    if (kind == TDetectorKind::Round) {
+      const double r = 0.5 * diameter;
+      if (r < half) return std::abs(u) < half && std::abs(v) < half ? 1.0f : 0.0f;
+      return u * u + v * v <= r * r ? 1.0f : 0.0f;
+    }
+    // Sides below one cell still cover the centre cell.
+    const double a = std::max(0.5 * Ly, half), b = std::max(0.5 * Lz, half);
+    return std::abs(v) < a && std::abs(u) < b ? 1.0f : 0.0f;
+  });
+  if (layers.nx == 0) return 0;
+  Mem<float>& area = layers.data[0];
+  double sum = 0.0;
+  for (int i = 0; i < area.nx * area.ny; ++i) sum += area.data[i];
+  if (sum <= 0.0) return 0;
+  for (int i = 0; i < area.nx * area.ny; ++i)
+    area.data[i] = static_cast<float>(area.data[i] / sum);
+  return StoreRasters("det", layers, Mem<float>());
+}
+
+void TDetector::FilterImage(Mem<float>& image, int) {
+  if (kind != TDetectorKind::Matrix) return;
+  const double p = Run().pixelSize;
+  const double pitchY = dY0 > 0.0f ? dY0 : Ly, pitchZ = dZ0 > 0.0f ? dZ0 : Lz;
+  if (p <= 0.0 || pitchY <= 0.0 || pitchZ <= 0.0) return;
+  // Every cell takes the response at the centre of the detector pixel it lies in.
+  const int n = image.nx, m = image.ny;
+  Mem<float> sampled = image;
+  for (int r = 0; r < m; ++r)
+    for (int c = 0; c < n; ++c) {
+      const double u = (c - n / 2) * p, v = (m / 2 - r) * p;
+      const double cu = (std::floor(u / pitchZ) + 0.5) * pitchZ;
+      const double cv = (std::floor(v / pitchY) + 0.5) * pitchY;
+      const int sc = std::clamp(static_cast<int>(std::lround(cu / p)) + n / 2, 0, n - 1);
+      const int sr = std::clamp(m / 2 - static_cast<int>(std::lround(cv / p)), 0, m - 1);
+      sampled.data[r * n + c] = image.data[sr * n + sc];
+    }
+  image = std::move(sampled);
+}
+
+void InitializeScanner(TDetector&) {}

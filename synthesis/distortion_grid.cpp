@@ -1,0 +1,90 @@
+#include "synthesis/distortion_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_preparation.h"
+#include "optics/system/turned_system.h"
+#include "synthesis/system_wavelengths.h"
+#include "synthesis/test_image.h"
+
+namespace {
+
+constexpr double kRadPerDegree = 0.01745329251994;
+
+double LargestMagnitude(const Mem<double>& values) {
+  double lo = 0.0, hi = 0.0;
+  const int n = values.nx * values.ny;
+  for (int i = 0; i < n; ++i) {
+    if (i == 0 || values.data[i] < lo) lo = values.data[i];
+    if (i == 0 || values.data[i] > hi) hi = values.data[i];
+  }
+  return std::max(std::fabs(lo), std::fabs(hi));
+}
+
+}  // namespace
+
+float LookupGrid(const Mem<float>& grid, double u, double v, double step) {
+  const int nx = grid.nx, ny = grid.ny;
+  if (nx == 0 || ny == 0 || step == 0.0) return 0.0f;
+  const float fx = static_cast<float>(nx / 2 + u / step);
+  const float fy = static_cast<float>(ny / 2 - v / step);
+  // The cell pair that brackets the point, or the edge pair beyond the grid.
+  const int i = nx < 2 ? 0 : std::clamp(static_cast<int>(std::floor(fx)), 0, nx - 2);
+  const int j = ny < 2 ? 0 : std::clamp(static_cast<int>(std::floor(fy)), 0, ny - 2);
+  const float tx = nx < 2 ? 0.0f : fx - i, ty = ny < 2 ? 0.0f : fy - j;
+  auto g = [&](int c, int r) { return grid.data[std::min(r, ny - 1) * nx + std::min(c, nx - 1)]; };
+  const float r0 = g(i, j) + (g(i + 1, j) - g(i, j)) * tx;
+  const float r1 = g(i, j + 1) + (g(i + 1, j + 1) - g(i, j + 1)) * tx;
+  return r0 + (r1 - r0) * ty;
+}
+
+void TDistortionGrid::ImageToObject(int k, double u, double v, double& x, double& y) const {
+  const int w = std::min(k, Wavelengths() - 1);
+  x = LookupGrid(objectX.data[w], u, v, nodeStep);
+  y = LookupGrid(objectY.data[w], u, v, nodeStep);
+}
+
+int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistortionGrid& grid) {
+  const double objectHalf = LargestMagnitude(system.Info.AlfaM);
+  run.objectHalfField = system.Info.ObjectFinite == 0 ? objectHalf * kRadPerDegree : objectHalf;
+  run.objectFieldSize = 2.0 * run.objectHalfField;
+  const std::vector<TSpectralInfo> lines = SystemWavelengths(system);
+
+  TOpticalSystem turned(system);
+  MakeTurnedSystem(turned);
+  PrepareSystem(turned, 0.0, 1, 0);
+  run.imageHalfField = LargestMagnitude(turned.Info.AlfaM);
+  run.imageFieldSize = 2.0 * run.imageHalfField;
+  if (run.imageHalfField == 0.0) return 0;
+  run.nodeStep = 2.0 * run.imageHalfField / (kDistortionNodes - 1);
+  grid.nodeStep = run.nodeStep;
+
+  const int count = static_cast<int>(lines.size());
+  if (!grid.objectY.Allocate(count, 1) || !grid.objectX.Allocate(count, 1)) return 0;
+  const int half = kDistortionNodes / 2;
+  for (int k = 0; k < count; ++k) {
+    PrepareSystem(turned, lines[k].wavelength, 1, 0);
+    Mem<float>& gy = grid.objectY.data[k];
+    Mem<float>& gx = grid.objectX.data[k];
+    if (!gy.Allocate(kDistortionNodes, kDistortionNodes) ||
+        !gx.Allocate(kDistortionNodes, kDistortionNodes))
+      return 0;
+    TTraceContext context(turned);
+    for (int c = 0; c < kDistortionNodes; ++c)
+      for (int r = 0; r < kDistortionNodes; ++r) {
+        TCurrentRay ray =
+            MakeStartRay(turned, (r - half) * run.nodeStep, (c - half) * run.nodeStep, 0.0, 0.0);
+        ray.Status = 1;  // carried on past a loss: the grid wants its direction anyway
+        TraceRay(turned, context, ray, 1, nullptr, 0);
+        const bool angular = turned.Info.ImageFinite == 0;
+        const double a = angular ? std::atan(ray.Dir[1] / ray.Dir[0]) : ray.Pos[1];
+        const double b = angular ? std::atan(ray.Dir[2] / ray.Dir[0]) : ray.Pos[2];
+        gy.data[r * kDistortionNodes + c] = static_cast<float>(a);
+        gx.data[r * kDistortionNodes + c] = static_cast<float>(b);
+      }
+  }
+  return 1;
+}

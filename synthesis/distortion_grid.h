@@ -1,0 +1,35 @@
+#pragma once
+// The distortion grid of a real image: chief rays traced backwards (through
+// the turned system) from 11 x 11 nodes spanning the image field, once per
+// wavelength, give the object point each node images; any image point maps
+// to the object by bilinear interpolation in these grids. Node (column c,
+// row r) lies at first field coordinate (r - 5) * nodeStep and second
+// (c - 5) * nodeStep. Object coordinates are angles in radians for an object
+// at infinity, else lengths in the object plane.
+
+#include "foundation/mem.h"
+
+class TOpticalSystem;
+class TTestImage;
+
+constexpr int kDistortionNodes = 11;
+
+struct TDistortionGrid {
+  Mem<Mem<float>> objectY;  // per wavelength, 11 x 11
+  Mem<Mem<float>> objectX;
+  double nodeStep = 0.0;
+
+  int Wavelengths() const { return objectY.nx * objectY.ny; }
+  // The object point imaged at (u, v) for wavelength k: first x, then y.
+  void ImageToObject(int k, double u, double v, double& x, double& y) const;
+};
+
+// Traces the grid on a copy of the system (the system itself is never
+// turned) and sets the run's object and image field sizes and node step.
+// 0 when the image field is empty.
+int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistortionGrid& grid);
+
+// Bilinear look-up about the grid's centre cell (nx / 2, ny / 2); rows grow
+// against v. Beyond the outermost nodes the edge cells' slope carries on, so
+// a point past the grid gets the extrapolated value instead of falling to 0.
+float LookupGrid(const Mem<float>& grid, double u, double v, double step);

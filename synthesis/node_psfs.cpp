@@ -1,0 +1,167 @@
+#include "synthesis/node_psfs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/thread_pool.h"
+#include "optics/system/psf.h"
+#include "optics/system/ray_trace.h"
+#include "optics/system/start_rays.h"
+#include "optics/system/system_preparation.h"
+#include "synthesis/distortion_grid.h"
+#include "synthesis/system_wavelengths.h"
+#include "synthesis/test_image.h"
+
+TPsfWindow FindPSFWindow(const Mem<float>& psf, float threshold) {
+  const int nx = psf.nx, ny = psf.ny;
+  float most = 0.0f;
+  for (int i = 0; i < nx * ny; ++i) most = std::max(most, psf.data[i]);
+  const float level = most * threshold;
+  TPsfWindow w{nx, ny, -1, -1};
+  for (int r = 0; r < ny; ++r)
+    for (int c = 0; c < nx; ++c)
+      if (psf.data[r * nx + c] >= level) {
+        w.left = std::min(w.left, c);
+        w.right = std::max(w.right, c);
+        w.top = std::min(w.top, r);
+        w.bottom = std::max(w.bottom, r);
+      }
+  w.left = std::max(w.left, 0);
+  w.top = std::max(w.top, 0);
+  w.right = std::min(w.right, nx - 1);
+  w.bottom = std::min(w.bottom, ny - 1);
+  return w;
+}
+
+int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float threshold,
+                      Mem<TFileData>& records) {
+  const int n = run.matrixSize;
+  const std::vector<TSpectralInfo> lines = SystemWavelengths(system);
+  const int W = static_cast<int>(lines.size());
+  const int F = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  if (F == 0 || !records.Allocate(F, W)) return 0;
+  std::vector<int> ok(static_cast<std::size_t>(F) * W, 0);
+  TThreadPool::Shared().ParallelFor(F * W, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+    for (std::ptrdiff_t i = begin; i < end; ++i) {
+      const int p = static_cast<int>(i % F), k = static_cast<int>(i / F);
+      const double field = system.Info.AlfaM.data[p];
+      TOpticalSystem copy(system);
+      copy.Info.Nd = n;
+      copy.Info.MonochromeSystem = 1;
+      copy.Info.Discrete = run.savedDiscrete;
+      PrepareSystem(copy, lines[k].wavelength, 1, 0);
+      if (copy.Info.Discrete == 0.0) ComputeDiffractionSampling(copy);
+      TTraceContext context(copy);
+      TCurrentRay chief = MakeStartRay(copy, field, 0.0, 0.0, 0.0);
+      chief.Status = 1;
+      TraceRay(copy, context, chief, 1, nullptr, 0);
+      const bool angular = copy.Info.ImageFinite == 0;
+      if (!copy.PsfReal.Allocate(n, n) || !copy.PsfImag.Allocate(n, n)) continue;
+      if (ComputePSF(copy, field, 0.0, 1) != 1) continue;
+      const Mem<float>& psf = copy.PsfReal;
+      const TPsfWindow win = FindPSFWindow(psf, threshold);
+      const int w = win.right - win.left + 1, h = win.bottom - win.top + 1;
+      Mem<float> crop;
+      if (!crop.Allocate(w, h)) continue;
+      TFileData& record = records.data[k * F + p];
+      record.peakX = w / 2;
+      record.peakY = h / 2;
+      float peak = 0.0f;
+      for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+          const float v = psf.data[(win.top + y) * n + win.left + x];
+          crop.data[y * w + x] = v;
+          if (v > peak) peak = v, record.peakX = x, record.peakY = y;
+        }
+      record.name = run.work.File("psf" + std::to_string(101 + p + 100 * k) + ".img");
+      record.wavelength = static_cast<float>(lines[k].wavelength);
+      record.weight = static_cast<float>(lines[k].weight);
+      record.step = static_cast<float>(copy.Info.Discrete);
+      record.originX = n / 2 - win.left;
+      record.originY = n / 2 - win.top;
+      record.fieldY = angular ? std::atan(chief.Dir[1] / chief.Dir[0]) * 1000.0 : chief.Pos[1];
+      record.fieldX = angular ? std::atan(chief.Dir[2] / chief.Dir[0]) * 1000.0 : chief.Pos[2];
+      ok[static_cast<std::size_t>(i)] = record.Write(crop);
+    }
+  });
+  for (int v : ok)
+    if (!v) return 0;
+  return 1;
+}
+
+int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, double pix) {
+  TFileData source = node;
+  Mem<float> S;
+  if (!source.Read(S) || pix <= 0.0) return 0;
+  const std::string imc = out.name;
+  out = source;
+  out.name = imc;
+  out.step = static_cast<float>(pix);
+  const float m = static_cast<float>(q / pix);
+  int cx = static_cast<int>(S.nx * m + 0.5f), cy = static_cast<int>(S.ny * m + 0.5f);
+  if (cx == 0) cx = 1;
+  if (cy == 0) cy = 1;
+  if (cx % 2 == 0) ++cx;
+  if (cy % 2 == 0) ++cy;
+  Mem<float> D;
+  if (!D.Allocate(cx, cy)) return 0;
+  const int ox = static_cast<int>(static_cast<double>(source.originX) / S.nx * cx);
+  const int oy = static_cast<int>(static_cast<double>(source.originY) / S.ny * cy);
+  out.originX = ox;
+  out.originY = oy;
+  if (q >= pix) {
+    const double half = q * 0.5;
+    for (int sx = 0; sx < S.nx; ++sx)
+      for (int sy = 0; sy < S.ny; ++sy) {
+        int i0 = static_cast<int>(((sx - source.originX) * q - half) / pix + ox);
+        int i1 = static_cast<int>(((sx - source.originX) * q + half) / pix + ox);
+        int j0 = static_cast<int>(((sy - source.originY) * q - half) / pix + oy);
+        int j1 = static_cast<int>(((sy - source.originY) * q + half) / pix + oy);
+        i0 = std::max(i0, 0);
+        j0 = std::max(j0, 0);
+        if (i0 >= cx || i1 < 0 || j0 >= cy || j1 < 0) continue;
+        i1 = std::min(i1, cx - 1);
+        j1 = std::min(j1, cy - 1);
+        const float v = S.data[sy * S.nx + sx];
+        for (int i = i0; i <= i1; ++i)
+          for (int j = j0; j <= j1; ++j) D.data[j * cx + i] += v;
+      }
+  } else {
+    for (int dx = -source.originX; dx < S.nx - source.originX; ++dx)
+      for (int dy = -source.originY; dy < S.ny - source.originY; ++dy) {
+        const float sxs = dx >= 0 ? 1.0f : -1.0f, sys = dy >= 0 ? 1.0f : -1.0f;
+        const int i = std::clamp(static_cast<int>(dx * m + ox + sxs * 0.5f), 0, cx - 1);
+        const int j = std::clamp(static_cast<int>(dy * m + oy + sys * 0.5f), 0, cy - 1);
+        D.data[j * cx + i] += S.data[(source.originY + dy) * S.nx + source.originX + dx];
+      }
+  }
+  float best = 0.0f;
+  for (int i = 0; i < cx; ++i)
+    for (int j = 0; j < cy; ++j)
+      if (D.data[j * cx + i] > best) best = D.data[j * cx + i], out.peakX = i, out.peakY = j;
+  return out.Write(D);
+}
+
+int ResampleNodePSFs(const Mem<TFileData>& nodes, const TDistortionGrid& grid, double pix,
+                     Mem<TFileData>& resampled) {
+  if (!resampled.Allocate(nodes.nx, nodes.ny)) return 0;
+  const int count = nodes.nx * nodes.ny;
+  std::vector<int> ok(static_cast<std::size_t>(count), 0);
+  TThreadPool::Shared().ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+    for (std::ptrdiff_t i = begin; i < end; ++i) {
+      const TFileData& node = nodes.data[i];
+      double x = 0.0, y = 0.0;
+      grid.ImageToObject(0, 0.0, node.step, x, y);
+      std::string imc = node.name;
+      imc.replace(imc.size() - 4, 4, ".imc");
+      resampled.data[i].name = imc;
+      ok[static_cast<std::size_t>(i)] =
+          ResamplePSFToObjectPixels(node, resampled.data[i], std::fabs(y), pix);
+    }
+  });
+  for (int v : ok)
+    if (!v) return 0;
+  return 1;
+}

@@ -1,0 +1,185 @@
+#include "synthesis/real_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/thread_pool.h"
+#include "optics/system/optical_system.h"
+#include "platform/system/report_sink.h"
+#include "synthesis/distortion_grid.h"
+#include "synthesis/node_psfs.h"
+#include "synthesis/test_image.h"
+#include "synthesis/test_object.h"
+
+namespace {
+
+constexpr int kBands = 16;  // fixed, so that sums never depend on the threads
+
+double Radius(const TFileData& d) { return std::sqrt(d.fieldY * d.fieldY + d.fieldX * d.fieldX); }
+
+float Cell(const Mem<float>& m, int x, int y) {
+  return x < 0 || y < 0 || x >= m.nx || y >= m.ny ? 0.0f : m.data[y * m.nx + x];
+}
+
+bool Load(const TFileData& record, TFileData& header, Mem<float>& slot) {
+  header = record;
+  return header.Read(slot) == 1;
+}
+
+int RoundHalfAway(float v) { return static_cast<int>(v + (v < 0.0f ? -0.5f : 0.5f)); }
+
+}  // namespace
+
+int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
+                       TNodePsfCache& cache, Mem<float>& psf, TFileData& header) {
+  const int n = nodes.nx;
+  if (n == 0 || k >= nodes.ny) return 0;
+  const TFileData* row = nodes.data + static_cast<std::size_t>(k) * n;
+  const double rho = std::sqrt(u * u + v * v);
+  int kept = -1;
+  double best = 1e20, d = 0.0;
+  for (int p = 0; p < n; ++p) {
+    const double dp = rho - Radius(row[p]);
+    if (std::fabs(dp) < best) best = std::fabs(dp), kept = p, d = dp;
+  }
+  if (kept < 0) return 0;
+  int lower = d < 0.0 ? kept - 1 : kept;
+  int upper = lower + 1;
+  // Outside the span of the nodes the nearest node serves alone.
+  if (lower < 0) lower = upper = 0;
+  if (upper >= n) lower = upper = n - 1;
+  if (lower != cache.lower || k != cache.wavelength) {
+    if (!Load(row[lower], cache.a, cache.slotA)) return 0;
+    cache.lower = lower;
+  }
+  if (upper != cache.upper || k != cache.wavelength) {
+    if (!Load(row[upper], cache.b, cache.slotB)) return 0;
+    cache.upper = upper;
+  }
+  cache.wavelength = k;
+  const TFileData& A = cache.a;
+  const TFileData& B = cache.b;
+  const double ra = Radius(A), rb = Radius(B);
+  // Equal node radii (or one node) leave nothing to interpolate.
+  const double t = rb == ra ? 0.0 : std::clamp((rho - ra) / (rb - ra), 0.0, 1.0);
+  const int x0 = std::min(-A.originX, -B.originX);
+  const int x1 = std::max(-A.originX + A.width - 1, -B.originX + B.width - 1);
+  const int y0 = std::min(-A.originY, -B.originY);
+  const int y1 = std::max(-A.originY + A.height - 1, -B.originY + B.height - 1);
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  if (psf.nx != w || psf.ny != h) {
+    if (!psf.Allocate(w, h)) return 0;
+  }
+  header.width = w;
+  header.height = h;
+  header.originX = -x0;
+  header.originY = -y0;
+  const int dax = A.peakX - A.originX, day = A.peakY - A.originY;
+  const int dbx = B.peakX - B.originX, dby = B.peakY - B.originY;
+  const int sx = static_cast<int>(dax + (dbx - dax) * t), sy = static_cast<int>(day + (dby - day) * t);
+  const float tf = static_cast<float>(t);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      const float a = Cell(cache.slotA, A.originX + x + dax - sx, A.originY + y + day - sy);
+      const float b = Cell(cache.slotB, B.originX + x + dbx - sx, B.originY + y + dby - sy);
+      psf.data[(y - y0) * w + (x - x0)] = a + (b - a) * tf;
+    }
+  return 1;
+}
+
+int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
+                        TTestObject& object, double h, Mem<float>& image) {
+  const int W = object.width, H = object.height;
+  const int cx = object.centreX, cy = object.centreY;
+  if (!image.Allocate(W, H)) return 0;
+  std::vector<Mem<float>> bands(kBands);
+  std::vector<int> ok(kBands, 1);
+  TThreadPool::Shared().ParallelFor(kBands, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+    for (std::ptrdiff_t band = begin; band < end; ++band) {
+      Mem<float>& out = bands[band];
+      if (!out.Allocate(W, H)) {
+        ok[band] = 0;
+        continue;
+      }
+      TNodePsfCache cache;
+      Mem<float> psf;
+      TFileData header;
+      const int r0 = static_cast<int>(SliceBegin(H, kBands, static_cast<int>(band)));
+      const int r1 = static_cast<int>(SliceBegin(H, kBands, static_cast<int>(band) + 1));
+      for (int r = r0; r < r1; ++r) {
+        const double v = (cy - r) * h;
+        for (int c = 0; c < W; ++c) {
+          const double u = (c - cx) * h;
+          double x = 0.0, y = 0.0;
+          grid.ImageToObject(k, u, v, x, y);
+          const double e = object.Value(k, x, y);
+          if (e == 0.0) continue;
+          if (!InterpolateNodePSF(nodes, k, u, v, cache, psf, header)) continue;
+          const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
+          const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
+          for (int j = 0; j < header.height; ++j)
+            for (int i = 0; i < header.width; ++i) {
+              const float p = psf.data[j * header.width + i];
+              if (p == 0.0f) continue;
+              const float di = static_cast<float>(i - header.originX);
+              const float dj = static_cast<float>(j - header.originY);
+              const int ix = RoundHalfAway(c + di * g - dj * s);
+              const int iy = RoundHalfAway(r + dj * g + di * s);
+              if (ix >= 0 && ix < W && iy >= 0 && iy < H)
+                out.data[iy * W + ix] += static_cast<float>(e * p);
+            }
+        }
+      }
+    }
+  });
+  for (int band = 0; band < kBands; ++band) {
+    if (!ok[band]) return 0;
+    for (int i = 0; i < W * H; ++i) image.data[i] += bands[band].data[i];
+  }
+  return 1;
+}
+
+TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
+                                    TTestObject& object, TTestObject& total) {
+  TRealImageResult result;
+  TDistortionGrid grid;
+  if (!TraceDistortionGrid(system, run, grid)) return result;
+  run.customObject = object.name == "Custom object" ? 1 : 0;
+  if (object.state < 1) object.Calculate();
+  const int W = object.width, H = object.height, D = std::max(W, H);
+  if (D <= 0) return result;
+  total.width = W;
+  total.height = H;
+  run.objectPixelSize = run.objectFieldSize / D;
+  const double h = run.imageFieldSize / D;
+  Mem<TFileData> nodes, resampled;
+  if (!CalculatePSFNodes(system, run, run.psfThreshold, nodes)) return result;
+  if (!ResampleNodePSFs(nodes, grid, run.objectPixelSize, resampled)) return result;
+  double x = 0.0, y = 0.0;
+  grid.ImageToObject(0, 0.0, resampled.data[0].step == 0.0f ? 0.0 : nodes.data[0].step, x, y);
+  if (std::fabs(y) / run.objectPixelSize > 1.0) {
+    ReportBeep(0xFFFFFFFF);
+    if (!AskYesNo("        Size of PSF is too large!\n   Advice: calculate izoplanar image.\n\n"
+                  "Do you want to continue calculating of non izoplanar image?",
+                  "Warning")) {
+      result.cancelled = 1;
+      return result;
+    }
+  }
+  const int L = resampled.ny;
+  if (!total.files.Allocate(L, 1)) return result;
+  for (int k = 0; k < L; ++k) {
+    Mem<float> image;
+    if (!AccumulateRealLayer(grid, resampled, k, object, h, image)) return result;
+    TFileData& record = total.files.data[k];
+    record = TFileData();
+    record.name = run.work.File("img" + std::to_string(k) + ".img");
+    record.wavelength = nodes.data[k * nodes.nx].wavelength;
+    record.weight = nodes.data[k * nodes.nx].weight;
+    if (!record.Write(image)) return result;
+  }
+  result.ok = 1;
+  return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The real (field-dependent) image, built pixel by pixel in image space:
+// each pixel takes the object brightness at the point the distortion grid
+// maps it to, a PSF interpolated between the two field nodes that bracket
+// its radius (their peaks aligned before blending), turned to the pixel's
+// azimuth, and adds it, weighted by the brightness, into the image. Pixels
+// inside the innermost or beyond the outermost node radius take the nearest
+// node's PSF, so no part of the field goes dark. Rows are shared out in a
+// fixed number of bands with images of their own, summed in band order, so
+// results never depend on the number of threads.
+
+#include "foundation/mem.h"
+#include "synthesis/file_data.h"
+
+class TOpticalSystem;
+class TTestImage;
+class TTestObject;
+struct TDistortionGrid;
+
+// The two node rasters in use, kept between pixels.
+struct TNodePsfCache {
+  int lower = -1, upper = -1, wavelength = -1;
+  TFileData a, b;
+  Mem<float> slotA, slotB;
+};
+
+// The PSF for image point (u, v) at wavelength row k of the resampled node
+// records (F x W): psf and its size and origin in header. 0 when there is no
+// node or a raster cannot be read.
+int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
+                       TNodePsfCache& cache, Mem<float>& psf, TFileData& header);
+
+struct TRealImageResult {
+  int ok = 0;          // 1 when the layers are written
+  int cancelled = 0;   // the user declined "Size of PSF is too large!"
+};
+
+// The whole run: distortion grid, node PSFs, resampled PSFs, the size check
+// and one image layer per wavelength into total's file list.
+TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
+                                    TTestObject& object, TTestObject& total);
+
+// The accumulation alone, over given resampled nodes and grid; layer k of
+// object brightness into image (width x height of the object raster).
+int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
+                        TTestObject& object, double h, Mem<float>& image);

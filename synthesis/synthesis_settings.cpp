@@ -1,0 +1,176 @@
+#include "synthesis/synthesis_settings.h"
+
+#include <cstdio>
+#include <string>
+
+#include "foundation/keyword_file.h"
+#include "platform/system/file_replacement.h"
+#include "platform/system/report_sink.h"
+
+namespace {
+
+std::string Format(const char* format, auto... values) {
+  char line[512];
+  std::snprintf(line, sizeof line, format, values...);
+  return line;
+}
+
+double D(float v) { return static_cast<double>(v); }
+
+std::string DetectorLine(const TDetectorSizes& d) {
+  return Format("Ly=%g; Lz=%g; dY0=%g; dZ0=%g\n", D(d.Ly), D(d.Lz), D(d.dY0), D(d.dZ0));
+}
+
+}  // namespace
+
+std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool energyPage) {
+  std::string t;
+  t += "[Common settings]\n";
+  t += Format("MatrixSizeList=%d\nObjectSpaceCheck=%d\nUnitBtn=%d\nColorScaleList=%d\n"
+              "SpectrumModeList=%d\n\n",
+              s.MatrixSizeList, s.ObjectSpaceCheck, s.UnitBtn, s.ColorScaleList,
+              s.SpectrumModeList);
+  t += "[Objects settings]\n";
+  t += Format("TypeList=%d\nObjectSize=%g\nDistance=%g\n\n", s.TypeList, s.ObjectSize, s.Distance);
+  t += "[Diffraction point]\n";
+  t += Format("DiameterInUnit=%g\nField=%g\n\n", s.DiameterInUnit, s.Field);
+  t += "[Radial mira]\n" + Format("NStrokes=%d\n\n", s.NStrokes);
+  t += "[Square mira]\n" +
+       Format("NGroup=%d\nNStrokesMin=%d\nNStrokesMax=%d\n\n", s.NGroup, s.NStrokesMin, s.NStrokesMax);
+  t += "[Custom object]\nFileFon=" + s.FileFon + "\nFileObject=" + s.FileObject + "\n\n";
+  t += "[PSF]\n" + Format("BeamList=%d\n\n", s.BeamList);
+  t += "[Detector type]\n" + Format("DetectorList=%d\n\n", s.DetectorList);
+  t += "[Round detector]\n" + Format("Diameter=%g\n\n", D(s.RoundDiameter));
+  t += "[Rectangle detector]\n" + Format("Ly=%g; Lz=%g\n\n", D(s.RectangleLy), D(s.RectangleLz));
+  t += "[Matrix detector]\n" + DetectorLine(s.Matrix) + "\n";
+  t += "[Double array detector]\n" + DetectorLine(s.DoubleArray) + "\n";
+  t += "[Single line detector]\n" + DetectorLine(s.SingleLine) + "\n";
+  if (fieldSize == 0.0) return t;
+  t += "[Optical transformer]\nFileName=" + s.TransformerFile + "\n";
+  t += "[Scanner]\n" + Format("Frequence=%g; Tau=%g; RealMovement=%d; Yscanning=%d\n\n",
+                              D(s.Frequence), D(s.Tau), s.RealMovement, s.Yscanning);
+  if (!energyPage) return t;
+  t += "[Energy]\n";
+  t += Format("TypeZone=%d\nSizeRectX=%g; SizeRectY=%g\nPozitionX=%g; PozitionY=%g\n"
+              "Smoothing=%d\nShowZone=%d\n",
+              s.TypeZone, s.SizeRectX, s.SizeRectY, s.PozitionX, s.PozitionY, s.Smoothing,
+              s.ShowZone);
+  return t;
+}
+
+int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, double fieldSize,
+                  bool energyPage) {
+  const std::string text = SettingsText(s, fieldSize, energyPage);
+  const bool ok = !fileName.empty() && WriteFileReplacing(fileName, [&](std::FILE* f) {
+    return std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  });
+  if (!ok) ReportWarning("File cannot be open.", "Warning");
+  return ok ? 1 : 0;
+}
+
+int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
+                 bool (*commonSuits)(int, int, void*), void* context) {
+  TRead1NF reader;
+  if (!reader.Open(fileName, 0)) {
+    ReportBeep(0xFFFFFFFF);
+    return 0;
+  }
+  if (reader.FindSection("[Common settings]")) {
+    TSynthesisSettings read = s;
+    int ignored = 0;
+    reader.AddInt("MatrixSizeList", &read.MatrixSizeList);
+    reader.AddInt("ObjectSpaceCheck", &read.ObjectSpaceCheck);
+    reader.AddInt("UnitBtn", &read.UnitBtn);
+    reader.AddInt("ColorScaleList", &read.ColorScaleList);
+    reader.AddInt("SpectrumModeList", &read.SpectrumModeList);
+    reader.AddInt("SectionsViewAsList", &ignored);
+    reader.ReadSection();
+    if (!commonSuits || commonSuits(read.UnitBtn, read.ObjectSpaceCheck, context)) {
+      s.MatrixSizeList = read.MatrixSizeList;
+      s.ObjectSpaceCheck = read.ObjectSpaceCheck;
+      s.UnitBtn = read.UnitBtn;
+      s.ColorScaleList = read.ColorScaleList;
+      s.SpectrumModeList = read.SpectrumModeList;
+    }
+  }
+  if (reader.FindSection("[Objects settings]")) {
+    reader.AddInt("TypeList", &s.TypeList);
+    reader.AddDouble("ObjectSize", &s.ObjectSize);
+    reader.AddDouble("Distance", &s.Distance);
+    reader.ReadSection();
+  }
+  s.DiameterInUnit = 0.0;
+  s.Field = 0.0;
+  if (reader.FindSection("[Diffraction point]")) {
+    reader.AddDouble("DiameterInUnit", &s.DiameterInUnit);
+    reader.AddDouble("Field", &s.Field);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Radial mira]")) {
+    reader.AddInt("NStrokes", &s.NStrokes);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Square mira]")) {
+    reader.AddInt("NGroup", &s.NGroup);
+    reader.AddInt("NStrokesMin", &s.NStrokesMin);
+    reader.AddInt("NStrokesMax", &s.NStrokesMax);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Custom object]")) {
+    reader.AddString("FileFon", &s.FileFon);
+    reader.AddString("FileObject", &s.FileObject);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[PSF]")) {
+    reader.AddInt("BeamList", &s.BeamList);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Detector type]")) {
+    reader.AddInt("DetectorList", &s.DetectorList);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Round detector]")) {
+    reader.AddFloat("Diameter", &s.RoundDiameter);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Rectangle detector]")) {
+    reader.AddFloat("Ly", &s.RectangleLy);
+    reader.AddFloat("Lz", &s.RectangleLz);
+    reader.ReadSection();
+  }
+  const std::pair<const char*, TDetectorSizes*> arrays[] = {
+      {"[Matrix detector]", &s.Matrix},
+      {"[Double array detector]", &s.DoubleArray},
+      {"[Single line detector]", &s.SingleLine}};
+  for (const auto& [section, d] : arrays)
+    if (reader.FindSection(section)) {
+      reader.AddFloat("Ly", &d->Ly);
+      reader.AddFloat("Lz", &d->Lz);
+      reader.AddFloat("dY0", &d->dY0);
+      reader.AddFloat("dZ0", &d->dZ0);
+      reader.ReadSection();
+    }
+  if (reader.FindSection("[Optical transformer]")) {
+    reader.AddString("FileName", &s.TransformerFile);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Scanner]")) {
+    reader.AddFloat("Frequence", &s.Frequence);
+    reader.AddFloat("Tau", &s.Tau);
+    reader.AddInt("RealMovement", &s.RealMovement);
+    reader.AddInt("Yscanning", &s.Yscanning);
+    reader.ReadSection();
+  }
+  if (reader.FindSection("[Energy]")) {
+    reader.AddInt("TypeZone", &s.TypeZone);
+    reader.AddInt("Smoothing", &s.Smoothing);
+    reader.AddInt("ShowZone", &s.ShowZone);
+    reader.AddDouble("SizeRectX", &s.SizeRectX);
+    reader.AddDouble("SizeRectY", &s.SizeRectY);
+    reader.AddDouble("PozitionX", &s.PozitionX);
+    reader.AddDouble("PozitionY", &s.PozitionY);
+    reader.ReadSection();
+  }
+  reader.Close();
+  return 1;
+}

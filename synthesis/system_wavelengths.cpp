@@ -1,0 +1,8 @@
+#include "synthesis/system_wavelengths.h"
+
+std::vector<TSpectralInfo> SystemWavelengths(const TOpticalSystem& system) {
+  const TOpticalSystemInformation& info = system.Info;
+  const int count = info.Spectrum.nx * info.Spectrum.ny;
+  if (info.MonochromeSystem || count == 0) return {TSpectralInfo{info.LambdaW, 1.0}};
+  return {info.Spectrum.data, info.Spectrum.data + count};
+}

@@ -1,0 +1,301 @@
+// Variables and functions: what Apply does to the system and what it
+// refuses, the ".par" and ".fun" files, the operand list and the failure
+// summary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "optics/system/surface_placement.h"
+#include "optimization/optimization_failure.h"
+#include "optimization/ruv_optz.h"
+#include "tests/optimization/optics_fixture.h"
+
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+class OptimizationFiles : public OpticsFixture {};
+
+TEST_F(OptimizationFiles, ApplyChangesTheSystemOrRefusesWithoutChangingAnything) {
+  Open("singlet");
+  TSystemImage& system = document_.System();
+  AddVariable("R", 1);
+  AddVariable("T", 1, 0.0, 1e10);
+  AddVariable("T", 3, 0.0, 1e10);  // the image surface: nothing follows it
+  variables_.ReadValues();
+  ASSERT_EQ(variables_.Count(), 3);
+  EXPECT_DOUBLE_EQ(variables_.Value(0), 1.0 / 100.0);
+  EXPECT_DOUBLE_EQ(variables_.Value(1), 5.0);
+
+  // The same value changes nothing, not even the revision.
+  const auto revision = system.Revision();
+  EXPECT_EQ(variables_.Apply(0, variables_.Value(0)), 1);
+  EXPECT_EQ(system.Revision(), revision);
+
+  struct Case {
+    int variable;
+    double value;
+    int done;
+    double radius1, thickness1;  // expected afterwards
+  };
+  const DPOINT3 image = system.Surface(3)->GetOrigin();
+  for (const Case c : {Case{0, 1e-40, 1, 0.0, 5.0}, Case{0, 0.02, 1, 50.0, 5.0},
+                       Case{1, 7.0, 1, 50.0, 7.0}, Case{2, 3.0, 0, 50.0, 7.0}}) {
+    EXPECT_EQ(variables_.Apply(c.variable, c.value), c.done) << c.variable << " " << c.value;
+    EXPECT_DOUBLE_EQ(system.Surface(1)->General.R, c.radius1);
+    const DPOINT3 gap = GetSurfacePosition(system, 2, 1, 0);
+    EXPECT_NEAR(gap.x, c.thickness1, 1e-12);
+  }
+  // The thickness moved the rest of the system with surface 2.
+  EXPECT_NEAR(system.Surface(3)->GetOrigin().x, image.x + 2.0, 1e-12);
+  // A refused value stays out of the record.
+  EXPECT_DOUBLE_EQ(variables_.Value(2), 0.0);
+
+  // A0 on an asphere whose coefficient 0 carries the curvature: 0 is
+  // refused before anything changes.
+  system.Surface(2)->SetAspheric(ShapeAsphereType2, std::vector<double>{0.004, 1e-6}.data(), 2);
+  AddVariable("A0", 2);
+  variables_.ReadValues();
+  const int a0 = variables_.Find(0, 2, "A0");
+  ASSERT_GE(a0, 0);
+  const double before = system.Surface(2)->General.R;
+  EXPECT_EQ(variables_.Apply(a0, 0.0), 0);
+  EXPECT_EQ(system.Surface(2)->General.R, before);
+  EXPECT_EQ(system.Surface(2)->AsCoef.data[0], 0.004);
+  EXPECT_EQ(variables_.Apply(a0, 0.005), 1);
+  EXPECT_DOUBLE_EQ(system.Surface(2)->General.R, 1.0 / (2.0 * 0.005));
+}
+
+TEST_F(OptimizationFiles, RefusedValueKeepsEngineRecordAndSystemInStep) {
+  Open("singlet");
+  AddVariable("T", 3, 0.0, 1e10);  // always refused: the last surface
+  variables_.ReadValues();
+  variables_.Table.data[0].Type = "T";  // ReadValues leaves it; Apply refuses
+  TRuvOptz optimizer(1, 1);
+  optimizer.Variables = &variables_;
+  optimizer.CurrentValues[0] = variables_.Value(0);
+  optimizer.SetVariable(0, 12.0, 12.0);
+  EXPECT_EQ(optimizer.GetVariable(0), variables_.Value(0));
+  EXPECT_EQ(optimizer.CurrentValues[0], variables_.Value(0));
+}
+
+TEST_F(OptimizationFiles, VariablesFileRoundTripsAndKeepsOtherSections) {
+  Open("singlet");
+  const std::string path = Path("singlet.par");
+  Write(path, "[Remark]\nkept\n\n[Parameters]\n{ Config=0; Surf=1; Left=1; Right=2; Type=\"R\" }\n");
+  AddVariable("R", 1, -0.5, 0.5);
+  AddVariable("T", 2, 0.0, 200.0);
+  AddVariable("A3", 2, -1.0, 1.0);
+  ASSERT_EQ(variables_.WriteFile(path), 1);
+  const std::string text = Contents(path);
+  EXPECT_NE(text.find("[Remark]\nkept\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Common]\nNumPar=3\n\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("{ Config=0; Surf=2; Left=0; Right=200; Type=\"T\" }\n"), std::string::npos)
+      << text;
+
+  TOptimizationParameters read;
+  read.SetSystem(&document_.System());
+  ASSERT_EQ(read.ReadFile(path), 1);
+  ASSERT_EQ(read.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(read.Get(i).Type, variables_.Get(i).Type);
+    EXPECT_EQ(read.Get(i).Surf, variables_.Get(i).Surf);
+    EXPECT_EQ(read.Get(i).Left, variables_.Get(i).Left);
+    EXPECT_EQ(read.Get(i).Right, variables_.Get(i).Right);
+  }
+
+  // Every variable removed and saved: the file holds none.
+  variables_.Table.Allocate(0, 0);
+  ASSERT_EQ(variables_.WriteFile(path), 1);
+  TOptimizationParameters none;
+  none.SetSystem(&document_.System());
+  none.Add(read.Get(0));
+  EXPECT_EQ(none.ReadFile(path), 0);
+  EXPECT_EQ(Contents(path).find("Type="), std::string::npos) << Contents(path);
+}
+
+TEST_F(OptimizationFiles, VariablesFileReadsEveryRecordAndDropsBadOnes) {
+  Open("singlet");
+  const std::string path = Path("many.par");
+  // NumPar says 1, the section holds five records: two good, one on a
+  // surface the system lacks, one without bounds, one with equal bounds.
+  Write(path,
+        "[Common]\nNumPar=1\n\n[Parameters]\n"
+        "{ Config=0; Surf=1; Left=-1; Right=1; Type=\"R\" }\n"
+        "{ Config=0; Surf=9; Left=-1; Right=1; Type=\"R\" }\n"
+        "{ Config=0; Surf=2; Type=\"R\" }\n"
+        "{ Config=0; Surf=2; Left=3; Right=3; Type=\"R\" }\n"
+        "{ Config=0; Surf=2; Left=0; Right=50; Type=\"T\" }\n");
+  ASSERT_EQ(variables_.ReadFile(path), 1);
+  ASSERT_EQ(variables_.Count(), 2);
+  EXPECT_EQ(variables_.Get(0).Surf, 1);
+  EXPECT_EQ(variables_.Get(1).Type, STRING("T"));
+}
+
+TEST_F(OptimizationFiles, AddReplacesTheSameVariableAndFillsEmptySlots) {
+  AddVariable("R", 1, -1.0, 1.0);
+  AddVariable("R", 1, -2.0, 2.0);
+  ASSERT_EQ(variables_.Count(), 1);
+  EXPECT_EQ(variables_.Get(0).Right, 2.0);
+  variables_.Table.Append(TParameterDescription{});
+  AddVariable("T", 2, 0.0, 5.0);
+  EXPECT_EQ(variables_.Count(), 2);
+  EXPECT_EQ(variables_.Find(0, 2, "T"), 1);
+  EXPECT_EQ(variables_.Find(0, 2, "R"), -1);
+}
+
+TEST_F(OptimizationFiles, FunctionsFileRoundTripsEveryConfiguration) {
+  Open("singlet");
+  TSystemImage& system = document_.System();
+  system.AddConfiguration();
+  functions_.Rebuild();
+  ASSERT_EQ(functions_.ConfigurationCount(), 2);
+  // Configuration 1 in minutes with an on-axis weighted beam listed last.
+  functions_.ResizeRecords(2, 3);
+  functions_.Rebuild();
+  const double beams[3][3] = {{0.5, 0.0, 1.0}, {0.25, 0.1, 0.5}, {0.0, 0.0, 1.0}};
+  for (int c = 0; c < 2; ++c)
+    for (int b = 0; b < 3; ++b) {
+      TFunctionsParameters& p = functions_.Record(c, b);
+      p.Unit = c;
+      p.Ybeam = beams[b][0];
+      p.Zbeam = beams[b][1];
+      p.Wbeam = beams[b][2];
+    }
+  functions_.Record(0, 0).Focus.data[0] = {100.0, 1.0, 0.0};
+  functions_.Record(1, 0).Focus.data[0] = {80.0, 2.0, 0.0};
+  functions_.Record(1, 0).AberT.data[0] = {0.0, 3.0, 0.0};
+  functions_.Record(0, 0).Narciss.W = 0.25;
+  functions_.SettingImageSurfaceType = 2;
+  const std::string path = Path("singlet.par");
+  Write(path, "[Parameters]\nkept\n");
+  ASSERT_EQ(functions_.WriteFile(path), 1);
+  const std::string text = Contents(path);
+  EXPECT_NE(text.find("[Parameters]\nkept\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Functions]\nFocus_R=100; Focus_W=1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("[Functions 1]\nFocus_R=80; Focus_W=2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("{ Ybeam=30; Zbeam=0; Wbeam=1 }"), std::string::npos) << "minutes";
+  EXPECT_NE(text.find("{ Ybeam=0; Zbeam=0; Wbeam=1 }"), std::string::npos) << "axial beam last";
+
+  TOptimizationFunctions read;
+  read.SetSystem(&system);
+  ASSERT_EQ(read.ReadFile(path), 1);
+  ASSERT_EQ(read.BeamCount(), 3);
+  EXPECT_EQ(read.SettingImageSurfaceType, 2);
+  for (int c = 0; c < 2; ++c)
+    for (int b = 0; b < 3; ++b) {
+      EXPECT_DOUBLE_EQ(read.Record(c, b).Ybeam, beams[b][0]) << c << " " << b;
+      EXPECT_DOUBLE_EQ(read.Record(c, b).Zbeam, beams[b][1]) << c << " " << b;
+      EXPECT_EQ(read.Record(c, b).Wbeam, beams[b][2]) << c << " " << b;
+    }
+  EXPECT_EQ(read.Record(1, 0).Focus.data[0].R, 80.0);
+  EXPECT_EQ(read.Record(1, 0).AberT.data[0].W, 3.0);
+  EXPECT_EQ(read.Record(0, 0).Narciss.W, 0.25);
+  // Every beam of a section shares its record's targets: the focal lengths
+  // of both configurations, the Narcissus figure, and three rays of each of
+  // the three beams of configuration 1.
+  EXPECT_EQ(read.GetNumberOfFunctions(), 1 + 1 + 1 + 3 * 3);
+}
+
+TEST_F(OptimizationFiles, FunctionsSectionWithMoreThanTwentyBeamsKeepsThemAll) {
+  Open("singlet");
+  std::string text = "[Functions]\nFocus_R=100; Focus_W=1\nNrayInBeam=3\nUnit=0\n";
+  for (int b = 0; b < 25; ++b) text += "{ Ybeam=" + std::to_string(b + 1) + "; Zbeam=0; Wbeam=1 }\n";
+  const std::string path = Path("beams.fun");
+  Write(path, text);
+  ASSERT_EQ(functions_.ReadFile(path), 1);
+  ASSERT_EQ(functions_.BeamCount(), 25);
+  EXPECT_EQ(functions_.Record(0, 24).Ybeam, 25.0);
+}
+
+TEST_F(OptimizationFiles, OperandListFollowsWeightsAndSagittalRays) {
+  Open("singlet");
+  functions_.ResizeRecords(1, 1);
+  functions_.Rebuild();
+  TFunctionsParameters& p = functions_.Record(0, 0);
+  p.Wbeam = 0.5;
+  struct Case {
+    int sagittal;
+    int operands;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 6}}) {
+    functions_.EnableSagittalRays = c.sagittal;
+    for (int r = 0; r < 3; ++r) {
+      p.AberT.data[r] = {0.0, 2.0, 0.0};
+      p.AberTSagittal.data[r] = {0.0, 2.0, 0.0};
+    }
+    functions_.BuildIndex();
+    ASSERT_EQ(functions_.GetNumberOfFunctions(), c.operands) << c.sagittal;
+    EXPECT_EQ(functions_.Weight(0), 1.0);
+    if (c.sagittal) {
+      EXPECT_EQ(functions_.Index.data[1].Kind, KindAberTSagittal);
+    }
+  }
+  p.Narciss = {0.0, 0.0, 0.0};
+  p.ScannerSurface = 2;
+  for (int r = 0; r < 3; ++r) p.AberT.data[r].W = p.AberTSagittal.data[r].W = 0.0;
+  functions_.BuildIndex();
+  EXPECT_EQ(functions_.GetNumberOfFunctions(), 0);
+}
+
+TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
+  Open("singlet");
+  functions_.Rebuild();
+  TFunctionsParameters& p = functions_.Record(0, 0);
+  p.NrayInBeam = 5;  // raised after the arrays were sized for 21
+  functions_.Rebuild();
+  p.NrayInBeam = 1;  // below 3: raised to 3 by the evaluation
+  p.AberT.data[0].W = 1.0;
+  functions_.CheckAbort = [] { return 1; };
+  // A surface added since the system was attached.
+  document_.System().InsertSurface(TSurface::Clone(*document_.System().Surface(3)), 3);
+  PrepareSystem(document_.System(), 0.0, 1, 0);
+  EXPECT_EQ(functions_.Evaluate(), 1);
+  EXPECT_EQ(p.NrayInBeam, 3);
+  EXPECT_EQ(functions_.Footprint.nx, document_.System().Count());
+  // The three heights are +D/2, 0 and -D/2: the middle ray is the chief ray
+  // of the axial beam.
+  EXPECT_NEAR(p.AberT.data[1 * p.AberT.nx].Value, 0.0, 1e-12);
+  EXPECT_NEAR(p.AberT.data[0].Value, -p.AberT.data[2 * p.AberT.nx].Value, 1e-12);
+  EXPECT_GT(functions_.Footprint.data[1].y, 12.0);
+}
+
+TEST(OptimizationFailure, HeightsAndReportFollowTheirRules) {
+  TOptimizationFailure failure;
+  failure.KeepLostMinimum(0.256);
+  EXPECT_EQ(failure.LostMinimum, 0.256);
+  failure.KeepLostMinimum(-0.123);
+  EXPECT_DOUBLE_EQ(failure.LostMinimum, 0.12);
+  failure.KeepPassedMaximum(0.256);
+  failure.KeepPassedMaximum(0.1);
+  EXPECT_DOUBLE_EQ(failure.PassedMaximum, 0.25);
+  EXPECT_EQ(failure.Report(), "");
+  failure.ChiefRayLost = 1;
+  failure.RaysTotalReflection = 1;
+  EXPECT_EQ(failure.Report(),
+            "System optimization is fault!\n\n       Motive:\n1. Chief ray does not pass\n"
+            "2. There are rays with internal reflection\n\n       Advice:\n"
+            "1. Decrease pupil diameter by value 0.37 mm\n2. Repeat the optimization process again");
+}
+
+TEST(OptimizationProgressTexts, ElapsedTimeWrapsAfterAnHour) {
+  struct Case {
+    long long ms;
+    const char* text;
+  };
+  for (const Case c : {Case{0, "00:00"}, Case{61499, "01:01"}, Case{3599999, "59:59"},
+                       Case{3600000, "00:00"}, Case{3725000, "02:05"}})
+    EXPECT_EQ(ElapsedTimeText(c.ms), c.text) << c.ms;
+}
+
+}  // namespace

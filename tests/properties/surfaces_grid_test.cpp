@@ -1,0 +1,362 @@
+// The surfaces grid typed into as a user: what it shows of each surface,
+// how typed radii, thicknesses and diameters reach the system, the rows it
+// refuses, the row commands, and values that make the round trip through
+// the grid and the system file unchanged.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "optics/system/surface_placement.h"
+#include "platform/testing/user_actions.h"
+#include "platform/win/virtual_keys.h"
+#include "platform/win/window.h"
+#include "properties/lens_file_export.h"
+#include "tests/properties/properties_folder_fixture.h"
+
+namespace {
+
+class SurfacesGrid : public PropertiesFolder {
+ protected:
+  // A singlet in air: object plane, two spherical faces 5 mm apart (front
+  // 10 mm behind the object plane), the image plane 45 mm behind the back.
+  void SetUp() override {
+    PropertiesFolder::SetUp();
+    const double x[] = {0.0, 10.0, 15.0, 60.0};
+    const double r[] = {0.0, 50.0, -50.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
+      TSurface& s = *system_.Surface(i);
+      s.SetOrigin(x[i], 0.0, 0.0);
+      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
+      s.SetRadius(r[i]);
+      s.General.DextY = s.General.DextX = 10.0;
+      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
+    }
+  }
+  void Commit() { folder_->CommitCurrentPage(); }
+  double X(int i) const { return system_.Surface(i)->GetOrigin().x; }
+  int Rows() const { return Grid().Body()->Rows(); }
+};
+
+TEST_F(SurfacesGrid, ShowsEachSurfaceSoThatItsTextReadsBackAsTheStoredValue) {
+  system_.Surface(1)->SetRadius(1.0 / 3.0);  // more digits than four decimals hold
+  system_.Surface(2)->General.DextY = 12.3456789;
+  system_.Surface(2)->General.DintY = 2.5;
+  system_.Surface(2)->SetAngles(0.0, 0.0, 0.1);
+  system_.Surface(3)->SetOrigin(60.0, 1.0, 0.0);
+  struct Row {
+    const char* radius;
+    const char* thickness;
+    const char* dext;
+    const char* dint;
+    const char* more;
+  };
+  const Row rows[] = {
+      {"Infinite", "10.0000", "20.000", "", ""},
+      {"0.3333333333333333", "5.0000", "20.000", "", ""},
+      {"-50.0000", "", "24.6913578", "5.000", "T"},
+      {"Infinite", "", "20.000", "", "TD"},  // placed off the axis of the tilted surface
+      {"", "", "", "", ""},
+  };
+  Open();
+  for (int i = 0; i < 5; ++i) {
+    const Row& row = rows[i];
+    EXPECT_EQ(Cell(i, kRadiusColumn), row.radius) << i;
+    EXPECT_EQ(Cell(i, kDextColumn), row.dext) << i;
+    EXPECT_EQ(Cell(i, kDintColumn), row.dint) << i;
+    EXPECT_EQ(Cell(i, kMoreColumn), row.more) << i;
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Cell(i, kThicknessColumn), rows[i].thickness) << i;
+  // The gap behind the tilted surface: the distance of the image plane's
+  // vertex from the back face's, whatever frame it is read in.
+  double shown = 0.0;
+  ASSERT_EQ(std::sscanf(Cell(2, kThicknessColumn).c_str(), "%lf", &shown), 1);
+  EXPECT_NEAR(shown, std::hypot(45.0, 1.0), 1e-12);
+}
+
+TEST_F(SurfacesGrid, TypedRadiiSetTheShapeAndTextsThatAreNoNumberAreRefused) {
+  struct Case {
+    const char* typed;
+    double radius;
+    int type;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"80", 80.0, ShapeSphere, false},
+      {"-12.5e1", -125.0, ShapeSphere, false},
+      {"Infinite", 0.0, ShapePlane, false},
+      {"infinite", 0.0, ShapePlane, false},
+      {"0", 0.0, ShapePlane, false},
+      {"abc", 50.0, ShapeSphere, true},   // kept as it was, not read as a plane
+      {"12 mm", 50.0, ShapeSphere, true},
+  };
+  for (const Case& c : cases) {
+    system_.Surface(1)->General.TypeAspher = ShapeSphere;
+    system_.Surface(1)->SetRadius(50.0);
+    Open();
+    boxes_.clear();
+    TypeInto(1, c.typed, kRadiusColumn);
+    Commit();
+    EXPECT_EQ(system_.Surface(1)->General.R, c.radius) << c.typed;
+    EXPECT_EQ(system_.Surface(1)->GetType(), c.type) << c.typed;
+    EXPECT_EQ(boxes_.size(), c.refused ? 1u : 0u) << c.typed;
+    if (c.refused && !boxes_.empty())
+      EXPECT_EQ(boxes_[0].rfind("Warning: Radius of surface 2 is not a number", 0), 0u) << boxes_[0];
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
+TEST_F(SurfacesGrid, ATypedThicknessMovesEverySurfaceBehindTheGap) {
+  struct Case {
+    const char* typed;
+    double x2, x3;  // the back face and the image plane afterwards
+  };
+  const Case cases[] = {
+      {"8", 18.0, 63.0},
+      {"-8", 18.0, 63.0},      // a gap has no sign
+      {"5.0005", 15.0, 60.0},  // below the tolerance of a thousandth: nothing moves
+      {"2", 12.0, 57.0},
+  };
+  for (const Case& c : cases) {
+    system_.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
+    system_.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    Open();
+    TypeInto(1, c.typed, kThicknessColumn);
+    Commit();
+    EXPECT_EQ(X(2), c.x2) << c.typed;
+    EXPECT_EQ(X(3), c.x3) << c.typed;
+    EXPECT_EQ(X(1), 10.0) << c.typed;
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
+TEST_F(SurfacesGrid, AThicknessAlongATiltedGapMovesAlongItsLine) {
+  // Surface 3 lies 45 mm behind surface 2 along a line 30 degrees off the axis.
+  const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
+  system_.Surface(3)->SetOrigin(15.0 + 45.0 * c, 45.0 * s, 0.0);
+  Open();
+  TypeInto(2, "90", kThicknessColumn);
+  Commit();
+  const DPOINT3 o = system_.Surface(3)->GetOrigin();
+  EXPECT_NEAR(o.x, 15.0 + 90.0 * c, 1e-12);
+  EXPECT_NEAR(o.y, 90.0 * s, 1e-12);
+}
+
+TEST_F(SurfacesGrid, RowsTypedPastTheLastSurfaceBecomeSurfacesBehindIt) {
+  Open();
+  TypeInto(3, "7", kThicknessColumn);
+  TypeInto(4, "12", kDextColumn);
+  TypeInto(4, "7", kThicknessColumn);
+  TypeInto(5, "30", kRadiusColumn);
+  TypeInto(5, "n-sf5_schott", kGlassColumn);
+  TypeInto(5, "12", kDextColumn);
+  Commit();
+  ASSERT_EQ(system_.Count(), 6);
+  EXPECT_EQ(X(4), 67.0);
+  EXPECT_EQ(X(5), 74.0);
+  EXPECT_EQ(system_.Surface(4)->General.DextY, 6.0);
+  EXPECT_EQ(system_.Surface(5)->General.R, 30.0);
+  EXPECT_EQ(system_.Surface(5)->GetType(), ShapeSphere);
+  EXPECT_EQ(system_.Surface(5)->General.Glass, "n-sf5_schott");
+  EXPECT_EQ(Title(5), "6");
+}
+
+TEST_F(SurfacesGrid, SurfacesAppendedBehindMirrorsGoTheWayTheLightGoes) {
+  struct Case {
+    std::vector<int> mirrors;  // surfaces made mirrors
+    double x4;
+  };
+  const std::vector<Case> cases = {{{}, 65.0}, {{3}, 55.0}, {{1, 3}, 65.0}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 4; ++i) system_.Surface(i)->General.Glass = "";
+    for (int m : c.mirrors) system_.Surface(m)->General.Glass = "refl";
+    Open();
+    TypeInto(3, "5", kThicknessColumn);
+    TypeInto(4, "10", kDextColumn);
+    Commit();
+    ASSERT_EQ(system_.Count(), 5);
+    EXPECT_EQ(X(4), c.x4) << c.mirrors.size();
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+    system_.DeleteSurface(4);
+  }
+}
+
+TEST_F(SurfacesGrid, ABlankRowAboveTypedRowsIsRefusedByItsNumber) {
+  Open();
+  TypeInto(6, "10", kDextColumn);
+  Commit();
+  EXPECT_EQ(system_.Count(), 4) << "nothing written";
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Warning: Row 5 is empty.", 0), 0u) << boxes_[0];
+  EXPECT_EQ(Cell(6, kDextColumn), "10") << "the typed row stays to be mended";
+}
+
+TEST_F(SurfacesGrid, AMissingDiameterIsAskedForAndStandsInAsATinyOne) {
+  Open();
+  TypeInto(2, "\b", kDextColumn);
+  EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 0);
+  EXPECT_EQ(system_.Surface(2)->General.DextY, 0.5e-5);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Warning: All Dext should be determined!\n\n     Determine it?");
+  TypeInto(2, "30", kDextColumn);
+  TypeInto(2, "4", kDintColumn);
+  EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 1);
+  EXPECT_EQ(system_.Surface(2)->General.DextY, 15.0);
+  EXPECT_EQ(system_.Surface(2)->General.DextX, 15.0) << "a round bound";
+  EXPECT_EQ(system_.Surface(2)->General.DintY, 2.0);
+}
+
+TEST_F(SurfacesGrid, ValuesTheUserDidNotTouchStayBitForBit) {
+  const double r = 0.1 + 0.2;  // no short decimal is exactly this
+  system_.Surface(1)->SetRadius(r);
+  system_.Surface(2)->SetOrigin(15.0 + 1e-9, 0.0, 0.0);
+  Open();
+  TypeInto(3, "12", kDextColumn);
+  Commit();
+  EXPECT_EQ(system_.Surface(1)->General.R, r);
+  EXPECT_EQ(X(2), 15.0 + 1e-9);
+  EXPECT_EQ(X(3), 60.0);
+  EXPECT_EQ(system_.Surface(3)->General.DextY, 6.0);
+}
+
+TEST_F(SurfacesGrid, TypedValuesReadBackAsTypedAfterSavingAndReopening) {
+  Open();
+  TypeInto(1, "123.456789012345", kRadiusColumn);
+  TypeInto(1, "3.14159265358979", kThicknessColumn);
+  TypeInto(2, "-0.000123456789", kRadiusColumn);
+  TypeInto(2, "25.4000001", kDextColumn);
+  SendMessage(folder_->GetHandle(), WM_COMMAND, IDOK, 0);
+  RunUntilIdle();
+  const std::string file = (std::filesystem::path(scratch_.path()) / "typed.os").string();
+  ASSERT_NE(system_.Write(file.c_str()), 0);
+  TSystemImage reopened;
+  ASSERT_NE(reopened.Read(file.c_str(), 0), 0);
+  ASSERT_EQ(reopened.Count(), 4);
+  EXPECT_EQ(reopened.Surface(1)->General.R, 123.456789012345);
+  EXPECT_EQ(reopened.Surface(2)->General.R, -0.000123456789);
+  EXPECT_EQ(reopened.Surface(2)->General.DextY, 25.4000001 / 2.0);
+  const DPOINT3 gap = GetSurfacePosition(reopened, 2, 1, 0);
+  EXPECT_NEAR(gap.x, 3.14159265358979, 1e-13) << "a difference of two vertices";
+  // The grid of the reopened system shows the typed texts again.
+  delete folder_;
+  folder_ = nullptr;
+  ASSERT_NE(document_.Open(file.c_str()), 0);
+  Open();
+  EXPECT_EQ(Cell(1, kRadiusColumn), "123.456789012345");
+  EXPECT_EQ(Cell(1, kThicknessColumn), "3.14159265358979");
+  EXPECT_EQ(Cell(2, kRadiusColumn), "-0.000123456789");
+  EXPECT_EQ(Cell(2, kDextColumn), "25.4000001");
+}
+
+TEST_F(SurfacesGrid, RowCommandsAddInsertAndDeleteSurfaces) {
+  Open();
+  Activate(2, kRadiusColumn);
+  folder_->surfacesPage->CmAdd();
+  ASSERT_EQ(system_.Count(), 5);
+  const TSurface& added = *system_.Surface(4);
+  EXPECT_EQ(added.GetOrigin().x, 60.0) << "at the last surface's place";
+  EXPECT_EQ(added.General.R, 0.0);
+  EXPECT_EQ(added.General.DextY, 10.0);
+  EXPECT_EQ(Title(4), "5");
+
+  Activate(2, kRadiusColumn);
+  folder_->surfacesPage->CmInsert();
+  ASSERT_EQ(system_.Count(), 6);
+  EXPECT_EQ(X(2), 15.0) << "at the active row's surface";
+  EXPECT_EQ(system_.Surface(2)->General.Glass, "n-bk7_schott") << "the glass before it";
+  EXPECT_EQ(system_.Surface(3)->General.R, -50.0);
+
+  Activate(0, kRadiusColumn);
+  folder_->surfacesPage->CmInsert();
+  EXPECT_EQ(std::stod(system_.Surface(0)->General.Glass), 1.0) << "air in front of the first";
+
+  for (int i = 0; i < 10; ++i) {
+    Activate(0, kRadiusColumn);
+    folder_->surfacesPage->CmDelete();
+  }
+  EXPECT_EQ(system_.Count(), 1) << "the only surface stays";
+  EXPECT_GE(Rows(), 10);
+  Activate(5, kRadiusColumn);
+  folder_->surfacesPage->CmDelete();
+  EXPECT_EQ(system_.Count(), 1) << "no surface in the row";
+}
+
+TEST_F(SurfacesGrid, CutAndPasteMoveARowsValues) {
+  Open();
+  Activate(2, kRadiusColumn);
+  SendMessage(Grid().GetHandle(), WM_COMMAND, CM_ROW_CUT, 0);
+  RunUntilIdle();
+  ASSERT_EQ(system_.Count(), 3);
+  EXPECT_EQ(system_.Surface(2)->General.R, 0.0) << "the image plane moved up";
+  Activate(1, kRadiusColumn);
+  SendMessage(Grid().GetHandle(), WM_COMMAND, CM_ROW_PASTE, 0);
+  RunUntilIdle();
+  EXPECT_EQ(system_.Surface(1)->General.R, -50.0);
+  EXPECT_EQ(Cell(1, kRadiusColumn), "-50.0000");
+}
+
+TEST_F(SurfacesGrid, GrowsWithTheSystem) {
+  for (int i = 4; i < 200; ++i) {
+    system_.AddSurface(new TSurface(60.0 + i, 0.0, 0.0));
+    system_.Surface(i)->General.DextY = 5.0;
+  }
+  system_.EnsureEditData();
+  Open();
+  ASSERT_GT(Rows(), 200);
+  EXPECT_EQ(Title(199), "200");
+  EXPECT_EQ(Cell(199, kDextColumn), "10.000");
+  EXPECT_EQ(Cell(198, kThicknessColumn), "1.0000");
+  TypeInto(200, "10", kDextColumn);
+  TypeInto(199, "2", kThicknessColumn);
+  Commit();
+  ASSERT_EQ(system_.Count(), 201);
+  EXPECT_EQ(X(200), X(199) + 2.0);
+  EXPECT_GT(Rows(), 201) << "a free row stays below the last surface";
+}
+
+TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStep) {
+  Open();
+  const int undoBefore = system_.UndoCounter;
+  TypeInto(1, "75", kRadiusColumn);
+  SendMessage(Grid().Body()->Editor->GetHandle(), WM_KEYDOWN, VK_RETURN, 0);
+  RunUntilIdle();
+  EXPECT_EQ(system_.Surface(1)->General.R, 75.0);
+  EXPECT_EQ(system_.UndoCounter - undoBefore, 1);
+  EXPECT_TRUE(folder_->IsWindow()) << "Apply keeps the folder open";
+}
+
+TEST_F(SurfacesGrid, GallerySurfacesPage) {
+  system_.Surface(2)->General.TypeAspher = ShapeConic;
+  system_.Surface(2)->EditData->Selected = 1;
+  Open();
+  Activate(1, kRadiusColumn);
+  RunUntilIdle();
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_surfaces_page.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfacesGrid, CtrlShiftPageUpWritesTheLensFileAndShowsItInTheTextEditor) {
+  system_.Name = (std::filesystem::path(scratch_.path()) / "singlet.os").string();
+  Open();
+  Activate(1, kRadiusColumn);
+  SetFocus(Grid().Body()->Editor->GetHandle());
+  PressKey(VK_PRIOR, kCtrl | kShift);
+  RunUntilIdle();
+  const std::string file = LenFileName(system_);
+  ASSERT_TRUE(std::filesystem::exists(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, LenFileText(system_));
+  EXPECT_NE(FindWindow("OEditor", file.c_str()), nullptr) << "the text editor shows the file";
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The ".tti" settings file: every section round-trips byte for byte, and a
+// missing or unsuitable section doesn't stop reading the rest.
+#include "synthesis/synthesis_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+std::string Contents(const std::string& name) {
+  std::ifstream f(name, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+TSynthesisSettings Everything() {
+  TSynthesisSettings s;
+  s.MatrixSizeList = 3;
+  s.ObjectSpaceCheck = 1;
+  s.UnitBtn = 2;
+  s.ColorScaleList = 1;
+  s.SpectrumModeList = 1;
+  s.TypeList = 3;
+  s.ObjectSize = 0.123456789;
+  s.Distance = 2500;
+  s.DiameterInUnit = 0.004;
+  s.Field = 1.5;
+  s.NStrokes = 36;
+  s.NGroup = 4;
+  s.NStrokesMin = 3;
+  s.NStrokesMax = 12;
+  s.FileFon = "back.bmp";
+  s.FileObject = "obj.bmp";
+  s.BeamList = 2;
+  s.DetectorList = 3;
+  s.RoundDiameter = 0.01f;
+  s.RectangleLy = 0.02f;
+  s.RectangleLz = 0.03f;
+  s.Matrix = {0.1f, 0.2f, 0.3f, 0.4f};
+  s.DoubleArray = {1.5f, 2.5f, -0.5f, 0.25f};
+  s.SingleLine = {7, 8, 9, 10};
+  s.TransformerFile = "fibre.otd";
+  s.Frequence = 50;
+  s.Tau = 0.002f;
+  s.RealMovement = 1;
+  s.Yscanning = 1;
+  s.TypeZone = 1;
+  s.SizeRectX = 0.05;
+  s.SizeRectY = 0.06;
+  s.PozitionX = -0.01;
+  s.PozitionY = 0.02;
+  s.Smoothing = 1;
+  s.ShowZone = 1;
+  return s;
+}
+
+TEST(SynthesisSettings, EverySectionRoundTripsByteForByte) {
+  ScratchDirectory dir;
+  const std::string a = dir / "a.tti", b = dir / "b.tti";
+  ASSERT_EQ(WriteSettings(a, Everything(), 1.0, true), 1);
+  TSynthesisSettings read;
+  ASSERT_EQ(ReadSettings(a, read), 1);
+  EXPECT_EQ(read.TypeList, 3);
+  EXPECT_EQ(read.ObjectSize, 0.123457);  // six significant digits
+  EXPECT_EQ(read.FileObject, "obj.bmp");
+  EXPECT_EQ(read.Matrix.dZ0, 0.4f);
+  EXPECT_EQ(read.Yscanning, 1);
+  EXPECT_EQ(read.PozitionX, -0.01);
+  ASSERT_EQ(WriteSettings(b, read, 1.0, true), 1);
+  EXPECT_EQ(Contents(a), Contents(b));
+  const std::string text = Contents(a);
+  EXPECT_NE(text.find("Ly=1.5; Lz=2.5; dY0=-0.5; dZ0=0.25\n"), std::string::npos);
+  EXPECT_NE(text.find("FileName=fibre.otd\n[Scanner]\n"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 11), "ShowZone=1\n");
+}
+
+TEST(SynthesisSettings, ZeroFieldEndsAfterTheSingleLineDetector) {
+  const std::string text = SettingsText(Everything(), 0.0, true);
+  EXPECT_EQ(text.find("[Scanner]"), std::string::npos);
+  EXPECT_EQ(text.substr(text.size() - 40).find("[Single line detector]"), std::string::npos);
+  EXPECT_NE(text.find("[Single line detector]\nLy=7; Lz=8; dY0=9; dZ0=10\n\n"), std::string::npos);
+}
+
+TEST(SynthesisSettings, MissingAndUnsuitableSectionsLeaveOnlyTheirOwnValues) {
+  ScratchDirectory dir;
+  const std::string name = dir / "part.tti";
+  {
+    std::ofstream f(name);
+    f << "[Common settings]\nMatrixSizeList=0\nUnitBtn=0\nObjectSpaceCheck=0\n\n"
+         "[Energy]\nTypeZone=1\nSizeRectX=2; SizeRectY=3\n";
+  }
+  TSynthesisSettings s = Everything();
+  auto refuse = [](int, int, void*) { return false; };
+  ASSERT_EQ(ReadSettings(name, s, refuse), 1);
+  EXPECT_EQ(s.MatrixSizeList, 3);  // unsuitable: kept
+  EXPECT_EQ(s.NStrokes, 36);       // section missing: kept
+  EXPECT_EQ(s.DiameterInUnit, 0.0);  // no [Diffraction point]: 0
+  EXPECT_EQ(s.SizeRectX, 2.0);     // read on past the unsuitable section
+  EXPECT_EQ(s.SizeRectY, 3.0);
+  EXPECT_EQ(ReadSettings(dir / "none.tti", s), 0);
+}
+
+}  // namespace

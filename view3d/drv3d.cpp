@@ -1,0 +1,376 @@
+#include "view3d/drv3d.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "platform/controls/message_box.h"
+#include "ui/pictures/o_palette.h"
+
+namespace {
+
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+// Beyond this an image coordinate lies outside any picture; keeping it here
+// keeps the integer arithmetic of lines and spans from overflowing.
+constexpr double kFarOutside = 1.0e8;
+constexpr UINT kPaletteIndices = 1;
+
+}  // namespace
+
+int TruncatePixel(double v) {
+  if (!(v > -kFarOutside)) return -static_cast<int>(kFarOutside);
+  if (!(v < kFarOutside)) return static_cast<int>(kFarOutside);
+  return static_cast<int>(v);
+}
+
+TDrv3D::TDrv3D(int width, int height) : TODib(width, height) { Init(); }
+
+TDrv3D::TDrv3D(int width, int height, int nColors) : TODib(width, height, nColors, kPaletteIndices) {
+  Init();
+}
+
+TDrv3D::~TDrv3D() { Unlock(); }
+
+void TDrv3D::Init() {
+  depth_ = std::make_unique<GlbMem<float>>(Width(), Height());
+  if (!depth_->Allocated() && Width() > 0 && Height() > 0) {
+    ::MessageBox(nullptr, "`Not enough memory", "Global Memory", MB_ICONINFORMATION);
+  }
+  if (float* d = depth_->Lock()) std::fill(d, d + static_cast<std::size_t>(Width()) * Height(), kEmptyDepth);
+  depth_->Unlock();
+  depthBits_ = depth_->Data();
+  SetViewAngles(35.0 * kDegree, 70.0 * kDegree);
+  SetCenter(Width() * 0.5, Height() * 0.5);
+  isTrueColor_ = IsTrueColor() ? 1 : 0;
+}
+
+void TDrv3D::Lock() { depth_->Lock(); }
+
+void TDrv3D::Unlock() { depth_->Unlock(); }
+
+float TDrv3D::DepthAt(int x, int y) const {
+  if (!depthBits_ || x < 0 || y < 0 || x >= Width() || y >= Height()) return kEmptyDepth;
+  return depthBits_[static_cast<std::size_t>(y) * Width() + x];
+}
+
+void TDrv3D::SetView(TAngles3D angles, TShift3D shift) {
+  view_ = TRotator(angles, shift);
+  for (double& v : curTransformed_) v = 0.0;
+  for (double& v : curModel_) v = 0.0;
+  curX_ = curY_ = 0;
+}
+
+void TDrv3D::SetObjectView(TAngles3D angles, TShift3D shift) { object_ = TRotator(angles, shift); }
+
+void TDrv3D::SetViewAngles(double theta, double phi) {
+  proector_.SetAngles(theta, phi);
+  ViewDirection(theta, phi, viewDir_);
+}
+
+void TDrv3D::SetCenter(double cx, double cy) {
+  proector_.cx = cx;
+  proector_.cy = cy;
+}
+
+void TDrv3D::Clear(COLORREF colour) {
+  Lock();
+  // A 1-bit picture keeps its pixels: it has no colour to clear to.
+  if (BitsPerPixel() != 1) FillRows(colour);
+  if (depthBits_) {
+    // One prepared row copied into every row.
+    const int w = Width();
+    std::fill(depthBits_, depthBits_ + w, kEmptyDepth);
+    for (int y = 1; y < Height(); ++y) std::copy(depthBits_, depthBits_ + w, depthBits_ + static_cast<std::size_t>(y) * w);
+  }
+  Unlock();
+}
+
+float TDrv3D::Depth(const double p[3]) const {
+  return static_cast<float>(viewDir_[0] * p[0] + viewDir_[1] * p[1] + viewDir_[2] * p[2]);
+}
+
+void TDrv3D::Project(const TRotator& T, double x, double y, double z, Projected& out) const {
+  const double q[3] = {x, y, z};
+  T.Apply(q, out.p);
+  out.x = proector_.X(out.p);
+  out.y = proector_.Y(out.p);
+  out.z = Depth(out.p);
+}
+
+std::uint8_t* TDrv3D::PixelRow(int y) {
+  return static_cast<std::uint8_t*>(GetBits()) + static_cast<std::size_t>(Height() - 1 - y) * Stride();
+}
+
+void TDrv3D::PutPixel3D(double x, double y, double z, COLORREF colour) {
+  if (!depthBits_) return;
+  Projected q;
+  Project(view_, x, y, z, q);
+  const int ix = TruncatePixel(q.x), iy = TruncatePixel(q.y);
+  if (ix < 0 || iy < 0 || ix >= Width() || iy >= Height()) return;
+  float& stored = depthBits_[static_cast<std::size_t>(iy) * Width() + ix];
+  if (q.z < stored) return;
+  stored = q.z;
+  if (isTrueColor_)
+    SetPixelRGB(ix, iy, GetRValue(colour), GetGValue(colour), GetBValue(colour));
+  else
+    SetPixelIndex(ix, iy, static_cast<int>(colour & 0xFFFF));
+}
+
+void TDrv3D::MoveTo(double x, double y, double z) {
+  Projected q;
+  Project(view_, x, y, z, q);
+  curModel_[0] = x;
+  curModel_[1] = y;
+  curModel_[2] = z;
+  for (int i = 0; i < 3; ++i) curTransformed_[i] = q.p[i];
+  curX_ = TruncatePixel(q.x);
+  curY_ = TruncatePixel(q.y);
+}
+
+void TDrv3D::LinePixel(int x, int y, float z, COLORREF colour) {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height() || !RowDrawn(y)) return;
+  float& stored = depthBits_[static_cast<std::size_t>(y) * Width() + x];
+  if (stored > z) return;
+  stored = z;
+  SetPixel(x, y, colour);
+}
+
+void TDrv3D::LineTo(double x, double y, double z, COLORREF colour) {
+  Projected q;
+  Project(view_, x, y, z, q);
+  const int x1 = TruncatePixel(q.x), y1 = TruncatePixel(q.y);
+  const int x0 = curX_, y0 = curY_;
+  const int dx = x1 - x0, dy = y1 - y0;
+  if (depthBits_) {
+    if (dx == 0 && dy == 0) {
+      LinePixel(x1, y1, q.z, colour);
+    } else {
+      const float z0 = Depth(curTransformed_), z1 = q.z;
+      const bool alongY = std::abs(dx) < std::abs(dy);
+      const int steps = alongY ? dy : dx;
+      const double slope = alongY ? static_cast<double>(dx) / dy : static_cast<double>(dy) / dx;
+      int lo = std::min(0, steps), hi = std::max(0, steps);
+      // Only the steps whose stepped coordinate lies in the picture can draw.
+      const int start = alongY ? y0 : x0, extent = alongY ? Height() : Width();
+      lo = std::max(lo, -start);
+      hi = std::min(hi, extent - 1 - start);
+      for (int i = lo; i <= hi; ++i) {
+        // Rounded half up: truncating toward zero would miss the end pixel
+        // of every line that runs backwards across its minor direction.
+        const int across = TruncatePixel(std::floor(i * slope + 0.5));
+        const float zi = z0 + (z1 - z0) * (static_cast<float>(i) / static_cast<float>(steps));
+        if (alongY)
+          LinePixel(x0 + across, y0 + i, zi, colour);
+        else
+          LinePixel(x0 + i, y0 + across, zi, colour);
+      }
+    }
+  }
+  curModel_[0] = x;
+  curModel_[1] = y;
+  curModel_[2] = z;
+  for (int i = 0; i < 3; ++i) curTransformed_[i] = q.p[i];
+  curX_ = x1;
+  curY_ = y1;
+}
+
+COLORREF TDrv3D::Shade(const double p1[3], const double p2[3], const double p3[3], bool fourthPower) {
+  const double a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  const double b[3] = {p3[0] - p2[0], p3[1] - p2[1], p3[2] - p2[2]};
+  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const double n2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+  if (!(n2 >= static_cast<double>(FLT_MIN))) {
+    normalValid_ = 0;
+    return 0;
+  }
+  normalValid_ = 1;
+  const double c = n[0] * viewDir_[0] + n[1] * viewDir_[1] + n[2] * viewDir_[2];
+  double s = c * c / n2;
+  if (fourthPower) s *= s;
+  if (palette_ == nullptr) {
+    // Without a palette the shade is a grey level.
+    const auto level = static_cast<BYTE>(std::clamp(s, 0.0, 1.0) * 255.0);
+    return isTrueColor_ ? RGB(level, level, level) : level;
+  }
+  return isTrueColor_ ? palette_->ValueToColor(s) : palette_->ValueToIndexClamped(s);
+}
+
+COLORREF TDrv3D::ShadeColor(const double p1[3], const double p2[3], const double p3[3]) {
+  return Shade(p1, p2, p3, false);
+}
+
+COLORREF TDrv3D::ShadeColorTransparent(const double p1[3], const double p2[3], const double p3[3]) {
+  return Shade(p1, p2, p3, true);
+}
+
+void TDrv3D::DrawTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                          double y3, double z3) {
+  Projected a, b, c;
+  Project(view_, x1, y1, z1, a);
+  Project(view_, x2, y2, z2, b);
+  Project(view_, x3, y3, z3, c);
+  const COLORREF colour = Shade(a.p, b.p, c.p, checkered_ != 0);
+  if (normalValid_ == 1) FillTriangle(a.x, a.y, b.x, b.y, c.x, c.y, a.z, b.z, c.z, colour);
+}
+
+void TDrv3D::FillTriangle(double x1, double y1, double x2, double y2, double x3, double y3, float z1,
+                          float z2, float z3, COLORREF colour) {
+  struct V {
+    int x, y;
+    float z;
+  };
+  const V v[3] = {{TruncatePixel(x1), TruncatePixel(y1), z1},
+                  {TruncatePixel(x2), TruncatePixel(y2), z2},
+                  {TruncatePixel(x3), TruncatePixel(y3), z3}};
+  int top;
+  if (!(v[1].y < v[0].y || v[2].y < v[0].y)) top = 0;
+  else if (!(v[0].y < v[1].y || v[2].y < v[1].y)) top = 1;
+  else top = 2;
+  const int first = top == 0 ? 1 : 0, second = top == 2 ? 1 : 2;  // the other two, in order
+  const V& T = v[top];
+  const V& M = v[second].y < v[first].y ? v[second] : v[first];
+  const V& B = v[second].y < v[first].y ? v[first] : v[second];
+  const bool checkered = checkered_ != 0;
+  const auto xT = static_cast<float>(T.x), xM = static_cast<float>(M.x), xB = static_cast<float>(B.x);
+  // Rows outside the picture draw nothing; leaving them out keeps a huge
+  // triangle from walking millions of empty rows.
+  const int rowLo = std::max(T.y, 0), rowHi = std::min(B.y, Height() - 1);
+  auto longEdge = [&](int y, int& xb, float& zb) {
+    const float b = static_cast<float>(y - T.y) / static_cast<float>(B.y - T.y);
+    xb = TruncatePixel((xB - xT) * b + xT + 0.5f);
+    zb = T.z + (B.z - T.z) * b;
+  };
+  if (T.y == M.y) {
+    if (T.y >= rowLo && T.y <= rowHi) Span(T.x, M.x, T.y, T.z, M.z, colour, checkered);
+  } else {
+    for (int y = std::max(T.y, rowLo); y <= std::min(M.y, rowHi); ++y) {
+      const float a = static_cast<float>(y - T.y) / static_cast<float>(M.y - T.y);
+      const int xa = TruncatePixel((xM - xT) * a + xT + 0.5f);
+      const float za = T.z + (M.z - T.z) * a;
+      int xb;
+      float zb;
+      longEdge(y, xb, zb);
+      Span(xa, xb, y, za, zb, colour, checkered);
+    }
+  }
+  if (M.y != B.y) {
+    for (int y = std::max(M.y + 1, rowLo); y <= std::min(B.y, rowHi); ++y) {
+      const float c = static_cast<float>(y - M.y) / static_cast<float>(B.y - M.y);
+      const int xa = TruncatePixel((xB - xM) * c + xM + 0.5f);
+      const float za = M.z + (B.z - M.z) * c;
+      int xb;
+      float zb;
+      longEdge(y, xb, zb);
+      Span(xa, xb, y, za, zb, colour, checkered);
+    }
+  }
+}
+
+void TDrv3D::FillSpan(int xa, int xb, int y, float za, float zb, COLORREF colour) {
+  Span(xa, xb, y, za, zb, colour, false);
+}
+
+void TDrv3D::FillSpanCheckered(int xa, int xb, int y, float za, float zb, COLORREF colour) {
+  Span(xa, xb, y, za, zb, colour, true);
+}
+
+void TDrv3D::Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bool checkered) {
+  if (!RowDrawn(y) || !depthBits_) return;
+  if (xa > xb) {
+    std::swap(xa, xb);
+    std::swap(za, zb);
+  }
+  if (xa < 0) xa = 0;
+  if (xa >= Width() || xb < 0 || y < 0 || y >= Height()) return;
+  if (xb >= Width()) xb = Width() - 1;
+  const int bits = BitsPerPixel();
+  if (bits != 8 && bits != 24) return;
+  // The end depths stay where they were: what is left of the span after
+  // clipping spreads them over its own pixels.
+  const int n = xb - xa + 1;
+  const float step = (zb - za) / static_cast<float>(n);
+  float z = za;
+  float* depth = depthBits_ + static_cast<std::size_t>(y) * Width();
+  std::uint8_t* row = PixelRow(y);
+  const auto red = static_cast<std::uint8_t>(GetRValue(colour));
+  const auto green = static_cast<std::uint8_t>(GetGValue(colour));
+  const auto blue = static_cast<std::uint8_t>(GetBValue(colour));
+  for (int x = xa; x <= xb; ++x, z += step) {
+    if (checkered && ((x + y) & 1) == 0) continue;
+    if (z < depth[x]) continue;
+    depth[x] = z;
+    if (bits == 8) {
+      row[x] = static_cast<std::uint8_t>(colour & 0xFF);
+    } else {
+      std::uint8_t* p = row + 3 * x;
+      p[0] = blue;
+      p[1] = green;
+      p[2] = red;
+    }
+  }
+}
+
+void TDrv3D::Point3D(double x, double y, double z, COLORREF colour) {
+  const double q[3] = {x, y, z};
+  double p[3];
+  object_.Apply(q, p);
+  PutPixel3D(p[0], p[1], p[2], colour);
+}
+
+void TDrv3D::Line3D(double x1, double y1, double z1, double x2, double y2, double z2, COLORREF colour) {
+  const double kept[3] = {curModel_[0], curModel_[1], curModel_[2]};
+  const double q1[3] = {x1, y1, z1}, q2[3] = {x2, y2, z2};
+  double p1[3], p2[3];
+  object_.Apply(q1, p1);
+  object_.Apply(q2, p2);
+  MoveTo(p1[0], p1[1], p1[2]);
+  LineTo(p2[0], p2[1], p2[2], colour);
+  MoveTo(kept[0], kept[1], kept[2]);
+}
+
+void TDrv3D::Triangle3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                        double y3, double z3, int checkered) {
+  checkered_ = checkered;
+  const double q[3][3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
+  double p[3][3];
+  for (int i = 0; i < 3; ++i) object_.Apply(q[i], p[i]);
+  DrawTriangle(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0], p[2][1], p[2][2]);
+}
+
+void TDrv3D::DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered) {
+  checkered_ = checkered;
+  if (nu < 1 || nv < 1) return;
+  TRotator T = object_;
+  T.Compose(view_);
+  const double du = 1.0 / nu, dv = 1.0 / nv;
+  const bool fourth = checkered_ != 0;
+  auto eval = [&](double u, double v, Projected& out) {
+    double x, y, z;
+    f(u, v, &x, &y, &z);
+    Project(T, x, y, z, out);
+  };
+  auto cell = [&](const Projected& A, const Projected& B, const Projected& C, const Projected& D) {
+    const COLORREF colour = Shade(A.p, B.p, C.p, fourth);
+    if (normalValid_ != 1) return;
+    FillTriangle(A.x, A.y, B.x, B.y, C.x, C.y, A.z, B.z, C.z, colour);
+    FillTriangle(A.x, A.y, C.x, C.y, D.x, D.y, A.z, C.z, D.z, colour);
+  };
+  for (int i = 0; i < nu; ++i) {
+    const double u = i * du;
+    Projected A, B, C, D;
+    eval(u, 0.0, A);
+    eval(u + du, 0.0, B);
+    eval(u + du, dv, C);
+    eval(u, dv, D);
+    cell(A, B, C, D);
+    for (int j = 1; j < nv; ++j) {
+      const double v = j * dv;
+      A = D;
+      B = C;
+      eval(u + du, v + dv, C);
+      eval(u, v + dv, D);
+      cell(A, B, C, D);
+    }
+  }
+}

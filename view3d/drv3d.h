@@ -1,0 +1,120 @@
+#pragma once
+// TDrv3D: the software rasteriser of every 3-D picture. It draws
+// flat-shaded triangles, parametric surfaces, depth-tested lines and points
+// into its own bitmap, with a float depth buffer for hidden surfaces (a
+// larger depth is nearer; a tie overwrites). A point goes through the object
+// transform (where the operation says so), the view transform and the
+// parallel projection; image positions are truncated toward zero.
+//
+// Drawing happens between Lock and Unlock, which only count: the depth block
+// is allocated once and never moves.
+// Colours are 32-bit values: the low byte is the palette index on a palette
+// bitmap, 0x00BBGGRR on a true-colour one.
+
+#include <memory>
+
+#include "foundation/points.h"
+#include "ui/pictures/o_dib.h"
+#include "view3d/glb_mem.h"
+#include "view3d/transform_3d.h"
+
+class TOPalette;
+
+// The model point of parameters u, v in [0, 1].
+using TSurfaceFunction = void (*)(double u, double v, double* x, double* y, double* z);
+
+class TDrv3D : public TODib {
+ public:
+  // The depth of an empty pixel: the lowest float.
+  static constexpr float kEmptyDepth = -3.4028235e38f;
+
+  TDrv3D(int width, int height);               // 24-bit true colour
+  TDrv3D(int width, int height, int nColors);  // 2, 16 or 256 palette indices
+  ~TDrv3D() override;
+
+  void Lock();
+  void Unlock();
+  // False when the depth block could not be had (reported once, then the
+  // driver draws nothing).
+  bool HasDepth() const { return depth_->Allocated(); }
+  int DepthLockCount() const { return depth_->LockCount(); }
+  float DepthAt(int x, int y) const;
+
+  void SetView(TAngles3D angles, TShift3D shift);
+  void SetObjectView(TAngles3D angles, TShift3D shift);
+  void SetViewAngles(double theta, double phi);
+  void SetCenter(double cx, double cy);
+  void SetFieldMode(int mode) { fieldMode_ = mode; }
+  void SetPalette(TOPalette* palette) { palette_ = palette; }
+  TOPalette* Palette() const { return palette_; }
+  bool IsTrueColorDriver() const { return isTrueColor_ != 0; }
+  // Fills the picture and empties every depth; leaves the block unlocked.
+  void Clear(COLORREF colour);
+
+  TRotator& View() { return view_; }
+  const TRotator& View() const { return view_; }
+  const TRotator& Object() const { return object_; }
+  const TProector& Projection() const { return proector_; }
+  const double* ViewDir() const { return viewDir_; }
+  int NormalValid() const { return normalValid_; }
+  // The model position of the current point of line drawing.
+  DPOINT3 CurrentModelPoint() const { return {curModel_[0], curModel_[1], curModel_[2]}; }
+
+  void PutPixel3D(double x, double y, double z, COLORREF colour);
+  void MoveTo(double x, double y, double z);
+  void LineTo(double x, double y, double z, COLORREF colour);
+  void DrawTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                    double y3, double z3);
+  void FillTriangle(double x1, double y1, double x2, double y2, double x3, double y3, float z1,
+                    float z2, float z3, COLORREF colour);
+  void FillSpan(int xa, int xb, int y, float za, float zb, COLORREF colour);
+  void FillSpanCheckered(int xa, int xb, int y, float za, float zb, COLORREF colour);
+  // The colour of a triangle of transformed points: the square of the cosine
+  // between its normal and the view (its fourth power for the see-through
+  // one) along the palette's selected scales.
+  COLORREF ShadeColor(const double p1[3], const double p2[3], const double p3[3]);
+  COLORREF ShadeColorTransparent(const double p1[3], const double p2[3], const double p3[3]);
+
+  void Point3D(double x, double y, double z, COLORREF colour);
+  // Keeps the current point of line drawing where it was.
+  void Line3D(double x1, double y1, double z1, double x2, double y2, double z2, COLORREF colour);
+  void Triangle3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
+                  double y3, double z3, int checkered);
+  // nu × nv cells, each split along its (u, v)–(u + du, v + dv) diagonal;
+  // nothing is drawn unless both counts are at least 1.
+  void DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered);
+
+ private:
+  struct Projected {
+    double p[3];   // transformed
+    double x, y;   // image
+    float z;       // depth
+  };
+  void Init();
+  void Project(const TRotator& T, double x, double y, double z, Projected& out) const;
+  float Depth(const double p[3]) const;
+  COLORREF Shade(const double p1[3], const double p2[3], const double p3[3], bool fourthPower);
+  bool RowDrawn(int y) const { return fieldMode_ == 0 || (fieldMode_ == 1 ? (y & 1) != 0 : (y & 1) == 0); }
+  void LinePixel(int x, int y, float z, COLORREF colour);
+  void Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bool checkered);
+  std::uint8_t* PixelRow(int y);
+
+  int isTrueColor_ = 0;
+  TProector proector_;
+  TRotator view_;
+  TRotator object_;
+  int checkered_ = 0;
+  TOPalette* palette_ = nullptr;
+  std::unique_ptr<GlbMem<float>> depth_;
+  float* depthBits_ = nullptr;
+  double viewDir_[3] = {0.0, 0.0, 0.0};
+  double curTransformed_[3] = {0.0, 0.0, 0.0};
+  int curX_ = 0, curY_ = 0;
+  double curModel_[3] = {0.0, 0.0, 0.0};
+  int normalValid_ = 0;
+  int fieldMode_ = 0;
+};
+
+// An image coordinate truncated toward zero; values beyond any picture (or
+// not numbers) become a position far outside it, never an overflow.
+int TruncatePixel(double v);
