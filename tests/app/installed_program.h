@@ -1,6 +1,6 @@
 #pragma once
 // The program installed in a folder of the test's own, as a user installs it:
-// its executable with the catalogs, example systems, splash picture and help
+// its executable with the catalogs, example systems and splash picture
 // beside it. Its settings file and untitled file are then the run's own.
 
 #include <filesystem>
@@ -13,7 +13,7 @@ inline std::string InstallProgram(const std::filesystem::path& folder, bool spla
   const std::filesystem::path built = std::filesystem::path(RUV_PROGRAM).parent_path();
   const std::filesystem::path program = folder / "ruv";
   std::filesystem::copy_file(RUV_PROGRAM, program, std::filesystem::copy_options::overwrite_existing);
-  for (const char* name : {"cglass", "os", "pic.1", "ruv.txt", "examples.txt"})
+  for (const char* name : {"cglass", "os", "pic.1"})
     if (std::filesystem::exists(built / name) && !std::filesystem::exists(folder / name))
       std::filesystem::create_symlink(built / name, folder / name);
   if (!splash) std::ofstream(folder / "fast_open.ini");
