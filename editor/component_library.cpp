@@ -139,7 +139,9 @@ int TComponentLibrary::Load(const std::string& title, TSystemImage& component) {
   TSystemImage loaded;
   if (!loaded.Read(fileName.c_str(), 1) || loaded.Count() == 0) return 0;
   component.Assign(loaded, 1);
-  component.Name = loaded.Name;
+  // Read names a system after its file, here the scratch file: the
+  // component is named by its title.
+  component.Name = title.c_str();
   component.EnsureEditData();
   component.BuildElements();
   return 1;

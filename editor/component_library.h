@@ -48,8 +48,9 @@ class TComponentLibrary {
   std::string Add(TSystemImage& system, const std::string& title, const std::string& comment);
   // The component's comment; "" when there is none.
   std::string Comment(const std::string& title);
-  // Reads the component's system into component; 1, or 0 (component
-  // unchanged) when the title, its file or its surfaces are missing.
+  // Reads the component's system, named by its title, into component; 1,
+  // or 0 (component unchanged) when the title, its file or its surfaces are
+  // missing.
   int Load(const std::string& title, TSystemImage& component);
   // New title and comment for a component; the record moves to the end of
   // the file. The new stored title, or "" when nothing changed.

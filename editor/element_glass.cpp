@@ -23,6 +23,6 @@ double GlassIndex(const std::string& glass, double wavelength, std::string* refu
   if (index >= kLowestGlassIndex && index <= kHighestGlassIndex) return index;
   if (refusal)
     *refusal = "The refractive index " + std::string(name.c_str()) +
-               " is outside 1 to 10; the glass is taken as air.";
+               " is outside 1 to 10: type a glass of the catalogs or an index from 1 to 10.";
   return 1.0;
 }

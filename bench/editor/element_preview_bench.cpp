@@ -4,10 +4,19 @@
 // It should stay well under 2 ms.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "editor/beam_fit.h"
 #include "editor/edit_graph.h"
 #include "editor/element_preview.h"
+#include "editor/element_folder.h"
+#include "editor/lens_given_focus.h"
 #include "editor/lens_page_optics.h"
+#include "editor/system_document.h"
+#include "platform/display/headless_display.h"
+#include "platform/win/display.h"
+#include "platform/win/window.h"
+#include "resources/new_element_ids.h"
 
 namespace {
 
@@ -41,6 +50,40 @@ void LensPreviewRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(LensPreviewRedraw)->Unit(benchmark::kMicrosecond);
+
+// The same through the lens page of an open "Insert element" folder, as a
+// typed field or a slider step redraws it: the page's build from its
+// fields, the fit, and the paint of its 200-pixel "Element view".
+void LensPagePreviewRedraw(benchmark::State& state) {
+  if (CurrentDisplay() == nullptr) AttachDisplay(std::make_unique<HeadlessDisplay>());
+  TSystemDocument document;
+  TSystemImage& system = document.System();
+  system.AddSurface(new TSurface(0.0, 0.0, 0.0));
+  system.AddSurface(new TSurface(10.0, 0.0, 0.0));  // the insertion's flat surface
+  system.AddSurface(new TSurface(300.0, 0.0, 0.0));
+  system.EnsureEditData();
+  system.BuildElements();
+  TInsertedElementInfo info;
+  info.InsertionIndex = 0;
+  info.ChiefRay = {{10, 0, 0}, {1, 0, 0}};
+  info.Rays[0] = {{0, 0, 0}, {1, 0, 0}};
+  info.Rays[1] = {{0, 5, 0}, {1, 0, 0}};
+  info.Rays[2] = {{0, -5, 0}, {1, 0, 0}};
+  info.BeamDiameter = 10.0;
+  TElementFolder folder(nullptr, document, info, kLensPage);
+  if (!folder.Create()) {
+    state.SkipWithError("folder not created");
+    return;
+  }
+  folder.CmView();
+  auto& page = dynamic_cast<TLensGivenFocus&>(*folder.CurrentPage());
+  SetWindowText(GetDlgItem(page.GetHandle(), IDC_ELEMENT_GLASS), "1.5");
+  SetWindowText(GetDlgItem(page.GetHandle(), IDC_LENS_FOCUS), "60");
+  SetWindowText(GetDlgItem(page.GetHandle(), IDC_LENS_THICKNESS), "5");
+  for (auto _ : state) page.DrawPreview(1);
+  folder.CmCancel();
+}
+BENCHMARK(LensPagePreviewRedraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -122,6 +122,11 @@ TEST_F(ElementPages, PrismAtMinimumDeviationFollowsSnellsLaw) {
     TypeInto(IDC_PRISM_TOP, "60");
     EXPECT_EQ(FieldText(IDC_NORMAL_ANGLE), "-48.5904");
     EXPECT_EQ(FieldText(IDC_PRISM_DEVIATION), "37.1808");
+    // In arc minutes the same prism.
+    Pick(Field(IDC_ANGLE_UNIT), 1);
+    EXPECT_NEAR(Number(IDC_PRISM_TOP), 3600, 1e-9);
+    EXPECT_NEAR(Number(IDC_PRISM_DEVIATION), 37.1808 * 60, 0.01);
+    EXPECT_NEAR(Number(IDC_NORMAL_ANGLE), -48.5904 * 60, 0.01);
   });
 }
 
@@ -177,6 +182,8 @@ TEST_F(ElementPages, LibraryComponentGoesInAtTheTypedDiameter) {
               EXPECT_EQ(FieldText(IDC_LIBRARY_SCALE), "1.5");
               TypeInto(IDC_LIBRARY_SCALE, "2");
               EXPECT_EQ(FieldText(IDC_LIBRARY_CUSTOM_DEXT), "40");
+              PressFolder(IDC_FOLDER_VIEW);
+              Picture("element_folder_library_open");
               PressFolder(IDOK);
             }),
             IDOK);

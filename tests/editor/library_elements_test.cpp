@@ -122,10 +122,14 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
     EXPECT_TRUE(Enabled(IDC_LIBRARY_ADD));
     EXPECT_FALSE(Enabled(IDC_LIBRARY_DELETE));  // an empty list
 
+    // The component as the selection gives it, to compare with the stored one.
+    TSystemImage singlet;
+    BuildComponentSystem(document_.System(), "Singlet", singlet);
+    singletBytes = SystemBytes(singlet, "singlet.os");
     AnswerTitle("Singlet", "f = 20, one glass");
     Press(IDC_LIBRARY_ADD);
     ASSERT_NE(dialog_->Component(), nullptr);
-    singletBytes = SystemBytes(*dialog_->Component(), "singlet.os");
+    EXPECT_EQ(SystemBytes(*dialog_->Component(), "added.os"), singletBytes);
     Select(3, 5);
     AnswerTitle("Doublet", "cemented");
     Press(IDC_LIBRARY_ADD);

@@ -22,6 +22,7 @@ constexpr COLORREF kTickColor = RGB(0, 0, 0);
 
 DEFINE_RESPONSE_TABLE1(THSlider, TWindow)
   EV_WM_LBUTTONDOWN,
+  EV_WM_LBUTTONDBLCLK,
   EV_WM_MOUSEMOVE,
   EV_WM_LBUTTONUP,
   EV_WM_KEYDOWN,
@@ -127,6 +128,9 @@ void THSlider::EvLButtonDown(UINT, TPoint& point) {
     MoveTo(Pos + page, SB_PAGEDOWN);
   Notify(SB_ENDSCROLL);
 }
+
+// A quick second press is a press like any other.
+void THSlider::EvLButtonDblClk(UINT modKeys, TPoint& point) { EvLButtonDown(modKeys, point); }
 
 void THSlider::EvMouseMove(UINT, TPoint& point) {
   if (!Tracking) return;

@@ -32,6 +32,7 @@ class THSlider : public TWindow {
   void SetPosition(int position);
 
   void EvLButtonDown(UINT modKeys, TPoint& point);
+  void EvLButtonDblClk(UINT modKeys, TPoint& point);
   void EvMouseMove(UINT modKeys, TPoint& point);
   void EvLButtonUp(UINT modKeys, TPoint& point);
   void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
