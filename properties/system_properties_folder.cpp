@@ -159,7 +159,8 @@ bool TSystemPropertiesFolder::Apply() {
   const bool applied = document.Apply(
       [&](TSystemImage&) { return CommitCurrentPage() != 0 && CheckGlasses() != 0; }, "Change properties");
   if (applied && !edited) system->Modified = modified;
-  RefreshPages();
+  // An accepted step told the document's views, this folder among them.
+  if (!applied) RefreshPages();
   return applied;
 }
 
