@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "animation/nearest_color.h"
+#include "foundation/thread_pool.h"
 #include "platform/framework/palette.h"
 #include "ui/pictures/o_dib.h"
 
@@ -18,30 +19,37 @@ std::unique_ptr<TODib> DibTo8Bit(const TODib& picture, const TPalette& palette) 
     colors.push_back({entries[i].peRed, entries[i].peGreen, entries[i].peBlue});
     table[i] = RGBQUAD{entries[i].peBlue, entries[i].peGreen, entries[i].peRed, 0};
   }
-  TNearestColorTable nearest(std::move(colors));
-  std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+  // Bands of rows side by side, each with its own table: every pixel's
+  // answer is the nearest entry, whichever band finds it.
+  constexpr std::ptrdiff_t kRowsPerBand = 64;
   const int bits = picture.BitsPerPixel();
-  for (int y = 0; y < height; ++y) {
-    if (bits >= 24) {
-      const std::uint8_t* p = picture.Bits() + static_cast<std::size_t>(height - 1 - y) * picture.Stride();
-      const int step = bits / 8;
-      // Neighbouring pixels mostly share their colour.
-      int last = -1, lastIndex = 0;
-      for (int x = 0; x < width; ++x, p += step) {
-        const int key = p[2] << 16 | p[1] << 8 | p[0];
-        if (key != last) {
-          last = key;
-          lastIndex = nearest.Nearest(p[2], p[1], p[0]);
+  TODib& target = *out;
+  TThreadPool::Shared().ParallelFor(height, kRowsPerBand, [&](std::ptrdiff_t first, std::ptrdiff_t last) {
+    TNearestColorTable nearest(colors);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(width));
+    for (int y = static_cast<int>(first); y < static_cast<int>(last); ++y) {
+      if (bits >= 24) {
+        const std::uint8_t* p = picture.Bits() + static_cast<std::size_t>(height - 1 - y) * picture.Stride();
+        const int step = bits / 8;
+        // Neighbouring pixels mostly share their colour.
+        int lastKey = -1, lastIndex = 0;
+        for (int x = 0; x < width; ++x, p += step) {
+          const int key = p[2] << 16 | p[1] << 8 | p[0];
+          if (key != lastKey) {
+            lastKey = key;
+            lastIndex = nearest.Nearest(p[2], p[1], p[0]);
+          }
+          row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(lastIndex);
         }
-        row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(lastIndex);
+      } else {
+        for (int x = 0; x < width; ++x) {
+          const RGBTRIPLE c = picture.GetPixelColor(x, y);
+          row[static_cast<std::size_t>(x)] =
+              static_cast<std::uint8_t>(nearest.Nearest(c.rgbtRed, c.rgbtGreen, c.rgbtBlue));
+        }
       }
-    } else {
-      for (int x = 0; x < width; ++x) {
-        const RGBTRIPLE c = picture.GetPixelColor(x, y);
-        row[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(nearest.Nearest(c.rgbtRed, c.rgbtGreen, c.rgbtBlue));
-      }
+      target.CopyRow8(y, row.data(), width);
     }
-    out->CopyRow8(y, row.data(), width);
-  }
+  });
   return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Nearest palette colour of an RGB colour (least squared distance in RGB,
-// the lowest index among equals), through a 32 x 32 x 32 table of colour
+// the lowest index among equals), through a 16 x 16 x 16 table of colour
 // cells: each cell keeps only the entries that can be nearest to some
 // colour inside it, so a pixel compares a few entries instead of all.
 // Cells are filled the first time a colour falls in them.
@@ -35,7 +35,7 @@ class TNearestColorTable {
   // Colours answered lately, by their low bits: a picture repeats its
   // colours far more often than it meets new ones. Each slot holds the
   // colour + 1 (0: empty) and its answer.
-  static constexpr int kRecentBits = 16;
+  static constexpr int kRecentBits = 12;
   std::vector<std::uint32_t> recentColor_;
   std::vector<std::uint8_t> recentIndex_;
 };

@@ -8,6 +8,7 @@
 #include "platform/win/message_beep.h"
 #include "ui/dialogs/dialog_utilities.h"
 #include "ui/dialogs/file_name.h"
+#include "ui/dialogs/menu_3d.h"
 #include "ui/pictures/o_dib.h"
 #include "ui/pictures/o_palette.h"
 #include "view3d/optical_viewer3d.h"
@@ -48,8 +49,14 @@ void TViewerMovie::CmCreateAnimation(int x, int y) {
   AppendMenu(popup, MF_STRING, kLensMovieId, "Lens animation");
   AppendMenu(popup, MF_STRING, kBeamsMovieId, "Beams animation");
   AppendMenu(popup, MF_STRING, kRotationMovieId, "System rotation");
-  TrackPopupMenu(popup, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, x, y, 0,
-                 viewer.MovieWindow().GetHandle(), nullptr);
+  {
+    TOMenu3D look(1);
+    look.SetColors(RGB(0, 0, 127), RGB(192, 192, 192));
+    look.SetSelectedColors(RGB(127, 0, 0), RGB(192, 192, 192));
+    look.Attach(&viewer.MovieWindow(), popup);
+    TrackPopupMenu(popup, TPM_CENTERALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RIGHTBUTTON, x, y, 0,
+                   viewer.MovieWindow().GetHandle(), nullptr);
+  }
   DestroyMenu(popup);
 }
 

@@ -12,6 +12,7 @@
 #include "animation/avi_stream.h"
 #include "animation/dib_to_8bit.h"
 #include "animation/editor_animation.h"
+#include "animation/nearest_color.h"
 #include "animation/report_recording.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
@@ -77,6 +78,25 @@ void BM_DibTo8Bit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DibTo8Bit(frame, palette));
 }
 BENCHMARK(BM_DibTo8Bit)->ArgName("everyPixelNew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same conversion comparing every palette entry at every pixel: what
+// the cell table saves.
+void BM_NearestColorByScan(benchmark::State& state) {
+  std::vector<TPaletteColor> palette;
+  std::mt19937 random(1);
+  for (int i = 0; i < 233; ++i) palette.push_back({std::uint8_t(random()), std::uint8_t(random()), std::uint8_t(random())});
+  const TODib frame = Scene();
+  std::vector<std::uint8_t> out(std::size_t(kWidth) * kHeight);
+  for (auto _ : state) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const RGBTRIPLE c = frame.GetPixelColor(x, y);
+        out[std::size_t(y) * kWidth + x] = std::uint8_t(NearestColorByScan(palette, c.rgbtRed, c.rgbtGreen, c.rgbtBlue));
+      }
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_NearestColorByScan)->Unit(benchmark::kMillisecond);
 
 // The editor as the lens animation and the report see it: the Cooke
 // triplet, the palette's buttons, a window of the editor's size to record,

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WrittenMovie,
 std::string Probe(const std::string& path, const std::string& outputDirectory) {
   std::filesystem::create_directories(outputDirectory);
   ChildProcess probe({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                      "stream=codec_name,width,height,r_frame_rate,nb_read_frames", "-of",
+                      "stream=codec_name,width,height,r_frame_rate,duration,nb_read_frames", "-of",
                       "default=noprint_wrappers=1", path},
                      {}, outputDirectory);
   EXPECT_TRUE(probe.Started());
@@ -119,18 +119,22 @@ TEST(MovieFile, FfprobeReadsFrameCountSizeAndRate) {
   ScratchDirectory dir;
   MessageLog log;
   struct Case {
-    int bits, frames;
+    int bits, frames, repeat;
   };
-  for (const Case c : {Case{24, 12}, Case{8, 5}}) {
+  for (const Case c : {Case{24, 12, 1}, Case{8, 5, 1}, Case{24, 4, 3}}) {
     {
       TOAviStream avi(Movie(dir).c_str());
-      for (int k = 0; k < c.frames; ++k) ASSERT_EQ(avi.WriteFrame(*Frame(64, 48, c.bits, k), 1), 1);
+      for (int k = 0; k < c.frames; ++k) ASSERT_EQ(avi.WriteFrame(*Frame(64, 48, c.bits, k), c.repeat), 1);
     }
     const std::string info = Probe(Movie(dir), (dir.path() / "probe").string());
     EXPECT_NE(info.find("codec_name=rawvideo"), std::string::npos) << info;
     EXPECT_NE(info.find("width=64\nheight=48"), std::string::npos) << info;
     EXPECT_NE(info.find("r_frame_rate=10/1"), std::string::npos) << info;
     EXPECT_NE(info.find("nb_read_frames=" + std::to_string(c.frames) + "\n"), std::string::npos) << info;
+    // A repeated picture lasts its repeat count of tenths of a second.
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "duration=%.6f\n", c.frames * c.repeat / 10.0);
+    EXPECT_NE(info.find(duration), std::string::npos) << info;
   }
 }
 
