@@ -222,19 +222,21 @@ bool TElementFolder::RefusesGlass(const TBaseElementDlg& page) {
   return true;
 }
 
-void TElementFolder::CmApply() {
+bool TElementFolder::BuildForApply() {
   TBaseElementDlg* page = CurrentPage();
-  if (page == nullptr || Closed) return;
-  if (RefusesGlass(*page)) return;
+  if (page == nullptr || Closed || RefusesGlass(*page)) return false;
+  // Z and Y as the user typed them place the element of every page.
+  ReadFields();
   page->BuildElement();
-  Insertion.Apply(CurrentElement(), Record);
+  return true;
+}
+
+void TElementFolder::CmApply() {
+  if (BuildForApply()) Insertion.Apply(CurrentElement(), Record);
 }
 
 void TElementFolder::CmOk() {
-  TBaseElementDlg* page = CurrentPage();
-  if (page == nullptr || Closed) return;
-  if (RefusesGlass(*page)) return;
-  page->BuildElement();
+  if (!BuildForApply()) return;
   Insertion.Ok(CurrentElement(), Record);
   Closed = true;
   Record.SystemCopy = nullptr;

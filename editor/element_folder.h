@@ -87,6 +87,9 @@ class TElementFolder : public TColorDlg {
   void PlaceFromRecord();
   // A glass the page took as air is named to the user, and nothing applies.
   bool RefusesGlass(const TBaseElementDlg& page);
+  // The current page's element built from the fields as they are; false
+  // when there is nothing to apply.
+  bool BuildForApply();
   void RedrawPreview();
 
   TSystemDocument& Document;

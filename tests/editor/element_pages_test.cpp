@@ -240,6 +240,8 @@ TEST_F(ElementPages, PastePageScalesTheClipboardSystem) {
               EXPECT_EQ(FieldText(IDC_LIBRARY_SCALE), "1");
               TypeInto(IDC_LIBRARY_SCALE, "0.5");
               EXPECT_EQ(FieldText(IDC_LIBRARY_CUSTOM_DEXT), "8");
+              // The element goes where the folder's fields say.
+              TypeInto(GetDlgItem(folder_->GetHandle(), IDC_FOLDER_Z), "20");
               PressFolder(IDC_FOLDER_VIEW);
               Picture("element_folder_paste");
               PressFolder(IDOK);
@@ -252,6 +254,7 @@ TEST_F(ElementPages, PastePageScalesTheClipboardSystem) {
   ASSERT_EQ(Count(), 4);
   EXPECT_DOUBLE_EQ(Surface(1).General.R, 15.0);
   EXPECT_DOUBLE_EQ(Surface(1).General.DextY, 4.0);
+  EXPECT_NEAR(Surface(1).GetOrigin().x, 20.0, 1e-12);
   EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 2.0, 1e-12);
 }
 
