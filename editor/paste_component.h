@@ -17,10 +17,8 @@ class TPasteComponent : public TComponentPage {
   void SetupWindow() override;
   void BuildElement() override;
 
-  // The system as the clipboard gave it; the page never changes it.
-  const TSystemImage& Clipboard() const { return *Source; }
-
-
  private:
+  // The system as the clipboard gave it; never changed, so every build
+  // starts from the unscaled geometry.
   std::unique_ptr<TSystemImage> Source;
 };
