@@ -119,9 +119,22 @@ void TOptimizationPanel::Enable() {
   Commit(p);
 }
 
+// The value the variable has in the system, for a folder that does not say
+// what its cell holds.
+double TOptimizationPanel::SystemValue(const TParameterDescription& description) {
+  TOptimizationParameters one;
+  one.SetSystem(&document_.System());
+  TParameterDescription probe = description;
+  probe.Left = 0.0;
+  probe.Right = 1.0;  // distinct bounds, so that reading keeps the record
+  one.Add(probe);
+  one.ReadValues();
+  return one.Count() > 0 ? one.Value(0) : 0.0;
+}
+
 void TOptimizationPanel::Disable() {
   TParameterDescription p = Current;
-  const double value = CellValue ? CellValue(p) : 0.0;
+  const double value = CellValue ? CellValue(p) : SystemValue(p);
   p.Left = p.Right = value;
   Commit(p);
 }

@@ -51,7 +51,8 @@ class TOptimizationPanel : public TColorDlg {
   TOptimizationParameters Parameters;
   TOptimizationFunctions Functions;
   TParameterDescription Current;
-  // What a disabled variable is set to: the value of the cursor's cell.
+  // What a disabled variable is set to: the value of the cursor's cell
+  // (without it, the variable's value in the system).
   std::function<double(const TParameterDescription&)> CellValue;
   // The folder redraws its table after the variables changed.
   std::function<void()> Changed;
@@ -61,6 +62,7 @@ class TOptimizationPanel : public TColorDlg {
 
  private:
   void Commit(const TParameterDescription& description);
+  double SystemValue(const TParameterDescription& description);
   std::string FileName() const;
   TSystemDocument& document_;
   std::unique_ptr<TOptimizationViewer> viewer_;

@@ -252,21 +252,31 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
   Open("singlet");
   functions_.Rebuild();
   TFunctionsParameters& p = functions_.Record(0, 0);
-  p.NrayInBeam = 5;  // raised after the arrays were sized for 21
-  functions_.Rebuild();
-  p.NrayInBeam = 1;  // below 3: raised to 3 by the evaluation
   p.AberT.data[0].W = 1.0;
   functions_.CheckAbort = [] { return 1; };
-  // A surface added since the system was attached.
+  struct Case {
+    int rays;      // set after the arrays were sized
+    int traced;    // rays the evaluation traces
+  };
+  for (const Case c : {Case{1, 3}, Case{2, 3}, Case{9, 9}}) {
+    functions_.Record(0, 0).NrayInBeam = 3;
+    functions_.Rebuild();
+    p.AberT.data[0].W = 1.0;
+    p.NrayInBeam = c.rays;
+    EXPECT_EQ(functions_.Evaluate(), 1) << c.rays;
+    EXPECT_EQ(p.NrayInBeam, c.traced);
+    ASSERT_GE(p.AberT.ny, c.traced) << "every traced ray has its entry";
+    // Heights run from +D/2 to -D/2: the fan of the axial beam is
+    // symmetric about its middle ray, the chief ray.
+    const int w = p.AberT.nx;
+    EXPECT_NEAR(p.AberT.data[(c.traced / 2) * w].Value, 0.0, 1e-12) << c.rays;
+    EXPECT_NEAR(p.AberT.data[0].Value, -p.AberT.data[(c.traced - 1) * w].Value, 1e-12) << c.rays;
+  }
+  // A surface added since the system was attached has its footprint.
   document_.System().InsertSurface(TSurface::Clone(*document_.System().Surface(3)), 3);
   PrepareSystem(document_.System(), 0.0, 1, 0);
   EXPECT_EQ(functions_.Evaluate(), 1);
-  EXPECT_EQ(p.NrayInBeam, 3);
   EXPECT_EQ(functions_.Footprint.nx, document_.System().Count());
-  // The three heights are +D/2, 0 and -D/2: the middle ray is the chief ray
-  // of the axial beam.
-  EXPECT_NEAR(p.AberT.data[1 * p.AberT.nx].Value, 0.0, 1e-12);
-  EXPECT_NEAR(p.AberT.data[0].Value, -p.AberT.data[2 * p.AberT.nx].Value, 1e-12);
   EXPECT_GT(functions_.Footprint.data[1].y, 12.0);
 }
 

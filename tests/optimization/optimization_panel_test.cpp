@@ -86,7 +86,13 @@ TEST_F(OptimizationPanelTest, EnablingGivesTheBoundsOfTheVariablesType) {
     EXPECT_EQ(panel_->Parameters.Get(i).Right, c.right) << c.type;
     EXPECT_TRUE(Checked(10209)) << c.type;
   }
-  // Switched off, the variable keeps the cell's value as both bounds.
+  // Switched off, the variable keeps its value in the system as both
+  // bounds, or the cell's value when the folder gives it.
+  Point("R", 1);
+  Click(10209);
+  const TParameterDescription flat = panel_->Parameters.Get(panel_->Parameters.Find(0, 1, "R"));
+  EXPECT_DOUBLE_EQ(flat.Left, 1.0 / 100.0);
+  EXPECT_EQ(flat.Right, flat.Left);
   panel_->CellValue = [](const TParameterDescription&) { return 5.0; };
   Point("T", 1);
   Click(10209);

@@ -1,0 +1,174 @@
+#pragma once
+// TOpticalViewer3D: the frame of the shaded 3-D view of an optical system.
+// It owns the painting client, a tool bar of view commands (quality,
+// rotation and move steps, zoom, tool windows, axes, rays, fitting,
+// sections, stereo), a status bar and the scene: one record per solid and
+// one polyline per ray, painted object by object through the client.
+// The scene builder (ShowViewer3D) fills it; it lives until the user closes
+// it.
+
+#include <functional>
+#include <string>
+
+#include "editor/system_document.h"
+#include "platform/framework/decorated_frame.h"
+#include "platform/framework/gadget.h"
+#include "view3d/optic3dv.h"
+#include "view3d/scene_objects.h"
+#include "view3d/viewer_settings.h"
+
+class TOControlBar;
+class TStatusBar;
+class TToolsWnd;
+
+class TOpticalViewer3D : public TDecoratedFrame {
+ public:
+  TOpticalViewer3D(TWindow* parent, const char* title, int imageWidth, int imageHeight, int x, int y, int w,
+                   int h);
+  ~TOpticalViewer3D() override;
+
+  void SetupWindow() override;
+
+  TOptic3DV* Client() const { return client; }
+  TScene3D& Scene() { return scene; }
+
+  void SetScale(double scale);
+  void SetCenter(double x, double y) { client->SetCenter(x, y); }
+  // An increment of rotation and translation after the current view.
+  void SetView(TAngles3D angles, TShift3D shift) { client->RotateView(angles, shift); }
+
+  // Scene building (the records' own rules are TScene3D's).
+  void SetObjectPlacement(TAngles3D angles, TShift3D shift) { scene.SetObjectPlacement(angles, shift); }
+  void ClearObjects() { scene.ClearObjects(); }
+  void ClearRays() { scene.ClearRays(); }
+
+  void ClearImage();
+  void Paint3D(int showEach);
+  void PaintRays(int showEach);
+  void DrawRays(int showEach);
+  TProjectedRect ObjectsExtent() const;
+  TProjectedRect RaysExtent() const;
+  void FitView(int elementsOnly);
+  void Refresh(int elementsOnly);
+  // The usual redraw of the commands: objects, then rays.
+  void Redraw();
+
+  TSize GetImageSize(int defaultWidth, int defaultHeight) const;
+  void ReadViewerSettings();
+  // The glasses' control program lies outside this system and is never
+  // started: the check answers that no driver is there.
+  int CheckStereoDriver(const char* command);
+  // Turns stereo viewing on or off (the driver check is CmStereo's).
+  void SetStereoMode(int on);
+  void DrawStereoGrid();
+
+  // State the commands change, for callers and tests.
+  int Quality() const { return quality; }
+  int NQuality() const { return nQuality; }
+  double RotationStep() const { return RotStep; }
+  double MoveStep() const { return moveStep; }
+  int ZoomLevel() const { return zoomLevel; }
+  int RaysShown() const { return raysShown; }
+  int Stereo() const { return stereo; }
+  TToolsWnd* RotateTools() const { return rotateTools; }
+  TToolsWnd* MoveTools() const { return moveTools; }
+  TButtonGadget::TState ButtonState(int id) const;
+  void SetShowProgressively(int objects, int rays) {
+    showObjects = objects;
+    showRays = rays;
+  }
+  int ShowObjectsProgressively() const { return showObjects; }
+  // Shown in the status bar.
+  void SetStatusText(const std::string& text);
+  std::string StatusText() const { return statusText; }
+  void ForgetToolWindows();
+
+  void CmFastDraftQuality();
+  void CmDraftQuality();
+  void CmFineQuality();
+  void CmRotate(UINT id);
+  void CmMove(UINT id);
+  void CmZoomIn();
+  void CmZoomOut();
+  void CmActualView();
+  void CmRotateToolsMenu();
+  void CmMoveToolsMenu();
+  void CmShowAxes();
+  void CmShowRays();
+  void CmFitElements();
+  void CmFitElementsAndRays();
+  void CmSections();
+  void CmStereo();
+  void CmGlassesPhase();
+  void CeStereo(TCommandEnabler& ce);
+  void CeGlassesPhase(TCommandEnabler& ce);
+
+ protected:
+  void EvSize(UINT sizeType, TSize& size);
+  void EvClose();
+  void EvSetFocus(HWND lost);
+
+  TOptic3DV* client;
+  TScene3D scene;
+  int showObjects = 1, showRays = 0;
+  TToolsWnd* rotateTools = nullptr;
+  TToolsWnd* moveTools = nullptr;
+  TOControlBar* toolBar;
+  TStatusBar* statusBar;
+  TButtonGadget* moveToolsButton;  // made but not on the bar
+  int imageWidth, imageHeight;
+  int nQuality = 10, quality = 10;
+  double RotStep = 0.0;
+  double moveBase = 0.0, moveStep = 0.0;
+  int zoomLevel = 0;
+  int raysShown = 1, stereo = 0;
+  double StereoRot = 0.0, CoefStereoTrans = 0.0;
+  double RotStep_x0 = 0.0, RotStep_y0 = 0.0, RotStep_z0 = 0.0;
+  int driverAnswered = 0;
+  std::string statusText;
+
+ private:
+  void SetButton(int id, bool down);
+  void PaintObject(const SceneObject& o, const TObjectName& name);
+  void OpenToolWindow(bool rotate);
+
+  DECLARE_RESPONSE_TABLE(TOpticalViewer3D);
+};
+
+// A floating palette of the viewer's rotate or move buttons.
+class TToolsWnd : public TFloatingFrame {
+ public:
+  TToolsWnd(TOpticalViewer3D* owner, TWindow* client);
+  void SetupWindow() override;
+  // The palette's buttons are the viewer's commands.
+  LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
+  void EvCommandEnable(TCommandEnabler& commandEnabler) override;
+
+ protected:
+  void EvClose();
+
+ private:
+  TOpticalViewer3D* Owner;
+
+  DECLARE_RESPONSE_TABLE(TToolsWnd);
+};
+
+// The viewer of the editor and of the component library: tells its owner
+// when it is gone.
+class TOpticalViewer3DForEdit2D : public TOpticalViewer3D {
+ public:
+  using TOpticalViewer3D::TOpticalViewer3D;
+  ~TOpticalViewer3DForEdit2D() override;
+  void SetClosedHandler(std::function<void()> handler) { closed = std::move(handler); }
+  // Told of every change of the document while the viewer lives.
+  void Follow(TSystemDocument& document, TDocumentSubscription::TNotify notify) {
+    subscription.Subscribe(document, std::move(notify));
+  }
+
+ private:
+  std::function<void()> closed;
+  TDocumentSubscription subscription;
+};
+
+// The viewer most recently opened and still open (null when none).
+extern TOpticalViewer3D* OpenViewer3D;

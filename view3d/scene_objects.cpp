@@ -1,0 +1,139 @@
+#include "view3d/scene_objects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/controls/message_box.h"
+#include "platform/win/message_beep.h"
+#include "view3d/element_meshes.h"
+
+namespace {
+
+constexpr int kLensFloats = 28, kRectFloats = 30, kPrismFloats = 20;
+
+float F(double v) { return static_cast<float>(v); }
+
+}  // namespace
+
+bool EdgeSag(double R, double D, double K, double& sag) {
+  if (R == 0.0) {
+    // A flat face; without a diameter it is no face at all.
+    sag = 0.0;
+    return D > 0.0;
+  }
+  if (1.0 + K == 0.0) return false;
+  const double h = D / (2 * std::fabs(R));
+  const double s = h / std::sqrt((K * h) * (K * h) + 1);
+  if (!(std::fabs(s) <= 1) || !(std::fabs(K * s) <= 1)) return false;
+  const double c = std::cos(std::asin(s) + std::asin(K * s));
+  if (c * K + 1 == 0.0) return false;
+  sag = R / (1 + K) - c * R / (c * K + 1);
+  return true;
+}
+
+void TScene3D::SetObjectPlacement(TAngles3D angles, TShift3D shift) {
+  placementAngles = angles;
+  placementShift = shift;
+}
+
+int TScene3D::Append(SceneObject record, const double boxMin[3], const double boxMax[3]) {
+  record[kAngles] = F(placementAngles.a);
+  record[kAngles + 1] = F(placementAngles.b);
+  record[kAngles + 2] = F(placementAngles.c);
+  record[kShift] = F(placementShift.dx);
+  record[kShift + 1] = F(placementShift.dy);
+  record[kShift + 2] = F(placementShift.dz);
+  for (int i = 0; i < 3; ++i) {
+    record[kBoxMin + i] = F(boxMin[i]);
+    record[kBoxMax + i] = F(boxMax[i]);
+  }
+  objects.push_back(std::move(record));
+  return static_cast<int>(objects.size()) - 1;
+}
+
+int TScene3D::AddLens(double R1, double D1, const double P1[3], int type1, double R2, double D2, const double P2[3],
+                      int type2, double thickness, double K1, double K2) {
+  double sag1 = 0, sag2 = 0;
+  TLensFace f1{R1, K1, D1, P1[0], P1[1], P1[2], type1}, f2{R2, K2, D2, P2[0], P2[1], P2[2], type2};
+  if (!EdgeSag(R1, D1, K1, sag1) || !EdgeSag(R2, D2, K2, sag2) || !LensFacesValid(f1, f2)) {
+    ::MessageBeep(static_cast<UINT>(-1));
+    ::MessageBox(owner_, "Incorrect element parameters.", "3D Viewer", MB_OK);
+    return -1;
+  }
+  const double Dmax = std::max(D1, D2);
+  const double boxMin[3] = {-Dmax / 2, -Dmax / 2, R1 < 0 ? sag1 : 0.0};
+  const double boxMax[3] = {Dmax / 2, Dmax / 2, R2 > 0 ? sag2 + thickness : thickness};
+  SceneObject o(kLensFloats, 0.0f);
+  o[kKind] = OBJ3D_LENS;
+  const double values[] = {R1, K1, D1, P1[0], P1[1], P1[2], static_cast<double>(type1),
+                           R2, K2, D2, P2[0], P2[1], P2[2], static_cast<double>(type2), thickness};
+  for (int i = 0; i < 15; ++i) o[kParameters + i] = F(values[i]);
+  return Append(std::move(o), boxMin, boxMax);
+}
+
+int TScene3D::AddRectElement(double R1, double W1, double H1, const double P1[4], int type1, double R2, double W2,
+                             double H2, const double P2[4], int type2, double thickness) {
+  const TRectFace f1{R1, W1, H1, P1[0], P1[1], P1[2], P1[3], type1};
+  const TRectFace f2{R2, W2, H2, P2[0], P2[1], P2[2], P2[3], type2};
+  // Refused here, once, rather than at every painting of the scene.
+  if (!RectFacesValid(f1, f2)) {
+    ::MessageBox(owner_, "BaseRectElement", "PaintBaseRectElement", MB_OK);
+    return -1;
+  }
+  const double d1 = std::hypot(W1, H1), d2 = std::hypot(W2, H2), dmax = std::max(d1, d2);
+  auto sphericalSag = [](double R, double d) {
+    const double s = d / (2 * std::fabs(R));
+    return s <= 1 ? R - std::cos(std::asin(s)) * R : 0.0;
+  };
+  const double boxMin[3] = {-dmax / 2, -dmax / 2, R1 < 0 ? sphericalSag(R1, d1) : 0.0};
+  const double boxMax[3] = {dmax / 2, dmax / 2, R2 > 0 ? thickness + sphericalSag(R2, d2) : thickness};
+  SceneObject o(kRectFloats, 0.0f);
+  o[kKind] = OBJ3D_RECT_ELEMENT;
+  const double values[] = {R1, W1, H1, P1[0], P1[1], P1[2], P1[3], static_cast<double>(type1),
+                           R2, W2, H2, P2[0], P2[1], P2[2], P2[3], static_cast<double>(type2), thickness};
+  for (int i = 0; i < 17; ++i) o[kParameters + i] = F(values[i]);
+  return Append(std::move(o), boxMin, boxMax);
+}
+
+int TScene3D::AddPrism(double a, double b, double length, double angle, const int flags[3]) {
+  const double c = std::sqrt(a * a + b * b - 2 * a * b * std::cos(angle));
+  const double h = c > 0 ? std::sin(angle) * a * b / c : 0.0;
+  const double boxMin[3] = {-length / 2, -std::sqrt(std::fabs(a * a - h * h)), 0.0};
+  const double boxMax[3] = {length / 2, std::sqrt(std::fabs(b * b - h * h)), h};
+  SceneObject o(kPrismFloats, 0.0f);
+  o[kKind] = OBJ3D_PRISM;
+  const double values[] = {a, b, length, angle, static_cast<double>(flags[0]), static_cast<double>(flags[1]),
+                           static_cast<double>(flags[2])};
+  for (int i = 0; i < 7; ++i) o[kParameters + i] = F(values[i]);
+  return Append(std::move(o), boxMin, boxMax);
+}
+
+int TScene3D::AddRay(const std::vector<DPOINT3>& points, int colorIndex) {
+  RayPolyline r;
+  r.reserve(3 * points.size() + 2);
+  r.push_back(F(static_cast<double>(points.size())));
+  r.push_back(F(colorIndex));
+  for (const DPOINT3& p : points) {
+    r.push_back(F(p.x));
+    r.push_back(F(p.y));
+    r.push_back(F(p.z));
+  }
+  rays.push_back(std::move(r));
+  return static_cast<int>(rays.size()) - 1;
+}
+
+void TScene3D::CoverNames() {
+  while (names.size() < objects.size()) {
+    TObjectName n;
+    std::snprintf(n.name, sizeof n.name, "Object %2d", static_cast<int>(names.size()));
+    names.push_back(n);
+  }
+}
+
+TAngles3D ObjectAngles(const SceneObject& o) {
+  return {static_cast<double>(o[kAngles]), static_cast<double>(o[kAngles + 1]), static_cast<double>(o[kAngles + 2])};
+}
+TShift3D ObjectShift(const SceneObject& o) {
+  return {static_cast<double>(o[kShift]), static_cast<double>(o[kShift + 1]), static_cast<double>(o[kShift + 2])};
+}
