@@ -10,9 +10,11 @@
 // selection, as the editor passes it, yellow with a navy fill; holographic
 // surfaces red; the optical axis light grey.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "editor/hit_readout.h"
 #include "editor/system_document.h"
@@ -20,7 +22,11 @@
 #include "ui/graphs/general_graph.h"
 
 class TOPalette;
+class TQuickInclinationTableDlg;
+class TQuickPositionTableDlg;
+class TScrollBar;
 class TYellowWindow;
+struct TToolRecord;
 
 // The editing view's colours.
 constexpr COLORREF kEditFill = RGB(0, 0, 255);
@@ -34,8 +40,13 @@ constexpr COLORREF kAxisLine = RGB(192, 192, 192);
 // without a palette, whatever fill the caller gives.
 COLORREF SingleSurfaceFill(TOPalette* palette);
 
-// The view's scroll bar; while it shows, the drawing keeps clear of it.
+// The view's scroll bars, horizontal and vertical; while they show, the
+// drawing keeps clear of them.
 constexpr int kEditScrollBarId = 13900;
+constexpr int kEditVScrollBarId = 13901;
+
+// The view's own command: the summary of the selected elements.
+constexpr UINT kEditSummaryCommand = 10176;
 
 // The view's cursors, resources of the program: over an element, over a
 // single surface, while panning, and while the zoom tool is on.
@@ -43,6 +54,11 @@ inline constexpr const char* kSelectLensCursor = "SelectLens_Cur";
 inline constexpr const char* kSelectSurfaceCursor = "SelectSurface_Cur";
 inline constexpr const char* kMoveFieldCursor = "MoveField_Cur";
 inline constexpr const char* kZoomSelectCursor = "ZoomSelect_Cur";
+// The cross-hairs of the interactive insertion: a single surface, a lens, a
+// pair of lenses.
+inline constexpr const char* kSingleSurfaceCursor = "SingleSurface_Cur";
+inline constexpr const char* kSingleLensCursor = "SingleLens_Cur";
+inline constexpr const char* kDoubleLensCursor = "DoubleLens_Cur";
 
 class TEditGraph : public TGGraph {
  public:
@@ -51,12 +67,63 @@ class TEditGraph : public TGGraph {
   ~TEditGraph() override;
 
   const char* GetClassName() override { return "TEditGraph"; }
+  void SetupWindow() override;
 
   // The document the view was made on; null for a view of loose systems.
   TSystemDocument* Document() const { return subscription_.Document(); }
   // The document's system drawn anew in the normal look, the view's part of
-  // the editor's refresh; nothing without a document or window.
+  // the editor's refresh; a selection keeps its marked look and its frame.
+  // Nothing without a document or window.
   void Redraw();
+
+  // --- what the view works with in the editor (edit_graph.cpp) ------------
+  // The frame's tool record: current tool and mouse mode. Without one (the
+  // previews) the mouse only hit-tests and drags the rubber rectangle.
+  void SetToolRecord(TToolRecord* tools) { Tools = tools; }
+  TToolRecord* GetToolRecord() const { return Tools; }
+  // Where the frame keeps its open quick tables (null while closed).
+  void SetQuickTables(TQuickPositionTableDlg** position, TQuickInclinationTableDlg** tilt) {
+    positionTable_ = position;
+    tiltTable_ = tilt;
+  }
+  // The frame's command-state update, called when a click clears the
+  // selection; the frame sets it.
+  std::function<void()> SelectionChanged;
+  // The frame's caption update, called when a zoom rectangle changed the
+  // scale; the frame sets it.
+  std::function<void()> ScaleChanged;
+  // The live drag offset (world units) for the position table, an angle
+  // (radians, the view passes 0) for the tilt table; nothing when the table
+  // is closed or the view has no tool record.
+  void UpdateQuickPositionTable(double dx, double dy);
+  void UpdateQuickInclinationTable(double angle);
+
+  // A command goes to the view's own handlers, else to the editor frame.
+  LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
+  void EvCommandEnable(TCommandEnabler& commandEnabler) override;
+  void CmBackgroundColor();
+  void CmDuplicate();
+  void CmSummary();
+  // The context menu at the point (bitmap pixels).
+  void EvRButtonDown(UINT modKeys, TPoint& point) override;
+
+  // --- the mouse and the keys (edit_mouse.cpp, edit_keys.cpp) -------------
+  void EvLButtonDown(UINT modKeys, TPoint& point) override;
+  void EvMouseMove(UINT modKeys, TPoint& point) override;
+  void EvLButtonUp(UINT modKeys, TPoint& point) override;
+  void EvKeyDown(UINT key, UINT repeatCount, UINT flags);
+  void EvKeyUp(UINT key, UINT repeatCount, UINT flags);
+
+  // --- scroll bars (edit_scroll.cpp) --------------------------------------
+  // The bars over the whole system's extent, shown only when it is wider
+  // than the drawing window; one unit is 0.1 world unit.
+  void UpdateScrollBars();
+  void EvSize(UINT sizeType, TSize& size);
+  void EvHScroll(UINT code, UINT thumb, HWND control);
+  void EvVScroll(UINT code, UINT thumb, HWND control);
+  TScrollBar* HorizontalBar() const { return hBar_; }
+  TScrollBar* VerticalBar() const { return vBar_; }
+  const TWorldRect& FullExtent() const { return full_; }
 
   // --- the system (system_view.cpp) --------------------------------------
   // Redraws the whole view: (frame != 0) the border and the grid, elements
@@ -126,14 +193,54 @@ class TEditGraph : public TGGraph {
   TSystemImage* System = nullptr;  // the system last drawn or hit-tested
   int Panning = 0;                 // set while the user pans: no wait cursor
 
+  // Shared by every view: a left-button press emulated with the Shift key,
+  // and the Control key held down (arrow keys step 5 pixels).
+  static int KeyboardDrag;
+  static int ControlLatch;
+
  private:
-  // The region of each surface outline last drawn, in bitmap pixels.
-  void KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region);
+  // The band of each surface outline last drawn, in bitmap pixels.
+  void KeepBand(const TSurface& surface, std::vector<TPoint> band);
+  // The elements a move of the selection takes: the hit surface's element,
+  // or every marked one.
+  std::vector<const TOpticalElement*> MovedElements(const TSystemImage& system) const;
 
   void DocumentChanged(const TDocumentChange& change);
+  // The editor frame's own handler of the command; nothing without a frame.
+  void FrameCommand(UINT id);
+  // The system the mouse works on: the document's, else the last drawn.
+  TSystemImage* EditedSystem();
+  // The normal look's full redraw of the system.
+  void RedrawSystem(TSystemImage& system);
+  // The marked look of MoveSelection in mode 0 at the point.
+  void MarkSelection(TSystemImage& system, TPoint p);
+  // Left-button parts by mode (edit_mouse.cpp).
+  void DropSelectionOutsideFrame(TSystemImage& system);
+  void PanTo(TSystemImage& system, TPoint p);
+  void ShapeZoomRectangle();
+  void EndRubberBand(TSystemImage& system, TPoint p);
+  void EndDrag(TSystemImage& system, TPoint p);
+  void EndZoomRectangle(TSystemImage& system);
+  // Keyboard parts (edit_keys.cpp).
+  void NextElementCursor(TSystemImage& system, POINT& cursor);
+  void ShiftChanged(POINT cursor);
+  // The scroll bars' reaction (edit_scroll.cpp); centre in world units.
+  void ScrollHorizontally(int position);
+  void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
-  std::unordered_map<const TSurface*, std::unique_ptr<TRegion>> surfaceRegions_;
+  std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
   std::string summary_;          // the text of the last summary pop-up
   HWND summaryPopup_ = nullptr;  // that pop-up, while it is open
+
+  TToolRecord* Tools = nullptr;
+  TQuickPositionTableDlg** positionTable_ = nullptr;
+  TQuickInclinationTableDlg** tiltTable_ = nullptr;
+  TPoint anchor_;  // bitmap pixel of the last press or hit test
+  TWorldRect full_;     // the whole system, as UpdateScrollBars found it
+  TWorldRect visible_;  // the drawing window then
+  TScrollBar* hBar_ = nullptr;  // children: the window deletes them
+  TScrollBar* vBar_ = nullptr;
+
+  DECLARE_RESPONSE_TABLE(TEditGraph);
 };

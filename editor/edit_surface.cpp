@@ -49,8 +49,8 @@ int TEditSurface::BuildOutline(const TSurface& surface, const TGraph& view, int 
                                int* count) {
   const double half = surface.General.DextY;
   if (*count < 2 || half == 0.0) return 0;
-  // The surface's full height, rim to rim, in pixels.
-  const int height = view.WorldToDevice(0.0, -half).y - view.WorldToDevice(0.0, half).y;
+  // The semi-diameter in pixels sets the budget of the whole section.
+  const int height = view.WorldToDevice(0.0, 0.0).y - view.WorldToDevice(0.0, half).y;
   int n = *count;
   if (height / (n - 1) < kMinSegmentPixels) n = height / kMinSegmentPixels + 1;
   // Never more than the caller has room for.
@@ -71,6 +71,17 @@ int TEditSurface::BuildOutline(const TSurface& surface, const TGraph& view, int 
   return n > 1;
 }
 
+int TEditSurface::BuildBand(const TSurface& surface, const TGraph& view, int* count,
+                            TPoint* buffer) {
+  int a = *count / 2, b = *count / 2;
+  if (!BuildOutline(surface, view, 1, buffer, &a)) a = 0;
+  if (!BuildOutline(surface, view, -1, buffer + a, &b)) b = 0;
+  if (a + b == 0) return 0;
+  buffer[a + b] = buffer[0];
+  *count = a + b;
+  return 1;
+}
+
 std::unique_ptr<TRegion> TEditSurface::BuildElementRegion(const TSurface& surface,
                                                           const TGraph& view, int* count,
                                                           TPoint* buffer) {
@@ -79,21 +90,16 @@ std::unique_ptr<TRegion> TEditSurface::BuildElementRegion(const TSurface& surfac
     scratch.resize(static_cast<std::size_t>(*count) + 1);
     buffer = scratch.data();
   }
-  int a = *count / 2, b = *count / 2;
-  if (!BuildOutline(surface, view, 1, buffer, &a)) a = 0;
-  if (!BuildOutline(surface, view, -1, buffer + a, &b)) b = 0;
-  if (a + b == 0) return nullptr;
-  buffer[a + b] = buffer[0];
-  *count = a + b;
-  return std::make_unique<TRegion>(buffer, a + b + 1, WINDING);
+  if (!BuildBand(surface, view, count, buffer)) return nullptr;
+  return std::make_unique<TRegion>(buffer, *count + 1, WINDING);
 }
 
-std::unique_ptr<TRegion> TEditSurface::DrawOutline(const TSurface& surface, TGraph& view,
-                                                   COLORREF color) {
+std::vector<TPoint> TEditSurface::DrawOutline(const TSurface& surface, TGraph& view,
+                                              COLORREF color) {
   int count = DrawCapacity(surface);
   std::vector<TPoint> points(static_cast<std::size_t>(count) + 1);
-  std::unique_ptr<TRegion> region = BuildElementRegion(surface, view, &count, points.data());
-  if (!region) return nullptr;
+  if (!BuildBand(surface, view, &count, points.data())) return {};
+  points.resize(static_cast<std::size_t>(count) + 1);
   view.SetPenColor(color);
   // A refracting surface is one line; a mirror shows both sides of its band.
   const bool mirror = (surface.General.NAfter < 0.0) != (surface.General.NBefore < 0.0);
@@ -102,5 +108,5 @@ std::unique_ptr<TRegion> TEditSurface::DrawOutline(const TSurface& surface, TGra
     const TPoint local = view.DeviceToLocal(points[i].x, points[i].y);
     view.LineToLocal(local.x, local.y, i > 0);
   }
-  return region;
+  return points;
 }

@@ -10,6 +10,7 @@
 // calls never receive points far outside the picture.
 
 #include <memory>
+#include <vector>
 
 #include "optics/surface/surface.h"
 #include "platform/framework/gdi_object.h"
@@ -29,16 +30,20 @@ class TEditSurface : public TSurface {
   // number written (unchanged without output); 1 when more than one was.
   static int BuildOutline(const TSurface& surface, const TGraph& view, int side, TPoint* out,
                           int* count);
-  // Both sides, half of the capacity *count each, closed, as the surface's
-  // region (winding fill); null when neither side has an outline. buffer,
-  // when given, holds *count + 1 points. *count becomes the points used.
+  // Both sides, half of the capacity *count each, closed: the band two
+  // pixels wide round the surface's section. buffer holds *count + 1 points.
+  // 0 when neither side has an outline; else *count becomes the points used
+  // and buffer[*count] repeats the first.
+  static int BuildBand(const TSurface& surface, const TGraph& view, int* count, TPoint* buffer);
+  // The band as the surface's region (winding fill); null when there is no
+  // band. buffer, when given, holds *count + 1 points.
   static std::unique_ptr<TRegion> BuildElementRegion(const TSurface& surface, const TGraph& view,
                                                      int* count, TPoint* buffer);
   // Draws the outline in the colour on the view's drawing targets: one line,
-  // or the closed band for a mirror. The region of the band drawn; null
-  // when nothing was.
-  static std::unique_ptr<TRegion> DrawOutline(const TSurface& surface, TGraph& view,
-                                              COLORREF color);
+  // or the closed band for a mirror. The band drawn, closed; empty when
+  // nothing was. (The view keeps the bands, not regions: a region costs more
+  // to build than the drawing itself, and only an erase asks for it.)
+  static std::vector<TPoint> DrawOutline(const TSurface& surface, TGraph& view, COLORREF color);
 };
 
 // A device coordinate brought into the range the drawing calls accept.

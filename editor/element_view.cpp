@@ -94,7 +94,7 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
   const TElementDrawing drawing = DescribeElement(element);
   if (n == 1) {
     const TSurface& s = *element.Surface(0);
-    KeepRegion(s, TEditSurface::DrawOutline(
+    KeepBand(s, TEditSurface::DrawOutline(
                       s, *this, drawing.Profiles[0].Holographic && !erasing ? kHolographicLine : cs));
     return 1;
   }
@@ -130,7 +130,7 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
     }
     const bool holographic =
         drawing.Profiles[static_cast<std::size_t>(i)].Holographic && !erasing;
-    KeepRegion(s, TEditSurface::DrawOutline(s, *this, holographic ? kHolographicLine : ce));
+    KeepBand(s, TEditSurface::DrawOutline(s, *this, holographic ? kHolographicLine : ce));
     const DPOINT& top = drawing.UpperRim[static_cast<std::size_t>(i)];
     const DPOINT& bottom = drawing.LowerRim[static_cast<std::size_t>(i)];
     upper.LineTo(top.x, top.y, i > 0);
@@ -139,14 +139,14 @@ int TEditGraph::DrawElement(TSystemImage& system, const TOpticalElement& element
   return 1;
 }
 
-void TEditGraph::KeepRegion(const TSurface& surface, std::unique_ptr<TRegion> region) {
-  if (region)
-    surfaceRegions_[&surface] = std::move(region);
+void TEditGraph::KeepBand(const TSurface& surface, std::vector<TPoint> band) {
+  if (!band.empty())
+    surfaceBands_[&surface] = std::move(band);
   else
-    surfaceRegions_.erase(&surface);
+    surfaceBands_.erase(&surface);
 }
 
-void TEditGraph::ForgetRegions() { surfaceRegions_.clear(); }
+void TEditGraph::ForgetRegions() { surfaceBands_.clear(); }
 
 void TEditGraph::EraseElement(TSystemImage& system, const TOpticalElement& element) {
   // Only what was drawn is erased; a surface gets its region when its outline
@@ -154,8 +154,7 @@ void TEditGraph::EraseElement(TSystemImage& system, const TOpticalElement& eleme
   // neighbours.
   bool drawn = false;
   for (int k = 0; k < element.Count(); ++k) {
-    const auto found = surfaceRegions_.find(element.Surface(k));
-    drawn = drawn || (found != surfaceRegions_.end() && !IsEmpty(*found->second));
+    drawn = drawn || surfaceBands_.contains(element.Surface(k));
   }
   if (!drawn) return;
   const COLORREF b = GetBackgroundColor();

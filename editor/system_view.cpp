@@ -82,7 +82,9 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   const COLORREF contrast = ContrastColor();
   if (frame) {
     ForgetRegions();
-    // Resetting the pen clears the picture too.
+    // Resetting the pen clears the picture too, axis labels included, which
+    // lie outside the clip of the last viewport.
+    ResetClip();
     SetPenColor(contrast);
     ResetPen();
     PrepareView(system, 0);
@@ -157,6 +159,16 @@ THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   return result;
 }
 
+std::vector<const TOpticalElement*> TEditGraph::MovedElements(const TSystemImage& system) const {
+  std::vector<const TOpticalElement*> moved;
+  const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
+                          system.HitElement < system.ElementCount();
+  for (int e = 0; e < system.ElementCount(); ++e)
+    if (oneSurface ? e == system.HitElement : system.Elements.data[e].Selected != 0)
+      moved.push_back(&system.Elements.data[e]);
+  return moved;
+}
+
 void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
                                COLORREF cf, int all) {
   System = &system;
@@ -166,13 +178,9 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   const bool moves = mode > 0 && (c.x != system.DragOrigin.x || c.y != system.DragOrigin.y);
   if (IsFrameEnabled()) DrawFrame();
   DrawInto(kGraphToBitmap);
-  // The moved part: the hit surface's element, or every selected element.
-  std::vector<const TOpticalElement*> moved;
+  const std::vector<const TOpticalElement*> moved = MovedElements(system);
   const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
                           system.HitElement < system.ElementCount();
-  for (int e = 0; e < system.ElementCount(); ++e)
-    if (oneSurface ? e == system.HitElement : system.Elements.data[e].Selected != 0)
-      moved.push_back(&system.Elements.data[e]);
   if (moves)
     for (const TOpticalElement* element : moved) EraseElement(system, *element);
   system.MoveSelection(mode, c);

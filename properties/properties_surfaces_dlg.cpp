@@ -24,6 +24,8 @@
 #include "properties/cell_font.h"
 #include "properties/cell_number_text.h"
 #include "properties/properties_general_info_dlg.h"
+#include "properties/pupil_properties_dlg.h"
+#include "properties/surface_bound_dlg.h"
 #include "properties/surfaces_table.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -159,6 +161,9 @@ DEFINE_RESPONSE_TABLE1(TPropertiesSurfacesDlg, TPropertiesPage)
   EV_COMMAND(IDC_SURFACES_DELETE, CmDelete),
   EV_COMMAND(CM_SHOW_REFRACTION_INDEX, CmShowIndex),
   EV_COMMAND(IDC_SURFACES_GENERAL, CmGeneral),
+  EV_COMMAND(IDC_SURFACES_PUPIL, CmPupil),
+  EV_COMMAND(CM_EXTERNAL_BOUND, CmExternalBound),
+  EV_COMMAND(CM_INTERNAL_BOUND, CmInternalBound),
 END_RESPONSE_TABLE;
 
 TPropertiesSurfacesDlg::TPropertiesSurfacesDlg(TSystemPropertiesFolder* folder)
@@ -413,6 +418,32 @@ void TPropertiesSurfacesDlg::CmGeneral() {
   // The editor's window owns it; a folder of its own owns it without one.
   TWindow* owner = folder_->Parent ? folder_->Parent : folder_;
   TPropertiesGeneralInfoDlg::Open(owner, folder_->document, folder_);
+}
+
+void TPropertiesSurfacesDlg::CmPupil() {
+  if (TPupilPropertiesDlg* open = folder_->pupilDialog) {
+    bool changed = false;
+    if (!open->Commit(&changed)) return;
+    if (changed) folder_->SystemChanged();
+    open->Destroy();
+    delete open;
+    folder_->pupilDialog = nullptr;
+    return;
+  }
+  auto* dialog = new TPupilPropertiesDlg(folder_, folder_->system);
+  if (!dialog->Create()) {
+    delete dialog;
+    return;
+  }
+  folder_->pupilDialog = dialog;
+}
+
+void TPropertiesSurfacesDlg::EditBound(int which) {
+  CommitTable(0);
+  const int row = GetCurrentRow();
+  if (row < 0 || row >= folder_->system->Count()) return;
+  TSurfaceBoundDlg dialog(folder_, folder_->system, row, which, [this] { folder_->SystemChanged(); });
+  dialog.Execute();
 }
 
 void TPropertiesSurfacesDlg::CmShowIndex() {

@@ -64,12 +64,18 @@ class TPropertiesSurfacesDlg : public TPropertiesPage {
   void CmShowIndex();
   // The "General Information" window beside the folder.
   void CmGeneral();
+  // Opens the pupil dialog, or writes and closes the open one.
+  void CmPupil();
+  // The bound dialogs of the active row's surface.
+  void CmExternalBound() { EditBound(0); }
+  void CmInternalBound() { EditBound(1); }
 
   // The chooser's page when it was last closed by OK, handed to it by address.
   int ChooserTab = 0;
 
  private:
   void BuildTable(int rows);
+  void EditBound(int which);
   // The rows of the grid's arrays.
   int Rows() const { return rowTitles_.nx * rowTitles_.ny; }
   std::string& Shown(int column, int row) {

@@ -15,7 +15,7 @@ const char* SkipBlanks(const char* p) {
 
 }  // namespace
 
-int ParseSignedNumberList(const char* text, float* values, int capacity) {
+int ParseSignedNumberList(const char* text, double* values, int capacity) {
   if (!text || !values) return 0;
   int count = 0;
   const char* end = text;
@@ -36,7 +36,7 @@ int ParseSignedNumberList(const char* text, float* values, int capacity) {
       // it is taken as this zero's character, so the next step starts after it.
       if (*end != '\0' && !IsSeparator(*end)) ++end;
     }
-    values[count++] = static_cast<float>(sign * value);
+    values[count++] = sign * value;
     end = SkipBlanks(end);
     if (*end != '\0' && IsSeparator(*end)) ++end;
   }

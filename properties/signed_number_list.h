@@ -7,4 +7,6 @@
 // Stores at most capacity values, in the order of the text, and returns how
 // many it stored. Every step moves on by at least one character, so no text
 // makes it loop, and nothing is written past the caller's room.
-int ParseSignedNumberList(const char* text, float* values, int capacity);
+// Values are kept as read, in double precision, so that a typed value
+// reaches the system as typed.
+int ParseSignedNumberList(const char* text, double* values, int capacity);

@@ -9,6 +9,7 @@
 #include "platform/win/win.h"
 #include "properties/lens_file_export.h"
 #include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_hoe_dlg.h"
 #include "properties/properties_position_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/system_properties_folder.h"

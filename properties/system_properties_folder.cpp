@@ -10,6 +10,9 @@
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
 #include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_hoe_dlg.h"
+#include "properties/properties_object_dlg.h"
+#include "properties/pupil_properties_dlg.h"
 #include "properties/properties_position_dlg.h"
 #include "properties/properties_spectral_info_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
@@ -38,13 +41,17 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
       subscription_(document_, [this](const TDocumentChange&) {
         if (HWindow) RefreshPages();
       }) {
+  objectPage = new TPropertiesObjectDlg(this);
   surfacesPage = new TPropertiesSurfacesDlg(this);
   positionPage = new TPropertiesPositionDlg(this);
+  asphericalPage = new TPropertiesAsphericalDlg(this);
+  hoePage = new TPropertiesHOEDlg(this);
+  spectralPage = new TPropertiesSpectralInfoDlg(this);
+  AddPage(objectPage, " Object ");
   AddPage(surfacesPage, " Surfaces ");
   AddPage(positionPage, " Position ");
-  asphericalPage = new TPropertiesAsphericalDlg(this);
   AddPage(asphericalPage, " Aspheric ");
-  spectralPage = new TPropertiesSpectralInfoDlg(this);
+  AddPage(hoePage, "   HOE   ");
   AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
 }
@@ -75,6 +82,7 @@ TPropertiesPage* TSystemPropertiesFolder::Current() const {
 
 void TSystemPropertiesFolder::RefreshPages() {
   if (TPropertiesPage* page = Current()) page->FillPage();
+  if (pupilDialog && pupilDialog->HWindow) pupilDialog->Refresh();
   const int n = system->ConfigurationCount();
   if (n < 2) {
     SetCaption("Properties");
@@ -85,8 +93,12 @@ void TSystemPropertiesFolder::RefreshPages() {
   SetCaption(caption);
 }
 
-void TSystemPropertiesFolder::CommitCurrentPage() {
-  if (TPropertiesPage* page = Current()) page->CommitPage(1);
+int TSystemPropertiesFolder::CommitCurrentPage() {
+  bool pupilChanged = false;
+  if (pupilDialog && pupilDialog->HWindow && !pupilDialog->Commit(&pupilChanged)) return 0;
+  if (pupilChanged) SystemChanged();
+  TPropertiesPage* page = Current();
+  return page ? page->CommitPage(1) : 1;
 }
 
 void TSystemPropertiesFolder::SystemChanged(int ask) {
@@ -122,16 +134,12 @@ void TSystemPropertiesFolder::RefreshTableWindow() { surfacesPage->RefreshTableW
 
 bool TSystemPropertiesFolder::Apply() {
   // The step is recorded also when nothing was edited; the file counts as
-  // changed only after an edit.
+  // changed only after an edit. A page that refused what was typed, or a
+  // glass that is not transparent, refuses the step and puts the system
+  // back as it was.
   const int modified = system->Modified;
-  const int autoPupil = system->Info.AutoSetPupilParameters;
   const bool applied = document.Apply(
-      [&](TSystemImage& s) {
-        CommitCurrentPage();
-        s.Info.AutoSetPupilParameters = autoPupil;
-        return CheckGlasses() != 0;
-      },
-      "Change properties");
+      [&](TSystemImage&) { return CommitCurrentPage() != 0 && CheckGlasses() != 0; }, "Change properties");
   if (applied && !edited) system->Modified = modified;
   RefreshPages();
   return applied;

@@ -21,6 +21,9 @@
 #include "ui/glass/properties_link.h"
 
 class TPropertiesAsphericalDlg;
+class TPropertiesHOEDlg;
+class TPropertiesObjectDlg;
+class TPupilPropertiesDlg;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
 class TPropertiesSpectralInfoDlg;
@@ -33,7 +36,9 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void SetupWindow() override;
   // Fills the current page from the system and names the configuration.
   void RefreshPages();
-  void CommitCurrentPage();
+  // The pupil dialog and the current page write what the user changed; 0
+  // when one of them refused it (and told why).
+  int CommitCurrentPage();
   // After a page changed the system: it counts as edited and modified, is
   // prepared again (ask allows the preparation's messages), its elements are
   // rebuilt and the surfaces grid and the current page show it.
@@ -60,11 +65,13 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TSystemDocument& document;
   TSystemImage* system;  // the document's
   TPropertiesSurfacesDlg* surfacesPage;
+  TPropertiesObjectDlg* objectPage;
   TPropertiesPositionDlg* positionPage;
   TPropertiesAsphericalDlg* asphericalPage;
+  TPropertiesHOEDlg* hoePage;
   TPropertiesSpectralInfoDlg* spectralPage;
-  // Pages whose tabs the surfaces grid marks; null while the folder has none.
-  TBookMarkDlg* hoePage = nullptr;
+  // The pupil dialog the surfaces page opened; null while none is open.
+  TPupilPropertiesDlg* pupilDialog = nullptr;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
 

@@ -84,8 +84,9 @@ int TColorRGB::GetRGB(float lambda, float rgb[3]) {
   const double l1 = (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2));
   const double l2 = (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
   for (int c = 0; c < 3; ++c)
-    rgb[c] = static_cast<float>(kTable[lo][c + 1] * l0 + kTable[lo + 1][c + 1] * l1 +
-                                kTable[lo + 2][c + 1] * l2);
+    rgb[c] = static_cast<float>(static_cast<double>(kTable[lo][c + 1]) * l0 +
+                                static_cast<double>(kTable[lo + 1][c + 1]) * l1 +
+                                static_cast<double>(kTable[lo + 2][c + 1]) * l2);
   return 0;
 }
 

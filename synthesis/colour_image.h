@@ -75,11 +75,12 @@ class TColorImage : public TColorRGB {
   // 1 when the composite was built; 0 for an empty image, an unreadable layer
   // or a colour scale other than 1, 2, 4, 8.
   int Compose(int mode);
+  // Tone-maps the composite as it stands (the colour bar of a picture).
+  void ToneMap(bool tv);
 
  private:
   bool ComposeGray(const int* order);
   bool ComposeSpectral(const int* order, bool continuous);
   bool ComposeTV();
-  void ToneMap(bool tv);
   int layerFilesMade_ = 0;
 };

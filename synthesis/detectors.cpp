@@ -25,21 +25,22 @@ int TDetector::Calculate() {
   const double half = 0.5 * run.pixelSize;
   Mem<Mem<float>> layers = DrawObjectRaster(run, [&](double u, double v) {
     if (kind == TDetectorKind::Round) {
-      const double r = 0.5 * diameter;
+      const double r = 0.5 * static_cast<double>(diameter);
       if (r < half) return std::abs(u) < half && std::abs(v) < half ? 1.0f : 0.0f;
       return u * u + v * v <= r * r ? 1.0f : 0.0f;
     }
     // Sides below one cell still cover the centre cell.
-    const double a = std::max(0.5 * Ly, half), b = std::max(0.5 * Lz, half);
+    const double a = std::max(0.5 * static_cast<double>(Ly), half),
+                 b = std::max(0.5 * static_cast<double>(Lz), half);
     return std::abs(v) < a && std::abs(u) < b ? 1.0f : 0.0f;
   });
   if (layers.nx == 0) return 0;
   Mem<float>& area = layers.data[0];
   double sum = 0.0;
-  for (int i = 0; i < area.nx * area.ny; ++i) sum += area.data[i];
+  for (int i = 0; i < area.nx * area.ny; ++i) sum += static_cast<double>(area.data[i]);
   if (sum <= 0.0) return 0;
   for (int i = 0; i < area.nx * area.ny; ++i)
-    area.data[i] = static_cast<float>(area.data[i] / sum);
+    area.data[i] = static_cast<float>(static_cast<double>(area.data[i]) / sum);
   return StoreRasters("det", layers, Mem<float>());
 }
 

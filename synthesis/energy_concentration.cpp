@@ -48,7 +48,7 @@ void EnergyConcentrationCurve(const Mem<float>& table, const DPOINT3& peak, Mem<
   curve = Mem<DPOINT3>();
   const int points = n / 2;
   if (points == 0 || !curve.Allocate(points, 1)) return;
-  curve.data[0] = {peak.x, peak.y, peak.z / total};
+  curve.data[0] = {peak.x, peak.y, peak.z / static_cast<double>(total)};
   int row = static_cast<int>(peak.y), column = static_cast<int>(peak.x);
   float best = 0.0f;
   for (int k = 1; k < points; ++k) {

@@ -56,7 +56,7 @@ int IsoplanarLayer(int n, double pixelSize, bool tvMode, const std::string& obje
     float* ii = im.data + static_cast<std::size_t>(r) * n;
     for (int c = 0; c < n; ++c) {
       const float a = o[c], b = o[n + c], pr = p[c], pi = p[n + c];
-      energy += static_cast<double>(a) * a + static_cast<double>(b) * b;
+      energy += static_cast<double>(a) * static_cast<double>(a) + static_cast<double>(b) * static_cast<double>(b);
       float x = a * pr - b * pi;
       float y = pr * b + a * pi;
       if (d) {
@@ -123,7 +123,7 @@ int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
     float maximum = 0.0f;
     for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, image.data[i]);
     if (parameters.noiseType != 0 && parameters.noiseLevel != 0.0f) {
-      const double sigma = static_cast<double>(maximum) * parameters.noiseLevel;
+      const double sigma = static_cast<double>(maximum) * static_cast<double>(parameters.noiseLevel);
       for (int i = 0; i < n * n; ++i)
         image.data[i] += static_cast<float>(RandomGauss(0.0, sigma));
     }

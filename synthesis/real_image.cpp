@@ -1,6 +1,8 @@
 #include "synthesis/real_image.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,14 +10,19 @@
 #include "foundation/thread_pool.h"
 #include "optics/system/optical_system.h"
 #include "platform/system/report_sink.h"
+#include "synthesis/aperiodical_filter.h"
 #include "synthesis/distortion_grid.h"
 #include "synthesis/node_psfs.h"
+#include "synthesis/synthesis_progress.h"
 #include "synthesis/test_image.h"
 #include "synthesis/test_object.h"
 
 namespace {
 
-constexpr int kBands = 16;  // fixed, so that sums never depend on the threads
+// Fixed, so that sums never depend on the threads: rows per block, and
+// blocks formed side by side between two looks at Escape.
+constexpr int kBlockRows = 8;
+constexpr int kBatchBlocks = 16;
 
 double Radius(const TFileData& d) { return std::sqrt(d.fieldY * d.fieldY + d.fieldX * d.fieldX); }
 
@@ -90,59 +97,88 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
 }
 
 int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
-                        TTestObject& object, double h, Mem<float>& image) {
+                        TTestObject& object, double h, Mem<float>& image,
+                        const std::function<bool(int)>& afterRows) {
   const int W = object.width, H = object.height;
   const int cx = object.centreX, cy = object.centreY;
   if (!image.Allocate(W, H)) return 0;
-  std::vector<Mem<float>> bands(kBands);
-  std::vector<int> ok(kBands, 1);
-  TThreadPool::Shared().ParallelFor(kBands, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
-    for (std::ptrdiff_t band = begin; band < end; ++band) {
-      Mem<float>& out = bands[band];
-      if (!out.Allocate(W, H)) {
-        ok[band] = 0;
-        continue;
-      }
-      TNodePsfCache cache;
-      Mem<float> psf;
-      TFileData header;
-      const int r0 = static_cast<int>(SliceBegin(H, kBands, static_cast<int>(band)));
-      const int r1 = static_cast<int>(SliceBegin(H, kBands, static_cast<int>(band) + 1));
-      for (int r = r0; r < r1; ++r) {
-        const double v = (cy - r) * h;
-        for (int c = 0; c < W; ++c) {
-          const double u = (c - cx) * h;
-          double x = 0.0, y = 0.0;
-          grid.ImageToObject(k, u, v, x, y);
-          const double e = object.Value(k, x, y);
-          if (e == 0.0) continue;
-          if (!InterpolateNodePSF(nodes, k, u, v, cache, psf, header)) continue;
-          const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
-          const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
-          for (int j = 0; j < header.height; ++j)
-            for (int i = 0; i < header.width; ++i) {
-              const float p = psf.data[j * header.width + i];
-              if (p == 0.0f) continue;
-              const float di = static_cast<float>(i - header.originX);
-              const float dj = static_cast<float>(j - header.originY);
-              const int ix = RoundHalfAway(c + di * g - dj * s);
-              const int iy = RoundHalfAway(r + dj * g + di * s);
-              if (ix >= 0 && ix < W && iy >= 0 && iy < H)
-                out.data[iy * W + ix] += static_cast<float>(e * p);
-            }
+  const int blocks = (H + kBlockRows - 1) / kBlockRows;
+  std::vector<Mem<float>> outs(kBatchBlocks);
+  for (int first = 0; first < blocks; first += kBatchBlocks) {
+    const int count = std::min(kBatchBlocks, blocks - first);
+    std::vector<int> ok(static_cast<std::size_t>(count), 1);
+    TThreadPool::Shared().ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+      for (std::ptrdiff_t b = begin; b < end; ++b) {
+        Mem<float>& out = outs[b];
+        if (!out.Allocate(W, H)) {
+          ok[b] = 0;
+          continue;
+        }
+        TNodePsfCache cache;
+        Mem<float> psf;
+        TFileData header;
+        const int r0 = (first + static_cast<int>(b)) * kBlockRows, r1 = std::min(r0 + kBlockRows, H);
+        for (int r = r0; r < r1; ++r) {
+          const double v = (cy - r) * h;
+          for (int c = 0; c < W; ++c) {
+            const double u = (c - cx) * h;
+            double x = 0.0, y = 0.0;
+            grid.ImageToObject(k, u, v, x, y);
+            const double e = object.Value(k, x, y);
+            if (e == 0.0) continue;
+            if (!InterpolateNodePSF(nodes, k, u, v, cache, psf, header)) continue;
+            const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
+            const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
+            for (int j = 0; j < header.height; ++j)
+              for (int i = 0; i < header.width; ++i) {
+                const float p = psf.data[j * header.width + i];
+                if (p == 0.0f) continue;
+                const float di = static_cast<float>(i - header.originX);
+                const float dj = static_cast<float>(j - header.originY);
+                const int ix = RoundHalfAway(c + di * g - dj * s);
+                const int iy = RoundHalfAway(r + dj * g + di * s);
+                if (ix >= 0 && ix < W && iy >= 0 && iy < H)
+                  out.data[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
+              }
+          }
         }
       }
+    });
+    for (int b = 0; b < count; ++b) {
+      if (!ok[b]) return 0;
+      for (int i = 0; i < W * H; ++i) image.data[i] += outs[b].data[i];
     }
-  });
-  for (int band = 0; band < kBands; ++band) {
-    if (!ok[band]) return 0;
-    for (int i = 0; i < W * H; ++i) image.data[i] += bands[band].data[i];
+    if (afterRows && !afterRows(std::min((first + count) * kBlockRows, H))) return 0;
   }
   return 1;
 }
 
+namespace {
+
+// Takes back on every return the polling level it started.
+class TPollingLevel {
+ public:
+  explicit TPollingLevel(TSynthesisProgress& progress) : progress_(progress) { progress_.StartPolling(); }
+  ~TPollingLevel() { progress_.ResetUserAbort(0); }
+  TPollingLevel(const TPollingLevel&) = delete;
+  TPollingLevel& operator=(const TPollingLevel&) = delete;
+
+ private:
+  TSynthesisProgress& progress_;
+};
+
+std::string TimeLine(int elapsed, int estimate) {
+  char text[96];
+  std::snprintf(text, sizeof text, "Image. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
+                elapsed / 60, elapsed % 60, estimate / 60, estimate % 60);
+  return text;
+}
+
+}  // namespace
+
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
-                                    TTestObject& object, TTestObject& total) {
+                                    TTestObject& object, TTestObject& total,
+                                    TSynthesisProgress& progress) {
   TRealImageResult result;
   TDistortionGrid grid;
   if (!TraceDistortionGrid(system, run, grid)) return result;
@@ -155,10 +191,13 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   run.objectPixelSize = run.objectFieldSize / D;
   const double h = run.imageFieldSize / D;
   Mem<TFileData> nodes, resampled;
-  if (!CalculatePSFNodes(system, run, run.psfThreshold, nodes)) return result;
+  {
+    TPollingLevel polling(progress);
+    if (!CalculatePSFNodes(system, run, run.psfThreshold, nodes)) return result;
+  }
   if (!ResampleNodePSFs(nodes, grid, run.objectPixelSize, resampled)) return result;
   double x = 0.0, y = 0.0;
-  grid.ImageToObject(0, 0.0, resampled.data[0].step == 0.0f ? 0.0 : nodes.data[0].step, x, y);
+  grid.ImageToObject(0, 0.0, nodes.data[0].step, x, y);
   if (std::fabs(y) / run.objectPixelSize > 1.0) {
     ReportBeep(0xFFFFFFFF);
     if (!AskYesNo("        Size of PSF is too large!\n   Advice: calculate izoplanar image.\n\n"
@@ -169,17 +208,44 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
     }
   }
   const int L = resampled.ny;
-  if (!total.files.Allocate(L, 1)) return result;
+  const int total_rows = H * L;
+  progress.SetRange(0, total_rows);
+  TPollingLevel polling(progress);
+  if (!progress.SetValue(0)) {
+    result.cancelled = 1;
+    return result;
+  }
+  Mem<TFileData> layers;
+  if (!layers.Allocate(L, 1)) return result;
+  const auto start = std::chrono::steady_clock::now();
+  TAperiodicalFilter smoothing(1.0, 2.0);
   for (int k = 0; k < L; ++k) {
     Mem<float> image;
-    if (!AccumulateRealLayer(grid, resampled, k, object, h, image)) return result;
-    TFileData& record = total.files.data[k];
-    record = TFileData();
+    bool escaped = false;
+    const auto afterRows = [&](int rows) {
+      const int done = k * H + rows;
+      if (!progress.SetValue(done)) {
+        escaped = true;
+        return false;
+      }
+      const int elapsed = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+              .count());
+      const int estimate = static_cast<int>(static_cast<double>(elapsed) / done * total_rows);
+      progress.SetText(TimeLine(elapsed, static_cast<int>(smoothing.Step(estimate))));
+      return true;
+    };
+    if (!AccumulateRealLayer(grid, resampled, k, object, h, image, afterRows)) {
+      result.cancelled = escaped ? 1 : 0;
+      return result;
+    }
+    TFileData& record = layers.data[k];
     record.name = run.work.File("img" + std::to_string(k) + ".img");
     record.wavelength = nodes.data[k * nodes.nx].wavelength;
     record.weight = nodes.data[k * nodes.nx].weight;
     if (!record.Write(image)) return result;
   }
+  total.files = std::move(layers);
   result.ok = 1;
   return result;
 }

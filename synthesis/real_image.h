@@ -5,9 +5,11 @@
 // its radius (their peaks aligned before blending), turned to the pixel's
 // azimuth, and adds it, weighted by the brightness, into the image. Pixels
 // inside the innermost or beyond the outermost node radius take the nearest
-// node's PSF, so no part of the field goes dark. Rows are shared out in a
-// fixed number of bands with images of their own, summed in band order, so
-// results never depend on the number of threads.
+// node's PSF, so no part of the field goes dark. Rows are shared out in
+// blocks of a fixed height with images of their own, summed in block order,
+// so results never depend on the number of threads.
+
+#include <functional>
 
 #include "foundation/mem.h"
 #include "synthesis/file_data.h"
@@ -30,17 +32,25 @@ struct TNodePsfCache {
 int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
                        TNodePsfCache& cache, Mem<float>& psf, TFileData& header);
 
+class TSynthesisProgress;
+
 struct TRealImageResult {
-  int ok = 0;          // 1 when the layers are written
-  int cancelled = 0;   // the user declined "Size of PSF is too large!"
+  int ok = 0;         // 1 when every layer is written
+  int cancelled = 0;  // Escape, or "No" to "Size of PSF is too large!": nothing counts
 };
 
 // The whole run: distortion grid, node PSFs, resampled PSFs, the size check
-// and one image layer per wavelength into total's file list.
+// and one image layer per wavelength into total's file list. The progress
+// shows rows done with the time line "Image. Times: ..." and polls Escape
+// between batches of rows; its polling level is as before on every return.
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
-                                    TTestObject& object, TTestObject& total);
+                                    TTestObject& object, TTestObject& total,
+                                    TSynthesisProgress& progress);
 
 // The accumulation alone, over given resampled nodes and grid; layer k of
 // object brightness into image (width x height of the object raster).
+// afterRows(rows done in this layer) runs on the calling thread between
+// batches and returns false to stop: then 0.
 int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
-                        TTestObject& object, double h, Mem<float>& image);
+                        TTestObject& object, double h, Mem<float>& image,
+                        const std::function<bool(int)>& afterRows = {});

@@ -9,9 +9,13 @@
 
 namespace {
 
-std::string Format(const char* format, auto... values) {
+template <typename... Values>
+[[gnu::format(printf, 1, 0)]] std::string Format(const char* format, Values... values) {
   char line[512];
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
   std::snprintf(line, sizeof line, format, values...);
+#pragma GCC diagnostic pop
   return line;
 }
 

@@ -12,6 +12,7 @@
 
 class TOpticalSystem;
 class TColorImage;
+class TWindow;
 
 constexpr int kDefaultMatrixSize = 128;
 constexpr int kDefaultColourMode = 17;  // gray scale, line spectrum
@@ -60,7 +61,7 @@ class TTestImage {
   double pictureScaleB = 1.0;
   double pictureBlackLevel = 0.0;
   Mem<float> result;  // last total image or PSF shown
-  void* owner = nullptr;  // the window that runs the synthesis
+  TWindow* owner = nullptr;  // the window that runs the synthesis
   std::unique_ptr<TColorImage> colourImage;
   void* picture = nullptr;  // the picture window shown last
 

@@ -14,29 +14,38 @@ constexpr double kSmoothingZoneRatio = 20.0;
 
 int TotalImage(const Mem<TFileData>& layers, int n, Mem<float>& total) {
   if (!total.Allocate(n, n)) return 0;
+  if (layers.nx * layers.ny == 0) return 1;
+  if (layers.data[0].width != n || layers.data[0].height != n) return 0;
+  return SpectralSum(layers, total);
+}
+
+int SpectralSum(const Mem<TFileData>& layers, Mem<float>& total) {
   const int count = layers.nx * layers.ny;
-  if (count == 0) return 1;
+  if (count == 0) return 0;
+  const int w = layers.data[0].width, hgt = layers.data[0].height;
+  if (!total.Allocate(w, hgt)) return 0;
   std::vector<int> order(static_cast<std::size_t>(count));
   std::iota(order.begin(), order.end(), 0);
   for (int i = 0; i + 1 < count; ++i)
     for (int j = i + 1; j < count; ++j)
       if (layers.data[order[j]].wavelength < layers.data[order[i]].wavelength)
         std::swap(order[i], order[j]);
-  std::vector<double> sum(static_cast<std::size_t>(n) * n, 0.0);
+  std::vector<double> sum(static_cast<std::size_t>(w) * hgt, 0.0);
   auto add = [&](int index, double factor) {
     TFileData record = layers.data[index];
     Mem<float> raster;
-    if (!record.Read(raster) || raster.nx != n || raster.ny != n) return false;
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += raster.data[i] * factor;
+    if (!record.Read(raster) || raster.nx != w || raster.ny != hgt) return false;
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += static_cast<double>(raster.data[i]) * factor;
     return true;
   };
   double weights = 0.0;
   for (int i = 0; i + 1 < count; ++i) {
     const TFileData& a = layers.data[order[i]];
     const TFileData& b = layers.data[order[i + 1]];
-    const double h = (static_cast<double>(b.wavelength) - a.wavelength) / 2.0;
-    if (!add(order[i], a.weight * h) || !add(order[i + 1], b.weight * h)) return 0;
-    weights += (static_cast<double>(a.weight) + b.weight) * h;
+    const double h = (static_cast<double>(b.wavelength) - static_cast<double>(a.wavelength)) / 2.0;
+    if (!add(order[i], static_cast<double>(a.weight) * h) ||
+        !add(order[i + 1], static_cast<double>(b.weight) * h)) return 0;
+    weights += (static_cast<double>(a.weight) + static_cast<double>(b.weight)) * h;
   }
   if (count == 1 || weights == 0.0) {
     // One layer is the total itself; layers without a wavelength span have
@@ -44,9 +53,9 @@ int TotalImage(const Mem<TFileData>& layers, int n, Mem<float>& total) {
     std::fill(sum.begin(), sum.end(), 0.0);
     weights = 0.0;
     for (int i = 0; i < count; ++i) {
-      const double w = count == 1 ? 1.0 : layers.data[i].weight;
-      if (!add(i, w)) return 0;
-      weights += w;
+      const double weight = count == 1 ? 1.0 : static_cast<double>(layers.data[i].weight);
+      if (!add(i, weight)) return 0;
+      weights += weight;
     }
     if (weights == 0.0) weights = 1.0;
   }
@@ -107,7 +116,7 @@ TZoneEnergy MeasureZone(const Mem<float>& image, double p, const TEnergyZone& zo
         if (outside(x, y)) continue;
         double box = 0.0;
         for (int jj = y; jj < y + k; ++jj)
-          for (int ii = x; ii < x + k; ++ii) box += image.data[jj * nx + ii];
+          for (int ii = x; ii < x + k; ++ii) box += static_cast<double>(image.data[jj * nx + ii]);
         emin = std::min(emin, box);
         emax = std::max(emax, box);
       }

@@ -11,6 +11,8 @@
 // layers that all share one wavelength, give the weighted mean. 0 when a
 // layer cannot be read; total is N x N.
 int TotalImage(const Mem<TFileData>& layers, int n, Mem<float>& total);
+// The same over layers of any size: width x height of the first layer.
+int SpectralSum(const Mem<TFileData>& layers, Mem<float>& total);
 
 struct TEnergyZone {
   int shape = 0;  // 0 rectangle, 1 ellipse

@@ -37,13 +37,14 @@ TEST_F(EditSurface, NewSurfacesTakeTheirShapeFromRadiusAndDiameter) {
   }
 }
 
+// The semi-diameter in pixels over two is the most a section gets, plus one.
 TEST_F(EditSurface, OutlinePointsAreNoCloserThanTwoPixels) {
   TEditGraph& view = UnitView();
   struct Case {
     double half;  // pixels
     int asked, made;
   };
-  for (const Case c : {Case{10.0, 63, 11}, Case{100.0, 31, 31}, Case{2.0, 63, 3},
+  for (const Case c : {Case{10.0, 63, 6}, Case{100.0, 31, 31}, Case{2.0, 63, 3},
                        Case{0.0, 63, 0}, Case{50.0, 1, 0}}) {
     SCOPED_TRACE(c.half);
     TEditSurface s(0.0, 0.0, 0.0, "", 2.0 * c.half);
@@ -68,9 +69,9 @@ TEST_F(EditSurface, TheBackSideLiesOnePixelAcrossAndClosesABand) {
   int n = 31;
   const std::unique_ptr<TRegion> region = TEditSurface::BuildElementRegion(s, view, &n, p.data());
   ASSERT_TRUE(region);
-  EXPECT_EQ(n, 30);                    // 15 points a side, 40 pixels high
-  EXPECT_EQ(p[15], TPoint(101, 220));  // side -1 starts at the lower rim
-  EXPECT_EQ(p[30], p[0]);
+  EXPECT_EQ(n, 22);                    // 11 points a side, 20 pixels of semi-diameter
+  EXPECT_EQ(p[11], TPoint(101, 220));  // side -1 starts at the lower rim
+  EXPECT_EQ(p[22], p[0]);
   EXPECT_TRUE(region->Contains(TPoint(100, 210)));
   EXPECT_FALSE(region->Contains(TPoint(103, 210)));
 }
@@ -93,14 +94,14 @@ TEST_F(EditSurface, AMirrorDrawsBothSidesOfItsBand) {
     TEditGraph& view = UnitView();
     TEditSurface s(0.0, 0.0, 0.0, "", 40.0);
     s.General.NAfter = c.nAfter;
-    ASSERT_TRUE(TEditSurface::DrawOutline(s, view, kWhite));
+    ASSERT_FALSE(TEditSurface::DrawOutline(s, view, kWhite).empty());
     int columns = 0;
     for (int x = 95; x < 105; ++x) columns += Pixel(x, 210) == kWhite;
     EXPECT_EQ(columns, c.columns) << c.nAfter;
   }
   TEditGraph& view = UnitView();
   TEditSurface flat(0.0, 0.0, 0.0, "", 0.0);
-  EXPECT_FALSE(TEditSurface::DrawOutline(flat, view, kWhite));
+  EXPECT_TRUE(TEditSurface::DrawOutline(flat, view, kWhite).empty());
 }
 
 }  // namespace

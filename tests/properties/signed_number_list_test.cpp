@@ -10,10 +10,10 @@
 
 namespace {
 
-std::vector<float> Parse(const std::string& text, int capacity) {
+std::vector<double> Parse(const std::string& text, int capacity) {
   // A guard value after the room shows any write past it.
-  constexpr float kGuard = 12345.0f;
-  std::vector<float> room(static_cast<std::size_t>(capacity) + 1, kGuard);
+  constexpr double kGuard = 12345.0;
+  std::vector<double> room(static_cast<std::size_t>(capacity) + 1, kGuard);
   const int n = ParseSignedNumberList(text.c_str(), room.data(), capacity);
   EXPECT_EQ(room.back(), kGuard) << "written past the room: \"" << text << '"';
   EXPECT_GE(n, 0);
@@ -25,7 +25,7 @@ std::vector<float> Parse(const std::string& text, int capacity) {
 TEST(SignedNumberList, ReadsTheValuesUsersType) {
   struct Case {
     const char* text;
-    std::vector<float> values;
+    std::vector<double> values;
   };
   const std::vector<Case> cases = {
       {"1 2 3", {1, 2, 3}},
@@ -38,7 +38,7 @@ TEST(SignedNumberList, ReadsTheValuesUsersType) {
       {"", {}},
       {"     ", {}},
       {"abc", {0, 0, 0}},     // each unreadable character one zero
-      {"0.5, -0.25,  10", {0.5f, -0.25f, 10}},
+      {"0.5, -0.25,  10", {0.5, -0.25, 10}},
       {"1,,2", {1, 0, 2}},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text, 20), c.values) << '"' << c.text << '"';
@@ -49,14 +49,14 @@ TEST(SignedNumberList, TextsThatReadNoNumberStillMoveOn) {
   // passed over, or the parser would read it again for ever.
   struct Case {
     const char* text;
-    std::vector<float> values;
+    std::vector<double> values;
   };
   const std::vector<Case> cases = {
       {"1 . 2", {1, 0, 2}},
-      {"-.", {-0.0f}},
+      {"-.", {-0.0}},
       {"..", {0, 0}},
-      {"1 -", {1, -0.0f}},
-      {"-", {-0.0f}},
+      {"1 -", {1, -0.0}},
+      {"-", {-0.0}},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text, 20), c.values) << '"' << c.text << '"';
 }
@@ -64,9 +64,9 @@ TEST(SignedNumberList, TextsThatReadNoNumberStillMoveOn) {
 TEST(SignedNumberList, StopsAtTheRoomItIsGiven) {
   std::string text;
   for (int i = 1; i <= 40; ++i) text += std::to_string(i) + " ";
-  const std::vector<float> values = Parse(text, 20);
+  const std::vector<double> values = Parse(text, 20);
   ASSERT_EQ(values.size(), 20u);
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], static_cast<float>(i + 1));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(values[static_cast<std::size_t>(i)], static_cast<double>(i + 1));
   EXPECT_TRUE(Parse("1 2 3", 0).empty());
   // 255 points: the longest field text, no number in it.
   EXPECT_EQ(Parse(std::string(255, '.'), 20).size(), 20u);

@@ -2,6 +2,7 @@
 // how typed radii, thicknesses and diameters reach the system, the rows it
 // refuses, the row commands, and values that make the round trip through
 // the grid and the system file unchanged.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -357,6 +358,46 @@ TEST_F(SurfacesGrid, CtrlShiftPageUpWritesTheLensFileAndShowsItInTheTextEditor) 
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(written, LenFileText(system_));
   EXPECT_NE(FindWindow("OEditor", file.c_str()), nullptr) << "the text editor shows the file";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfacesGrid, ARefusedApplyLeavesTheSystemAsBeforeAndRecordsNoStep) {
+  struct Case {
+    const char* what;
+    double wavelength;  // of the one spectral line
+    int row;
+    const char* typed;
+    int column;
+  };
+  const Case cases[] = {
+      // N-BK7 is tabulated up to about 2.5 micrometres.
+      {"a glass that is opaque in the spectrum", 5.0, 1, "75", kRadiusColumn},
+      {"a refused row", 0.55, 6, "10", kDextColumn},
+  };
+  for (const Case& c : cases) {
+    system_.Info.Spectrum.data[0].wavelength = c.wavelength;
+    system_.Info.LambdaW = c.wavelength;
+    Open();
+    const int undoBefore = system_.UndoCounter;
+    boxes_.clear();
+    TypeInto(c.row, c.typed, c.column);
+    EXPECT_FALSE(folder_->Apply()) << c.what;
+    EXPECT_EQ(system_.Surface(1)->General.R, 50.0) << c.what;
+    EXPECT_EQ(system_.Count(), 4) << c.what;
+    EXPECT_EQ(system_.UndoCounter, undoBefore) << c.what;
+    ASSERT_FALSE(boxes_.empty()) << c.what;
+    if (c.wavelength > 1.0)
+      EXPECT_EQ(std::count(boxes_.begin(), boxes_.end(),
+                           "Warning: Glass n-bk7_schott\nis not transparent in spectral range!"),
+                1)
+          << boxes_[0];
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST(ColourImage, ContinuousSpectrumCountsEveryWavelengthOnce) {
   for (int nm = 500; nm <= 600; nm += 2) {
     float c[3];
     TColorRGB::GetRGB(static_cast<float>(nm), c);
-    r += c[0], g += c[1], b += c[2];
+    r += static_cast<double>(c[0]), g += static_cast<double>(c[1]), b += static_cast<double>(c[2]);
   }
   const double top = std::max({r, g, b});
   EXPECT_NEAR(image.rgb.data[0].r, std::max(r, 0.0) / top * 255.0, 0.05);

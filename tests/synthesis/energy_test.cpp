@@ -66,7 +66,7 @@ TEST(EnergyConcentration, AiryPatternHolds838PercentAtItsFirstDarkRing) {
   EnergyConcentrationCurve(table, peak, curve);
   ASSERT_EQ(curve.nx, n / 2);
   double grid = 0.0;
-  for (int i = 0; i < n * n; ++i) grid += airy.data[i];
+  for (int i = 0; i < n * n; ++i) grid += static_cast<double>(airy.data[i]);
   const double scale = 3.8317059702 / ring;
   const double whole = 4.0 * M_PI / (scale * scale);
   const int k = static_cast<int>(std::lround(std::sqrt(M_PI) * ring / 2.0));
@@ -74,7 +74,7 @@ TEST(EnergyConcentration, AiryPatternHolds838PercentAtItsFirstDarkRing) {
   // The square for half-size k covers rows and columns c-k+1 .. c+k.
   double square = 0.0;
   for (int r = n / 2 - k + 1; r <= n / 2 + k; ++r)
-    for (int c = n / 2 - k + 1; c <= n / 2 + k; ++c) square += airy.data[r * n + c];
+    for (int c = n / 2 - k + 1; c <= n / 2 + k; ++c) square += static_cast<double>(airy.data[r * n + c]);
   EXPECT_NEAR(curve.data[k].z, square / grid, 1e-4);
   for (int i = 1; i < curve.nx; ++i) EXPECT_GE(curve.data[i].z, curve.data[i - 1].z);
 }

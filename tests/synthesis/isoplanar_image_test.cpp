@@ -33,7 +33,7 @@ std::vector<double> DirectImage(int n, double p, const std::vector<float>& o,
       for (int yr = 0; yr < n; ++yr)
         for (int yc = 0; yc < n; ++yc)
           sum += static_cast<double>(o[yr * n + yc]) *
-                 psf[((xr - yr + n) % n) * n + (xc - yc + n) % n];
+                 static_cast<double>(psf[((xr - yr + n) % n) * n + (xc - yc + n) % n]);
       image[kr * n + kc] = p * p * sum;
     }
   return image;
@@ -79,9 +79,9 @@ TEST(IsoplanarImage, ConservesTheObjectsEnergy) {
   double sum = 0.0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c)
-      sum += psf[r * n + c] = static_cast<float>(std::exp(-((r - n / 2) * (r - n / 2) +
-                                                            (c - n / 2) * (c - n / 2)) / 18.0));
-  for (float& v : psf) v = static_cast<float>(v / (sum * run.pixelSize * run.pixelSize));
+      sum += static_cast<double>(psf[r * n + c] = static_cast<float>(std::exp(-((r - n / 2) * (r - n / 2) +
+                                                            (c - n / 2) * (c - n / 2)) / 18.0)));
+  for (float& v : psf) v = static_cast<float>(static_cast<double>(v) / (sum * run.pixelSize * run.pixelSize));
   TGivenStage objectStage(run, "obj", {object});
   TGivenStage psfStage(run, "psf", {psf}, {0.55f});
   TTestObject total(run, "Total");
@@ -90,7 +90,7 @@ TEST(IsoplanarImage, ConservesTheObjectsEnergy) {
             1);
   const Mem<float> image = ReadLayer(total, 0);
   double in = 0.0, out = 0.0;
-  for (int i = 0; i < n * n; ++i) in += object[i], out += image.data[i];
+  for (int i = 0; i < n * n; ++i) in += static_cast<double>(object[i]), out += static_cast<double>(image.data[i]);
   EXPECT_NEAR(out / in, 1.0, 1e-6);
 }
 
@@ -145,7 +145,7 @@ TEST(IsoplanarImage, DiffractionPointThroughAPerfectMirrorIsTheAiryPattern) {
   EXPECT_LT(row[zero], 1e-2f * row[peak]);
   // The point's one cell of brightness 1 comes back as the PSF's integral.
   double sum = 0.0;
-  for (int i = 0; i < n * n; ++i) sum += image.data[i];
+  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(image.data[i]);
   EXPECT_NEAR(sum, 1.0, 1e-3);
 }
 

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "optics/system/ray_trace.h"
+#include "platform/system/report_sink.h"
 #include "optics/system/start_rays.h"
 #include "stage_fixtures.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/distortion_grid.h"
 #include "synthesis/node_psfs.h"
+#include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -148,16 +150,73 @@ TEST(RealImage, PixelsOutsideTheNodeSpanStillReceiveLight) {
   run.fieldSize = 64 * run.pixelSize;
   TDiffractionPoint point(run);
   TTestObject total(run, "Total");
-  const TRealImageResult result = CalculateRealImage(*mirror, run, point, total);
+  TQuietProgress progress;
+  const TRealImageResult result = CalculateRealImage(*mirror, run, point, total, progress);
   ASSERT_EQ(result.ok, 1);
+  EXPECT_EQ(progress.levels, 0);
   ASSERT_EQ(total.files.nx, 1);
   TFileData layer = total.files.data[0];
   Mem<float> image;
   ASSERT_EQ(layer.Read(image), 1);
   double sum = 0.0;
-  for (int i = 0; i < image.nx * image.ny; ++i) sum += image.data[i];
+  for (int i = 0; i < image.nx * image.ny; ++i) sum += static_cast<double>(image.data[i]);
   EXPECT_GT(sum, 0.0);
   EXPECT_GT(image.data[point.centreY * image.nx + point.centreX], 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A small real-image run on the perfect mirror with two nodes.
+class RealRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mirror_ = PerfectMirror();
+    mirror_->Info.AlfaM.Allocate(2, 1);
+    mirror_->Info.AlfaM.data[0] = 0.0;
+    mirror_->Info.AlfaM.data[1] = 0.05;
+    PrepareSystem(*mirror_, 0.0, 1, 0);
+    run_.SetMatrixSize(32);
+    run_.savedDiscrete = 0.5e-3;
+    run_.pixelSize = 0.5e-3;
+    run_.fieldSize = 32 * run_.pixelSize;
+  }
+  std::unique_ptr<TOpticalSystem> mirror_;
+  TTestImage run_;
+};
+
+TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
+  TDiffractionPoint point(run_);
+  TTestObject total(run_, "Total");
+  TQuietProgress progress;
+  progress.StartPolling();  // an outer computation's level stays
+  progress.escapeAt = 1;
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, progress);
+  EXPECT_EQ(result.ok, 0);
+  EXPECT_EQ(result.cancelled, 1);
+  EXPECT_EQ(total.files.nx * total.files.ny, 0);
+  EXPECT_EQ(progress.levels, 1);
+}
+
+TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
+  // A PSF sample wider than an object pixel: a field so small that the
+  // object raster's cells are finer than the PSF's samples seen from the
+  // object (0.5 µm at 100 mm is 5e-6 rad against 2e-6 * pi / 180 / 32).
+  TDiffractionPoint point(run_);
+  TTestObject total(run_, "Total");
+  TQuietProgress progress;
+  HeadlessReportSink().Clear();
+  HeadlessReportSink().SetAnswerer([](const TReport&) { return false; });
+  mirror_->Info.AlfaM.data[1] = 1e-4;
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, progress);
+  HeadlessReportSink().SetAnswerer({});
+  const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("Size of PSF is too large!"), std::string::npos);
+  EXPECT_EQ(result.ok, 0);
+  EXPECT_EQ(result.cancelled, 1);
+  EXPECT_EQ(progress.levels, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/win.h"
+#include "tests/support/menu_watch.h"
 #include "ui/tables/cell_edit.h"
 #include "ui/tables/table_body.h"
 #include "ui/tables/table_window.h"
@@ -53,51 +54,6 @@ class RecordingTable : public TTableWindow {
   std::vector<TPoint> clicks, doubleClicks, activated, syncs;
   std::vector<Key> keys;
 };
-
-// Notes the pop-up menu that a window is asked to prepare (the owner of a
-// tracked menu hears WM_INITMENUPOPUP first), for as long as it lives.
-class MenuWatch {
- public:
-  explicit MenuWatch(HWND owner) : owner_(owner) {
-    Current() = this;
-    old_ = reinterpret_cast<WNDPROC>(SetWindowLongPtr(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
-  }
-  ~MenuWatch() {
-    SetWindowLongPtr(owner_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old_));
-    Current() = nullptr;
-  }
-  MenuWatch(const MenuWatch&) = delete;
-  MenuWatch& operator=(const MenuWatch&) = delete;
-
-  HMENU menu = nullptr;
-
- private:
-  static MenuWatch*& Current() {
-    static MenuWatch* current = nullptr;
-    return current;
-  }
-  static LRESULT Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    MenuWatch* watch = Current();
-    if (msg == WM_INITMENUPOPUP) watch->menu = reinterpret_cast<HMENU>(wParam);
-    return CallWindowProc(watch->old_, hwnd, msg, wParam, lParam);
-  }
-
-  HWND owner_;
-  WNDPROC old_ = nullptr;
-};
-
-// The items of a menu, "-" for a separator, "(grey)" after a greyed one.
-inline std::vector<std::string> MenuTexts(HMENU menu) {
-  std::vector<std::string> items;
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    char text[40] = "";
-    GetMenuString(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-    std::string item = GetMenuItemID(menu, i) == 0 ? "-" : text;
-    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) item += " (grey)";
-    items.push_back(item);
-  }
-  return items;
-}
 
 // The editor's text and caret (a collapsed selection) as the user sees them.
 inline std::string EditorText(TWinTableEdit& body) { return body.Editor->GetText(); }

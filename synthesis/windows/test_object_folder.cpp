@@ -1,0 +1,313 @@
+#include "synthesis/windows/test_object_folder.h"
+
+#include <filesystem>
+
+#include "optics/image/recommended_discrete.h"
+#include "optics/system/system_preparation.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/message_beep.h"
+#include "platform/win/win.h"
+#include "resources/synthesis_ids.h"
+#include "synthesis/colour_image.h"
+#include "synthesis/test_object_scale.h"
+#include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/detector_page.h"
+#include "synthesis/windows/energy_page.h"
+#include "synthesis/windows/gauge_progress.h"
+#include "synthesis/windows/object_page.h"
+#include "synthesis/windows/psf_page.h"
+#include "synthesis/windows/settings_page.h"
+#include "ui/dialogs/o_gauge.h"
+
+namespace {
+
+constexpr int kFolderNodeCount = 256;
+constexpr int kPictureSize = 256;
+constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
+
+// The run of the folder: the open one, or a new one the folder owns.
+TTestImage& AcquireRun(std::unique_ptr<TTestImage>& own) {
+  if (!CurrentTestImage()) {
+    own = std::make_unique<TTestImage>();
+    SetCurrentTestImage(own.get());
+  }
+  return *CurrentTestImage();
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TTestObjectFolder, TBookMarkFolder)
+  EV_COMMAND(IDC_SYNTHESIS_COLOR, CmColor),
+  EV_COMMAND(IDCANCEL, CmCancel),
+  EV_MESSAGE(WM_PICTURE_MODE, EvPictureMode),
+  EV_MESSAGE(WM_PICTURE_DRAWN, EvPictureDrawn),
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document)
+    : TBookMarkFolder(parent, "TestFolder", IDC_PAGE_FRAME, 1),
+      TSynthesisChain(AcquireRun(ownRun), document.System()),
+      document_(document),
+      subscription_(document, [this](const TDocumentChange&) { SystemChanged(); }) {
+  TTestImage& run = Run();
+  TOpticalSystem& system = document_.System();
+  run.system = &system;
+  savedNodeCount_ = run.savedNodeCount = system.Info.Nd;
+  savedDiscrete_ = run.savedDiscrete = system.Info.Discrete;
+  savedDifrac_ = run.savedDifrac = system.Info.Difrac;
+  savedWavelengths_ = system.Info.Spectrum;
+  run.distance = 1000.0;
+  system.Info.Nd = kFolderNodeCount;
+  double discrete = system.Info.Discrete;
+  int difrac = system.Info.Difrac;
+  ComputeRecommendedDiscrete(system, discrete, difrac, 1);
+  if (discrete <= 0.0) {
+    ComputeDiffractionSampling(system);
+    discrete = system.Info.Discrete;
+  }
+  system.Info.Discrete = discrete;
+  system.Info.Difrac = difrac;
+  run.savedDiscrete = discrete;
+  run.pixelSize = difrac == 0 ? discrete * 10.0 : discrete;
+  if (system.Count() < 3 || run.pixelSize <= 0.0) run.pixelSize = 1.0;
+  run.SetMatrixSize(kFolderNodeCount);
+  run.fieldSize = run.matrixSize * run.pixelSize;
+  run.owner = static_cast<TBookMarkFolder*>(this);
+  psf.SelectBeam(0);
+  objectPage = new TTestObjectParent(this);
+  psfPage = new TTestPSFPage(this);
+  detectorPage = new TTestDetector(this);
+  energyPage = new TTestLight(this);
+  settingsPage = new TTestObjectSettings(this);
+  AddPage(objectPage, " Object ");
+  AddPage(psfPage, " PSF ");
+  AddPage(detectorPage, " Detector ");
+  AddPage(energyPage, " Energy ");
+  AddPage(settingsPage, " Settings ");
+  gauge_ = new TOGauge(this, IDC_SYNTHESIS_GAUGE, "");
+}
+
+TTestObjectFolder::~TTestObjectFolder() {
+  TTestImage& run = Run();
+  if (run.owner == static_cast<TBookMarkFolder*>(this)) run.owner = nullptr;
+  if (ownRun && CurrentTestImage() == ownRun.get()) SetCurrentTestImage(nullptr);
+}
+
+void TTestObjectFolder::SetupWindow() {
+  TBookMarkFolder::SetupWindow();
+  TTestImage& run = Run();
+  run.colourImage = std::make_unique<TColorImage>();
+  run.colourMode = kDefaultColourMode;
+  run.pictureCount = 0;
+  // The 3-D plot comes with the 3-D view.
+  ::EnableWindow(GetDlgItem(IDC_SYNTHESIS_3D), FALSE);
+  if (gauge_) {
+    gauge_->PlaceOverControl();
+    progress_ = std::make_unique<TGaugeProgress>(*gauge_, GetHandle(), IDC_SYNTHESIS_PROGRESS_TEXT);
+    SetProgress(progress_.get());
+  }
+  const std::string name = document_.System().Name;
+  if (!name.empty()) {
+    std::filesystem::path path(name);
+    settingsFile = (path.parent_path() / path.stem()).string() + ".tti";
+    TSynthesisSettings settings = CollectSettings();
+    if (std::filesystem::exists(settingsFile) && ReadSettings(settingsFile, settings)) ApplySettings(settings);
+  }
+  const TOpticalSystem& system = System();
+  run.distance = system.Info.ObjectFinite == 0 || system.Count() < 2
+                     ? 1000.0
+                     : 0.001 * system.Surface(1)->GetOrigin().x;
+  ComputeObjectScale();
+  TransferToControls();
+}
+
+int TTestObjectFolder::Busy() const { return progress_ && progress_->CheckUserAbort() ? 1 : 0; }
+
+void TTestObjectFolder::UpdateScale() {
+  bool cleared = false;
+  TTestImage& run = Run();
+  UpdateImageScale(run, System(), objectPage->SizeUsed(), CurrentObject().name.c_str(), cleared);
+  if (cleared) {
+    ClearStates();
+    energyPage->state = 0;
+  }
+}
+
+void TTestObjectFolder::ComputeObjectScale() { ComputeTestObjectScale(Run(), System()); }
+
+int TTestObjectFolder::TransferFromControls() {
+  objectPage->TransferFromControls();
+  psfPage->TransferFromControls();
+  detectorPage->TransferFromControls();
+  settingsPage->TransferFromControls();
+  if (psf.state == 0 || CurrentObject().state == 0) {
+    state = 0;
+    energyPage->state = 0;
+  }
+  UpdateScale();
+  return 1;
+}
+
+int TTestObjectFolder::TransferToControls() {
+  ComputeObjectScale();
+  objectPage->TransferToControls();
+  psfPage->TransferToControls();
+  detectorPage->TransferToControls();
+  settingsPage->TransferToControls();
+  return 1;
+}
+
+int TTestObjectFolder::ComputeOnly() {
+  if (Busy()) {
+    ::MessageBeep(0xFFFFFFFF);
+    return 0;
+  }
+  TransferFromControls();
+  TransferToControls();
+  InitializeScanner(CurrentDetector());
+  const int result = Calculate();
+  if (result) {
+    energyPage->state = 0;
+    ::EnableWindow(energyPage->GetDlgItem(IDC_ENERGY_RECALCULATE), TRUE);
+  }
+  return result;
+}
+
+TColorPicture* TTestObjectFolder::CmColor() {
+  if (!ComputeOnly()) return nullptr;
+  TTestImage& run = Run();
+  TColorImage& image = *run.colourImage;
+  image.Clear();
+  float lo = 0.0f, hi = 0.0f;
+  for (int l = 0; l < files.nx * files.ny; ++l) {
+    const float w = files.data[l].wavelength;
+    lo = l == 0 ? w : std::min(lo, w);
+    hi = l == 0 ? w : std::max(hi, w);
+    image.AddLayer(files.data[l]);
+  }
+  image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
+  image.Compose(run.colourMode);
+  const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
+  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
+  TColorPicture* picture =
+      ShowColorImage(image, this, 40 + offset, 40 + offset, kPictureSize, kPictureSize, kPictureStyle);
+  if (picture) picture->SetTitle(std::string(name));
+  energyPage->Recalculate();
+  return picture;
+}
+
+void TTestObjectFolder::CmCancel() {
+  if (Busy()) {
+    progress_->ResetUserAbort(1);
+    return;
+  }
+  TTestImage& run = Run();
+  run.colourMode = kDefaultColourMode;
+  if (run.colourImage) run.colourImage->Clear();
+  if (!settingsFile.empty()) WriteSettings(settingsFile, CollectSettings(), run.fieldSize, true);
+  run.work.Clear();
+  CloseWindow(IDCANCEL);
+}
+
+void TTestObjectFolder::EvDestroy() {
+  TOpticalSystem& system = document_.System();
+  system.Info.Nd = savedNodeCount_;
+  system.Info.Discrete = savedDiscrete_;
+  system.Info.Difrac = savedDifrac_;
+  system.Info.Spectrum = savedWavelengths_;
+  SetProgress(nullptr);
+  TTestImage& run = Run();
+  run.work.Clear();
+  run.colourImage.reset();
+  TBookMarkFolder::EvDestroy();
+}
+
+LRESULT TTestObjectFolder::EvPictureMode(WPARAM mode, LPARAM) {
+  const int index = ScaleIndexOf(static_cast<int>(mode));
+  if (index >= 0) settingsPage->colorScaleList = index;
+  settingsPage->spectrumMode = (mode & kContinuousSpectrum) != 0;
+  settingsPage->TransferToControls();
+  Run().colourMode = static_cast<int>(mode);
+  return 1;
+}
+
+LRESULT TTestObjectFolder::EvPictureDrawn(WPARAM, LPARAM) {
+  auto* picture = static_cast<TColorPicture*>(Run().picture);
+  if (picture && picture->title.find("Total") != std::string::npos) energyPage->DrawZone(*picture);
+  return 1;
+}
+
+void TTestObjectFolder::SystemChanged() {
+  psf.SelectBeam(psf.beamIndex);
+  ClearStates();
+  energyPage->state = 0;
+  if (GetHandle()) TransferToControls();
+}
+
+TSynthesisSettings TTestObjectFolder::CollectSettings() {
+  TSynthesisSettings s;
+  const TTestImage& run = Run();
+  for (int i = 0; i < 5; ++i)
+    if (kMatrixSizes[i] == run.matrixSize) s.MatrixSizeList = i;
+  s.ObjectSpaceCheck = run.space;
+  s.UnitBtn = run.units;
+  s.ColorScaleList = settingsPage->colorScaleList;
+  s.SpectrumModeList = settingsPage->spectrumMode;
+  s.TypeList = objectType;
+  s.ObjectSize = run.objectSize;
+  s.Distance = run.distance;
+  s.DiameterInUnit = point.diameter;
+  s.Field = objectPage->fieldValue;
+  s.NStrokes = radialMira.nStrokes;
+  s.NGroup = squareMira.nGroup;
+  s.NStrokesMin = squareMira.nStrokesMin;
+  s.NStrokesMax = squareMira.nStrokesMax;
+  s.BeamList = psf.beamIndex;
+  s.DetectorList = detectorType;
+  s.RoundDiameter = detectors[1].diameter;
+  s.RectangleLy = detectors[2].Ly;
+  s.RectangleLz = detectors[2].Lz;
+  s.Matrix = {detectors[3].Ly, detectors[3].Lz, detectors[3].dY0, detectors[3].dZ0};
+  s.TypeZone = energyPage->zone.shape;
+  s.SizeRectX = energyPage->zone.W;
+  s.SizeRectY = energyPage->zone.H;
+  s.PozitionX = energyPage->zone.X;
+  s.PozitionY = energyPage->zone.Y;
+  s.Smoothing = energyPage->zone.smoothing;
+  s.ShowZone = energyPage->showZone;
+  return s;
+}
+
+void TTestObjectFolder::ApplySettings(const TSynthesisSettings& s) {
+  TTestImage& run = Run();
+  if (s.MatrixSizeList >= 0 && s.MatrixSizeList < 5) {
+    settingsPage->matrixSizeList = s.MatrixSizeList;
+    run.SetMatrixSize(kMatrixSizes[s.MatrixSizeList]);
+  }
+  run.space = s.ObjectSpaceCheck;
+  run.units = s.UnitBtn;
+  settingsPage->colorScaleList = s.ColorScaleList;
+  settingsPage->spectrumMode = s.SpectrumModeList;
+  run.colourMode = ColourModeOf(s.ColorScaleList, s.SpectrumModeList);
+  if (s.TypeList >= 0 && s.TypeList < kObjectTypes) objectType = s.TypeList;
+  run.objectSize = s.TypeList == 0 ? s.Field : s.ObjectSize;
+  run.distance = s.Distance;
+  point.diameter = s.DiameterInUnit;
+  objectPage->fieldValue = s.Field;
+  radialMira.nStrokes = s.NStrokes;
+  squareMira.nGroup = s.NGroup;
+  squareMira.nStrokesMin = s.NStrokesMin;
+  squareMira.nStrokesMax = s.NStrokesMax;
+  psf.SelectBeam(s.BeamList);
+  if (s.DetectorList >= 0 && s.DetectorList < 4) detectorType = s.DetectorList;
+  detectors[1].diameter = s.RoundDiameter;
+  detectors[2].Ly = s.RectangleLy;
+  detectors[2].Lz = s.RectangleLz;
+  detectors[3].Ly = s.Matrix.Ly;
+  detectors[3].Lz = s.Matrix.Lz;
+  detectors[3].dY0 = s.Matrix.dY0;
+  detectors[3].dZ0 = s.Matrix.dZ0;
+  energyPage->zone = {s.TypeZone, s.SizeRectX, s.SizeRectY, s.PozitionX, s.PozitionY, s.Smoothing};
+  energyPage->showZone = s.ShowZone;
+  ClearStates();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// TTestObjectFolder: the modeless "Image synthesis" folder, and at the same
+// time the "Total" stage of the synthesis chain. Its pages collect the test
+// object, the PSF's field point, the detector, the energy zone and the run
+// settings; "Color" forms the image and shows it as a colour picture. While
+// it is open it owns the run (its work directory included), sets the edited
+// system's diffraction sampling for the run and gives it back on close.
+//
+// Entry point of the editor's "Image Synthesis" command: construct it on the
+// editor's frame and document, then Create(); Cancel closes it.
+
+#include <memory>
+#include <string>
+
+#include "editor/system_document.h"
+#include "synthesis/synthesis_chain.h"
+#include "synthesis/synthesis_settings.h"
+#include "synthesis/test_image.h"
+#include "ui/dialogs/book_mark_folder.h"
+
+class TOGauge;
+class TGaugeProgress;
+class TTestObjectParent;
+class TTestPSFPage;
+class TTestDetector;
+class TTestLight;
+class TTestObjectSettings;
+class TColorPicture;
+
+// The run a folder made itself, held in a base so that it exists before the
+// chain that works on it and goes after it.
+struct TOwnedTestImage {
+  std::unique_ptr<TTestImage> ownRun;
+};
+
+class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, public TSynthesisChain {
+ public:
+  TTestObjectFolder(TWindow* parent, TSystemDocument& document);
+  ~TTestObjectFolder() override;
+
+  void SetupWindow() override;
+  int TransferFromControls() override;
+  int TransferToControls() override;
+
+  // The image formed and shown as a colour picture; null when nothing was
+  // formed.
+  TColorPicture* CmColor();
+  // Forms the image without showing it; 1 when it is valid.
+  int ComputeOnly();
+  void CmCancel();
+  void EvDestroy();
+  LRESULT EvPictureMode(WPARAM mode, LPARAM);
+  LRESULT EvPictureDrawn(WPARAM, LPARAM);
+  // The edited system changed: every stage anew.
+  void SystemChanged();
+  // The object size of the Object page into the image field and pixel size.
+  void UpdateScale();
+  // The image field back into the object size.
+  void ComputeObjectScale();
+  // 1 while a computation runs (its Escape polling is active).
+  int Busy() const;
+
+  // The settings of the pages as the ".tti" file keeps them, and back.
+  TSynthesisSettings CollectSettings();
+  void ApplySettings(const TSynthesisSettings& settings);
+
+  TTestObjectParent* objectPage;
+  TTestPSFPage* psfPage;
+  TTestDetector* detectorPage;
+  TTestLight* energyPage;
+  TTestObjectSettings* settingsPage;
+  std::string settingsFile;  // "<system directory>/<system name>.tti"
+
+ private:
+  TSystemDocument& document_;
+  TDocumentSubscription subscription_;
+  std::unique_ptr<TGaugeProgress> progress_;
+  TOGauge* gauge_ = nullptr;
+  int savedNodeCount_ = 0;
+  double savedDiscrete_ = 0.0;
+  int savedDifrac_ = 1;
+  Mem<TSpectralInfo> savedWavelengths_;
+
+  DECLARE_RESPONSE_TABLE(TTestObjectFolder);
+};

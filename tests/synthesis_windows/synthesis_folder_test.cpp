@@ -1,0 +1,185 @@
+// The image-synthesis folder driven headless over a perfect mirror: its
+// pages, the colour picture in every mode, the energy zone, the sections,
+// and the system given back on close. Every window is written as a PNG.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <string>
+
+#include "editor/system_document.h"
+#include "platform/controls/message_box_reports.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/win.h"
+#include "resources/synthesis_ids.h"
+#include "synthesis/picture_raster.h"
+#include "synthesis/test_image.h"
+#include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/energy_page.h"
+#include "synthesis/windows/object_page.h"
+#include "synthesis/windows/settings_page.h"
+#include "synthesis/windows/test_object_folder.h"
+#include "tests/optics/system/system_builder.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+class SynthesisFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TSystemImage& system = document_.System();
+    for (const SurfaceRow& row : {SurfaceRow{-50, 0, "", 20}, SurfaceRow{100, -200, "refl", 5, 1.0},
+                                  SurfaceRow{0, 0, "", 20}})
+      AddRowSurface(system, row);
+    system.Info.MonochromeSystem = 0;
+    system.Info.Spectrum.Allocate(3, 1);
+    system.Info.Spectrum.data[0] = {0.4358, 1.0};
+    system.Info.Spectrum.data[1] = {0.5461, 1.0};
+    system.Info.Spectrum.data[2] = {0.7, 1.0};
+    system.Info.LambdaW = 0.5461;
+    system.Info.AlfaM.Allocate(2, 1);
+    system.Info.AlfaM.data[0] = 0.0;
+    system.Info.AlfaM.data[1] = 0.02;
+    PrepareSystem(system, 0.0, 1, 0);
+    savedNd_ = system.Info.Nd;
+    savedDiscrete_ = system.Info.Discrete;
+    savedDifrac_ = system.Info.Difrac;
+    folder_ = new TTestObjectFolder(nullptr, document_);
+    ASSERT_TRUE(folder_->Create());
+    RunUntilIdle();
+  }
+  void TearDown() override {
+    if (folder_) {
+      folder_->Destroy();
+      delete folder_;
+    }
+  }
+  void Save(HWND window, const std::string& name) {
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
+  }
+  // A small, fast run of the radial mira: 64 x 64 cells.
+  void SmallRun() {
+    folder_->settingsPage->matrixSizeList = 0;
+    folder_->settingsPage->TransferToControls();
+    folder_->objectType = 1;
+    folder_->objectPage->TransferToControls();
+  }
+
+  TSystemDocument document_;
+  TTestObjectFolder* folder_ = nullptr;
+  int savedNd_ = 0;
+  double savedDiscrete_ = 0.0;
+  int savedDifrac_ = 0;
+};
+
+TEST_F(SynthesisFolder, PagesAreDrawn) {
+  const char* names[] = {"object", "psf", "detector", "energy", "settings"};
+  for (int i = 0; i < 5; ++i) {
+    folder_->SelectPage(i);
+    RunUntilIdle();
+    Save(folder_->GetHandle(), std::string("gallery_synthesis_") + names[i] + "_page.png");
+  }
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_FALSE(IsWindowEnabled(folder_->GetDlgItem(IDC_SYNTHESIS_3D)));
+}
+
+TEST_F(SynthesisFolder, ColourPictureInEveryMode) {
+  SmallRun();
+  TColorPicture* picture = folder_->CmColor();
+  ASSERT_NE(picture, nullptr);
+  RunUntilIdle();
+  EXPECT_EQ(folder_->files.nx, 3);
+  EXPECT_NE(picture->title.find("Total"), std::string::npos);
+  struct Mode {
+    UINT command;
+    const char* name;
+  } modes[] = {{CM_PICTURE_GRAY, "gray"}, {CM_PICTURE_NATURAL, "natural"},
+               {CM_PICTURE_PSEUDO, "pseudo"}, {CM_PICTURE_TV, "tv"}};
+  for (const Mode& m : modes) {
+    picture->CmColorScale(m.command);
+    RunUntilIdle();
+    Save(picture->GetHandle(), std::string("gallery_synthesis_picture_") + m.name + ".png");
+  }
+  EXPECT_EQ(picture->mode, kTvColors | kLineSpectrum);
+  // The folder heard the new mode.
+  EXPECT_EQ(CurrentTestImage()->colourMode, kTvColors | kLineSpectrum);
+  EXPECT_EQ(folder_->settingsPage->colorScaleList, 3);
+}
+
+TEST_F(SynthesisFolder, EnergyZoneIsMeasuredAndOutlined) {
+  SmallRun();
+  TColorPicture* picture = folder_->CmColor();
+  ASSERT_NE(picture, nullptr);
+  TTestLight& energy = *folder_->energyPage;
+  const TTestImage& run = *CurrentTestImage();
+  energy.zone = {1, run.pixelSize * 64, run.pixelSize * 64, 0.0, 0.0, 0};
+  energy.showZone = 1;
+  energy.TransferToControls();
+  energy.Recalculate();
+  EXPECT_NEAR(energy.result.energyInZone, 100.0, 5.0);  // the ellipse misses the corners
+  energy.zone.shape = 0;
+  energy.TransferToControls();
+  energy.Recalculate();
+  EXPECT_NEAR(energy.result.energyInZone, 100.0, 1e-6);
+  energy.zone = {1, run.pixelSize * 20, run.pixelSize * 12, 0.0, 0.0, 0};
+  energy.TransferToControls();
+  picture->Redraw(0);
+  RunUntilIdle();
+  Save(picture->GetHandle(), "gallery_synthesis_energy_zone.png");
+  folder_->SelectPage(3);
+  RunUntilIdle();
+  Save(folder_->GetHandle(), "gallery_synthesis_energy_result.png");
+}
+
+TEST_F(SynthesisFolder, SectionsOpenOnlyInsideTheImage) {
+  SmallRun();
+  TColorPicture* picture = folder_->CmColor();
+  ASSERT_NE(picture, nullptr);
+  const auto windows = [] {
+    std::vector<HWND> all;
+    EnumWindows([](HWND h, LPARAM list) { reinterpret_cast<std::vector<HWND>*>(list)->push_back(h); return TRUE; },
+                reinterpret_cast<LPARAM>(&all));
+    return all;
+  };
+  const std::vector<HWND> before = windows();
+  picture->clickX = -5;
+  picture->clickY = 10;
+  picture->CmEnergySections();
+  EXPECT_EQ(windows().size(), before.size());
+  picture->clickX = picture->GetBitmapSize().cx / 2;
+  picture->clickY = picture->GetBitmapSize().cy / 2;
+  picture->CmEnergySections();
+  RunUntilIdle();
+  const std::vector<HWND> after = windows();
+  ASSERT_EQ(after.size(), before.size() + 2);
+  // The user closes the two profiles.
+  int shown = 0;
+  for (HWND h : after)
+    if (std::find(before.begin(), before.end(), h) == before.end()) {
+      Save(h, "gallery_synthesis_energy_section_" + std::to_string(shown++) + ".png");
+      SendMessage(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+  RunUntilIdle();
+  EXPECT_EQ(windows().size(), before.size());
+}
+
+TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
+  SmallRun();
+  ASSERT_NE(folder_->CmColor(), nullptr);
+  const std::string work = CurrentTestImage()->work.Path();
+  EXPECT_FALSE(std::filesystem::is_empty(work));
+  folder_->Destroy();
+  delete folder_;
+  folder_ = nullptr;
+  const TSystemImage& system = document_.System();
+  EXPECT_EQ(system.Info.Nd, savedNd_);
+  EXPECT_EQ(system.Info.Discrete, savedDiscrete_);
+  EXPECT_EQ(system.Info.Difrac, savedDifrac_);
+  EXPECT_EQ(CurrentTestImage(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(work));
+}
+
+}  // namespace
