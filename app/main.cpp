@@ -1,7 +1,7 @@
 // The workbench's entry point. It reads the optical system file named on the
 // command line (without one, the Cooke triplet among the examples beside the
-// program), prints the system's report on standard output and shows the
-// system in a window on the X display until the user closes it.
+// program), prints the system's report on standard output and opens the
+// editor on it on the X display, until the user closes the editor.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/system_report.h"
-#include "app/system_window.h"
+#include "app/main_app.h"
 #include "foundation/path_utilities.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
@@ -56,19 +56,28 @@ bool ReadStartupSystem(TSystemImage& system, const std::string& fileName) {
   return false;
 }
 
-int RunWorkbench(const std::string& fileName) {
-  TSystemDocument document;
-  TSystemImage& system = document.System();
-  if (!ReadStartupSystem(system, fileName)) return EXIT_FAILURE;
-  PrintSystemReport(system);
+// The report is printed with a catalog of its own: the editor opens the
+// program's catalog when it starts.
+bool ReportStartupSystem(const std::string& fileName) {
+  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
+  SetProgramGlassCatalog(&catalog);
+  TSystemImage system;
+  const bool shown = ReadStartupSystem(system, fileName);
+  if (shown) PrintSystemReport(system);
   std::fflush(stdout);
+  SetProgramGlassCatalog(nullptr);
+  return shown;
+}
+
+int RunWorkbench(const std::string& fileName) {
+  if (!ReportStartupSystem(fileName)) return EXIT_FAILURE;
   std::string why;
   if (!StartDisplay(DisplayChoice::X11, &why)) {
     std::fprintf(stderr, "ruv: %s; the workbench needs an X display to show its windows\n",
                  why.c_str());
     return EXIT_FAILURE;
   }
-  const int code = RunSystemWindow(document);
+  const int code = AppMain(fileName);
   AttachDisplay(nullptr);
   return code;
 }
@@ -91,9 +100,5 @@ int main(int argc, char** argv) {
       break;
   }
   InstallMessageBoxReports();
-  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
-  SetProgramGlassCatalog(&catalog);
-  const int code = RunWorkbench(StartupFileName(line));
-  SetProgramGlassCatalog(nullptr);
-  return code;
+  return RunWorkbench(StartupFileName(line));
 }

@@ -11,18 +11,9 @@
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-// Beyond this an image coordinate lies outside any picture; keeping it here
-// keeps the integer arithmetic of lines and spans from overflowing.
-constexpr double kFarOutside = 1.0e8;
 constexpr UINT kPaletteIndices = 1;
 
 }  // namespace
-
-int TruncatePixel(double v) {
-  if (!(v > -kFarOutside)) return -static_cast<int>(kFarOutside);
-  if (!(v < kFarOutside)) return static_cast<int>(kFarOutside);
-  return static_cast<int>(v);
-}
 
 TDrv3D::TDrv3D(int width, int height) : TODib(width, height) { Init(); }
 
@@ -77,13 +68,12 @@ void TDrv3D::Clear(COLORREF colour) {
   Lock();
   // A 1-bit picture keeps its pixels: it has no colour to clear to.
   if (BitsPerPixel() != 1) FillRows(colour);
-  if (depthBits_) {
-    // One prepared row copied into every row.
-    const int w = Width();
-    std::fill(depthBits_, depthBits_ + w, kEmptyDepth);
-    for (int y = 1; y < Height(); ++y) std::copy(depthBits_, depthBits_ + w, depthBits_ + static_cast<std::size_t>(y) * w);
-  }
+  ClearDepth();
   Unlock();
+}
+
+void TDrv3D::ClearDepth() {
+  if (depthBits_) std::fill_n(depthBits_, static_cast<std::size_t>(Width()) * Height(), kEmptyDepth);
 }
 
 float TDrv3D::Depth(const double p[3]) const {
@@ -290,23 +280,41 @@ void TDrv3D::Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bo
   // clipping spreads them over its own pixels.
   const int n = xb - xa + 1;
   const float step = (zb - za) / static_cast<float>(n);
-  float z = za;
   float* depth = depthBits_ + static_cast<std::size_t>(y) * Width();
   std::uint8_t* row = PixelRow(y);
   const auto red = static_cast<std::uint8_t>(GetRValue(colour));
   const auto green = static_cast<std::uint8_t>(GetGValue(colour));
   const auto blue = static_cast<std::uint8_t>(GetBValue(colour));
+  const auto index = static_cast<std::uint8_t>(colour & 0xFF);
+  if (checkered) {
+    // Only the pixels of odd x + y, each at its own point of the run.
+    for (int x = xa + (((xa + y) & 1) == 0 ? 1 : 0); x <= xb; x += 2) {
+      const float z = za + static_cast<float>(x - xa) * step;
+      if (z < depth[x]) continue;
+      depth[x] = z;
+      if (bits == 24) {
+        std::uint8_t* p = row + 3 * x;
+        p[0] = blue;
+        p[1] = green;
+        p[2] = red;
+      } else {
+        row[x] = index;
+      }
+    }
+    return;
+  }
+  // The depth runs on by one step per pixel.
+  float z = za;
   for (int x = xa; x <= xb; ++x, z += step) {
-    if (checkered && ((x + y) & 1) == 0) continue;
     if (z < depth[x]) continue;
     depth[x] = z;
-    if (bits == 8) {
-      row[x] = static_cast<std::uint8_t>(colour & 0xFF);
-    } else {
+    if (bits == 24) {
       std::uint8_t* p = row + 3 * x;
       p[0] = blue;
       p[1] = green;
       p[2] = red;
+    } else {
+      row[x] = index;
     }
   }
 }

@@ -50,6 +50,7 @@ class TDrv3D : public TODib {
   bool IsTrueColorDriver() const { return isTrueColor_ != 0; }
   // Fills the picture and empties every depth; leaves the block unlocked.
   void Clear(COLORREF colour);
+  void ClearDepth();
 
   TRotator& View() { return view_; }
   const TRotator& View() const { return view_; }
@@ -117,4 +118,9 @@ class TDrv3D : public TODib {
 
 // An image coordinate truncated toward zero; values beyond any picture (or
 // not numbers) become a position far outside it, never an overflow.
-int TruncatePixel(double v);
+inline int TruncatePixel(double v) {
+  constexpr double kFarOutside = 1.0e8;
+  if (!(v > -kFarOutside)) return -static_cast<int>(kFarOutside);
+  if (!(v < kFarOutside)) return static_cast<int>(kFarOutside);
+  return static_cast<int>(v);
+}

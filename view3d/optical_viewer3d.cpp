@@ -27,6 +27,9 @@ constexpr int kGadgetFontHeight = 10;
 constexpr int kStatusFontHeight = 8;
 constexpr int kGroupGap = 5;
 constexpr int kStereoGridCells = 15;
+// A picture painted in less time than this is shown when it is complete;
+// copying it to the screen after every object would cost more than painting.
+constexpr std::chrono::milliseconds kProgressInterval{40};
 
 TSize ImageSizeFromSettings(int w, int h) {
   const TViewerSettings s = ReadViewerSettingsFile(ViewerSettingsPath());
@@ -250,13 +253,21 @@ void TOpticalViewer3D::PaintObject(const SceneObject& o, const TObjectName& name
   }
 }
 
+void TOpticalViewer3D::ShowProgress() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastShown < kProgressInterval) return;
+  client->ShowImage();
+  lastShown = now;
+}
+
 void TOpticalViewer3D::Paint3D(int showEach) {
   SetWaitCursor();
   scene.CoverNames();
   client->BeginRaster();
+  lastShown = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < scene.objects.size(); ++i) {
     PaintObject(scene.objects[i], scene.names[i]);
-    if (showEach) client->ShowImage();
+    if (showEach) ShowProgress();
   }
   client->EndDraw(false);
   client->Invalidate(false);
@@ -268,6 +279,7 @@ void TOpticalViewer3D::PaintRays(int showEach) {
   if (!raysShown) return;
   SetWaitCursor();
   client->BeginRaster();
+  lastShown = std::chrono::steady_clock::now();
   if (stereo) {
     TDrv3D* d = client->Driver();
     d->SetFieldMode(1);
@@ -295,7 +307,7 @@ void TOpticalViewer3D::DrawRays(int showEach) {
       if (k == 0) client->MoveTo(x, y, z);
       else client->LineTo(x, y, z);
     }
-    if (showEach) client->ShowImage();
+    if (showEach) ShowProgress();
   }
 }
 

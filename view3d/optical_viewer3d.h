@@ -7,6 +7,7 @@
 // The scene builder (ShowViewer3D) fills it; it lives until the user closes
 // it.
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -126,9 +127,12 @@ class TOpticalViewer3D : public TDecoratedFrame {
   double RotStep_x0 = 0.0, RotStep_y0 = 0.0, RotStep_z0 = 0.0;
   int driverAnswered = 0;
   std::string statusText;
+  std::chrono::steady_clock::time_point lastShown;
 
  private:
   void SetButton(int id, bool down);
+  // Shows the picture so far when a while has passed since it was last shown.
+  void ShowProgress();
   void PaintObject(const SceneObject& o, const TObjectName& name);
   void OpenToolWindow(bool rotate);
 

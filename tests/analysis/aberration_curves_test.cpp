@@ -196,3 +196,70 @@ TEST(AberrationCurves, AnImageAtInfinityIsMeasuredInMilliradians) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AberrationCurves, PlottedRangesFollowTheScaleRules) {
+  auto s = PlanoConvex();
+  // Fixed ranges as the user gave them: transverse scales always show the
+  // zero line, wave scales only get their margin of a fifteenth.
+  struct Case {
+    int view;
+    double min, max, lo, hi;
+  } cases[] = {
+      {CM_VIEW_TRANSVERSE, 0.2, 0.5, -0.052, 0.52},
+      {CM_VIEW_TRANSVERSE, -0.5, -0.2, -0.52, 0.0},
+      {CM_VIEW_TRANSVERSE, -1.0, 1.0, -1.0 - 2.0 / 15, 1.0 + 2.0 / 15},
+      {CM_VIEW_WAVE, 0.2, 0.5, 0.18, 0.52},
+  };
+  for (const Case& c : cases) {
+    TAberrationRanges ranges;
+    ranges.TransMmin = ranges.WaveMmin = c.min;
+    ranges.TransMmax = ranges.WaveMmax = c.max;
+    TAberrationRequest request{0, 0, c.view, CM_SCALE_FIXED, 100};
+    TAberrationCurves curves;
+    ComputeAberrationCurves(*s, request, ranges, curves);
+    EXPECT_NEAR(curves.Meridional.Lo, c.lo, 1e-12) << c.view << " " << c.min;
+    EXPECT_NEAR(curves.Meridional.Hi, c.hi, 1e-12) << c.view << " " << c.min;
+    EXPECT_EQ(ranges.TransMmin, c.min);  // Fixed: untouched by the data
+  }
+  // Keep only widens; Auto starts again.
+  TAberrationRanges ranges;
+  ranges.TransMmin = -5.0;
+  ranges.TransMmax = 5.0;
+  TAberrationCurves curves;
+  ComputeAberrationCurves(*s, {0, 0, CM_VIEW_TRANSVERSE, CM_SCALE_KEEP, 100}, ranges, curves);
+  EXPECT_EQ(ranges.TransMmin, -5.0);
+  EXPECT_EQ(ranges.TransMmax, 5.0);
+  ComputeAberrationCurves(*s, {0, 0, CM_VIEW_TRANSVERSE, CM_SCALE_AUTO, 100}, ranges, curves);
+  EXPECT_GT(ranges.TransMmin, -1.0);
+  EXPECT_LT(ranges.TransMmax, 1.0);
+}
+
+TEST(AberrationCurves, WithoutAPupilTheObjectSurfaceSpansTheFanAndTheCountStaysBounded) {
+  auto s = PlanoConvex();
+  s->Info.EntrancePupilDiameter = 0.0;  // no pupil known, none saved
+  const TAberrationCurves c = Curves(*s, CM_VIEW_TRANSVERSE);
+  EXPECT_EQ(c.Samples, 101);
+  EXPECT_EQ(c.PupilExtent, 2.0 * s->Surface(0)->General.DextY);
+}
+
+TEST(AberrationCurves, OneBeamOverTheWavelengthsAndSelectionsPastTheLists) {
+  auto s = PlanoConvex();
+  s->Info.Spectrum.Allocate(3, 1);
+  for (int i = 0; i < 3; ++i) s->Info.Spectrum.data[i] = {0.5 + 0.1 * i, 1.0};
+  TAberrationRanges ranges;
+  TAberrationCurves c;
+  ComputeAberrationCurves(*s, {0, -1, CM_VIEW_TRANSVERSE, CM_SCALE_AUTO, 10}, ranges, c);
+  EXPECT_EQ(c.Slots, 3);
+  EXPECT_FALSE(c.BeamCurves);
+  EXPECT_EQ(c.Samples, 51);
+  EXPECT_DOUBLE_EQ(WavelengthRampPosition(0, 3), 0.5);
+  EXPECT_DOUBLE_EQ(WavelengthRampPosition(2, 3), 1.0);
+  // A beam past the list (the system lost beams) counts as all of them.
+  ComputeAberrationCurves(*s, {5, 0, CM_VIEW_TRANSVERSE, CM_SCALE_AUTO, 10}, ranges, c);
+  EXPECT_EQ(c.Slots, 1);
+  EXPECT_TRUE(c.BeamCurves);
+}
+
+}  // namespace

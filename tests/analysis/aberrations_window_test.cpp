@@ -60,6 +60,20 @@ TEST_F(AberrationsWindow, ListsTheBeamsAndSelectsTheWorkingWavelength) {
   SavePng(w.GetHandle(), "aberrations_transverse_double_gauss.png");
 }
 
+TEST_F(AberrationsWindow, PicturesOfTheOtherExamples) {
+  for (const char* name : {"cooke_triplet", "singlet"}) {
+    TShowEasyAberrationsDlg& w = Show(name);
+    for (int view : {CM_VIEW_TRANSVERSE, CM_VIEW_WAVE, CM_VIEW_DISTORTION}) {
+      Command(view);
+      EXPECT_GT(w.Curves.Slots, 0) << name;
+      const char* suffix = view == CM_VIEW_TRANSVERSE ? "transverse" : view == CM_VIEW_WAVE ? "wave" : "distortion";
+      SavePng(w.GetHandle(), std::string("aberrations_") + suffix + "_" + name + ".png");
+    }
+    w.Destroy();
+    window_.reset();
+  }
+}
+
 TEST_F(AberrationsWindow, AllBeamsAndAllWavelengthsAreNeverSelectedTogether) {
   TShowEasyAberrationsDlg& w = Show();
   Choose(w.BeamList, 1, IDC_BEAM_LIST);

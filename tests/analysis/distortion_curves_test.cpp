@@ -116,4 +116,15 @@ TEST(DistortionCurves, AStopInFrontOfALensGivesTheBarrelOfItsChiefRays) {
   EXPECT_EQ(ranges.DistorMax, 0.0);
 }
 
+TEST(DistortionCurves, FieldsInMinutesAreShownInMinutes) {
+  auto s = MakeSystem({{0, 0, "", 50}, {10, 100, "1.5", 2}, {10.01, -100, "", 2}, {100, 0, "", 50}});
+  Prepare(*s, {0, 0.5});
+  s->Info.Unit = 1;
+  TAberrationRanges ranges;
+  const TAberrationCurves c = Distortion(*s, ranges);
+  EXPECT_DOUBLE_EQ(c.Meridional.XMin, -30.0);
+  EXPECT_DOUBLE_EQ(c.Meridional.XMax, 30.0);
+  EXPECT_DOUBLE_EQ(c.Meridional.Abscissa.data[(c.Samples - 1) * c.Slots], 30.0);
+}
+
 }  // namespace

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "installed_program.h"
 #include "platform/gdi/png_writer.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/x_probe.h"
@@ -135,7 +137,9 @@ TEST(Startup, AFileItCannotShowIsNamedWithTheReasonBeforeTheDisplayIsNeeded) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.out, "") << "no report of a system that is not there";
     EXPECT_TRUE(Contains(run.err, c.reason)) << run.err;
-    if (c.file == glass) EXPECT_FALSE(Contains(run.err, "damaged")) << run.err;
+    if (c.file == glass) {
+      EXPECT_FALSE(Contains(run.err, "damaged")) << run.err;
+    }
     const std::string last = "ruv: " + c.message + "\n";
     ASSERT_GE(run.err.size(), last.size()) << run.err;
     EXPECT_EQ(run.err.substr(run.err.size() - last.size()), last) << run.err;
@@ -239,14 +243,20 @@ TEST(Startup, OnAnXDisplayItShowsTheSystemFitsItToTheWindowAndEndsWhenClosed) {
     const char* picture;
     const char* focalLength;
   };
-  for (const Case& c : {Case{{}, "cooke_triplet.os - ruv", "app_cooke_triplet", "50.0212"},
-                        Case{{Example("double_gauss")}, "double_gauss.os - ruv",
+  // The editor's caption: the title, the file and the drawing scale.
+  for (const Case& c : {Case{{}, "RUV - .*/cooke_triplet\\.os \\(1:.*\\)", "app_cooke_triplet", "50.0212"},
+                        Case{{Example("double_gauss")}, "RUV - .*/double_gauss\\.os \\(1:.*\\)",
                              "app_double_gauss", "104.12"}}) {
     SCOPED_TRACE(c.caption);
     const ScratchDirectory dir;
-    std::vector<std::string> argv{RUV_PROGRAM};
+    std::vector<std::string> argv{InstallProgram(dir.path())};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
-    ChildProcess ruv(argv, {"DISPLAY=" + server.DisplayName()}, dir.path().string());
+    // A large frame, so that the lenses are large enough to keep their
+    // proportions within a pixel when the frame is made smaller.
+    std::ofstream(dir.path() / "RizAzi2Z.ini") << "[Fields]\nPosition=40, 40, 1040, 840\n";
+    // Its undo snapshots in a directory of this run alone.
+    ChildProcess ruv(argv, {"DISPLAY=" + server.DisplayName(), "TMP=" + dir.path().string()},
+                     dir.path().string());
     ASSERT_TRUE(ruv.Started());
 
     std::optional<unsigned long> xid;

@@ -93,7 +93,7 @@ TEST(Graphics3D, ValueRangeFollowsTheData) {
 
 TEST(Graphics3D, ValueScalesAgainstTheirClosedForms) {
   Plot plot(GaussianBump(32, 6), 32);
-  const double lo = plot.window->ZMin(), hi = plot.window->ZMax(), range = hi - lo;
+  const double low = plot.window->ZMin(), hi = plot.window->ZMax(), span = hi - low;
   const struct {
     UINT id;
     double (*expected)(double z, double lo, double range);
@@ -109,13 +109,13 @@ TEST(Graphics3D, ValueScalesAgainstTheirClosedForms) {
     plot.Command(c.id);
     EXPECT_EQ(plot.window->ZScaleType(), static_cast<int>(c.id) - 390);
     for (double f : {0.0, 0.1, 0.5, 0.9, 1.0}) {
-      const double z = lo + f * range;
-      EXPECT_NEAR(plot.window->ScaleValue(z), c.expected(z, lo, range), 1e-12) << c.id << " at " << f;
+      const double z = low + f * span;
+      EXPECT_NEAR(plot.window->ScaleValue(z), c.expected(z, low, span), 1e-12) << c.id << " at " << f;
     }
-    EXPECT_NEAR(plot.window->ScaleValue(plot.window->MiddleValue()), (lo + hi) / 2, 1e-9) << c.id;
+    EXPECT_NEAR(plot.window->ScaleValue(plot.window->MiddleValue()), (low + hi) / 2, 1e-9) << c.id;
   }
   // The logarithmic middle lies far below the arithmetic one.
-  EXPECT_LT(plot.window->MiddleValue(), lo + 0.01 * range);
+  EXPECT_LT(plot.window->MiddleValue(), low + 0.01 * span);
 }
 
 TEST(Graphics3D, FourQuarterTurnsComeBackToTheSamePicture) {
@@ -229,6 +229,20 @@ TEST(Graphics3D, SolidIsolinesPutTheLastGridRowAtTheTop) {
   // The bottom is the first entry of the map's ramp (black), the top its last.
   EXPECT_EQ(bottom.rgbtRed + bottom.rgbtGreen + bottom.rgbtBlue, 0);
   EXPECT_GT(top.rgbtRed, 200);
+}
+
+TEST(Graphics3D, TinyGridsDrawInEveryMode) {
+  // One value (a flat grid widened to 0 … 1) and two: every spacing of the
+  // drawing has a one-cell or empty window to cope with.
+  for (int n : {1, 2}) {
+    const std::vector<float> values(static_cast<std::size_t>(n) * n, 0.5f);
+    Plot plot(values, n);
+    for (UINT mode : {CM_G3D_DRAFT_AXONOM, CM_G3D_SOLID_ISOLINES, CM_G3D_DRAFT_ISOLINES, CM_G3D_SOLID_AXONOM}) {
+      plot.Command(mode);
+      EXPECT_EQ(plot.window->DrawMode(), static_cast<int>(mode - 300) / 10) << n;
+      for (std::uint32_t p : plot.Picture().pixels) ASSERT_EQ(p >> 24, 0u);
+    }
+  }
 }
 
 TEST(Graphics3D, PicturesOfTheFourModes) {

@@ -1,0 +1,189 @@
+// Which commands are available: one flag per command, recomputed from the
+// editor's state after every change; the palette buttons, the check marks
+// and the texts of Undo and Redo follow the same state.
+#include <cstdio>
+
+#include "editor/edit_graph.h"
+#include "editor/optical_editor.h"
+#include "editor/editor_clipboard.h"
+#include "platform/controls/menu.h"
+#include "platform/framework/command_enabler.h"
+
+namespace {
+
+int IndexOf(int id) {
+  for (int i = 0; i + 1 < kCommandFlagCount; ++i)
+    if (kFlaggedCommands[i] == id) return i;
+  return -1;
+}
+
+// Commands of the editing set that an empty system (or a failed load) turns off.
+constexpr int kNeedSurfaces[] = {
+    CM_PRINT, CM_REDO, CM_SELECT, CM_DELETE, CM_CUT, CM_COPY, CM_PASTE, CM_COMPONENT_LIBRARY,
+    CM_ALIGNMENT, CM_DECENTER, CM_TILT, CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT,
+    CM_BEST_INSTALLATION, CM_PSF_MTF, CM_SPOT_DIAGRAM, CM_SELECT_ZOOM, CM_ZOOM_OUT,
+    CM_ACTUAL_SIZE, CM_CARDINAL_PLANES, CM_ABERRATIONS, CM_REAL_BEAMS, CM_3D_IMAGE,
+    CM_GENERAL_PARAMETERS, CM_PROPERTIES_OF_SELECTED};
+constexpr int kAlwaysWithSurfaces[] = {
+    CM_ALIGNMENT, CM_DECENTER, CM_TILT, CM_BEST_INSTALLATION, CM_SPOT_DIAGRAM, CM_SELECT_ZOOM,
+    CM_ZOOM_OUT, CM_ACTUAL_SIZE, CM_CARDINAL_PLANES, CM_ABERRATIONS, CM_REAL_BEAMS, CM_3D_IMAGE,
+    CM_GENERAL_PARAMETERS, CM_PROPERTIES_OF_SELECTED};
+
+constexpr int kToolsButtons[] = {
+    CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT, CM_PROPERTIES,
+    CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS, CM_ABERRATIONS, CM_SPOT_DIAGRAM,
+    CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_ANIMATION_PAUSE, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE,
+    CM_PSF_MTF};
+constexpr int kZoomButtons[] = {CM_SCALE_SYSTEM, CM_SELECT_ZOOM, CM_ZOOM_OUT, CM_ACTUAL_SIZE};
+constexpr int kConfigurationButtons[] = {CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONFIGURATION,
+                                         CM_INSERT_CONFIGURATION, CM_DELETE_CONFIGURATION};
+
+int RingSlot(int counter, int ring) { return ring > 0 ? counter % ring : 0; }
+
+std::string UndoLabel(const TSystemImage& system, int slot) {
+  const int n = system.UndoLabels.nx * system.UndoLabels.ny;
+  return slot >= 0 && slot < n ? std::string(system.UndoLabels.data[slot].c_str()) : std::string();
+}
+
+}  // namespace
+
+int TOpticalEditor::CommandFlag(int id) const {
+  const int i = IndexOf(id);
+  return i < 0 ? -1 : flags_[static_cast<std::size_t>(i)];
+}
+
+void TOpticalEditor::CeCommand(TCommandEnabler& ce) {
+  const int flag = CommandFlag(static_cast<int>(ce.GetId()));
+  if (flag >= 0) ce.Enable(flag != 0);
+}
+
+TPaletteButton* TOpticalEditor::FindButton(int id) {
+  for (TPaletteButton& button : buttons_)
+    if (button.id == id) return &button;
+  return nullptr;
+}
+
+const TPaletteButton* TOpticalEditor::FindButton(int id) const {
+  return const_cast<TOpticalEditor*>(this)->FindButton(id);
+}
+
+int TOpticalEditor::ButtonState(int id) const {
+  const TPaletteButton* button = FindButton(id);
+  return button ? button->state : -1;
+}
+
+void TOpticalEditor::SetButtonState(int id, int state) {
+  if (TPaletteButton* button = FindButton(id)) button->state = state;
+}
+
+void TOpticalEditor::EnableButton(int id, bool enable) {
+  if (TPaletteButton* button = FindButton(id)) button->enabled = enable;
+}
+
+bool TOpticalEditor::IsButtonEnabled(int id) const {
+  const TPaletteButton* button = FindButton(id);
+  return button && button->enabled;
+}
+
+void TOpticalEditor::UpdateCommandState() {
+  TSystemImage& system = document_.System();
+  auto set = [this](int id, int value) {
+    if (const int i = IndexOf(id); i >= 0) flags_[static_cast<std::size_t>(i)] = value;
+  };
+  auto enableAll = [this](const auto& ids, bool on) {
+    for (const int id : ids) EnableButton(id, on);
+  };
+  const bool surfaces = system.Count() > 0 && SystemLoaded == 1;
+
+  CheckItem(CM_TURN_SYSTEM, system.Info.TurnSystem != 0);
+  if (!surfaces) {
+    enableAll(kToolsButtons, false);
+    if (SystemLoaded == 1) EnableButton(CM_PROPERTIES, true);
+    enableAll(kConfigurationButtons, false);
+    for (const int id : kNeedSurfaces) set(id, 0);
+  } else {
+    enableAll(kToolsButtons, true);
+    EnableButton(CM_LENS_ANIMATION, !system.BeamAnimation);
+    set(CM_LENS_ANIMATION, system.BeamAnimation ? 0 : 1);
+    EnableButton(CM_BEAM_ANIMATION, !system.LensAnimation);
+    set(CM_BEAM_ANIMATION, system.LensAnimation ? 0 : 1);
+    const bool tube = system.Info.EnablePipe != 0;
+    EnableButton(CM_PSF_MTF, !tube);
+    EnableButton(CM_IMAGE_SYNTHESIS, !tube);
+    set(CM_PSF_MTF, tube ? 0 : 1);
+    set(CM_IMAGE_SYNTHESIS, tube ? 0 : 1);
+    for (const int id : {CM_PRINT, CM_REDO, CM_SELECT, CM_COMPONENT_LIBRARY}) set(id, 1);
+    const bool base = system.CurrentConfiguration == 0;
+    const bool framed = view_->IsFrameEnabled() && base;
+    for (const int id : {CM_DELETE, CM_CUT, CM_COPY}) set(id, framed ? 1 : 0);
+    EnableButton(CM_DELETE, framed);
+    EnableButton(CM_NEW_SINGLE_SURFACE, base);
+    EnableButton(CM_NEW_ELEMENT, base);
+    set(CM_NEW_SINGLE_SURFACE, base ? 1 : 0);
+    set(CM_NEW_ELEMENT, base ? 1 : 0);
+    for (const int id : kAlwaysWithSurfaces) set(id, 1);
+    if (system.ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
+  }
+
+  SetButtonState(CM_PROPERTIES, propertiesOpen_ ? 1 : 0);
+  CheckItem(CM_EDIT_AS_TABLE, propertiesOpen_ != 0);
+  if (!propertiesOpen_ && !generalParametersOpen_) CheckItem(CM_GENERAL_PARAMETERS, false);
+
+  enableAll(kZoomButtons, system.Count() > 0);
+
+  if (ButtonState(CM_PSF_MTF) != 0) {
+    EnableButton(CM_IMAGE_SYNTHESIS, false);
+    set(CM_IMAGE_SYNTHESIS, 0);
+  }
+  if (ButtonState(CM_IMAGE_SYNTHESIS) == 1) {
+    EnableButton(CM_PSF_MTF, false);
+    set(CM_PSF_MTF, 0);
+  }
+
+  const int configurations = system.ConfigurationCount();
+  if (configurations == 1) {
+    enableAll(kConfigurationButtons, false);
+    EnableButton(CM_INSERT_CONFIGURATION, true);
+    ShowPaletteConfigurations(2);
+    for (const int id : {CM_BASE_CONFIGURATION, CM_NEXT_CONFIGURATION, CM_PREVIOUS_CONFIGURATION,
+                         CM_DELETE_CONFIGURATION})
+      set(id, 0);
+    set(CM_INSERT_CONFIGURATION, 1);
+    set(CM_ADD_CONFIGURATION, 1);
+  } else {
+    const int current = system.CurrentConfiguration;
+    set(CM_BASE_CONFIGURATION, 1);
+    const bool previous = current > 0, next = current < configurations - 1, del = current != 0;
+    EnableButton(CM_PREVIOUS_CONFIGURATION, previous);
+    EnableButton(CM_NEXT_CONFIGURATION, next);
+    EnableButton(CM_DELETE_CONFIGURATION, del);
+    set(CM_PREVIOUS_CONFIGURATION, previous ? 1 : 0);
+    set(CM_NEXT_CONFIGURATION, next ? 1 : 0);
+    set(CM_DELETE_CONFIGURATION, del ? 1 : 0);
+  }
+
+  HMENU menu = GetMenu();
+  const int counter = system.UndoCounter, ring = system.NStepUndoMax, limit = system.RedoLimit;
+  char text[300];
+  if (counter >= 2 && counter > limit - ring) {
+    std::snprintf(text, sizeof text, "Undo %s (ctrl-Z)", UndoLabel(system, RingSlot(counter, ring)).c_str());
+    set(CM_UNDO, 1);
+  } else {
+    std::snprintf(text, sizeof text, "Can't Undo");
+    set(CM_UNDO, 0);
+  }
+  if (menu) ::ModifyMenu(menu, CM_UNDO, MF_BYCOMMAND | MF_STRING, CM_UNDO, text);
+  if (counter + 1 < limit) {
+    std::snprintf(text, sizeof text, "Redo %s (ctrl-Y)",
+                  UndoLabel(system, RingSlot(counter + 1, ring)).c_str());
+    set(CM_REDO, 1);
+  } else {
+    std::snprintf(text, sizeof text, "Can't Redo");
+    set(CM_REDO, 0);
+  }
+  if (menu) ::ModifyMenu(menu, CM_REDO, MF_BYCOMMAND | MF_STRING, CM_REDO, text);
+
+  for (const int id : {CM_SAVE_SYSTEM, CM_SAVE_SYSTEM_AS, CM_PRINT}) set(id, 1);
+  for (const int id : {CM_DELETE, CM_CUT, CM_COPY}) set(id, system.SelectionFlag ? 1 : 0);
+  set(CM_PASTE, EditorClipboard() ? 1 : 0);
+}

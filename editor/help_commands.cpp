@@ -1,0 +1,69 @@
+// The Properties folder, the Settings folder, help and the About box.
+#include "editor/about_dialog.h"
+#include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
+#include "editor/optical_editor.h"
+#include "foundation/path_utilities.h"
+#include "platform/controls/help_viewer.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/message_queue.h"
+#include "platform/win/window.h"
+
+namespace {
+
+constexpr const char* kExamplesHelp = "examples.hlp";
+constexpr DWORD kExamplesContext = 3060;
+
+// The folder that the Properties command opened, while its window lives.
+HWND PropertiesFolder = nullptr;
+
+}  // namespace
+
+void TOpticalEditor::CmProperties() {
+  SelectEditorTool(0, CM_SELECT);
+  ReleaseSelectZoom();
+  if (PropertiesFolder && ::IsWindow(PropertiesFolder)) {
+    if (::IsIconic(PropertiesFolder)) {
+      ::ShowWindow(PropertiesFolder, SW_SHOWNORMAL);
+    } else {
+      ::SendMessage(PropertiesFolder, WM_CLOSE, 0, 0);
+      PropertiesFolder = nullptr;
+    }
+  } else if (EditorHooks().OpenProperties) {
+    TWindow* folder = EditorHooks().OpenProperties(*this);
+    PropertiesFolder = folder ? folder->GetHandle() : nullptr;
+  } else {
+    NotAvailable("The table editor");
+  }
+  propertiesOpen_ = PropertiesFolder && ::IsWindow(PropertiesFolder) ? 1 : 0;
+  UpdateCommandState();
+  RedrawSystem();
+}
+
+void TOpticalEditor::CmSettings() {
+  ReleaseSelectZoom();
+  if (!EditorHooks().RunSettings) {
+    NotAvailable("The settings folder");
+  } else if (EditorHooks().RunSettings(*this) == IDOK && System().Bounds[1] > 0 &&
+             System().Bounds[3] > 0) {
+    view_->SetPenColor(view_->ContrastColor());
+    view_->ResetPen();
+    const COLORREF contrast = view_->ContrastColor();
+    view_->Draw(System(), contrast, contrast, kEditFill, 1);
+  }
+  UpdateCommandState();
+}
+
+// The help viewer takes the path as it stands, blanks and all: no command
+// line is built from it.
+void TOpticalEditor::CmHelpContents() { ::WinHelp(HWindow, HelpFileName.c_str(), HELP_CONTENTS, 0); }
+
+void TOpticalEditor::CmHelpExamples() {
+  const std::string path = JoinPath(GetFileDirectory(HelpFileName), kExamplesHelp);
+  ::WinHelp(HWindow, path.c_str(), HELP_CONTEXT, kExamplesContext);
+}
+
+void TOpticalEditor::CmAbout() {
+  TAboutDlg dialog(this);
+  dialog.Execute();
+}

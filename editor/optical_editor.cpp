@@ -1,0 +1,401 @@
+#include "editor/optical_editor.h"
+
+#include <cctype>
+
+#include "editor/edit_graph.h"
+#include "foundation/path_utilities.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
+#include "platform/framework/gadget_window.h"
+#include "platform/framework/gdi_object.h"
+#include "platform/framework/window_events.h"
+#include "platform/gdi/device_context.h"
+#include "platform/system/program_directory.h"
+#include "platform/system/temporary_directory.h"
+#include "platform/win/cursor.h"
+#include "platform/win/system_metrics.h"
+
+TOpticalEditor* OpticalEditor = nullptr;
+int EditorReady = 0;
+std::string HelpFileName;
+std::string SystemsDirectory;
+int SystemLoaded = 1;
+std::string PendingStatusText;
+
+namespace {
+
+// The view until the frame lays it out over its client area.
+constexpr int kViewWidth = 519, kViewHeight = 319;
+constexpr int kFrameX = 80, kFrameY = 65;
+constexpr int kStatusFontHeight = -11;  // 8 points on the 96-dpi screen
+// Below this many bits a pixel the colours of the drawing are lost.
+constexpr int kLeastColorBits = 8;
+
+constexpr const char* kSystemsFolder = "os";
+constexpr const char* kCurrentGlassCatalog = "misc";
+constexpr const char* kHelpFile = "ruv.hlp";
+constexpr const char* kUntitledFile = "untitled.os";
+
+// Palette buttons by palette: Tools, Zoom, Configurations.
+constexpr int kPaletteButtons[] = {
+    CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT, CM_PROPERTIES,
+    CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS, CM_ABERRATIONS, CM_SPOT_DIAGRAM,
+    CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_ANIMATION_PAUSE, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE,
+    CM_PSF_MTF, CM_SCALE_SYSTEM, CM_SELECT_ZOOM, CM_ZOOM_OUT, CM_ACTUAL_SIZE,
+    CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONFIGURATION, CM_INSERT_CONFIGURATION,
+    CM_DELETE_CONFIGURATION};
+
+}  // namespace
+
+namespace {
+
+std::string& ProgramDirectoryOverride() {
+  static std::string directory;
+  return directory;
+}
+
+}  // namespace
+
+std::string EditorProgramDirectory() {
+  return ProgramDirectoryOverride().empty() ? ProgramDirectory() : ProgramDirectoryOverride();
+}
+
+void SetEditorProgramDirectory(const std::string& directory) { ProgramDirectoryOverride() = directory; }
+std::string EditorTemporaryDirectory() { return TemporaryDirectory(); }
+std::string UntitledSystemPath() { return JoinPath(EditorProgramDirectory(), kUntitledFile); }
+
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool SameFileName(const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); }
+
+void InitCommandFlags(std::array<int, kCommandFlagCount>& flags) {
+  for (int i = 0; i < kCommandFlagCount; ++i) flags[i] = kFlaggedCommands[i] == CM_EDMUND_CATALOG ? 0 : 1;
+}
+
+DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
+  EV_COMMAND(CM_NEW_SYSTEM, CmNewSystem),
+  EV_COMMAND(CM_OPEN_SYSTEM, CmOpenSystem),
+  EV_COMMAND(CM_SAVE_SYSTEM, CmSaveSystem),
+  EV_COMMAND(CM_SAVE_SYSTEM_AS, CmSaveSystemAs),
+  EV_COMMAND(CM_PRINT, CmPrintSystem),
+  EV_COMMAND(CM_EXIT, CmExit),
+  EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST, CmOpenRecent),
+  EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 1, CmOpenRecent),
+  EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 2, CmOpenRecent),
+  EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 3, CmOpenRecent),
+  EV_COMMAND_AND_ID(CM_RECENT_FILE_LAST, CmOpenRecent),
+  EV_COMMAND(CM_UNDO, CmUndo),
+  EV_COMMAND(CM_REDO, CmRedo),
+  EV_COMMAND(CM_SELECT, CmSelectMode),
+  EV_COMMAND(CM_DELETE, CmDeleteElements),
+  EV_COMMAND(CM_CUT, CmCutElements),
+  EV_COMMAND(CM_COPY, CmCopyElements),
+  EV_COMMAND(CM_PASTE, CmPasteElements),
+  EV_COMMAND(CM_ALIGNMENT, CmAlignSurfaces),
+  EV_COMMAND(CM_DECENTER, CmDecenterSurfaces),
+  EV_COMMAND(CM_TILT, CmTiltSurfaces),
+  EV_COMMAND(CM_NEW_SINGLE_SURFACE, CmNewSingleSurface),
+  EV_COMMAND(CM_NEW_ELEMENT, CmNewElement),
+  EV_COMMAND(CM_INSERT_CONFIGURATION, CmInsertConfiguration),
+  EV_COMMAND(CM_ADD_CONFIGURATION, CmAddConfiguration),
+  EV_COMMAND(CM_DELETE_CONFIGURATION, CmDeleteConfiguration),
+  EV_COMMAND(CM_COMPONENT_LIBRARY, CmComponentLibrary),
+  EV_COMMAND(CM_EDIT_AS_TABLE, CmEditAsTable),
+  EV_COMMAND(CM_BEST_INSTALLATION, CmPlaneOfBestInstallation),
+  EV_COMMAND(CM_TURN_SYSTEM, CmTurnSystem),
+  EV_COMMAND(CM_SPOT_DIAGRAM, CmSpotDiagram),
+  EV_COMMAND(CM_ABERRATIONS, CmAberrations),
+  EV_COMMAND(CM_PSF_MTF, CmPsfMtf),
+  EV_COMMAND(CM_IMAGE_SYNTHESIS, CmImageSynthesis),
+  EV_COMMAND(CM_BEAM_ANIMATION, CmBeamAnimation),
+  EV_COMMAND(CM_LENS_ANIMATION, CmLensAnimation),
+  EV_COMMAND(CM_EDIT_ANIMATION, CmEditAnimation),
+  EV_COMMAND(CM_THERMO, CmGeneralParameters),
+  EV_COMMAND(CM_NARCISSUS, CmNarcissus),
+  EV_COMMAND(CM_VIEW_REPORT, CmViewReport),
+  EV_COMMAND(CM_SAVE_CURRENT_STEP, CmSaveCurrentStep),
+  EV_COMMAND(CM_SAVE_EACH_STEP, CmSaveEachStep),
+  EV_COMMAND(CM_CANCEL_SAVING, CmCancelSaving),
+  EV_COMMAND(CM_REFRESH, CmRefresh),
+  EV_COMMAND(CM_BASE_CONFIGURATION, CmBaseConfiguration),
+  EV_COMMAND(CM_NEXT_CONFIGURATION, CmNextConfiguration),
+  EV_COMMAND(CM_PREVIOUS_CONFIGURATION, CmPreviousConfiguration),
+  EV_COMMAND(CM_SELECT_ZOOM, CmSelectZoom),
+  EV_COMMAND(CM_ZOOM_OUT, CmZoomOut),
+  EV_COMMAND(CM_ACTUAL_SIZE, CmActualSize),
+  EV_COMMAND(CM_GENERAL_PARAMETERS, CmGeneralParameters),
+  EV_COMMAND(CM_PROPERTIES_OF_SELECTED, CmPropertiesOfSelected),
+  EV_COMMAND(CM_CARDINAL_PLANES, CmCardinalPlanes),
+  EV_COMMAND(CM_REAL_BEAMS, CmRealBeams),
+  EV_COMMAND(CM_3D_IMAGE, Cm3DImage),
+  EV_COMMAND(CM_TOOLS_PALETTE, CmToolsPalette),
+  EV_COMMAND(CM_ZOOM_PALETTE, CmZoomPalette),
+  EV_COMMAND(CM_CONFIGURATIONS_PALETTE, CmConfigurationsPalette),
+  EV_COMMAND(CM_SETTINGS, CmSettings),
+  EV_COMMAND(CM_HELP_CONTENTS, CmHelpContents),
+  EV_COMMAND(CM_ABOUT, CmAbout),
+  EV_COMMAND(CM_PROPERTIES, CmProperties),
+  EV_COMMAND(CM_HELP_EXAMPLES, CmHelpExamples),
+  EV_COMMAND(CM_ANIMATION_PAUSE, CmAnimationPause),
+  EV_COMMAND(CM_SCALE_SYSTEM, CmScaleSystem),
+  EV_COMMAND(CM_NOTHING, CmNothing),
+  EV_COMMAND_ENABLE(CM_NEW_SYSTEM, CeCommand),
+  EV_COMMAND_ENABLE(CM_OPEN_SYSTEM, CeCommand),
+  EV_COMMAND_ENABLE(CM_SAVE_SYSTEM, CeCommand),
+  EV_COMMAND_ENABLE(CM_SAVE_SYSTEM_AS, CeCommand),
+  EV_COMMAND_ENABLE(CM_PRINT, CeCommand),
+  EV_COMMAND_ENABLE(CM_UNDO, CeCommand),
+  EV_COMMAND_ENABLE(CM_REDO, CeCommand),
+  EV_COMMAND_ENABLE(CM_SELECT, CeCommand),
+  EV_COMMAND_ENABLE(CM_DELETE, CeCommand),
+  EV_COMMAND_ENABLE(CM_CUT, CeCommand),
+  EV_COMMAND_ENABLE(CM_COPY, CeCommand),
+  EV_COMMAND_ENABLE(CM_PASTE, CeCommand),
+  EV_COMMAND_ENABLE(CM_ALIGNMENT, CeCommand),
+  EV_COMMAND_ENABLE(CM_DECENTER, CeCommand),
+  EV_COMMAND_ENABLE(CM_TILT, CeCommand),
+  EV_COMMAND_ENABLE(CM_NEW_SINGLE_SURFACE, CeCommand),
+  EV_COMMAND_ENABLE(CM_NEW_ELEMENT, CeCommand),
+  EV_COMMAND_ENABLE(CM_INSERT_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_ADD_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_DELETE_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_COMPONENT_LIBRARY, CeCommand),
+  EV_COMMAND_ENABLE(CM_EDIT_AS_TABLE, CeCommand),
+  EV_COMMAND_ENABLE(CM_EDMUND_CATALOG, CeCommand),
+  EV_COMMAND_ENABLE(CM_BEST_INSTALLATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_TURN_SYSTEM, CeCommand),
+  EV_COMMAND_ENABLE(CM_SPOT_DIAGRAM, CeCommand),
+  EV_COMMAND_ENABLE(CM_ABERRATIONS, CeCommand),
+  EV_COMMAND_ENABLE(CM_PSF_MTF, CeCommand),
+  EV_COMMAND_ENABLE(CM_IMAGE_SYNTHESIS, CeCommand),
+  EV_COMMAND_ENABLE(CM_BEAM_ANIMATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_LENS_ANIMATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_EDIT_ANIMATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_NARCISSUS, CeCommand),
+  EV_COMMAND_ENABLE(CM_VIEW_REPORT, CeCommand),
+  EV_COMMAND_ENABLE(CM_SAVE_CURRENT_STEP, CeCommand),
+  EV_COMMAND_ENABLE(CM_SAVE_EACH_STEP, CeCommand),
+  EV_COMMAND_ENABLE(CM_CANCEL_SAVING, CeCommand),
+  EV_COMMAND_ENABLE(CM_REFRESH, CeCommand),
+  EV_COMMAND_ENABLE(CM_BASE_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_NEXT_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_PREVIOUS_CONFIGURATION, CeCommand),
+  EV_COMMAND_ENABLE(CM_SELECT_ZOOM, CeCommand),
+  EV_COMMAND_ENABLE(CM_ZOOM_OUT, CeCommand),
+  EV_COMMAND_ENABLE(CM_ACTUAL_SIZE, CeCommand),
+  EV_COMMAND_ENABLE(CM_GENERAL_PARAMETERS, CeCommand),
+  EV_COMMAND_ENABLE(CM_PROPERTIES_OF_SELECTED, CeCommand),
+  EV_COMMAND_ENABLE(CM_CARDINAL_PLANES, CeCommand),
+  EV_COMMAND_ENABLE(CM_REAL_BEAMS, CeCommand),
+  EV_COMMAND_ENABLE(CM_3D_IMAGE, CeCommand),
+  EV_COMMAND_ENABLE(CM_TOOLS_PALETTE, CeCommand),
+  EV_COMMAND_ENABLE(CM_ZOOM_PALETTE, CeCommand),
+  EV_COMMAND_ENABLE(CM_CONFIGURATIONS_PALETTE, CeCommand),
+  EV_COMMAND_ENABLE(CM_SETTINGS, CeCommand),
+  EV_COMMAND_ENABLE(CM_HELP_CONTENTS, CeCommand),
+  EV_COMMAND_ENABLE(CM_ABOUT, CeCommand),
+  EV_COMMAND_ENABLE(CM_HELP_EXAMPLES, CeCommand),
+  EV_WM_SIZE,
+  EV_WM_MOVE,
+  EV_WM_SHOWWINDOW,
+  EV_WM_CLOSE,
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName)
+    : TDecoratedFrame(parent, title,
+                      new TEditGraph(nullptr, 0, 0, kViewWidth, kViewHeight,
+                                     WS_CHILD | WS_VISIBLE | kGraphStretch, RGB(0, 0, 0),
+                                     &document_),
+                      true),
+      view_(static_cast<TEditGraph*>(GetClientWindow())),
+      statusBar_(new TStatusBar(nullptr, TGadget::Recessed, 0,
+                                new TFont("MS Sans Serif", kStatusFontHeight))),
+      startupName_(startupFileName ? startupFileName : "") {
+  System().Clear();
+  InitCommandFlags(flags_);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i].id = kPaletteButtons[i];
+  Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+  Attr.X = kFrameX;
+  Attr.Y = kFrameY;
+  System().Name = startupName_.c_str();
+  SystemsDirectory = JoinPath(EditorProgramDirectory(), kSystemsFolder);
+  AssignMenu("EditorMenu");
+  Attr.AccelTable = "EditorMenu";
+  Insert(*statusBar_, Bottom);
+  // A catalog the program already registered (a test's) stays in use.
+  if (!ProgramGlassCatalog()) {
+    glassCatalog_ = new TGlassCatalog(GlassCatalogDirectory().c_str(), kCurrentGlassCatalog);
+    SetProgramGlassCatalog(glassCatalog_);
+  }
+}
+
+TOpticalEditor::~TOpticalEditor() {
+  if (OpticalEditor == this) OpticalEditor = nullptr;
+  ReleaseGlassCatalog();
+}
+
+void TOpticalEditor::ReleaseGlassCatalog() {
+  if (!glassCatalog_) return;
+  if (ProgramGlassCatalog() == glassCatalog_) SetProgramGlassCatalog(nullptr);
+  delete glassCatalog_;
+  glassCatalog_ = nullptr;
+}
+
+void TOpticalEditor::SetupWindow() {
+  TDecoratedFrame::SetupWindow();
+  OpticalEditor = this;
+  view_->EnablePopupMenu(1);
+  view_->SetTransparent(0);
+
+  if (TDC* dc = view_->GetWindowDC(); dc && ::GetDeviceCaps(dc->GetHDC(), BITSPIXEL) < kLeastColorBits)
+    ::MessageBox(HWindow, "This application requires 256 colors or higher!", "Warning",
+                 MB_OK | MB_ICONSTOP);
+
+  HelpFileName = JoinPath(EditorProgramDirectory(), kHelpFile);
+  if (ReadEditorSettings()) {
+    view_->SetBitmapSize(GraphSize[0], GraphSize[1]);
+    PlaceAtStoredRectangle();
+  }
+  UpdateViewCorner();
+  ShowPaletteTools(1);
+  ShowPaletteZoom(1);
+  ShowPaletteConfigurations(0);
+
+  DeleteFileIfExists(UntitledSystemPath());
+  TSystemImage& system = System();
+  // A restored session is edited as it was; its file is left alone.
+  const bool recovered = RecoverAbortedSession();
+  if (SameFileName(system.Name.c_str(), UntitledSystemPath())) system.Name = "";
+  const std::string name = system.Name.c_str();
+  if (recovered) {
+    ShowRealBeamsState();
+  } else if (!name.empty()) {
+    if (LoadSystem(name, 0, 1)) {
+      system.Name = name.c_str();
+      ShowRealBeamsState();
+    }
+  } else {
+    CmNewSystem();
+    system.ShowCourseBeam = 1;
+    ShowRealBeamsState();
+  }
+  CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
+  if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
+  view_->System = &system;
+  EditorReady = 1;
+  UpdateCommandState();
+  tools_.MouseMode = kMousePan;
+  UpdateEditorCaption();
+  CmRefresh();
+}
+
+void TOpticalEditor::ShowRealBeamsState() {
+  const bool on = System().ShowCourseBeam != 0;
+  SetButtonState(CM_REAL_BEAMS, on ? 1 : 0);
+  CheckItem(CM_REAL_BEAMS, on);
+}
+
+void TOpticalEditor::PlaceAtStoredRectangle() {
+  const int* r = System().FramePosition;
+  const int screenW = ::GetSystemMetrics(SM_CXSCREEN);
+  const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
+  int x = r[0], y = r[1], w = r[2] - r[0], h = r[3] - r[1];
+  if (w <= 0 || h <= 0) return;  // the file gave no rectangle
+  if (w > screenW) x = 0, w = screenW;
+  if (h > screenH) y = 0, h = screenH;
+  if (x < 0) x = 0;
+  if (y < 0) y = 0;
+  if (x + w > screenW) x = screenW - w;
+  if (y + h > screenH) y = screenH - h;
+  MoveWindow(x, y, w, h, false);
+}
+
+void TOpticalEditor::UpdateViewCorner() {
+  if (!view_->HWindow) return;
+  const TRect r = view_->GetWindowRect();
+  ViewCorner = TPoint(r.right, r.top);
+}
+
+void TOpticalEditor::LayoutClient() {
+  TDecoratedFrame::LayoutClient();
+  if (!HWindow || !view_->HWindow) return;
+  const TRect area = ClientArea();
+  if (area.Width() < 1 || area.Height() < 1) return;  // minimised
+  view_->SetBitmapSize(area.Width(), area.Height());
+  view_->MoveWindow(area, true);
+  if (!EditorReady) return;
+  RedrawSystem();
+  UpdateEditorCaption();
+}
+
+void TOpticalEditor::EvSize(UINT sizeType, TSize& size) {
+  TDecoratedFrame::EvSize(sizeType, size);
+  ShowPaletteTools(2);
+  ShowPaletteZoom(2);
+  ShowPaletteConfigurations(2);
+  if (sizeType != SIZE_MINIMIZED) UpdateViewCorner();
+}
+
+void TOpticalEditor::EvMove(TPoint&) {
+  ShowPaletteTools(2);
+  ShowPaletteZoom(2);
+  ShowPaletteConfigurations(2);
+  if (IsWindowVisible()) UpdateViewCorner();
+}
+
+void TOpticalEditor::EvShowWindow(bool show, UINT) {
+  DefaultProcessing();
+  const int mode = show ? 2 : 0;
+  ShowPaletteTools(mode);
+  ShowPaletteZoom(mode);
+  ShowPaletteConfigurations(mode);
+}
+
+void TOpticalEditor::EvDestroy() {
+  if (OpticalEditor == this) {
+    System().Clear();
+    ReleaseGlassCatalog();
+    DeleteSessionFiles();
+    OpticalEditor = nullptr;
+    EditorReady = 0;
+  }
+  TDecoratedFrame::EvDestroy();
+}
+
+HMENU TOpticalEditor::FileMenu() const { return ::GetSubMenu(GetMenu(), 0); }
+
+void TOpticalEditor::CheckItem(int id, bool checked) {
+  if (HMENU menu = GetMenu())
+    ::CheckMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+bool TOpticalEditor::IsItemChecked(int id) const {
+  HMENU menu = GetMenu();
+  if (!menu) return false;
+  const UINT state = ::GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
+}
+
+bool TOpticalEditor::AskToSave() {
+  if (!IsSystemModified()) return true;
+  switch (::MessageBox(HWindow, "Save Optical System?", kApplicationTitle,
+                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return CmSaveSystem();
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TOpticalEditor::NotAvailable(const char* what) {
+  ::MessageBox(HWindow, (std::string(what) + " is not available in this version.").c_str(),
+               "Warning", MB_OK | MB_ICONINFORMATION);
+}

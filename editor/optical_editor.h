@@ -1,0 +1,294 @@
+#pragma once
+// TOpticalEditor: the program's main window. A decorated frame whose client
+// is the editing view of the one edited system, with the menu "EditorMenu",
+// a status bar that shows the menu hints and the commands' status texts, and
+// the floating palettes. It owns the document (the system, its undo ring and
+// selection) and answers every menu command, accelerator and palette button
+// through one response table; the command-enable flags follow the editor's
+// state through UpdateCommandState, and every change reaches the screen
+// through CmRefresh.
+//
+// The frame's files: optical_editor.cpp (construction, set-up, sizing,
+// destruction, the response table), command_state.cpp, editor_caption.cpp,
+// system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
+// configuration_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
+// recent_files.cpp, session_recovery.cpp, help_commands.cpp.
+
+#include <array>
+#include <string>
+
+#include "editor/command_ids.h"
+#include "editor/system_document.h"
+#include "editor/tool_record.h"
+#include "foundation/mem.h"
+#include "foundation/string_class.h"
+#include "platform/framework/decorated_frame.h"
+
+class TCommandEnabler;
+class TEditGraph;
+class TGlassCatalog;
+class TStatusBar;
+
+// The product's title in captions and message boxes.
+inline constexpr const char* kApplicationTitle = "RUV";
+
+// Commands that carry an enable flag (the spare flag last), in menu order.
+inline constexpr int kFlaggedCommands[] = {
+    CM_NEW_SYSTEM, CM_OPEN_SYSTEM, CM_SAVE_SYSTEM, CM_SAVE_SYSTEM_AS, CM_PRINT, CM_UNDO, CM_REDO,
+    CM_SELECT, CM_DELETE, CM_CUT, CM_COPY, CM_PASTE, CM_ALIGNMENT, CM_DECENTER, CM_TILT,
+    CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_INSERT_CONFIGURATION, CM_ADD_CONFIGURATION,
+    CM_DELETE_CONFIGURATION, CM_COMPONENT_LIBRARY, CM_EDIT_AS_TABLE, CM_EDMUND_CATALOG,
+    CM_BEST_INSTALLATION, CM_TURN_SYSTEM, CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
+    CM_IMAGE_SYNTHESIS, CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_EDIT_ANIMATION, CM_NARCISSUS,
+    CM_VIEW_REPORT, CM_SAVE_CURRENT_STEP, CM_SAVE_EACH_STEP, CM_CANCEL_SAVING, CM_REFRESH,
+    CM_BASE_CONFIGURATION, CM_NEXT_CONFIGURATION, CM_PREVIOUS_CONFIGURATION, CM_SELECT_ZOOM,
+    CM_ZOOM_OUT, CM_ACTUAL_SIZE, CM_GENERAL_PARAMETERS, CM_PROPERTIES_OF_SELECTED,
+    CM_CARDINAL_PLANES, CM_REAL_BEAMS, CM_3D_IMAGE, CM_TOOLS_PALETTE, CM_ZOOM_PALETTE,
+    CM_CONFIGURATIONS_PALETTE, CM_SETTINGS, CM_HELP_CONTENTS, CM_ABOUT, CM_HELP_EXAMPLES, 0};
+inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedCommands));
+
+// Sets every flag to 1 except the one of the catalog item, which no handler
+// serves.
+void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
+
+// The spot diagram's settings, kept in the settings file between runs.
+struct TSpotSettings {
+  int Field = 150;
+  int Nray = 1000;
+  int Position[2] = {-1, -1};
+  int BkColor[3] = {0, 0, 0};
+  int Scale = 0;  // 0 Auto, 1 Keep, 2 Fixed
+  double Mmin = 1e20, Mmax = -1e20, Smin = 1e20, Smax = -1e20;
+};
+
+// The state of a palette button the frame keeps for its command state.
+struct TPaletteButton {
+  int id = 0;
+  int state = 0;  // 0 up, 1 down
+  bool enabled = true;
+};
+inline constexpr int kPaletteButtonCount = 26;
+
+class TOpticalEditor;
+
+// The one editor, for the windows that need it; null until its set-up and
+// after its destruction.
+extern TOpticalEditor* OpticalEditor;
+// 1 once the frame's set-up has finished.
+extern int EditorReady;
+// The help file: "ruv.hlp" in the program directory unless the settings name
+// another.
+extern std::string HelpFileName;
+// Where the file dialogs start: the "os" folder of the program directory,
+// then the directory of the file opened last.
+extern std::string SystemsDirectory;
+// 0 after an Open whose load failed, until an Open succeeds.
+extern int SystemLoaded;
+// A warning for the status bar that the next refresh shows.
+extern std::string PendingStatusText;
+
+// The program's directories: where the executable lies (its data files
+// beside it) and the private temporary directory of the undo snapshots.
+std::string EditorProgramDirectory();
+// Runs the editor on another program directory (its settings file, its
+// untitled file); empty goes back to the executable's. For tests and tools.
+void SetEditorProgramDirectory(const std::string& directory);
+std::string EditorTemporaryDirectory();
+// The name that stands for no file: "untitled.os" in the program directory.
+std::string UntitledSystemPath();
+// File names compare without regard to case, as the program's file system
+// did; they are opened as spelled.
+bool SameFileName(const std::string& a, const std::string& b);
+std::string LowerCase(std::string text);
+
+// The edited document, made before the frame's bases so that the view the
+// frame is constructed with can subscribe to it.
+struct TEditorDocumentHolder {
+  TSystemDocument document_;
+};
+
+class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
+ public:
+  TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName);
+  ~TOpticalEditor() override;
+
+  const char* GetClassName() override { return "TOpticalEditor"; }
+  void SetupWindow() override;
+  bool CanClose() override;
+
+  TSystemDocument& Document() { return document_; }
+  TSystemImage& System() { return document_.System(); }
+  TEditGraph* View() const { return view_; }
+  TStatusBar* StatusBar() const { return statusBar_; }
+  TToolRecord& Tools() { return tools_; }
+  Mem<STRING>& RecentFiles() { return recentFiles_; }
+  int IsSystemModified() const { return document_.System().IsModified(); }
+
+  // --- command state (command_state.cpp) ----------------------------------
+  void UpdateCommandState();
+  void CeCommand(TCommandEnabler& ce);
+  // The flag of a command, or -1 when the command has none.
+  int CommandFlag(int id) const;
+
+  // Palette buttons by command id, wherever they sit: 0 up, 1 down, -1 no
+  // such button.
+  int ButtonState(int id) const;
+  void SetButtonState(int id, int state);
+  void EnableButton(int id, bool enable);
+  bool IsButtonEnabled(int id) const;
+  // A menu item's check mark by command id.
+  void CheckItem(int id, bool checked);
+  bool IsItemChecked(int id) const;
+
+  // --- caption (editor_caption.cpp) ---------------------------------------
+  std::string UpdateEditorCaption();
+  void CmPropertiesOfSelected();
+
+  // --- file commands (system_file_commands.cpp) ---------------------------
+  // nameMode 0: the name recorded in the file, 1: the path. Non-zero when
+  // the system was loaded and its first undo snapshot written.
+  int LoadSystem(const std::string& path, int draw, int nameMode);
+  void CmNewSystem();
+  void CmOpenSystem();
+  // False when the write failed (the modified flag then stays).
+  bool CmSaveSystem();
+  bool CmSaveSystemAs();
+  void CmComponentLibrary();
+  void CmNothing() {}
+
+  // --- edit commands (edit_commands.cpp) ----------------------------------
+  void CmUndo();
+  void CmRedo();
+  void CmDeleteElements();
+  void CmSelectMode();
+  void CmCutElements();
+  void CmCopyElements();
+  void CmPasteElements();
+  void CmNewSingleSurface();
+  void CmNewElement();
+  void CmEditAsTable();
+  // Makes newTool current; see the tool switch of the palettes.
+  void SelectEditorTool(int newTool, int otherTool);
+
+  // --- view commands (view_commands.cpp) ----------------------------------
+  void CmRefresh();
+  void CmSelectZoom();
+  void CmZoomOut();
+  void CmActualSize();
+  void CmScaleSystem();
+  void CmGeneralParameters();
+  void CmCardinalPlanes();
+  void CmRealBeams();
+  void CmAlignSurfaces();
+  void CmDecenterSurfaces();
+  void CmTiltSurfaces();
+  void ShowPaletteTools(int mode);
+  void ShowPaletteZoom(int mode);
+  void ShowPaletteConfigurations(int mode);
+  void CmToolsPalette() { ShowPaletteTools(CM_TOOLS_PALETTE); }
+  void CmZoomPalette() { ShowPaletteZoom(CM_ZOOM_PALETTE); }
+  void CmConfigurationsPalette() { ShowPaletteConfigurations(CM_CONFIGURATIONS_PALETTE); }
+  // Redraws the system, the selection highlighted when there is one.
+  void RedrawSystem();
+  // Releases Select Zoom when its button is down.
+  void ReleaseSelectZoom();
+
+  // --- configurations (configuration_commands.cpp) ------------------------
+  void CmInsertConfiguration();
+  void CmAddConfiguration();
+  void CmDeleteConfiguration();
+  void CmBaseConfiguration();
+  void CmPreviousConfiguration();
+  void CmNextConfiguration();
+
+  // --- analyses and whole-system commands (analysis_commands.cpp) ---------
+  void CmSpotDiagram();
+  void CmAberrations();
+  void CmPsfMtf();
+  void CmImageSynthesis();
+  void Cm3DImage();
+  void CmPlaneOfBestInstallation();
+  void CmTurnSystem();
+  void CmNarcissus();
+  void CmPrintSystem();
+  void CmBeamAnimation();
+  void CmLensAnimation();
+  void CmEditAnimation();
+  void CmAnimationPause();
+  void CmViewReport();
+  void CmSaveCurrentStep();
+  void CmSaveEachStep();
+  void CmCancelSaving();
+
+  // --- settings file (editor_settings.cpp) --------------------------------
+  int ReadEditorSettings();
+  void WriteEditorSettings();
+  // The settings file: "RizAzi2Z.ini" beside the program, or in the user's
+  // configuration folder when the program directory is not writable.
+  static std::string SettingsFileName();
+
+  // --- recent files and closing (recent_files.cpp) ------------------------
+  void UpdateRecentFiles();
+  void CmOpenRecent(WPARAM id);
+  void EvClose();
+  void CmExit();
+  void DeleteSessionFiles();
+
+  // --- crash recovery (session_recovery.cpp) ------------------------------
+  // Offers the newest undo snapshot a killed run left; true when the user
+  // took it and it loaded.
+  bool RecoverAbortedSession();
+
+  // --- help, settings, about (help_commands.cpp) --------------------------
+  void CmProperties();
+  void CmSettings();
+  void CmHelpContents();
+  void CmHelpExamples();
+  void CmAbout();
+
+  void EvSize(UINT sizeType, TSize& size);
+  void EvMove(TPoint& origin);
+  void EvShowWindow(bool show, UINT status);
+  void EvDestroy();
+
+  TPoint ViewCorner;       // the view's top-right corner on the screen
+  int InsertionState = 0;  // kept between the insertion commands
+  int SpotDiagramOpen = 0;
+  int AberrationsOpen = 0;
+  int GraphSize[2] = {0, 0};  // the view bitmap's size the settings keep
+  TSpotSettings Spot;  // the view bitmap's size the settings keep
+
+ protected:
+  // The view fills the client area above the status bar, its bitmap too.
+  void LayoutClient() override;
+
+ private:
+  // "Save Optical System?" for a modified system: false on Cancel.
+  bool AskToSave();
+  // The menu's "&File" pop-up.
+  HMENU FileMenu() const;
+  // The frame rectangle the settings gave, clamped to the screen.
+  void PlaceAtStoredRectangle();
+  // Shows the tools' and palettes' button states after a load or new system.
+  void ShowRealBeamsState();
+  void UpdateViewCorner();
+  void NotAvailable(const char* what);
+  void ReleaseGlassCatalog();
+
+  TEditGraph* view_;
+  TStatusBar* statusBar_;
+  TToolRecord tools_;
+  Mem<STRING> recentFiles_;
+  std::array<int, kCommandFlagCount> flags_{};
+  std::string startupName_;
+  TGlassCatalog* glassCatalog_ = nullptr;
+  std::array<TPaletteButton, kPaletteButtonCount> buttons_;
+  TPaletteButton* FindButton(int id);
+  const TPaletteButton* FindButton(int id) const;
+  bool toolsShown_ = false, zoomShown_ = false, configurationsShown_ = false;
+  int lastAppliedConfiguration_ = 0;
+  int generalParametersOpen_ = 0;
+  int propertiesOpen_ = 0;
+
+  DECLARE_RESPONSE_TABLE(TOpticalEditor);
+};

@@ -1,0 +1,237 @@
+// New, Open, Save and Save as of the edited system, and the loader they and
+// the start-up share. A load that fails keeps the system being edited and
+// its name; a save that fails keeps the old file whole and the system
+// marked modified.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "editor/edit_graph.h"
+#include "editor/optical_editor.h"
+#include "foundation/path_utilities.h"
+#include "optics/system/system_preparation.h"
+#include "optics/system/system_file.h"
+#include "platform/controls/message_box.h"
+#include "platform/system/report_sink.h"
+#include "platform/win/cursor.h"
+#include "platform/win/message_beep.h"
+#include "ui/dialogs/file_name.h"
+
+namespace {
+
+constexpr const char* kSystemFilter = "Optical System (*.os)|*.os|All files (*.*)|*.*|";
+constexpr const char* kSystemExtension = "os";
+constexpr const char* kSystemCopy = "~~system.tmp";
+// The object plane and the image plane alone are no system yet.
+constexpr int kLeastSurfaces = 3;
+
+bool IsUntitled(const std::string& name) {
+  return name.empty() || SameFileName(name, UntitledSystemPath()) ||
+         SameFileName(name, "untitled") || SameFileName(GetFileName(name), "untitled.os");
+}
+
+// The defaults of a new system, as the keys of its file give them.
+void SetNewSystemDefaults(TSystemImage& system) {
+  system.Info.Coord = 0;
+  system.Info.Difrac = 1;
+  system.Info.Discrete = 0.0;
+  system.Info.Naper = 1;
+  system.Info.MonochromeSystem = 1;
+  system.Info.TurnSystem = 0;
+  system.Info.Nray = 5;
+  system.Info.Unit = 0;
+  system.Info.Nd = 256;
+  system.Info.ShowRecommendation = 1;
+  if (system.Info.AlfaM.Allocate(1, 1)) system.Info.AlfaM.data[0] = 0.0;
+  system.Info.ObjectFinite = 0;
+  system.Info.ImageFinite = 1;
+  if (system.Info.Spectrum.Allocate(1, 1)) system.Info.Spectrum.data[0] = TSpectralInfo{0.54, 1.0};
+  system.Info.LambdaW = 0.54;
+  system.Info.Temperature = 20.0;
+  system.Info.Pressure = 760.0;
+  system.Info.AutoSetPupilParameters = 1;
+  system.Info.DrawAllRays = 0;
+}
+
+}  // namespace
+
+int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) {
+  if (!SameFileName(GetFileExtension(path), kSystemExtension) || SameFileName(path, UntitledSystemPath()))
+    return 0;
+  ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
+  // Read aside first: what cannot be read, or holds no system, must not
+  // cost the system being edited.
+  {
+    TSystemImage probe;
+    if (!probe.Read(path.c_str(), nameMode)) {
+      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+      return 0;
+    }
+    if (probe.Count() < kLeastSurfaces) {
+      ::MessageBeep(0);
+      ::MessageBox(HWindow, "System is empty!", "Warning", MB_OK | MB_ICONINFORMATION);
+      ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+      return 0;
+    }
+  }
+  if (view_->IsFrameEnabled()) view_->EnableFrame(0);
+  const bool read = document_.Restore([&](TSystemImage& system) {
+    system.Clear();
+    system.Info.EnablePipe = 0;
+    return system.Read(path.c_str(), nameMode) != 0;
+  });
+  if (!read) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    return 0;
+  }
+  PostMessage(WM_COMMAND, CM_REFRESH, 0);
+  TSystemImage& system = System();
+  system.BuildElements(1);
+  system.ApplyConfiguration(0);
+  system.StoreConfiguration(-1);
+  view_->System = &system;
+  system.Beams.Reset(system.Info.Nray, system.Info.ObjectFinite);
+  if (draw) RedrawSystem();
+  tools_.MouseMode = kMousePan;
+  system.Modified = 0;
+  DeleteSessionFiles();
+  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+  const int r = system.SaveUndoStep(STRING());
+  for (const int id : {CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT,
+                       CM_PROPERTIES, CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS})
+    EnableButton(id, r != 0);
+  UpdateCommandState();
+  return r;
+}
+
+void TOpticalEditor::CmNewSystem() {
+  if (!AskToSave()) return;
+  TSystemImage& system = System();
+  const std::string oldName = system.Name.c_str();
+  if (view_->IsFrameEnabled()) {
+    tools_.CurrentTool = 0;
+    SetButtonState(CM_SELECT, 0);
+    view_->EnableFrame(0);
+  }
+  document_.Restore([&](TSystemImage& s) {
+    s.Clear();
+    // The drawing extents across the axis become symmetric.
+    const double m = std::max(std::abs(s.Bounds[2]), std::abs(s.Bounds[3]));
+    s.Bounds[2] = -m / 2;
+    s.Bounds[3] = m / 2;
+    while (s.ConfigurationCount() > 1) s.DeleteConfiguration(s.ConfigurationCount() - 1);
+    s.Name = UntitledSystemPath().c_str();
+    DeleteFileIfExists(UntitledSystemPath());
+    NewDefaultSystem(s);
+    SetNewSystemDefaults(s);
+    PrepareSystem(s, 0.0, 1, 1);
+    return true;
+  });
+  system.BuildElements(1);
+  system.CurrentConfiguration = 0;
+  system.StoreConfiguration(-1);
+  system.Modified = 0;
+  view_->System = &system;
+  SetCaption((std::string(kApplicationTitle) + " - Untitled").c_str());
+  ShowPaletteTools(1);
+  ShowPaletteZoom(1);
+  ShowPaletteConfigurations(2);
+  DeleteSessionFiles();
+  if (system.Count() > 0 && !system.SaveUndoStep(STRING()))
+    ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
+  CmActualSize();
+  if (!IsUntitled(oldName)) {
+    recentFiles_.Insert(0, STRING(oldName.c_str()));
+    UpdateRecentFiles();
+  }
+  UpdateCommandState();
+}
+
+void TOpticalEditor::CmOpenSystem() {
+  if (!AskToSave()) return;
+  TSystemImage& system = System();
+  const std::string oldName = system.Name.c_str();
+  SystemsDirectory = JoinPath(EditorProgramDirectory(), "os");
+  TFileName dialog(this, kSystemFilter, kFileOpen);
+  if (!IsUntitled(oldName)) {
+    dialog.SetFileName(GetFileName(oldName).c_str());
+    SystemsDirectory = GetFileDirectory(oldName);
+  }
+  dialog.SetInitialDir(SystemsDirectory);
+  const std::string path = dialog.Execute();
+  if (path.empty()) return;
+  SystemsDirectory = GetFileDirectory(path);
+  if (!LoadSystem(path, 0, 0)) {
+    UpdateEditorCaption();
+    ::MessageBox(HWindow,
+                 ("File " + path + " is marked as read-only\n\tor can't create!\nSave file and continue your work.")
+                     .c_str(),
+                 "Warning", MB_OK | MB_ICONWARNING);
+    SystemLoaded = 0;
+    UpdateCommandState();
+    return;
+  }
+  system.Name = path.c_str();
+  SystemLoaded = 1;
+  system.Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
+  PostMessage(WM_COMMAND, CM_ACTUAL_SIZE, 0);
+  if (system.Count() > 0) {
+    ShowPaletteTools(1);
+    ShowPaletteZoom(1);
+    ShowPaletteConfigurations(system.ConfigurationCount() > 1 ? 1 : 0);
+  }
+  UpdateCommandState();
+  if (!IsUntitled(oldName) && !SameFileName(oldName, path)) {
+    recentFiles_.Insert(0, STRING(oldName.c_str()));
+  }
+  UpdateRecentFiles();
+  UpdateEditorCaption();
+}
+
+bool TOpticalEditor::CmSaveSystem() {
+  TSystemImage& system = System();
+  if (system.Count() < kLeastSurfaces) {
+    ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  // An untitled system has no file of its own: the one beside the program
+  // is deleted at every start.
+  if (IsUntitled(system.Name.c_str())) return CmSaveSystemAs();
+  const bool written = system.Write(system.Name.c_str()) != 0;
+  if (written) {
+    system.Modified = 0;
+  } else {
+    ::MessageBox(HWindow, "File is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
+  }
+  CmRefresh();
+  return written;
+}
+
+bool TOpticalEditor::CmSaveSystemAs() {
+  TSystemImage& system = System();
+  if (system.Count() < kLeastSurfaces) {
+    ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
+    return false;
+  }
+  const std::string oldName = system.Name.c_str();
+  const std::string directory =
+      IsUntitled(oldName) ? JoinPath(EditorProgramDirectory(), "os") : GetFileDirectory(oldName);
+  const std::string extension = kSystemExtension;
+  TFileName dialog(this, kSystemFilter, kFileSave);
+  dialog.SetInitialDir(directory);
+  dialog.SetDefExt(extension);
+  dialog.SetFileName(IsUntitled(oldName) ? "untitled.os" : GetFileName(oldName).c_str());
+  const std::string path = dialog.Execute();
+  if (path.empty()) return false;
+  system.Name = path.c_str();
+  if (!CmSaveSystem()) {
+    system.Name = oldName.c_str();
+    UpdateEditorCaption();
+    return false;
+  }
+  if (!IsUntitled(oldName) && !SameFileName(oldName, path)) recentFiles_.Insert(0, STRING(oldName.c_str()));
+  UpdateRecentFiles();
+  UpdateEditorCaption();
+  UpdateCommandState();
+  return true;
+}

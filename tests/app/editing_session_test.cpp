@@ -1,0 +1,145 @@
+// A user's session on a private X server: the installed program started
+// without arguments, a system opened through the menu and the file dialog
+// with the keyboard, the system turned, saved, and the program closed. The
+// file written is read back and compared with the turned system worked out
+// from the original: the light runs the other way, so the surfaces come in
+// reverse order with their radii, and every gap is walked backwards.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "installed_program.h"
+#include "platform/gdi/png_writer.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/x_probe.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+
+constexpr int kRunTimeoutMs = 20000;
+constexpr auto kPatience = std::chrono::seconds(20);
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
+
+std::string ReadWhole(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// One value of every "[Surfaces]" record that has it, in file order.
+std::vector<double> Values(const std::string& text, const std::string& key) {
+  std::vector<double> values;
+  const std::size_t begin = text.find("[Surfaces]");
+  if (begin == std::string::npos) return values;
+  const std::size_t end = text.find("\n[", begin + 1);
+  const std::string body = text.substr(begin, end - begin);
+  const std::regex value("[{;] *" + key + "=([-+0-9.eE]+)");
+  for (auto it = std::sregex_iterator(body.begin(), body.end(), value); it != std::sregex_iterator(); ++it)
+    values.push_back(std::stod((*it)[1].str()));
+  return values;
+}
+
+class Session {
+ public:
+  Session(const XvfbServer& server, const ScratchDirectory& dir) : server_(server), dir_(dir) {}
+
+  std::optional<std::string> Xdotool(const std::vector<std::string>& args) const {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ChildProcess xdotool(argv, {"DISPLAY=" + server_.DisplayName()}, dir_.path().string());
+    if (xdotool.Wait(kRunTimeoutMs) != 0) return std::nullopt;
+    return xdotool.Output();
+  }
+  // The first window whose name matches, once there is one.
+  std::optional<unsigned long> WaitForWindow(const std::string& pattern, ChildProcess& ruv) const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline && !ruv.Wait(0)) {
+      const auto found = Xdotool({"search", "--name", pattern});
+      if (found && !found->empty()) return std::stoul(*found);
+      std::this_thread::sleep_for(kPollInterval);
+    }
+    return std::nullopt;
+  }
+  void Keys(unsigned long window, const std::vector<std::string>& keys) const {
+    std::vector<std::string> args{"windowfocus", "--sync", std::to_string(window), "key", "--delay", "50"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    EXPECT_TRUE(Xdotool(args).has_value());
+  }
+  void TypeText(unsigned long window, const std::string& text) const {
+    EXPECT_TRUE(Xdotool({"windowfocus", "--sync", std::to_string(window), "type", "--delay", "20", text})
+                    .has_value());
+  }
+
+ private:
+  const XvfbServer& server_;
+  const ScratchDirectory& dir_;
+};
+
+}  // namespace
+
+TEST(EditingSession, ASystemOpenedThroughTheFileDialogIsTurnedSavedAndReadBack) {
+  if (!XvfbServer::Installed()) GTEST_SKIP() << "Xvfb is not installed";
+  ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act as the user";
+  XvfbServer server;
+  ASSERT_TRUE(server.Running()) << server.Error();
+  XProbe probe(server.DisplayName());
+  ASSERT_TRUE(probe.Connected());
+  const ScratchDirectory dir;
+  const std::string program = InstallProgram(dir.path());
+  const std::filesystem::path lens = dir.path() / "lens.os";
+  std::filesystem::copy_file(std::string(RUV_SOURCE_DIR) + "/data/os/cooke_triplet.os", lens);
+  const std::string original = ReadWhole(lens);
+
+  ChildProcess ruv({program}, {"DISPLAY=" + server.DisplayName(), "TMP=" + dir.path().string()},
+                   dir.path().string());
+  ASSERT_TRUE(ruv.Started());
+  const Session user(server, dir);
+  const auto frame = user.WaitForWindow("^RUV - .*cooke_triplet", ruv);
+  ASSERT_TRUE(frame.has_value()) << ruv.Errors();
+
+  // File, Open system: the file dialog; the name typed, Return.
+  user.Keys(*frame, {"alt+f", "o"});
+  const auto dialog = user.WaitForWindow("^Open$", ruv);
+  ASSERT_TRUE(dialog.has_value()) << ruv.Errors();
+  user.TypeText(*dialog, lens.string());
+  user.Keys(*dialog, {"Return"});
+  ASSERT_TRUE(user.WaitForWindow("^RUV - .*lens\\.os", ruv).has_value()) << ruv.Errors();
+  std::string error;
+  EXPECT_TRUE(WritePng("session_opened.png", probe.Grab(*frame), &error)) << error;
+
+  // Tools, Turn system; then File, Save system.
+  user.Keys(*frame, {"alt+t", "t"});
+  ASSERT_TRUE(user.WaitForWindow("^RUV - .*lens\\.os.*, Turned$", ruv).has_value()) << ruv.Errors();
+  EXPECT_TRUE(WritePng("session_turned.png", probe.Grab(*frame), &error)) << error;
+  user.Keys(*frame, {"alt+f", "s"});
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (ReadWhole(lens) == original && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(kPollInterval);
+
+  probe.RequestClose(*frame);
+  EXPECT_EQ(ruv.Wait(kRunTimeoutMs), std::optional<int>(0)) << ruv.Errors();
+
+  const std::string saved = ReadWhole(lens);
+  EXPECT_NE(saved.find("TurnSystem=1"), std::string::npos) << saved;
+  const std::vector<double> radii = Values(original, "R"), turnedRadii = Values(saved, "R");
+  ASSERT_EQ(turnedRadii.size(), radii.size()) << saved;
+  for (std::size_t i = 0; i < radii.size(); ++i)
+    EXPECT_NEAR(turnedRadii[i], radii[radii.size() - 1 - i], 1e-9) << "surface " << i << "\n" << saved;
+  // The image plane has no gap after it.
+  const std::vector<double> gaps = Values(original, "Dx"), turnedGaps = Values(saved, "Dx");
+  ASSERT_EQ(turnedGaps.size(), gaps.size()) << saved;
+  for (std::size_t i = 0; i < gaps.size(); ++i)
+    EXPECT_NEAR(turnedGaps[i], -gaps[gaps.size() - 1 - i], 1e-9) << "gap " << i << "\n" << saved;
+  // Closed cleanly: no snapshot is left for a recovery.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+    EXPECT_NE(entry.path().filename().string().rfind("Undo", 0), 0u) << entry.path();
+}

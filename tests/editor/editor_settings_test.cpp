@@ -1,0 +1,176 @@
+// The settings file read at start and rewritten at close, the recent files
+// of the File menu, and the recovery of a session that was killed.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
+#include <string>
+
+#include "editor/session_files.h"
+#include "editor_frame_support.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "platform/controls/menu.h"
+#include "ui/graphs/graph_window.h"
+
+namespace {
+
+std::string Section(const std::string& text, const std::string& name) {
+  const std::size_t at = text.find(name + "\n");
+  if (at == std::string::npos) return {};
+  const std::size_t end = text.find("\n[", at + 1);
+  return text.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+}
+
+void SetModificationTime(const std::string& path, int year, int month) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = 15;
+  t.tm_hour = 12;
+  const std::time_t when = std::mktime(&t);
+  const utimbuf times{when, when};
+  ASSERT_EQ(::utime(path.c_str(), &times), 0) << path;
+}
+
+}  // namespace
+
+TEST_F(EditorFrameTest, SettingsAreReadInAnyCaseAndForeignSectionsKeepTheirBytes) {
+  const std::string foreign =
+      "[Aberrations Window]\nPosition=1, 2, 3, 4\nTransMmin=-0.5; odd   spacing kept\n\n";
+  WriteWhole(Path("RizAzi2Z.ini"),
+             foreign + "[save]\nenablesave=1\nNSTEPUNDOMAX=7\n\n[fields]\nGraphSize=800, 0\n"
+                       "BkColor=255, 255, 255\n\n[Options]\nShowCourseBeam=1\n\n"
+                       "[Properties table]\nPosition=5, 6, 7, 8\n");
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemImage& system = editor.System();
+  EXPECT_EQ(system.NStepUndoMax, 7);
+  EXPECT_EQ(system.ShowCourseBeam, 1);
+  EXPECT_EQ(editor.GraphSize[0], 800);
+  EXPECT_EQ(editor.GraphSize[1], 380) << "a height of 0 takes the default";
+  EXPECT_EQ(editor.View()->GetBackgroundColor(), RGB(255, 255, 255));
+  SavePng("frame_white_background");
+  ::SendMessage(editor.GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  const std::string written = ReadWhole(Path("RizAzi2Z.ini"));
+  EXPECT_EQ(written.substr(0, foreign.size()), foreign) << written;
+  EXPECT_EQ(Section(written, "[Properties table]"), "[Properties table]\nPosition=5, 6, 7, 8\n") << written;
+  EXPECT_EQ(Section(written, "[Save]").size(), 0u) << "rewritten under the name as it stood";
+  EXPECT_NE(Section(written, "[save]").find("NStepUndoMax=7\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("[Names]\nEnableName=1\nSystemName=" + Example("cooke_triplet") + "\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("[Spot]\nField=150\nNray=1000\nPosition=-1, -1;\nBkColor=0, 0, 0;\nScale=0;\n"
+                         "Mmin=1e+20; Mmax=-1e+20;\nSmin=1e+20; Smax=-1e+20;\n"),
+            std::string::npos)
+      << written;
+}
+
+TEST_F(EditorFrameTest, ValuesOutOfRangeTakeTheirDefaults) {
+  struct Case {
+    const char* text;
+    int undoSteps;
+    int graphWidth, graphHeight;
+  };
+  for (const Case& c : {Case{"[Save]\nNStepUndoMax=0\n", 10, 550, 380},
+                        Case{"[Save]\nNStepUndoMax=-4\n[Fields]\nGraphSize=-20, 300\n", 10, 550, 300},
+                        Case{"[Save]\nNStepUndoMax=abc\n[Fields]\nGraphSize=640\n", 10, 640, 380}}) {
+    SCOPED_TRACE(c.text);
+    WriteWhole(Path("RizAzi2Z.ini"), c.text);
+    TOpticalEditor& editor = Start(Example("cooke_triplet"));
+    EXPECT_EQ(editor.System().NStepUndoMax, c.undoSteps);
+    EXPECT_EQ(editor.System().UndoLabels.nx * editor.System().UndoLabels.ny, c.undoSteps);
+    EXPECT_EQ(editor.GraphSize[0], c.graphWidth);
+    EXPECT_EQ(editor.GraphSize[1], c.graphHeight);
+    // Undo still works: the first edit is a step back to the file.
+    EXPECT_EQ(editor.System().UndoCounter, 1);
+    frame.reset();
+  }
+}
+
+TEST_F(EditorFrameTest, RecentFilesSkipTheEditedFileAndAMissingOneIsReportedOnceAndDropped) {
+  const std::string a = Example("achromatic_doublet"), b = Example("cooke_triplet"), c = Example("double_gauss");
+  const std::string gone = Example("gone");
+  WriteWhole(Path("RizAzi2Z.ini"), "[Names]\n{ File=\"" + a + "\"; }\n{ File=\"" + b + "\"; }\n{ File=\"" +
+                                       gone + "\"; }\n{ File=\"" + a + "\"; }\n{ File=\"" + c + "\"; }\n");
+  TOpticalEditor& editor = Start(b);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST), "&1 " + a);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 1), "&2 " + gone);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 2), "&3 " + c) << "the second " << a << " is gone";
+
+  // An unsaved edit survives the failed open: nothing is read back.
+  editor.System().Modified = 1;
+  const int surfaces = editor.System().Count();
+  answers = {IDNO};
+  Command(CM_RECENT_FILE_FIRST + 1);
+  EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                          [](const std::string& m) { return m.find("does not exist!") != std::string::npos; }),
+            1);
+  EXPECT_EQ(editor.System().Count(), surfaces);
+  EXPECT_EQ(editor.System().IsModified(), 1);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 1), "&2 " + c);
+
+  // Choosing c: c is edited, and b heads the list.
+  answers = {IDNO};
+  Command(CM_RECENT_FILE_FIRST + 1);
+  EXPECT_EQ(std::string(editor.System().Name.c_str()), c);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST), "&1 " + b);
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 1), "&2 " + a);
+  SavePng("frame_recent_files");
+}
+
+TEST_F(EditorFrameTest, ACleanCloseLeavesNoSnapshotsSoTheNextStartOffersNoRecovery) {
+  Start(Example("cooke_triplet"));
+  Command(CM_TURN_SYSTEM);
+  EXPECT_FALSE(ListUndoSnapshots(EditorTemporaryDirectory()).empty());
+  answers = {IDNO};  // "Save Optical System?"
+  ::SendMessage(frame->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(ListUndoSnapshots(EditorTemporaryDirectory()).empty());
+  frame.reset();
+  messages.clear();
+  Start(Example("cooke_triplet"));
+  EXPECT_FALSE(AnyMessage("The previous session was aborted."));
+}
+
+TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouchingTheFile) {
+  // The snapshots a killed run left: its third step, written in an earlier
+  // year, and its second, written this year; and a file of another program.
+  const std::string directory = EditorTemporaryDirectory();
+  TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
+  SetProgramGlassCatalog(&catalog);
+  TSystemImage system;
+  ASSERT_TRUE(system.Read(Example("cooke_triplet").c_str(), 1));
+  const std::string original = ReadWhole(Example("cooke_triplet"));
+  system.Info.TurnSystem = 0;
+  ASSERT_TRUE(system.Write((directory + "/Undo3.os").c_str()));
+  system.DeleteSurface(1);
+  system.DeleteSurface(1);
+  ASSERT_TRUE(system.Write((directory + "/Undo2.os").c_str()));
+  WriteWhole(directory + "/undo_notes.txt", "not ours");
+  SetModificationTime(directory + "/Undo3.os", 2024, 12);
+  SetModificationTime(directory + "/Undo2.os", 2025, 1);
+  SetProgramGlassCatalog(nullptr);
+
+  answers = {IDYES};
+  TOpticalEditor& editor = Start(Example("achromatic_doublet"));
+  EXPECT_TRUE(AnyMessage("     The previous session was aborted.\nDo you want to restore the previous session?"));
+  EXPECT_EQ(editor.System().Count(), 6) << "the newer snapshot, one lens fewer";
+  EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
+  EXPECT_EQ(editor.System().IsModified(), 1) << "restored work waits to be saved";
+  EXPECT_EQ(ReadWhole(Example("cooke_triplet")), original);
+  EXPECT_EQ(ReadWhole(directory + "/undo_notes.txt"), "not ours");
+  SavePng("frame_restored");
+}
+
+TEST_F(EditorFrameTest, WithSavingOffOnlyTheFirstTwoSectionsAreRewritten) {
+  const std::string text = "[Save]\nEnableSave=0\nNStepUndoMax=5\n\n[Fields]\nPosition=1, 2, 300, 400\n";
+  WriteWhole(Path("RizAzi2Z.ini"), text);
+  Start(Example("cooke_triplet"));
+  ::SendMessage(frame->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  // With saving switched off only the first two sections are rewritten.
+  EXPECT_EQ(Section(ReadWhole(Path("RizAzi2Z.ini")), "[Fields]"), "[Fields]\nPosition=1, 2, 300, 400\n");
+}
