@@ -37,7 +37,7 @@ enum TElementPage {
   kMirrorPage = 2,
   kPrismPage = 3,
   kLibraryPage = 4,
-  kPastePage = 5,  // only while the clipboard holds a system
+  kPastePage = 5,  // only while the editor's clipboard holds elements
 };
 
 class TElementFolder : public TColorDlg {
@@ -117,7 +117,7 @@ class TElementFolder : public TColorDlg {
 // Runs the folder modally over parent on the document; IDOK or IDCANCEL.
 // info: the insertion record the interactive insertion filled, the flat
 // surface already after its insertion index. initialPage: kLensPage after
-// New Element, kPastePage after Paste (the lens page when the clipboard
-// holds no system).
+// New Element, kPastePage after Paste (the lens page when the editor's
+// clipboard is empty).
 int RunElementFolder(TWindow* parent, TSystemDocument& document, const TInsertedElementInfo& info,
                      int initialPage);

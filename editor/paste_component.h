@@ -1,7 +1,7 @@
 #pragma once
 // TPasteComponent: the "Paste from clipboard" page, which the folder has
-// only while the clipboard holds a system (the elements the editor's Cut or
-// Copy put there). The system, scaled so that its outer diameter becomes
+// only while the editor's clipboard holds elements (those its Cut or Copy
+// put there). The system, scaled so that its outer diameter becomes
 // "Custom Dext" ("Scale" is the factor), is the element the folder inserts
 // with its first surface at Z, Y. It starts at its own size.
 
