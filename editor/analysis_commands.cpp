@@ -17,34 +17,36 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 }  // namespace
 
 void TOpticalEditor::CmSpotDiagram() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   NotAvailable("The spot diagram");
 }
 
 void TOpticalEditor::CmAberrations() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
   NotAvailable("The aberrations window");
 }
 
 void TOpticalEditor::CmPsfMtf() {
-  if (System().Count() < 2 || System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
+  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
   NotAvailable("PSF and MTF");
 }
 
 void TOpticalEditor::CmImageSynthesis() {
-  if (System().Count() < 2 || System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
+  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
   NotAvailable("Image synthesis");
 }
 
 void TOpticalEditor::Cm3DImage() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
   NotAvailable("The 3-D image");
 }
 
 void TOpticalEditor::CmPlaneOfBestInstallation() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   document_.Apply(
       [](TSystemImage& s) {
         FindBestImagePlane(s, nullptr, nullptr);
@@ -69,7 +71,7 @@ void TOpticalEditor::CmTurnSystem() {
 }
 
 void TOpticalEditor::CmNarcissus() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   if (!System().Info.ImageFinite) {
     ::MessageBeep(kStandardBeep);
     ::MessageBox(HWindow,
@@ -81,7 +83,7 @@ void TOpticalEditor::CmNarcissus() {
 }
 
 void TOpticalEditor::CmPrintSystem() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   NotAvailable("Printing of the system report");
 }
 

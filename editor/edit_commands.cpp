@@ -6,11 +6,8 @@
 #include "editor/editor_clipboard.h"
 #include "editor/optical_editor.h"
 #include "platform/win/cursor.h"
-#include "platform/win/message_beep.h"
 
 namespace {
-
-constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 bool HasSelection(const TSystemImage& system) {
   for (int e = 0; e < system.ElementCount(); ++e)
@@ -32,10 +29,7 @@ void TOpticalEditor::CmRedo() {
 
 void TOpticalEditor::CmDeleteElements() {
   TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   view_->EnableFrame(0);
   if (HasSelection(system))
     document_.Apply(
@@ -69,11 +63,7 @@ void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
 }
 
 void TOpticalEditor::CmSelectMode() {
-  TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   SelectEditorTool(CM_SELECT, 0);
   const bool down = ButtonState(CM_SELECT) != 1;
@@ -83,12 +73,7 @@ void TOpticalEditor::CmSelectMode() {
     CheckItem(CM_SELECT, true);
     return;
   }
-  tools_.MouseMode = kMousePan;
-  view_->EnableFrame(0);
-  view_->ClearSelection(system);
-  tools_.CurrentTool = 0;
-  SetButtonState(CM_SELECT, 0);
-  CheckItem(CM_SELECT, false);
+  ReleaseSelectTool();
 }
 
 void TOpticalEditor::CmCutElements() {

@@ -10,6 +10,7 @@
 
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
+#include "editor/palette_settings.h"
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
 #include "platform/system/environment.h"
@@ -179,5 +180,11 @@ void TOpticalEditor::WriteEditorSettings() {
   std::fprintf(out, "Mmin=%g; Mmax=%g;\n", spot.Mmin, spot.Mmax);
   std::fprintf(out, "Smin=%g; Smax=%g;\n\n", spot.Smin, spot.Smax);
   file.EndSection();
+  const std::pair<TToolBarWnd*, const char*> palettes[] = {
+      {tools_.ToolsPalette, kToolsBarSection},
+      {tools_.ConfigurationsPalette, kConfigurationBarSection},
+      {tools_.ZoomPalette, kAlignmentBarSection}};
+  for (const auto& [palette, section] : palettes)
+    if (palette) WritePaletteSection(file, section, *palette);
   file.Close();
 }

@@ -11,8 +11,9 @@
 // The frame's files: optical_editor.cpp (construction, set-up, sizing,
 // destruction, the response table), command_state.cpp, editor_caption.cpp,
 // system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
-// configuration_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
-// recent_files.cpp, session_recovery.cpp, help_commands.cpp.
+// palette_commands.cpp, configuration_commands.cpp, analysis_commands.cpp,
+// editor_settings.cpp, recent_files.cpp, session_recovery.cpp,
+// help_commands.cpp.
 
 #include <array>
 #include <string>
@@ -26,6 +27,9 @@
 
 class TCommandEnabler;
 class TEditGraph;
+class TQuickInclinationTableDlg;
+class TQuickPositionTableDlg;
+class TToolBarWnd;
 class TGlassCatalog;
 class TStatusBar;
 
@@ -60,14 +64,6 @@ struct TSpotSettings {
   int Scale = 0;  // 0 Auto, 1 Keep, 2 Fixed
   double Mmin = 1e20, Mmax = -1e20, Smin = 1e20, Smax = -1e20;
 };
-
-// The state of a palette button the frame keeps for its command state.
-struct TPaletteButton {
-  int id = 0;
-  int state = 0;  // 0 up, 1 down
-  bool enabled = true;
-};
-inline constexpr int kPaletteButtonCount = 26;
 
 class TOpticalEditor;
 
@@ -182,16 +178,26 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmAlignSurfaces();
   void CmDecenterSurfaces();
   void CmTiltSurfaces();
-  void ShowPaletteTools(int mode);
-  void ShowPaletteZoom(int mode);
-  void ShowPaletteConfigurations(int mode);
+  // Mode 0 hides, 1 shows, 2 re-places a shown palette (a hidden one stays
+  // hidden, one not made yet is not made), any other value toggles.
+  void ShowPaletteTools(int mode) { ShowPalette(tools_.ToolsPalette, CM_TOOLS_PALETTE, mode); }
+  void ShowPaletteZoom(int mode) { ShowPalette(tools_.ZoomPalette, CM_ZOOM_PALETTE, mode); }
+  void ShowPaletteConfigurations(int mode) {
+    ShowPalette(tools_.ConfigurationsPalette, CM_CONFIGURATIONS_PALETTE, mode);
+  }
   void CmToolsPalette() { ShowPaletteTools(CM_TOOLS_PALETTE); }
   void CmZoomPalette() { ShowPaletteZoom(CM_ZOOM_PALETTE); }
   void CmConfigurationsPalette() { ShowPaletteConfigurations(CM_CONFIGURATIONS_PALETTE); }
   // Redraws the system, the selection highlighted when there is one.
   void RedrawSystem();
+  // Redraws the whole system in the normal look, selection or not.
+  void DrawPlain();
   // Releases Select Zoom when its button is down.
   void ReleaseSelectZoom();
+  // Puts the Select tool down: no tool, no selection, pan mode.
+  void ReleaseSelectTool();
+  // False, with a beep, when the system has fewer surfaces.
+  bool HasSurfaces(int minimum);
 
   // --- configurations (configuration_commands.cpp) ------------------------
   void CmInsertConfiguration();
@@ -200,6 +206,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmBaseConfiguration();
   void CmPreviousConfiguration();
   void CmNextConfiguration();
+  // Stores the shown configuration, then steps to another.
+  void SwitchConfiguration(void (TSystemImage::*step)());
 
   // --- analyses and whole-system commands (analysis_commands.cpp) ---------
   void CmSpotDiagram();
@@ -282,10 +290,12 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   std::array<int, kCommandFlagCount> flags_{};
   std::string startupName_;
   TGlassCatalog* glassCatalog_ = nullptr;
-  std::array<TPaletteButton, kPaletteButtonCount> buttons_;
-  TPaletteButton* FindButton(int id);
-  const TPaletteButton* FindButton(int id) const;
-  bool toolsShown_ = false, zoomShown_ = false, configurationsShown_ = false;
+  // The palette that has a button for the command, or null.
+  TToolBarWnd* PaletteOf(int id) const;
+  // Makes the palette on first use, then hides, shows, re-places or toggles it.
+  void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
+  TQuickPositionTableDlg* positionTable_ = nullptr;
+  TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;
   int generalParametersOpen_ = 0;
   int propertiesOpen_ = 0;
