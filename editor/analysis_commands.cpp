@@ -3,6 +3,8 @@
 // 3-D view come with their own subsystems; until those are built their
 // commands say so.
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
+#include "editor/library_elements.h"
 #include "editor/optical_editor.h"
 #include "optics/system/best_image_plane.h"
 #include "optics/system/system_preparation.h"
@@ -16,33 +18,66 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 }  // namespace
 
+TWindow* TOpticalEditor::OpenWindowOf(int command) const {
+  for (const auto& [id, window] : windows_)
+    if (id == command) return window;
+  return nullptr;
+}
+
+void TOpticalEditor::WindowClosed(int command) {
+  for (auto& [id, window] : windows_)
+    if (id == command) window = nullptr;
+  SetButtonState(command, 0);
+  CheckItem(command, false);
+  UpdateCommandState();
+}
+
+void TOpticalEditor::ToggleWindow(int command) {
+  for (auto& [id, window] : windows_) {
+    if (id != command) continue;
+    if (window) {
+      if (window->GetHandle()) window->Show(SW_HIDE);
+      if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);
+      TWindow* closing = window;
+      window = nullptr;
+      delete closing;
+    } else if (EditorHooks().OpenWindow) {
+      window = EditorHooks().OpenWindow(*this, command);
+    }
+    if (!window && !EditorHooks().OpenWindow) NotAvailable("This window");
+    SetButtonState(command, window ? 1 : 0);
+    CheckItem(command, window != nullptr);
+  }
+  UpdateCommandState();
+}
+
 void TOpticalEditor::CmSpotDiagram() {
   if (!HasSurfaces(2)) return;
-  NotAvailable("The spot diagram");
+  ToggleWindow(CM_SPOT_DIAGRAM);
 }
 
 void TOpticalEditor::CmAberrations() {
   if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  NotAvailable("The aberrations window");
+  ToggleWindow(CM_ABERRATIONS);
 }
 
 void TOpticalEditor::CmPsfMtf() {
   if (!HasSurfaces(2)) return;
   if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
-  NotAvailable("PSF and MTF");
+  ToggleWindow(CM_PSF_MTF);
 }
 
 void TOpticalEditor::CmImageSynthesis() {
   if (!HasSurfaces(2)) return;
   if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
-  NotAvailable("Image synthesis");
+  ToggleWindow(CM_IMAGE_SYNTHESIS);
 }
 
 void TOpticalEditor::Cm3DImage() {
   if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  NotAvailable("The 3-D image");
+  ToggleWindow(CM_3D_IMAGE);
 }
 
 void TOpticalEditor::CmPlaneOfBestInstallation() {
@@ -96,4 +131,8 @@ void TOpticalEditor::CmSaveCurrentStep() { NotAvailable("Saving report steps"); 
 void TOpticalEditor::CmSaveEachStep() { NotAvailable("Saving report steps"); }
 void TOpticalEditor::CmCancelSaving() {}
 
-void TOpticalEditor::CmComponentLibrary() { NotAvailable("The component library window"); }
+void TOpticalEditor::CmComponentLibrary() {
+  TLibraryElements dialog(this, document_);
+  dialog.Execute();
+  CmRefresh();
+}

@@ -128,6 +128,10 @@ void TOpticalEditor::UpdateCommandState() {
   CheckItem(CM_EDIT_AS_TABLE, propertiesOpen_ != 0);
   if (!propertiesOpen_ && !generalParametersOpen_) CheckItem(CM_GENERAL_PARAMETERS, false);
 
+  const bool viewer = OpenWindowOf(CM_3D_IMAGE) != nullptr;
+  SetButtonState(CM_3D_IMAGE, viewer ? 1 : 0);
+  CheckItem(CM_3D_IMAGE, viewer);
+
   enableAll(kZoomButtons, system.Count() > 0);
 
   if (ButtonState(CM_PSF_MTF) != 0) {

@@ -102,7 +102,7 @@ int TOpticalEditor::ReadEditorSettings() {
     file.ReadSection();
   }
 
-  TSpotSettings& spot = Spot;
+  TSpotParameters& spot = Spot;
   spot.Position[0] = spot.Position[1] = -1;
   spot.BkColor[0] = spot.BkColor[1] = spot.BkColor[2] = 0;
   spot.Scale = 0;
@@ -170,7 +170,7 @@ void TOpticalEditor::WriteEditorSettings() {
   std::fprintf(out, "ShowCardinalPlanes=%d\n", system.ShowCardinalPlanes);
   std::fprintf(out, "ViewPropertiesOfSelectedElements=%d\n\n", system.ViewPropertiesOfSelectedElements);
 
-  const TSpotSettings& spot = Spot;
+  const TSpotParameters& spot = Spot;
   file.RewriteSection("[Spot]");
   std::fprintf(out, "Field=%d\n", spot.Field);
   std::fprintf(out, "Nray=%d\n", spot.Nray);

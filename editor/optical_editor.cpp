@@ -212,6 +212,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
       startupName_(startupFileName ? startupFileName : "") {
   System().Clear();
   InitCommandFlags(flags_);
+  InitSpotParameters(Spot);
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
@@ -361,6 +362,10 @@ void TOpticalEditor::EvDestroy() {
     for (TToolBarWnd** palette : {&tools_.ToolsPalette, &tools_.ZoomPalette, &tools_.ConfigurationsPalette}) {
       delete *palette;
       *palette = nullptr;
+    }
+    for (auto& [command, window] : windows_) {
+      delete window;
+      window = nullptr;
     }
     delete positionTable_;
     positionTable_ = nullptr;

@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 
+#include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
@@ -54,16 +55,6 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // Sets every flag to 1 except the one of the catalog item, which no handler
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
-
-// The spot diagram's settings, kept in the settings file between runs.
-struct TSpotSettings {
-  int Field = 150;
-  int Nray = 1000;
-  int Position[2] = {-1, -1};
-  int BkColor[3] = {0, 0, 0};
-  int Scale = 0;  // 0 Auto, 1 Keep, 2 Fixed
-  double Mmin = 1e20, Mmax = -1e20, Smin = 1e20, Smax = -1e20;
-};
 
 class TOpticalEditor;
 
@@ -210,6 +201,10 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void SwitchConfiguration(void (TSystemImage::*step)());
 
   // --- analyses and whole-system commands (analysis_commands.cpp) ---------
+  // The open window of an analysis command, or null.
+  TWindow* OpenWindowOf(int command) const;
+  // An analysis window that closed by itself: the frame forgets it.
+  void WindowClosed(int command);
   void CmSpotDiagram();
   void CmAberrations();
   void CmPsfMtf();
@@ -261,10 +256,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
 
   TPoint ViewCorner;       // the view's top-right corner on the screen
   int InsertionState = 0;  // kept between the insertion commands
-  int SpotDiagramOpen = 0;
-  int AberrationsOpen = 0;
   int GraphSize[2] = {0, 0};  // the view bitmap's size the settings keep
-  TSpotSettings Spot;  // the view bitmap's size the settings keep
+  TSpotParameters Spot;  // the view bitmap's size the settings keep
 
  protected:
   // The view fills the client area above the status bar, its bitmap too.
@@ -294,6 +287,15 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   TToolBarWnd* PaletteOf(int id) const;
   // Makes the palette on first use, then hides, shows, re-places or toggles it.
   void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
+  // Opens the command's window, or closes the one that is open.
+  void ToggleWindow(int command);
+  // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
+  // CM_IMAGE_SYNTHESIS and CM_3D_IMAGE, by command.
+  std::array<std::pair<int, TWindow*>, 5> windows_{{{CM_SPOT_DIAGRAM, nullptr},
+                                                     {CM_ABERRATIONS, nullptr},
+                                                     {CM_PSF_MTF, nullptr},
+                                                     {CM_IMAGE_SYNTHESIS, nullptr},
+                                                     {CM_3D_IMAGE, nullptr}}};
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;
