@@ -93,8 +93,9 @@ class Session {
     return xdotool.Output();
   }
   // The first window whose name matches, once there is one.
-  std::optional<unsigned long> WaitForWindow(const std::string& pattern, ChildProcess& ruv) const {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  std::optional<unsigned long> WaitForWindow(const std::string& pattern, ChildProcess& ruv,
+                                             std::chrono::seconds patience = kPatience) const {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline && !ruv.Wait(0)) {
       const auto found = Xdotool({"search", "--name", pattern});
       if (found && !found->empty()) return std::stoul(*found);
@@ -138,10 +139,17 @@ TEST(EditingSession, ASystemOpenedThroughTheFileDialogHasALensDraggedIsTurnedAnd
   const Session user(server, dir);
   const auto frame = user.WaitForWindow("^RUV - .*cooke_triplet", ruv);
   ASSERT_TRUE(frame.has_value()) << ruv.Errors();
+  // The palettes come last at start-up; keys go to the frame after them.
+  ASSERT_TRUE(user.WaitForWindow("^Zoom$", ruv).has_value()) << ruv.Errors();
 
-  // File, Open system: the file dialog; the name typed, Return.
-  user.Keys(*frame, {"alt+f", "o"});
-  const auto dialog = user.WaitForWindow("^Open$", ruv);
+  // File, Open system: the file dialog; the name typed, Return. A slow
+  // start may still take the focus from the frame: the keys are pressed
+  // again until the dialog shows.
+  std::optional<unsigned long> dialog;
+  for (int attempt = 0; attempt < 4 && !dialog; ++attempt) {
+    user.Keys(*frame, {"alt+f", "o"});
+    dialog = user.WaitForWindow("^Open$", ruv, std::chrono::seconds(5));
+  }
   ASSERT_TRUE(dialog.has_value()) << ruv.Errors();
   user.TypeText(*dialog, lens.string());
   user.Keys(*dialog, {"Return"});
