@@ -70,7 +70,9 @@ void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
     if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local))
       DropSelectionOutsideFrame(*system);
   }
-  if (Tools && system) {
+  // A press without the left button (the frame's way of dropping the
+  // selection) starts no drag.
+  if (Tools && system && (modKeys & MK_LBUTTON)) {
     switch (Tools->MouseMode) {
       case kMousePan: SetPanning(1); break;
       case kMouseRubberBand:

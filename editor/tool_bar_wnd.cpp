@@ -7,11 +7,14 @@
 #include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/win.h"
 
 namespace {
 
 constexpr COLORREF kPaletteFace = RGB(192, 192, 192);
+// The tiny caption is this part of a normal caption's height.
+constexpr double kCaptionFraction = 0.7;
 // The tip appears this many pixels below the pointer.
 constexpr int kTipBelowPointer = 3;
 
@@ -20,6 +23,7 @@ constexpr int kTipBelowPointer = 3;
 DEFINE_RESPONSE_TABLE1(TToolBarWnd, TFloatingFrame)
   EV_WM_TIMER,
   EV_WM_SYSCOMMAND,
+  EV_WM_NCHITTEST,
   EV_COMMAND(kPaletteAlwaysOnTop, CmAlwaysOnTop),
   EV_COMMAND(kPaletteHorizontal, CmHorizontal),
   EV_COMMAND(kPaletteVertical, CmVertical),
@@ -29,6 +33,8 @@ END_RESPONSE_TABLE;
 
 TToolBarWnd::TToolBarWnd(TWindow* parent, const char* title, TOToolBox* toolBox)
     : TFloatingFrame(parent, title, toolBox, true), ToolBox(toolBox) {
+  // The palette draws its own tiny caption in place of the frame's.
+  Attr.Style &= ~WS_CAPTION;
   Attr.Style |= WS_POPUP | WS_BORDER | WS_SYSMENU;
   // The tip's delay counts where the client DC sees the tool box.
   Attr.Style &= ~WS_CLIPCHILDREN;
@@ -66,7 +72,12 @@ LRESULT TToolBarWnd::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {
 }
 
 void TToolBarWnd::EvCommandEnable(TCommandEnabler& commandEnabler) {
-  if (Parent) Parent->EvCommandEnable(commandEnabler);
+  // The palette's own menu items are always there; a button asks the view.
+  TEventInfo own(TEventKind::Command, 0, commandEnabler.GetId());
+  if (Find(own))
+    commandEnabler.Enable(true);
+  else if (Parent)
+    Parent->EvCommandEnable(commandEnabler);
 }
 
 void TToolBarWnd::EvSysCommand(UINT command, TPoint& point) {
@@ -179,13 +190,57 @@ void TToolBarWnd::EvTimer(UINT) {
   if (focus) ::SetFocus(focus);
 }
 
+int TToolBarWnd::CaptionHeight() {
+  return static_cast<int>(kCaptionFraction * GetSystemMetrics(SM_CYCAPTION));
+}
+
+TRect TToolBarWnd::CaptionRect() const {
+  return TRect(0, 0, GetClientRect().right, CaptionHeight());
+}
+
+TRect TToolBarWnd::MenuBoxRect() const {
+  const int h = CaptionHeight();
+  return TRect(0, 0, h, h);
+}
+
+TRect TToolBarWnd::ClientArea() {
+  TRect area = GetClientRect();
+  area.top = std::min(area.bottom, area.top + CaptionHeight());
+  return area;
+}
+
+void TToolBarWnd::Paint(TDC& dc, bool erase, TRect& rect) {
+  TFloatingFrame::Paint(dc, erase, rect);
+  const TRect caption = CaptionRect();
+  FillSolid(dc, caption, GetSysColor(COLOR_ACTIVECAPTION));
+  DrawCaptionButton(dc, MenuBoxRect(), CaptionButton::SystemMenu, true, false);
+  char title[64] = {};
+  GetWindowText(title, sizeof title);
+  const TFont font("MS Sans Serif", -(caption.Height() - 2));
+  const HFONT old = static_cast<HFONT>(::SelectObject(dc, static_cast<HFONT>(font)));
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
+  RECT text{MenuBoxRect().right, caption.top, caption.right, caption.bottom};
+  ::DrawText(dc, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  ::SelectObject(dc, old);
+}
+
+UINT TToolBarWnd::EvNcHitTest(TPoint& screenPoint) {
+  TPoint p(screenPoint);
+  ScreenToClient(p);
+  if (MenuBoxRect().Contains(p)) return HTSYSMENU;
+  if (CaptionRect().Contains(p)) return HTCAPTION;
+  return static_cast<UINT>(DefaultProcessing());
+}
+
 void TToolBarWnd::FitToToolBox() {
   if (!HWindow || !ToolBox->HWindow) return;
   const TRect box = ToolBox->GetWindowRect();
-  RECT want{0, 0, box.Width(), box.Height()};
+  RECT want{0, 0, box.Width(), box.Height() + CaptionHeight()};
   AdjustWindowRectEx(&want, GetStyle(), FALSE, static_cast<DWORD>(GetWindowLong(GWL_EXSTYLE)));
   SetWindowPos(nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  LayoutClient();
 }
 
 void TToolBarWnd::Relayout(int direction, int columns, int rows) {

@@ -1,5 +1,8 @@
 #pragma once
-// TToolBarWnd: a floating palette of bitmap buttons. A button's status text
+// TToolBarWnd: a floating palette of bitmap buttons under a tiny caption
+// (70 % of a normal caption's height, no close box): dragging the caption
+// moves the palette, its box opens the palette's system menu. A button's
+// status text
 // (the string resource of its command id) goes to ShowStatusText as soon as
 // the pointer enters it, its tool tip (the string at id + hint offset) shows
 // after the pointer has rested on it for the tip delay. The palette's system
@@ -39,6 +42,7 @@ class TToolBarWnd : public TFloatingFrame {
   ~TToolBarWnd() override;
 
   void SetupWindow() override;
+  void Paint(TDC& dc, bool erase, TRect& rect) override;
   LRESULT EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) override;
   void EvCommandEnable(TCommandEnabler& commandEnabler) override;
 
@@ -73,8 +77,14 @@ class TToolBarWnd : public TFloatingFrame {
   // "&Close" of the system menu.
   virtual void ClosePalette();
 
+  // The tiny caption's height in pixels, and its parts in client pixels.
+  static int CaptionHeight();
+  TRect CaptionRect() const;
+  TRect MenuBoxRect() const;
+
   // One tick of the tip timer.
   void EvTimer(UINT timerId);
+  UINT EvNcHitTest(TPoint& screenPoint);
   void EvSysCommand(UINT command, TPoint& point);
   void CmAlwaysOnTop();
   void CmHorizontal();
@@ -83,6 +93,9 @@ class TToolBarWnd : public TFloatingFrame {
   void CmClose() { ClosePalette(); }
 
  protected:
+  // Below the tiny caption.
+  TRect ClientArea() override;
+
   TOToolBox* ToolBox;
   TGadget* LastButton = nullptr;
   int HintMode = 1;

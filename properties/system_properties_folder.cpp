@@ -1,5 +1,6 @@
 #include "properties/system_properties_folder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "optics/image/system_image.h"
@@ -9,6 +10,10 @@
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/win.h"
+#include "platform/win/system_metrics.h"
+#include "platform/win/window.h"
+#include "properties/folder_position.h"
+#include "properties/print_system_properties.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
 #include "properties/properties_object_dlg.h"
@@ -31,6 +36,7 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_COMMAND(IDOK, CmOk),
   EV_COMMAND(IDCANCEL, CmCancel),
   EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
+  EV_COMMAND(IDC_PROPERTIES_PRINT, CmPrint),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -54,12 +60,24 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
   AddPage(hoePage, "   HOE   ");
   AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
+  settingsFile = EditorSettingsFile();
 }
 
 std::string TSystemPropertiesFolder::CopyFileName() { return TemporaryDirectory() + "/~~system.tmp"; }
 
 void TSystemPropertiesFolder::SetupWindow() {
   TBookMarkFolder::SetupWindow();
+  int savedLeft = kNoPosition, savedTop = kNoPosition;
+  ReadFolderPosition(settingsFile, &savedLeft, &savedTop);
+  if (savedLeft != kNoPosition && savedTop != kNoPosition) {
+    // On the screen, whatever its size was when the place was saved.
+    RECT r;
+    ::GetWindowRect(HWindow, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    const int left = std::max(0, std::min(savedLeft, GetSystemMetrics(SM_CXSCREEN) - width));
+    const int top = std::max(0, std::min(savedTop, GetSystemMetrics(SM_CYSCREEN) - height));
+    ::MoveWindow(HWindow, left, top, width, height, TRUE);
+  }
   const std::string copy = CopyFileName();
   modifiedAtOpening_ = system->Modified;
   copySaved_ = system->Write(copy.c_str()) != 0;
@@ -141,12 +159,29 @@ bool TSystemPropertiesFolder::Apply() {
   const bool applied = document.Apply(
       [&](TSystemImage&) { return CommitCurrentPage() != 0 && CheckGlasses() != 0; }, "Change properties");
   if (applied && !edited) system->Modified = modified;
-  RefreshPages();
+  // An accepted step told the document's views, this folder among them.
+  if (!applied) RefreshPages();
   return applied;
 }
 
 void TSystemPropertiesFolder::CmOk() {
-  if (Apply()) Destroy(IDOK);
+  if (!Apply()) return;
+  SavePosition();
+  Destroy(IDOK);
+}
+
+void TSystemPropertiesFolder::CmPrint() {
+  if (!Apply()) return;
+  TPrintSystemProperties dialog(this, *system, reportPictures);
+  dialog.Execute();
+}
+
+void TSystemPropertiesFolder::SavePosition() {
+  RECT r;
+  if (!HWindow || !::GetWindowRect(HWindow, &r)) return;
+  if (!WriteFolderPosition(settingsFile, r.left, r.top))
+    MessageBox(("The folder's place could not be kept in\n" + settingsFile).c_str(), "Warning",
+               MB_OK | MB_ICONEXCLAMATION);
 }
 
 void TSystemPropertiesFolder::CmCancel() {
@@ -159,6 +194,7 @@ void TSystemPropertiesFolder::CmCancel() {
     return true;
   });
   RemoveFile(copy);
+  SavePosition();
   Destroy(IDCANCEL);
 }
 

@@ -24,6 +24,7 @@ class TPropertiesAsphericalDlg;
 class TPropertiesHOEDlg;
 class TPropertiesObjectDlg;
 class TPupilPropertiesDlg;
+class TReportPictures;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
 class TPropertiesSpectralInfoDlg;
@@ -57,7 +58,12 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void CmApply() { Apply(); }
   void CmOk();
   void CmCancel();
+  // Apply, then the "Print System" dialog.
+  void CmPrint();
   void EvDestroy();
+  // Keeps the folder's place in the editor's settings file for the next
+  // opening.
+  void SavePosition();
 
   // "<temporary directory>/~~system.tmp": the system as it was at opening.
   static std::string CopyFileName();
@@ -72,6 +78,12 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TPropertiesSpectralInfoDlg* spectralPage;
   // The pupil dialog the surfaces page opened; null while none is open.
   TPupilPropertiesDlg* pupilDialog = nullptr;
+  // The editor's windows that the printed report pictures; null: the report
+  // prints its tables only.
+  TReportPictures* reportPictures = nullptr;
+  // The settings file that keeps the folder's place, read when the window
+  // is made.
+  std::string settingsFile;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
 

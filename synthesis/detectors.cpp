@@ -47,18 +47,18 @@ int TDetector::Calculate() {
 void TDetector::FilterImage(Mem<float>& image, int) {
   if (kind != TDetectorKind::Matrix) return;
   const double p = Run().pixelSize;
-  const double pitchY = dY0 > 0.0f ? dY0 : Ly, pitchZ = dZ0 > 0.0f ? dZ0 : Lz;
+  const double pitchY = static_cast<double>(dY0 > 0.0f ? dY0 : Ly);
+  const double pitchZ = static_cast<double>(dZ0 > 0.0f ? dZ0 : Lz);
   if (p <= 0.0 || pitchY <= 0.0 || pitchZ <= 0.0) return;
-  // Every cell takes the response at the centre of the detector pixel it lies in.
+  // Every cell takes the response at the centre of the detector pixel it
+  // lies in; the pixel grid has a corner at the raster's centre.
   const int n = image.nx, m = image.ny;
   Mem<float> sampled = image;
   for (int r = 0; r < m; ++r)
     for (int c = 0; c < n; ++c) {
-      const double u = (c - n / 2) * p, v = (m / 2 - r) * p;
-      const double cu = (std::floor(u / pitchZ) + 0.5) * pitchZ;
-      const double cv = (std::floor(v / pitchY) + 0.5) * pitchY;
-      const int sc = std::clamp(static_cast<int>(std::lround(cu / p)) + n / 2, 0, n - 1);
-      const int sr = std::clamp(m / 2 - static_cast<int>(std::lround(cv / p)), 0, m - 1);
+      const double px = std::floor((c - n / 2) * p / pitchZ), py = std::floor((r - m / 2) * p / pitchY);
+      const int sc = std::clamp(n / 2 + static_cast<int>(std::floor((px + 0.5) * pitchZ / p)), 0, n - 1);
+      const int sr = std::clamp(m / 2 + static_cast<int>(std::floor((py + 0.5) * pitchY / p)), 0, m - 1);
       sampled.data[r * n + c] = image.data[sr * n + sc];
     }
   image = std::move(sampled);

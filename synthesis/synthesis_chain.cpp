@@ -11,6 +11,7 @@ TSynthesisChain::TSynthesisChain(TTestImage& run, const TOpticalSystem& system)
       point(run),
       radialMira(run),
       squareMira(run),
+      customObject(run),
       psf(run, system),
       detectors{TDetector(run, TDetectorKind::None), TDetector(run, TDetectorKind::Round),
                 TDetector(run, TDetectorKind::Rectangle), TDetector(run, TDetectorKind::Matrix)},
@@ -20,6 +21,7 @@ TTestObject& TSynthesisChain::CurrentObject() {
   switch (static_cast<TObjectType>(objectType)) {
     case TObjectType::RadialMira: return radialMira;
     case TObjectType::SquareMira: return squareMira;
+    case TObjectType::CustomObject: return customObject;
     case TObjectType::DiffractionPoint: break;
   }
   return point;
@@ -27,7 +29,7 @@ TTestObject& TSynthesisChain::CurrentObject() {
 
 void TSynthesisChain::ClearStates() {
   state = 0;
-  point.state = radialMira.state = squareMira.state = 0;
+  point.state = radialMira.state = squareMira.state = customObject.state = 0;
   psf.state = 0;
   for (TDetector& d : detectors) d.state = 0;
 }

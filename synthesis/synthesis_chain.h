@@ -1,7 +1,8 @@
 #pragma once
 // TSynthesisChain: the stages of one image synthesis and the last of them,
 // the "Total" image the system forms of the test object before any detector.
-// It holds one object per type (diffraction point, radial mira, square mira),
+// It holds one object per type (diffraction point, radial mira, square mira,
+// custom object),
 // the PSF stage and one detector per kind, and its Calculate chooses the
 // isoplanar image or the real image. The synthesis folder is this chain with
 // its pages; tests run it without windows.
@@ -12,6 +13,7 @@
 
 #include <memory>
 
+#include "synthesis/custom_object.h"
 #include "synthesis/detectors.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/mira_objects.h"
@@ -22,8 +24,8 @@
 class TOpticalSystem;
 
 // Object types in the order of the Object page's list.
-enum class TObjectType { DiffractionPoint = 0, RadialMira, SquareMira };
-constexpr int kObjectTypes = 3;
+enum class TObjectType { DiffractionPoint = 0, RadialMira, SquareMira, CustomObject };
+constexpr int kObjectTypes = 4;
 
 class TSynthesisChain : public TTestObject {
  public:
@@ -32,6 +34,7 @@ class TSynthesisChain : public TTestObject {
   TDiffractionPoint point;
   TRadialMira radialMira;
   TSquareMira squareMira;
+  TCustomObject customObject;
   int objectType = 0;  // index into the list above
   TTestPSF psf;
   TDetector detectors[4];  // None, round, rectangle, matrix

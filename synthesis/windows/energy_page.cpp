@@ -163,7 +163,8 @@ void TTestLight::DrawZone(TColorPicture& picture) {
   } else {
     int first = 1;
     for (float a = 0.0f; a < 6.2831855f; a += 0.017453292519944444f, first = 0)
-      picture.LineTo(zone.X + std::cos(a) * zone.W / 2, zone.Y + std::sin(a) * zone.H / 2, !first);
+      picture.LineTo(zone.X + static_cast<double>(std::cos(a)) * zone.W / 2,
+                     zone.Y + static_cast<double>(std::sin(a)) * zone.H / 2, !first);
   }
   picture.CopyBitmapToWindow();
 }

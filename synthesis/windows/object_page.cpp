@@ -1,6 +1,7 @@
 #include "synthesis/windows/object_page.h"
 
 #include "platform/controls/combo_box.h"
+#include "ui/dialogs/file_name.h"
 #include "platform/win/win.h"
 #include "resources/synthesis_ids.h"
 #include "synthesis/run_checks.h"
@@ -8,7 +9,8 @@
 #include "synthesis/windows/test_object_folder.h"
 
 namespace {
-const char* const kTypeNames[] = {"Diffraction point", "Radial mira", "Square mira"};
+const char* const kTypeNames[] = {"Diffraction point", "Radial mira", "Square mira", "Custom object"};
+const char* const kBitmapFilter = "Test Image (*.bmp)|*.bmp|All files (*.*)|*.*|";
 const char* const kUnitTexts[] = {"(m)", "(min)", "(deg)"};
 }  // namespace
 
@@ -17,6 +19,8 @@ DEFINE_RESPONSE_TABLE1(TTestObjectParent, TBookMarkDlg)
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_LINEAR, CmUnit),
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_MINUTES, CmUnit),
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_DEGREES, CmUnit),
+  EV_COMMAND(IDC_CUSTOM_OBJECT, CmObject),
+  EV_COMMAND(IDC_CUSTOM_BACKGROUND, CmBackground),
 END_RESPONSE_TABLE;
 
 TTestObjectParent::TTestObjectParent(TTestObjectFolder* folder)
@@ -97,7 +101,10 @@ void TTestObjectParent::UpdateUnitTexts() {
 }
 
 void TTestObjectParent::EvTypeChange() {
+  const int before = folder_.objectType;
   TransferFromControls();
+  if (before == static_cast<int>(TObjectType::CustomObject) && folder_.objectType != before)
+    folder_.LeaveCustomObject();
   folder_.UpdateScale();
   TransferToControls();
 }
@@ -106,4 +113,22 @@ void TTestObjectParent::CmUnit(WPARAM id) {
   folder_.Run().units = static_cast<int>(id) - IDC_OBJECT_UNIT_LINEAR;
   folder_.ComputeObjectScale();
   TransferToControls();
+}
+
+void TTestObjectParent::ShowCustomNames() {
+  if (!GetHandle()) return;
+  const TCustomObject& custom = folder_.customObject;
+  ::SetDlgItemText(GetHandle(), IDC_CUSTOM_OBJECT_NAME, custom.objectFile.empty() ? "---" : custom.objectFile.c_str());
+  ::SetDlgItemText(GetHandle(), IDC_CUSTOM_BACKGROUND_NAME,
+                   custom.backgroundFile.empty() ? "---" : custom.backgroundFile.c_str());
+}
+
+void TTestObjectParent::CmObject() {
+  TFileName dialog(this, kBitmapFilter, kFileOpen);
+  folder_.ChooseCustomFile(true, dialog.Execute());
+}
+
+void TTestObjectParent::CmBackground() {
+  TFileName dialog(this, kBitmapFilter, kFileOpen);
+  folder_.ChooseCustomFile(false, dialog.Execute());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TTestObjectParent: the " Object " page. The test object's type (diffraction
-// point, radial mira, square mira), its size in the chosen unit and space,
-// and the parameters of each object.
+// point, radial mira, square mira, custom object), its size in the chosen
+// unit and space, the parameters of each object and the custom object's
+// pictures.
 
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/dialogs/multi_edit.h"
@@ -27,6 +28,10 @@ class TTestObjectParent : public TBookMarkDlg {
 
   void EvTypeChange();
   void CmUnit(WPARAM id);
+  // The custom object's pictures, chosen in the file dialog.
+  void CmObject();
+  void CmBackground();
+  void ShowCustomNames();
 
   double sizeValue = 0.0;
   double fieldValue = 0.0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/win/win.h"
 #include "resources/synthesis_ids.h"
@@ -26,8 +27,21 @@ int ScaleIndexOf(int mode) {
   return -1;
 }
 
+DEFINE_RESPONSE_TABLE1(TTestObjectSettings, TBookMarkDlg)
+  EV_COMMAND(IDC_SETTINGS_REAL, CmReal),
+  EV_COMMAND(IDC_SETTINGS_IZOPLANAR, CmIzoplanar),
+END_RESPONSE_TABLE;
+
 TTestObjectSettings::TTestObjectSettings(TTestObjectFolder* folder)
-    : TBookMarkDlg(folder, "TestObjectSettings"), folder_(*folder) {}
+    : TBookMarkDlg(folder, "TESTSETTINGSOFIMAGE"), folder_(*folder) {}
+
+void TTestObjectSettings::SetImageKind(int real) {
+  TTestImage& run = folder_.Run();
+  // Nothing is computed now; the next image is formed the chosen way.
+  if (run.realImage != real) folder_.state = 0;
+  run.realImage = real;
+  TransferToControls();
+}
 
 void TTestObjectSettings::SetupWindow() {
   TBookMarkDlg::SetupWindow();
@@ -58,11 +72,10 @@ int TTestObjectSettings::TransferFromControls() {
     run.SetMatrixSize(kMatrixSizes[matrixSizeList]);
     folder_.UpdateScale();
     folder_.ClearStates();
+    folder_.customObject.Layout();
+    folder_.ShowComposition();
   }
   run.colourMode = ColourModeOf(colorScaleList, spectrumMode);
-  const int real = ::IsDlgButtonChecked(GetHandle(), IDC_SETTINGS_REAL_IMAGE) == 1 ? 1 : 0;
-  if (real != run.realImage) folder_.state = 0;
-  run.realImage = real;
   return 1;
 }
 
@@ -71,6 +84,10 @@ int TTestObjectSettings::TransferToControls() {
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_MATRIX_SIZE, CB_SETCURSEL, static_cast<WPARAM>(matrixSizeList), 0);
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_COLOR_SCALE, CB_SETCURSEL, static_cast<WPARAM>(colorScaleList), 0);
   ::CheckDlgButton(GetHandle(), IDC_SETTINGS_SPECTRUM, spectrumMode ? 1 : 0);
-  ::CheckDlgButton(GetHandle(), IDC_SETTINGS_REAL_IMAGE, folder_.Run().realImage ? 1 : 0);
+  // The light-source design folder is not there yet.
+  ::EnableWindow(GetDlgItem(IDC_SETTINGS_GENERATION), FALSE);
+  const int real = folder_.Run().realImage;
+  ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_REAL, BM_SETSTATE, real ? 1 : 0, 0);
+  ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_IZOPLANAR, BM_SETSTATE, real ? 0 : 1, 0);
   return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TTestObjectSettings: the " Settings " page: raster size, colour scale,
-// line or continuous spectrum, isoplanar or real image.
+// line or continuous spectrum, and the image the run forms: "Real" (PSFs
+// across the field) or "Izoplanar" (one PSF).
 
 #include "ui/dialogs/book_mark_folder.h"
 
@@ -20,6 +21,10 @@ class TTestObjectSettings : public TBookMarkDlg {
   int LeavePage() override;
   int TransferFromControls();
   int TransferToControls();
+  // "Real" and "Izoplanar": the image the next run forms.
+  void CmReal() { SetImageKind(1); }
+  void CmIzoplanar() { SetImageKind(0); }
+  void SetImageKind(int real);
 
   int matrixSizeList = 2;
   int colorScaleList = 0;
@@ -27,6 +32,8 @@ class TTestObjectSettings : public TBookMarkDlg {
 
  private:
   TTestObjectFolder& folder_;
+
+  DECLARE_RESPONSE_TABLE(TTestObjectSettings);
 };
 
 // The colour mode of a scale index and spectrum switch.

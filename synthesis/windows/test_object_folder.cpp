@@ -11,6 +11,7 @@
 #include "synthesis/colour_image.h"
 #include "synthesis/test_object_scale.h"
 #include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/composition_window.h"
 #include "synthesis/windows/detector_page.h"
 #include "synthesis/windows/energy_page.h"
 #include "synthesis/windows/gauge_progress.h"
@@ -262,6 +263,8 @@ TSynthesisSettings TTestObjectFolder::CollectSettings() {
   s.NGroup = squareMira.nGroup;
   s.NStrokesMin = squareMira.nStrokesMin;
   s.NStrokesMax = squareMira.nStrokesMax;
+  s.FileFon = customObject.backgroundFile;
+  s.FileObject = customObject.objectFile;
   s.BeamList = psf.beamIndex;
   s.DetectorList = detectorType;
   s.RoundDiameter = detectors[1].diameter;
@@ -298,6 +301,8 @@ void TTestObjectFolder::ApplySettings(const TSynthesisSettings& s) {
   squareMira.nGroup = s.NGroup;
   squareMira.nStrokesMin = s.NStrokesMin;
   squareMira.nStrokesMax = s.NStrokesMax;
+  customObject.backgroundFile = s.FileFon;
+  customObject.objectFile = s.FileObject;
   psf.SelectBeam(s.BeamList);
   if (s.DetectorList >= 0 && s.DetectorList < 4) detectorType = s.DetectorList;
   detectors[1].diameter = s.RoundDiameter;
@@ -310,4 +315,40 @@ void TTestObjectFolder::ApplySettings(const TSynthesisSettings& s) {
   energyPage->zone = {s.TypeZone, s.SizeRectX, s.SizeRectY, s.PozitionX, s.PozitionY, s.Smoothing};
   energyPage->showZone = s.ShowZone;
   ClearStates();
+}
+
+void TTestObjectFolder::ChooseCustomFile(bool object, const std::string& fileName) {
+  (object ? customObject.objectFile : customObject.backgroundFile) = fileName;
+  customObject.LoadBackground();
+  customObject.LoadObject();
+  objectPage->ShowCustomNames();
+  ShowComposition();
+  state = 0;
+  if (object) customObject.Calculate();
+}
+
+void TTestObjectFolder::ShowComposition() {
+  if (composition_) {
+    composition_->Destroy();
+    delete composition_;
+    composition_ = nullptr;
+  }
+  if (!customObject.background && !customObject.object) return;
+  TTestImage& run = Run();
+  const TRect outer = GetWindowRect();
+  const int k = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
+  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
+  composition_ = new TGumGraph(this, outer.right + k, outer.top + k, customObject);
+  if (!composition_->Create()) {
+    delete composition_;
+    composition_ = nullptr;
+    return;
+  }
+  composition_->Redraw();
+}
+
+void TTestObjectFolder::LeaveCustomObject() {
+  customObject.ResetPictures();
+  objectPage->ShowCustomNames();
+  ShowComposition();
 }

@@ -26,6 +26,7 @@ class TTestDetector;
 class TTestLight;
 class TTestObjectSettings;
 class TColorPicture;
+class TGumGraph;
 
 // The run a folder made itself, held in a base so that it exists before the
 // chain that works on it and goes after it.
@@ -60,6 +61,15 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   // 1 while a computation runs (its Escape polling is active).
   int Busy() const;
 
+  // A picture of the custom object chosen (empty: none): both sides
+  // reloaded, the composition shown; a new object is computed at once.
+  void ChooseCustomFile(bool object, const std::string& fileName);
+  // The composition window anew, beside the folder.
+  void ShowComposition();
+  // The user left the custom object: its pictures and window go.
+  void LeaveCustomObject();
+  TGumGraph* Composition() const { return composition_; }
+
   // The settings of the pages as the ".tti" file keeps them, and back.
   TSynthesisSettings CollectSettings();
   void ApplySettings(const TSynthesisSettings& settings);
@@ -76,6 +86,7 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   TDocumentSubscription subscription_;
   std::unique_ptr<TGaugeProgress> progress_;
   TOGauge* gauge_ = nullptr;
+  TGumGraph* composition_ = nullptr;  // a child, deleted with the folder
   int savedNodeCount_ = 0;
   double savedDiscrete_ = 0.0;
   int savedDifrac_ = 1;

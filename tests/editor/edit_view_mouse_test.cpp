@@ -74,6 +74,25 @@ TEST_F(EditViewMouse, APressOutsideTheSelectionFrameDropsTheSelection) {
   EXPECT_EQ(changed, 2);
 }
 
+TEST_F(EditViewMouse, APressFarAwayWithoutButtonsOnlyDropsTheSelection) {
+  const TPoint lens = Between(1, 2);
+  for (int tool : {0, CM_SELECT}) {
+    SCOPED_TRACE(tool);
+    tools.CurrentTool = 0;
+    Move(lens);
+    Press(lens);
+    Release(lens);
+    ASSERT_TRUE(view->IsFrameEnabled());
+    tools.CurrentTool = tool;
+    TPoint far(30000, 30000);
+    view->EvLButtonDown(0, far);
+    EXPECT_EQ(System().SelectionFlag, 0);
+    EXPECT_EQ(tools.MouseMode, tool ? kMouseRubberBand : kMousePan);
+    EXPECT_FALSE(view->IsFrameEnabled()) << "no rubber band begins";
+    EXPECT_EQ(view->Panning, 0) << "no pan begins";
+  }
+}
+
 TEST_F(EditViewMouse, ARubberBandSelectsTheElementsItSpans) {
   tools.CurrentTool = CM_SELECT;
   tools.MouseMode = kMouseRubberBand;

@@ -14,9 +14,11 @@
 #include "platform/controls/menu.h"
 #include "platform/controls/system_menu.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/dialog_scripts.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
+#include "tests/support/menu_watch.h"
 
 namespace {
 
@@ -79,9 +81,10 @@ TEST_F(EditorPalettes, EachPaletteHoldsItsButtonsInItsDefaultGrid) {
     EXPECT_EQ(Ids(*c.palette), c.ids);
     EXPECT_EQ(Grid(*c.palette), c.grid);
     for (int id : c.ids) EXPECT_EQ(c.palette->GetButtonState(id), 0) << id;
-    // The frame fits the tool box, which fits its buttons.
+    // The frame fits the tiny caption and the tool box, which fits its buttons.
     const TRect box = c.palette->GetToolBox()->GetWindowRect();
-    EXPECT_EQ(c.palette->GetClientRect().Size(), box.Size());
+    EXPECT_EQ(c.palette->GetClientRect().Size(),
+              TSize(box.Width(), box.Height() + TToolBarWnd::CaptionHeight()));
     std::string error;
     EXPECT_TRUE(SaveWindowPng(c.palette->GetHandle(), std::string("palette_") + c.caption + ".png",
                               &error))
@@ -118,7 +121,9 @@ TEST_F(EditorPalettes, LayoutsKeepThePalettesPlace) {
     EXPECT_EQ(tools->GetDirection(), c.direction) << "any value is kept";
     EXPECT_EQ(Grid(*tools), c.grid);
     EXPECT_EQ(tools->GetWindowRect().TopLeft(), TPoint(300, 200));
-    EXPECT_EQ(tools->GetClientRect().Size(), tools->GetToolBox()->GetWindowRect().Size());
+    const TRect box = tools->GetToolBox()->GetWindowRect();
+    EXPECT_EQ(tools->GetClientRect().Size(),
+              TSize(box.Width(), box.Height() + TToolBarWnd::CaptionHeight()));
   }
   // The system menu's items lay it out too.
   tools->SendMessage(WM_SYSCOMMAND, kPaletteVertical, 0);
@@ -147,6 +152,38 @@ TEST_F(EditorPalettes, TheSystemMenuOffersTheLayoutsOnTopAndClose) {
   // "&Close" goes to the frame's View-menu command, which hides the palette.
   zoom->SendMessage(WM_SYSCOMMAND, kPaletteClose, 0);
   EXPECT_EQ(frame->Count(CM_ZOOM_PALETTE), 1);
+}
+
+TEST_F(EditorPalettes, TheTinyCaptionMovesThePaletteAndOpensItsMenu) {
+  TToolBarWnd* zoom = Make<TAlignmentBox>();
+  EXPECT_EQ(TToolBarWnd::CaptionHeight(), static_cast<int>(0.7 * GetSystemMetrics(SM_CYCAPTION)));
+  zoom->SetWindowPos(nullptr, 200, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  const int h = TToolBarWnd::CaptionHeight();
+  const auto hit = [&](TPoint client) {
+    zoom->ClientToScreen(client);
+    return zoom->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(client.x, client.y));
+  };
+  EXPECT_EQ(hit(TPoint(h / 2, h / 2)), HTSYSMENU);
+  EXPECT_EQ(hit(TPoint(h + 20, h / 2)), HTCAPTION);
+  EXPECT_EQ(hit(TPoint(h + 20, h + 5)), HTCLIENT) << "the buttons below";
+  EXPECT_EQ(zoom->GetToolBox()->GetWindowRect().top, zoom->GetWindowRect().top + 1 + h)
+      << "the tool box right under the caption";
+  Drag(zoom->GetHandle(), POINT{h + 20, h / 2}, POINT{h + 60, h / 2 + 25});
+  RunUntilIdle();
+  EXPECT_EQ(zoom->GetWindowRect().TopLeft(), TPoint(240, 225));
+  // A click on the box opens the palette's own menu.
+  std::vector<std::string> items;
+  MenuWatch watch(zoom->GetHandle());
+  WhenDialogOpens("", [&](HWND) {
+    items = MenuTexts(watch.menu);
+    PressKey(VK_ESCAPE);
+  });
+  Click(zoom->GetHandle(), POINT{h / 2, h / 2});
+  RunUntilIdle();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front(), "&Always on top");
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(zoom->GetHandle(), "palette_caption.png", &error)) << error;
 }
 
 TEST_F(EditorPalettes, TheButtonHelpersActOnlyOnButtonsTheyHave) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor_test_support.h"
+#include "editor_frame_host.h"
 #include "platform/display/headless_display.h"
 #include "platform/framework/decorated_frame.h"
 #include "platform/framework/gadget_window.h"
@@ -19,17 +19,6 @@
 #include "ui/graphs/yellow_window.h"
 
 namespace {
-
-// Keeps what the view wrote last.
-class TRecordingBar : public TMessageBar {
- public:
-  explicit TRecordingBar(TWindow* parent) : TMessageBar(parent) {}
-  void SetText(const char* text) override {
-    Text = text ? text : "";
-    TMessageBar::SetText(text);
-  }
-  std::string Text = "(never set)";
-};
 
 class TViewFrame : public TDecoratedFrame {
  public:

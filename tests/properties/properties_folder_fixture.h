@@ -84,6 +84,8 @@ class PropertiesFolder : public ::testing::Test {
   }
   void Open() {
     folder_ = new TSystemPropertiesFolder(nullptr, document_);
+    // The folder keeps its place in the editor's settings: the test's own.
+    folder_->settingsFile = (std::filesystem::path(scratch_.path()) / "RizAzi2Z.ini").string();
     ASSERT_TRUE(folder_->Create());
     RunUntilIdle();
   }

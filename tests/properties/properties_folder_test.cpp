@@ -1,6 +1,12 @@
 // The system properties folder headless: its surfaces grid, the glass chooser
 // opened from it writing into the active row, typed glass names, OK and
 // Cancel.
+#include <fstream>
+#include <iterator>
+
+#include "platform/win/system_metrics.h"
+#include "platform/win/window.h"
+#include "properties/folder_position.h"
 #include "tests/properties/properties_folder_fixture.h"
 
 namespace {
@@ -210,6 +216,46 @@ TEST_F(PropertiesFolder, GalleryPropertiesFolder) {
   RunUntilIdle();
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_properties_folder.png", &error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertiesFolder, TheFolderOpensWhereItWasClosedAndOnTheScreen) {
+  struct Case {
+    int left, top;      // saved
+    int wantLeft, wantTop;
+  };
+  int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  Open();
+  RECT r;
+  GetWindowRect(folder_->GetHandle(), &r);
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  const std::string settings = folder_->settingsFile;
+  folder_->Destroy();
+  delete folder_;
+  folder_ = nullptr;
+  const Case cases[] = {{40, 30, 40, 30}, {-15, 20, 0, 20}, {screenWidth, screenHeight, screenWidth - width, screenHeight - height}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(WriteFolderPosition(settings, c.left, c.top), 1);
+    Open();
+    GetWindowRect(folder_->GetHandle(), &r);
+    EXPECT_EQ(r.left, c.wantLeft) << c.left;
+    EXPECT_EQ(r.top, c.wantTop) << c.top;
+    MoveWindow(folder_->GetHandle(), 55, 66, width, height, TRUE);
+    SendMessage(folder_->GetHandle(), WM_COMMAND, IDOK, 0);
+    RunUntilIdle();
+    int left = 0, top = 0;
+    ReadFolderPosition(settings, &left, &top);
+    EXPECT_EQ(left, 55);
+    EXPECT_EQ(top, 66);
+    std::ifstream in(settings);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("[Properties table]\nPosition=55, 66;\n"), std::string::npos) << text;
+    delete folder_;
+    folder_ = nullptr;
+  }
 }
 
 }  // namespace

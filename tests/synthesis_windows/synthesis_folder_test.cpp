@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/system_document.h"
+#include "platform/controls/button.h"
 #include "platform/controls/message_box_reports.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/window_snapshot.h"
@@ -164,6 +165,22 @@ TEST_F(SynthesisFolder, SectionsOpenOnlyInsideTheImage) {
     }
   RunUntilIdle();
   EXPECT_EQ(windows().size(), before.size());
+}
+
+TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
+  TTestImage& run = *CurrentTestImage();
+  const HWND page = folder_->settingsPage->GetHandle();
+  struct Press {
+    int button, real;
+  } presses[] = {{IDC_SETTINGS_REAL, 1}, {IDC_SETTINGS_REAL, 1}, {IDC_SETTINGS_IZOPLANAR, 0},
+                 {IDC_SETTINGS_IZOPLANAR, 0}, {IDC_SETTINGS_REAL, 1}};
+  for (const Press& p : presses) {
+    SendMessage(page, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, p.button)));
+    RunUntilIdle();
+    EXPECT_EQ(run.realImage, p.real);
+    EXPECT_EQ(folder_->files.nx * folder_->files.ny, 0);  // nothing computed
+  }
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
 }
 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {

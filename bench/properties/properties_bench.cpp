@@ -1,0 +1,102 @@
+// What the properties folder costs: Apply on the double Gauss after a typed
+// radius (commit, preparation with first order, undo step, the editing
+// view's redraw; goal: under 5 ms), and filling the surfaces page of a
+// system of 200 surfaces (goal: under 20 ms).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "editor/edit_graph.h"
+#include "editor/tool_record.h"
+#include "optics/glass/glass_catalog.h"
+#include "optics/glass/program_glass_catalog.h"
+#include "platform/system/program_directory.h"
+#include "properties/properties_surfaces_dlg.h"
+#include "properties/surfaces_table.h"
+#include "properties/system_properties_folder.h"
+#include "ui/tables/table_body.h"
+#include "ui/tables/table_store.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 1024;
+
+struct Folder {
+  Folder() : catalog(GlassCatalogDirectory().c_str(), "misc") {
+    // The folder's copy and the undo snapshots go to a directory of this run.
+    directory = std::filesystem::path(ProgramDirectory()) / ("props_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    ::setenv("TMP", directory.c_str(), 1);
+    SetProgramGlassCatalog(&catalog);
+  }
+  ~Folder() {
+    if (folder) {
+      folder->Destroy();
+      folder.reset();
+    }
+    view.reset();
+    SetProgramGlassCatalog(nullptr);
+    std::filesystem::remove_all(directory);
+  }
+  bool Open() {
+    view = std::make_unique<TEditGraph>(nullptr, 0, 0, kWidth, kHeight,
+                                        kGraphBitmapOnly | kGraphStretch | WS_POPUP, RGB(0, 0, 0), &document);
+    if (!view->Create()) return false;
+    view->SetToolRecord(&tools);
+    folder = std::make_unique<TSystemPropertiesFolder>(nullptr, document);
+    folder->settingsFile = (directory / "RizAzi2Z.ini").string();
+    return folder->Create();
+  }
+  std::filesystem::path directory;
+  TGlassCatalog catalog;
+  TSystemDocument document;
+  TToolRecord tools;
+  std::unique_ptr<TEditGraph> view;
+  std::unique_ptr<TSystemPropertiesFolder> folder;
+};
+
+void ApplyDoubleGauss(benchmark::State& state) {
+  Folder f;
+  if (f.document.Open((ProgramDirectory() + "/os/double_gauss.os").c_str()) != 1 || !f.Open()) {
+    state.SkipWithError("double Gauss not opened");
+    return;
+  }
+  TWinTableEdit& body = *f.folder->surfacesPage->Table()->Body();
+  const char* radii[] = {"60.5", "61.5"};
+  int k = 0;
+  for (auto _ : state) {
+    body.Cells->GetCell(kRadiusColumn, 2).text = radii[k++ % 2];
+    if (!f.folder->Apply()) state.SkipWithError("Apply refused");
+  }
+}
+BENCHMARK(ApplyDoubleGauss)->Unit(benchmark::kMillisecond);
+
+void FillTwoHundredSurfaces(benchmark::State& state) {
+  Folder f;
+  TSystemImage& system = f.document.System();
+  for (int i = 0; i < 200; ++i) {
+    auto* s = new TSurface(5.0 * i, 0.0, 0.0);
+    s->General.TypeAspher = i % 2 ? ShapeSphere : ShapePlane;
+    s->SetRadius(i % 2 ? 100.0 / 3.0 : 0.0);
+    s->General.DextY = s->General.DextX = 10.0;
+    s->General.Glass = i % 4 == 1 ? "n-bk7_schott" : "";
+    system.AddSurface(s);
+  }
+  system.EnsureEditData();
+  system.BuildElements();
+  if (!f.Open()) {
+    state.SkipWithError("folder not opened");
+    return;
+  }
+  for (auto _ : state) f.folder->surfacesPage->FillTable();
+}
+BENCHMARK(FillTwoHundredSurfaces)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

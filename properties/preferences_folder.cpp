@@ -1,0 +1,108 @@
+#include "properties/preferences_folder.h"
+
+#include <cmath>
+#include <string>
+
+#include "foundation/path_utilities.h"
+#include "optics/image/system_image.h"
+#include "platform/controls/button.h"
+#include "platform/controls/dialog.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/window.h"
+#include "resources/properties_ids.h"
+
+namespace {
+
+void SetBox(HWND dialog, int id, int flag) { ::CheckDlgButton(dialog, id, flag ? BST_CHECKED : BST_UNCHECKED); }
+int BoxFlag(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BST_CHECKED ? 1 : 0; }
+
+}  // namespace
+
+TPreferenceShowDlg::TPreferenceShowDlg(TBookMarkFolder* folder, TSystemImage* system)
+    : TBookMarkDlg(folder, "PreferenceShowDlg"), system_(system), fields_(&HWindow) {}
+
+void TPreferenceShowDlg::SetupWindow() {
+  TBookMarkDlg::SetupWindow();
+  SetBox(HWindow, IDC_PREFERENCE_GRID_AXES, system_->GridAxes);
+  SetBox(HWindow, IDC_PREFERENCE_FILL, system_->FillComponent);
+  SetBox(HWindow, IDC_PREFERENCE_AUTO_STEP, system_->AutoAxesStep);
+  SetBox(HWindow, IDC_PREFERENCE_PUPILS, system_->ShowPupilsForEachBeam);
+  fields_.Show(IDC_PREFERENCE_STEP_Z, system_->AxesStepZ, "%g");
+  fields_.Show(IDC_PREFERENCE_STEP_Y, system_->AxesStepY, "%g");
+}
+
+bool TPreferenceShowDlg::Copy() {
+  if (!HWindow) return true;
+  double z = system_->AxesStepZ, y = system_->AxesStepY;
+  for (auto [id, value] : {std::pair{IDC_PREFERENCE_STEP_Z, &z}, std::pair{IDC_PREFERENCE_STEP_Y, &y}})
+    if (fields_.Changed(id) && !fields_.Read(id, value)) {
+      const std::string text = "An axes step is not a number:\n\"" + fields_.Text(id) + "\"";
+      MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+      return false;
+    }
+  system_->GridAxes = BoxFlag(HWindow, IDC_PREFERENCE_GRID_AXES);
+  system_->FillComponent = BoxFlag(HWindow, IDC_PREFERENCE_FILL);
+  system_->AxesStepZ = z;
+  system_->AxesStepY = y;
+  system_->AutoAxesStep = BoxFlag(HWindow, IDC_PREFERENCE_AUTO_STEP);
+  system_->ShowPupilsForEachBeam = BoxFlag(HWindow, IDC_PREFERENCE_PUPILS);
+  return true;
+}
+
+TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TSystemImage* system)
+    : TBookMarkDlg(folder, "PreferenceSaveDlg"), system_(system), fields_(&HWindow) {}
+
+void TPreferenceSaveDlg::SetupWindow() {
+  TBookMarkDlg::SetupWindow();
+  SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, system_->EnableSave);
+  fields_.Show(IDC_PREFERENCE_UNDO_MAX, system_->NStepUndoMax, "%.0f");
+}
+
+bool TPreferenceSaveDlg::Copy() {
+  if (!HWindow) return true;
+  double steps = system_->NStepUndoMax;
+  // The undo ring needs a place for at least one step.
+  if (fields_.Changed(IDC_PREFERENCE_UNDO_MAX) &&
+      (!fields_.Read(IDC_PREFERENCE_UNDO_MAX, &steps) || steps < 1.0 || steps != std::floor(steps) || steps > 1e6)) {
+    const std::string text = "Maximum Undo number must be a whole number from 1:\n\"" +
+                             fields_.Text(IDC_PREFERENCE_UNDO_MAX) + "\"";
+    MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    return false;
+  }
+  system_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
+  system_->NStepUndoMax = static_cast<int>(steps);
+  return true;
+}
+
+DEFINE_RESPONSE_TABLE1(TPreferencesFolder, TBookMarkFolder)
+  EV_COMMAND(IDOK, CmOk),
+END_RESPONSE_TABLE;
+
+TPreferencesFolder::TPreferencesFolder(TWindow* parent, TSystemImage* system)
+    : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), system_(system) {
+  showPage = new TPreferenceShowDlg(this, system);
+  savePage = new TPreferenceSaveDlg(this, system);
+  AddPage(showPage, " Show ");
+  AddPage(savePage, " Save ");
+}
+
+void TPreferencesFolder::SetupWindow() {
+  TBookMarkFolder::SetupWindow();
+  SetFontToChildren(GetHandle(), nullptr);
+}
+
+void TPreferencesFolder::CmOk() {
+  const int oldMaximum = system_->NStepUndoMax;
+  if (!showPage->Copy() || !savePage->Copy()) return;
+  if (system_->NStepUndoMax != oldMaximum) {
+    // The saved steps sit in the slots of the old ring: they are let go, the
+    // ring starts anew with the next step.
+    for (int slot = 0; slot <= std::max(oldMaximum, system_->NStepUndoMax); ++slot)
+      DeleteFileIfExists(system_->UndoFileName(slot));
+    system_->UndoCounter = 0;
+    system_->RedoLimit = 0;
+    system_->UndoLabels.Allocate(0, 0);
+  }
+  system_->StoreConfiguration(-1);
+  CloseWindow(IDOK);
+}

@@ -1,0 +1,159 @@
+#include "synthesis/custom_object.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/system/report_sink.h"
+#include "ui/pictures/o_dib.h"
+
+namespace {
+
+constexpr int kEmptyComposition = 256;
+constexpr float kLayerWavelengths[3] = {0.4358f, 0.5461f, 0.7f};  // blue, green, red, µm
+
+bool White(const RGBTRIPLE& p) { return p.rgbtRed == 255 && p.rgbtGreen == 255 && p.rgbtBlue == 255; }
+
+std::unique_ptr<TODib> Load(const STRING& name) {
+  if (name.empty()) {
+    ReportBeep(0);
+    return nullptr;
+  }
+  auto picture = std::make_unique<TODib>(name.c_str());
+  if (!picture->IsOK() || !picture->IsTrueColor()) {
+    ReportWarning("Picture \"" + name + "\" can not be read" +
+                      (picture->GetError().empty() ? std::string(".") : ": " + picture->GetError()),
+                  "Warning");
+    return nullptr;
+  }
+  return picture;
+}
+
+}  // namespace
+
+TCustomObject::TCustomObject(TTestImage& run) : TTestObject(run, "Custom object") {}
+
+TCustomObject::~TCustomObject() = default;
+
+int TCustomObject::LoadBackground() {
+  background = Load(backgroundFile);
+  state = 0;
+  Layout();
+  return background ? 1 : 0;
+}
+
+int TCustomObject::LoadObject() {
+  object = Load(objectFile);
+  state = 0;
+  Layout();
+  return object ? 1 : 0;
+}
+
+void TCustomObject::ResetPictures() {
+  background.reset();
+  object.reset();
+  backgroundFile.clear();
+  objectFile.clear();
+  state = 0;
+  Layout();
+}
+
+void TCustomObject::Layout() {
+  const int n = Run().matrixSize;
+  int w = kEmptyComposition, h = kEmptyComposition;
+  if (background) {
+    w = std::max(background->Width(), n);
+    h = std::max(background->Height(), n);
+  }
+  if (object) {
+    w = std::max(w, object->Width());
+    h = std::max(h, object->Height());
+  }
+  compositionWidth = w;
+  compositionHeight = h;
+  backgroundX = background ? std::max((n - background->Width()) / 2, 0) : 0;
+  backgroundY = background ? std::max((n - background->Height()) / 2, 0) : 0;
+  frame = {0, 0, std::min(n, w), std::min(n, h)};
+  SetRasterFrame();
+  if (object) {
+    objectX = (frame.left + frame.right) / 2 - object->Width() / 2;
+    objectY = (frame.top + frame.bottom) / 2 - object->Height() / 2;
+  }
+}
+
+void TCustomObject::SetRasterFrame() {
+  const TTestImage& run = Run();
+  const int n = run.matrixSize;
+  if (run.realImage == 0) {
+    const int l = std::max(frame.left - (n - (frame.right - frame.left)) / 2, 0);
+    const int t = std::max(frame.top - (n - (frame.bottom - frame.top)) / 2, 0);
+    frame = {l, t, l + n, t + n};
+  } else {
+    frame = {0, 0, compositionWidth, compositionHeight};
+  }
+}
+
+std::vector<TCompositionPixel> TCustomObject::Compose() const {
+  std::vector<TCompositionPixel> pixels(static_cast<std::size_t>(compositionWidth) * compositionHeight);
+  auto put = [&](const TODib& picture, int x0, int y0, bool whiteShowsThrough) {
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x) {
+        const int cx = x0 + x, cy = y0 + y;
+        if (cx < 0 || cy < 0 || cx >= compositionWidth || cy >= compositionHeight) continue;
+        const RGBTRIPLE p = picture.GetPixelColor(x, y);
+        if (whiteShowsThrough && White(p)) continue;
+        pixels[static_cast<std::size_t>(cy) * compositionWidth + cx] = {p.rgbtRed, p.rgbtGreen, p.rgbtBlue};
+      }
+  };
+  if (background) put(*background, backgroundX, backgroundY, false);
+  if (object) put(*object, objectX, objectY, true);
+  return pixels;
+}
+
+int TCustomObject::Calculate() {
+  if (state == 1) return 1;
+  if (!background && !object) {
+    ReportInformation("Not enougn information!", "Warning");
+    return 0;
+  }
+  TTestImage& run = Run();
+  const int n = run.matrixSize;
+  const bool colour = (run.colourMode & 4) != 0;
+  const int W = run.realImage == 0 ? n : frame.right - frame.left + 1;
+  const int H = run.realImage == 0 ? n : frame.bottom - frame.top + 1;
+  const int layers = colour ? 3 : 1;
+  Mem<Mem<float>> rasters;
+  if (!rasters.Allocate(layers, 1)) return 0;
+  for (int l = 0; l < layers; ++l)
+    if (!rasters.data[l].Allocate(W, H)) return 0;
+  const std::vector<TCompositionPixel> pixels = Compose();
+  float largest = 0.0f;
+  for (int j = 0; j < frame.bottom - frame.top && j < H; ++j)
+    for (int i = 0; i < frame.right - frame.left && i < W; ++i) {
+      const int cx = frame.left + i, cy = frame.top + j;
+      if (cx >= compositionWidth || cy >= compositionHeight) continue;
+      const TCompositionPixel& p = pixels[static_cast<std::size_t>(cy) * compositionWidth + cx];
+      const std::size_t at = static_cast<std::size_t>(j) * W + i;
+      if (colour) {
+        const float values[3] = {static_cast<float>(p.b), static_cast<float>(p.g), static_cast<float>(p.r)};
+        for (int l = 0; l < 3; ++l) {
+          rasters.data[l].data[at] = values[l];
+          largest = std::max(largest, values[l]);
+        }
+      } else {
+        const float v = p.r + 4.5907f * p.g + 0.0601f * p.b;
+        rasters.data[0].data[at] = v;
+        largest = std::max(largest, v);
+      }
+    }
+  const float scale = largest > 0.0f ? 1.0f / largest : 1.0f;
+  for (int l = 0; l < layers; ++l)
+    for (int i = 0; i < W * H; ++i) rasters.data[l].data[i] *= scale;
+  Mem<float> wavelengths;
+  if (colour && wavelengths.Allocate(3, 1))
+    for (int l = 0; l < 3; ++l) wavelengths.data[l] = kLayerWavelengths[l];
+  if (!StoreRasters("obj", rasters, wavelengths)) {
+    ReportWarning("The custom object's rasters could not be written.", "Warning");
+    return 0;
+  }
+  return 1;
+}

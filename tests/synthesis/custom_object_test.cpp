@@ -1,0 +1,101 @@
+// The custom object composed in memory from 24-bit pictures of our own:
+// background centred, object over it with white showing the background,
+// brightness or colour layers scaled to 1, and failures reported.
+#include "synthesis/custom_object.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/system/report_sink.h"
+#include "tests/support/scratch_directory.h"
+#include "bmp_fixture.h"
+
+namespace {
+
+Mem<float> Layer(const TCustomObject& o, int l) {
+  TFileData d = o.files.data[l];
+  Mem<float> m;
+  EXPECT_EQ(d.Read(m), 1);
+  return m;
+}
+
+class CustomObject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_.SetMatrixSize(16);
+    // An 8 x 8 background, grey 100 with a red top-left pixel; a 2 x 2
+    // object: one blue pixel, three white.
+    WriteBmp(dir_ / "back.bmp", 8, 8, [](int x, int y) {
+      return x == 0 && y == 0 ? Rgb{255, 0, 0} : Rgb{100, 100, 100};
+    });
+    WriteBmp(dir_ / "obj.bmp", 2, 2, [](int x, int y) {
+      return x == 0 && y == 0 ? Rgb{0, 0, 200} : Rgb{255, 255, 255};
+    });
+  }
+  ScratchDirectory dir_;
+  TTestImage run_;
+};
+
+TEST_F(CustomObject, BackgroundCentredObjectOverItWhiteShowsThrough) {
+  TCustomObject o(run_);
+  o.backgroundFile = dir_ / "back.bmp";
+  o.objectFile = dir_ / "obj.bmp";
+  ASSERT_EQ(o.LoadBackground(), 1);
+  ASSERT_EQ(o.LoadObject(), 1);
+  EXPECT_EQ(o.compositionWidth, 16);
+  EXPECT_EQ(o.backgroundX, 4);
+  EXPECT_EQ(o.objectX, 7);  // centred on the frame
+  const std::vector<TCompositionPixel> c = o.Compose();
+  auto at = [&](int x, int y) { return c[static_cast<std::size_t>(y) * 16 + x]; };
+  EXPECT_EQ(at(4, 4).r, 255);  // the background's red corner
+  EXPECT_EQ(at(3, 3).r, 0);    // outside the background: no light
+  EXPECT_EQ(at(7, 7).b, 200);  // the object's blue pixel
+  EXPECT_EQ(at(8, 7).g, 100);  // white object pixel: the background shows
+  EXPECT_EQ(at(8, 8).r, 100);
+}
+
+TEST_F(CustomObject, BrightnessRasterIsLuminanceScaledToOne) {
+  TCustomObject o(run_);
+  o.backgroundFile = dir_ / "back.bmp";
+  ASSERT_EQ(o.LoadBackground(), 1);
+  ASSERT_EQ(o.Calculate(), 1);
+  ASSERT_EQ(o.files.nx, 1);
+  EXPECT_NE(std::string(o.files.data[0].name).find("obj0.img"), std::string::npos);
+  const Mem<float> m = Layer(o, 0);
+  ASSERT_EQ(m.nx, 16);
+  const double red = 255.0, grey = 100.0 * (1.0 + 4.5907 + 0.0601);
+  EXPECT_NEAR(m.data[4 * 16 + 4], red / grey, 1e-5);
+  EXPECT_NEAR(m.data[5 * 16 + 5], 1.0, 1e-6);
+  EXPECT_EQ(m.data[0], 0.0f);
+}
+
+TEST_F(CustomObject, TvColoursGiveThreeLayersBlueGreenRed) {
+  run_.colourMode = 4 | 16;
+  TCustomObject o(run_);
+  o.backgroundFile = dir_ / "back.bmp";
+  ASSERT_EQ(o.LoadBackground(), 1);
+  ASSERT_EQ(o.Calculate(), 1);
+  ASSERT_EQ(o.files.nx, 3);
+  EXPECT_EQ(o.files.data[0].wavelength, 0.4358f);
+  EXPECT_EQ(o.files.data[2].wavelength, 0.7f);
+  EXPECT_NEAR(Layer(o, 2).data[4 * 16 + 4], 1.0, 1e-6);         // red layer, red pixel
+  EXPECT_NEAR(Layer(o, 0).data[5 * 16 + 5], 100.0 / 255.0, 1e-6);  // blue layer, grey
+}
+
+TEST_F(CustomObject, FailuresAreReported) {
+  TCustomObject o(run_);
+  HeadlessReportSink().Clear();
+  EXPECT_EQ(o.Calculate(), 0);  // nothing chosen
+  o.backgroundFile = dir_ / "missing.bmp";
+  EXPECT_EQ(o.LoadBackground(), 0);
+  EXPECT_FALSE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
+  {
+    std::ofstream(dir_ / "bad.bmp") << "BM not a picture";
+  }
+  o.backgroundFile = dir_ / "bad.bmp";
+  EXPECT_EQ(o.LoadBackground(), 0);
+  EXPECT_EQ(o.Calculate(), 0);
+}
+
+}  // namespace
