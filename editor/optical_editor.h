@@ -25,8 +25,10 @@
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "platform/framework/decorated_frame.h"
+#include "ui/dialogs/message_queue.h"
 
 class TCommandEnabler;
+struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
 class TQuickPositionTableDlg;
@@ -154,6 +156,12 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmNewSingleSurface();
   void CmNewElement();
   void CmEditAsTable();
+  // Two clicks in the view place |count| new surfaces: the element or surface
+  // they follow, then the vertex of the first. A negative count makes the
+  // first flat and leaves its undo step to the caller. info, when given,
+  // receives the beam at the new surface. 1 when placed, 0 when abandoned
+  // (Escape, or the command pressed again) or the pick was unusable.
+  int InsertInteractively(int count, TInsertedElementInfo* info);
   // Makes newTool current; see the tool switch of the palettes.
   void SelectEditorTool(int newTool, int otherTool);
 
@@ -274,11 +282,21 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ShowRealBeamsState();
   void UpdateViewCorner();
   void NotAvailable(const char* what);
+  // The insertion's waits: until the view's selection frame is on (off);
+  // false when the user abandoned it.
+  bool WaitForFrame(bool on);
+  void AbandonInsertion();
+  // Runs New Element or Paste: the placement, then the folder on its page.
+  void InsertElement(int page);
+  // The insertion commands toggle: false when the press put the button up.
+  bool PressInsertionCommand(int id);
+  void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
+  TMessageQueue abortPoller_;  // Escape, or the command again, ends a wait
   Mem<STRING> recentFiles_;
   std::array<int, kCommandFlagCount> flags_{};
   std::string startupName_;
