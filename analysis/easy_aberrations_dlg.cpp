@@ -7,6 +7,7 @@
 #include "analysis/analysis_settings.h"
 #include "analysis/c_graph.h"
 #include "analysis/curve_plot.h"
+#include "analysis/value_text.h"
 #include "analysis/view_indication_dlg.h"
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
@@ -30,12 +31,6 @@ constexpr UINT kLayoutDelayMs = 200;
 // Position values off the screen are written as this.
 constexpr int kOffScreen = 100;
 constexpr double kSearchStart = 10000.0;
-
-std::string G(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
 
 int ScaleCode(int mode) { return mode == CM_SCALE_KEEP ? 1 : mode == CM_SCALE_FIXED ? 2 : 0; }
 int ScaleMode(int code) { return code == 1 ? CM_SCALE_KEEP : code == 2 ? CM_SCALE_FIXED : CM_SCALE_AUTO; }
@@ -205,13 +200,13 @@ void TShowEasyAberrationsDlg::SetAberrationLegend() {
   }
   BeamList->ClearList();
   BeamList->AddString("All beams");
-  for (int i = 0; i < nb; ++i) BeamList->AddString(G(info.AlfaM.data[i] * factor).c_str());
+  for (int i = 0; i < nb; ++i) BeamList->AddString(GText(info.AlfaM.data[i] * factor).c_str());
   BeamList->SetSelIndex(beamIndex);
 
   const int waveIndex = WavelengthList->GetSelIndex();
   WavelengthList->ClearList();
   WavelengthList->AddString("All");
-  for (int i = 0; i < nw; ++i) WavelengthList->AddString(G(info.Spectrum.data[i].wavelength).c_str());
+  for (int i = 0; i < nw; ++i) WavelengthList->AddString(GText(info.Spectrum.data[i].wavelength).c_str());
   if (waveIndex < 0 || waveIndex > nw)
     SelectNearestWavelength(info.LambdaW);
   else
@@ -305,15 +300,8 @@ void TShowEasyAberrationsDlg::EvWavelengthList() {
 }
 
 void TShowEasyAberrationsDlg::CmColors() {
-  auto* legend = new TViewIndicationDlg(this, &System(), BeamSelection, WavelengthSelection,
-                                        TViewIndicationDlg::kFromAberrations, palette_);
-  Legend = legend;
-  legend->Create();
-  TPoint origin(0, 0);
-  ClientToScreen(origin);
-  const TRect r = legend->GetWindowRect();
-  legend->MoveWindow(origin.x, origin.y, r.Width(), r.Height(), true);
-  legend->Show(SW_SHOW);
+  Legend = TViewIndicationDlg::Open(this, &System(), BeamSelection, WavelengthSelection,
+                                    TViewIndicationDlg::kFromAberrations, palette_);
 }
 
 void TShowEasyAberrationsDlg::CmLegendClosed() {

@@ -197,15 +197,8 @@ void TSpotDiagram::CmScale(WPARAM id) {
 }
 
 void TSpotDiagram::CmColors() {
-  auto* legend = new TViewIndicationDlg(this, &document_.System(), 0, -1,
-                                        TViewIndicationDlg::kFromSpotDiagram, palette_);
-  Legend = legend;
-  legend->Create();
-  TPoint origin(0, 0);
-  ClientToScreen(origin);
-  const TRect r = legend->GetWindowRect();
-  legend->MoveWindow(origin.x, origin.y, r.Width(), r.Height(), true);
-  legend->Show(SW_SHOW);
+  Legend = TViewIndicationDlg::Open(this, &document_.System(), 0, -1,
+                                    TViewIndicationDlg::kFromSpotDiagram, palette_);
 }
 
 void TSpotDiagram::CmLegendClosed() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "analysis/curve_colors.h"
+#include "analysis/value_text.h"
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -15,12 +16,6 @@ constexpr COLORREF kBlank = RGB(192, 192, 192);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The colour value of a monochrome system's one line in the spot diagram.
 constexpr double kSingleColor = 0.83;
-
-std::string G(double v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", v);
-  return text;
-}
 
 }  // namespace
 
@@ -39,6 +34,19 @@ TViewIndicationDlg::TViewIndicationDlg(TWindow* parent, const TOpticalSystem* sy
 
 TViewIndicationDlg::~TViewIndicationDlg() = default;
 
+TViewIndicationDlg* TViewIndicationDlg::Open(TWindow* owner, const TOpticalSystem* system,
+                                             int beam, int wavelength, int mode,
+                                             TOPalette* palette) {
+  auto* legend = new TViewIndicationDlg(owner, system, beam, wavelength, mode, palette);
+  legend->Create();
+  TPoint origin(0, 0);
+  owner->ClientToScreen(origin);
+  const TRect r = legend->GetWindowRect();
+  legend->MoveWindow(origin.x, origin.y, r.Width(), r.Height(), true);
+  legend->Show(SW_SHOW);
+  return legend;
+}
+
 void TViewIndicationDlg::SetupWindow() {
   TColorDlg::SetupWindow();
   SetFontToChildren(GetHandle(), nullptr);
@@ -55,23 +63,23 @@ void TViewIndicationDlg::Fill(int beam, int wavelength) {
     const int nb = info.AlfaM.nx * info.AlfaM.ny;
     const int nw = info.Spectrum.nx * info.Spectrum.ny;
     if (wavelength < 0) {
-      heading_ = "Lambda";
+      heading_ = std::string("Lambda");
       if (mode_ == kFromSpotDiagram && info.MonochromeSystem) {
-        texts_[0] = G(info.LambdaW);
+        texts_[0] = GText(info.LambdaW);
         count_ = 1;
       } else {
         // More entries than labels: the first twenty are shown.
         count_ = std::min(nw, kLabels);
-        for (int i = 0; i < count_; ++i) texts_[i] = G(info.Spectrum.data[i].wavelength);
+        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.Spectrum.data[i].wavelength);
       }
     } else {
-      heading_ = "Beams";
+      heading_ = std::string("Beams");
       if (beam < 0) {
         count_ = std::min(nb, kLabels);
-        for (int i = 0; i < count_; ++i) texts_[i] = G(info.AlfaM.data[i]);
+        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.AlfaM.data[i]);
       } else {
-        texts_[0] = beam < nb ? G(info.AlfaM.data[beam]) : std::string();
-        for (int i = 1; i < std::min(nb, kLabels); ++i) texts_[i] = " ";
+        texts_[0] = beam < nb ? GText(info.AlfaM.data[beam]) : std::string();
+        for (int i = 1; i < std::min(nb, kLabels); ++i) texts_[i] = std::string(1, ' ');
         count_ = 1;
       }
     }

@@ -24,6 +24,11 @@ class TViewIndicationDlg : public TColorDlg {
                      int mode, TOPalette* palette = nullptr);
   ~TViewIndicationDlg() override;
 
+  // Makes, shows and returns a new legend of the owner, its top-left corner
+  // at the owner's client origin.
+  static TViewIndicationDlg* Open(TWindow* owner, const TOpticalSystem* system, int beam,
+                                  int wavelength, int mode, TOPalette* palette);
+
   void SetupWindow() override;
   // Takes the selections, rewrites heading and labels, fits the window.
   void Fill(int beam, int wavelength);

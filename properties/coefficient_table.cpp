@@ -1,6 +1,10 @@
 #include "properties/coefficient_table.h"
 
+#include <string>
+
+#include "optics/image/system_image.h"
 #include "platform/win/virtual_keys.h"
+#include "properties/optimization_marks.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
 #include "ui/tables/cell_values.h"
@@ -19,11 +23,12 @@ const char* const kRowTitles[TCoefficientTable::kRows] = {" 1- 5 ", " 6-10 ", "1
 }  // namespace
 
 TCoefficientTable::TCoefficientTable(TWindow* page, TSystemPropertiesFolder* folder, int controlId,
-                                     STRING* texts, STRING* titles, TFont* cellFont)
+                                     STRING* texts, STRING* titles, TFont* cellFont, const char* variable)
     : TWinDirectTable(page, controlId, kColumns, kRows, kPerRowTable, cellFont),
       folder_(folder),
       texts_(texts),
-      titles_(titles) {}
+      titles_(titles),
+      variable_(variable) {}
 
 void TCoefficientTable::SetupWindow() {
   TWinDirectTable::SetupWindow();
@@ -48,6 +53,13 @@ void TCoefficientTable::GetCellColors(int column, int row, const char* text, COL
   if (background == kWhite && body && column < body->Columns() && row < body->Rows() &&
       body->Cells->TestFlags(column, row, kCellReadOnly))
     background = kReadOnlyGrey;
+  const TOptimizationMarks* marks = folder_->optimizationMarks;
+  const int surface = folder_->SelectedSurface();
+  const std::string name = variable_ + std::to_string(row * kColumns + column + 1);
+  if (marks && surface >= 0 && marks->IsVariable(name, surface, folder_->system->CurrentConfiguration)) {
+    textColor = kMarkedVariableText;
+    background = kMarkedVariableBackground;
+  }
 }
 
 void TCoefficientTable::SetCoefficientReadOnly(int k, bool readOnly) {

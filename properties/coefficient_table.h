@@ -18,9 +18,10 @@ class TCoefficientTable : public TWinDirectTable {
   static constexpr int kCount = kColumns * kRows;
 
   // texts holds kCount coefficient texts, titles kColumns column titles;
-  // both outlive the table.
+  // both outlive the table. variable names the optimiser's variables of the
+  // coefficients ("A" or "H", followed by k + 1).
   TCoefficientTable(TWindow* page, TSystemPropertiesFolder* folder, int controlId, STRING* texts,
-                    STRING* titles, TFont* cellFont);
+                    STRING* titles, TFont* cellFont, const char* variable);
 
   void SetupWindow() override;
   void CellKeyDown(UINT key, const TPoint& cell) override;
@@ -34,4 +35,5 @@ class TCoefficientTable : public TWinDirectTable {
   TSystemPropertiesFolder* folder_;
   STRING* texts_;
   STRING* titles_;
+  const char* variable_;
 };

@@ -83,7 +83,7 @@ void TPropertiesAsphericalDlg::SetupWindow() {
   if (!texts_.Allocate(kCount, 1) || !titles_.Allocate(TCoefficientTable::kColumns, 1) ||
       !shown_.Allocate(kCount, 1))
     return;
-  table_ = new TCoefficientTable(this, folder_, IDC_ASPHERIC_GRID, texts_.data, titles_.data, NewCellFont());
+  table_ = new TCoefficientTable(this, folder_, IDC_ASPHERIC_GRID, texts_.data, titles_.data, NewCellFont(), "A");
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;

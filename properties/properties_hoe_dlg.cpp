@@ -41,7 +41,7 @@ void TPropertiesHOEDlg::SetupWindow() {
       !shown_.Allocate(kCount, 1))
     return;
   for (int c = 0; c < TCoefficientTable::kColumns; ++c) titles_.data[c] = std::to_string(c + 1);
-  table_ = new TCoefficientTable(this, folder_, IDC_HOE_GRID, texts_.data, titles_.data, NewCellFont());
+  table_ = new TCoefficientTable(this, folder_, IDC_HOE_GRID, texts_.data, titles_.data, NewCellFont(), "H");
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/win.h"
 #include "properties/lens_file_export.h"
+#include "properties/optimization_marks.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
 #include "properties/properties_position_dlg.h"
@@ -135,8 +136,16 @@ void TSurfacesTable::GetCellColors(int column, int row, const char* text, COLORR
   const bool readOnly = body && row < body->Rows() && column < body->Columns() &&
                         body->Cells->TestFlags(column, row, kCellReadOnly);
   if (background == kWhite && readOnly) background = kReadOnlyGrey;
-  const TSystemImage& system = *page_->PropertiesFolder()->system;
-  if (row >= 0 && row < system.Count() && CellHidesMore(*system.Surface(row), column)) textColor = kRed;
+  const TSystemPropertiesFolder& folder = *page_->PropertiesFolder();
+  const TSystemImage& system = *folder.system;
+  if (row < 0 || row >= system.Count()) return;
+  if (CellHidesMore(*system.Surface(row), column)) textColor = kRed;
+  const char* variable = column == kRadiusColumn ? "R" : column == kThicknessColumn ? "T" : nullptr;
+  if (variable && folder.optimizationMarks &&
+      folder.optimizationMarks->IsVariable(variable, row, system.CurrentConfiguration)) {
+    textColor = kMarkedVariableText;
+    background = kMarkedVariableBackground;
+  }
 }
 
 void TSurfacesTable::CmAdd() {

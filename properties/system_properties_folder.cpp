@@ -45,6 +45,7 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
       document(document_),
       system(&document_.System()),
       subscription_(document_, [this](const TDocumentChange&) {
+        if (!applying_) othersChanged_ = true;
         if (HWindow) RefreshPages();
       }) {
   objectPage = new TPropertiesObjectDlg(this);
@@ -156,8 +157,10 @@ bool TSystemPropertiesFolder::Apply() {
   // glass that is not transparent, refuses the step and puts the system
   // back as it was.
   const int modified = system->Modified;
+  applying_ = true;
   const bool applied = document.Apply(
       [&](TSystemImage&) { return CommitCurrentPage() != 0 && CheckGlasses() != 0; }, "Change properties");
+  applying_ = false;
   if (applied && !edited) system->Modified = modified;
   // An accepted step told the document's views, this folder among them.
   if (!applied) RefreshPages();
@@ -186,7 +189,13 @@ void TSystemPropertiesFolder::SavePosition() {
 
 void TSystemPropertiesFolder::CmCancel() {
   const std::string copy = CopyFileName();
-  document.Restore([&](TSystemImage& s) {
+  const bool putBack =
+      !othersChanged_ ||
+      MessageBox("The system was changed in other windows while the properties were open.\n"
+                 "Cancel puts it back as it was when they opened, and those changes go too.\n\n"
+                 "Put it back?",
+                 "Properties", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  if (putBack) document.Restore([&](TSystemImage& s) {
     s.ApplyConfiguration(0);
     if (!copySaved_ || !s.Read(copy.c_str(), kKeepSystemName) || s.Count() == 0) return false;
     s.ClearSelection();

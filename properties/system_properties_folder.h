@@ -9,7 +9,9 @@
 // writes the current page too and records everything since the last Apply as
 // one undo step, refused whole (the system put back) when a glass is not
 // transparent in the spectrum. Cancel puts back the system as it was when
-// the folder opened, from a copy kept in a file of the temporary directory.
+// the folder opened, from a copy kept in a file of the temporary directory;
+// when another window changed the system meanwhile it asks first, since
+// that change would go too.
 //
 // Entry point of the editor: construct it on the editor's frame and
 // document, then Create(); it destroys its window on OK and Cancel.
@@ -24,6 +26,7 @@ class TPropertiesAsphericalDlg;
 class TPropertiesHOEDlg;
 class TPropertiesObjectDlg;
 class TPupilPropertiesDlg;
+class TOptimizationMarks;
 class TReportPictures;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
@@ -81,6 +84,8 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // The editor's windows that the printed report pictures; null: the report
   // prints its tables only.
   TReportPictures* reportPictures = nullptr;
+  // The optimiser's variables the tables mark; null: no marks.
+  const TOptimizationMarks* optimizationMarks = nullptr;
   // The settings file that keeps the folder's place, read when the window
   // is made.
   std::string settingsFile;
@@ -93,6 +98,11 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TDocumentSubscription subscription_;
   // 1 when the copy for Cancel was written at opening.
   int copySaved_ = 0;
+  // Set while the folder's own Apply tells the document's views.
+  bool applying_ = false;
+  // Another window changed the system while the folder was open: Cancel
+  // would undo that too, and asks first.
+  bool othersChanged_ = false;
   // The system's modified flag at opening, which Cancel puts back.
   int modifiedAtOpening_ = 0;
 

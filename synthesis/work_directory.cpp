@@ -25,10 +25,6 @@ TWorkDirectory::~TWorkDirectory() {
 
 std::string TWorkDirectory::File(const std::string& name) const { return path_ + "/" + name; }
 
-std::string TWorkDirectory::UniqueFile(const std::string& stem, const std::string& extension) {
-  return File(stem + std::to_string(next_++) + extension);
-}
-
 void TWorkDirectory::Clear() const {
   if (path_.empty()) return;
   std::error_code error;

@@ -17,12 +17,9 @@ class TWorkDirectory {
   const std::string& Path() const { return path_; }
   // path/name.
   std::string File(const std::string& name) const;
-  // A name not yet handed out in this directory, from a stem and an extension.
-  std::string UniqueFile(const std::string& stem, const std::string& extension);
   // Removes every file of the directory and keeps the directory.
   void Clear() const;
 
  private:
   std::string path_;
-  int next_ = 0;
 };

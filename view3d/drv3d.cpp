@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/thread_pool.h"
 #include "platform/controls/message_box.h"
 #include "ui/pictures/o_palette.h"
 
@@ -206,6 +207,11 @@ void TDrv3D::DrawTriangle(double x1, double y1, double z1, double x2, double y2,
 
 void TDrv3D::FillTriangle(double x1, double y1, double x2, double y2, double x3, double y3, float z1,
                           float z2, float z3, COLORREF colour) {
+  FillTriangleRows(x1, y1, x2, y2, x3, y3, z1, z2, z3, colour, 0, Height() - 1);
+}
+
+void TDrv3D::FillTriangleRows(double x1, double y1, double x2, double y2, double x3, double y3, float z1,
+                              float z2, float z3, COLORREF colour, int firstRow, int lastRow) {
   struct V {
     int x, y;
     float z;
@@ -225,7 +231,7 @@ void TDrv3D::FillTriangle(double x1, double y1, double x2, double y2, double x3,
   const auto xT = static_cast<float>(T.x), xM = static_cast<float>(M.x), xB = static_cast<float>(B.x);
   // Rows outside the picture draw nothing; leaving them out keeps a huge
   // triangle from walking millions of empty rows.
-  const int rowLo = std::max(T.y, 0), rowHi = std::min(B.y, Height() - 1);
+  const int rowLo = std::max(T.y, firstRow), rowHi = std::min(B.y, lastRow);
   auto longEdge = [&](int y, int& xb, float& zb) {
     const float b = static_cast<float>(y - T.y) / static_cast<float>(B.y - T.y);
     xb = TruncatePixel((xB - xT) * b + xT + 0.5f);
@@ -346,6 +352,63 @@ void TDrv3D::Triangle3D(double x1, double y1, double z1, double x2, double y2, d
   DrawTriangle(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0], p[2][1], p[2][2]);
 }
 
+namespace {
+
+// Surfaces of at least this many cells are sampled and filled on the cores.
+constexpr int kParallelCells = 4096;
+// Columns sampled at once: their points are kept until they are filled.
+constexpr int kChunkCells = 1 << 16;
+
+}  // namespace
+
+TDrv3D::ShadeTable TDrv3D::MakeShadeTable() const {
+  ShadeTable t;
+  if (palette_ == nullptr) return t;
+  const int count = palette_->RangeCount();
+  t.first = static_cast<int>(palette_->IndexInRange(0) & 0xFFFF);
+  t.last = std::max(t.first + count - 1, t.first);
+  t.count = count;
+  for (int k = 0; k <= t.last - t.first; ++k)
+    t.colours.push_back(isTrueColor_ ? palette_->ColorInRange(k) : palette_->IndexInRange(k));
+  return t;
+}
+
+bool TDrv3D::ShadeCell(const double p1[3], const double p2[3], const double p3[3], bool fourthPower,
+                       const ShadeTable& table, COLORREF& colour) const {
+  const double a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
+  const double b[3] = {p3[0] - p2[0], p3[1] - p2[1], p3[2] - p2[2]};
+  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+  const double n2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+  if (!(n2 >= static_cast<double>(FLT_MIN))) return false;
+  const double c = n[0] * viewDir_[0] + n[1] * viewDir_[1] + n[2] * viewDir_[2];
+  double s = c * c / n2;
+  if (fourthPower) s *= s;
+  if (std::isnan(s)) s = 0.0;  // as the palette's look-up takes it
+  if (table.colours.empty()) {
+    const auto level = static_cast<BYTE>(std::clamp(s, 0.0, 1.0) * 255.0);
+    colour = isTrueColor_ ? RGB(level, level, level) : level;
+    return true;
+  }
+  // The palette's own look-up: first + (count − 1) s, truncated and kept
+  // in the selected range.
+  const double i = std::trunc(table.first + (table.count - 1) * s);
+  const int entry = static_cast<int>(std::clamp(i, static_cast<double>(table.first), static_cast<double>(table.last)));
+  colour = table.colours[static_cast<std::size_t>(entry - table.first)];
+  return true;
+}
+
+TDrv3D::CellRows TDrv3D::RowsOf(const Cell& c) {
+  if (!c.valid) return {};
+  const int rows[4] = {TruncatePixel(c.A.y), TruncatePixel(c.B.y), TruncatePixel(c.C.y), TruncatePixel(c.D.y)};
+  return {*std::min_element(rows, rows + 4), *std::max_element(rows, rows + 4)};
+}
+
+void TDrv3D::FillCell(const Cell& c, int rowLo, int rowHi) {
+  if (!c.valid) return;
+  FillTriangleRows(c.A.x, c.A.y, c.B.x, c.B.y, c.C.x, c.C.y, c.A.z, c.B.z, c.C.z, c.colour, rowLo, rowHi);
+  FillTriangleRows(c.A.x, c.A.y, c.C.x, c.C.y, c.D.x, c.D.y, c.A.z, c.C.z, c.D.z, c.colour, rowLo, rowHi);
+}
+
 void TDrv3D::DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered) {
   checkered_ = checkered;
   if (nu < 1 || nv < 1) return;
@@ -353,32 +416,73 @@ void TDrv3D::DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered) {
   T.Compose(view_);
   const double du = 1.0 / nu, dv = 1.0 / nv;
   const bool fourth = checkered_ != 0;
+  const ShadeTable table = MakeShadeTable();
   auto eval = [&](double u, double v, Projected& out) {
     double x, y, z;
     f(u, v, &x, &y, &z);
     Project(T, x, y, z, out);
   };
-  auto cell = [&](const Projected& A, const Projected& B, const Projected& C, const Projected& D) {
-    const COLORREF colour = Shade(A.p, B.p, C.p, fourth);
-    if (normalValid_ != 1) return;
-    FillTriangle(A.x, A.y, B.x, B.y, C.x, C.y, A.z, B.z, C.z, colour);
-    FillTriangle(A.x, A.y, C.x, C.y, D.x, D.y, A.z, C.z, D.z, colour);
+  auto store = [&](const Projected& A, const Projected& B, const Projected& C, const Projected& D, Cell& c) {
+    c.A = A;
+    c.B = B;
+    c.C = C;
+    c.D = D;
+    c.valid = ShadeCell(A.p, B.p, C.p, fourth, table, c.colour);
   };
-  for (int i = 0; i < nu; ++i) {
+  // Column i: the first cell from four points, each further one from two.
+  auto sampleColumn = [&](int i, Cell* out) {
     const double u = i * du;
     Projected A, B, C, D;
     eval(u, 0.0, A);
     eval(u + du, 0.0, B);
     eval(u + du, dv, C);
     eval(u, dv, D);
-    cell(A, B, C, D);
+    store(A, B, C, D, out[0]);
     for (int j = 1; j < nv; ++j) {
       const double v = j * dv;
       A = D;
       B = C;
       eval(u + du, v + dv, C);
       eval(u, v + dv, D);
-      cell(A, B, C, D);
+      store(A, B, C, D, out[j]);
+    }
+  };
+  const int lastRow = Height() - 1;
+  std::vector<Cell> cells;
+  bool lastValid = false;  // the shade of the last cell, as the serial walk leaves it
+  if (static_cast<long long>(nu) * nv < kParallelCells) {
+    cells.resize(static_cast<std::size_t>(nv));
+    for (int i = 0; i < nu; ++i) {
+      sampleColumn(i, cells.data());
+      for (const Cell& c : cells) FillCell(c, 0, lastRow);
+    }
+    lastValid = cells.back().valid;
+  } else {
+    TThreadPool& pool = TThreadPool::Shared();
+    const int chunk = std::max(1, kChunkCells / nv);
+    cells.resize(static_cast<std::size_t>(std::min(chunk, nu)) * nv);
+    std::vector<CellRows> reach(cells.size());
+    const int bands = std::max(1, std::min(pool.Threads(), Height()));
+    for (int first = 0; first < nu; first += chunk) {
+      const int columns = std::min(chunk, nu - first);
+      pool.ParallelFor(columns, 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+        for (std::ptrdiff_t k = b; k < e; ++k) {
+          const std::size_t at = static_cast<std::size_t>(k) * nv;
+          sampleColumn(first + static_cast<int>(k), &cells[at]);
+          for (std::size_t j = at; j < at + static_cast<std::size_t>(nv); ++j) reach[j] = RowsOf(cells[j]);
+        }
+      });
+      const std::size_t used = static_cast<std::size_t>(columns) * nv;
+      pool.ParallelFor(bands, 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+        for (std::ptrdiff_t band = b; band < e; ++band) {
+          const int rowLo = static_cast<int>(SliceBegin(Height(), bands, static_cast<int>(band)));
+          const int rowHi = static_cast<int>(SliceBegin(Height(), bands, static_cast<int>(band) + 1)) - 1;
+          for (std::size_t k = 0; k < used; ++k)
+            if (reach[k].last >= rowLo && reach[k].first <= rowHi) FillCell(cells[k], rowLo, rowHi);
+        }
+      });
+      lastValid = cells[used - 1].valid;
     }
   }
+  normalValid_ = lastValid ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 // bitmap, 0x00BBGGRR on a true-colour one.
 
 #include <memory>
+#include <vector>
 
 #include "foundation/points.h"
 #include "ui/pictures/o_dib.h"
@@ -20,7 +21,8 @@
 
 class TOPalette;
 
-// The model point of parameters u, v in [0, 1].
+// The model point of parameters u, v in [0, 1]. A large surface is sampled
+// on several threads at once, so the function only reads.
 using TSurfaceFunction = void (*)(double u, double v, double* x, double* y, double* z);
 
 class TDrv3D : public TODib {
@@ -82,7 +84,10 @@ class TDrv3D : public TODib {
   void Triangle3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
                   double y3, double z3, int checkered);
   // nu × nv cells, each split along its (u, v)–(u + du, v + dv) diagonal;
-  // nothing is drawn unless both counts are at least 1.
+  // nothing is drawn unless both counts are at least 1. A large surface is
+  // sampled column by column on the cores and filled in bands of rows, each
+  // band taking the cells in the same order, so the picture is the same for
+  // any number of threads.
   void DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered);
 
  private:
@@ -91,6 +96,29 @@ class TDrv3D : public TODib {
     double x, y;   // image
     float z;       // depth
   };
+  // The colours of the palette's selected range, read once for a surface.
+  struct ShadeTable {
+    int first = 0, last = 0, count = 0;
+    std::vector<COLORREF> colours;
+  };
+  struct Cell {
+    Projected A, B, C, D;
+    COLORREF colour = 0;
+    bool valid = false;
+  };
+  // The rows a cell reaches, kept apart so that a band finds its cells
+  // without reading the cells themselves.
+  struct CellRows {
+    int first = 0, last = -1;  // none while the cell draws nothing
+  };
+  ShadeTable MakeShadeTable() const;
+  // Shade's rule without touching the driver's state.
+  bool ShadeCell(const double p1[3], const double p2[3], const double p3[3], bool fourthPower,
+                 const ShadeTable& table, COLORREF& colour) const;
+  void FillCell(const Cell& c, int rowLo, int rowHi);
+  static CellRows RowsOf(const Cell& c);
+  void FillTriangleRows(double x1, double y1, double x2, double y2, double x3, double y3, float z1, float z2,
+                        float z3, COLORREF colour, int rowLo, int rowHi);
   void Init();
   void Project(const TRotator& T, double x, double y, double z, Projected& out) const;
   float Depth(const double p[3]) const;

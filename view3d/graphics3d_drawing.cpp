@@ -84,7 +84,8 @@ void TGraphics3D::DrawSolidAxonom() {
   samplingPlot = this;
   d->DrawSurface(SurfacePoint, gridU, gridV, 0);
   samplingPlot = nullptr;
-  EndDraw(true);
+  // The box drawn next shows the picture anyway.
+  EndDraw(!rangesSet);
   if (rangesSet) PaintAxes();
   drawMode = 1;
   SetArrowCursor();

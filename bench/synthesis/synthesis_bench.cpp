@@ -4,13 +4,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <string>
 
 #include "synthesis/colour_image.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/isoplanar_image.h"
+#include "synthesis/mira_objects.h"
 #include "synthesis/node_psfs.h"
+#include "synthesis/real_image.h"
+#include "synthesis/synthesis_progress.h"
 #include "synthesis/psf_stage.h"
 #include "synthesis/test_image.h"
 #include "tests/optics/system/system_builder.h"
@@ -98,6 +103,40 @@ void BM_ContinuousColour(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(image.Compose(kNaturalColors | kContinuousSpectrum));
 }
 BENCHMARK(BM_ContinuousColour)->Unit(benchmark::kMillisecond);
+
+
+void BM_RealImage(benchmark::State& state) {
+  auto system = Mirror(5);
+  TTestImage run;
+  SetUp(run, 256);
+  run.realImage = 1;
+  for (auto _ : state) {
+    TRadialMira mira(run);
+    TTestObject total(run, "Total");
+    TQuietProgress progress;
+    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, progress).ok);
+  }
+}
+BENCHMARK(BM_RealImage)->Unit(benchmark::kMillisecond);
+
+// The whole isoplanar run at N = 1024 with three layers; the counter is the
+// process's peak resident memory afterwards.
+void BM_IsoplanarLargeRunMemory(benchmark::State& state) {
+  auto system = Mirror(1);
+  TTestImage run;
+  SetUp(run, 1024);
+  for (auto _ : state) {
+    TRadialMira mira(run);
+    TTestPSF psf(run, *system);
+    TTestObject total(run, "Total");
+    benchmark::DoNotOptimize(
+        CalculateIsoplanarImage(run, {&mira, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_IsoplanarLargeRunMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,7 +13,10 @@
 
 namespace {
 
-constexpr DWORD kSectionStyle = 0x80CED100;
+// A popup with caption, system menu and sizing border, drawn to screen and
+// bitmap, stretched, with the graph's popup menu.
+constexpr DWORD kSectionStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE |
+                                kGraphStretch | kGraphPopupMenu;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kYellow = 65535;
 
@@ -73,9 +76,10 @@ void TColorPicture::CmEnergySections() {
     w.y->SetViewport(25, 2, s.cx - 27, s.cy - 4);
     w.y->SetWorldWindow(0.0, most, (H / 2 - view.bottom - 0.5) * p, (H / 2 - view.top - 0.5) * p);
     DrawAxes(*w.y, 0.0, 1, 0.0, 1, 0, &font);
-    w.y->SetWorldWindow(0.0, most, view.bottom, view.top);
+    // Rows run downwards: the world's y is the row negated.
+    w.y->SetWorldWindow(0.0, most, -view.bottom, -view.top);
     w.y->SetPen(PS_SOLID, 1, kYellow);
-    for (int r = top; r <= bottom; ++r) w.y->LineTo(energy.data[r * W + column], r, r != top);
+    for (int r = top; r <= bottom; ++r) w.y->LineTo(energy.data[r * W + column], -r, r != top);
     w.y->CopyBitmapToWindow();
   }
 }
@@ -107,10 +111,10 @@ void TColorPicture::CmRGBSections() {
     }
     if (w.y) {
       w.y->SetViewport(25, 2, w.y->GetBitmapSize().cx - 27, w.y->GetBitmapSize().cy - 4);
-      w.y->SetWorldWindow(0.0, 270.0, size.cy, 0.0);
+      w.y->SetWorldWindow(0.0, 270.0, -size.cy, 0.0);
       w.y->SetPen(PS_SOLID, 1, pens[channel]);
       for (int r = 0; r < size.cy; ++r)
-        w.y->LineTo((memory->GetPixel(clickX, r) >> shift) & 0xFF, r, r != 0);
+        w.y->LineTo((memory->GetPixel(clickX, r) >> shift) & 0xFF, -r, r != 0);
     }
   }
   if (w.x) w.x->CopyBitmapToWindow();

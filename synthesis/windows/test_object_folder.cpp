@@ -167,6 +167,7 @@ int TTestObjectFolder::ComputeOnly() {
   TransferToControls();
   InitializeScanner(CurrentDetector());
   const int result = Calculate();
+  if (Cancelled()) ::SetDlgItemText(GetHandle(), IDC_SYNTHESIS_PROGRESS_TEXT, "Image: cancelled.");
   if (result) {
     energyPage->state = 0;
     ::EnableWindow(energyPage->GetDlgItem(IDC_ENERGY_RECALCULATE), TRUE);
@@ -221,6 +222,7 @@ void TTestObjectFolder::EvDestroy() {
   run.work.Clear();
   run.colourImage.reset();
   TBookMarkFolder::EvDestroy();
+  if (onClosed) onClosed();
 }
 
 LRESULT TTestObjectFolder::EvPictureMode(WPARAM mode, LPARAM) {

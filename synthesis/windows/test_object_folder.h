@@ -7,8 +7,10 @@
 // system's diffraction sampling for the run and gives it back on close.
 //
 // Entry point of the editor's "Image Synthesis" command: construct it on the
-// editor's frame and document, then Create(); Cancel closes it.
+// editor's frame and document, then Create(); Cancel closes it, and onClosed
+// runs when it has closed.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +82,7 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   TTestLight* energyPage;
   TTestObjectSettings* settingsPage;
   std::string settingsFile;  // "<system directory>/<system name>.tti"
+  std::function<void()> onClosed;  // the frame enables its other command again
 
  private:
   TSystemDocument& document_;

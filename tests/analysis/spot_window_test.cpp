@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "analysis/c_graph.h"
 #include "analysis/view_indication_dlg.h"
@@ -157,6 +158,24 @@ TEST_F(SpotWindow, AnEditOfTheDocumentRedrawsTheSpots) {
   EXPECT_NE(w.Data.Beams.size(), before);
   EXPECT_EQ(w.Data.Beams.size(), 2u);
   EXPECT_EQ(w.Plot->GetBitmapSize().cx, (150 + 10) * 2 + 27);
+}
+
+TEST_F(SpotWindow, ASpotDiagramLeavesTheSystemAsItWas) {
+  Open("cooke_triplet");
+  const std::string before = Scratch("before.os"), after = Scratch("after.os");
+  ASSERT_NE(Document.System().Write(before.c_str()), 0);
+  {
+    TSpotDiagram w(&Editor, Document, Record);
+    ASSERT_TRUE(w.Create());
+    w.SendMessage(WM_COMMAND, CM_SCALE_KEEP, 0);
+    w.Destroy();
+  }
+  ASSERT_NE(Document.System().Write(after.c_str()), 0);
+  std::ifstream a(before), b(after);
+  std::stringstream sa, sb;
+  sa << a.rdbuf();
+  sb << b.rdbuf();
+  EXPECT_EQ(sa.str(), sb.str());
 }
 
 }  // namespace

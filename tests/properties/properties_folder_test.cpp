@@ -259,3 +259,53 @@ TEST_F(PropertiesFolder, TheFolderOpensWhereItWasClosedAndOnTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PropertiesFolder, CancelAsksBeforeUndoingWhatOtherWindowsChanged) {
+  struct Case {
+    int answer;
+    bool kept;  // the folder's and the other window's changes
+  };
+  const Case cases[] = {{IDYES, false}, {IDNO, true}};
+  for (const Case& c : cases) {
+    system_.Surface(0)->General.Glass = "f5_schott";
+    system_.Surface(2)->General.DextY = 3.0;
+    Open();
+    TypeInto(0, "f2_schott");
+    folder_->CommitCurrentPage();
+    // The editing view, say, changes the system while the folder is open.
+    ASSERT_TRUE(document_.Apply(
+        [](TSystemImage& s) {
+          s.Surface(2)->General.DextY = 7.0;
+          return true;
+        },
+        "Move"));
+    boxes_.clear();
+    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+      boxes_.push_back(r.caption + ": " + r.text);
+      return c.answer;
+    });
+    SendMessage(folder_->GetHandle(), WM_COMMAND, IDCANCEL, 0);
+    RunUntilIdle();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].rfind("Properties: The system was changed in other windows", 0), 0u) << boxes_[0];
+    EXPECT_EQ(system_.Surface(0)->General.Glass, c.kept ? "f2_schott" : "f5_schott") << c.answer;
+    EXPECT_EQ(system_.Surface(2)->General.DextY, c.kept ? 7.0 : 3.0) << c.answer;
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
+TEST_F(PropertiesFolder, CancelAfterTheFoldersOwnApplyAsksNothing) {
+  system_.Surface(0)->General.Glass = "f5_schott";
+  Open();
+  TypeInto(0, "f2_schott");
+  ASSERT_TRUE(folder_->Apply());
+  SendMessage(folder_->GetHandle(), WM_COMMAND, IDCANCEL, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(system_.Surface(0)->General.Glass, "f5_schott");
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "view3d/palette_3d.h"
+
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -252,7 +254,78 @@ TEST(Drv3D, SurfaceEvaluatesTwoNewPointsPerCellAfterTheFirstRow) {
     calls = 0;
     f.d.DrawSurface(CountedPlane, c.nu, c.nv, 0);
     EXPECT_EQ(calls, c.calls) << c.nu << " x " << c.nv;
-    if (c.calls > 0) EXPECT_GT(Painted(f.d).size(), 100u);
+    if (c.calls > 0) {
+      EXPECT_GT(Painted(f.d).size(), 100u);
+    }
+  }
+}
+
+void Wave(double u, double v, double* x, double* y, double* z) {
+  *x = 80 * u - 40;
+  *y = 60 * v - 30;
+  *z = 8 * std::sin(9 * u) * std::cos(7 * v);
+}
+
+// The cells walked one after another as the definition of the surface
+// reads: the picture a large surface must give, however it is shared out.
+void WalkSurface(TDrv3D& d, int nu, int nv) {
+  TRotator T = d.Object();
+  T.Compose(d.View());
+  struct P {
+    double p[3], x, y;
+    float z;
+  };
+  auto eval = [&](double u, double v) {
+    P out;
+    double q[3];
+    Wave(u, v, &q[0], &q[1], &q[2]);
+    T.Apply(q, out.p);
+    out.x = d.Projection().X(out.p);
+    out.y = d.Projection().Y(out.p);
+    const double* view = d.ViewDir();
+    out.z = static_cast<float>(view[0] * out.p[0] + view[1] * out.p[1] + view[2] * out.p[2]);
+    return out;
+  };
+  const double du = 1.0 / nu, dv = 1.0 / nv;
+  for (int i = 0; i < nu; ++i) {
+    const double u = i * du;
+    P A = eval(u, 0), B = eval(u + du, 0), C = eval(u + du, dv), D = eval(u, dv);
+    for (int j = 0; j < nv; ++j) {
+      if (j > 0) {
+        const double v = j * dv;
+        A = D;
+        B = C;
+        C = eval(u + du, v + dv);
+        D = eval(u, v + dv);
+      }
+      const COLORREF colour = d.ShadeColor(A.p, B.p, C.p);
+      if (!d.NormalValid()) continue;
+      d.FillTriangle(A.x, A.y, B.x, B.y, C.x, C.y, A.z, B.z, C.z, colour);
+      d.FillTriangle(A.x, A.y, C.x, C.y, D.x, D.y, A.z, C.z, D.z, colour);
+    }
+  }
+}
+
+TEST(Drv3D, LargeSurfacesDrawAsTheWalkOfTheirCells) {
+  CreatePalette3D();
+  for (const auto& [nu, nv] : {std::pair{64, 128}, std::pair{200, 150}}) {
+    TDrv3D shared(160, 120), walked(160, 120);
+    for (TDrv3D* d : {&shared, &walked}) {
+      d->SetPalette(Palette3D);
+      SelectPalette3DScheme(1);
+      d->Clear(kBlack);
+      d->Lock();
+      d->SetView(TAngles3D(0.3, -0.5, 0.2), TShift3D(2, -3, 1));
+      d->SetObjectView(TAngles3D(0.1, 0.2, -0.4), TShift3D(1, 1, 0));
+    }
+    shared.DrawSurface(Wave, nu, nv, 0);
+    WalkSurface(walked, nu, nv);
+    int differences = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x)
+        differences += At(shared, x, y) != At(walked, x, y) || shared.DepthAt(x, y) != walked.DepthAt(x, y);
+    EXPECT_GT(Painted(shared).size(), 800u);
+    EXPECT_EQ(differences, 0) << nu << " x " << nv;
   }
 }
 

@@ -1,0 +1,43 @@
+#include "synthesis/psf_analysis.h"
+
+#include <cmath>
+
+#include "foundation/fft.h"
+#include "optics/system/optical_system.h"
+#include "optics/system/psf.h"
+#include "synthesis/energy_concentration.h"
+
+double TPsfAnalysis::FrequencyStep() const {
+  return psf.nx == 0 || discrete == 0.0 ? 0.0 : 1.0 / (psf.nx * discrete);
+}
+
+void MtfSections(const Mem<float>& psf, std::vector<double>& alongY, std::vector<double>& alongX) {
+  const int n = psf.nx;
+  alongY.clear();
+  alongX.clear();
+  Mem<float> re = psf, im;
+  if (n == 0 || psf.ny != n || !im.Allocate(n, n) || !FFT2D(n, n, re.data, im.data, 0)) return;
+  auto modulus = [&](int column, int row) {
+    const double a = re.data[row * n + column], b = im.data[row * n + column];
+    return std::sqrt(a * a + b * b);
+  };
+  const double zero = modulus(0, 0);
+  if (zero == 0.0) return;
+  // Rows are the first (Y) field axis, columns the second (X).
+  for (int k = 0; k <= n / 2; ++k) {
+    alongY.push_back(modulus(0, k) / zero);
+    alongX.push_back(modulus(k, 0) / zero);
+  }
+}
+
+int AnalysePSF(const TOpticalSystem& system, double fieldY, double fieldX, TPsfAnalysis& out) {
+  TOpticalSystem copy(system);
+  if (!ComputePolychromaticPSF(copy, fieldY, fieldX)) return 0;
+  out.psf = std::move(copy.PsfReal);
+  out.discrete = copy.Info.Discrete;
+  Mem<float> table;
+  out.peak = EnergyConcentration(out.psf, table);
+  EnergyConcentrationCurve(table, out.peak, out.concentration);
+  MtfSections(out.psf, out.mtfY, out.mtfX);
+  return 1;
+}

@@ -1,0 +1,187 @@
+#include "synthesis/windows/psf_folder.h"
+
+#include <cstdio>
+
+#include "platform/controls/combo_box.h"
+#include "platform/controls/message_box.h"
+#include "platform/win/win.h"
+#include "resources/synthesis_ids.h"
+#include "synthesis/discrete_sampling_check.h"
+#include "synthesis/windows/colour_picture.h"
+#include "ui/graphs/axes.h"
+#include "ui/graphs/graph.h"
+
+namespace {
+
+constexpr int kGridSides[] = {32, 64, 128, 256, 512};
+constexpr int kPictureSize = 256;
+constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
+constexpr DWORD kGraphStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE |
+                              kGraphStretch | kGraphPopupMenu;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kMeridional = RGB(255, 255, 0);
+constexpr COLORREF kSagittal = RGB(0, 255, 255);
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TShowPSF, TBookMarkDlg)
+  EV_COMMAND(IDC_PSFWIN_CALCULATE, CmCalculate),
+  EV_COMMAND(IDC_PSFWIN_COLOR_MAP, CmColorMap),
+  EV_COMMAND(IDC_PSFWIN_MTF, CmMtf),
+END_RESPONSE_TABLE;
+
+TShowPSF::TShowPSF(TShowPSFFolder* folder)
+    : TBookMarkDlg(folder, "ShowPSF"), folder_(*folder), edits_(this, 1) {
+  edits_.AddEdit(IDC_PSFWIN_DISCRETE, &discrete_, 'd', "%g");
+}
+
+void TShowPSF::SetupWindow() {
+  TBookMarkDlg::SetupWindow();
+  const Mem<double>& fields = folder_.Document().System().Info.AlfaM;
+  for (int i = 0; i < fields.nx * fields.ny; ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Beam %d (%g)", i + 1, fields.data[i]);
+    ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  for (int n : kGridSides) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", n);
+    ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_SIZE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+  }
+  TransferToControls();
+}
+
+void TShowPSF::TransferToControls() {
+  const TOpticalSystemInformation& info = folder_.Document().System().Info;
+  ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_SETCURSEL, static_cast<WPARAM>(beam), 0);
+  for (int i = 0; i < 5; ++i)
+    if (kGridSides[i] == info.Nd)
+      ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_SIZE, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+  discrete_ = info.Discrete;
+  edits_.TransferToControls();
+  ::SetDlgItemText(GetHandle(), IDC_PSFWIN_DISCRETE_LABEL,
+                   info.ImageFinite ? "Discrete (mm)" : "Discrete (mrad)");
+  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_DIFRAC, info.Difrac ? 1 : 0);
+  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_RECOMMENDATION, info.ShowRecommendation ? 1 : 0);
+}
+
+int TShowPSF::TransferFromControls() {
+  TOpticalSystem& system = folder_.Document().System();
+  TOpticalSystemInformation& info = system.Info;
+  info.Difrac = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_DIFRAC) == 1 ? 1 : 0;
+  info.ShowRecommendation = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_RECOMMENDATION) == 1 ? 1 : 0;
+  edits_.TransferFromControls();
+  info.Discrete = discrete_;
+  const LRESULT size = ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_SIZE, CB_GETCURSEL, 0, 0);
+  if (size >= 0 && size < 5) info.Nd = kGridSides[size];
+  const LRESULT b = ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_GETCURSEL, 0, 0);
+  if (b >= 0) beam = static_cast<int>(b);
+  const int result = CheckDiscreteSampling(system, info.ShowRecommendation);
+  TransferToControls();
+  return result;
+}
+
+int TShowPSF::CmCalculate() {
+  if (!TransferFromControls()) return 0;
+  const TOpticalSystem& system = folder_.Document().System();
+  const Mem<double>& fields = system.Info.AlfaM;
+  const double field = beam < fields.nx * fields.ny ? fields.data[beam] : 0.0;
+  computed = AnalysePSF(system, field, 0.0, analysis);
+  char text[128] = "";
+  if (computed) {
+    // The square about the peak of the first dark ring's disc area, for a
+    // round pupil: 1.22 lambda F.
+    const Mem<DPOINT3>& c = analysis.concentration;
+    const int k = c.nx > 1 ? std::min(c.nx - 1, 4) : 0;
+    std::snprintf(text, sizeof text, "Energy concentration in square %g: %5.1f %%",
+                  2.0 * k * analysis.discrete, c.nx > 0 ? c.data[k].z * 100.0 : 0.0);
+    TTestImage& run = folder_.Run();
+    run.SetMatrixSize(analysis.psf.nx);
+    run.pixelSize = analysis.discrete;
+    run.result = analysis.psf;
+  }
+  ::SetDlgItemText(GetHandle(), IDC_PSFWIN_RESULT, text);
+  return computed;
+}
+
+TColorPicture* TShowPSF::CmColorMap() {
+  if (!computed && !CmCalculate()) return nullptr;
+  TTestImage& run = folder_.Run();
+  if (!run.colourImage) run.colourImage = std::make_unique<TColorImage>();
+  TColorImage& image = *run.colourImage;
+  image.Clear();
+  TFileData layer;
+  image.AddLayer(layer, &analysis.psf, run.work.Path());
+  image.SetParameters(0.0f, 0.0f, 0.001f, static_cast<float>(analysis.discrete));
+  image.SetZScale(1);
+  image.Compose(kGrayScale | kLineSpectrum);
+  TColorPicture* picture = ShowColorImage(image, &folder_, 60, 60, kPictureSize, kPictureSize, kPictureStyle);
+  if (picture) picture->SetTitle("PSF");
+  return picture;
+}
+
+TGraph* TShowPSF::CmMtf() {
+  if (!computed && !CmCalculate()) return nullptr;
+  TGraph* graph = NewGraph(nullptr, "MTF", 80, 80, 320, 240, kGraphStyle, 0);
+  if (!graph) return nullptr;
+  const double top = (analysis.mtfY.size() - 1) * analysis.FrequencyStep();
+  const TSize size = graph->GetBitmapSize();
+  graph->SetViewport(30, 5, size.cx - 35, size.cy - 25);
+  graph->SetWorldWindow(0.0, top, 0.0, 1.0);
+  graph->SetTextColor(kWhite);
+  graph->SetPen(PS_SOLID, 1, kWhite);
+  DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
+  for (int axis = 0; axis < 2; ++axis) {
+    const std::vector<double>& mtf = axis == 0 ? analysis.mtfY : analysis.mtfX;
+    graph->SetPen(PS_SOLID, 1, axis == 0 ? kMeridional : kSagittal);
+    for (std::size_t k = 0; k < mtf.size(); ++k) graph->LineTo(k * analysis.FrequencyStep(), mtf[k], k != 0);
+  }
+  graph->CopyBitmapToWindow();
+  return graph;
+}
+
+DEFINE_RESPONSE_TABLE1(TShowPSFFolder, TBookMarkFolder)
+  EV_COMMAND(IDCANCEL, CmCancel),
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+TShowPSFFolder::TShowPSFFolder(TWindow* parent, TSystemDocument& document)
+    : TBookMarkFolder(parent, "ShowPSFFolder", IDC_PAGE_FRAME, 1),
+      document_(document),
+      subscription_(document, [this](const TDocumentChange&) { SystemChanged(); }) {
+  if (!CurrentTestImage()) {
+    ownRun_ = std::make_unique<TTestImage>();
+    SetCurrentTestImage(ownRun_.get());
+  }
+  const TOpticalSystemInformation& info = document_.System().Info;
+  savedNd_ = info.Nd;
+  savedDiscrete_ = info.Discrete;
+  savedDifrac_ = info.Difrac;
+  Run().owner = this;
+  psfPage = new TShowPSF(this);
+  AddPage(psfPage, " PSF ");
+}
+
+TShowPSFFolder::~TShowPSFFolder() {
+  if (CurrentTestImage() && CurrentTestImage()->owner == this) CurrentTestImage()->owner = nullptr;
+  if (ownRun_ && CurrentTestImage() == ownRun_.get()) SetCurrentTestImage(nullptr);
+}
+
+void TShowPSFFolder::SetupWindow() { TBookMarkFolder::SetupWindow(); }
+
+void TShowPSFFolder::CmCancel() { CloseWindow(IDCANCEL); }
+
+void TShowPSFFolder::EvDestroy() {
+  TOpticalSystemInformation& info = document_.System().Info;
+  info.Nd = savedNd_;
+  info.Discrete = savedDiscrete_;
+  info.Difrac = savedDifrac_;
+  if (ownRun_) ownRun_->colourImage.reset();
+  TBookMarkFolder::EvDestroy();
+  if (onClosed) onClosed();
+}
+
+void TShowPSFFolder::SystemChanged() {
+  psfPage->computed = 0;
+  if (psfPage->GetHandle()) psfPage->TransferToControls();
+}

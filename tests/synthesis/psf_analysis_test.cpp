@@ -1,0 +1,48 @@
+// The MTF of a perfect mirror against the diffraction-limited MTF of a
+// circular pupil, and its energy concentration.
+#include "synthesis/psf_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "stage_fixtures.h"
+
+namespace {
+
+// (2 / pi) (acos s - s sqrt(1 - s^2)), s = frequency / cut-off.
+double DiffractionLimitedMtf(double s) {
+  if (s >= 1.0) return 0.0;
+  return 2.0 / M_PI * (std::acos(s) - s * std::sqrt(1.0 - s * s));
+}
+
+TEST(PsfAnalysis, PerfectMirrorHasTheDiffractionLimitedMtf) {
+  auto mirror = PerfectMirror();
+  mirror->Info.Nd = 128;
+  // Four nodes per natural spacing: the cut-off frequency lies inside the
+  // grid's Nyquist frequency, the pupil spans a quarter of the grid.
+  mirror->Info.Discrete /= 4.0;
+  TPsfAnalysis a;
+  ASSERT_EQ(AnalysePSF(*mirror, 0.0, 0.0, a), 1);
+  ASSERT_EQ(a.psf.nx, 128);
+  ASSERT_EQ(a.mtfY.size(), 65u);
+  EXPECT_DOUBLE_EQ(a.mtfY[0], 1.0);
+  const double na = std::sin(std::atan(kMirrorSemiAperture / kMirrorFocus));
+  const double cutoff = 2.0 * na / (kMirrorWavelength * 1e-3);  // cycles per mm
+  const double step = a.FrequencyStep();
+  int compared = 0;
+  for (std::size_t k = 1; k < a.mtfY.size(); ++k) {
+    const double s = k * step / cutoff;
+    if (s > 0.9) break;
+    EXPECT_NEAR(a.mtfY[k], DiffractionLimitedMtf(s), 0.03) << "s " << s;
+    EXPECT_NEAR(a.mtfX[k], a.mtfY[k], 0.01);
+    ++compared;
+  }
+  EXPECT_GT(compared, 3);
+  // The concentration curve starts at the peak and rises to nearly all.
+  ASSERT_GT(a.concentration.nx, 2);
+  EXPECT_GT(a.concentration.data[a.concentration.nx - 1].z, 0.95);
+  EXPECT_EQ(a.peak.x, 64);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The PSF and MTF folder over a perfect mirror: the sampling check, the PSF
+// picture and the MTF graph, and the system given back on close.
+#include <gtest/gtest.h>
+
+#include "editor/system_document.h"
+#include "platform/testing/run_queue.h"
+#include "platform/testing/window_snapshot.h"
+#include "platform/win/win.h"
+#include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/psf_folder.h"
+#include "tests/optics/system/system_builder.h"
+#include "ui/graphs/graph.h"
+
+namespace {
+
+TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
+  TSystemDocument document;
+  TSystemImage& system = document.System();
+  for (const SurfaceRow& row : {SurfaceRow{-50, 0, "", 20}, SurfaceRow{100, -200, "refl", 5, 1.0},
+                                SurfaceRow{0, 0, "", 20}})
+    AddRowSurface(system, row);
+  system.Info.Spectrum.data[0].wavelength = 0.5;
+  system.Info.LambdaW = 0.5;
+  system.Info.Nd = 64;
+  PrepareSystem(system, 0.5, 1, 0);
+  const int nd = system.Info.Nd;
+  const double discrete = system.Info.Discrete;
+  int closed = 0;
+  auto* folder = new TShowPSFFolder(nullptr, document);
+  folder->onClosed = [&closed] { ++closed; };
+  ASSERT_TRUE(folder->Create());
+  RunUntilIdle();
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(folder->GetHandle(), "gallery_psf_folder.png", &error)) << error;
+  ASSERT_EQ(folder->psfPage->CmCalculate(), 1);
+  EXPECT_EQ(folder->psfPage->analysis.psf.nx, 64);
+  TColorPicture* picture = folder->psfPage->CmColorMap();
+  ASSERT_NE(picture, nullptr);
+  RunUntilIdle();
+  EXPECT_TRUE(SaveWindowPng(picture->GetHandle(), "gallery_psf_picture.png", &error)) << error;
+  TGraph* mtf = folder->psfPage->CmMtf();
+  ASSERT_NE(mtf, nullptr);
+  RunUntilIdle();
+  EXPECT_TRUE(SaveWindowPng(mtf->GetHandle(), "gallery_psf_mtf.png", &error)) << error;
+  SendMessage(mtf->GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  folder->Destroy();
+  delete folder;
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(system.Info.Nd, nd);
+  EXPECT_EQ(system.Info.Discrete, discrete);
+}
+
+}  // namespace
