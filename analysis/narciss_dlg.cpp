@@ -166,7 +166,7 @@ void TNarcissDlg::ShowTable() {
   for (size_t r = 0; r < result_.Cells.size(); ++r)
     for (int c = 0; c < TNarcissusTable::kColumns; ++c)
       body.Cells->GetCell(c, static_cast<int>(r)).text = result_.Cells[r][static_cast<size_t>(c)];
-  body.RefreshCells();
+  body.Invalidate(true);
   table_->Refresh();
 }
 

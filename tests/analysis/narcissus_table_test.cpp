@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/computation/narcissus_merit.h"
 #include "analysis/narciss_dlg.h"
 #include "resources/analysis_ids.h"
 #include "tests/analysis/analysis_window_fixture.h"
@@ -213,6 +214,21 @@ TEST_F(NarcissusOfTheInfraredScanner, TheCommandRefusesWhatItCantAnalyse) {
   RunNarcissusAnalysis(&Editor, afocal);
   ASSERT_EQ(Boxes.size(), 1u);
   EXPECT_EQ(Boxes[0], "Warning: Narcissus effect can't be calculated for this system.\n           Image is not finite!\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NarcissusOfTheInfraredScanner, TheMeritGrowsWithTheReturnedBeam) {
+  // The lens surfaces in front of the flat scanning mirror (surface 1 of
+  // the turned system) reflect some of the detector's beam back to it; the
+  // mirror itself and the object plane do not count.
+  const double all = NarcissusMerit(turned_, turned_.Count() - 1);
+  EXPECT_GT(all, 0.0);
+  EXPECT_EQ(NarcissusMerit(turned_, 2), 0.0);  // only the detector plane and the mirror before
+  EXPECT_GT(NarcissusMerit(turned_, 3), 0.0);
+  EXPECT_LE(NarcissusMerit(turned_, 3), all);
 }
 
 }  // namespace
