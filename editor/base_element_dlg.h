@@ -46,11 +46,8 @@ class TBaseElementDlg : public TColorDlg {
 
   // The element to insert; null until the first build.
   TSystemImage* ElementImage() const { return Element.get(); }
-  const std::string& GlassSpecification() const { return Glass; }
   // Why the typed glass was taken as air; empty when it was not.
   const std::string& GlassRefusal() const { return Refusal; }
-  double Index() const { return RefractiveIndex; }
-  TElementFolder* GetFolder() const { return Folder; }
 
   // Fits the element image to the beam by the page's fit mode: 1, or 0 when
   // a ray missed (nothing changed). The folder's D beam shows the width.

@@ -9,8 +9,6 @@
 
 class TComponentPage : public TBaseElementDlg {
  public:
-  const TComponentScale& Scale() const { return Scaling; }
-
   void CustomDextChanged();
   void ScaleChanged();
 

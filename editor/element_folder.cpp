@@ -8,7 +8,7 @@
 #include "editor/one_surface_pages.h"
 #include "editor/paste_component.h"
 #include "editor/prism_top_corner.h"
-#include "editor/system_clipboard.h"
+#include "editor/editor_clipboard.h"
 #include "editor/system_document.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/message_box.h"
@@ -71,7 +71,8 @@ TElementFolder::TElementFolder(TWindow* parent, TSystemDocument& document,
   Lens = new TLensGivenFocus(this);
   Prism = new TPrismTopCorner(this);
   Library = new TElementLibrary(this);
-  if (ClipboardHasSystem()) Paste = new TPasteComponent(this);
+  if (TSystemImage* clipboard = EditorClipboard(); clipboard && clipboard->Count() > 0)
+    Paste = new TPasteComponent(this);
   if (InitialPage < 0 || InitialPage >= PageCount()) InitialPage = kLensPage;
   Edits->AddEdit(IDC_FOLDER_D_BEAM, &DBeam, 'd', "%g");
   Edits->AddEdit(IDC_FOLDER_Z, &Record.Z, 'd', "%g");
@@ -222,19 +223,21 @@ bool TElementFolder::RefusesGlass(const TBaseElementDlg& page) {
   return true;
 }
 
-void TElementFolder::CmApply() {
+bool TElementFolder::BuildForApply() {
   TBaseElementDlg* page = CurrentPage();
-  if (page == nullptr || Closed) return;
-  if (RefusesGlass(*page)) return;
+  if (page == nullptr || Closed || RefusesGlass(*page)) return false;
+  // Z and Y as the user typed them place the element of every page.
+  ReadFields();
   page->BuildElement();
-  Insertion.Apply(CurrentElement(), Record);
+  return true;
+}
+
+void TElementFolder::CmApply() {
+  if (BuildForApply()) Insertion.Apply(CurrentElement(), Record);
 }
 
 void TElementFolder::CmOk() {
-  TBaseElementDlg* page = CurrentPage();
-  if (page == nullptr || Closed) return;
-  if (RefusesGlass(*page)) return;
-  page->BuildElement();
+  if (!BuildForApply()) return;
   Insertion.Ok(CurrentElement(), Record);
   Closed = true;
   Record.SystemCopy = nullptr;

@@ -37,7 +37,7 @@ enum TElementPage {
   kMirrorPage = 2,
   kPrismPage = 3,
   kLibraryPage = 4,
-  kPastePage = 5,  // only while the clipboard holds a system
+  kPastePage = 5,  // only while the editor's clipboard holds elements
 };
 
 class TElementFolder : public TColorDlg {
@@ -87,6 +87,9 @@ class TElementFolder : public TColorDlg {
   void PlaceFromRecord();
   // A glass the page took as air is named to the user, and nothing applies.
   bool RefusesGlass(const TBaseElementDlg& page);
+  // The current page's element built from the fields as they are; false
+  // when there is nothing to apply.
+  bool BuildForApply();
   void RedrawPreview();
 
   TSystemDocument& Document;
@@ -114,7 +117,7 @@ class TElementFolder : public TColorDlg {
 // Runs the folder modally over parent on the document; IDOK or IDCANCEL.
 // info: the insertion record the interactive insertion filled, the flat
 // surface already after its insertion index. initialPage: kLensPage after
-// New Element, kPastePage after Paste (the lens page when the clipboard
-// holds no system).
+// New Element, kPastePage after Paste (the lens page when the editor's
+// clipboard is empty).
 int RunElementFolder(TWindow* parent, TSystemDocument& document, const TInsertedElementInfo& info,
                      int initialPage);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "editor/component_view_3d.h"
 #include "editor/edit_graph.h"
 #include "editor/element_preview.h"
 #include "editor/element_title_dialog.h"
@@ -49,14 +50,17 @@ DEFINE_RESPONSE_TABLE1(TLibraryElements, TColorDlg)
   EV_COMMAND(IDC_LIBRARY_DELETE, CmDeleteElement),
   EV_COMMAND(IDC_LIBRARY_RENAME, CmRenameElement),
   EV_COMMAND(IDC_LIBRARY_VIEW, CmView),
+  EV_COMMAND(IDC_LIBRARY_VIEW_3D, CmView3D),
   EV_COMMAND(IDC_LIBRARY_HELP, CmHelp),
   EV_CHILD_NOTIFY(IDC_LIBRARY_ELEMENTS, CBN_SELCHANGE, EvSelChange),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TLibraryElements::TLibraryElements(TWindow* parent, TSystemDocument& document)
+TLibraryElements::TLibraryElements(TWindow* parent, TSystemDocument& document,
+                                   TComponentView3D* view3d)
     : TColorDlg(parent, IDD_LIBRARY_ELEMENTS),
       Document(document),
+      View3D(view3d),
       Elements(new TComboBox(this, IDC_LIBRARY_ELEMENTS)),
       Edits(std::make_unique<TMultiEdit>(this, 2, kTextSize)) {
   Edits->AddEdit(IDC_LIBRARY_PATH, PathText, 'S', "%s");
@@ -71,14 +75,13 @@ void TLibraryElements::SetupWindow() {
   CommentText[0] = '\0';
   ::EnableWindow(GetDlgItem(IDC_LIBRARY_ADD), FALSE);
   EnableListControls();
-  // The 3-D view of a component waits for the 3-D viewer.
-  ::EnableWindow(GetDlgItem(IDC_LIBRARY_VIEW_3D), FALSE);
   SetFontToChildren(GetHandle(), nullptr);
 }
 
 void TLibraryElements::EnableListControls() {
   const BOOL any = Elements->GetHandle() && Elements->GetCount() > 0;
   for (int id : kListControls) ::EnableWindow(GetDlgItem(id), any);
+  ::EnableWindow(GetDlgItem(IDC_LIBRARY_VIEW_3D), any && View3D != nullptr);
 }
 
 void TLibraryElements::EnableAdd() {
@@ -200,7 +203,21 @@ void TLibraryElements::CmView() {
   DrawPreview();
 }
 
+void TLibraryElements::ShowPreview3D() {
+  if (View3D != nullptr && View3D->IsOpen() && LoadSelectedElement())
+    View3D->Show(*this, *ComponentSystem, SelectedTitle());
+}
+
+void TLibraryElements::CmView3D() {
+  if (View3D == nullptr) return;
+  if (View3D->IsOpen())
+    View3D->Close();
+  else if (LoadSelectedElement())
+    View3D->Show(*this, *ComponentSystem, SelectedTitle());
+}
+
 void TLibraryElements::DrawPreview() {
+  ShowPreview3D();
   if (PreviewWindow == nullptr || !LoadSelectedElement()) return;
   TSystemImage& component = *ComponentSystem;
   component.ComputeBounds();
@@ -238,10 +255,11 @@ void TLibraryElements::CmHelp() {
 void TLibraryElements::EvDestroy() {
   if (PreviewWindow != nullptr) CloseAndDeleteWindow(PreviewWindow);
   PreviewWindow = nullptr;
+  if (View3D != nullptr) View3D->Close();
   TColorDlg::EvDestroy();
 }
 
-int RunComponentLibrary(TWindow* parent, TSystemDocument& document) {
-  TLibraryElements dialog(parent, document);
+int RunComponentLibrary(TWindow* parent, TSystemDocument& document, TComponentView3D* view3d) {
+  TLibraryElements dialog(parent, document, view3d);
   return dialog.Execute();
 }

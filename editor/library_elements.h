@@ -4,7 +4,8 @@
 // selected elements of the edited system as a new component with a title
 // and a comment, renames or deletes components, and looks at the chosen
 // one in a 2-D "Component view" beside the dialog with a ray aimed through
-// it. A library that can't be read is reported and left as it is.
+// it, and in a 3-D view when one is handed in. A library that can't be
+// read is reported and left as it is.
 //
 // RunComponentLibrary is what the editor's command calls.
 
@@ -15,6 +16,7 @@
 #include "ui/dialogs/color_dialog.h"
 
 class TComboBox;
+class TComponentView3D;
 class TEditGraph;
 class TMultiEdit;
 class TSystemDocument;
@@ -26,7 +28,8 @@ class TLibraryElements : public TColorDlg {
   static constexpr unsigned kHelpContext = 2010;
   static constexpr char kFilter[] = "Components library(*.lct)|*.lct|";
 
-  TLibraryElements(TWindow* parent, TSystemDocument& document);
+  // view3d: the 3-D view of "View 3D", or null (the button stays disabled).
+  TLibraryElements(TWindow* parent, TSystemDocument& document, TComponentView3D* view3d = nullptr);
   ~TLibraryElements() override;
 
   void SetupWindow() override;
@@ -47,6 +50,7 @@ class TLibraryElements : public TColorDlg {
   void CmDeleteElement();
   void CmRenameElement();
   void CmView();
+  void CmView3D();
   void CmHelp();
   void EvSelChange();
   void EvDestroy();
@@ -59,7 +63,10 @@ class TLibraryElements : public TColorDlg {
   void ShowComment(const std::string& title);
   // Reads the selected component into the component system.
   bool LoadSelectedElement();
+  // Redraws the 2-D preview and the 3-D view of the selected component.
   void DrawPreview();
+  // The open 3-D view follows the selected component.
+  void ShowPreview3D();
 
   TSystemDocument& Document;
   TComponentLibrary Components;
@@ -68,10 +75,13 @@ class TLibraryElements : public TColorDlg {
   char CommentText[kTextSize] = {};
   TComboBox* Elements;
   TEditGraph* PreviewWindow = nullptr;
+  TComponentView3D* View3D;
   std::unique_ptr<TMultiEdit> Edits;
 
   DECLARE_RESPONSE_TABLE(TLibraryElements);
 };
 
-// Runs the dialog modally over parent on the document's system.
-int RunComponentLibrary(TWindow* parent, TSystemDocument& document);
+// Runs the dialog modally over parent on the document's system; view3d as
+// for the constructor.
+int RunComponentLibrary(TWindow* parent, TSystemDocument& document,
+                        TComponentView3D* view3d = nullptr);

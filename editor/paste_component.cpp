@@ -1,7 +1,7 @@
 #include "editor/paste_component.h"
 
 #include "editor/element_folder.h"
-#include "editor/system_clipboard.h"
+#include "editor/editor_clipboard.h"
 #include "optics/image/system_image.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
@@ -17,7 +17,7 @@ TPasteComponent::~TPasteComponent() = default;
 
 void TPasteComponent::SetupWindow() {
   TComponentPage::SetupWindow();
-  GetSystemFromClipboard(*Source, GetHandle());
+  if (TSystemImage* clipboard = EditorClipboard()) Source->Assign(*clipboard, 1);
   Source->EnsureEditData();
   Source->BuildElements();
   const double diameter = TComponentScale::DiameterOf(*Source);

@@ -1,7 +1,7 @@
 #pragma once
 // TPasteComponent: the "Paste from clipboard" page, which the folder has
-// only while the clipboard holds a system (the elements the editor's Cut or
-// Copy put there). The system, scaled so that its outer diameter becomes
+// only while the editor's clipboard holds elements (those its Cut or Copy
+// put there). The system, scaled so that its outer diameter becomes
 // "Custom Dext" ("Scale" is the factor), is the element the folder inserts
 // with its first surface at Z, Y. It starts at its own size.
 
@@ -17,10 +17,8 @@ class TPasteComponent : public TComponentPage {
   void SetupWindow() override;
   void BuildElement() override;
 
-  // The system as the clipboard gave it; the page never changes it.
-  const TSystemImage& Clipboard() const { return *Source; }
-
-
  private:
+  // The system as the clipboard gave it; never changed, so every build
+  // starts from the unscaled geometry.
   std::unique_ptr<TSystemImage> Source;
 };

@@ -15,11 +15,10 @@
 #include "editor/paste_component.h"
 #include "editor/prism_top_corner.h"
 #include "editor/single_surface_element.h"
-#include "editor/system_clipboard.h"
+#include "editor/editor_clipboard.h"
 #include "element_folder_fixture.h"
 #include "optics/system/ray_trace.h"
 #include "resources/new_element_ids.h"
-#include "platform/win/clipboard.h"
 #include "tests/ui/text/answer_file_dialog.h"
 
 namespace {
@@ -230,28 +229,39 @@ TEST_F(ElementPages, DamagedLibraryIsReportedAndLeftAlone) {
   EXPECT_EQ(ReadBytes(path), "not a library at all");
 }
 
+TEST_F(ElementPages, WithAnEmptyClipboardThereIsNoPastePage) {
+  ClearEditorClipboard();
+  Run(kPastePage, [&] {
+    EXPECT_EQ(folder_->PageCount(), 5);
+    EXPECT_EQ(folder_->Page(kPastePage), nullptr);
+    EXPECT_EQ(folder_->CurrentPage(), folder_->Page(kLensPage));
+    EXPECT_EQ(SendMessage(folder_->ElementTypeBox(), CB_GETCOUNT, 0, 0), 5);
+  });
+}
+
 TEST_F(ElementPages, PastePageScalesTheClipboardSystem) {
-  TSystemImage copied;
-  BuildSystem(copied, {{0.0, "1.5", 8.0, 30.0}, {4.0, "1", 8.0, -30.0}});
-  ASSERT_EQ(PutSystemOnClipboard(copied, nullptr), 1);
+  // What the editor's Copy leaves on its clipboard.
+  BuildSystem(NewEditorClipboard(), {{0.0, "1.5", 8.0, 30.0}, {4.0, "1", 8.0, -30.0}});
   ASSERT_EQ(Run(kPastePage, [&] {
               ASSERT_NE(dynamic_cast<TPasteComponent*>(folder_->CurrentPage()), nullptr);
               EXPECT_EQ(FieldText(IDC_LIBRARY_CUSTOM_DEXT), "16");
               EXPECT_EQ(FieldText(IDC_LIBRARY_SCALE), "1");
               TypeInto(IDC_LIBRARY_SCALE, "0.5");
               EXPECT_EQ(FieldText(IDC_LIBRARY_CUSTOM_DEXT), "8");
+              // The element goes where the folder's fields say.
+              TypeInto(GetDlgItem(folder_->GetHandle(), IDC_FOLDER_Z), "20");
               PressFolder(IDC_FOLDER_VIEW);
               Picture("element_folder_paste");
               PressFolder(IDOK);
             }),
             IDOK);
-  // The clipboard is the desktop's: the next tests find it empty.
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  CloseClipboard();
+  // The clipboard is the program's: the next tests find it empty.
+  EXPECT_EQ(EditorClipboard()->Count(), 2);  // the page never changes it
+  ClearEditorClipboard();
   ASSERT_EQ(Count(), 4);
   EXPECT_DOUBLE_EQ(Surface(1).General.R, 15.0);
   EXPECT_DOUBLE_EQ(Surface(1).General.DextY, 4.0);
+  EXPECT_NEAR(Surface(1).GetOrigin().x, 20.0, 1e-12);
   EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 2.0, 1e-12);
 }
 

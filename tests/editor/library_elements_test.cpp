@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/component_view_3d.h"
 #include "editor/edit_graph.h"
 #include "editor/system_document.h"
 #include "platform/controls/button.h"
@@ -114,7 +115,6 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
   Run([&] {
     EXPECT_FALSE(Enabled(IDC_LIBRARY_ADD));  // no library yet
     EXPECT_FALSE(Enabled(IDC_LIBRARY_ELEMENTS));
-    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));
     Select(1, 2);
     AnswerFileDialog(path);
     Press(IDC_LIBRARY_NEW);
@@ -136,7 +136,7 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
     EXPECT_EQ(ListTitles(), (std::vector<std::string>{"Doublet", "Singlet"}));  // sorted
     EXPECT_EQ(Comment(), "cemented");
     EXPECT_TRUE(Enabled(IDC_LIBRARY_DELETE));
-    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));
+    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));  // no 3-D view handed in
 
     Press(IDC_LIBRARY_VIEW);
     ASSERT_NE(dialog_->Preview(), nullptr);
@@ -179,6 +179,54 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
   });
   EXPECT_EQ(UnansweredDialogs(), 0);
   EXPECT_TRUE(boxes_.empty());
+}
+
+// A 3-D view that records what it is asked to show.
+class FakeView3D : public TComponentView3D {
+ public:
+  void Show(TWindow&, TSystemImage& component, const std::string& title) override {
+    open = true;
+    shown.push_back(title + " " + std::to_string(component.Count()));
+  }
+  bool IsOpen() const override { return open; }
+  void Close() override { open = false; }
+  bool open = false;
+  std::vector<std::string> shown;
+};
+
+TEST_F(LibraryDialog, View3DShowsTheSelectedComponentWhenAViewIsGiven) {
+  const std::string path = Path("parts.lct");
+  {
+    TComponentLibrary library;
+    ASSERT_EQ(library.Create(path), 1);
+    Select(1, 2);
+    ASSERT_EQ(library.Add(document_.System(), "Singlet", ""), "Singlet");
+    Select(3, 5);
+    ASSERT_EQ(library.Add(document_.System(), "Doublet", ""), "Doublet");
+  }
+  Run([&] {  // no 3-D view handed in
+    ASSERT_TRUE(dialog_->OpenLibrary(path));
+    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));
+  });
+  FakeView3D view;
+  WhenDialogOpens("Element library", [&](HWND dialog) {
+    RunUntilIdle();
+    dialog_ = dynamic_cast<TLibraryElements*>(TWindow::FromHandle(dialog));
+    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));  // nothing to show yet
+    ASSERT_TRUE(dialog_->OpenLibrary(path));
+    EXPECT_TRUE(Enabled(IDC_LIBRARY_VIEW_3D));
+    Press(IDC_LIBRARY_VIEW_3D);
+    Pick(1);
+    Press(IDC_LIBRARY_VIEW_3D);
+    EXPECT_FALSE(view.open);
+    Pick(0);  // a closed view is not opened by a selection
+    Press(IDC_LIBRARY_VIEW_3D);
+    PostMessage(Control(IDOK), BM_CLICK, 0, 0);
+  });
+  EXPECT_EQ(RunComponentLibrary(nullptr, document_, &view), IDOK);
+  // The doublet's three surfaces, the singlet's two; sorted list.
+  EXPECT_EQ(view.shown, (std::vector<std::string>{"Doublet 3", "Singlet 2", "Doublet 3"}));
+  EXPECT_FALSE(view.open);  // closed with the dialog
 }
 
 TEST_F(LibraryDialog, DamagedLibraryIsReportedAndKept) {
