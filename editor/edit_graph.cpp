@@ -4,7 +4,7 @@
 
 #include "editor/command_ids.h"
 #include "editor/quick_tables.h"
-#include "editor/system_clipboard.h"
+#include "editor/editor_clipboard.h"
 #include "editor/tool_bar_wnd.h"
 #include "editor/tool_record.h"
 #include "platform/controls/menu.h"
@@ -205,7 +205,7 @@ void TEditGraph::EvRButtonDown(UINT, TPoint& point) {
   AppendMenu(menu, MF_STRING | editable, CM_CUT, "Cut (shift-Delete)");
   AppendMenu(menu, MF_STRING | editable, CM_COPY, "Copy (ctrl-Insert)");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-  const bool pastable = selected && ClipboardHasSystem() != 0;
+  const bool pastable = selected && EditorClipboard() != nullptr;
   AppendMenu(menu, MF_STRING | (pastable ? 0 : grey), CM_PASTE, "Paste (shift-Insert)");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenu(menu, MF_STRING, CM_COMPONENT_LIBRARY, "Component library");

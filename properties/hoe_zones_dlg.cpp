@@ -1,12 +1,10 @@
+#include "properties/report_file.h"
 #include "properties/hoe_zones_dlg.h"
 
 #include <string>
 
 #include "foundation/number_formatting.h"
 #include "platform/controls/message_box.h"
-#include "platform/system/file_replacement.h"
-#include "platform/system/files.h"
-#include "platform/system/temporary_directory.h"
 #include "properties/cell_font.h"
 #include "resources/properties_ids.h"
 #include "ui/graphs/o_font.h"
@@ -72,12 +70,9 @@ void THOEZonesDlg::FillZones() {
 }
 
 bool THOEZonesDlg::CmPrint() {
-  const std::string file = JoinPath(TemporaryDirectory(), "print.tmp");
+  const std::string file = ReportFileName();
   const std::string report = HoeZonesReport(zones_);
-  const bool written = WriteFileReplacing(file, [&](std::FILE* f) {
-    return std::fwrite(report.data(), 1, report.size(), f) == report.size();
-  });
-  if (!written) {
+  if (!WriteTextFile(file, report)) {
     const std::string text = "The report could not be written:\n" + file;
     MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -6,8 +6,8 @@
 #include "foundation/path_utilities.h"
 #include "optics/system/surface_placement.h"
 #include "platform/system/beep_sounds.h"
-#include "platform/system/file_replacement.h"
 #include "platform/win/message_beep.h"
+#include "properties/report_file.h"
 #include "properties/system_properties_folder.h"
 #include "ui/text/o_editor.h"
 
@@ -119,10 +119,7 @@ std::string LenFileName(const TOpticalSystem& system) {
 void ExportLenFile(TSystemPropertiesFolder& folder) {
   const std::string file = LenFileName(*folder.system);
   const std::string text = LenFileText(*folder.system);
-  const bool written = WriteFileReplacing(file, [&](std::FILE* f) {
-    return std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  });
-  if (!written) {
+  if (!WriteTextFile(file, text)) {
     MessageBeep(kSimpleBeep);
     return;
   }

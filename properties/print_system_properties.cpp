@@ -1,3 +1,4 @@
+#include "properties/report_file.h"
 #include "properties/print_system_properties.h"
 
 #include <cstdio>
@@ -5,9 +6,6 @@
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
-#include "platform/system/file_replacement.h"
-#include "platform/system/files.h"
-#include "platform/system/temporary_directory.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "properties/system_report.h"
@@ -94,12 +92,9 @@ bool TPrintSystemProperties::PrintPictures() {
 }
 
 bool TPrintSystemProperties::PrintTable() {
-  const std::string file = JoinPath(TemporaryDirectory(), "print.tmp");
+  const std::string file = ReportFileName();
   const std::string report = SystemReportText(system_);
-  const bool written = WriteFileReplacing(file, [&](std::FILE* f) {
-    return std::fwrite(report.data(), 1, report.size(), f) == report.size();
-  });
-  if (!written) {
+  if (!WriteTextFile(file, report)) {
     const std::string text = "The report could not be written:\n" + file;
     MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
     return false;

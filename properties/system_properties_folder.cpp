@@ -5,6 +5,7 @@
 
 #include "optics/image/system_image.h"
 #include "optics/system/glass_binding.h"
+#include "optics/system/system_analyses.h"
 #include "optics/system/system_preparation.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/files.h"
@@ -131,6 +132,25 @@ void TSystemPropertiesFolder::SystemChanged(int ask) {
   if (Current() != surfacesPage) RefreshPages();
 }
 
+void TSystemPropertiesFolder::AutoSetDiameters() {
+  TSystemImage& s = *system;
+  const int n = s.Count();
+  if (n < 2) return;
+  // An odd fan through the pupil's centre, of at least 21 rays.
+  constexpr int kFewestRays = 21, kDefaultRays = 51;
+  int rays = 2 * (s.Beams.NRays / 2) + 1;
+  if (rays < kFewestRays) rays = kDefaultRays;
+  const double imageBefore = s.Surface(n - 1)->General.DextY;
+  ComputeClearApertures(s, s.Info.ObjectFinite ? 1 : 0, n - 1, rays);
+  TGeneralParameters& image = s.Surface(n - 1)->General;
+  if (s.Info.ImageFinite) image.DextY = std::max(image.DextY, imageBefore);
+  for (int i = 0; i < n; ++i) {
+    TGeneralParameters& g = s.Surface(i)->General;
+    if (g.BoundTypeExt == BoundRound || g.BoundTypeExt == BoundSquare) g.DextX = g.DextY;
+  }
+  SystemChanged();
+}
+
 int TSystemPropertiesFolder::CheckGlasses() {
   const std::string opaque = FindGlassesOutOfRange(*system);
   if (opaque.empty()) return 1;
@@ -159,7 +179,15 @@ bool TSystemPropertiesFolder::Apply() {
   const int modified = system->Modified;
   applying_ = true;
   const bool applied = document.Apply(
-      [&](TSystemImage&) { return CommitCurrentPage() != 0 && CheckGlasses() != 0; }, "Change properties");
+      [&](TSystemImage&) {
+        if (CommitCurrentPage() == 0) return false;
+        if (surfacesPage->DextAutoSet()) {
+          AutoSetDiameters();
+          surfacesPage->SetDextAutoSet(0);
+        }
+        return CheckGlasses() != 0;
+      },
+      "Change properties");
   applying_ = false;
   if (applied && !edited) system->Modified = modified;
   // An accepted step told the document's views, this folder among them.

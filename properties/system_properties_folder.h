@@ -49,6 +49,10 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void SystemChanged(int ask = 0);
   // 1 when every glass is transparent over the spectrum; else the "Warning".
   int CheckGlasses();
+  // "Dext auto set": every surface's external diameter becomes what the
+  // beams of every field and wavelength need (from surface 1 for a finite
+  // object; a finite image plane only grows).
+  void AutoSetDiameters();
 
   int SelectedSurface() override;
   void CommitTable(int flag) override;

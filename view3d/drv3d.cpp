@@ -292,27 +292,8 @@ void TDrv3D::Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bo
   const auto green = static_cast<std::uint8_t>(GetGValue(colour));
   const auto blue = static_cast<std::uint8_t>(GetBValue(colour));
   const auto index = static_cast<std::uint8_t>(colour & 0xFF);
-  if (checkered) {
-    // Only the pixels of odd x + y, each at its own point of the run.
-    for (int x = xa + (((xa + y) & 1) == 0 ? 1 : 0); x <= xb; x += 2) {
-      const float z = za + static_cast<float>(x - xa) * step;
-      if (z < depth[x]) continue;
-      depth[x] = z;
-      if (bits == 24) {
-        std::uint8_t* p = row + 3 * x;
-        p[0] = blue;
-        p[1] = green;
-        p[2] = red;
-      } else {
-        row[x] = index;
-      }
-    }
-    return;
-  }
-  // The depth runs on by one step per pixel.
-  float z = za;
-  for (int x = xa; x <= xb; ++x, z += step) {
-    if (z < depth[x]) continue;
+  auto put = [&](int x, float z) {
+    if (z < depth[x]) return;
     depth[x] = z;
     if (bits == 24) {
       std::uint8_t* p = row + 3 * x;
@@ -322,7 +303,15 @@ void TDrv3D::Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bo
     } else {
       row[x] = index;
     }
+  };
+  if (checkered) {
+    // Only the pixels of odd x + y, each at its own point of the run.
+    for (int x = xa + (((xa + y) & 1) == 0 ? 1 : 0); x <= xb; x += 2) put(x, za + static_cast<float>(x - xa) * step);
+    return;
   }
+  // The depth runs on by one step per pixel.
+  float z = za;
+  for (int x = xa; x <= xb; ++x, z += step) put(x, z);
 }
 
 void TDrv3D::Point3D(double x, double y, double z, COLORREF colour) {

@@ -555,11 +555,12 @@ void TOpticalViewer3D::CeStereo(TCommandEnabler& ce) { ce.Enable(driverAnswered 
 
 void TOpticalViewer3D::CeGlassesPhase(TCommandEnabler& ce) { ce.Enable(driverAnswered == 1 && stereo); }
 
+int StereoGridStep(int clientWidth) { return std::max(clientWidth, 0) / kStereoGridCells; }
+
 void TOpticalViewer3D::DrawStereoGrid() {
   const TRect area = GetClientRect();
   const int w = area.Width(), h = area.Height();
-  const int step = w / kStereoGridCells;
-  // A client too narrow for the grid's cells gets no grid.
+  const int step = StereoGridStep(w);
   if (step < 1) return;
   TMemoryDC& mem = *client->BeginMemDC();
   TPen grey(RGB(127, 127, 127), 2, PS_SOLID), black(RGB(0, 0, 0), 2, PS_SOLID);

@@ -1,19 +1,17 @@
 #include "view3d/paint3d.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "platform/framework/scroller.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "ui/graphs/fast_graph.h"
 #include "ui/pictures/o_palette.h"
 #include "view3d/drv3d.h"
 
 namespace {
 
 constexpr DWORD kScrollBars = WS_HSCROLL | WS_VSCROLL;
-constexpr UINT kKeepPlaceResize = SWP_NOMOVE | SWP_NOZORDER;
 
 }  // namespace
 
@@ -40,20 +38,7 @@ TPaint3D::~TPaint3D() {
 }
 
 TSize TPaint3D::CalcWindowSize(int w, int h) const {
-  TSize size(w, h);
-  if (Attr.Style & WS_THICKFRAME) {
-    size.cx += 2 * GetSystemMetrics(SM_CXFRAME);
-    size.cy += 2 * GetSystemMetrics(SM_CYFRAME);
-  } else if (Attr.Style & WS_BORDER) {
-    size.cx += 2 * GetSystemMetrics(SM_CXBORDER);
-    size.cy += 2 * GetSystemMetrics(SM_CYBORDER);
-  }
-  // Our frames draw caption and scroll bars beside the border, sharing no
-  // pixel with it, so each adds its full size.
-  if ((Attr.Style & WS_CAPTION) == WS_CAPTION) size.cy += GetSystemMetrics(SM_CYCAPTION);
-  if (imageWidth > w) size.cy += GetSystemMetrics(SM_CYHSCROLL);
-  if (imageHeight > h) size.cx += GetSystemMetrics(SM_CXVSCROLL);
-  return size;
+  return ScrolledWindowSize(Attr.Style, w, h, imageWidth, imageHeight);
 }
 
 const char* TPaint3D::GetClassName() { return "Paint3D"; }
@@ -146,7 +131,7 @@ void TPaint3D::EndDraw(bool show) {
     case kPaint3DMemory:
       if (show) BlitBackBuffer();
       memDC->RestoreObjects();
-      ReadBackBuffer();
+      ReadBitmapRows(*dc, *backBitmap, imageWidth, imageHeight, *driver);
       memDC.reset();
       backBitmap.reset();
       break;
@@ -154,22 +139,6 @@ void TPaint3D::EndDraw(bool show) {
       break;
   }
   state = kPaint3DIdle;
-}
-
-void TPaint3D::ReadBackBuffer() {
-  const int bits = driver->BitsPerPixel();
-  std::vector<std::uint8_t> rows(static_cast<std::size_t>(driver->Stride()) * imageHeight);
-  const BITMAPINFO* own = driver->Info();
-  const std::size_t infoBytes = sizeof(BITMAPINFOHEADER) + own->bmiHeader.biClrUsed * sizeof(RGBQUAD);
-  std::vector<std::uint8_t> info(reinterpret_cast<const std::uint8_t*>(own),
-                                 reinterpret_cast<const std::uint8_t*>(own) + infoBytes);
-  ::GetDIBits(*dc, *backBitmap, 0, static_cast<UINT>(imageHeight), rows.data(),
-              reinterpret_cast<BITMAPINFO*>(info.data()), driver->Usage());
-  for (int y = 0; y < imageHeight; ++y) {
-    const std::uint8_t* row = rows.data() + static_cast<std::size_t>(imageHeight - 1 - y) * driver->Stride();
-    if (bits == 24) driver->CopyRow24(y, row, imageWidth);
-    else driver->CopyRow8(y, row, (imageWidth * bits + 7) / 8);
-  }
 }
 
 void TPaint3D::ShowImage() {
@@ -195,17 +164,5 @@ void TPaint3D::Paint(TDC& paintDC, bool, TRect& rect) {
 
 void TPaint3D::EvSize(UINT sizeType, TSize& size) {
   TWindow::EvSize(sizeType, size);
-  const TRect client = GetClientRect();
-  Scroller->SetUnits(1, 1);
-  Scroller->SetRange(std::max(0, imageWidth - client.Width()), std::max(0, imageHeight - client.Height()));
-  const TRect settled = GetClientRect();
-  const int dx = settled.Width() - imageWidth, dy = settled.Height() - imageHeight;
-  const TRect window = GetWindowRect();
-  if (dx == -GetSystemMetrics(SM_CXVSCROLL) && dy == -GetSystemMetrics(SM_CYHSCROLL)) {
-    // Only the scroll bars, each caused by the other, keep the picture from fitting.
-    SetWindowPos(nullptr, 0, 0, window.Width() - dx, window.Height() - dy, kKeepPlaceResize);
-  } else if (dx >= 1 || dy >= 1) {
-    SetWindowPos(nullptr, 0, 0, window.Width() - std::max(0, dx), window.Height() - std::max(0, dy),
-                 kKeepPlaceResize);
-  }
+  FitWindowToPicture(*this, imageWidth, imageHeight);
 }

@@ -68,7 +68,5 @@ class TPaint3D : public TWindow {
   int screenBits = 0;
 
  private:
-  void ReadBackBuffer();
-
   DECLARE_RESPONSE_TABLE(TPaint3D);
 };

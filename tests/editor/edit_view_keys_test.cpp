@@ -1,6 +1,7 @@
 // The editing view's keyboard and context menu: the pointer keys and their
 // clamping, Tab through the elements, Shift as the left button, the editing
 // keys that reach the frame, and the menu's items and their grey states.
+#include "editor/editor_clipboard.h"
 #include "editor_frame_host.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/user_actions.h"
@@ -151,6 +152,10 @@ TEST_F(EditViewKeys, TheContextMenuNamesTheStepsAndGreysWhatCannotBeDone) {
   EXPECT_EQ(moved[3], "Can't Redo (grey)");
   EXPECT_EQ(moved[6], "Properties of selected elements");
   EXPECT_EQ(moved[8], "Delete (Delete)");
+  EXPECT_EQ(moved[12], "Paste (shift-Insert) (grey)") << "the editor's clipboard is empty";
+  NewEditorClipboard();
+  EXPECT_EQ(ContextMenu()[12], "Paste (shift-Insert)");
+  ClearEditorClipboard();
   ASSERT_TRUE(document.Undo());
   moved = ContextMenu();
   EXPECT_EQ(moved[2], "Can't Undo (grey)") << "one step left";

@@ -211,6 +211,31 @@ TEST_F(EditorPalettes, AClickOnAButtonReachesTheFrameThroughTheView) {
   EXPECT_EQ(tools->GetButtonState(CM_ABERRATIONS), 0) << "a command button springs back";
 }
 
+TEST_F(EditorPalettes, TheUndoButtonsDescriptionShowsAtOnceAndItsTipAfterFiveTicks) {
+  TToolBarWnd* tools = Make<TToolsBox>();
+  tools->SetWindowPos(nullptr, 500, 150, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RunUntilIdle();
+  const auto pointAt = [&](int id) {
+    const TRect b = tools->GetToolBox()->GadgetWithId(id)->GetBounds();
+    TPoint p((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    tools->GetToolBox()->ClientToScreen(p);
+    SetCursorPos(p.x, p.y);
+  };
+  const auto tick = [&] { tools->SendMessage(WM_TIMER, kPaletteTimer, 0); };
+  pointAt(CM_UNDO);
+  tick();
+  EXPECT_EQ(frame->Bar->Text, "Undo change of optical system");
+  for (int i = 0; i < 5; ++i) tick();
+  ASSERT_EQ(tools->GetTip(), nullptr) << "not before the fifth tick on the button";
+  tick();
+  ASSERT_NE(tools->GetTip(), nullptr);
+  EXPECT_STREQ(tools->GetTip()->Text, "Undo");
+  pointAt(CM_ALIGNMENT);
+  tick();
+  EXPECT_EQ(tools->GetTip(), nullptr);
+  EXPECT_EQ(frame->Bar->Text, "Alignment select elements");
+}
+
 // A palette of two buttons with their texts in the test's string table.
 class TTestPalette : public TToolBarWnd {
  public:

@@ -27,13 +27,7 @@ class AsphericalPage : public PropertiesFolder {
     SendMessage(folder_->asphericalPage->GetHandle(), WM_COMMAND, MAKEWPARAM(IDC_ASPHERIC_TYPE, CBN_SELCHANGE),
                 reinterpret_cast<LPARAM>(box));
   }
-  void TypeCoefficient(int k, const char* text) {
-    Coefficients().Body()->SetActiveCell(k % 5, k / 5);
-    HWND editor = Coefficients().Body()->Editor->GetHandle();
-    SetFocus(editor);
-    SendMessage(editor, EM_SETSEL, 0, -1);
-    for (const char* p = text; *p; ++p) SendMessage(editor, WM_CHAR, static_cast<WPARAM>(*p), 0);
-  }
+  void TypeCoefficient(int k, const char* text) { TypeIntoCell(Coefficients(), k % 5, k / 5, text); }
   void Leave() {
     folder_->SelectPageByDialog(folder_->surfacesPage);
     RunUntilIdle();

@@ -29,13 +29,7 @@ class GeneralInfo : public PropertiesFolder {
     GetWindowText(dialog_->GetDlgItem(id), text, sizeof text);
     return text;
   }
-  void TypeField(int id, const char* text) {
-    const HWND field = dialog_->GetDlgItem(id);
-    SetFocus(field);
-    SendMessage(field, EM_SETSEL, 0, -1);
-    ASSERT_TRUE(Type(field, text));
-    RunUntilIdle();
-  }
+  void TypeField(int id, const char* text) { PropertiesFolder::TypeField(dialog_->GetHandle(), id, text); }
   static std::string F(const char* format, double v) {
     char text[64];
     std::snprintf(text, sizeof text, format, v);

@@ -82,13 +82,7 @@ class HoePage : public PropertiesFolder {
     ASSERT_EQ(folder_->CurrentPage(), folder_->hoePage);
   }
   TWinDirectTable& Coefficients() const { return *folder_->hoePage->Table(); }
-  void TypeCoefficient(int k, const char* text) {
-    Coefficients().Body()->SetActiveCell(k % 5, k / 5);
-    HWND editor = Coefficients().Body()->Editor->GetHandle();
-    SetFocus(editor);
-    SendMessage(editor, EM_SETSEL, 0, -1);
-    for (const char* p = text; *p; ++p) SendMessage(editor, WM_CHAR, static_cast<WPARAM>(*p), 0);
-  }
+  void TypeCoefficient(int k, const char* text) { TypeIntoCell(Coefficients(), k % 5, k / 5, text); }
   std::string Text(int id) const {
     char text[64] = {};
     GetWindowText(folder_->hoePage->GetDlgItem(id), text, sizeof text);

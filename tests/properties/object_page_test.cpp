@@ -39,13 +39,7 @@ class ObjectPage : public PropertiesFolder {
     GetDlgItemText(Page(), id, text, sizeof text);
     return text;
   }
-  void TypeField(int id, const std::string& text) {
-    const HWND field = GetDlgItem(Page(), id);
-    SetFocus(field);
-    SendMessage(field, EM_SETSEL, 0, -1);
-    ASSERT_TRUE(Type(field, text));
-    RunUntilIdle();
-  }
+  void TypeField(int id, const std::string& text) { PropertiesFolder::TypeField(Page(), id, text); }
   void Choose(int id, int item) {
     const HWND box = GetDlgItem(Page(), id);
     SendMessage(box, CB_SETCURSEL, static_cast<WPARAM>(item), 0);

@@ -43,10 +43,7 @@ class PositionPage : public PropertiesFolder {
     return text;
   }
   void TypeField(int id, const char* text) {
-    SetFocus(Field(id));
-    SendMessage(Field(id), EM_SETSEL, 0, -1);
-    ASSERT_TRUE(Type(Field(id), text));
-    RunUntilIdle();
+    PropertiesFolder::TypeField(folder_->positionPage->GetHandle(), id, text);
   }
   void Leave() {
     folder_->SelectPageByDialog(folder_->surfacesPage);

@@ -19,13 +19,6 @@ class Preferences : public PropertiesFolder {
     RunUntilIdle();
     return settings;
   }
-  void TypeField(HWND page, int id, const char* text) {
-    const HWND field = GetDlgItem(page, id);
-    SetFocus(field);
-    SendMessage(field, EM_SETSEL, 0, -1);
-    ASSERT_TRUE(Type(field, text));
-    RunUntilIdle();
-  }
   void SaveSteps(int n) {
     for (int i = 0; i < n; ++i) ASSERT_NE(system_.SaveUndoStep("step"), 0);
   }

@@ -95,12 +95,23 @@ class PropertiesFolder : public ::testing::Test {
   }
   std::string Title(int row) const { return Grid().RowHeader()->Titles->GetItem(row).text; }
   void Activate(int row, int column = kGlassColumn) { Grid().Body()->SetActiveCell(column, row); }
-  void TypeInto(int row, const char* text, int column = kGlassColumn) {
-    Activate(row, column);
-    HWND editor = Grid().Body()->Editor->GetHandle();
+  void TypeInto(int row, const char* text, int column = kGlassColumn) { TypeIntoCell(Grid(), column, row, text); }
+  // As a user types into a cell: the cell's editor, its text selected, the
+  // characters one by one ("\b" clears it).
+  static void TypeIntoCell(TWinDirectTable& table, int column, int row, const char* text) {
+    table.Body()->SetActiveCell(column, row);
+    HWND editor = table.Body()->Editor->GetHandle();
     SetFocus(editor);
     SendMessage(editor, EM_SETSEL, 0, -1);
     for (const char* p = text; *p; ++p) SendMessage(editor, WM_CHAR, static_cast<WPARAM>(*p), 0);
+  }
+  // As a user types into an edit field of a dialog, its text selected first.
+  static void TypeField(HWND dialog, int id, const std::string& text) {
+    const HWND field = GetDlgItem(dialog, id);
+    SetFocus(field);
+    SendMessage(field, EM_SETSEL, 0, -1);
+    ASSERT_TRUE(Type(field, text));
+    RunUntilIdle();
   }
   void ClickControl(HWND control) {
     RECT r;

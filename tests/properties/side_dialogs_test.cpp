@@ -23,13 +23,6 @@ class SideDialogs : public PropertiesFolder {
     GetDlgItemText(dialog, id, text, sizeof text);
     return text;
   }
-  void TypeField(HWND dialog, int id, const char* text) {
-    const HWND field = GetDlgItem(dialog, id);
-    SetFocus(field);
-    SendMessage(field, EM_SETSEL, 0, -1);
-    ASSERT_TRUE(Type(field, text));
-    RunUntilIdle();
-  }
   // The dialog runs modeless here, so that the test can act in it.
   TSurfaceBoundDlg* Bounds(int which) {
     auto* dialog = new TSurfaceBoundDlg(folder_, &system_, 1, which, [this] { ++changes_; });

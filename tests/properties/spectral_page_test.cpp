@@ -38,11 +38,7 @@ class SpectralPage : public PropertiesFolder {
   }
   void TypeLine(int e, int what, const char* text) {
     const TPoint c = CellOf(e, what);
-    Lines().Body()->SetActiveCell(c.x, c.y);
-    HWND editor = Lines().Body()->Editor->GetHandle();
-    SetFocus(editor);
-    SendMessage(editor, EM_SETSEL, 0, -1);
-    for (const char* p = text; *p; ++p) SendMessage(editor, WM_CHAR, static_cast<WPARAM>(*p), 0);
+    TypeIntoCell(Lines(), c.x, c.y, text);
   }
   void Leave() {
     folder_->SelectPageByDialog(folder_->surfacesPage);

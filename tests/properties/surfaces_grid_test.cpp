@@ -2,12 +2,16 @@
 // how typed radii, thicknesses and diameters reach the system, the rows it
 // refuses, the row commands, and values that make the round trip through
 // the grid and the system file unchanged.
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "optics/system/surface_placement.h"
+#include "optics/system/system_analyses.h"
+#include "platform/system/program_directory.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
@@ -398,6 +402,89 @@ TEST_F(SurfacesGrid, ARefusedApplyLeavesTheSystemAsBeforeAndRecordsNoStep) {
     delete folder_;
     folder_ = nullptr;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class TypedSystem : public PropertiesFolder {
+ protected:
+  // A new system: the object plane alone.
+  void SetUp() override {
+    PropertiesFolder::SetUp();
+    while (system_.Count() > 1) system_.DeleteSurface(system_.Count() - 1);
+    system_.Surface(0)->General.Glass = "";
+    system_.Info.StopIndex = -1;
+  }
+};
+
+TEST_F(TypedSystem, TheSingletTypedRowByRowIsTheShippedSinglet) {
+  Open();
+  struct Row {
+    const char *radius, *glass, *thickness, *dext;
+  };
+  const Row rows[] = {{"", "", "10", "60"},
+                      {"100", "N-BK7_schott", "5", "30"},
+                      {"-100", "", "95.92", "30"},
+                      {"", "", "", "30"}};
+  for (int r = 0; r < 4; ++r) {
+    const Row& row = rows[r];
+    const std::pair<const char*, int> cells[] = {{row.radius, kRadiusColumn},
+                                                 {row.glass, kGlassColumn},
+                                                 {row.thickness, kThicknessColumn},
+                                                 {row.dext, kDextColumn}};
+    for (const auto& [text, column] : cells)
+      if (*text) TypeInto(r, text, column);
+  }
+  SendMessage(folder_->GetHandle(), WM_COMMAND, IDOK, 0);
+  RunUntilIdle();
+  const std::string file = (std::filesystem::path(scratch_.path()) / "typed.os").string();
+  ASSERT_NE(system_.Write(file.c_str()), 0);
+  TSystemImage typed, shipped;
+  ASSERT_NE(typed.Read(file.c_str(), 0), 0);
+  ASSERT_NE(shipped.Read((ProgramDirectory() + "/os/singlet.os").c_str(), 0), 0);
+  ASSERT_EQ(typed.Count(), shipped.Count());
+  for (int i = 0; i < typed.Count(); ++i) {
+    const TGeneralParameters &a = typed.Surface(i)->General, &b = shipped.Surface(i)->General;
+    EXPECT_EQ(a.R, b.R) << i;
+    EXPECT_EQ(a.TypeAspher, b.TypeAspher) << i;
+    EXPECT_EQ(strcasecmp(a.Glass.c_str(), b.Glass.c_str()) == 0 || (a.Glass.empty() || a.Glass[0] == '1'), true)
+        << i << " " << a.Glass << " " << b.Glass;
+    EXPECT_EQ(a.DextY, b.DextY) << i;
+    EXPECT_NEAR(a.Dx, b.Dx, 1e-12) << i;
+    EXPECT_EQ(a.Dy, b.Dy) << i;
+  }
+  EXPECT_EQ(typed.Surface(1)->General.Glass, "n-bk7_schott");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TypedSystem, DextAutoSetGivesEverySurfaceTheDiameterItsBeamsNeed) {
+  ASSERT_NE(document_.Open((ProgramDirectory() + "/os/singlet.os").c_str()), 0);
+  Open();
+  // A diameter left out is asked for; Yes checks "Dext auto set".
+  SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
+    boxes_.push_back(r.caption + ": " + r.text);
+    return IDYES;
+  });
+  TypeInto(2, "\b", kDextColumn);
+  EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 0);
+  ASSERT_EQ(folder_->surfacesPage->DextAutoSet(), 1);
+  // What the core's clear-aperture pass gives the same system.
+  TSystemImage expected(system_);
+  const double imageBefore = expected.Surface(3)->General.DextY;
+  ComputeClearApertures(expected, 0, 3, 51);
+  ASSERT_TRUE(folder_->Apply());
+  EXPECT_EQ(folder_->surfacesPage->DextAutoSet(), 0) << "done once";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(system_.Surface(i)->General.DextY, expected.Surface(i)->General.DextY) << i;
+    EXPECT_GT(system_.Surface(i)->General.DextY, 1e-3) << i;
+  }
+  EXPECT_EQ(system_.Surface(3)->General.DextY, std::max(imageBefore, expected.Surface(3)->General.DextY))
+      << "a finite image plane only grows";
 }
 
 }  // namespace

@@ -245,6 +245,16 @@ TEST(Graphics3D, TinyGridsDrawInEveryMode) {
   }
 }
 
+TEST(Graphics3D, RangeBoxNamesTheRanges) {
+  Plot plot(GaussianBump(16, 3), 16);
+  plot.window->ShowRangeInfo();
+  RunUntilIdle();
+  HWND box = FindWindow(nullptr, "Information");
+  ASSERT_NE(box, nullptr);
+  DestroyWindow(box);
+  RunUntilIdle();
+}
+
 TEST(Graphics3D, PicturesOfTheFourModes) {
   const struct {
     const char* name;

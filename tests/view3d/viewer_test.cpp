@@ -229,6 +229,29 @@ TEST_F(ViewerTest, StereoPairsAlternateByRowsOverTheGrid) {
   EXPECT_LT(DifferentPixels(mono, Picture()), 30);
 }
 
+TEST(StereoGrid, StepOfAClientTooNarrowForItsCellsIsNone) {
+  const struct {
+    int width, step;
+  } cases[] = {{0, 0}, {14, 0}, {15, 1}, {29, 1}, {550, 36}};
+  for (const auto& c : cases) EXPECT_EQ(StereoGridStep(c.width), c.step) << c.width;
+}
+
+TEST_F(ViewerTest, FrameSnapsBackToThePictureAndItsBars) {
+  TSystemImage system;
+  Open(system, "singlet");
+  Show(system);
+  viewer_->MoveWindow(0, 0, 1000, 900);
+  RunUntilIdle();
+  const TRect client = viewer_->Client()->GetWindowRect();
+  EXPECT_EQ(client.Width(), 550);
+  EXPECT_EQ(client.Height(), 410);
+  const TRect frame = viewer_->GetWindowRect();
+  EXPECT_LT(frame.Width(), 600);
+  viewer_->MoveWindow(0, 0, 300, 250);  // smaller stays
+  RunUntilIdle();
+  EXPECT_EQ(viewer_->GetWindowRect().Width(), 300);
+}
+
 TEST_F(ViewerTest, TwoViewersDoNotDisturbEachOther) {
   TSystemImage first, second;
   Open(first, "singlet");

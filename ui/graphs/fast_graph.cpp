@@ -59,21 +59,25 @@ TFastGraph::~TFastGraph() {
   if (OwnsDib) delete Dib;
 }
 
-TSize TFastGraph::WindowSizeForClient(int width, int height) const {
+TSize ScrolledWindowSize(DWORD style, int width, int height, int pictureWidth, int pictureHeight) {
   TSize size(width, height);
-  if (Attr.Style & WS_THICKFRAME) {
+  if (style & WS_THICKFRAME) {
     size.cx += 2 * GetSystemMetrics(SM_CXFRAME);
     size.cy += 2 * GetSystemMetrics(SM_CYFRAME);
-  } else if (Attr.Style & WS_BORDER) {
+  } else if (style & WS_BORDER) {
     size.cx += 2 * GetSystemMetrics(SM_CXBORDER);
     size.cy += 2 * GetSystemMetrics(SM_CYBORDER);
   }
   // Caption and scroll bars lie inside the frame here, sharing no pixel with
   // it, so each adds its full size.
-  if ((Attr.Style & WS_CAPTION) == WS_CAPTION) size.cy += GetSystemMetrics(SM_CYCAPTION);
-  if (DibWidth > width) size.cy += GetSystemMetrics(SM_CYHSCROLL);
-  if (DibHeight > height) size.cx += GetSystemMetrics(SM_CXVSCROLL);
+  if ((style & WS_CAPTION) == WS_CAPTION) size.cy += GetSystemMetrics(SM_CYCAPTION);
+  if (pictureWidth > width) size.cy += GetSystemMetrics(SM_CYHSCROLL);
+  if (pictureHeight > height) size.cx += GetSystemMetrics(SM_CXVSCROLL);
   return size;
+}
+
+TSize TFastGraph::WindowSizeForClient(int width, int height) const {
+  return ScrolledWindowSize(Attr.Style, width, height, DibWidth, DibHeight);
 }
 
 bool TFastGraph::Create() {
@@ -166,14 +170,14 @@ void TFastGraph::EndDraw(bool update) {
         ::SetDIBits(copy, picture, 0, static_cast<UINT>(DibHeight), Dib->Bits(), Dib->Info(), Dib->Usage());
         copy.BitBlt(at.x, at.y, client.Width(), client.Height(), *WindowDC, at.x, at.y, SRCCOPY);
       }
-      ReadBitmapIntoDib(picture, DibWidth, DibHeight);
+      ReadBitmapRows(*WindowDC, picture, DibWidth, DibHeight, *Dib);
       SetWindowPos(HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace);
       break;
     }
     case kFastMemory:
       if (update) WindowDC->BitBlt(0, 0, DibWidth, DibHeight, *MemDC, 0, 0, SRCCOPY);
       MemDC->RestoreObjects();
-      ReadBitmapIntoDib(*MemBitmap, DibWidth, DibHeight);
+      ReadBitmapRows(*WindowDC, *MemBitmap, DibWidth, DibHeight, *Dib);
       MemDC.reset();
       MemBitmap.reset();
       break;
@@ -183,26 +187,26 @@ void TFastGraph::EndDraw(bool update) {
   DrawState = kFastIdle;
 }
 
-void TFastGraph::ReadBitmapIntoDib(HBITMAP bitmap, int width, int height) {
+void ReadBitmapRows(HDC dc, HBITMAP bitmap, int width, int height, TODib& dib) {
   // GetDIBits writes the DIB's own layout into a scratch copy of the bitmap's
   // size, whose rows then replace the DIB's; a smaller bitmap (the screen's
   // client area) fills only the rows and columns it covers.
-  const BITMAPINFO* own = Dib->Info();
+  const BITMAPINFO* own = dib.Info();
   const std::size_t infoBytes = sizeof(BITMAPINFOHEADER) + own->bmiHeader.biClrUsed * sizeof(RGBQUAD);
   std::vector<std::uint8_t> info(reinterpret_cast<const std::uint8_t*>(own),
                                  reinterpret_cast<const std::uint8_t*>(own) + infoBytes);
   auto* scratch = reinterpret_cast<BITMAPINFO*>(info.data());
   scratch->bmiHeader.biWidth = width;
   scratch->bmiHeader.biHeight = height;
-  const int bits = Dib->BitsPerPixel();
+  const int bits = dib.BitsPerPixel();
   const std::size_t stride = static_cast<std::size_t>(((width * bits + 31) / 32) * 4);
   std::vector<std::uint8_t> rows(stride * static_cast<std::size_t>(height));
-  ::GetDIBits(*WindowDC, bitmap, 0, static_cast<UINT>(height), rows.data(), scratch, Dib->Usage());
-  const int columns = std::min(width, DibWidth);
-  for (int y = 0; y < std::min(height, DibHeight); ++y) {
+  ::GetDIBits(dc, bitmap, 0, static_cast<UINT>(height), rows.data(), scratch, dib.Usage());
+  const int columns = std::min(width, dib.Width());
+  for (int y = 0; y < std::min(height, dib.Height()); ++y) {
     const std::uint8_t* row = rows.data() + static_cast<std::size_t>(height - 1 - y) * stride;
-    if (bits == 24) Dib->CopyRow24(y, row, columns);
-    else Dib->CopyRow8(y, row, (columns * bits + 7) / 8);
+    if (bits == 24) dib.CopyRow24(y, row, columns);
+    else dib.CopyRow8(y, row, (columns * bits + 7) / 8);
   }
 }
 
@@ -218,19 +222,23 @@ void TFastGraph::Paint(TDC& dc, bool, TRect& rect) {
 
 void TFastGraph::EvSize(UINT sizeType, TSize& size) {
   TWindow::EvSize(sizeType, size);
-  const TRect client = GetClientRect();
-  Scroller->SetUnits(1, 1);
-  Scroller->SetRange(std::max(0, DibWidth - client.Width()), std::max(0, DibHeight - client.Height()));
+  FitWindowToPicture(*this, DibWidth, DibHeight);
+}
+
+void FitWindowToPicture(TWindow& window, int pictureWidth, int pictureHeight) {
+  const TRect client = window.GetClientRect();
+  window.Scroller->SetUnits(1, 1);
+  window.Scroller->SetRange(std::max(0, pictureWidth - client.Width()), std::max(0, pictureHeight - client.Height()));
   // Setting the ranges may have shown or hidden the scroll bars.
-  const TRect settled = GetClientRect();
-  const int overX = settled.Width() - DibWidth, overY = settled.Height() - DibHeight;
-  const TRect window = GetWindowRect();
+  const TRect settled = window.GetClientRect();
+  const int overX = settled.Width() - pictureWidth, overY = settled.Height() - pictureHeight;
+  const TRect frame = window.GetWindowRect();
   constexpr UINT kKeepPlaceResize = SWP_NOMOVE | SWP_NOZORDER;
   if (overX == -GetSystemMetrics(SM_CXVSCROLL) && overY == -GetSystemMetrics(SM_CYHSCROLL)) {
-    // Only the scroll bars keep the DIB from fitting: without them it does.
-    SetWindowPos(nullptr, 0, 0, window.Width() - overX, window.Height() - overY, kKeepPlaceResize);
+    // Only the scroll bars keep the picture from fitting: without them it does.
+    window.SetWindowPos(nullptr, 0, 0, frame.Width() - overX, frame.Height() - overY, kKeepPlaceResize);
   } else if (overX >= 1 || overY >= 1) {
-    SetWindowPos(nullptr, 0, 0, window.Width() - std::max(0, overX), window.Height() - std::max(0, overY),
-                 kKeepPlaceResize);
+    window.SetWindowPos(nullptr, 0, 0, frame.Width() - std::max(0, overX), frame.Height() - std::max(0, overY),
+                        kKeepPlaceResize);
   }
 }

@@ -55,8 +55,6 @@ class TFastGraph : public TWindow {
   void EvSize(UINT sizeType, TSize& size);
 
  private:
-  void ReadBitmapIntoDib(HBITMAP bitmap, int width, int height);
-
   HDC WindowHDC = nullptr;
   std::unique_ptr<TDC> WindowDC;
   TODib* Dib = nullptr;
@@ -71,6 +69,17 @@ class TFastGraph : public TWindow {
 
   DECLARE_RESPONSE_TABLE(TFastGraph);
 };
+
+// The outer size of a window of that style whose client is width × height,
+// with a scroll bar for each direction in which the picture does not fit.
+TSize ScrolledWindowSize(DWORD style, int width, int height, int pictureWidth, int pictureHeight);
+// After a change of size: the scroll ranges follow the client, and the window
+// is made no larger than its picture, or just large enough to drop two scroll
+// bars that only each other's presence causes.
+void FitWindowToPicture(TWindow& window, int pictureWidth, int pictureHeight);
+// The bitmap's pixels (width × height, selectable into dc's kind of DC) into
+// the DIB's rows and columns that it covers, in the DIB's own layout.
+void ReadBitmapRows(HDC dc, HBITMAP bitmap, int width, int height, TODib& dib);
 
 // The back buffer a display of that depth gets: an indexed DIB of 1, 4 or 8
 // bits filled with the palette index nearest to the background (the stock

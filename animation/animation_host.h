@@ -1,0 +1,40 @@
+#pragma once
+// What the animations need of the editor that runs them: the edited system
+// and its file name, the "Tools" palette's switches (buttons 10016, 10017,
+// 11002: down = on) and the menu's check marks, the full refresh after a
+// step, the program's abort poller, and the text editor for the animation
+// file. The editor frame implements it; tests implement it over a system.
+
+#include <string>
+
+#include "platform/win/types.h"
+
+class TMessageQueue;
+class TSystemImage;
+
+class TAnimationHost {
+ public:
+  virtual ~TAnimationHost() = default;
+
+  virtual TSystemImage& AnimatedSystem() = 0;
+  // The system's file, beside which the ".anm" file lies.
+  virtual std::string SystemFileName() const = 0;
+  // Owner of the message boxes.
+  virtual HWND MessageOwner() const = 0;
+
+  // The "Tools" palette; without it the animations don't run.
+  virtual bool PaletteExists() const = 0;
+  virtual bool ButtonDown(int id) const = 0;
+  virtual void SetButton(int id, bool down) = 0;
+  virtual void EnableButton(int id, bool enable) = 0;
+  virtual void CheckMenuItem(int id, bool checked) = 0;
+
+  // The editor's full refresh: views, analysis windows, the 3-D viewer and
+  // the report frame of each-step recording.
+  virtual void Refresh() = 0;
+  // The command states follow the running marks.
+  virtual void UpdateCommandState() = 0;
+  virtual TMessageQueue& AbortPoller() = 0;
+  // Opens the file in a new text editor window.
+  virtual void OpenTextEditor(const std::string& fileName) = 0;
+};

@@ -1,0 +1,167 @@
+#include "animation/avi_movie.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "animation/avi_layout.h"
+
+namespace {
+
+class Reader {
+ public:
+  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Has(std::size_t at, std::size_t n) const { return at <= size_ && n <= size_ - at; }
+  std::uint32_t U32(std::size_t at) const {
+    return std::uint32_t(data_[at]) | std::uint32_t(data_[at + 1]) << 8 | std::uint32_t(data_[at + 2]) << 16 |
+           std::uint32_t(data_[at + 3]) << 24;
+  }
+  std::uint16_t U16(std::size_t at) const { return std::uint16_t(data_[at] | data_[at + 1] << 8); }
+  const std::uint8_t* At(std::size_t at) const { return data_ + at; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+bool Fail(std::string* error, const char* why) {
+  if (error) *error = why;
+  return false;
+}
+
+struct Span {
+  std::size_t begin, end;  // the chunk's body
+};
+
+// The chunks of a list body; false when one runs past the body.
+bool Chunks(const Reader& r, Span body, std::vector<std::pair<std::uint32_t, Span>>& out) {
+  std::size_t at = body.begin;
+  while (at < body.end) {
+    if (!r.Has(at, 8) || body.end - at < 8) return false;
+    const std::uint32_t code = r.U32(at), size = r.U32(at + 4);
+    const std::size_t start = at + 8;
+    if (size > body.end - start) return false;
+    out.push_back({code, {start, start + size}});
+    at = start + size + (size & 1);
+    if (at > body.end) at = body.end;  // the pad byte of the last chunk may be missing
+  }
+  return true;
+}
+
+bool ReadFormat(const Reader& r, Span strf, TAviMovie& movie, std::string* error) {
+  if (strf.end - strf.begin < avi::kBitmapHeaderSize) return Fail(error, "picture format too short");
+  const std::size_t at = strf.begin;
+  const std::int32_t width = static_cast<std::int32_t>(r.U32(at + 4));
+  const std::int32_t height = static_cast<std::int32_t>(r.U32(at + 8));
+  const int bits = r.U16(at + 14);
+  const std::uint32_t compression = r.U32(at + 16);
+  if (width <= 0 || height <= 0 || width > avi::kMaxSide || height > avi::kMaxSide)
+    return Fail(error, "picture size out of range");
+  if (compression != BI_RGB || (bits != 8 && bits != 24 && bits != 32))
+    return Fail(error, "not an uncompressed picture of 8, 24 or 32 bits");
+  movie.width = width;
+  movie.height = height;
+  movie.bitsPerPixel = bits;
+  if (bits == 8) {
+    std::uint32_t used = r.U32(at + 32);
+    if (used == 0) used = 256;
+    const std::size_t headerSize = r.U32(at);
+    if (used > 256 || headerSize < avi::kBitmapHeaderSize || headerSize > strf.end - strf.begin ||
+        (strf.end - strf.begin - headerSize) / 4 < used)
+      return Fail(error, "colour table damaged");
+    movie.colors.resize(used);
+    for (std::uint32_t i = 0; i < used; ++i) {
+      const std::uint8_t* q = r.At(at + headerSize + 4 * i);
+      movie.colors[i] = RGBQUAD{q[0], q[1], q[2], 0};
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie, std::string* error) {
+  movie = TAviMovie();
+  const Reader r(data, size);
+  if (!r.Has(0, 12) || r.U32(0) != avi::kRiff || r.U32(8) != avi::kAviForm) return Fail(error, "not an AVI file");
+  const std::uint64_t riffEnd = std::uint64_t(r.U32(4)) + 8;
+  if (riffEnd > size || riffEnd < 12) return Fail(error, "file cut short");
+  std::vector<std::pair<std::uint32_t, Span>> top;
+  if (!Chunks(r, {12, static_cast<std::size_t>(riffEnd)}, top)) return Fail(error, "chunk runs past the file");
+  bool haveFormat = false, haveMovie = false;
+  std::uint32_t scale = 0, rate = 0;
+  std::size_t frameBytes = 0;
+  for (const auto& [code, span] : top) {
+    if (code != avi::kList || span.end - span.begin < 4) continue;
+    const std::uint32_t kind = r.U32(span.begin);
+    const Span body{span.begin + 4, span.end};
+    std::vector<std::pair<std::uint32_t, Span>> inner;
+    if (!Chunks(r, body, inner)) return Fail(error, "chunk runs past its list");
+    if (kind == avi::kHeaderList) {
+      for (const auto& [c, s] : inner) {
+        if (c != avi::kList || s.end - s.begin < 4 || r.U32(s.begin) != avi::kStreamList || haveFormat) continue;
+        std::vector<std::pair<std::uint32_t, Span>> stream;
+        if (!Chunks(r, {s.begin + 4, s.end}, stream)) return Fail(error, "stream header damaged");
+        bool video = false;
+        for (const auto& [sc, ss] : stream) {
+          if (sc == avi::kStreamHeader) {
+            if (ss.end - ss.begin < avi::kStreamHeaderSize) return Fail(error, "stream header too short");
+            video = r.U32(ss.begin) == avi::kVideoStream;
+            scale = r.U32(ss.begin + 20);
+            rate = r.U32(ss.begin + 24);
+          } else if (sc == avi::kStreamFormat && video) {
+            if (!ReadFormat(r, ss, movie, error)) return false;
+            haveFormat = true;
+          }
+        }
+      }
+      if (!haveFormat) return Fail(error, "no video stream");
+      if (scale == 0 || rate == 0) return Fail(error, "no frame rate");
+      frameBytes = static_cast<std::size_t>(avi::RowBytes(movie.width, movie.bitsPerPixel) * movie.height);
+    } else if (kind == avi::kMovieList) {
+      if (!haveFormat) return Fail(error, "frames before their format");
+      haveMovie = true;
+      for (const auto& [c, s] : inner) {
+        if (c != avi::kFrameChunk) continue;
+        const std::size_t n = s.end - s.begin;
+        if (n != 0 && n != frameBytes) return Fail(error, "frame of the wrong size");
+        movie.positions.emplace_back(r.At(s.begin), r.At(s.end));
+      }
+    }
+  }
+  if (!haveMovie) return Fail(error, "no frames");
+  movie.framesPerSecond = static_cast<int>(rate / scale);
+  return true;
+}
+
+bool ReadAviMovie(const std::string& path, TAviMovie& movie, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail(error, "cannot be opened");
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseAviMovie(bytes.data(), bytes.size(), movie, error);
+}
+
+Raster TAviMovie::Picture(int position) const {
+  Raster out;
+  if (position >= Positions()) position = Positions() - 1;
+  while (position >= 0 && positions[static_cast<std::size_t>(position)].empty()) --position;
+  if (position < 0) return out;
+  const std::vector<std::uint8_t>& bits = positions[static_cast<std::size_t>(position)];
+  out.Resize(width, height);
+  const std::size_t stride = static_cast<std::size_t>(avi::RowBytes(width, bitsPerPixel));
+  const int pixelBytes = bitsPerPixel / 8;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = bits.data() + static_cast<std::size_t>(height - 1 - y) * stride;
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t rgb = 0;
+      if (bitsPerPixel == 8) {
+        const std::size_t i = row[x];
+        if (i < colors.size()) rgb = std::uint32_t(colors[i].rgbRed) << 16 | std::uint32_t(colors[i].rgbGreen) << 8 | colors[i].rgbBlue;
+      } else {
+        const std::uint8_t* p = row + static_cast<std::size_t>(x) * pixelBytes;
+        rgb = std::uint32_t(p[2]) << 16 | std::uint32_t(p[1]) << 8 | p[0];
+      }
+      out.At(x, y) = rgb;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The movies TOAviStream writes, read back: the stream's picture format and
+// one entry per stream position, each the bytes of a frame or empty (the
+// picture before it goes on). Only uncompressed DIB video of 8, 24 or 32
+// bits is taken; a file that is damaged, cut short or of another kind is
+// refused as a whole with the reason, before any frame is shown.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/device_target.h"
+#include "platform/gdi/dib.h"
+
+struct TAviMovie {
+  int width = 0, height = 0;
+  int bitsPerPixel = 0;
+  int framesPerSecond = 0;       // rate / scale of the stream
+  std::vector<RGBQUAD> colors;   // the colour table of 8-bit frames
+  // The bytes of each position (bottom-up rows), empty for a repeat.
+  std::vector<std::vector<std::uint8_t>> positions;
+
+  int Positions() const { return static_cast<int>(positions.size()); }
+  // The picture shown at a position: that frame, or the last one before it.
+  // Empty before the first frame.
+  Raster Picture(int position) const;
+};
+
+// False, with the reason in *error, when the file is not such a movie.
+bool ReadAviMovie(const std::string& path, TAviMovie& movie, std::string* error);
+bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie, std::string* error);

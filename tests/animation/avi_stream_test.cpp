@@ -1,0 +1,301 @@
+// The movie writer against its reader and against ffprobe: positions of
+// repeated frames, the colour table of 8-bit frames, refusals, a write that
+// fails half-way, and damaged files that the player must refuse.
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "animation/avi_movie.h"
+#include "animation/avi_stream.h"
+#include "animation/movie_player.h"
+#include "platform/testing/run_queue.h"
+#include "tests/animation/movie_log.h"
+#include "tests/support/child_process.h"
+#include "tests/support/scratch_directory.h"
+#include "ui/pictures/o_dib.h"
+
+namespace {
+
+// A picture whose every pixel tells the frame and the place apart.
+std::unique_ptr<TODib> Frame(int width, int height, int bits, int k) {
+  std::unique_ptr<TODib> d = bits == 8 ? std::make_unique<TODib>(width, height, 256, DIB_RGB_COLORS)
+                                       : std::make_unique<TODib>(width, height);
+  if (bits == 8)
+    for (int i = 0; i < 256; ++i) d->GetColors()[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      if (bits == 8) d->SetPixelIndex(x, y, (x + 3 * y + 40 * k) & 255);
+      else d->SetPixelRGB(x, y, BYTE(x * 4 + k), BYTE(y * 5), BYTE(17 * k));
+    }
+  return d;
+}
+
+std::vector<std::uint8_t> FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& b) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+std::string Movie(const ScratchDirectory& dir, const char* name = "m.avi") { return (dir.path() / name).string(); }
+
+struct PositionCase {
+  int bits, repeat, frames;
+};
+
+class WrittenMovie : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(WrittenMovie, FramesSitAtTheirPositionsAndReadBackBitForBit) {
+  const PositionCase c = GetParam();
+  ScratchDirectory dir;
+  MessageLog log;
+  std::vector<std::unique_ptr<TODib>> frames;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    for (int k = 0; k < c.frames; ++k) {
+      frames.push_back(Frame(13, 7, c.bits, k));
+      ASSERT_EQ(avi.WriteFrame(*frames.back(), c.repeat), 1);
+    }
+    EXPECT_EQ(avi.FrameIndex(), c.frames);
+    // Nothing under the movie's name until it is finished.
+    EXPECT_FALSE(std::filesystem::exists(Movie(dir)));
+  }
+  EXPECT_EQ(log.Take(), "Video Compression: Full frames (uncompressed)\n");
+  TAviMovie movie;
+  std::string why;
+  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, &why)) << why;
+  EXPECT_EQ(movie.width, 13);
+  EXPECT_EQ(movie.height, 7);
+  EXPECT_EQ(movie.bitsPerPixel, c.bits);
+  EXPECT_EQ(movie.framesPerSecond, 10);
+  ASSERT_EQ(movie.Positions(), c.frames * c.repeat);
+  for (int p = 0; p < movie.Positions(); ++p) {
+    const auto& bits = movie.positions[std::size_t(p)];
+    if (p % c.repeat) {
+      EXPECT_TRUE(bits.empty()) << p;
+      continue;
+    }
+    const TODib& f = *frames[std::size_t(p / c.repeat)];
+    const auto* src = static_cast<const std::uint8_t*>(f.GetBits());
+    ASSERT_EQ(bits.size(), std::size_t(f.Stride()) * 7);
+    EXPECT_TRUE(std::equal(bits.begin(), bits.end(), src)) << p;
+  }
+  // A repeated position shows its frame's picture.
+  const Raster last = movie.Picture(movie.Positions() - 1);
+  const TODib& shown = *frames.back();
+  RGBTRIPLE c0 = shown.GetPixelColor(5, 2);
+  if (c.bits == 8) {
+    const RGBQUAD q = const_cast<TODib&>(shown).GetColors()[shown.GetPixelIndex(5, 2)];
+    c0 = RGBTRIPLE{q.rgbBlue, q.rgbGreen, q.rgbRed};
+  }
+  EXPECT_EQ(last.At(5, 2), std::uint32_t(c0.rgbtRed) << 16 | std::uint32_t(c0.rgbtGreen) << 8 | c0.rgbtBlue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WrittenMovie,
+                         ::testing::Values(PositionCase{24, 1, 3}, PositionCase{24, 4, 3}, PositionCase{8, 1, 2},
+                                           PositionCase{8, 3, 2}, PositionCase{24, 1, 1}));
+
+std::string Probe(const std::string& path, const std::string& outputDirectory) {
+  std::filesystem::create_directories(outputDirectory);
+  ChildProcess probe({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                      "stream=codec_name,width,height,r_frame_rate,duration,nb_read_frames", "-of",
+                      "default=noprint_wrappers=1", path},
+                     {}, outputDirectory);
+  EXPECT_TRUE(probe.Started());
+  EXPECT_EQ(probe.Wait(60000), std::optional<int>(0)) << probe.Errors();
+  return probe.Output();
+}
+
+TEST(MovieFile, FfprobeReadsFrameCountSizeAndRate) {
+  ASSERT_TRUE(OnPath("ffprobe")) << "ffprobe comes with the test command's packages";
+  ScratchDirectory dir;
+  MessageLog log;
+  struct Case {
+    int bits, frames, repeat;
+  };
+  for (const Case c : {Case{24, 12, 1}, Case{8, 5, 1}, Case{24, 4, 3}}) {
+    {
+      TOAviStream avi(Movie(dir).c_str());
+      for (int k = 0; k < c.frames; ++k) ASSERT_EQ(avi.WriteFrame(*Frame(64, 48, c.bits, k), c.repeat), 1);
+    }
+    const std::string info = Probe(Movie(dir), (dir.path() / "probe").string());
+    EXPECT_NE(info.find("codec_name=rawvideo"), std::string::npos) << info;
+    EXPECT_NE(info.find("width=64\nheight=48"), std::string::npos) << info;
+    EXPECT_NE(info.find("r_frame_rate=10/1"), std::string::npos) << info;
+    EXPECT_NE(info.find("nb_read_frames=" + std::to_string(c.frames) + "\n"), std::string::npos) << info;
+    // A repeated picture lasts its repeat count of tenths of a second.
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "duration=%.6f\n", c.frames * c.repeat / 10.0);
+    EXPECT_NE(info.find(duration), std::string::npos) << info;
+  }
+}
+
+TEST(MovieFile, CancelledCompressorWritesNothingAndIsAskedAgain) {
+  ScratchDirectory dir;
+  MessageLog log;
+  log.cancelCompressor = 1;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 0), 1), 0);
+    EXPECT_EQ(avi.FrameIndex(), 0);
+    EXPECT_EQ(log.Take(), "Video Compression: Full frames (uncompressed)\nAVI: User Cancel\n");
+    EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 1), 1), 1);
+    EXPECT_EQ(log.Take(), "Video Compression: Full frames (uncompressed)\n");
+  }
+  TAviMovie movie;
+  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, nullptr));
+  EXPECT_EQ(movie.Positions(), 1);
+}
+
+TEST(MovieFile, FrameOfAnotherFormatIsRefusedAndTheOthersKept) {
+  ScratchDirectory dir;
+  MessageLog log;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    ASSERT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 0), 1), 1);
+    log.Take();
+    EXPECT_EQ(avi.WriteFrame(*Frame(9, 8, 24, 1), 1), 0);
+    EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 8, 1), 1), 0);
+    EXPECT_EQ(log.Take(), ": AVIStreamWrite\n: AVIStreamWrite\n");
+    EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 2), 2), 1);
+  }
+  TAviMovie movie;
+  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, nullptr));
+  EXPECT_EQ(movie.Positions(), 3);
+}
+
+TEST(MovieFile, FileThatCannotBeMadeIsReported) {
+  MessageLog log;
+  TOAviStream avi("/nonexistent-directory/m.avi");
+  EXPECT_FALSE(avi.IsOpen());
+  EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 0), 1), 0);
+  EXPECT_EQ(log.Take(), ": AVIFileOpen\n");
+}
+
+// The file system refuses to let the file grow part-way through a frame:
+// the frame is reported and left out, and the finished movie holds every
+// frame before it, with its index.
+TEST(MovieFile, WriteFailingPartWayKeepsAValidMovieOfTheFramesBefore) {
+  ScratchDirectory dir;
+  MessageLog log;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  int written = 0;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    // Frames of 40 x 40 x 3 = 4800 bytes; the limit falls inside the fourth.
+    rlimit small = old;
+    small.rlim_cur = 3 * 4808 + 4000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int k = 0; k < 6; ++k) written += avi.WriteFrame(*Frame(40, 40, 24, k), 1);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+    EXPECT_EQ(avi.FrameIndex(), written);
+  }
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(written, 3);
+  EXPECT_NE(log.Take().find(": AVIStreamWrite\n"), std::string::npos);
+  TAviMovie movie;
+  std::string why;
+  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, &why)) << why;
+  EXPECT_EQ(movie.Positions(), 3);
+}
+
+// Damage of every kind: the reader refuses, and so does the player, which
+// stays hidden.
+TEST(MovieFile, DamagedMoviesAreRefused) {
+  ScratchDirectory dir;
+  MessageLog log;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    for (int k = 0; k < 3; ++k) avi.WriteFrame(*Frame(6, 5, 8, k), 1);
+  }
+  const std::vector<std::uint8_t> good = FileBytes(Movie(dir));
+  TAviMovie movie;
+  ASSERT_TRUE(ParseAviMovie(good.data(), good.size(), movie, nullptr));
+  auto patched = [&](std::size_t at, std::uint32_t value) {
+    std::vector<std::uint8_t> b = good;
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
+    return b;
+  };
+  // Offsets of the fixed headers: strf's bitmap header begins at 172.
+  struct Damage {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const std::vector<Damage> damages = {
+      {"form code", patched(8, 0x20205641)},
+      {"RIFF size beyond the file", patched(4, std::uint32_t(good.size()))},
+      {"header list size", patched(16, 0xFFFFFFF0u)},
+      {"width", patched(176, 0x7FFFFFFF)},
+      {"negative height", patched(180, 0xFFFFFFFBu)},
+      {"compressed", patched(188, 0x47504A4D)},
+      {"colours used", patched(204, 100000)},
+      {"frame size", patched(172 + 40 + 1024 + 12 + 4, 7)},
+      {"empty", {}},
+  };
+  for (const Damage& d : damages) {
+    std::string why;
+    EXPECT_FALSE(ParseAviMovie(d.bytes.data(), d.bytes.size(), movie, &why)) << d.what;
+  }
+  // Cut anywhere, the file is refused whole.
+  for (std::size_t n = 0; n < good.size(); n += 7) {
+    const std::vector<std::uint8_t> cut(good.begin(), good.begin() + std::ptrdiff_t(n));
+    EXPECT_FALSE(ParseAviMovie(cut.data(), cut.size(), movie, nullptr)) << n;
+  }
+  const std::string damaged = Movie(dir, "damaged.avi");
+  WriteBytes(damaged, std::vector<std::uint8_t>(good.begin(), good.end() - 30));
+  log.Take();
+  TPavi player(nullptr);
+  ASSERT_TRUE(player.Create());
+  player.OpenMovie(damaged.c_str());
+  EXPECT_FALSE(player.IsWindowVisible());
+  EXPECT_EQ(player.Playing(), 0);
+  EXPECT_NE(log.Take().find(": Unable to open Movie\n"), std::string::npos);
+}
+
+TEST(MoviePlayer, ShowsTheMovieLoopingAtItsSize) {
+  ScratchDirectory dir;
+  MessageLog log;
+  {
+    TOAviStream avi(Movie(dir).c_str());
+    for (int k = 0; k < 3; ++k) avi.WriteFrame(*Frame(40, 30, 24, k), 2);
+  }
+  UseTestClock(true);
+  auto player = std::make_unique<TPavi>(nullptr);
+  ASSERT_TRUE(player->Create());
+  EXPECT_FALSE(player->IsWindowVisible());
+  player->OpenMovie(Movie(dir).c_str());
+  EXPECT_TRUE(player->IsWindowVisible());
+  EXPECT_EQ(player->Playing(), 1);
+  // The frame's buttons may ask for more width than the picture has.
+  EXPECT_GE(player->GetClientRect().Width(), 40);
+  EXPECT_EQ(player->GetClientRect().Height(), 30);
+  char caption[32] = {};
+  player->GetWindowText(caption, sizeof caption);
+  EXPECT_STREQ(caption, "Animation");
+  // 15 pictures a second, each position once, then from the first again.
+  std::vector<int> shown;
+  for (int t = 0; t < 1000; t += 10) {
+    AdvanceClock(10);
+    if (shown.empty() ? player->Position() != 0 : player->Position() != shown.back()) shown.push_back(player->Position());
+    if (shown.size() == 7) {
+      EXPECT_GE(t, 7 * (1000 / TPavi::kShownPerSecond) - 10);
+      break;
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4, 5, 0, 1}));
+  player->SendMessage(WM_CLOSE);
+  RunUntilIdle();
+  UseTestClock(false);
+}
+
+}  // namespace
