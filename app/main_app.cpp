@@ -1,9 +1,14 @@
 #include "app/main_app.h"
 
 #include "app/splash_window.h"
+#include "analysis/easy_aberrations_dlg.h"
+#include "analysis/spot_diagram.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "properties/system_properties_folder.h"
+#include "synthesis/windows/test_object_folder.h"
+#include "view3d/optical_viewer3d.h"
+#include "view3d/scene_builder.h"
 #include "platform/framework/window.h"
 
 namespace {
@@ -17,11 +22,40 @@ TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
   return folder;
 }
 
+// Made on the frame and created; null when the window could not be made.
+template <typename TModeless>
+TWindow* Created(TModeless* window) {
+  if (window->Create()) return window;
+  delete window;
+  return nullptr;
+}
+
+TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
+  TSystemDocument& document = editor.Document();
+  switch (command) {
+    case CM_SPOT_DIAGRAM: return Created(new TSpotDiagram(&editor, document, editor.Spot));
+    case CM_ABERRATIONS:
+      return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
+                                                 TOpticalEditor::SettingsFileName()));
+    case CM_IMAGE_SYNTHESIS: return Created(new TTestObjectFolder(&editor, document));
+    case CM_3D_IMAGE:
+      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
+    default: return nullptr;
+  }
+}
+
+void SaveAnalysisSettings(int, TWindow& window) {
+  if (auto* spot = dynamic_cast<TSpotDiagram*>(&window)) spot->SaveSettings();
+  if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
+}
+
 }  // namespace
 
 TMainApp::TMainApp(const std::string& startupFileName)
     : TApplication(""), startupFileName_(startupFileName) {
   EditorHooks().OpenProperties = OpenPropertiesFolder;
+  EditorHooks().OpenWindow = OpenAnalysisWindow;
+  EditorHooks().SaveWindowSettings = SaveAnalysisSettings;
 }
 
 void TMainApp::InitMainWindow() {

@@ -3,6 +3,8 @@
 // 3-D view come with their own subsystems; until those are built their
 // commands say so.
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
+#include "editor/library_elements.h"
 #include "editor/optical_editor.h"
 #include "optics/system/best_image_plane.h"
 #include "optics/system/system_preparation.h"
@@ -16,35 +18,70 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 }  // namespace
 
+TWindow* TOpticalEditor::OpenWindowOf(int command) const {
+  for (const auto& [id, window] : windows_)
+    if (id == command) return window;
+  return nullptr;
+}
+
+void TOpticalEditor::WindowClosed(int command) {
+  for (auto& [id, window] : windows_)
+    if (id == command) window = nullptr;
+  SetButtonState(command, 0);
+  CheckItem(command, false);
+  UpdateCommandState();
+}
+
+void TOpticalEditor::ToggleWindow(int command) {
+  for (auto& [id, window] : windows_) {
+    if (id != command) continue;
+    if (window) {
+      if (window->GetHandle()) window->Show(SW_HIDE);
+      if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);
+      TWindow* closing = window;
+      window = nullptr;
+      delete closing;
+    } else if (EditorHooks().OpenWindow) {
+      window = EditorHooks().OpenWindow(*this, command);
+    }
+    if (!window && !EditorHooks().OpenWindow) NotAvailable("This window");
+    SetButtonState(command, window ? 1 : 0);
+    CheckItem(command, window != nullptr);
+  }
+  UpdateCommandState();
+}
+
 void TOpticalEditor::CmSpotDiagram() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
-  NotAvailable("The spot diagram");
+  if (!HasSurfaces(2)) return;
+  ToggleWindow(CM_SPOT_DIAGRAM);
 }
 
 void TOpticalEditor::CmAberrations() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  NotAvailable("The aberrations window");
+  ToggleWindow(CM_ABERRATIONS);
 }
 
 void TOpticalEditor::CmPsfMtf() {
-  if (System().Count() < 2 || System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
-  NotAvailable("PSF and MTF");
+  if (!HasSurfaces(2)) return;
+  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+  ToggleWindow(CM_PSF_MTF);
 }
 
 void TOpticalEditor::CmImageSynthesis() {
-  if (System().Count() < 2 || System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
-  NotAvailable("Image synthesis");
+  if (!HasSurfaces(2)) return;
+  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+  ToggleWindow(CM_IMAGE_SYNTHESIS);
 }
 
 void TOpticalEditor::Cm3DImage() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  NotAvailable("The 3-D image");
+  ToggleWindow(CM_3D_IMAGE);
 }
 
 void TOpticalEditor::CmPlaneOfBestInstallation() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   document_.Apply(
       [](TSystemImage& s) {
         FindBestImagePlane(s, nullptr, nullptr);
@@ -69,7 +106,7 @@ void TOpticalEditor::CmTurnSystem() {
 }
 
 void TOpticalEditor::CmNarcissus() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   if (!System().Info.ImageFinite) {
     ::MessageBeep(kStandardBeep);
     ::MessageBox(HWindow,
@@ -81,7 +118,7 @@ void TOpticalEditor::CmNarcissus() {
 }
 
 void TOpticalEditor::CmPrintSystem() {
-  if (System().Count() < 2) return (void)::MessageBeep(kStandardBeep);
+  if (!HasSurfaces(2)) return;
   NotAvailable("Printing of the system report");
 }
 
@@ -94,4 +131,8 @@ void TOpticalEditor::CmSaveCurrentStep() { NotAvailable("Saving report steps"); 
 void TOpticalEditor::CmSaveEachStep() { NotAvailable("Saving report steps"); }
 void TOpticalEditor::CmCancelSaving() {}
 
-void TOpticalEditor::CmComponentLibrary() { NotAvailable("The component library window"); }
+void TOpticalEditor::CmComponentLibrary() {
+  TLibraryElements dialog(this, document_);
+  dialog.Execute();
+  CmRefresh();
+}

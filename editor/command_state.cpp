@@ -5,6 +5,8 @@
 
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
+#include "editor/o_tool_box.h"
+#include "editor/tool_bar_wnd.h"
 #include "editor/editor_clipboard.h"
 #include "platform/controls/menu.h"
 #include "platform/framework/command_enabler.h"
@@ -57,32 +59,29 @@ void TOpticalEditor::CeCommand(TCommandEnabler& ce) {
   if (flag >= 0) ce.Enable(flag != 0);
 }
 
-TPaletteButton* TOpticalEditor::FindButton(int id) {
-  for (TPaletteButton& button : buttons_)
-    if (button.id == id) return &button;
+TToolBarWnd* TOpticalEditor::PaletteOf(int id) const {
+  for (TToolBarWnd* palette : {tools_.ToolsPalette, tools_.ZoomPalette, tools_.ConfigurationsPalette})
+    if (palette && palette->GetButtonState(id) >= 0) return palette;
   return nullptr;
 }
 
-const TPaletteButton* TOpticalEditor::FindButton(int id) const {
-  return const_cast<TOpticalEditor*>(this)->FindButton(id);
-}
-
 int TOpticalEditor::ButtonState(int id) const {
-  const TPaletteButton* button = FindButton(id);
-  return button ? button->state : -1;
+  const TToolBarWnd* palette = PaletteOf(id);
+  return palette ? palette->GetButtonState(id) : -1;
 }
 
 void TOpticalEditor::SetButtonState(int id, int state) {
-  if (TPaletteButton* button = FindButton(id)) button->state = state;
+  if (TToolBarWnd* palette = PaletteOf(id)) palette->SetButtonState(id, state);
 }
 
 void TOpticalEditor::EnableButton(int id, bool enable) {
-  if (TPaletteButton* button = FindButton(id)) button->enabled = enable;
+  if (TToolBarWnd* palette = PaletteOf(id)) palette->EnableButton(id, enable);
 }
 
 bool TOpticalEditor::IsButtonEnabled(int id) const {
-  const TPaletteButton* button = FindButton(id);
-  return button && button->enabled;
+  const TToolBarWnd* palette = PaletteOf(id);
+  const TGadget* button = palette ? palette->GetToolBox()->GadgetWithId(id) : nullptr;
+  return button && button->GetEnabled();
 }
 
 void TOpticalEditor::UpdateCommandState() {
@@ -128,6 +127,10 @@ void TOpticalEditor::UpdateCommandState() {
   SetButtonState(CM_PROPERTIES, propertiesOpen_ ? 1 : 0);
   CheckItem(CM_EDIT_AS_TABLE, propertiesOpen_ != 0);
   if (!propertiesOpen_ && !generalParametersOpen_) CheckItem(CM_GENERAL_PARAMETERS, false);
+
+  const bool viewer = OpenWindowOf(CM_3D_IMAGE) != nullptr;
+  SetButtonState(CM_3D_IMAGE, viewer ? 1 : 0);
+  CheckItem(CM_3D_IMAGE, viewer);
 
   enableAll(kZoomButtons, system.Count() > 0);
 

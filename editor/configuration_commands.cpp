@@ -4,38 +4,22 @@
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
 
-void TOpticalEditor::CmBaseConfiguration() {
+void TOpticalEditor::SwitchConfiguration(void (TSystemImage::*step)()) {
   if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  document_.Restore([](TSystemImage& s) {
+  document_.Restore([step](TSystemImage& s) {
     s.StoreConfiguration(-1);
-    s.BaseConfiguration();
+    (s.*step)();
     return true;
   });
   lastAppliedConfiguration_ = System().CurrentConfiguration;
   CmRefresh();
 }
 
-void TOpticalEditor::CmPreviousConfiguration() {
-  if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  document_.Restore([](TSystemImage& s) {
-    s.StoreConfiguration(-1);
-    s.PreviousConfiguration();
-    return true;
-  });
-  lastAppliedConfiguration_ = System().CurrentConfiguration;
-  CmRefresh();
-}
+void TOpticalEditor::CmBaseConfiguration() { SwitchConfiguration(&TSystemImage::BaseConfiguration); }
 
-void TOpticalEditor::CmNextConfiguration() {
-  if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  document_.Restore([](TSystemImage& s) {
-    s.StoreConfiguration(-1);
-    s.NextConfiguration();
-    return true;
-  });
-  lastAppliedConfiguration_ = System().CurrentConfiguration;
-  CmRefresh();
-}
+void TOpticalEditor::CmPreviousConfiguration() { SwitchConfiguration(&TSystemImage::PreviousConfiguration); }
+
+void TOpticalEditor::CmNextConfiguration() { SwitchConfiguration(&TSystemImage::NextConfiguration); }
 
 void TOpticalEditor::CmInsertConfiguration() {
   SetButtonState(CM_INSERT_CONFIGURATION, 1);

@@ -4,13 +4,12 @@
 // records none.
 #include "editor/edit_graph.h"
 #include "editor/editor_clipboard.h"
+#include "editor/element_folder.h"
+#include "editor/inserted_element_info.h"
 #include "editor/optical_editor.h"
 #include "platform/win/cursor.h"
-#include "platform/win/message_beep.h"
 
 namespace {
-
-constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 bool HasSelection(const TSystemImage& system) {
   for (int e = 0; e < system.ElementCount(); ++e)
@@ -32,10 +31,7 @@ void TOpticalEditor::CmRedo() {
 
 void TOpticalEditor::CmDeleteElements() {
   TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   view_->EnableFrame(0);
   if (HasSelection(system))
     document_.Apply(
@@ -69,11 +65,7 @@ void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
 }
 
 void TOpticalEditor::CmSelectMode() {
-  TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   SelectEditorTool(CM_SELECT, 0);
   const bool down = ButtonState(CM_SELECT) != 1;
@@ -83,12 +75,7 @@ void TOpticalEditor::CmSelectMode() {
     CheckItem(CM_SELECT, true);
     return;
   }
-  tools_.MouseMode = kMousePan;
-  view_->EnableFrame(0);
-  view_->ClearSelection(system);
-  tools_.CurrentTool = 0;
-  SetButtonState(CM_SELECT, 0);
-  CheckItem(CM_SELECT, false);
+  ReleaseSelectTool();
 }
 
 void TOpticalEditor::CmCutElements() {
@@ -116,14 +103,51 @@ void TOpticalEditor::CmCopyElements() {
   UpdateCommandState();
 }
 
-void TOpticalEditor::CmPasteElements() {
-  if (!EditorClipboard()) return;
-  NotAvailable("Pasting of components");
+void TOpticalEditor::EndInsertionCommand(int id) {
+  SetButtonState(id, 0);
+  CheckItem(id, false);
+  tools_.MouseMode = kMousePan;
+  view_->SetViewCursor(IDC_ARROW);
 }
 
-void TOpticalEditor::CmNewSingleSurface() { NotAvailable("Insertion of a single surface"); }
+bool TOpticalEditor::PressInsertionCommand(int id) {
+  const bool down = ButtonState(id) != 1;
+  SetButtonState(id, down ? 1 : 0);
+  CheckItem(id, down);
+  if (down) return true;
+  // A second press gives up the insertion that waits for its clicks.
+  abortPoller_.ResetUserAbort(1);
+  EndInsertionCommand(id);
+  return false;
+}
 
-void TOpticalEditor::CmNewElement() { NotAvailable("Insertion of a new element"); }
+void TOpticalEditor::InsertElement(int page) {
+  TInsertedElementInfo info;
+  if (InsertInteractively(-1, &info)) RunElementFolder(nullptr, document_, info, page);
+  System().EnsureEditData();
+  System().BuildElements();
+  EndInsertionCommand(CM_NEW_ELEMENT);
+  CmRefresh();
+}
+
+void TOpticalEditor::CmPasteElements() {
+  if (!EditorClipboard()) return;
+  SetButtonState(CM_NEW_ELEMENT, 1);
+  InsertElement(kPastePage);
+}
+
+void TOpticalEditor::CmNewSingleSurface() {
+  if (!PressInsertionCommand(CM_NEW_SINGLE_SURFACE)) return;
+  if (ButtonState(CM_NEW_ELEMENT) == 1) CmNewElement();
+  InsertInteractively(1, nullptr);
+  EndInsertionCommand(CM_NEW_SINGLE_SURFACE);
+}
+
+void TOpticalEditor::CmNewElement() {
+  if (!PressInsertionCommand(CM_NEW_ELEMENT)) return;
+  if (ButtonState(CM_NEW_SINGLE_SURFACE) == 1) CmNewSingleSurface();
+  InsertElement(kLensPage);
+}
 
 void TOpticalEditor::CmEditAsTable() {
   ReleaseSelectZoom();

@@ -16,6 +16,12 @@ struct TEditorHooks {
   std::function<TWindow*(TOpticalEditor&)> OpenProperties;
   // The modal preferences folder; its result (IDOK, IDCANCEL).
   std::function<int(TOpticalEditor&)> RunSettings;
+  // The modeless window of an analysis command (CM_SPOT_DIAGRAM,
+  // CM_ABERRATIONS, CM_PSF_MTF, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE), made and
+  // created with the editor's frame as parent; null when it cannot be.
+  std::function<TWindow*(TOpticalEditor&, int command)> OpenWindow;
+  // Before the command's window is destroyed: it keeps its settings.
+  std::function<void(int command, TWindow& window)> SaveWindowSettings;
 };
 
 TEditorHooks& EditorHooks();

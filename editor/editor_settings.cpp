@@ -10,6 +10,7 @@
 
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
+#include "editor/palette_settings.h"
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
 #include "platform/system/environment.h"
@@ -101,7 +102,7 @@ int TOpticalEditor::ReadEditorSettings() {
     file.ReadSection();
   }
 
-  TSpotSettings& spot = Spot;
+  TSpotParameters& spot = Spot;
   spot.Position[0] = spot.Position[1] = -1;
   spot.BkColor[0] = spot.BkColor[1] = spot.BkColor[2] = 0;
   spot.Scale = 0;
@@ -169,7 +170,7 @@ void TOpticalEditor::WriteEditorSettings() {
   std::fprintf(out, "ShowCardinalPlanes=%d\n", system.ShowCardinalPlanes);
   std::fprintf(out, "ViewPropertiesOfSelectedElements=%d\n\n", system.ViewPropertiesOfSelectedElements);
 
-  const TSpotSettings& spot = Spot;
+  const TSpotParameters& spot = Spot;
   file.RewriteSection("[Spot]");
   std::fprintf(out, "Field=%d\n", spot.Field);
   std::fprintf(out, "Nray=%d\n", spot.Nray);
@@ -179,5 +180,11 @@ void TOpticalEditor::WriteEditorSettings() {
   std::fprintf(out, "Mmin=%g; Mmax=%g;\n", spot.Mmin, spot.Mmax);
   std::fprintf(out, "Smin=%g; Smax=%g;\n\n", spot.Smin, spot.Smax);
   file.EndSection();
+  const std::pair<TToolBarWnd*, const char*> palettes[] = {
+      {tools_.ToolsPalette, kToolsBarSection},
+      {tools_.ConfigurationsPalette, kConfigurationBarSection},
+      {tools_.ZoomPalette, kAlignmentBarSection}};
+  for (const auto& [palette, section] : palettes)
+    if (palette) WritePaletteSection(file, section, *palette);
   file.Close();
 }

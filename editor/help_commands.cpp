@@ -48,8 +48,7 @@ void TOpticalEditor::CmSettings() {
              System().Bounds[3] > 0) {
     view_->SetPenColor(view_->ContrastColor());
     view_->ResetPen();
-    const COLORREF contrast = view_->ContrastColor();
-    view_->Draw(System(), contrast, contrast, kEditFill, 1);
+    DrawPlain();
   }
   UpdateCommandState();
 }

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "editor/edit_graph.h"
+#include "editor/quick_tables.h"
+#include "editor/tool_bar_wnd.h"
 #include "foundation/path_utilities.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
@@ -37,15 +39,6 @@ constexpr const char* kSystemsFolder = "os";
 constexpr const char* kCurrentGlassCatalog = "misc";
 constexpr const char* kHelpFile = "ruv.hlp";
 constexpr const char* kUntitledFile = "untitled.os";
-
-// Palette buttons by palette: Tools, Zoom, Configurations.
-constexpr int kPaletteButtons[] = {
-    CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT, CM_PROPERTIES,
-    CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS, CM_ABERRATIONS, CM_SPOT_DIAGRAM,
-    CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_ANIMATION_PAUSE, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE,
-    CM_PSF_MTF, CM_SCALE_SYSTEM, CM_SELECT_ZOOM, CM_ZOOM_OUT, CM_ACTUAL_SIZE,
-    CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONFIGURATION, CM_INSERT_CONFIGURATION,
-    CM_DELETE_CONFIGURATION};
 
 }  // namespace
 
@@ -219,7 +212,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
       startupName_(startupFileName ? startupFileName : "") {
   System().Clear();
   InitCommandFlags(flags_);
-  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i].id = kPaletteButtons[i];
+  InitSpotParameters(Spot);
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
@@ -252,6 +245,10 @@ void TOpticalEditor::SetupWindow() {
   OpticalEditor = this;
   view_->EnablePopupMenu(1);
   view_->SetTransparent(0);
+  view_->SetToolRecord(&tools_);
+  view_->SetQuickTables(&positionTable_, &tiltTable_);
+  view_->SelectionChanged = [this] { UpdateCommandState(); };
+  view_->ScaleChanged = [this] { UpdateEditorCaption(); };
 
   if (TDC* dc = view_->GetWindowDC(); dc && ::GetDeviceCaps(dc->GetHDC(), BITSPIXEL) < kLeastColorBits)
     ::MessageBox(HWindow, "This application requires 256 colors or higher!", "Warning",
@@ -261,6 +258,9 @@ void TOpticalEditor::SetupWindow() {
   if (ReadEditorSettings()) {
     view_->SetBitmapSize(GraphSize[0], GraphSize[1]);
     PlaceAtStoredRectangle();
+    // Without a stored rectangle the frame keeps its size: the bitmap
+    // follows the view all the same.
+    LayoutClient();
   }
   UpdateViewCorner();
   ShowPaletteTools(1);
@@ -359,6 +359,18 @@ void TOpticalEditor::EvShowWindow(bool show, UINT) {
 
 void TOpticalEditor::EvDestroy() {
   if (OpticalEditor == this) {
+    for (TToolBarWnd** palette : {&tools_.ToolsPalette, &tools_.ZoomPalette, &tools_.ConfigurationsPalette}) {
+      delete *palette;
+      *palette = nullptr;
+    }
+    for (auto& [command, window] : windows_) {
+      delete window;
+      window = nullptr;
+    }
+    delete positionTable_;
+    positionTable_ = nullptr;
+    delete tiltTable_;
+    tiltTable_ = nullptr;
     System().Clear();
     ReleaseGlassCatalog();
     DeleteSessionFiles();

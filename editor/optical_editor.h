@@ -11,21 +11,28 @@
 // The frame's files: optical_editor.cpp (construction, set-up, sizing,
 // destruction, the response table), command_state.cpp, editor_caption.cpp,
 // system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
-// configuration_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
-// recent_files.cpp, session_recovery.cpp, help_commands.cpp.
+// palette_commands.cpp, configuration_commands.cpp, analysis_commands.cpp,
+// editor_settings.cpp, recent_files.cpp, session_recovery.cpp,
+// help_commands.cpp.
 
 #include <array>
 #include <string>
 
+#include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "platform/framework/decorated_frame.h"
+#include "ui/dialogs/message_queue.h"
 
 class TCommandEnabler;
+struct TInsertedElementInfo;
 class TEditGraph;
+class TQuickInclinationTableDlg;
+class TQuickPositionTableDlg;
+class TToolBarWnd;
 class TGlassCatalog;
 class TStatusBar;
 
@@ -50,24 +57,6 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // Sets every flag to 1 except the one of the catalog item, which no handler
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
-
-// The spot diagram's settings, kept in the settings file between runs.
-struct TSpotSettings {
-  int Field = 150;
-  int Nray = 1000;
-  int Position[2] = {-1, -1};
-  int BkColor[3] = {0, 0, 0};
-  int Scale = 0;  // 0 Auto, 1 Keep, 2 Fixed
-  double Mmin = 1e20, Mmax = -1e20, Smin = 1e20, Smax = -1e20;
-};
-
-// The state of a palette button the frame keeps for its command state.
-struct TPaletteButton {
-  int id = 0;
-  int state = 0;  // 0 up, 1 down
-  bool enabled = true;
-};
-inline constexpr int kPaletteButtonCount = 26;
 
 class TOpticalEditor;
 
@@ -167,6 +156,12 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmNewSingleSurface();
   void CmNewElement();
   void CmEditAsTable();
+  // Two clicks in the view place |count| new surfaces: the element or surface
+  // they follow, then the vertex of the first. A negative count makes the
+  // first flat and leaves its undo step to the caller. info, when given,
+  // receives the beam at the new surface. 1 when placed, 0 when abandoned
+  // (Escape, or the command pressed again) or the pick was unusable.
+  int InsertInteractively(int count, TInsertedElementInfo* info);
   // Makes newTool current; see the tool switch of the palettes.
   void SelectEditorTool(int newTool, int otherTool);
 
@@ -182,16 +177,26 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmAlignSurfaces();
   void CmDecenterSurfaces();
   void CmTiltSurfaces();
-  void ShowPaletteTools(int mode);
-  void ShowPaletteZoom(int mode);
-  void ShowPaletteConfigurations(int mode);
+  // Mode 0 hides, 1 shows, 2 re-places a shown palette (a hidden one stays
+  // hidden, one not made yet is not made), any other value toggles.
+  void ShowPaletteTools(int mode) { ShowPalette(tools_.ToolsPalette, CM_TOOLS_PALETTE, mode); }
+  void ShowPaletteZoom(int mode) { ShowPalette(tools_.ZoomPalette, CM_ZOOM_PALETTE, mode); }
+  void ShowPaletteConfigurations(int mode) {
+    ShowPalette(tools_.ConfigurationsPalette, CM_CONFIGURATIONS_PALETTE, mode);
+  }
   void CmToolsPalette() { ShowPaletteTools(CM_TOOLS_PALETTE); }
   void CmZoomPalette() { ShowPaletteZoom(CM_ZOOM_PALETTE); }
   void CmConfigurationsPalette() { ShowPaletteConfigurations(CM_CONFIGURATIONS_PALETTE); }
   // Redraws the system, the selection highlighted when there is one.
   void RedrawSystem();
+  // Redraws the whole system in the normal look, selection or not.
+  void DrawPlain();
   // Releases Select Zoom when its button is down.
   void ReleaseSelectZoom();
+  // Puts the Select tool down: no tool, no selection, pan mode.
+  void ReleaseSelectTool();
+  // False, with a beep, when the system has fewer surfaces.
+  bool HasSurfaces(int minimum);
 
   // --- configurations (configuration_commands.cpp) ------------------------
   void CmInsertConfiguration();
@@ -200,8 +205,14 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmBaseConfiguration();
   void CmPreviousConfiguration();
   void CmNextConfiguration();
+  // Stores the shown configuration, then steps to another.
+  void SwitchConfiguration(void (TSystemImage::*step)());
 
   // --- analyses and whole-system commands (analysis_commands.cpp) ---------
+  // The open window of an analysis command, or null.
+  TWindow* OpenWindowOf(int command) const;
+  // An analysis window that closed by itself: the frame forgets it.
+  void WindowClosed(int command);
   void CmSpotDiagram();
   void CmAberrations();
   void CmPsfMtf();
@@ -253,10 +264,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
 
   TPoint ViewCorner;       // the view's top-right corner on the screen
   int InsertionState = 0;  // kept between the insertion commands
-  int SpotDiagramOpen = 0;
-  int AberrationsOpen = 0;
   int GraphSize[2] = {0, 0};  // the view bitmap's size the settings keep
-  TSpotSettings Spot;  // the view bitmap's size the settings keep
+  TSpotParameters Spot;  // the view bitmap's size the settings keep
 
  protected:
   // The view fills the client area above the status bar, its bitmap too.
@@ -273,19 +282,40 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ShowRealBeamsState();
   void UpdateViewCorner();
   void NotAvailable(const char* what);
+  // The insertion's waits: until the view's selection frame is on (off);
+  // false when the user abandoned it.
+  bool WaitForFrame(bool on);
+  void AbandonInsertion();
+  // Runs New Element or Paste: the placement, then the folder on its page.
+  void InsertElement(int page);
+  // The insertion commands toggle: false when the press put the button up.
+  bool PressInsertionCommand(int id);
+  void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
+  TMessageQueue abortPoller_;  // Escape, or the command again, ends a wait
   Mem<STRING> recentFiles_;
   std::array<int, kCommandFlagCount> flags_{};
   std::string startupName_;
   TGlassCatalog* glassCatalog_ = nullptr;
-  std::array<TPaletteButton, kPaletteButtonCount> buttons_;
-  TPaletteButton* FindButton(int id);
-  const TPaletteButton* FindButton(int id) const;
-  bool toolsShown_ = false, zoomShown_ = false, configurationsShown_ = false;
+  // The palette that has a button for the command, or null.
+  TToolBarWnd* PaletteOf(int id) const;
+  // Makes the palette on first use, then hides, shows, re-places or toggles it.
+  void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
+  // Opens the command's window, or closes the one that is open.
+  void ToggleWindow(int command);
+  // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
+  // CM_IMAGE_SYNTHESIS and CM_3D_IMAGE, by command.
+  std::array<std::pair<int, TWindow*>, 5> windows_{{{CM_SPOT_DIAGRAM, nullptr},
+                                                     {CM_ABERRATIONS, nullptr},
+                                                     {CM_PSF_MTF, nullptr},
+                                                     {CM_IMAGE_SYNTHESIS, nullptr},
+                                                     {CM_3D_IMAGE, nullptr}}};
+  TQuickPositionTableDlg* positionTable_ = nullptr;
+  TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;
   int generalParametersOpen_ = 0;
   int propertiesOpen_ = 0;

@@ -58,8 +58,7 @@ void TScaleSystemDlg::CmApply() {
   TSystemImage& system = Editor->System();
   for (int pass = 0; pass < kPasses; ++pass) {
     ScaleExtents(system.Bounds, N, ViewScaleDenominator(view));
-    const COLORREF contrast = view.ContrastColor();
-    view.Draw(system, contrast, contrast, kEditFill, 1);
+    Editor->DrawPlain();
     Editor->UpdateEditorCaption();
   }
 }

@@ -2,6 +2,7 @@
 // toggles, the alignment command and the palettes' show commands.
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
+#include "editor/quick_tables.h"
 #include "editor/scale_system_dialog.h"
 #include "optics/system/surface_placement.h"
 #include "platform/framework/gadget_window.h"
@@ -21,9 +22,28 @@ void TOpticalEditor::RedrawSystem() {
     const TPoint origin = view_->WorldToDevice(system.DragOrigin.x, system.DragOrigin.y);
     view_->MoveSelection(system, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
   } else {
-    const COLORREF contrast = view_->ContrastColor();
-    view_->Draw(system, contrast, contrast, kEditFill, 1);
+    DrawPlain();
   }
+}
+
+void TOpticalEditor::DrawPlain() {
+  const COLORREF contrast = view_->ContrastColor();
+  view_->Draw(System(), contrast, contrast, kEditFill, 1);
+}
+
+bool TOpticalEditor::HasSurfaces(int minimum) {
+  if (System().Count() >= minimum) return true;
+  ::MessageBeep(kStandardBeep);
+  return false;
+}
+
+void TOpticalEditor::ReleaseSelectTool() {
+  tools_.MouseMode = kMousePan;
+  view_->EnableFrame(0);
+  view_->ClearSelection(System());
+  tools_.CurrentTool = 0;
+  SetButtonState(CM_SELECT, 0);
+  CheckItem(CM_SELECT, false);
 }
 
 void TOpticalEditor::CmRefresh() {
@@ -42,19 +62,8 @@ void TOpticalEditor::ReleaseSelectZoom() {
 }
 
 void TOpticalEditor::CmSelectZoom() {
-  TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
-  if (ButtonState(CM_SELECT) == 1) {
-    tools_.MouseMode = kMousePan;
-    view_->EnableFrame(0);
-    view_->ClearSelection(system);
-    tools_.CurrentTool = 0;
-    SetButtonState(CM_SELECT, 0);
-    CheckItem(CM_SELECT, false);
-  }
+  if (!HasSurfaces(1)) return;
+  if (ButtonState(CM_SELECT) == 1) ReleaseSelectTool();
   const bool down = ButtonState(CM_SELECT_ZOOM) != 1;
   SetButtonState(CM_SELECT_ZOOM, down ? 1 : 0);
   tools_.MouseMode = down ? kMouseZoomRectangle : kMousePan;
@@ -64,27 +73,20 @@ void TOpticalEditor::CmSelectZoom() {
 
 void TOpticalEditor::CmZoomOut() {
   TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   double* b = system.Bounds;
   const double w = b[1] - b[0], h = b[3] - b[2];
   b[0] -= w / 2;
   b[1] += w / 2;
   b[2] -= h / 2;
   b[3] += h / 2;
-  const COLORREF contrast = view_->ContrastColor();
-  view_->Draw(system, contrast, contrast, kEditFill, 1);
+  DrawPlain();
   UpdateEditorCaption();
 }
 
 void TOpticalEditor::CmActualSize() {
   TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   system.ComputeBounds();
   tools_.MouseMode = kMousePan;
@@ -97,20 +99,14 @@ void TOpticalEditor::CmScaleSystem() {
 }
 
 void TOpticalEditor::CmGeneralParameters() {
-  if (System().Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   NotAvailable("The general parameters window");
 }
 
 void TOpticalEditor::CmCardinalPlanes() {
   TSystemImage& system = System();
-  if (system.Count() < 3) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(3)) return;
   ReleaseSelectZoom();
   system.ShowCardinalPlanes = system.ShowCardinalPlanes ? 0 : 1;
   CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
@@ -119,10 +115,7 @@ void TOpticalEditor::CmCardinalPlanes() {
 
 void TOpticalEditor::CmRealBeams() {
   TSystemImage& system = System();
-  if (system.Count() < 2) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
   system.ShowCourseBeam = system.ShowCourseBeam ? 0 : 1;
   ShowRealBeamsState();
@@ -131,10 +124,7 @@ void TOpticalEditor::CmRealBeams() {
 
 void TOpticalEditor::CmAlignSurfaces() {
   TSystemImage& system = System();
-  if (system.Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
+  if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   const TRect frame = view_->GetFrame();
   const int picked = system.HitElement;
@@ -166,56 +156,37 @@ void TOpticalEditor::CmAlignSurfaces() {
   CmRefresh();
 }
 
-void TOpticalEditor::CmDecenterSurfaces() {
-  if (System().Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
-  ReleaseSelectZoom();
-  NotAvailable("The quick decenter table");
-}
-
-void TOpticalEditor::CmTiltSurfaces() {
-  if (System().Count() == 0) {
-    ::MessageBeep(kStandardBeep);
-    return;
-  }
-  ReleaseSelectZoom();
-  NotAvailable("The quick tilt table");
-}
-
 namespace {
 
-// Mode 0 hides, 1 shows, 2 keeps a shown palette shown, else toggles.
-bool Decide(int mode, bool shown) {
-  switch (mode) {
-    case 0: return false;
-    case 1: return true;
-    case 2: return shown;
-    default: return !shown;
+// A press opens the table; the next press, or its own close, closes it.
+template <typename TTable>
+void ToggleQuickTable(TOpticalEditor& editor, TTable*& table, int command) {
+  editor.ReleaseSelectZoom();
+  const bool down = editor.ButtonState(command) != 1;
+  editor.SetButtonState(command, down ? 1 : 0);
+  editor.CheckItem(command, down);
+  if (table && (!down || !table->GetHandle())) {
+    delete table;
+    table = nullptr;
+    if (!down) return;
+  }
+  if (table) return;
+  table = new TTable(&editor, editor.Document());
+  if (!table->Create()) {
+    delete table;
+    table = nullptr;
   }
 }
 
 }  // namespace
 
-void TOpticalEditor::ShowPaletteTools(int mode) {
-  ReleaseSelectZoom();
-  toolsShown_ = Decide(mode, toolsShown_);
-  CheckItem(CM_TOOLS_PALETTE, toolsShown_);
+void TOpticalEditor::CmDecenterSurfaces() {
+  if (!HasSurfaces(1)) return;
+  ToggleQuickTable(*this, positionTable_, CM_DECENTER);
 }
 
-void TOpticalEditor::ShowPaletteZoom(int mode) {
-  ReleaseSelectZoom();
-  zoomShown_ = Decide(mode, zoomShown_);
-  CheckItem(CM_ZOOM_PALETTE, zoomShown_);
+void TOpticalEditor::CmTiltSurfaces() {
+  if (!HasSurfaces(1)) return;
+  ToggleQuickTable(*this, tiltTable_, CM_TILT);
 }
 
-void TOpticalEditor::ShowPaletteConfigurations(int mode) {
-  configurationsShown_ = Decide(mode, configurationsShown_);
-  CheckItem(CM_CONFIGURATIONS_PALETTE, configurationsShown_);
-  if (System().ConfigurationCount() == 1) {
-    for (const int id : {CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONFIGURATION, CM_DELETE_CONFIGURATION})
-      EnableButton(id, false);
-    EnableButton(CM_INSERT_CONFIGURATION, true);
-  }
-}

@@ -6,18 +6,9 @@
 #include "optics/system/optical_system.h"
 #include "optics/system/system_preparation.h"
 #include "platform/system/report_sink.h"
+#include "synthesis/formatted_text.h"
 
 namespace {
-
-template <typename... Values>
-std::string Text(const char* format, Values... values) {
-  char text[512];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(text, sizeof text, format, values...);
-#pragma GCC diagnostic pop
-  return text;
-}
 
 constexpr double kTooFine = 10.0;  // R / D beyond this: the step is needlessly small
 
@@ -26,37 +17,37 @@ constexpr double kTooFine = 10.0;  // R / D beyond this: the step is needlessly 
 TSamplingAdvice SamplingAdvice(int difrac, int suitable, double D, double R) {
   if (difrac && suitable) {
     if (D > R)
-      return {Text("Parameter Discrete=%g is too large.\nMaximum value is - %g\n\nRecommended:\n"
+      return {FormattedText("Parameter Discrete=%g is too large.\nMaximum value is - %g\n\nRecommended:\n"
                    "1. Set discrete to - %g\n\n",
                    D, R, R * 0.5),
               R * 0.5};
     if (D == 0.0)
-      return {Text("Maximum value is - %g\n\nRecommended:\n1. Set discrete to - %g\n\n", R, R * 0.5),
+      return {FormattedText("Maximum value is - %g\n\nRecommended:\n1. Set discrete to - %g\n\n", R, R * 0.5),
               R * 0.5};
     if (R / D > kTooFine)
-      return {Text("Parameter Discrete=%g is too small.\nMaximum value is - %g\n\nRecommended:\n"
+      return {FormattedText("Parameter Discrete=%g is too small.\nMaximum value is - %g\n\nRecommended:\n"
                    "1. Set discrete to - %g\n\n",
                    D, R, R * 0.5),
               R * 0.5};
     return {};
   }
   if (difrac)
-    return {Text("Diffraction method is not correct for this system.\n\nRecommended:\n"
+    return {FormattedText("Diffraction method is not correct for this system.\n\nRecommended:\n"
                  "1. Unselect checkbox Difrac.\n2. Set discrete to - %g\n\n",
                  R),
             R};
   if (suitable)
-    return {Text("This system allow a diffractional method of calculation.\n\nRecommended:\n"
+    return {FormattedText("This system allow a diffractional method of calculation.\n\nRecommended:\n"
                  "1. Select checkbox Difrac.\n2. Set discrete to - %g\n\n",
                  R),
             R};
   if (D > R)
-    return {Text("Parameter Discrete=%g is too big for optimal filling.\nMaximum value for all beams- %g\n\n"
+    return {FormattedText("Parameter Discrete=%g is too big for optimal filling.\nMaximum value for all beams- %g\n\n"
                  "Recommended:\n1. Set discrete to - %g\n\n",
                  D, R, R),
             R};
   if (D < R)
-    return {Text("Parameter Discrete=%g is too small.\nMinimum value for all beams- %g\n\n"
+    return {FormattedText("Parameter Discrete=%g is too small.\nMinimum value for all beams- %g\n\n"
                  "Recommended:\n1. Set discrete to - %g\n\n",
                  D, R, R),
             R};

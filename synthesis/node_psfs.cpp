@@ -107,8 +107,14 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
   if (cy % 2 == 0) ++cy;
   Mem<float> D;
   if (!D.Allocate(cx, cy)) return 0;
-  const int ox = static_cast<int>(static_cast<double>(source.originX) / S.nx * cx);
-  const int oy = static_cast<int>(static_cast<double>(source.originY) / S.ny * cy);
+  // trunc(origin / size * new size) in exact integers: in floating point an
+  // origin that maps onto a whole cell can fall just short of it.
+  auto scaled = [](int origin, int size, int newSize) {
+    const long long product = static_cast<long long>(origin) * newSize;
+    return static_cast<int>(product / size);  // truncates toward zero like the rule
+  };
+  const int ox = scaled(source.originX, S.nx, cx);
+  const int oy = scaled(source.originY, S.ny, cy);
   out.originX = ox;
   out.originY = oy;
   if (q >= pix) {

@@ -6,23 +6,14 @@
 #include "foundation/keyword_file.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/report_sink.h"
+#include "synthesis/formatted_text.h"
 
 namespace {
-
-template <typename... Values>
-[[gnu::format(printf, 1, 0)]] std::string Format(const char* format, Values... values) {
-  char line[512];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  std::snprintf(line, sizeof line, format, values...);
-#pragma GCC diagnostic pop
-  return line;
-}
 
 double D(float v) { return static_cast<double>(v); }
 
 std::string DetectorLine(const TDetectorSizes& d) {
-  return Format("Ly=%g; Lz=%g; dY0=%g; dZ0=%g\n", D(d.Ly), D(d.Lz), D(d.dY0), D(d.dZ0));
+  return FormattedText("Ly=%g; Lz=%g; dY0=%g; dZ0=%g\n", D(d.Ly), D(d.Lz), D(d.dY0), D(d.dZ0));
 }
 
 }  // namespace
@@ -30,32 +21,32 @@ std::string DetectorLine(const TDetectorSizes& d) {
 std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool energyPage) {
   std::string t;
   t += "[Common settings]\n";
-  t += Format("MatrixSizeList=%d\nObjectSpaceCheck=%d\nUnitBtn=%d\nColorScaleList=%d\n"
+  t += FormattedText("MatrixSizeList=%d\nObjectSpaceCheck=%d\nUnitBtn=%d\nColorScaleList=%d\n"
               "SpectrumModeList=%d\n\n",
               s.MatrixSizeList, s.ObjectSpaceCheck, s.UnitBtn, s.ColorScaleList,
               s.SpectrumModeList);
   t += "[Objects settings]\n";
-  t += Format("TypeList=%d\nObjectSize=%g\nDistance=%g\n\n", s.TypeList, s.ObjectSize, s.Distance);
+  t += FormattedText("TypeList=%d\nObjectSize=%g\nDistance=%g\n\n", s.TypeList, s.ObjectSize, s.Distance);
   t += "[Diffraction point]\n";
-  t += Format("DiameterInUnit=%g\nField=%g\n\n", s.DiameterInUnit, s.Field);
-  t += "[Radial mira]\n" + Format("NStrokes=%d\n\n", s.NStrokes);
+  t += FormattedText("DiameterInUnit=%g\nField=%g\n\n", s.DiameterInUnit, s.Field);
+  t += "[Radial mira]\n" + FormattedText("NStrokes=%d\n\n", s.NStrokes);
   t += "[Square mira]\n" +
-       Format("NGroup=%d\nNStrokesMin=%d\nNStrokesMax=%d\n\n", s.NGroup, s.NStrokesMin, s.NStrokesMax);
+       FormattedText("NGroup=%d\nNStrokesMin=%d\nNStrokesMax=%d\n\n", s.NGroup, s.NStrokesMin, s.NStrokesMax);
   t += "[Custom object]\nFileFon=" + s.FileFon + "\nFileObject=" + s.FileObject + "\n\n";
-  t += "[PSF]\n" + Format("BeamList=%d\n\n", s.BeamList);
-  t += "[Detector type]\n" + Format("DetectorList=%d\n\n", s.DetectorList);
-  t += "[Round detector]\n" + Format("Diameter=%g\n\n", D(s.RoundDiameter));
-  t += "[Rectangle detector]\n" + Format("Ly=%g; Lz=%g\n\n", D(s.RectangleLy), D(s.RectangleLz));
+  t += "[PSF]\n" + FormattedText("BeamList=%d\n\n", s.BeamList);
+  t += "[Detector type]\n" + FormattedText("DetectorList=%d\n\n", s.DetectorList);
+  t += "[Round detector]\n" + FormattedText("Diameter=%g\n\n", D(s.RoundDiameter));
+  t += "[Rectangle detector]\n" + FormattedText("Ly=%g; Lz=%g\n\n", D(s.RectangleLy), D(s.RectangleLz));
   t += "[Matrix detector]\n" + DetectorLine(s.Matrix) + "\n";
   t += "[Double array detector]\n" + DetectorLine(s.DoubleArray) + "\n";
   t += "[Single line detector]\n" + DetectorLine(s.SingleLine) + "\n";
   if (fieldSize == 0.0) return t;
   t += "[Optical transformer]\nFileName=" + s.TransformerFile + "\n";
-  t += "[Scanner]\n" + Format("Frequence=%g; Tau=%g; RealMovement=%d; Yscanning=%d\n\n",
+  t += "[Scanner]\n" + FormattedText("Frequence=%g; Tau=%g; RealMovement=%d; Yscanning=%d\n\n",
                               D(s.Frequence), D(s.Tau), s.RealMovement, s.Yscanning);
   if (!energyPage) return t;
   t += "[Energy]\n";
-  t += Format("TypeZone=%d\nSizeRectX=%g; SizeRectY=%g\nPozitionX=%g; PozitionY=%g\n"
+  t += FormattedText("TypeZone=%d\nSizeRectX=%g; SizeRectY=%g\nPozitionX=%g; PozitionY=%g\n"
               "Smoothing=%d\nShowZone=%d\n",
               s.TypeZone, s.SizeRectX, s.SizeRectY, s.PozitionX, s.PozitionY, s.Smoothing,
               s.ShowZone);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "editor/scale_text.h"
 #include "platform/controls/menu.h"
 #include "platform/win/win.h"
 #include "synthesis/test_image.h"
@@ -93,9 +94,7 @@ double TColorPicture::PixelSize() const { return image->pixelSize == 0.0f ? 1.0 
 
 void TColorPicture::SetTitle(const std::string& text) {
   title = text;
-  char scale[48];
-  std::snprintf(scale, sizeof scale, " (x%g)", static_cast<double>(zoom));
-  SetCaption((title + (zoom == 1.0f ? std::string() : std::string(scale))).c_str());
+  SetCaption((title + FormatScaleText(*this)).c_str());
 }
 
 void TColorPicture::SetWorld() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editor/session_files.h"
+#include "editor/tool_bar_wnd.h"
 #include "editor_frame_support.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
@@ -173,4 +174,41 @@ TEST_F(EditorFrameTest, WithSavingOffOnlyTheFirstTwoSectionsAreRewritten) {
   RunUntilIdle();
   // With saving switched off only the first two sections are rewritten.
   EXPECT_EQ(Section(ReadWhole(Path("RizAzi2Z.ini")), "[Fields]"), "[Fields]\nPosition=1, 2, 300, 400\n");
+}
+
+TEST_F(EditorFrameTest, PalettesTakeTheirPlacesFromTheSettingsAndTheViewMenuShowsAndHidesThem) {
+  WriteWhole(Path("RizAzi2Z.ini"), "[Tools bar]\nDirection=1\nx=300; y=120\n");
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TToolBarWnd* tools = editor.Tools().ToolsPalette;
+  ASSERT_NE(tools, nullptr);
+  EXPECT_EQ(tools->GetDirection(), 1);
+  EXPECT_EQ(tools->GetWindowRect().left, 300);
+  EXPECT_EQ(tools->GetWindowRect().top, 120);
+  EXPECT_GT(tools->GetWindowRect().Height(), tools->GetWindowRect().Width()) << "one column";
+  ASSERT_NE(editor.Tools().ZoomPalette, nullptr);
+  ASSERT_NE(editor.Tools().ConfigurationsPalette, nullptr);
+  EXPECT_TRUE(editor.IsItemChecked(CM_TOOLS_PALETTE));
+  EXPECT_TRUE(editor.IsItemChecked(CM_ZOOM_PALETTE));
+  EXPECT_FALSE(editor.IsItemChecked(CM_CONFIGURATIONS_PALETTE)) << "one configuration: made hidden";
+  SavePng("frame_with_palettes");
+
+  Command(CM_ZOOM_PALETTE);
+  EXPECT_FALSE(editor.Tools().ZoomPalette->IsWindowVisible());
+  EXPECT_FALSE(editor.IsItemChecked(CM_ZOOM_PALETTE));
+  Command(CM_ZOOM_PALETTE);
+  EXPECT_TRUE(editor.Tools().ZoomPalette->IsWindowVisible());
+
+  // A press on Decenter opens its quick table, the next closes it.
+  Command(CM_DECENTER);
+  EXPECT_EQ(editor.ButtonState(CM_DECENTER), 1);
+  EXPECT_TRUE(editor.IsItemChecked(CM_DECENTER));
+  Command(CM_DECENTER);
+  EXPECT_EQ(editor.ButtonState(CM_DECENTER), 0);
+
+  ::SendMessage(editor.GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  const std::string written = ReadWhole(Path("RizAzi2Z.ini"));
+  EXPECT_NE(written.find("[Tools bar]\nDirection=1\nx=300; y=120\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("[Alignment bar]\nDirection=0\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("[Configuration bar]\nDirection=0\n"), std::string::npos) << written;
 }

@@ -14,6 +14,7 @@
 #include "platform/controls/menu.h"
 #include "platform/resources/resource_registry.h"
 #include "platform/testing/user_actions.h"
+#include "platform/win/virtual_keys.h"
 
 namespace {
 
@@ -282,4 +283,75 @@ TEST_F(EditorFrameTest, TurningTheSystemIsAnUndoStepAndShowsInTheCaption) {
   EXPECT_EQ(MenuText(CM_UNDO), "Undo Turn system (ctrl-Z)");
   Command(CM_UNDO);
   EXPECT_EQ(editor.System().Info.TurnSystem, 0);
+}
+
+TEST_F(EditorFrameTest, ASingleSurfaceIsPlacedAfterThePickedElementWhereTheUserClicks) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemImage& system = editor.System();
+  const int surfaces = system.Count();
+  // The user clicks the first lens, which selects it, then clicks into the
+  // air gap after it: the new surface's vertex.
+  const TOpticalElement& lens = system.Elements.data[1];
+  const double lensX = (lens.Surface(0)->GetOrigin().x + lens.Surface(lens.Count() - 1)->GetOrigin().x) / 2.0;
+  Click(editor.View()->GetHandle(), editor.View()->WorldToDevice(lensX, 0.0));
+  RunUntilIdle();
+  ASSERT_TRUE(editor.View()->IsFrameEnabled()) << "the selection shows its frame";
+  const int after = system.IndexOfSurface(lens.Surface(lens.Count() - 1));
+  const double gapX = (system.Surface(after)->GetOrigin().x + system.Surface(after + 1)->GetOrigin().x) / 2.0;
+  const TPoint vertex = editor.View()->WorldToDevice(gapX, 1.0);
+  ::PostMessage(editor.GetHandle(), WM_COMMAND, CM_NEW_SINGLE_SURFACE, 0);
+  Click(editor.View()->GetHandle(), vertex);
+  RunUntilIdle();
+  ASSERT_EQ(system.Count(), surfaces + 1);
+  const TSurface& inserted = *system.Surface(after + 1);
+  double x = 0.0, y = 0.0;
+  editor.View()->DeviceToWorld(vertex.x, vertex.y, &x, &y);
+  EXPECT_NEAR(inserted.GetOrigin().x, x, 1e-9);
+  EXPECT_NEAR(inserted.GetOrigin().y, y, 1e-9);
+  EXPECT_DOUBLE_EQ(inserted.GetGeneralParameters().R, system.Surface(after)->GetGeneralParameters().R)
+      << "the radius of the surface before";
+  EXPECT_EQ(MenuText(CM_UNDO), "Undo Insert single surface (ctrl-Z)");
+  EXPECT_EQ(editor.ButtonState(CM_NEW_SINGLE_SURFACE), 0);
+  SavePng("frame_surface_inserted");
+  Command(CM_UNDO);
+  EXPECT_EQ(system.Count(), surfaces);
+}
+
+TEST_F(EditorFrameTest, NewElementPlacesItsFlatSurfaceOpensTheFolderAndCancelLeavesNoTrace) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemImage& system = editor.System();
+  const int surfaces = system.Count();
+  const TOpticalElement& lens = system.Elements.data[1];
+  const double lensX = (lens.Surface(0)->GetOrigin().x + lens.Surface(lens.Count() - 1)->GetOrigin().x) / 2.0;
+  const int after = system.IndexOfSurface(lens.Surface(lens.Count() - 1));
+  const double gapX = (system.Surface(after)->GetOrigin().x + system.Surface(after + 1)->GetOrigin().x) / 2.0;
+  int surfacesWhileOpen = 0;
+  WhenDialogOpens("Insert element", [&](HWND d) {
+    surfacesWhileOpen = system.Count();
+    ::PostMessage(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  Click(editor.View()->GetHandle(), editor.View()->WorldToDevice(lensX, 0.0));
+  RunUntilIdle();
+  ::PostMessage(editor.GetHandle(), WM_COMMAND, CM_NEW_ELEMENT, 0);
+  Click(editor.View()->GetHandle(), editor.View()->WorldToDevice(gapX, 0.0));
+  RunUntilIdle();
+  EXPECT_EQ(UnansweredDialogs(), 0);
+  EXPECT_EQ(surfacesWhileOpen, surfaces + 1) << "the flat surface the folder builds on";
+  EXPECT_EQ(system.Count(), surfaces);
+  EXPECT_EQ(MenuText(CM_UNDO), "Can't Undo");
+  EXPECT_EQ(editor.ButtonState(CM_NEW_ELEMENT), 0);
+}
+
+TEST_F(EditorFrameTest, EscapeWhileTheInsertionWaitsGivesItUp) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemImage& system = editor.System();
+  const int surfaces = system.Count();
+  answers = {IDOK};  // the help box: nothing is selected yet
+  ::PostMessage(editor.GetHandle(), WM_COMMAND, CM_NEW_SINGLE_SURFACE, 0);
+  PressKey(VK_ESCAPE);
+  RunUntilIdle();
+  EXPECT_TRUE(AnyMessage("the preceding element or surface"));
+  EXPECT_EQ(system.Count(), surfaces);
+  EXPECT_EQ(MenuText(CM_UNDO), "Can't Undo") << "an abandoned insertion records nothing";
+  EXPECT_TRUE(editor.IsButtonEnabled(CM_SELECT));
 }

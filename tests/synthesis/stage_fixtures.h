@@ -62,3 +62,21 @@ inline std::unique_ptr<TOpticalSystem> PerfectMirror() {
   PrepareSystem(*system, kMirrorWavelength, 1, 0);
   return system;
 }
+
+// The mirror with beams on the axis and at a second field angle (degrees).
+inline std::unique_ptr<TOpticalSystem> PerfectMirrorWithBeams(double secondField) {
+  auto system = PerfectMirror();
+  system->Info.AlfaM.Allocate(2, 1);
+  system->Info.AlfaM.data[0] = 0.0;
+  system->Info.AlfaM.data[1] = secondField;
+  PrepareSystem(*system, 0.0, 1, 0);
+  return system;
+}
+
+// A small run sampled at 0.5 µm, the step the mirror's PSFs are taken at.
+inline void SmallRun(TTestImage& run, int n) {
+  run.SetMatrixSize(n);
+  run.savedDiscrete = 0.5e-3;
+  run.pixelSize = 0.5e-3;
+  run.fieldSize = n * run.pixelSize;
+}

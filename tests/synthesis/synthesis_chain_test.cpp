@@ -15,15 +15,8 @@ namespace {
 class Chain : public ::testing::Test {
  protected:
   void SetUp() override {
-    mirror_ = PerfectMirror();
-    mirror_->Info.AlfaM.Allocate(2, 1);
-    mirror_->Info.AlfaM.data[0] = 0.0;
-    mirror_->Info.AlfaM.data[1] = 0.05;
-    PrepareSystem(*mirror_, 0.0, 1, 0);
-    run_.SetMatrixSize(32);
-    run_.savedDiscrete = 0.5e-3;
-    run_.pixelSize = 0.5e-3;
-    run_.fieldSize = 32 * run_.pixelSize;
+    mirror_ = PerfectMirrorWithBeams(0.05);
+    SmallRun(run_, 32);
     chain_ = std::make_unique<TSynthesisChain>(run_, *mirror_);
   }
   std::unique_ptr<TOpticalSystem> mirror_;

@@ -12,7 +12,7 @@
 #include "synthesis/windows/object_page.h"
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
-#include "tests/optics/system/system_builder.h"
+#include "mirror_document.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/synthesis/bmp_fixture.h"
 
@@ -28,9 +28,7 @@ TEST(CustomObjectWindow, ComposedOffScreenWhateverLiesOverIt) {
   });
   TSystemDocument document;
   TSystemImage& system = document.System();
-  for (const SurfaceRow& row : {SurfaceRow{-50, 0, "", 20}, SurfaceRow{100, -200, "refl", 5, 1.0},
-                                SurfaceRow{0, 0, "", 20}})
-    AddRowSurface(system, row);
+  AddMirrorSurfaces(system);
   PrepareSystem(system, 0.0, 1, 0);
   auto* folder = new TTestObjectFolder(nullptr, document);
   ASSERT_TRUE(folder->Create());

@@ -8,7 +8,7 @@
 #include "platform/win/win.h"
 #include "synthesis/windows/colour_picture.h"
 #include "synthesis/windows/psf_folder.h"
-#include "tests/optics/system/system_builder.h"
+#include "mirror_document.h"
 #include "ui/graphs/graph.h"
 
 namespace {
@@ -16,9 +16,7 @@ namespace {
 TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
   TSystemDocument document;
   TSystemImage& system = document.System();
-  for (const SurfaceRow& row : {SurfaceRow{-50, 0, "", 20}, SurfaceRow{100, -200, "refl", 5, 1.0},
-                                SurfaceRow{0, 0, "", 20}})
-    AddRowSurface(system, row);
+  AddMirrorSurfaces(system);
   system.Info.Spectrum.data[0].wavelength = 0.5;
   system.Info.LambdaW = 0.5;
   system.Info.Nd = 64;

@@ -22,7 +22,7 @@
 #include "synthesis/windows/object_page.h"
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
-#include "tests/optics/system/system_builder.h"
+#include "mirror_document.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -31,9 +31,7 @@ class SynthesisFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     TSystemImage& system = document_.System();
-    for (const SurfaceRow& row : {SurfaceRow{-50, 0, "", 20}, SurfaceRow{100, -200, "refl", 5, 1.0},
-                                  SurfaceRow{0, 0, "", 20}})
-      AddRowSurface(system, row);
+    AddMirrorSurfaces(system);
     system.Info.MonochromeSystem = 0;
     system.Info.Spectrum.Allocate(3, 1);
     system.Info.Spectrum.data[0] = {0.4358, 1.0};
