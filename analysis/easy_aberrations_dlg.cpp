@@ -351,7 +351,7 @@ void TShowEasyAberrationsDlg::CmPrint() {
     return;
   }
   // The two plots side by side over the table.
-  constexpr double kPlotMm = 85.0, kMarginMm = 15.0, kTableMm = 80.0;
+  constexpr double kPlotMm = 85.0, kMarginMm = 15.0, kGapMm = 5.0, kBelowMm = 10.0;
   TDirectPrint printer(this, "System aberrations");
   printer.SetFlags(6);
   printer.SetFontSize(4.0);
@@ -359,11 +359,10 @@ void TShowEasyAberrationsDlg::CmPrint() {
   const TSize size = MeridionalPlot->GetBitmapSize();
   const double height = size.cx > 0 ? kPlotMm * size.cy / size.cx : kPlotMm;
   printer.AddPictureSizedAt(MeridionalPlot, kMarginMm, kMarginMm, kPlotMm, height, 1);
-  printer.AddPictureSizedAt(SagittalPlot, kMarginMm + kPlotMm + 5.0, kMarginMm, kPlotMm, height, 1);
+  printer.AddPictureSizedAt(SagittalPlot, kMarginMm + kPlotMm + kGapMm, kMarginMm, kPlotMm, height, 1);
   TOFont font("Courier New", 30);
   printer.SetFont(&font, 4.0f, 0.0f, 400);
-  printer.AddTextAt(file.c_str(), kMarginMm, kMarginMm + std::max(height, kTableMm * 0.0) + 10.0);
-  printer.SendToQueue = true;
+  printer.AddTextAt(file.c_str(), kMarginMm, kMarginMm + height + kBelowMm);
   printer.Print();
   LastPdf = printer.GetOutputFile();
   RemoveFile(file);

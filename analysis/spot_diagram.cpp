@@ -40,6 +40,15 @@ std::string Compact(const char* prefix, double v) {
   return s;
 }
 
+}  // namespace
+
+std::string SpotScaleLabel(double span) { return Compact("", span); }
+std::string SpotBeamLabel(double field, int unit) {
+  return Compact("Y=", field * (unit == 1 ? 60.0 : 1.0));
+}
+
+namespace {
+
 int ScaleModeOf(int code) { return code == 1 ? CM_SCALE_KEEP : code == 2 ? CM_SCALE_FIXED : CM_SCALE_AUTO; }
 
 }  // namespace
@@ -155,7 +164,7 @@ void TSpotDiagram::Draw() {
   rotated.Create();
   plot.SelectFont(rotated);
   const TPoint middle = plot.WorldToDevice(0.0, 0.0);
-  plot.TextOut(middle.x - kLabelOffset, middle.y, Compact("", d.SpanM).c_str(), TA_CENTER | TA_BOTTOM);
+  plot.TextOut(middle.x - kLabelOffset, middle.y, SpotScaleLabel(d.SpanM).c_str(), TA_CENTER | TA_BOTTOM);
   TOFont upright("Arial", kLabelFontHeight);
   upright.Create();
   plot.SelectFont(upright);
@@ -175,8 +184,7 @@ void TSpotDiagram::Draw() {
     for (const DPOINT3& p : beam.Points) plot.DrawPoint(p.x, p.y, RampColor(palette_, p.z));
     const TPoint bottom = plot.WorldToDevice((zlo + zhi) / 2.0, d.Ylo);
     plot.SetTextColor(contrast);
-    const double field = beam.Field * (unit == 1 ? 60.0 : 1.0);
-    plot.TextOut(bottom.x, bottom.y + kLabelOffset, Compact("Y=", field).c_str(),
+    plot.TextOut(bottom.x, bottom.y + kLabelOffset, SpotBeamLabel(beam.Field, unit).c_str(),
                  TA_CENTER | TA_TOP);
     if (beam.ChiefLost) {
       const TPoint centre = plot.WorldToDevice((zlo + zhi) / 2.0, (d.Ylo + d.Yhi) / 2.0);

@@ -13,6 +13,8 @@
 //
 // TSpotSettings: the small modal dialog of the box size and the ray count.
 
+#include <string>
+
 #include "analysis/computation/spot_diagram_data.h"
 #include "analysis/computation/spot_parameters.h"
 #include "editor/system_document.h"
@@ -22,6 +24,11 @@ class TCGraph;
 class TMultiEdit;
 class TOPalette;
 class TViewIndicationDlg;
+
+// The texts of the plot: the scale bar's span and a beam's field value
+// (minutes for Unit 1), "%-10.4g" without blanks.
+std::string SpotScaleLabel(double span);
+std::string SpotBeamLabel(double field, int unit);
 
 class TSpotDiagram : public TColorDlg {
  public:

@@ -32,6 +32,18 @@ class SpotWindow : public AnalysisWindowTest {
   std::unique_ptr<TSpotDiagram> window_;
 };
 
+TEST(SpotLabels, ShowTheSpanAndTheFieldInTheSystemsUnits) {
+  struct Case {
+    double value;
+    int unit;
+    const char* beam;
+  } cases[] = {{0.5, 1, "Y=30"}, {14.0, 0, "Y=14"}, {0.25, 2, "Y=0.25"}, {-7.125, 0, "Y=-7.125"}};
+  for (const Case& c : cases) EXPECT_EQ(SpotBeamLabel(c.value, c.unit), c.beam);
+  EXPECT_EQ(SpotScaleLabel(0.45623), "0.4562");
+  EXPECT_EQ(SpotScaleLabel(0.0), "0");
+  EXPECT_EQ(SpotScaleLabel(1234567.0), "1.235e+06");
+}
+
 TEST_F(SpotWindow, ZeroCountsInTheRecordOpenWithTheirDefaults) {
   Record.Field = 0;
   Record.Nray = 0;
