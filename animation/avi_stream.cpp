@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 #include "animation/avi_layout.h"
@@ -51,7 +52,10 @@ bool ChooseMovieCompressor() {
   return MessageBox(nullptr, "Full frames (uncompressed)", "Video Compression", MB_OKCANCEL) == IDOK;
 }
 
-TOAviStream::TOAviStream(const char* fileName) : target(fileName ? fileName : "") {
+TOAviStream::TOAviStream(const char* fileName) : TOAviStream(fileName, avi::kMaxFileBytes) {}
+
+TOAviStream::TOAviStream(const char* fileName, std::uint64_t limit)
+    : target(fileName ? fileName : ""), maxBytes(std::min(limit, avi::kMaxFileBytes)) {
   file = target.empty() ? nullptr : OpenTemporaryBeside(target, temporary);
   if (!file) {
     result = errno;
@@ -181,8 +185,9 @@ void TOAviStream::WriteHeaders() {
 bool TOAviStream::WriteChunk(const void* data, std::uint32_t size, std::uint32_t flags) {
   const std::uint32_t padded = size + (size & 1);
   const std::uint64_t indexAfter = std::uint64_t(avi::kIndexEntrySize) * (index.size() + 1) + 8;
-  if (end + 8 + padded + indexAfter > avi::kMaxFileBytes) {
+  if (end + 8 + padded + indexAfter > maxBytes) {
     errno = EFBIG;
+    full = true;
     return false;
   }
   Bytes c;
@@ -211,6 +216,7 @@ void TOAviStream::DropPartialChunk() {
 
 int TOAviStream::WriteFrame(const TDib& dib, int repeat) {
   cancelled = false;
+  full = false;
   if (!file || !dib.IsOK()) return 0;
   const BITMAPINFOHEADER& header = dib.GetInfo()->bmiHeader;
   if (!streaming && !CreateStream(header, dib.GetInfo()->bmiColors)) return 0;
@@ -232,7 +238,13 @@ int TOAviStream::WriteFrame(const TDib& dib, int repeat) {
     index.resize(entries);
     DropPartialChunk();
     errno = saved;
-    Report("AVIStreamWrite");
+    if (full) {
+      // Refused before the file passes what every reader of AVI files takes.
+      result = EFBIG;
+      MessageBox(nullptr, "AVIStreamWrite: the movie has reached its largest size (1 GiB)", "", MB_OK);
+    } else {
+      Report("AVIStreamWrite");
+    }
     return 0;
   }
   ++frameIndex;

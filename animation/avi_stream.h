@@ -23,6 +23,8 @@ class TDib;
 class TOAviStream {
  public:
   explicit TOAviStream(const char* fileName);
+  // A movie limited to fewer bytes than 1 GiB (for tests of the limit).
+  TOAviStream(const char* fileName, std::uint64_t maxBytes);
   ~TOAviStream();
   TOAviStream(const TOAviStream&) = delete;
   TOAviStream& operator=(const TOAviStream&) = delete;
@@ -63,11 +65,13 @@ class TOAviStream {
   std::string target, temporary;
   bool streaming = false;
   bool cancelled = false;
+  bool full = false;  // the last frame would have passed maxBytes
   BITMAPINFOHEADER format{};
   std::vector<RGBQUAD> colorTable;
   std::uint32_t imageSize = 0;
   std::uint64_t movieStart = 0;  // file offset of the "movi" code
   std::uint64_t end = 0;         // end of the last whole chunk
+  std::uint64_t maxBytes;        // the file never grows past this
   std::vector<IndexEntry> index;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/window.h"
+#include "properties/properties_help.h"
 #include "resources/properties_ids.h"
 
 namespace {
@@ -76,6 +77,7 @@ bool TPreferenceSaveDlg::Copy() {
 
 DEFINE_RESPONSE_TABLE1(TPreferencesFolder, TBookMarkFolder)
   EV_COMMAND(IDOK, CmOk),
+  EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
 END_RESPONSE_TABLE;
 
 TPreferencesFolder::TPreferencesFolder(TWindow* parent, TSystemImage* system)
@@ -89,6 +91,10 @@ TPreferencesFolder::TPreferencesFolder(TWindow* parent, TSystemImage* system)
 void TPreferencesFolder::SetupWindow() {
   TBookMarkFolder::SetupWindow();
   SetFontToChildren(GetHandle(), nullptr);
+}
+
+void TPreferencesFolder::CmHelp() {
+  ShowHelpTopic(*this, CurrentPage() == savePage ? kHelpSettingsSave : kHelpSettingsShow);
 }
 
 void TPreferencesFolder::CmOk() {

@@ -43,6 +43,7 @@ class TPreferencesFolder : public TBookMarkFolder {
 
   void SetupWindow() override;
   void CmOk();
+  void CmHelp();
 
   TPreferenceShowDlg* showPage;
   TPreferenceSaveDlg* savePage;

@@ -15,6 +15,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window.h"
 #include "properties/cell_number_text.h"
+#include "properties/properties_help.h"
 #include "resources/properties_ids.h"
 
 namespace {
@@ -41,6 +42,7 @@ DEFINE_RESPONSE_TABLE1(TPropertiesGeneralInfoDlg, TColorDlg)
   EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
   EV_COMMAND(IDOK, CmOk),
   EV_COMMAND(IDCANCEL, CmClose),
+  EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -180,6 +182,8 @@ void TPropertiesGeneralInfoDlg::CmOk() {
 }
 
 void TPropertiesGeneralInfoDlg::CmClose() { Destroy(IDCANCEL); }
+
+void TPropertiesGeneralInfoDlg::CmHelp() { ShowHelpTopic(*this, kHelpGeneralInformation); }
 
 void TPropertiesGeneralInfoDlg::EvDestroy() {
   subscription_.Reset();

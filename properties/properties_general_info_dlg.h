@@ -38,6 +38,7 @@ class TPropertiesGeneralInfoDlg : public TColorDlg {
   void CmApply() { ApplyValues(); }
   void CmOk();
   void CmClose();
+  void CmHelp();
   void EvDestroy();
 
  private:

@@ -15,6 +15,7 @@
 #include "platform/win/window.h"
 #include "properties/folder_position.h"
 #include "properties/print_system_properties.h"
+#include "properties/properties_help.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
 #include "properties/properties_object_dlg.h"
@@ -38,6 +39,7 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_COMMAND(IDCANCEL, CmCancel),
   EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
   EV_COMMAND(IDC_PROPERTIES_PRINT, CmPrint),
+  EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -205,6 +207,17 @@ void TSystemPropertiesFolder::CmPrint() {
   if (!Apply()) return;
   TPrintSystemProperties dialog(this, *system, reportPictures);
   dialog.Execute();
+}
+
+void TSystemPropertiesFolder::CmHelp() {
+  const TBookMarkDlg* page = CurrentPage();
+  const struct {
+    const TBookMarkDlg* page;
+    unsigned topic;
+  } topics[] = {{objectPage, kHelpObjectPage},     {surfacesPage, kHelpSurfacesPage}, {positionPage, kHelpPositionPage},
+                {asphericalPage, kHelpAsphericPage}, {hoePage, kHelpHoePage},         {spectralPage, kHelpSpectralPage}};
+  for (const auto& t : topics)
+    if (t.page == page) ShowHelpTopic(*this, t.topic);
 }
 
 void TSystemPropertiesFolder::SavePosition() {

@@ -67,6 +67,8 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void CmCancel();
   // Apply, then the "Print System" dialog.
   void CmPrint();
+  // The help topic of the current page.
+  void CmHelp();
   void EvDestroy();
   // Keeps the folder's place in the editor's settings file for the next
   // opening.

@@ -209,6 +209,25 @@ TEST(MovieFile, WriteFailingPartWayKeepsAValidMovieOfTheFramesBefore) {
   EXPECT_EQ(movie.Positions(), 3);
 }
 
+// The largest movie: a frame that would pass it is refused with the reason
+// and the movie keeps the frames before (shown at a small limit; the
+// program's own is 1 GiB).
+TEST(MovieFile, FrameThatWouldPassTheLargestSizeIsRefused) {
+  ScratchDirectory dir;
+  MessageLog log;
+  {
+    TOAviStream avi(Movie(dir).c_str(), 224 + 3 * (8 + 40 * 40 * 3) + 16 * 3 + 8 + 100);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(avi.WriteFrame(*Frame(40, 40, 24, k), 1), 1);
+    log.Take();
+    EXPECT_EQ(avi.WriteFrame(*Frame(40, 40, 24, 3), 1), 0);
+    EXPECT_EQ(log.Take(), ": AVIStreamWrite: the movie has reached its largest size (1 GiB)\n");
+  }
+  TAviMovie movie;
+  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, nullptr));
+  EXPECT_EQ(movie.Positions(), 3);
+  EXPECT_LE(std::filesystem::file_size(Movie(dir)), 224u + 3 * (8 + 4800) + 56 + 100);
+}
+
 // Damage of every kind: the reader refuses, and so does the player, which
 // stays hidden.
 TEST(MovieFile, DamagedMoviesAreRefused) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "editor/optical_editor.h"
 #include "platform/win/system_metrics.h"
 #include "platform/win/window.h"
 #include "properties/folder_position.h"
@@ -306,6 +307,22 @@ TEST_F(PropertiesFolder, CancelAfterTheFoldersOwnApplyAsksNothing) {
   RunUntilIdle();
   EXPECT_TRUE(boxes_.empty());
   EXPECT_EQ(system_.Surface(0)->General.Glass, "f5_schott");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PropertiesFolder, HelpOpensTheTopicOfTheCurrentPage) {
+  // A help file of plain text with the topics the pages name.
+  const std::string help = (std::filesystem::path(scratch_.path()) / "ruv.hlp").string();
+  HelpFileName = help;
+  Open();
+  SendMessage(folder_->GetHandle(), WM_COMMAND, IDC_PROPERTIES_HELP, 0);
+  RunUntilIdle();
+  ASSERT_EQ(boxes_.size(), 1u) << "no help file yet";
+  EXPECT_NE(boxes_[0].find("ruv.hlp"), std::string::npos) << boxes_[0];
+  HelpFileName.clear();
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "properties/lens_file_export.h"
+#include "properties/properties_aspherical_dlg.h"
+#include "properties/properties_position_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
 
 namespace {
@@ -485,6 +487,41 @@ TEST_F(TypedSystem, DextAutoSetGivesEverySurfaceTheDiameterItsBeamsNeed) {
   }
   EXPECT_EQ(system_.Surface(3)->General.DextY, std::max(imageBefore, expected.Surface(3)->General.DextY))
       << "a finite image plane only grows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SurfacesGrid, TheFoldersTabsAreMarkedForWhatTheActiveSurfaceCarries) {
+  const double conic[] = {40.0, 0.5};
+  ASSERT_EQ(system_.Surface(2)->SetAspheric(ShapeConic, conic, 2), 1);
+  system_.Surface(3)->SetOrigin(60.0, 2.0, 0.0);
+  Open();
+  auto tabColour = [&](TBookMarkDlg* page) { return folder_->Info(folder_->FindPage(page)).TextColor; };
+  struct Case {
+    int row;
+    bool aspheric, position;
+  };
+  const Case cases[] = {{2, true, false}, {3, false, true}, {1, false, false}};
+  for (const Case& c : cases) {
+    Grid().CellLButtonDown(TPoint(kRadiusColumn, c.row));
+    EXPECT_EQ(tabColour(folder_->asphericalPage) == RGB(255, 0, 0), c.aspheric) << c.row;
+    EXPECT_EQ(tabColour(folder_->positionPage) == RGB(255, 0, 0), c.position) << c.row;
+  }
+}
+
+TEST_F(SurfacesGrid, TheGlassColumnShowsIndicesOnRequestAndThenTakesNoNames) {
+  system_.Surface(1)->General.NAfter = 1.5168;
+  system_.Surface(3)->General.Glass = "refl";
+  Open();
+  SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, CM_SHOW_REFRACTION_INDEX, 0);
+  EXPECT_EQ(Cell(1), "1.516800");
+  EXPECT_EQ(Cell(3), "Refl") << "a mirror stays a mirror";
+  EXPECT_TRUE(Grid().Body()->Cells->TestFlags(kGlassColumn, 1, kCellReadOnly));
+  SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, CM_SHOW_REFRACTION_INDEX, 0);
+  EXPECT_EQ(Cell(1), "n-bk7_schott");
+  EXPECT_EQ(system_.Surface(1)->General.Glass, "n-bk7_schott");
 }
 
 }  // namespace

@@ -81,6 +81,14 @@ TEST(SceneObjects, PrismBoxOfARightIsoscelesSection) {
   EXPECT_FLOAT_EQ(o[kParameters], 1.0f);
 }
 
+TEST(SceneObjects, PrismOfEqualSidesAndNoAngleStaysFinite) {
+  TScene3D scene;
+  const int flags[3] = {0, 0, 0};
+  ASSERT_EQ(scene.AddPrism(1, 1, 2, 0, flags), 0);  // c = 0: no section at all
+  for (float v : scene.objects[0]) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_EQ(scene.objects[0][kBoxMax + 2], 0.0f);
+}
+
 TEST(SceneObjects, InvalidRectangularElementIsRefusedOnce) {
   Answers answers;
   TScene3D scene;

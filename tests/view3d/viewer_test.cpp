@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "editor/system_document.h"
 #include "optics/image/optical_element.h"
 #include "optics/system/ray_trace.h"
 #include "platform/testing/dialog_scripts.h"
@@ -23,6 +24,18 @@ TEST_F(ViewerTest, EveryExampleSystemIsShown) {
     EXPECT_GT(Painted(), 2000) << name;
     EXPECT_GT(viewer_->Scene().rays.size(), 1u) << name << ": the axis and some beam rays";
     EXPECT_TRUE(SavePng(*viewer_->Client()->Driver(), std::string("viewer3d_") + name + ".png"));
+    CloseViewer();
+  }
+}
+
+// A placement the view-angle search does not find is named in the status
+// bar; the examples' solids are all found.
+TEST_F(ViewerTest, EveryExampleSolidIsPlaced) {
+  for (const char* name : kExamples) {
+    TSystemImage system;
+    Open(system, name);
+    Show(system);
+    EXPECT_EQ(viewer_->StatusText(), "") << name;
     CloseViewer();
   }
 }
@@ -250,6 +263,29 @@ TEST_F(ViewerTest, FrameSnapsBackToThePictureAndItsBars) {
   viewer_->MoveWindow(0, 0, 300, 250);  // smaller stays
   RunUntilIdle();
   EXPECT_EQ(viewer_->GetWindowRect().Width(), 300);
+}
+
+TEST_F(ViewerTest, ViewerOnADocumentRebuildsAfterEveryChange) {
+  TSystemDocument document;
+  ASSERT_EQ(document.Open(Example("cooke_triplet").c_str()), 1) << messages_;
+  int closed = 0;
+  viewer_ = OpenViewer3DOnDocument(nullptr, document, [&closed] { ++closed; });
+  RunUntilIdle();
+  const std::size_t objects = viewer_->Scene().objects.size();
+  const Raster before = Picture();
+  ASSERT_TRUE(document.Apply(
+      [](TSystemImage& s) {
+        s.Surface(1)->SetRadius(s.Surface(1)->General.R * 0.8);
+        return true;
+      },
+      "Radius"));
+  RunUntilIdle();
+  EXPECT_EQ(viewer_->Scene().objects.size(), objects);
+  EXPECT_GT(DifferentPixels(before, Picture()), 50);
+  CloseViewer();
+  EXPECT_EQ(closed, 1);
+  // The closed viewer hears of no later change.
+  EXPECT_TRUE(document.Apply([](TSystemImage&) { return true; }, "Nothing"));
 }
 
 TEST_F(ViewerTest, TwoViewersDoNotDisturbEachOther) {
