@@ -2,10 +2,16 @@
 
 #include "app/splash_window.h"
 #include "analysis/easy_aberrations_dlg.h"
+#include "analysis/narciss_dlg.h"
 #include "analysis/spot_diagram.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
+#include "platform/controls/message_box.h"
+#include "properties/preferences_folder.h"
+#include "properties/print_system_properties.h"
+#include "properties/properties_general_info_dlg.h"
 #include "properties/system_properties_folder.h"
+#include "synthesis/windows/psf_folder.h"
 #include "synthesis/windows/test_object_folder.h"
 #include "view3d/optical_viewer3d.h"
 #include "view3d/scene_builder.h"
@@ -38,9 +44,32 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
       return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
                                                  TOpticalEditor::SettingsFileName()));
     case CM_IMAGE_SYNTHESIS: return Created(new TTestObjectFolder(&editor, document));
+    case CM_PSF_MTF: {
+      auto* folder = new TShowPSFFolder(&editor, document);
+      folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
+      return Created(folder);
+    }
+    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, document));
     case CM_3D_IMAGE:
       return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
     default: return nullptr;
+  }
+}
+
+int RunCommandDialog(TOpticalEditor& editor, int command) {
+  switch (command) {
+    case CM_SETTINGS: {
+      TPreferencesFolder folder(&editor, &editor.System());
+      return folder.Execute();
+    }
+    case CM_PRINT: {
+      TPrintSystemProperties dialog(&editor, editor.System());
+      return dialog.Execute();
+    }
+    case CM_NARCISSUS:
+      RunNarcissusAnalysis(&editor, editor.System());
+      return IDOK;
+    default: return -1;
   }
 }
 
@@ -56,6 +85,7 @@ TMainApp::TMainApp(const std::string& startupFileName)
   EditorHooks().OpenProperties = OpenPropertiesFolder;
   EditorHooks().OpenWindow = OpenAnalysisWindow;
   EditorHooks().SaveWindowSettings = SaveAnalysisSettings;
+  EditorHooks().RunDialog = RunCommandDialog;
 }
 
 void TMainApp::InitMainWindow() {

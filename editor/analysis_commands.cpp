@@ -51,6 +51,10 @@ void TOpticalEditor::ToggleWindow(int command) {
   UpdateCommandState();
 }
 
+void TOpticalEditor::RunDialog(int command, const char* what) {
+  if (!EditorHooks().RunDialog || EditorHooks().RunDialog(*this, command) < 0) NotAvailable(what);
+}
+
 void TOpticalEditor::CmSpotDiagram() {
   if (!HasSurfaces(2)) return;
   ToggleWindow(CM_SPOT_DIAGRAM);
@@ -114,12 +118,12 @@ void TOpticalEditor::CmNarcissus() {
                  "Warning", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  NotAvailable("The Narcissus analysis");
+  RunDialog(CM_NARCISSUS, "The Narcissus analysis");
 }
 
 void TOpticalEditor::CmPrintSystem() {
   if (!HasSurfaces(2)) return;
-  NotAvailable("Printing of the system report");
+  RunDialog(CM_PRINT, "Printing of the system report");
 }
 
 void TOpticalEditor::CmBeamAnimation() { NotAvailable("The beam animation"); }

@@ -80,7 +80,6 @@ class TEditGraph : public TGGraph {
   // The frame's tool record: current tool and mouse mode. Without one (the
   // previews) the mouse only hit-tests and drags the rubber rectangle.
   void SetToolRecord(TToolRecord* tools) { Tools = tools; }
-  TToolRecord* GetToolRecord() const { return Tools; }
   // Where the frame keeps its open quick tables (null while closed).
   void SetQuickTables(TQuickPositionTableDlg** position, TQuickInclinationTableDlg** tilt) {
     positionTable_ = position;
@@ -123,7 +122,6 @@ class TEditGraph : public TGGraph {
   void EvVScroll(UINT code, UINT thumb, HWND control);
   TScrollBar* HorizontalBar() const { return hBar_; }
   TScrollBar* VerticalBar() const { return vBar_; }
-  const TWorldRect& FullExtent() const { return full_; }
 
   // --- the system (system_view.cpp) --------------------------------------
   // Redraws the whole view: (frame != 0) the border and the grid, elements

@@ -14,10 +14,14 @@ struct TEditorHooks {
   // The modeless Properties folder on the editor's document, made and
   // created; null when it cannot be.
   std::function<TWindow*(TOpticalEditor&)> OpenProperties;
-  // The modal preferences folder; its result (IDOK, IDCANCEL).
-  std::function<int(TOpticalEditor&)> RunSettings;
+  // The modal dialog of a command from above: the preferences folder
+  // (CM_SETTINGS), the Narcissus analysis (CM_NARCISSUS), printing the
+  // system report (CM_PRINT). Its result (IDOK, IDCANCEL), or -1 when the
+  // build has none for the command.
+  std::function<int(TOpticalEditor&, int command)> RunDialog;
   // The modeless window of an analysis command (CM_SPOT_DIAGRAM,
-  // CM_ABERRATIONS, CM_PSF_MTF, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE), made and
+  // CM_ABERRATIONS, CM_PSF_MTF, CM_IMAGE_SYNTHESIS, CM_3D_IMAGE,
+  // CM_GENERAL_PARAMETERS), made and
   // created with the editor's frame as parent; null when it cannot be.
   std::function<TWindow*(TOpticalEditor&, int command)> OpenWindow;
   // Before the command's window is destroyed: it keeps its settings.

@@ -42,10 +42,10 @@ void TOpticalEditor::CmProperties() {
 
 void TOpticalEditor::CmSettings() {
   ReleaseSelectZoom();
-  if (!EditorHooks().RunSettings) {
+  const int result = EditorHooks().RunDialog ? EditorHooks().RunDialog(*this, CM_SETTINGS) : -1;
+  if (result < 0) {
     NotAvailable("The settings folder");
-  } else if (EditorHooks().RunSettings(*this) == IDOK && System().Bounds[1] > 0 &&
-             System().Bounds[3] > 0) {
+  } else if (result == IDOK && System().Bounds[1] > 0 && System().Bounds[3] > 0) {
     view_->SetPenColor(view_->ContrastColor());
     view_->ResetPen();
     DrawPlain();

@@ -19,10 +19,6 @@ class TOToolBox : public TToolBox {
 
   // The grid of later layouts; kAsManyAsNeeded as in the constructor.
   void SetGrid(int columns, int rows);
-  // The grid given to the constructor.
-  void SetDefaultGrid() { SetGrid(DefaultColumns, DefaultRows); }
-  int GridColumns() const { return columns_; }
-  int GridRows() const { return rows_; }
 
   // Lays the buttons out in the grid and fits the window to them.
   void LayoutSession() override;

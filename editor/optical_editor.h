@@ -307,13 +307,16 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
   // Opens the command's window, or closes the one that is open.
   void ToggleWindow(int command);
+  // The modal dialog of a command from above, or what is not available.
+  void RunDialog(int command, const char* what);
   // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
-  // CM_IMAGE_SYNTHESIS and CM_3D_IMAGE, by command.
-  std::array<std::pair<int, TWindow*>, 5> windows_{{{CM_SPOT_DIAGRAM, nullptr},
+  // CM_IMAGE_SYNTHESIS, CM_3D_IMAGE and CM_GENERAL_PARAMETERS, by command.
+  std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
                                                      {CM_ABERRATIONS, nullptr},
                                                      {CM_PSF_MTF, nullptr},
                                                      {CM_IMAGE_SYNTHESIS, nullptr},
-                                                     {CM_3D_IMAGE, nullptr}}};
+                                                     {CM_3D_IMAGE, nullptr},
+                                                     {CM_GENERAL_PARAMETERS, nullptr}}};
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;

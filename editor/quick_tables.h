@@ -37,8 +37,6 @@ class TQuickTableDlg : public TColorDlg {
   void EvClose();
 
   int SurfaceIndex() const { return Index; }
-  int CoordinateMode() const { return Mode; }
-  DPOINT3 Values() const { return DPOINT3{First, Second, Third}; }
 
  protected:
   // resource: the dialog template; closeCommand: the frame's command that

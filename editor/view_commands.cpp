@@ -101,7 +101,7 @@ void TOpticalEditor::CmScaleSystem() {
 void TOpticalEditor::CmGeneralParameters() {
   if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
-  NotAvailable("The general parameters window");
+  ToggleWindow(CM_GENERAL_PARAMETERS);
 }
 
 void TOpticalEditor::CmCardinalPlanes() {
