@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "optics/system/ray_trace.h"
 #include "platform/system/report_sink.h"
@@ -343,6 +344,34 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     EXPECT_NEAR(sc / sum, n / 2 + ray.Pos[2] / h, 0.5) << c.kx << ", " << c.ky;
     EXPECT_NEAR(sr / sum, n / 2 + ray.Pos[1] / h, 0.5) << c.kx << ", " << c.ky;
   }
+}
+
+TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
+  auto system = Singlet();
+  const int n = 64;
+  TTestImage run;
+  SmallRun(run, n);
+  TDistortionGrid grid;
+  ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
+  TGivenStage object(run, "obj", {NoiseCells(n * n, 5)});
+  ASSERT_EQ(object.Calculate(), 1);
+  run.objectPixelSize = run.objectFieldSize / n;
+  // Node PSFs much wider than a pixel, so that neighbouring blocks of rows
+  // overlap in the image.
+  Mem<TFileData> nodes, resampled;
+  ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, nodes), 1);
+  ASSERT_EQ(ResampleNodePSFs(nodes, grid, run.objectPixelSize / 8.0, resampled), 1);
+  const double h = run.imageFieldSize / n;
+  TThreadPool one(1), eight(8);
+  Mem<float> a, b;
+  ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, a, {}, one), 1);
+  ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, b, {}, eight), 1);
+  ASSERT_EQ(a.nx * a.ny, n * n);
+  ASSERT_EQ(b.nx * b.ny, n * n);
+  EXPECT_EQ(std::memcmp(a.data, b.data, sizeof(float) * n * n), 0);
+  double sum = 0.0;
+  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(a.data[i]);
+  EXPECT_GT(sum, 0.0);
 }
 
 }  // namespace
