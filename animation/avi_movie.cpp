@@ -77,10 +77,10 @@ bool ReadFormat(const Reader& r, Span strf, TAviMovie& movie, std::string* error
   return true;
 }
 
-}  // namespace
-
-bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie, std::string* error) {
-  movie = TAviMovie();
+// The movie's own bytes, parsed where they lie.
+bool Parse(TAviMovie& movie, std::string* error) {
+  const std::uint8_t* data = movie.bytes.data();
+  const std::size_t size = movie.bytes.size();
   const Reader r(data, size);
   if (!r.Has(0, 12) || r.U32(0) != avi::kRiff || r.U32(8) != avi::kAviForm) return Fail(error, "not an AVI file");
   const std::uint64_t riffEnd = std::uint64_t(r.U32(4)) + 8;
@@ -124,7 +124,7 @@ bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie,
         if (c != avi::kFrameChunk) continue;
         const std::size_t n = s.end - s.begin;
         if (n != 0 && n != frameBytes) return Fail(error, "frame of the wrong size");
-        movie.positions.emplace_back(r.At(s.begin), r.At(s.end));
+        movie.frames.push_back({s.begin, n});
       }
     }
   }
@@ -133,19 +133,38 @@ bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie,
   return true;
 }
 
+}  // namespace
+
+bool ParseAviMovie(const std::uint8_t* data, std::size_t size, TAviMovie& movie, std::string* error) {
+  movie = TAviMovie();
+  movie.bytes.assign(data, data + size);
+  if (Parse(movie, error)) return true;
+  movie = TAviMovie();
+  return false;
+}
+
 bool ReadAviMovie(const std::string& path, TAviMovie& movie, std::string* error) {
+  movie = TAviMovie();
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(error, "cannot be opened");
-  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseAviMovie(bytes.data(), bytes.size(), movie, error);
+  movie.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (Parse(movie, error)) return true;
+  movie = TAviMovie();
+  return false;
+}
+
+std::span<const std::uint8_t> TAviMovie::Bits(int position) const {
+  if (position < 0 || position >= Positions()) return {};
+  const Piece& p = frames[static_cast<std::size_t>(position)];
+  return {bytes.data() + p.offset, p.size};
 }
 
 Raster TAviMovie::Picture(int position) const {
   Raster out;
   if (position >= Positions()) position = Positions() - 1;
-  while (position >= 0 && positions[static_cast<std::size_t>(position)].empty()) --position;
+  while (position >= 0 && Bits(position).empty()) --position;
   if (position < 0) return out;
-  const std::vector<std::uint8_t>& bits = positions[static_cast<std::size_t>(position)];
+  const std::span<const std::uint8_t> bits = Bits(position);
   out.Resize(width, height);
   const std::size_t stride = static_cast<std::size_t>(avi::RowBytes(width, bitsPerPixel));
   const int pixelBytes = bitsPerPixel / 8;

@@ -6,6 +6,7 @@
 // refused as a whole with the reason, before any frame is shown.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,20 @@ struct TAviMovie {
   int bitsPerPixel = 0;
   int framesPerSecond = 0;       // rate / scale of the stream
   std::vector<RGBQUAD> colors;   // the colour table of 8-bit frames
-  // The bytes of each position (bottom-up rows), empty for a repeat.
-  std::vector<std::vector<std::uint8_t>> positions;
 
-  int Positions() const { return static_cast<int>(positions.size()); }
+  int Positions() const { return static_cast<int>(frames.size()); }
+  // The bytes of a position's frame (bottom-up rows), empty for a repeat.
+  std::span<const std::uint8_t> Bits(int position) const;
   // The picture shown at a position: that frame, or the last one before it.
   // Empty before the first frame.
   Raster Picture(int position) const;
+
+  // The file, held once; each position is a piece of it.
+  struct Piece {
+    std::size_t offset = 0, size = 0;
+  };
+  std::vector<std::uint8_t> bytes;
+  std::vector<Piece> frames;
 };
 
 // False, with the reason in *error, when the file is not such a movie.

@@ -69,14 +69,14 @@ void TPavi::Advance() {
   if (!playing) return;
   position = (position + 1) % movie.Positions();
   // An empty position repeats the picture on the screen: nothing to draw.
-  if (!movie.positions[static_cast<std::size_t>(position)].empty()) Invalidate(false);
+  if (!movie.Bits(position).empty()) Invalidate(false);
 }
 
 void TPavi::Paint(TDC& dc, bool, TRect&) {
   if (!playing) return;
   int shown = position;
-  while (shown > 0 && movie.positions[static_cast<std::size_t>(shown)].empty()) --shown;
-  const std::vector<std::uint8_t>& bits = movie.positions[static_cast<std::size_t>(shown)];
+  while (shown > 0 && movie.Bits(shown).empty()) --shown;
+  const std::span<const std::uint8_t> bits = movie.Bits(shown);
   if (bits.empty()) return;
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(movie.width), static_cast<DWORD>(movie.height), 0, 0, 0,
                     static_cast<UINT>(movie.height), bits.data(), reinterpret_cast<const BITMAPINFO*>(info.data()),

@@ -1,7 +1,8 @@
 #pragma once
 // What the animations change in a system, taken before they start and put
 // back exactly when they end: every surface's global place and orientation,
-// the elements' reference positions, the field list and the rays per beam of the drawn beams.
+// the elements' reference positions, the field list and the rays per beam
+// of the drawn beams.
 
 #include <vector>
 

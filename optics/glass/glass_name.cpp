@@ -1,5 +1,7 @@
 #include "optics/glass/glass_name.h"
 
+#include <array>
+
 #include "platform/system/character_sets.h"
 
 namespace {
@@ -15,7 +17,7 @@ constexpr struct {
     {0x92, 'T'}, {0xE2, 'T'}, {0x95, 'X'}, {0xE5, 'X'}, {0x93, 'Y'}, {0xE3, 'Y'},
 };
 
-unsigned char NormalizeChar(unsigned char c) {
+constexpr unsigned char NormalizeChar(unsigned char c) {
   for (const auto& look_alike : kLookAlikes)
     if (look_alike.Code == c) return static_cast<unsigned char>(look_alike.Latin);
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
@@ -24,10 +26,18 @@ unsigned char NormalizeChar(unsigned char c) {
   return c;
 }
 
+// Every glass look-up normalises its name: one table read a character
+// instead of a walk through the look-alikes.
+constexpr auto kNormalized = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = NormalizeChar(static_cast<unsigned char>(c));
+  return table;
+}();
+
 }  // namespace
 
 void NormalizeGlassName(char* name) {
-  for (; *name; ++name) *name = static_cast<char>(NormalizeChar(static_cast<unsigned char>(*name)));
+  for (; *name; ++name) *name = static_cast<char>(kNormalized[static_cast<unsigned char>(*name)]);
 }
 
 int HashGlassName(const char* normalized_name, int entry_count) {

@@ -1,8 +1,13 @@
 #include "optics/system/best_image_plane.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
+#include "optics/system/batch_trace.h"
 #include "optics/system/pupils.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
@@ -35,19 +40,46 @@ struct Fan {
   }
 };
 
+// fmin's value for a running minimum that is never NaN: a NaN height is
+// passed over as fmin passes it over. Written as a plain comparison so that
+// the compiler keeps it in registers instead of calling the library.
+double Lower(double least, double y) { return y < least ? y : least; }
+double Higher(double most, double y) { return y > most ? y : most; }
+
 }  // namespace
 
 double SpotSpreadDerivative(double z, const Mem<double>& heights, const Mem<double>& slopes,
                             int count) {
   const double eps = std::fmax(std::fabs(1e-6 * z), 1e-5);
-  double min1 = 1e18, max1 = -1e18, min2 = 1e18, max2 = -1e18;
-  for (int i = 0; i < count; ++i) {
-    const double y1 = heights.data[i] - (z - eps) * slopes.data[i];
-    const double y2 = heights.data[i] - (z + eps) * slopes.data[i];
-    min1 = std::fmin(min1, y1), max1 = std::fmax(max1, y1);
-    min2 = std::fmin(min2, y2), max2 = std::fmax(max2, y2);
+  const double below = z - eps, above = z + eps;
+  const double* h = heights.data;
+  const double* s = slopes.data;
+  // Two rays at a time in the two lanes of a vector register: minpd and
+  // maxpd keep the running extreme where the new value is NaN, as Lower and
+  // Higher do, and the least and greatest of a set do not depend on the
+  // order they are taken in.
+  const __m128d zBelow = _mm_set1_pd(below), zAbove = _mm_set1_pd(above);
+  __m128d min1 = _mm_set1_pd(1e18), max1 = _mm_set1_pd(-1e18);
+  __m128d min2 = min1, max2 = max1;
+  int i = 0;
+  for (; i + 2 <= count; i += 2) {
+    const __m128d hv = _mm_loadu_pd(h + i), sv = _mm_loadu_pd(s + i);
+    const __m128d y1 = _mm_sub_pd(hv, _mm_mul_pd(zBelow, sv));
+    const __m128d y2 = _mm_sub_pd(hv, _mm_mul_pd(zAbove, sv));
+    min1 = _mm_min_pd(y1, min1), max1 = _mm_max_pd(y1, max1);
+    min2 = _mm_min_pd(y2, min2), max2 = _mm_max_pd(y2, max2);
   }
-  return ((max2 - min2) - (max1 - min1)) / (2.0 * eps);
+  double lo1 = Lower(_mm_cvtsd_f64(min1), _mm_cvtsd_f64(_mm_unpackhi_pd(min1, min1)));
+  double hi1 = Higher(_mm_cvtsd_f64(max1), _mm_cvtsd_f64(_mm_unpackhi_pd(max1, max1)));
+  double lo2 = Lower(_mm_cvtsd_f64(min2), _mm_cvtsd_f64(_mm_unpackhi_pd(min2, min2)));
+  double hi2 = Higher(_mm_cvtsd_f64(max2), _mm_cvtsd_f64(_mm_unpackhi_pd(max2, max2)));
+  for (; i < count; ++i) {
+    const double y1 = h[i] - below * s[i];
+    const double y2 = h[i] - above * s[i];
+    lo1 = Lower(lo1, y1), hi1 = Higher(hi1, y1);
+    lo2 = Lower(lo2, y2), hi2 = Higher(hi2, y2);
+  }
+  return ((hi2 - lo2) - (hi1 - lo1)) / (2.0 * eps);
 }
 
 double FindBestFocusShift(const Mem<double>& heights, const Mem<double>& slopes, int count) {
@@ -97,21 +129,33 @@ void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,
   const double savedIndex = image.NAfter;
   image.NAfter = image.NBefore;
 
+  // The pupils are those of the axial beam whatever the field, and nothing
+  // the beams read changes between them: they are found once.
+  system.BumpRevision();
+  ComputePupils(system, 0.0, 0.0);
+  std::vector<TCurrentRay> fans(2 * static_cast<std::size_t>(rays));
+  TBatchResults traced;
   double sum = 0.0;
   for (int k = 0; k < beams; ++k) {
     const double fy = fieldsY->data[k];
     const double fx = haveX ? fieldsX->data[k] : 0.0;
-    system.BumpRevision();
-    ComputePupils(system, fy, fx);
-    meridional.count = sagittal.count = 0;
+    const TStartRayFan start(system, fy, fx);
+    // Meridional rays at even places, sagittal ones at odd: the fans
+    // interleaved, each in its own pupil order.
     for (int j = 0; j < rays; ++j) {
       const double p = diameter / 2.0 - j * step;
-      TCurrentRay m = MakeStartRay(system, fy, fx, p, 0.0);
-      TCurrentRay s = MakeStartRay(system, fy, fx, 0.0, p);
-      m.Status = s.Status = info.DrawAllRays;
-      if (TraceRay(system, m, 1, nullptr, 0) == 1)
+      fans[2 * j] = start.Make(p, 0.0);
+      fans[2 * j + 1] = start.Make(0.0, p);
+      fans[2 * j].Status = fans[2 * j + 1].Status = info.DrawAllRays;
+    }
+    TraceRays(system, std::span<TCurrentRay>(fans), 1, 0, nullptr, traced);
+    meridional.count = sagittal.count = 0;
+    for (int j = 0; j < rays; ++j) {
+      const TCurrentRay& m = fans[2 * j];
+      const TCurrentRay& s = fans[2 * j + 1];
+      if (traced.Passed[2 * j] == 1)
         meridional.Add(m.Pos[1], (m.Dir[0] < 0.0 ? -1.0 : 1.0) * m.Dir[1] / m.Dir[0]);
-      if (TraceRay(system, s, 1, nullptr, 0) == 1)
+      if (traced.Passed[2 * j + 1] == 1)
         sagittal.Add(s.Pos[2], (s.Dir[0] < 0.0 ? -1.0 : 1.0) * s.Dir[2] / s.Dir[0]);
     }
     const double zM = meridional.Shift(), zS = sagittal.Shift();
@@ -122,7 +166,6 @@ void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,
   sum /= beams;
 
   DPOINT3 p = GetSurfacePosition(system, n - 1, 0, 1);
-  ComputePupils(system, 0.0, 0.0);
   TCurrentRay axial = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
   axial.Status = 1;
   if (TraceRay(system, axial, -1, nullptr, 0) == 1) {

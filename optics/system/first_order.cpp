@@ -160,21 +160,24 @@ int ComputeGaussianConstantsVec(TOpticalSystem& system) {
   return StoreGaussianConstants(system, ComputeGaussianConstantsVec);
 }
 
-int ComputeCharacteristics(const TOpticalSystem& system, double fieldY, double fieldX,
-                           TCharacteristics& results) {
+namespace {
+
+// The starting values of the results; false for a system too short to have
+// any, with the focal lengths cleared.
+bool StartCharacteristics(const TOpticalSystem& system, TCharacteristics& results) {
   results.Pupils = TPupils::Of(system.Info);
   results.FirstOrder = TFirstOrder::Of(system.Info);
-  const int n = system.Count();
-  if (n < 2) {
-    results.FirstOrder.FocalLength = 0.0;
-    results.FirstOrder.BackFocalLength = 0.0;
-    return -1;
-  }
-  // A scratch copy whose image surface neither refracts nor reflects; the
-  // start rays of the first-order step then see the pupils just found.
-  TOpticalSystem work(system);
-  TGeneralParameters& image = work.Surface(n - 1)->General;
-  image.NAfter = image.NBefore;
+  if (system.Count() >= 2) return true;
+  results.FirstOrder.FocalLength = 0.0;
+  results.FirstOrder.BackFocalLength = 0.0;
+  return false;
+}
+
+// The characteristics of a system whose image surface neither refracts nor
+// reflects. The pupils found are stored in it first: the start rays of the
+// first-order step then see them.
+int CharacteristicsOfNeutralImage(TOpticalSystem& work, double fieldY, double fieldX,
+                                  TCharacteristics& results) {
   const int r = ComputePupils(std::as_const(work), fieldY, fieldX, results.Pupils);
   results.Pupils.StoreIn(work.Info);
   TFirstOrder& f = results.FirstOrder;
@@ -189,11 +192,37 @@ int ComputeCharacteristics(const TOpticalSystem& system, double fieldY, double f
   return r;
 }
 
+void NeutraliseImage(TOpticalSystem& system) {
+  TGeneralParameters& image = system.Surface(system.Count() - 1)->General;
+  image.NAfter = image.NBefore;
+}
+
+}  // namespace
+
+int ComputeCharacteristics(const TOpticalSystem& system, double fieldY, double fieldX,
+                           TCharacteristics& results) {
+  if (!StartCharacteristics(system, results)) return -1;
+  // A scratch copy, as the system itself is only read.
+  TOpticalSystem work(system);
+  NeutraliseImage(work);
+  return CharacteristicsOfNeutralImage(work, fieldY, fieldX, results);
+}
+
 int UpdateCharacteristics(TOpticalSystem& system, double fieldY, double fieldX) {
   if (!system.OpticalSystemModified()) return 1;
   system.MarkCharacteristicsCurrent();
   TCharacteristics results;
-  const int r = ComputeCharacteristics(std::as_const(system), fieldY, fieldX, results);
+  int r = -1;
+  if (StartCharacteristics(system, results)) {
+    // The system is ours to change: its image index is set aside for the
+    // computation instead of copying the whole system, and the pupils it
+    // receives on the way are those stored below.
+    TGeneralParameters& image = system.Surface(system.Count() - 1)->General;
+    const double savedIndex = image.NAfter;
+    NeutraliseImage(system);
+    r = CharacteristicsOfNeutralImage(system, fieldY, fieldX, results);
+    image.NAfter = savedIndex;
+  }
   results.Pupils.StoreIn(system.Info);
   // Holds the exit pupil as the pupils left it unless the afocal case rewrote it.
   results.FirstOrder.StoreIn(system.Info);

@@ -1,7 +1,9 @@
 #include "optics/system/glass_binding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,37 @@ void AppendOnce(std::string& list, const std::string& glass) {
     if (listed == glass) return;
   if (!list.empty()) list += kGlassListSeparator;
   list += glass;
+}
+
+// Bare indices are written as "%-9.6f" gives them: sign, integer part
+// without leading zeros, six decimals, spaces up to nine characters.
+constexpr int kIndexDecimals = 6;
+constexpr std::size_t kIndexTextWidth = 9;
+// Up to this many integer digits the text has at most 15 significant
+// digits, so the double nearest to it prints back as the same text.
+constexpr std::size_t kRoundTripIntegerDigits = 9;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when text is exactly what "%-9.6f" makes of index: the text a
+// preparation wrote before, kept without formatting it anew.
+bool IsIndexText(const std::string& text, double index) {
+  std::size_t i = text[0] == '-' ? 1 : 0;
+  const std::size_t integerStart = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const std::size_t integerDigits = i - integerStart;
+  if (integerDigits == 0 || integerDigits > kRoundTripIntegerDigits) return false;
+  if (integerDigits > 1 && text[integerStart] == '0') return false;
+  if (i >= text.size() || text[i] != '.') return false;
+  ++i;
+  for (int d = 0; d < kIndexDecimals; ++d, ++i)
+    if (i >= text.size() || !IsDigit(text[i])) return false;
+  const std::size_t numberLength = i;
+  for (; i < text.size(); ++i)
+    if (text[i] != ' ') return false;
+  if (text.size() != std::max(numberLength, kIndexTextWidth)) return false;
+  const double value = std::strtod(text.c_str(), nullptr);
+  return value == index && std::signbit(value) == std::signbit(index);
 }
 
 void ScaleCoefficients(TSurface& s, double k) {
@@ -78,7 +111,7 @@ std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
       g.Glass = "refl";
     } else {
       g.NAfter = sign * std::fabs(g.NAfter);
-      if (CatalogNameOf(g.Glass.c_str()).empty()) {
+      if (CatalogNameOf(g.Glass.c_str()).empty() && !IsIndexText(g.Glass, g.NAfter)) {
         char text[32];
         std::snprintf(text, sizeof text, "%-9.6f", g.NAfter);
         g.Glass = text;

@@ -20,6 +20,7 @@ DEFINE_RESPONSE_TABLE1(TTestObjectParent, TBookMarkDlg)
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_MINUTES, CmUnit),
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_DEGREES, CmUnit),
   EV_COMMAND(IDC_CUSTOM_OBJECT, CmObject),
+  EV_COMMAND(IDC_OBJECT_COLOR_MAP, CmColorMap),
   EV_COMMAND(IDC_CUSTOM_BACKGROUND, CmBackground),
 END_RESPONSE_TABLE;
 
@@ -132,3 +133,5 @@ void TTestObjectParent::CmBackground() {
   TFileName dialog(this, kBitmapFilter, kFileOpen);
   folder_.ChooseCustomFile(false, dialog.Execute());
 }
+
+void TTestObjectParent::CmColorMap() { folder_.ShowObjectColorMap(); }

@@ -32,6 +32,7 @@ class TTestObjectParent : public TBookMarkDlg {
   void CmObject();
   void CmBackground();
   void ShowCustomNames();
+  void CmColorMap();
 
   double sizeValue = 0.0;
   double fieldValue = 0.0;

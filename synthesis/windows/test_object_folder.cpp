@@ -7,6 +7,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
+#include "platform/system/report_sink.h"
 #include "resources/synthesis_ids.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/test_object_scale.h"
@@ -175,27 +176,50 @@ int TTestObjectFolder::ComputeOnly() {
   return result;
 }
 
-TColorPicture* TTestObjectFolder::CmColor() {
-  if (!ComputeOnly()) return nullptr;
-  TTestImage& run = Run();
+namespace {
+
+// The stage's layers composed in the run's colour mode and shown in a new
+// picture, cascaded from the last.
+TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& stage, const std::string& title) {
+  TTestImage& run = folder.Run();
+  if (stage.files.nx * stage.files.ny == 0) {
+    ::MessageBeep(0);
+    ReportInformation("Not enougn information!", "Warning");
+    return nullptr;
+  }
   TColorImage& image = *run.colourImage;
   image.Clear();
   float lo = 0.0f, hi = 0.0f;
-  for (int l = 0; l < files.nx * files.ny; ++l) {
-    const float w = files.data[l].wavelength;
+  for (int l = 0; l < stage.files.nx * stage.files.ny; ++l) {
+    const float w = stage.files.data[l].wavelength;
     lo = l == 0 ? w : std::min(lo, w);
     hi = l == 0 ? w : std::max(hi, w);
-    image.AddLayer(files.data[l]);
+    image.AddLayer(stage.files.data[l]);
   }
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
   const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
   run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
   TColorPicture* picture =
-      ShowColorImage(image, this, 40 + offset, 40 + offset, kPictureSize, kPictureSize, kPictureStyle);
-  if (picture) picture->SetTitle(std::string(name));
+      ShowColorImage(image, &folder, 40 + offset, 40 + offset, kPictureSize, kPictureSize, kPictureStyle);
+  if (picture) picture->SetTitle(title);
+  return picture;
+}
+
+}  // namespace
+
+TColorPicture* TTestObjectFolder::CmColor() {
+  if (!ComputeOnly()) return nullptr;
+  TColorPicture* picture = ShowStageLayers(*this, *this, std::string(name));
   energyPage->Recalculate();
   return picture;
+}
+
+TColorPicture* TTestObjectFolder::ShowObjectColorMap() {
+  TransferFromControls();
+  TTestObject& object = CurrentObject();
+  if (object.state < 1) object.Calculate();
+  return ShowStageLayers(*this, object, "Image: " + std::string(object.name));
 }
 
 void TTestObjectFolder::CmCancel() {

@@ -48,6 +48,9 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   // The image formed and shown as a colour picture; null when nothing was
   // formed.
   TColorPicture* CmColor();
+  // The current test object's rasters as a colour picture ("Image: " and
+  // its name); null when the object has none.
+  TColorPicture* ShowObjectColorMap();
   // Forms the image without showing it; 1 when it is valid.
   int ComputeOnly();
   void CmCancel();

@@ -78,7 +78,7 @@ TEST_P(WrittenMovie, FramesSitAtTheirPositionsAndReadBackBitForBit) {
   EXPECT_EQ(movie.framesPerSecond, 10);
   ASSERT_EQ(movie.Positions(), c.frames * c.repeat);
   for (int p = 0; p < movie.Positions(); ++p) {
-    const auto& bits = movie.positions[std::size_t(p)];
+    const auto bits = movie.Bits(p);
     if (p % c.repeat) {
       EXPECT_TRUE(bits.empty()) << p;
       continue;

@@ -108,6 +108,17 @@ TEST_F(SynthesisFolder, ColourPictureInEveryMode) {
   EXPECT_EQ(folder_->settingsPage->colorScaleList, 3);
 }
 
+TEST_F(SynthesisFolder, ObjectColourMapShowsTheObjectItself) {
+  SmallRun();
+  TColorPicture* picture = folder_->ShowObjectColorMap();
+  ASSERT_NE(picture, nullptr);
+  RunUntilIdle();
+  EXPECT_EQ(picture->title, "Image: Radial mira");
+  EXPECT_EQ(folder_->radialMira.state, 1);
+  EXPECT_EQ(folder_->state, 0);  // the image itself is not formed
+  Save(picture->GetHandle(), "gallery_synthesis_object_map.png");
+}
+
 TEST_F(SynthesisFolder, EnergyZoneIsMeasuredAndOutlined) {
   SmallRun();
   TColorPicture* picture = folder_->CmColor();

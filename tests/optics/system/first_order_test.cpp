@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "example_systems.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "system_builder.h"
@@ -125,6 +126,37 @@ TEST(FirstOrder, ParaboloidMirrorFocusesEveryAxialRay) {
   UpdateCharacteristics(*system, 0.0, 0.0);
   EXPECT_NEAR(system->Info.FocalLength, 100.0, 1e-9);
   EXPECT_NEAR(system->Info.BackFocalLength, 100.0, 1e-9);
+}
+
+// The update works on the system itself, the computation on a copy: both
+// give the same bits, and the image keeps its own index.
+class FirstOrderOfExamples : public ExampleSystems {};
+
+TEST_F(FirstOrderOfExamples, UpdateEqualsTheComputationOnACopy) {
+  for (const char* name : kExampleSystems)
+    for (const int realRays : {0, 1}) {
+      TOpticalSystem system;
+      Open(system, name);
+      system.Info.RealRayCharacteristics = realRays;
+      const TOpticalSystem before = system;
+      TCharacteristics expected;
+      const int want = ComputeCharacteristics(before, 0.5, 0.0, expected);
+      system.BumpRevision();
+      EXPECT_EQ(UpdateCharacteristics(system, 0.5, 0.0), want) << name;
+      const TOpticalSystemInformation& info = system.Info;
+      EXPECT_EQ(info.StopIndex, expected.Pupils.StopIndex) << name;
+      EXPECT_EQ(info.EntrancePupilDiameter, expected.Pupils.EntrancePupilDiameter) << name;
+      EXPECT_EQ(info.EntrancePupilPosition.x, expected.Pupils.EntrancePupilPosition.x) << name;
+      EXPECT_EQ(info.ExitPupilPosition.x, expected.Pupils.ExitPupilPosition.x) << name;
+      EXPECT_EQ(info.ExitPupilDiameter, expected.FirstOrder.ExitPupilDiameter) << name;
+      EXPECT_EQ(info.FocalLength, expected.FirstOrder.FocalLength) << name;
+      EXPECT_EQ(info.BackFocalLength, expected.FirstOrder.BackFocalLength) << name;
+      EXPECT_EQ(info.Magnification, expected.FirstOrder.Magnification) << name;
+      const int last = system.Count() - 1;
+      ASSERT_GE(last, 0) << name;
+      EXPECT_EQ(system.Surface(last)->General.NAfter, before.Surface(last)->General.NAfter)
+          << name;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "optics/glass/glass_catalog.h"
@@ -42,6 +43,34 @@ TEST(GlassBinding, BareIndices) {
   AddRowSurface(system, {10, 0, "1.5", 10});
   ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
   EXPECT_EQ(system.Surface(1)->General.Glass, "1.500000 ");
+}
+
+// The text a bare index gets is what "%-9.6f" makes of it, whether the
+// text was already in that form, close to it, or far from it; a second
+// preparation keeps it.
+TEST(GlassBinding, BareIndexTextIsTheFormattedIndex) {
+  const char* const glasses[] = {
+      "1.5",        "1.500000 ", "1.500000",   "1.500000  ", "01.500000", "1.5000000",
+      "1.5000001",  "1.23456789", "1.2345675", "1.000000 ",  "9.999999 ", "2",
+      "1.500000x",  " 1.500000", "nonsense",   "",           "0.5",       "1e0",
+  };
+  for (const char* glass : glasses) {
+    for (const bool behindMirror : {false, true}) {
+      TOpticalSystem system;
+      AddRowSurface(system, {0, 0, "", 10});
+      if (behindMirror) AddRowSurface(system, {10, 0, "refl", 10});
+      AddRowSurface(system, {5, 0, glass, 10});
+      AddRowSurface(system, {20, 0, "", 10});
+      const int s = behindMirror ? 2 : 1;
+      for (int pass = 0; pass < 2; ++pass) {
+        ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%-9.6f", system.Surface(s)->General.NAfter);
+        EXPECT_EQ(system.Surface(s)->General.Glass, expected)
+            << '"' << glass << "\" pass " << pass << (behindMirror ? " behind a mirror" : "");
+      }
+    }
+  }
 }
 
 TEST(GlassBinding, EveryAbsentGlassIsListedOnceByItsWholeName) {
