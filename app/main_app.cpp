@@ -1,6 +1,7 @@
 #include "app/main_app.h"
 
 #include "app/splash_window.h"
+#include "animation/editor_animation_link.h"
 #include "analysis/easy_aberrations_dlg.h"
 #include "analysis/narciss_dlg.h"
 #include "analysis/spot_diagram.h"
@@ -86,6 +87,7 @@ TMainApp::TMainApp(const std::string& startupFileName)
   EditorHooks().OpenWindow = OpenAnalysisWindow;
   EditorHooks().SaveWindowSettings = SaveAnalysisSettings;
   EditorHooks().RunDialog = RunCommandDialog;
+  EditorHooks().MakeAnimations = MakeEditorAnimations;
 }
 
 void TMainApp::InitMainWindow() {
