@@ -175,6 +175,8 @@ void TPropertiesSurfacesDlg::SetupWindow() {
 }
 
 int TPropertiesSurfacesDlg::EnterPage() {
+  // The pupil dialog belongs to this page: it shows with it.
+  if (folder_->pupilDialog) folder_->pupilDialog->Show(SW_SHOW);
   FillTable();
   // The page opens on the surface the editor has selected.
   const TSystemImage& system = *folder_->system;
@@ -190,6 +192,7 @@ int TPropertiesSurfacesDlg::EnterPage() {
 
 int TPropertiesSurfacesDlg::LeavePage() {
   CommitTable(0);
+  if (folder_->pupilDialog) folder_->pupilDialog->Show(SW_HIDE);
   return 1;
 }
 
@@ -436,6 +439,10 @@ void TPropertiesSurfacesDlg::CmPupil() {
     return;
   }
   folder_->pupilDialog = dialog;
+  RECT folder, pupil;
+  ::GetWindowRect(folder_->HWindow, &folder);
+  ::GetWindowRect(dialog->HWindow, &pupil);
+  folder_->pupilOffset = TPoint(pupil.left - folder.left, pupil.top - folder.top);
 }
 
 void TPropertiesSurfacesDlg::EditBound(int which) {

@@ -40,6 +40,7 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
   EV_COMMAND(IDC_PROPERTIES_PRINT, CmPrint),
   EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
+  EV_WM_MOVE,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -218,6 +219,15 @@ void TSystemPropertiesFolder::CmHelp() {
                 {asphericalPage, kHelpAsphericPage}, {hoePage, kHelpHoePage},         {spectralPage, kHelpSpectralPage}};
   for (const auto& t : topics)
     if (t.page == page) ShowHelpTopic(*this, t.topic);
+}
+
+void TSystemPropertiesFolder::EvMove(TPoint&) {
+  if (!pupilDialog || !pupilDialog->HWindow) return;
+  RECT folder, pupil;
+  ::GetWindowRect(HWindow, &folder);
+  ::GetWindowRect(pupilDialog->HWindow, &pupil);
+  ::MoveWindow(pupilDialog->HWindow, folder.left + pupilOffset.x, folder.top + pupilOffset.y, pupil.right - pupil.left,
+               pupil.bottom - pupil.top, TRUE);
 }
 
 void TSystemPropertiesFolder::SavePosition() {

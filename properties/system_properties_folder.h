@@ -73,6 +73,11 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // Keeps the folder's place in the editor's settings file for the next
   // opening.
   void SavePosition();
+  // The pupil dialog goes along with the folder.
+  void EvMove(TPoint& clientOrigin);
+  // Where the pupil dialog lies from the folder's top-left corner, in screen
+  // pixels; set when the surfaces page opens it.
+  TPoint pupilOffset{0, 0};
 
   // "<temporary directory>/~~system.tmp": the system as it was at opening.
   static std::string CopyFileName();

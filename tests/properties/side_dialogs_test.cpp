@@ -9,6 +9,7 @@
 #include "platform/system/temporary_directory.h"
 #include "platform/testing/user_actions.h"
 #include "properties/hoe_zones_dlg.h"
+#include "properties/properties_position_dlg.h"
 #include "properties/pupil_properties_dlg.h"
 #include "properties/surface_bound_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
@@ -129,6 +130,32 @@ TEST_F(SideDialogs, TheZonesGridAndTheReportShowTheSameZones) {
   std::string error;
   EXPECT_TRUE(SaveWindowPng(zones->GetHandle(), "gallery_hoe_zones.png", &error)) << error;
   zones->Destroy();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SideDialogs, ThePupilDialogGoesAlongWithTheFolderAndItsPage) {
+  Open();
+  SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_PUPIL, 0);
+  ASSERT_NE(folder_->pupilDialog, nullptr);
+  const HWND pupil = folder_->pupilDialog->GetHandle();
+  RECT before, after, folder;
+  GetWindowRect(pupil, &before);
+  GetWindowRect(folder_->GetHandle(), &folder);
+  MoveWindow(folder_->GetHandle(), folder.left + 30, folder.top + 20, folder.right - folder.left,
+             folder.bottom - folder.top, TRUE);
+  RunUntilIdle();
+  GetWindowRect(pupil, &after);
+  EXPECT_EQ(after.left - before.left, 30);
+  EXPECT_EQ(after.top - before.top, 20);
+  folder_->SelectPageByDialog(folder_->positionPage);
+  RunUntilIdle();
+  EXPECT_FALSE(IsWindowVisible(pupil)) << "hidden with its page";
+  folder_->SelectPageByDialog(folder_->surfacesPage);
+  RunUntilIdle();
+  EXPECT_TRUE(IsWindowVisible(pupil));
 }
 
 }  // namespace
