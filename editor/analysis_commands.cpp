@@ -3,6 +3,7 @@
 // 3-D view come with their own subsystems through the editor's hooks; a
 // build without one says so.
 #include "editor/edit_graph.h"
+#include "editor/component_view_3d.h"
 #include "editor/editor_hooks.h"
 #include "editor/library_elements.h"
 #include "editor/optical_editor.h"
@@ -145,7 +146,8 @@ void TOpticalEditor::CmSaveEachStep() { RunAnimationCommand(CM_SAVE_EACH_STEP, "
 void TOpticalEditor::CmCancelSaving() { RunAnimationCommand(CM_CANCEL_SAVING, "Saving report steps"); }
 
 void TOpticalEditor::CmComponentLibrary() {
-  TLibraryElements dialog(this, document_);
-  dialog.Execute();
+  const std::unique_ptr<TComponentView3D> view3d =
+      EditorHooks().MakeComponentView3D ? EditorHooks().MakeComponentView3D() : nullptr;
+  RunComponentLibrary(this, document_, view3d.get());
   CmRefresh();
 }

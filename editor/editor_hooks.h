@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class TComponentView3D;
 class TOpticalEditor;
 class TWindow;
 
@@ -46,6 +47,9 @@ struct TEditorHooks {
   // The animations and the report recording of the editor, made once for
   // it; null when the build has none.
   std::function<std::unique_ptr<TEditorAnimations>(TOpticalEditor&)> MakeAnimations;
+  // The 3-D view of the component library's "View 3D", made for each run
+  // of the dialog; null when the build has none.
+  std::function<std::unique_ptr<TComponentView3D>()> MakeComponentView3D;
 };
 
 TEditorHooks& EditorHooks();
