@@ -16,6 +16,16 @@ std::string DetectorLine(const TDetectorSizes& d) {
   return FormattedText("Ly=%g; Lz=%g; dY0=%g; dZ0=%g\n", D(d.Ly), D(d.Lz), D(d.dY0), D(d.dZ0));
 }
 
+// Every list index the pages take from the file must name one of their
+// entries; a file with one that doesn't is refused as a whole.
+bool ChoicesInRange(const TSynthesisSettings& s) {
+  auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+  return in(s.MatrixSizeList, 0, 4) && in(s.ObjectSpaceCheck, 0, 1) && in(s.UnitBtn, 0, 2) &&
+         in(s.ColorScaleList, 0, 3) && in(s.SpectrumModeList, 0, 1) && in(s.TypeList, 0, 3) &&
+         s.BeamList >= 0 && in(s.DetectorList, 0, 3) && s.NStrokes > 0 && s.NGroup > 0 &&
+         s.NStrokesMin > 0 && s.NStrokesMax > 0;
+}
+
 }  // namespace
 
 std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool energyPage) {
@@ -63,14 +73,22 @@ int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, doub
   return ok ? 1 : 0;
 }
 
-int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
+int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
                  bool (*commonSuits)(int, int, void*), void* context) {
   TRead1NF reader;
   if (!reader.Open(fileName, 0)) {
     ReportBeep(0xFFFFFFFF);
     return 0;
   }
-  if (reader.FindSection("[Common settings]")) {
+  // Read into a copy: a damaged file changes nothing.
+  TSynthesisSettings s = out;
+  int found = 0;
+  auto section = [&](const char* name) {
+    const bool there = reader.FindSection(name) != 0;
+    found += there ? 1 : 0;
+    return there;
+  };
+  if (section("[Common settings]")) {
     TSynthesisSettings read = s;
     int ignored = 0;
     reader.AddInt("MatrixSizeList", &read.MatrixSizeList);
@@ -88,7 +106,7 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
       s.SpectrumModeList = read.SpectrumModeList;
     }
   }
-  if (reader.FindSection("[Objects settings]")) {
+  if (section("[Objects settings]")) {
     reader.AddInt("TypeList", &s.TypeList);
     reader.AddDouble("ObjectSize", &s.ObjectSize);
     reader.AddDouble("Distance", &s.Distance);
@@ -96,39 +114,39 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
   }
   s.DiameterInUnit = 0.0;
   s.Field = 0.0;
-  if (reader.FindSection("[Diffraction point]")) {
+  if (section("[Diffraction point]")) {
     reader.AddDouble("DiameterInUnit", &s.DiameterInUnit);
     reader.AddDouble("Field", &s.Field);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Radial mira]")) {
+  if (section("[Radial mira]")) {
     reader.AddInt("NStrokes", &s.NStrokes);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Square mira]")) {
+  if (section("[Square mira]")) {
     reader.AddInt("NGroup", &s.NGroup);
     reader.AddInt("NStrokesMin", &s.NStrokesMin);
     reader.AddInt("NStrokesMax", &s.NStrokesMax);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Custom object]")) {
+  if (section("[Custom object]")) {
     reader.AddString("FileFon", &s.FileFon);
     reader.AddString("FileObject", &s.FileObject);
     reader.ReadSection();
   }
-  if (reader.FindSection("[PSF]")) {
+  if (section("[PSF]")) {
     reader.AddInt("BeamList", &s.BeamList);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Detector type]")) {
+  if (section("[Detector type]")) {
     reader.AddInt("DetectorList", &s.DetectorList);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Round detector]")) {
+  if (section("[Round detector]")) {
     reader.AddFloat("Diameter", &s.RoundDiameter);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Rectangle detector]")) {
+  if (section("[Rectangle detector]")) {
     reader.AddFloat("Ly", &s.RectangleLy);
     reader.AddFloat("Lz", &s.RectangleLz);
     reader.ReadSection();
@@ -138,25 +156,25 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
       {"[Double array detector]", &s.DoubleArray},
       {"[Single line detector]", &s.SingleLine}};
   for (const auto& [section, d] : arrays)
-    if (reader.FindSection(section)) {
+    if (section(section)) {
       reader.AddFloat("Ly", &d->Ly);
       reader.AddFloat("Lz", &d->Lz);
       reader.AddFloat("dY0", &d->dY0);
       reader.AddFloat("dZ0", &d->dZ0);
       reader.ReadSection();
     }
-  if (reader.FindSection("[Optical transformer]")) {
+  if (section("[Optical transformer]")) {
     reader.AddString("FileName", &s.TransformerFile);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Scanner]")) {
+  if (section("[Scanner]")) {
     reader.AddFloat("Frequence", &s.Frequence);
     reader.AddFloat("Tau", &s.Tau);
     reader.AddInt("RealMovement", &s.RealMovement);
     reader.AddInt("Yscanning", &s.Yscanning);
     reader.ReadSection();
   }
-  if (reader.FindSection("[Energy]")) {
+  if (section("[Energy]")) {
     reader.AddInt("TypeZone", &s.TypeZone);
     reader.AddInt("Smoothing", &s.Smoothing);
     reader.AddInt("ShowZone", &s.ShowZone);
@@ -167,5 +185,15 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
     reader.ReadSection();
   }
   reader.Close();
+  std::string fault;
+  if (found == 0)
+    fault = FormattedText("\"%s\" is not an image-synthesis settings file.", fileName.c_str());
+  else if (!ChoicesInRange(s))
+    fault = FormattedText("\"%s\" is damaged: a choice is out of range.", fileName.c_str());
+  if (!fault.empty()) {
+    ReportWarning(fault, "Warning");
+    return 0;
+  }
+  out = s;
   return 1;
 }

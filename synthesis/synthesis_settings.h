@@ -54,7 +54,9 @@ std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool ene
 // 1 when written; "File cannot be open." with caption "Warning" otherwise.
 int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, double fieldSize,
                   bool energyPage);
-// 0 (a beep) when the file cannot be opened. commonSuits tells whether
+// 0 (a beep) when the file cannot be opened; 0 with a "Warning" and s
+// unchanged when it holds no settings section or a list choice no page has
+// (a damaged file). commonSuits tells whether
 // [Common settings] as read suit the system; when not, its values stay.
 int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
                  bool (*commonSuits)(int unitBtn, int objectSpaceCheck, void* context) = nullptr,

@@ -4,9 +4,12 @@
 
 #include "optics/image/recommended_discrete.h"
 #include "optics/system/system_preparation.h"
+#include "platform/controls/help_viewer.h"
+#include "platform/controls/menu.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/win.h"
+#include "platform/system/program_directory.h"
 #include "platform/system/report_sink.h"
 #include "resources/synthesis_ids.h"
 #include "synthesis/colour_image.h"
@@ -19,6 +22,7 @@
 #include "synthesis/windows/object_page.h"
 #include "synthesis/windows/psf_page.h"
 #include "synthesis/windows/settings_page.h"
+#include "ui/dialogs/file_name.h"
 #include "ui/dialogs/o_gauge.h"
 
 namespace {
@@ -26,6 +30,8 @@ namespace {
 constexpr int kFolderNodeCount = 256;
 constexpr int kPictureSize = 256;
 constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
+constexpr const char* kSettingsFilter = "Settings(*.tti)|*.tti|All files (*.*)|*.*|";
+constexpr int kHelpContext = 65;
 
 // The run of the folder: the open one, or a new one the folder owns.
 TTestImage& AcquireRun(std::unique_ptr<TTestImage>& own) {
@@ -41,6 +47,11 @@ TTestImage& AcquireRun(std::unique_ptr<TTestImage>& own) {
 DEFINE_RESPONSE_TABLE1(TTestObjectFolder, TBookMarkFolder)
   EV_COMMAND(IDC_SYNTHESIS_COLOR, CmColor),
   EV_COMMAND(IDCANCEL, CmCancel),
+  EV_COMMAND(CM_SETTINGS_READ, CmRead),
+  EV_COMMAND(CM_SETTINGS_SAVE, CmSave),
+  EV_COMMAND(CM_SETTINGS_SAVE_AS, CmSaveAs),
+  EV_COMMAND(CM_SETTINGS_DEFAULT, CmDefault),
+  EV_COMMAND(CM_SYNTHESIS_HELP, CmHelp),
   EV_MESSAGE(WM_PICTURE_MODE, EvPictureMode),
   EV_MESSAGE(WM_PICTURE_DRAWN, EvPictureDrawn),
   EV_WM_DESTROY,
@@ -97,6 +108,7 @@ TTestObjectFolder::~TTestObjectFolder() {
 
 void TTestObjectFolder::SetupWindow() {
   TBookMarkFolder::SetupWindow();
+  if (HMENU menu = ::LoadMenu(nullptr, "TESTOBJECTMENU")) ::SetMenu(GetHandle(), menu);
   TTestImage& run = Run();
   run.colourImage = std::make_unique<TColorImage>();
   run.colourMode = kDefaultColourMode;
@@ -112,8 +124,7 @@ void TTestObjectFolder::SetupWindow() {
   if (!name.empty()) {
     std::filesystem::path path(name);
     settingsFile = (path.parent_path() / path.stem()).string() + ".tti";
-    TSynthesisSettings settings = CollectSettings();
-    if (std::filesystem::exists(settingsFile) && ReadSettings(settingsFile, settings)) ApplySettings(settings);
+    if (std::filesystem::exists(settingsFile)) ReadSettingsFile(settingsFile);
   }
   const TOpticalSystem& system = System();
   run.distance = system.Info.ObjectFinite == 0 || system.Count() < 2
@@ -269,6 +280,85 @@ void TTestObjectFolder::SystemChanged() {
   ClearStates();
   energyPage->state = 0;
   if (GetHandle()) TransferToControls();
+}
+
+namespace {
+
+// The directory the settings dialogs start in: the edited system's.
+std::string SystemDirectory(const TOpticalSystem& system) {
+  return std::filesystem::path(system.Name).parent_path().string();
+}
+
+}  // namespace
+
+bool TTestObjectFolder::ReadSettingsFile(const std::string& fileName) {
+  TSynthesisSettings settings = CollectSettings();
+  if (!ReadSettings(fileName, settings)) return false;
+  ApplySettings(settings);
+  if (GetHandle()) {
+    TransferToControls();
+    energyPage->TransferToControls();
+  }
+  return true;
+}
+
+void TTestObjectFolder::CmRead() {
+  const std::string directory = SystemDirectory(System()), extension = "tti";
+  TFileName dialog(this, kSettingsFilter, kFileOpen);
+  dialog.SetInitialDir(directory);
+  dialog.SetDefExt(extension);
+  // A file refused (or no file chosen) leaves the current one current, so
+  // that closing the folder never writes over a file that was not read.
+  const std::string chosen = dialog.Execute();
+  if (!chosen.empty() && ReadSettingsFile(chosen)) settingsFile = chosen;
+}
+
+void TTestObjectFolder::CmSave() {
+  if (settingsFile.empty()) {
+    CmSaveAs();
+    return;
+  }
+  TransferFromControls();
+  WriteSettings(settingsFile, CollectSettings(), Run().fieldSize, true);
+}
+
+void TTestObjectFolder::CmSaveAs() {
+  const std::string directory = SystemDirectory(System()), extension = "tti";
+  TFileName dialog(this, kSettingsFilter, kFileSave);
+  dialog.SetInitialDir(directory);
+  dialog.SetDefExt(extension);
+  const std::string chosen = dialog.Execute();
+  if (chosen.empty()) return;
+  settingsFile = chosen;
+  CmSave();
+}
+
+void TTestObjectFolder::CmDefault() {
+  TSynthesisSettings s = CollectSettings();
+  const TTestImage& run = Run();
+  s.MatrixSizeList = 1;
+  s.ColorScaleList = 0;
+  s.SpectrumModeList = 0;
+  s.ObjectSpaceCheck = 1;
+  s.UnitBtn = 1;  // minutes of arc
+  s.TypeList = 1;
+  s.DiameterInUnit = run.fieldSize != 0.0 ? run.pixelSize * run.objectSize / run.fieldSize : 0.0;
+  const TSynthesisSettings fresh;
+  s.NStrokes = fresh.NStrokes;
+  s.NGroup = fresh.NGroup;
+  s.NStrokesMin = fresh.NStrokesMin;
+  s.NStrokesMax = fresh.NStrokesMax;
+  s.FileFon.clear();
+  s.FileObject.clear();
+  s.BeamList = 0;
+  s.DetectorList = 0;
+  ApplySettings(s);
+  if (GetHandle()) TransferToControls();
+}
+
+void TTestObjectFolder::CmHelp() {
+  const std::string helpFile = ProgramDirectory() + "/ruv.hlp";
+  ::WinHelp(GetHandle(), helpFile.c_str(), HELP_CONTEXT, kHelpContext);
 }
 
 TSynthesisSettings TTestObjectFolder::CollectSettings() {

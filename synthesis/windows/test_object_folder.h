@@ -75,6 +75,19 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   void LeaveCustomObject();
   TGumGraph* Composition() const { return composition_; }
 
+  // The Parameters menu over the settings file. Read and Save As ask for
+  // the file, which becomes the current one once read or chosen; Save writes the current one,
+  // asking first when there is none; Default puts the pages back to their
+  // first choices without touching any file.
+  void CmRead();
+  void CmSave();
+  void CmSaveAs();
+  void CmDefault();
+  void CmHelp();
+  // A settings file into the pages and their fields; false, with nothing
+  // changed, when it cannot be read or is damaged.
+  bool ReadSettingsFile(const std::string& fileName);
+
   // The settings of the pages as the ".tti" file keeps them, and back.
   TSynthesisSettings CollectSettings();
   void ApplySettings(const TSynthesisSettings& settings);

@@ -1,5 +1,6 @@
 // The ".tti" settings file: every section round-trips byte for byte, and a
-// missing or unsuitable section doesn't stop reading the rest.
+// missing or unsuitable section doesn't stop reading the rest; a damaged file
+// is refused whole with a warning.
 #include "synthesis/synthesis_settings.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/system/report_sink.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -103,6 +105,38 @@ TEST(SynthesisSettings, MissingAndUnsuitableSectionsLeaveOnlyTheirOwnValues) {
   EXPECT_EQ(s.SizeRectX, 2.0);     // read on past the unsuitable section
   EXPECT_EQ(s.SizeRectY, 3.0);
   EXPECT_EQ(ReadSettings(dir / "none.tti", s), 0);
+}
+
+TEST(SynthesisSettings, DamagedFileIsRefusedWholeWithAWarning) {
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* warning;  // the message's tail
+  };
+  const Case cases[] = {
+      {"no section", "MatrixSizeList=1\nTypeList=2\n", "is not an image-synthesis settings file."},
+      {"binary", "\x7f\x45\x4c\x46\x02\x01\x01", "is not an image-synthesis settings file."},
+      {"raster size", "[Common settings]\nMatrixSizeList=9\nUnitBtn=1\n\n[Radial mira]\nNStrokes=5\n",
+       "is damaged: a choice is out of range."},
+      {"object type", "[Radial mira]\nNStrokes=5\n\n[Objects settings]\nTypeList=-1\n",
+       "is damaged: a choice is out of range."},
+      {"detector", "[Detector type]\nDetectorList=4\n", "is damaged: a choice is out of range."},
+      {"strokes", "[Radial mira]\nNStrokes=0\n", "is damaged: a choice is out of range."},
+  };
+  ScratchDirectory dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = dir / "damaged.tti";
+    std::ofstream(name, std::ios::binary) << c.text;
+    HeadlessReportSink().Clear();
+    TSynthesisSettings s = Everything();
+    EXPECT_EQ(ReadSettings(name, s), 0);
+    EXPECT_EQ(SettingsText(s, 1.0, true), SettingsText(Everything(), 1.0, true));  // nothing taken
+    const std::vector<std::string> warnings = HeadlessReportSink().Texts(TReport::Kind::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "\"" + name + "\" " + c.warning);
+    EXPECT_EQ(Contents(name), c.text);  // the file itself is left as it was
+  }
 }
 
 }  // namespace

@@ -5,11 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <vector>
 #include <string>
 
 #include "editor/system_document.h"
 #include "platform/controls/button.h"
+#include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/common_dialogs/file_dialog.h"
+#include "platform/controls/menu.h"
+#include "platform/controls/message_box.h"
 #include "platform/controls/message_box_reports.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/window_snapshot.h"
@@ -23,6 +29,7 @@
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
 #include "mirror_document.h"
+#include "platform/system/report_sink.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -190,6 +197,131 @@ TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
     EXPECT_EQ(folder_->files.nx * folder_->files.ny, 0);  // nothing computed
   }
   EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
+}
+
+// The Parameters menu as the user works it: the dialog's file is typed,
+// fields are read back from the page controls.
+class SynthesisParameters : public SynthesisFolder {
+ protected:
+  void TearDown() override {
+    SetCommonDialogAnswerer({});
+    SynthesisFolder::TearDown();
+  }
+  // The next file dialog gets this name typed and OK; its start directory
+  // and filters are kept.
+  void AnswerFileDialog(const std::string& name) {
+    SetCommonDialogAnswerer([this, name](CommonDialog& dialog) {
+      auto& files = dynamic_cast<FileDialog&>(dialog);
+      shownFilters.clear();
+      for (const FileFilter& f : files.filters()) shownFilters.push_back(f.description);
+      files.TypeFileName(name);
+      files.PressOk();
+    });
+  }
+  void Command(int id) {
+    ::SendMessage(folder_->GetHandle(), WM_COMMAND, static_cast<WPARAM>(id), 0);
+    RunUntilIdle();
+  }
+  std::string Field(TWindow* page, int id) {
+    char text[64] = {};
+    ::GetDlgItemText(page->GetHandle(), id, text, sizeof text);
+    return text;
+  }
+  static std::string Contents(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+
+  ScratchDirectory dir_;
+  std::vector<std::string> shownFilters;
+};
+
+TEST_F(SynthesisParameters, MenuHoldsTheFourCommandsAndHelp) {
+  const HMENU bar = ::GetMenu(folder_->GetHandle());
+  ASSERT_NE(bar, nullptr);
+  char text[64] = {};
+  ::GetMenuString(bar, 0, text, sizeof text, MF_BYPOSITION);
+  EXPECT_STREQ(text, "&Parameters");
+  const HMENU popup = ::GetSubMenu(bar, 0);
+  ASSERT_NE(popup, nullptr);
+  const struct {
+    int position;
+    UINT id;
+    const char* text;
+  } items[] = {{0, 101, "&Read"}, {1, 102, "&Save"}, {2, 12210, "Save &As..."},
+               {4, 103, "&Default"}, {5, 10075, "&Help"}};
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.text);
+    EXPECT_EQ(::GetMenuItemID(popup, item.position), item.id);
+    ::GetMenuString(popup, item.position, text, sizeof text, MF_BYPOSITION);
+    EXPECT_STREQ(text, item.text);
+  }
+}
+
+TEST_F(SynthesisParameters, SaveAsWritesTheFieldsAndReadBringsThemBack) {
+  TTestObjectParent* page = folder_->objectPage;
+  folder_->SelectPage(0);
+  RunUntilIdle();
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "33");
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_GROUPS, "3");
+  const std::string name = dir_ / "mine.tti";
+  AnswerFileDialog(name);
+  Command(CM_SETTINGS_SAVE_AS);
+  EXPECT_EQ(shownFilters, (std::vector<std::string>{"Settings(*.tti)", "All files (*.*)"}));
+  EXPECT_EQ(folder_->settingsFile, name);
+  const std::string saved = Contents(name);
+  EXPECT_NE(saved.find("[Radial mira]\nNStrokes=33\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("[Square mira]\nNGroup=3\n"), std::string::npos) << saved;
+
+  // Default: first choices, no file touched.
+  Command(CM_SETTINGS_DEFAULT);
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "20");
+  EXPECT_EQ(Field(page, IDC_OBJECT_GROUPS), "1");
+  EXPECT_EQ(folder_->objectType, 1);
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 128);
+  EXPECT_TRUE(::IsDlgButtonChecked(page->GetHandle(), IDC_OBJECT_UNIT_MINUTES));
+  EXPECT_TRUE(::IsDlgButtonChecked(page->GetHandle(), IDC_OBJECT_SPACE));
+  EXPECT_EQ(Contents(name), saved);
+
+  AnswerFileDialog(name);
+  Command(CM_SETTINGS_READ);
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
+  EXPECT_EQ(Field(page, IDC_OBJECT_GROUPS), "3");
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+
+  // Save writes the current file without asking.
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "44");
+  SetCommonDialogAnswerer([](CommonDialog&) { ADD_FAILURE() << "Save asked for a name"; });
+  Command(CM_SETTINGS_SAVE);
+  EXPECT_NE(Contents(name).find("NStrokes=44\n"), std::string::npos);
+}
+
+TEST_F(SynthesisParameters, DamagedFileIsRefusedWithAMessageAndNothingChanges) {
+  TTestObjectParent* page = folder_->objectPage;
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "33");
+  folder_->TransferFromControls();
+  const std::string good = dir_ / "good.tti", bad = dir_ / "bad.tti";
+  AnswerFileDialog(good);
+  Command(CM_SETTINGS_SAVE_AS);
+  const std::string damaged = "[Radial mira]\nNStrokes=7\n\n[Objects settings]\nTypeList=12\n";
+  std::ofstream(bad, std::ios::binary) << damaged;
+  HeadlessReportSink().Clear();
+  AnswerFileDialog(bad);
+  Command(CM_SETTINGS_READ);
+  const std::vector<std::string> warnings = HeadlessReportSink().Texts(TReport::Kind::Warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], "\"" + bad + "\" is damaged: a choice is out of range.");
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
+  EXPECT_EQ(folder_->radialMira.nStrokes, 33);
+  EXPECT_EQ(Contents(bad), damaged);
+  // The refused file did not become the current one: Save writes the
+  // pages as they were over the good file and leaves the damaged one alone.
+  EXPECT_EQ(folder_->settingsFile, good);
+  Command(CM_SETTINGS_SAVE);
+  EXPECT_NE(Contents(good).find("NStrokes=33\n"), std::string::npos);
+  EXPECT_EQ(Contents(bad), damaged);
 }
 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
