@@ -155,8 +155,8 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
       {"[Matrix detector]", &s.Matrix},
       {"[Double array detector]", &s.DoubleArray},
       {"[Single line detector]", &s.SingleLine}};
-  for (const auto& [section, d] : arrays)
-    if (section(section)) {
+  for (const auto& [name, d] : arrays)
+    if (section(name)) {
       reader.AddFloat("Ly", &d->Ly);
       reader.AddFloat("Lz", &d->Lz);
       reader.AddFloat("dY0", &d->dY0);

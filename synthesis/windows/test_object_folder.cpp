@@ -286,7 +286,7 @@ namespace {
 
 // The directory the settings dialogs start in: the edited system's.
 std::string SystemDirectory(const TOpticalSystem& system) {
-  return std::filesystem::path(system.Name).parent_path().string();
+  return std::filesystem::path(std::string(system.Name)).parent_path().string();
 }
 
 }  // namespace
