@@ -1,5 +1,6 @@
 #include "app/main_app.h"
 
+#include "app/folder_optimization.h"
 #include "app/splash_window.h"
 #include "analysis/easy_aberrations_dlg.h"
 #include "analysis/narciss_dlg.h"
@@ -86,6 +87,7 @@ TMainApp::TMainApp(const std::string& startupFileName)
   EditorHooks().OpenWindow = OpenAnalysisWindow;
   EditorHooks().SaveWindowSettings = SaveAnalysisSettings;
   EditorHooks().RunDialog = RunCommandDialog;
+  FolderOptimizationMaker() = MakeFolderOptimization;
 }
 
 void TMainApp::InitMainWindow() {
