@@ -1,7 +1,9 @@
 #include "optics/system/batch_trace.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "optics/system/ray_lanes.h"
@@ -58,6 +60,8 @@ class TBlockTrace {
   };
   TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
   void Passed(const TSurfaceTerms& terms, int j);
+  // The step's path added to the lanes marked in passed.
+  void AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed, int count);
   // The reference step and the transmission: Passed without the path.
   void Rest(const TSurfaceTerms& terms, int j);
   void Record(int j, const TCurrentRay& ray) {
@@ -149,6 +153,21 @@ TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) 
   return terms;
 }
 
+void TBlockTrace::AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed,
+                                       int count) {
+  // Every lane's sum is formed and the passed ones kept by a bitwise blend
+  // rather than a conditional: the compiler then runs the loop in vector
+  // lanes, as it may not start a floating-point operation that the source
+  // performs only under a condition.
+  for (int j = 0; j < count; ++j) {
+    const double kept = trace_.Path[j];
+    const double longer = kept + (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
+    const std::uint64_t keep = passed[j] ? 0 : ~std::uint64_t{0};
+    trace_.Path[j] = std::bit_cast<double>((std::bit_cast<std::uint64_t>(longer) & ~keep) |
+                                           (std::bit_cast<std::uint64_t>(kept) & keep));
+  }
+}
+
 void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
   if (reference_) trace_.Path[j] += (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
   Rest(terms, j);
@@ -198,13 +217,7 @@ void TBlockTrace::Surface(int i) {
     passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
     others += lanes_.Live[j] & !passed[j];
   }
-  if (reference_) {
-    for (int j = 0; j < count; ++j) {
-      const double longer =
-          trace_.Path[j] + (lanes_.Step[j] - terms.ref) * terms.sign * terms.index;
-      trace_.Path[j] = passed[j] ? longer : trace_.Path[j];
-    }
-  }
+  if (reference_) AddPathOfPassedLanes(terms, passed, count);
   if (others == 0 && !more) return;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;

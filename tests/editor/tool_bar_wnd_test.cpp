@@ -101,8 +101,10 @@ TEST_F(EditorPalettes, EveryButtonHasASixteenColourPicture) {
     ASSERT_NE(bitmap, nullptr);
     BITMAP info{};
     GetObject(bitmap, sizeof info, &info);
-    EXPECT_EQ(info.bmWidth, 20);
-    EXPECT_EQ(info.bmHeight, 20);
+    // The classic glyph size: three Tools buttons and the gap beside them
+    // fit in the 96 pixels between the Zoom palette and the view's edge.
+    EXPECT_EQ(info.bmWidth, 16);
+    EXPECT_EQ(info.bmHeight, 15);
     DeleteObject(bitmap);
   }
 }
@@ -380,6 +382,14 @@ TEST_F(PaletteSettings, APaletteIsPlacedOnTheScreenWhateverTheStoredPlace) {
   static_cast<TEditorPalette*>(zoom)->PlaceByDefault();
   const TRect v = view->GetWindowRect();
   EXPECT_EQ(zoom->GetWindowRect().TopLeft(), TPoint(v.right - r.Width() - 96, v.top + 3));
+  // Side by side there, none covering another.
+  TEditorPalette* tools = Make<TToolsBox>();
+  TEditorPalette* config = Make<TConfigBox>();
+  tools->PlaceByDefault();
+  config->PlaceByDefault();
+  const TRect a = tools->GetWindowRect(), b = zoom->GetWindowRect(), c = config->GetWindowRect();
+  EXPECT_LE(b.right, a.left);
+  EXPECT_LE(c.right, b.left);
 }
 
 }  // namespace

@@ -106,17 +106,17 @@ TEST_F(ViewerTest, BeamPolylinesAreTheTracedRaysPoints) {
   }
 }
 
-TEST_F(ViewerTest, FourQuarterTurnsAboutEachAxisComeBack) {
+TEST_F(ViewerTest, AWholeTurnAboutEachAxisComesBackToTheSamePicture) {
   TSystemImage system;
   Open(system, "achromatic_doublet");
   Show(system);
   const Raster start = Picture();
   for (UINT id : {CM_ROTATE_X_PLUS, CM_ROTATE_Y_PLUS, CM_ROTATE_Z_MINUS}) {
-    // 30° steps by default: twelve make a whole turn.
+    // 30° steps by default: twelve make a whole turn, back to the same picture.
     Command(id);
     EXPECT_GT(DifferentPixels(start, Picture()), 50) << id;
     for (int k = 1; k < 12; ++k) Command(id);
-    EXPECT_LT(DifferentPixels(start, Picture()), 30) << id;
+    EXPECT_EQ(DifferentPixels(start, Picture()), 0) << id;
   }
 }
 
