@@ -4,6 +4,7 @@
 #include "analysis/easy_aberrations_dlg.h"
 #include "analysis/narciss_dlg.h"
 #include "analysis/spot_diagram.h"
+#include "animation/viewer3d_movies.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
@@ -73,6 +74,13 @@ int RunCommandDialog(TOpticalEditor& editor, int command) {
   }
 }
 
+// The editor's lens or beam animation is running.
+bool EditorAnimating() {
+  TApplication* application = GetApplicationObject();
+  auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
+  return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
+}
+
 void SaveAnalysisSettings(int, TWindow& window) {
   if (auto* spot = dynamic_cast<TSpotDiagram*>(&window)) spot->SaveSettings();
   if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
@@ -86,6 +94,7 @@ TMainApp::TMainApp(const std::string& startupFileName)
   EditorHooks().OpenWindow = OpenAnalysisWindow;
   EditorHooks().SaveWindowSettings = SaveAnalysisSettings;
   EditorHooks().RunDialog = RunCommandDialog;
+  InstallViewer3DMovies(EditorAnimating);
 }
 
 void TMainApp::InitMainWindow() {
