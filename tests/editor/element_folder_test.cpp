@@ -15,6 +15,7 @@
 #include "element_folder_fixture.h"
 #include "optics/system/first_order.h"
 #include "optics/system/system_preparation.h"
+#include "platform/controls/help_viewer.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/controls/list_box.h"
@@ -188,11 +189,13 @@ TEST_F(ElementFolder, ComboAndHelpButtonOfOneIdAreToldApart) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(GetDlgCtrlID(help), 115);
     Press(help);
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_NE(boxes_[0].find("ruv.hlp"), std::string::npos);
+    const HWND viewer = FindWindow("RuvHelpViewer", nullptr);
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(GetWindowTextString(viewer), "ruv.hlp");
+    WinHelp(nullptr, nullptr, HELP_QUIT, 0);
     EXPECT_EQ(folder_->CurrentPage(), folder_->Page(kLensPage));
     PickPage(kPrismPage);
-    EXPECT_EQ(boxes_.size(), 1u);  // a selection asks for no help
+    EXPECT_FALSE(FindWindow("RuvHelpViewer", nullptr));  // a selection asks for no help
     EXPECT_EQ(folder_->CurrentPage(), folder_->Page(kPrismPage));
     EXPECT_TRUE(IsWindowVisible(PageWindow()));
     EXPECT_FALSE(IsWindowVisible(folder_->Page(kLensPage)->GetHandle()));

@@ -16,6 +16,7 @@
 #include "optics/system/optical_system.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/help_viewer.h"
 #include "platform/controls/list_box.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/message_box_reports.h"
@@ -407,12 +408,15 @@ TEST_F(GlassChooser, CopyGivesTheSurfaceTheGlassAndClosesTheFolder) {
   EXPECT_FALSE(folder_->IsWindow());
 }
 
-TEST_F(GlassChooser, HelpAsksForTheProgramsHelpFile) {
+TEST_F(GlassChooser, HelpOpensTheProgramsHelpFile) {
   Open();
   ClickControl(folder_->GetDlgItem(IDC_GLASS_HELP));
-  // No help file is shipped yet: the viewer reports the one it was asked for.
-  EXPECT_EQ(boxes_, (std::vector<std::string>{"Help: Cannot find the help file " + ProgramDirectory() +
-                                              "/ruv.hlp."}));
+  // The program's help text is shipped beside it and shown in the viewer.
+  const HWND viewer = FindWindow("RuvHelpViewer", nullptr);
+  ASSERT_TRUE(viewer);
+  EXPECT_EQ(GetWindowTextString(viewer), "ruv.hlp");
+  EXPECT_TRUE(boxes_.empty());
+  WinHelp(nullptr, nullptr, HELP_QUIT, 0);
 }
 
 class FakeProperties : public TSystemPropertiesLink {
