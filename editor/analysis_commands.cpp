@@ -1,8 +1,9 @@
 // The analyses and whole-system operations of the Tools and Report menus.
 // The windows of the analyses, image synthesis, animation, reports and the
-// 3-D view come with their own subsystems; until those are built their
-// commands say so.
+// 3-D view come with their own subsystems through the editor's hooks; a
+// build without one says so.
 #include "editor/edit_graph.h"
+#include "editor/component_view_3d.h"
 #include "editor/editor_hooks.h"
 #include "editor/library_elements.h"
 #include "editor/optical_editor.h"
@@ -126,17 +127,27 @@ void TOpticalEditor::CmPrintSystem() {
   RunDialog(CM_PRINT, "Printing of the system report");
 }
 
-void TOpticalEditor::CmBeamAnimation() { NotAvailable("The beam animation"); }
-void TOpticalEditor::CmLensAnimation() { NotAvailable("The lens animation"); }
-void TOpticalEditor::CmEditAnimation() { NotAvailable("The animation editor"); }
-void TOpticalEditor::CmAnimationPause() { NotAvailable("The animation"); }
-void TOpticalEditor::CmViewReport() { NotAvailable("Playing a report"); }
-void TOpticalEditor::CmSaveCurrentStep() { NotAvailable("Saving report steps"); }
-void TOpticalEditor::CmSaveEachStep() { NotAvailable("Saving report steps"); }
-void TOpticalEditor::CmCancelSaving() {}
+void TOpticalEditor::RunAnimationCommand(int command, const char* what) {
+  if (!animations_ && EditorHooks().MakeAnimations) animations_ = EditorHooks().MakeAnimations(*this);
+  if (!animations_) return NotAvailable(what);
+  animations_->Command(command);
+  UpdateCommandState();
+}
+
+bool TOpticalEditor::AnimationRunning() const { return animations_ && animations_->Running(); }
+
+void TOpticalEditor::CmBeamAnimation() { RunAnimationCommand(CM_BEAM_ANIMATION, "The beam animation"); }
+void TOpticalEditor::CmLensAnimation() { RunAnimationCommand(CM_LENS_ANIMATION, "The lens animation"); }
+void TOpticalEditor::CmEditAnimation() { RunAnimationCommand(CM_EDIT_ANIMATION, "The animation editor"); }
+void TOpticalEditor::CmAnimationPause() { RunAnimationCommand(CM_ANIMATION_PAUSE, "The animation"); }
+void TOpticalEditor::CmViewReport() { RunAnimationCommand(CM_VIEW_REPORT, "Playing a report"); }
+void TOpticalEditor::CmSaveCurrentStep() { RunAnimationCommand(CM_SAVE_CURRENT_STEP, "Saving report steps"); }
+void TOpticalEditor::CmSaveEachStep() { RunAnimationCommand(CM_SAVE_EACH_STEP, "Saving report steps"); }
+void TOpticalEditor::CmCancelSaving() { RunAnimationCommand(CM_CANCEL_SAVING, "Saving report steps"); }
 
 void TOpticalEditor::CmComponentLibrary() {
-  TLibraryElements dialog(this, document_);
-  dialog.Execute();
+  const std::unique_ptr<TComponentView3D> view3d =
+      EditorHooks().MakeComponentView3D ? EditorHooks().MakeComponentView3D() : nullptr;
+  RunComponentLibrary(this, document_, view3d.get());
   CmRefresh();
 }

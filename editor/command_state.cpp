@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "editor/o_tool_box.h"
 #include "editor/tool_bar_wnd.h"
@@ -102,10 +103,13 @@ void TOpticalEditor::UpdateCommandState() {
     for (const int id : kNeedSurfaces) set(id, 0);
   } else {
     enableAll(kToolsButtons, true);
-    EnableButton(CM_LENS_ANIMATION, !system.BeamAnimation);
-    set(CM_LENS_ANIMATION, system.BeamAnimation ? 0 : 1);
-    EnableButton(CM_BEAM_ANIMATION, !system.LensAnimation);
-    set(CM_BEAM_ANIMATION, system.LensAnimation ? 0 : 1);
+    // While one animation runs the other can't start.
+    const bool beam = animations_ && animations_->BeamAnimationRunning();
+    const bool lens = animations_ && animations_->LensAnimationRunning();
+    EnableButton(CM_LENS_ANIMATION, !beam);
+    set(CM_LENS_ANIMATION, beam ? 0 : 1);
+    EnableButton(CM_BEAM_ANIMATION, !lens);
+    set(CM_BEAM_ANIMATION, lens ? 0 : 1);
     const bool tube = system.Info.EnablePipe != 0;
     EnableButton(CM_PSF_MTF, !tube);
     EnableButton(CM_IMAGE_SYNTHESIS, !tube);

@@ -6,9 +6,27 @@
 // part of this build; its command says so.
 
 #include <functional>
+#include <memory>
 
+class TComponentView3D;
 class TOpticalEditor;
 class TWindow;
+
+// The editor's animations and report recording, run by the layer that has
+// them (CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_EDIT_ANIMATION,
+// CM_ANIMATION_PAUSE, CM_VIEW_REPORT, CM_SAVE_CURRENT_STEP,
+// CM_SAVE_EACH_STEP, CM_CANCEL_SAVING).
+class TEditorAnimations {
+ public:
+  virtual ~TEditorAnimations() = default;
+  // An animation runs inside this call until it is stopped.
+  virtual void Command(int id) = 0;
+  // After each full refresh of the editor, its views redrawn.
+  virtual void Refreshed() = 0;
+  virtual bool BeamAnimationRunning() const = 0;
+  virtual bool LensAnimationRunning() const = 0;
+  bool Running() const { return BeamAnimationRunning() || LensAnimationRunning(); }
+};
 
 struct TEditorHooks {
   // The modeless Properties folder on the editor's document, made and
@@ -26,6 +44,12 @@ struct TEditorHooks {
   std::function<TWindow*(TOpticalEditor&, int command)> OpenWindow;
   // Before the command's window is destroyed: it keeps its settings.
   std::function<void(int command, TWindow& window)> SaveWindowSettings;
+  // The animations and the report recording of the editor, made once for
+  // it; null when the build has none.
+  std::function<std::unique_ptr<TEditorAnimations>(TOpticalEditor&)> MakeAnimations;
+  // The 3-D view of the component library's "View 3D", made for each run
+  // of the dialog; null when the build has none.
+  std::function<std::unique_ptr<TComponentView3D>()> MakeComponentView3D;
 };
 
 TEditorHooks& EditorHooks();

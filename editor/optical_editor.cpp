@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
 #include "editor/quick_tables.h"
 #include "editor/tool_bar_wnd.h"
 #include "foundation/path_utilities.h"
@@ -229,6 +230,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 }
 
 TOpticalEditor::~TOpticalEditor() {
+  animations_.reset();  // it refers to the frame
   if (OpticalEditor == this) OpticalEditor = nullptr;
   ReleaseGlassCatalog();
 }

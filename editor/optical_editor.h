@@ -16,6 +16,7 @@
 // help_commands.cpp.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "analysis/computation/spot_parameters.h"
@@ -28,6 +29,7 @@
 #include "ui/dialogs/message_queue.h"
 
 class TCommandEnabler;
+class TEditorAnimations;
 struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
@@ -230,6 +232,10 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmSaveCurrentStep();
   void CmSaveEachStep();
   void CmCancelSaving();
+  // True while the beam or the lens animation runs.
+  bool AnimationRunning() const;
+  // Escape, or the command again, ends a wait or an animation.
+  TMessageQueue& AbortPoller() { return abortPoller_; }
 
   // --- settings file (editor_settings.cpp) --------------------------------
   int ReadEditorSettings();
@@ -309,6 +315,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ToggleWindow(int command);
   // The modal dialog of a command from above, or what is not available.
   void RunDialog(int command, const char* what);
+  // Hands an animation or report command to the animations, or says that
+  // the build has none.
+  void RunAnimationCommand(int command, const char* what);
   // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
   // CM_IMAGE_SYNTHESIS, CM_3D_IMAGE and CM_GENERAL_PARAMETERS, by command.
   std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
@@ -322,6 +331,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   int lastAppliedConfiguration_ = 0;
   int generalParametersOpen_ = 0;
   int propertiesOpen_ = 0;
+  // Made on the first animation or report command.
+  std::unique_ptr<TEditorAnimations> animations_;
 
   DECLARE_RESPONSE_TABLE(TOpticalEditor);
 };

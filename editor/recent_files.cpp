@@ -81,8 +81,7 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
 }
 
 bool TOpticalEditor::CanClose() {
-  TSystemImage& system = System();
-  if (system.BeamAnimation || system.LensAnimation) {
+  if (AnimationRunning()) {
     ::MessageBox(HWindow, "You should complete animated process!", "Warning", MB_OK | MB_ICONINFORMATION);
     return false;
   }

@@ -1,6 +1,7 @@
 // The refresh every change of the system ends in, the zoom commands, the view
 // toggles, the alignment command and the palettes' show commands.
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "editor/quick_tables.h"
 #include "editor/scale_system_dialog.h"
@@ -55,6 +56,7 @@ void TOpticalEditor::CmRefresh() {
   UpdateCommandState();
   statusBar_->SetText(PendingStatusText.c_str());
   PendingStatusText.clear();
+  if (animations_) animations_->Refreshed();
 }
 
 void TOpticalEditor::ReleaseSelectZoom() {

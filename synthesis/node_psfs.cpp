@@ -117,14 +117,21 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
   const int oy = scaled(source.originY, S.ny, cy);
   out.originX = ox;
   out.originY = oy;
+  // Object pixel `origin` is centred on the PSF's origin: it spans offsets
+  // -pix/2 up to (not including) +pix/2. Truncating after the origin is
+  // added would put the PSF's centre on a pixel's edge instead, moving the
+  // image half a pixel (a whole one for the cells just before the origin).
   if (q >= pix) {
     const double half = q * 0.5;
+    // First and last pixel that the sample [lo, hi) reaches.
+    const auto first = [pix](double lo) { return static_cast<int>(std::floor(lo / pix + 0.5)); };
+    const auto last = [pix](double hi) { return static_cast<int>(std::ceil(hi / pix + 0.5)) - 1; };
     for (int sx = 0; sx < S.nx; ++sx)
       for (int sy = 0; sy < S.ny; ++sy) {
-        int i0 = static_cast<int>(((sx - source.originX) * q - half) / pix + ox);
-        int i1 = static_cast<int>(((sx - source.originX) * q + half) / pix + ox);
-        int j0 = static_cast<int>(((sy - source.originY) * q - half) / pix + oy);
-        int j1 = static_cast<int>(((sy - source.originY) * q + half) / pix + oy);
+        int i0 = ox + first((sx - source.originX) * q - half);
+        int i1 = ox + last((sx - source.originX) * q + half);
+        int j0 = oy + first((sy - source.originY) * q - half);
+        int j1 = oy + last((sy - source.originY) * q + half);
         i0 = std::max(i0, 0);
         j0 = std::max(j0, 0);
         if (i0 >= cx || i1 < 0 || j0 >= cy || j1 < 0) continue;
@@ -137,9 +144,10 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
   } else {
     for (int dx = -source.originX; dx < S.nx - source.originX; ++dx)
       for (int dy = -source.originY; dy < S.ny - source.originY; ++dy) {
+        // The scaled offset rounded half away from zero, then the origin.
         const float sxs = dx >= 0 ? 1.0f : -1.0f, sys = dy >= 0 ? 1.0f : -1.0f;
-        const int i = std::clamp(static_cast<int>(dx * m + ox + sxs * 0.5f), 0, cx - 1);
-        const int j = std::clamp(static_cast<int>(dy * m + oy + sys * 0.5f), 0, cy - 1);
+        const int i = std::clamp(ox + static_cast<int>(dx * m + sxs * 0.5f), 0, cx - 1);
+        const int j = std::clamp(oy + static_cast<int>(dy * m + sys * 0.5f), 0, cy - 1);
         D.data[j * cx + i] += S.data[(source.originY + dy) * S.nx + source.originX + dx];
       }
   }

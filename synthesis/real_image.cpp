@@ -21,13 +21,23 @@ namespace {
 
 // Fixed, so that sums never depend on the threads: rows per block, and
 // blocks formed side by side between two looks at Escape.
-constexpr int kBlockRows = 8;
-constexpr int kBatchBlocks = 16;
+constexpr int kBlockRows = 4;
+constexpr int kBatchBlocks = 64;
 
 double Radius(const TFileData& d) { return std::sqrt(d.fieldY * d.fieldY + d.fieldX * d.fieldX); }
 
-float Cell(const Mem<float>& m, int x, int y) {
-  return x < 0 || y < 0 || x >= m.nx || y >= m.ny ? 0.0f : m.data[y * m.nx + x];
+// The w x h window of m whose first cell is (left, top), zeros outside m.
+bool Align(const Mem<float>& m, int left, int top, int w, int h, Mem<float>& out) {
+  if (out.nx != w || out.ny != h) {
+    if (!out.Allocate(w, h)) return false;
+  }
+  std::fill(out.data, out.data + static_cast<std::size_t>(w) * h, 0.0f);
+  const int from = std::max(0, -left), to = std::min(w, m.nx - left);
+  for (int y = std::max(0, -top); y < std::min(h, m.ny - top) && from < to; ++y)
+    std::copy(m.data + static_cast<std::size_t>(top + y) * m.nx + left + from,
+              m.data + static_cast<std::size_t>(top + y) * m.nx + left + to,
+              out.data + static_cast<std::size_t>(y) * w + from);
+  return true;
 }
 
 bool Load(const TFileData& record, TFileData& header, Mem<float>& slot) {
@@ -36,6 +46,45 @@ bool Load(const TFileData& record, TFileData& header, Mem<float>& slot) {
 }
 
 int RoundHalfAway(float v) { return static_cast<int>(v + (v < 0.0f ? -0.5f : 0.5f)); }
+
+// Per-pixel rows of the turned PSF's cell positions, kept between pixels.
+struct TTurnRows {
+  std::vector<float> column, row;  // c + di g and di s, per PSF column i
+  std::vector<int> ix, iy;
+};
+
+// Adds e x psf, turned by (g, s) about its origin, into out with the origin
+// on pixel (c, r): cell (i, j) goes to c + di g - dj s, r + dj g + di s,
+// each rounded half away from zero; cells off the image are dropped.
+void AddTurnedPSF(const Mem<float>& psf, const TFileData& header, int c, int r, float g, float s,
+                  double e, TTurnRows& turn, Mem<float>& out) {
+  const int w = header.width, W = out.nx, H = out.ny;
+  turn.column.resize(static_cast<std::size_t>(w));
+  turn.row.resize(static_cast<std::size_t>(w));
+  turn.ix.resize(static_cast<std::size_t>(w));
+  turn.iy.resize(static_cast<std::size_t>(w));
+  float* cx = turn.column.data();
+  float* sy = turn.row.data();
+  int* ix = turn.ix.data();
+  int* iy = turn.iy.data();
+  for (int i = 0; i < w; ++i) {
+    const float di = static_cast<float>(i - header.originX);
+    cx[i] = c + di * g;
+    sy[i] = di * s;
+  }
+  for (int j = 0; j < header.height; ++j) {
+    const float* p = psf.data + static_cast<std::size_t>(j) * w;
+    const float dj = static_cast<float>(j - header.originY);
+    const float djs = dj * s, ry = r + dj * g;
+    for (int i = 0; i < w; ++i) {
+      ix[i] = RoundHalfAway(cx[i] - djs);
+      iy[i] = RoundHalfAway(ry + sy[i]);
+    }
+    for (int i = 0; i < w; ++i)
+      if (p[i] != 0.0f && ix[i] >= 0 && ix[i] < W && iy[i] >= 0 && iy[i] < H)
+        out.data[iy[i] * W + ix[i]] += static_cast<float>(e * static_cast<double>(p[i]));
+  }
+}
 
 }  // namespace
 
@@ -57,13 +106,16 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
   // Outside the span of the nodes the nearest node serves alone.
   if (lower < 0) lower = upper = 0;
   if (upper >= n) lower = upper = n - 1;
-  if (lower != cache.lower || k != cache.wavelength) {
+  const bool sameWavelength = k == cache.wavelength;
+  if (lower != cache.lower || !sameWavelength) {
     if (!Load(row[lower], cache.a, cache.slotA)) return 0;
     cache.lower = lower;
+    cache.aligned = false;
   }
-  if (upper != cache.upper || k != cache.wavelength) {
+  if (upper != cache.upper || !sameWavelength) {
     if (!Load(row[upper], cache.b, cache.slotB)) return 0;
     cache.upper = upper;
+    cache.aligned = false;
   }
   cache.wavelength = k;
   const TFileData& A = cache.a;
@@ -86,19 +138,28 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
   const int dax = A.peakX - A.originX, day = A.peakY - A.originY;
   const int dbx = B.peakX - B.originX, dby = B.peakY - B.originY;
   const int sx = static_cast<int>(dax + (dbx - dax) * t), sy = static_cast<int>(day + (dby - day) * t);
+  if (!cache.aligned || sx != cache.sx || sy != cache.sy) {
+    if (!Align(cache.slotA, A.originX + x0 + dax - sx, A.originY + y0 + day - sy, w, h,
+               cache.alignedA) ||
+        !Align(cache.slotB, B.originX + x0 + dbx - sx, B.originY + y0 + dby - sy, w, h,
+               cache.alignedB))
+      return 0;
+    cache.aligned = true;
+    cache.sx = sx;
+    cache.sy = sy;
+  }
   const float tf = static_cast<float>(t);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      const float a = Cell(cache.slotA, A.originX + x + dax - sx, A.originY + y + day - sy);
-      const float b = Cell(cache.slotB, B.originX + x + dbx - sx, B.originY + y + dby - sy);
-      psf.data[(y - y0) * w + (x - x0)] = a + (b - a) * tf;
-    }
+  const float* a = cache.alignedA.data;
+  const float* b = cache.alignedB.data;
+  float* out = psf.data;
+  const std::size_t cells = static_cast<std::size_t>(w) * h;
+  for (std::size_t i = 0; i < cells; ++i) out[i] = a[i] + (b[i] - a[i]) * tf;
   return 1;
 }
 
 int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
                         TTestObject& object, double h, Mem<float>& image,
-                        const std::function<bool(int)>& afterRows) {
+                        const std::function<bool(int)>& afterRows, TThreadPool& pool) {
   const int W = object.width, H = object.height;
   const int cx = object.centreX, cy = object.centreY;
   if (!image.Allocate(W, H)) return 0;
@@ -107,7 +168,7 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
   for (int first = 0; first < blocks; first += kBatchBlocks) {
     const int count = std::min(kBatchBlocks, blocks - first);
     std::vector<int> ok(static_cast<std::size_t>(count), 1);
-    TThreadPool::Shared().ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+    pool.ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
       for (std::ptrdiff_t b = begin; b < end; ++b) {
         Mem<float>& out = outs[b];
         if (!out.Allocate(W, H)) {
@@ -117,6 +178,7 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
         TNodePsfCache cache;
         Mem<float> psf;
         TFileData header;
+        TTurnRows turn;
         const int r0 = (first + static_cast<int>(b)) * kBlockRows, r1 = std::min(r0 + kBlockRows, H);
         for (int r = r0; r < r1; ++r) {
           const double v = (cy - r) * h;
@@ -129,17 +191,7 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
             if (!InterpolateNodePSF(nodes, k, u, v, cache, psf, header)) continue;
             const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
             const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
-            for (int j = 0; j < header.height; ++j)
-              for (int i = 0; i < header.width; ++i) {
-                const float p = psf.data[j * header.width + i];
-                if (p == 0.0f) continue;
-                const float di = static_cast<float>(i - header.originX);
-                const float dj = static_cast<float>(j - header.originY);
-                const int ix = RoundHalfAway(c + di * g - dj * s);
-                const int iy = RoundHalfAway(r + dj * g + di * s);
-                if (ix >= 0 && ix < W && iy >= 0 && iy < H)
-                  out.data[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
-              }
+            AddTurnedPSF(psf, header, c, r, g, s, e, turn, out);
           }
         }
       }

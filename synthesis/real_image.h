@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "foundation/mem.h"
+#include "foundation/thread_pool.h"
 #include "synthesis/file_data.h"
 
 class TOpticalSystem;
@@ -19,11 +20,16 @@ class TTestImage;
 class TTestObject;
 struct TDistortionGrid;
 
-// The two node rasters in use, kept between pixels.
+// The two node rasters in use, kept between pixels, and both laid out on
+// the output extent with their peaks moved to the shift (sx, sy), so that a
+// pixel's blend is one pass over two aligned planes.
 struct TNodePsfCache {
   int lower = -1, upper = -1, wavelength = -1;
   TFileData a, b;
   Mem<float> slotA, slotB;
+  bool aligned = false;  // alignedA/B hold the current pair at (sx, sy)
+  int sx = 0, sy = 0;
+  Mem<float> alignedA, alignedB;
 };
 
 // The PSF for image point (u, v) at wavelength row k of the resampled node
@@ -50,7 +56,8 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
 // The accumulation alone, over given resampled nodes and grid; layer k of
 // object brightness into image (width x height of the object raster).
 // afterRows(rows done in this layer) runs on the calling thread between
-// batches and returns false to stop: then 0.
+// batches and returns false to stop: then 0. Blocks of rows run on pool.
 int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes, int k,
                         TTestObject& object, double h, Mem<float>& image,
-                        const std::function<bool(int)>& afterRows = {});
+                        const std::function<bool(int)>& afterRows = {},
+                        TThreadPool& pool = TThreadPool::Shared());

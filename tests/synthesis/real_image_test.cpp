@@ -1,10 +1,12 @@
 // The real image's pieces: the grid look-up, the interpolated node PSF, the
-// distortion grid against rays traced forward, and a whole run.
+// PSF resampling, the distortion grid against rays traced forward, whole
+// runs against the isoplanar image and against chief rays.
 #include "synthesis/real_image.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "optics/system/ray_trace.h"
 #include "platform/system/report_sink.h"
@@ -13,6 +15,8 @@
 #include "synthesis/diffraction_point.h"
 #include "synthesis/distortion_grid.h"
 #include "synthesis/node_psfs.h"
+#include "synthesis/isoplanar_image.h"
+#include "synthesis/psf_stage.h"
 #include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
 
@@ -210,6 +214,164 @@ TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
   EXPECT_EQ(result.ok, 0);
   EXPECT_EQ(result.cancelled, 1);
   EXPECT_EQ(progress.levels, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One bright sample at offset (dx, dy) from the origin of a 9 x 9 raster,
+// resampled: the light must reach exactly the object pixels whose span
+// overlaps the sample, pixel `origin` being centred on the PSF's origin.
+TEST(ResamplePSFToObjectPixels, LightLandsOnThePixelsTheSampleCovers) {
+  ScratchDirectory dir;
+  struct Case {
+    double q, pix;
+    int dx, dy;
+  } cases[] = {{0.3, 1.0, 0, 0},  {0.3, 1.0, -1, 0}, {0.3, 1.0, 0, -1}, {0.3, 1.0, -2, 3},
+               {0.3, 1.0, 4, -4}, {0.7, 1.0, -1, -1}, {0.7, 1.0, 3, 2},  {1.0, 1.0, 0, 0},
+               {1.0, 1.0, -1, 2}, {2.5, 1.0, 0, 0},  {2.5, 1.0, -1, 1}, {1.3, 1.0, 2, -3}};
+  for (const Case& c : cases) {
+    TFileData node;
+    node.name = dir / "node.img";
+    node.originX = node.originY = 4;
+    Mem<float> cells;
+    cells.Allocate(9, 9);
+    cells.data[(4 + c.dy) * 9 + 4 + c.dx] = 1.0f;
+    ASSERT_EQ(node.Write(cells), 1);
+    TFileData out;
+    out.name = dir / "node.imc";
+    ASSERT_EQ(ResamplePSFToObjectPixels(node, out, c.q, c.pix), 1);
+    Mem<float> d;
+    ASSERT_EQ(out.Read(d), 1);
+    // Pixel i spans [(i - origin - 1/2) pix, (i - origin + 1/2) pix).
+    const auto covered = [&](int i, int origin, int offset) {
+      if (c.q < c.pix) return i - origin == std::lround(offset * c.q / c.pix);
+      const double lo = std::max((offset - 0.5) * c.q, (i - origin - 0.5) * c.pix);
+      const double hi = std::min((offset + 0.5) * c.q, (i - origin + 0.5) * c.pix);
+      return hi - lo > 1e-9;
+    };
+    for (int j = 0; j < d.ny; ++j)
+      for (int i = 0; i < d.nx; ++i) {
+        const bool lit = covered(i, out.originX, c.dx) && covered(j, out.originY, c.dy);
+        EXPECT_EQ(d.data[j * d.nx + i], lit ? 1.0f : 0.0f)
+            << "q " << c.q << " offset " << c.dx << ", " << c.dy << " cell " << i << ", " << j;
+      }
+  }
+}
+
+Mem<float> FirstLayer(const TTestObject& stage) {
+  TFileData record = stage.files.data[0];
+  Mem<float> raster;
+  EXPECT_EQ(record.Read(raster), 1);
+  return raster;
+}
+
+TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
+  // A field of 0.01 degree on the perfect mirror: the PSF is the same
+  // everywhere, so a diffraction point must give the same picture both ways.
+  auto mirror = PerfectMirrorWithBeams(0.01);
+  const int n = 32;
+  TTestImage probe;
+  TDistortionGrid grid;
+  ASSERT_EQ(TraceDistortionGrid(*mirror, probe, grid), 1);
+  // PSF samples a hair finer than the real image's pixel: the resampling
+  // maps them one to one, and the isoplanar image takes them as they are.
+  const double step = 0.999 * probe.imageFieldSize / n;
+  const auto prepare = [&](TTestImage& run) {
+    SmallRun(run, n);
+    run.savedDiscrete = run.pixelSize = step;
+    run.fieldSize = n * step;
+    run.psfThreshold = 0.0f;
+  };
+  TTestImage real, iso;
+  prepare(real);
+  prepare(iso);
+  TDiffractionPoint realPoint(real), isoPoint(iso);
+  TTestObject realTotal(real, "Total"), isoTotal(iso, "Total");
+  TQuietProgress progress;
+  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, progress).ok, 1);
+  TTestPSF psf(iso, *mirror);
+  ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(),
+                                    isoTotal),
+            1);
+  const Mem<float> a = FirstLayer(realTotal), b = FirstLayer(isoTotal);
+  ASSERT_EQ(a.nx, n);
+  ASSERT_EQ(b.nx, n);
+  float peakA = 0.0f, peakB = 0.0f;
+  for (int i = 0; i < n * n; ++i) peakA = std::max(peakA, a.data[i]), peakB = std::max(peakB, b.data[i]);
+  ASSERT_GT(peakA, 0.0f);
+  EXPECT_EQ(a.data[(n / 2) * n + n / 2], peakA);
+  EXPECT_EQ(b.data[(n / 2) * n + n / 2], peakB);
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c)
+      ASSERT_NEAR(a.data[r * n + c] / peakA, b.data[r * n + c] / peakB, 1e-3) << "row " << r << " column " << c;
+}
+
+TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
+  // The singlet's distortion moves off-axis points by several pixels; each
+  // bright object cell must come out, by the centroid of its light, at the
+  // pixel its chief ray traced forward reaches.
+  auto system = Singlet();
+  const int n = 32;
+  struct Case {
+    int kx, ky;  // object cell offset from the centre, columns right, rows up
+  } cases[] = {{0, 0}, {10, 0}, {0, 12}, {-9, -9}, {13, 6}};
+  TTraceContext context(*system);
+  for (const Case& c : cases) {
+    TTestImage run;
+    SmallRun(run, n);
+    std::vector<float> cells(n * n, 0.0f);
+    cells[(n / 2 - c.ky) * n + n / 2 + c.kx] = 1.0f;
+    TGivenStage object(run, "obj", {cells});
+    TTestObject total(run, "Total");
+    TQuietProgress progress;
+    ASSERT_EQ(CalculateRealImage(*system, run, object, total, progress).ok, 1);
+    const Mem<float> image = FirstLayer(total);
+    double sum = 0.0, sc = 0.0, sr = 0.0;
+    for (int r = 0; r < n; ++r)
+      for (int col = 0; col < n; ++col) {
+        const double v = image.data[r * n + col];
+        sum += v, sc += v * col, sr += v * r;
+      }
+    ASSERT_GT(sum, 0.0) << c.kx << ", " << c.ky;
+    const double degrees = 57.295779513093144;
+    TCurrentRay ray = MakeStartRay(*system, c.ky * run.objectPixelSize * degrees,
+                                   c.kx * run.objectPixelSize * degrees, 0.0, 0.0);
+    ASSERT_EQ(TraceRay(*system, context, ray, 1, nullptr, 0), 1);
+    const double h = run.imageFieldSize / n;
+    // Image u = second coordinate, v = minus the first; rows grow against v.
+    EXPECT_NEAR(sc / sum, n / 2 + ray.Pos[2] / h, 0.5) << c.kx << ", " << c.ky;
+    EXPECT_NEAR(sr / sum, n / 2 + ray.Pos[1] / h, 0.5) << c.kx << ", " << c.ky;
+  }
+}
+
+TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
+  auto system = Singlet();
+  const int n = 64;
+  TTestImage run;
+  SmallRun(run, n);
+  TDistortionGrid grid;
+  ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
+  TGivenStage object(run, "obj", {NoiseCells(n * n, 5)});
+  ASSERT_EQ(object.Calculate(), 1);
+  run.objectPixelSize = run.objectFieldSize / n;
+  // Node PSFs much wider than a pixel, so that neighbouring blocks of rows
+  // overlap in the image.
+  Mem<TFileData> nodes, resampled;
+  ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, nodes), 1);
+  ASSERT_EQ(ResampleNodePSFs(nodes, grid, run.objectPixelSize / 8.0, resampled), 1);
+  const double h = run.imageFieldSize / n;
+  TThreadPool one(1), eight(8);
+  Mem<float> a, b;
+  ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, a, {}, one), 1);
+  ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, b, {}, eight), 1);
+  ASSERT_EQ(a.nx * a.ny, n * n);
+  ASSERT_EQ(b.nx * b.ny, n * n);
+  EXPECT_EQ(std::memcmp(a.data, b.data, sizeof(float) * n * n), 0);
+  double sum = 0.0;
+  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(a.data[i]);
+  EXPECT_GT(sum, 0.0);
 }
 
 }  // namespace

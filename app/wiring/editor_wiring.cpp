@@ -1,0 +1,104 @@
+#include "app/wiring/editor_wiring.h"
+
+#include <memory>
+
+#include "analysis/easy_aberrations_dlg.h"
+#include "analysis/narciss_dlg.h"
+#include "analysis/spot_diagram.h"
+#include "animation/editor_animation_link.h"
+#include "animation/viewer3d_movies.h"
+#include "app/wiring/component_viewer_3d.h"
+#include "editor/editor_hooks.h"
+#include "editor/optical_editor.h"
+#include "platform/controls/message_box.h"
+#include "platform/framework/application.h"
+#include "platform/framework/window.h"
+#include "properties/preferences_folder.h"
+#include "properties/print_system_properties.h"
+#include "properties/properties_general_info_dlg.h"
+#include "properties/system_properties_folder.h"
+#include "synthesis/windows/psf_folder.h"
+#include "synthesis/windows/test_object_folder.h"
+#include "view3d/scene_builder.h"
+
+namespace {
+
+TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
+  auto* folder = new TSystemPropertiesFolder(&editor, editor.Document());
+  if (!folder->Create()) {
+    delete folder;
+    return nullptr;
+  }
+  return folder;
+}
+
+// Made on the frame and created; null when the window could not be made.
+template <typename TModeless>
+TWindow* Created(TModeless* window) {
+  if (window->Create()) return window;
+  delete window;
+  return nullptr;
+}
+
+TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
+  TSystemDocument& document = editor.Document();
+  switch (command) {
+    case CM_SPOT_DIAGRAM: return Created(new TSpotDiagram(&editor, document, editor.Spot));
+    case CM_ABERRATIONS:
+      return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
+                                                 TOpticalEditor::SettingsFileName()));
+    case CM_IMAGE_SYNTHESIS: return Created(new TTestObjectFolder(&editor, document));
+    case CM_PSF_MTF: {
+      auto* folder = new TShowPSFFolder(&editor, document);
+      folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
+      return Created(folder);
+    }
+    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, document));
+    case CM_3D_IMAGE:
+      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
+    default: return nullptr;
+  }
+}
+
+int RunCommandDialog(TOpticalEditor& editor, int command) {
+  switch (command) {
+    case CM_SETTINGS: {
+      TPreferencesFolder folder(&editor, &editor.System());
+      return folder.Execute();
+    }
+    case CM_PRINT: {
+      TPrintSystemProperties dialog(&editor, editor.System());
+      return dialog.Execute();
+    }
+    case CM_NARCISSUS:
+      RunNarcissusAnalysis(&editor, editor.System());
+      return IDOK;
+    default: return -1;
+  }
+}
+
+void SaveAnalysisSettings(int, TWindow& window) {
+  if (auto* spot = dynamic_cast<TSpotDiagram*>(&window)) spot->SaveSettings();
+  if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
+}
+
+// The editor's lens or beam animation is running: the 3-D viewer starts no
+// movie meanwhile.
+bool EditorAnimating() {
+  TApplication* application = GetApplicationObject();
+  auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
+  return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
+}
+
+}  // namespace
+
+void InstallEditorHooks() {
+  TEditorHooks& hooks = EditorHooks();
+  hooks.OpenProperties = OpenPropertiesFolder;
+  hooks.OpenWindow = OpenAnalysisWindow;
+  hooks.SaveWindowSettings = SaveAnalysisSettings;
+  hooks.RunDialog = RunCommandDialog;
+  hooks.MakeAnimations = MakeEditorAnimations;
+  hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
+  InstallViewer3DMovies(EditorAnimating);
+}

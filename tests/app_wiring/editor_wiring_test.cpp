@@ -1,0 +1,110 @@
+// The editor frame with the program's entry points installed, driven from
+// its menu: "&PSF and MTF" opens the PSF and MTF folder and closes it
+// again, the component library's "View 3D" opens the 3-D viewer beside the
+// dialog on the chosen component, and the animation commands run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "animation/animation_file.h"
+#include "app/wiring/editor_wiring.h"
+#include "editor/component_library.h"
+#include "editor/editor_hooks.h"
+#include "editor/library_elements.h"
+#include "platform/controls/button.h"
+#include "resources/new_element_ids.h"
+#include "synthesis/windows/psf_folder.h"
+#include "tests/editor/editor_frame_support.h"
+#include "view3d/optical_viewer3d.h"
+
+namespace {
+
+class EditorWiring : public EditorFrameTest {
+ protected:
+  void SetUp() override {
+    EditorFrameTest::SetUp();
+    InstallEditorHooks();
+  }
+  void TearDown() override {
+    EditorFrameTest::TearDown();
+    EditorHooks() = TEditorHooks{};
+  }
+};
+
+std::string Caption(HWND window) {
+  char text[256] = "";
+  ::GetWindowText(window, text, sizeof text);
+  return text;
+}
+
+TEST_F(EditorWiring, PsfAndMtfOpensTheFolderOnTheSystemAndClosesItAgain) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_PSF_MTF);
+  auto* folder = dynamic_cast<TShowPSFFolder*>(editor.OpenWindowOf(CM_PSF_MTF));
+  ASSERT_NE(folder, nullptr) << "messages: " << messages.size();
+  EXPECT_NE(folder->GetHandle(), nullptr);
+  EXPECT_TRUE(editor.IsItemChecked(CM_PSF_MTF));
+  Command(CM_PSF_MTF);
+  EXPECT_EQ(editor.OpenWindowOf(CM_PSF_MTF), nullptr);
+  EXPECT_FALSE(editor.IsItemChecked(CM_PSF_MTF));
+}
+
+TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesideTheDialog) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  const std::string path = Path("parts.lct").string();
+  {
+    // The front lens of the triplet, surfaces 1 and 2.
+    TSystemImage& system = editor.System();
+    for (int i = 0; i < system.Count(); ++i) system.Surface(i)->EditData->Selected = i == 1 || i == 2;
+    system.SelectionFlag = 1;
+    TComponentLibrary library;
+    ASSERT_EQ(library.Create(path), 1);
+    ASSERT_EQ(library.Add(system, "Front lens", ""), "Front lens");
+    system.ClearSelection();
+  }
+  bool enabled = false;
+  std::string caption;
+  TRect dialogRect, viewerRect;
+  bool closedWithTheDialog = false;
+  WhenDialogOpens("Element library", [&](HWND dialog) {
+    RunUntilIdle();
+    auto* library = dynamic_cast<TLibraryElements*>(TWindow::FromHandle(dialog));
+    ASSERT_NE(library, nullptr);
+    ASSERT_TRUE(library->OpenLibrary(path));
+    const HWND view3d = GetDlgItem(dialog, IDC_LIBRARY_VIEW_3D);
+    enabled = ::IsWindowEnabled(view3d) != 0;
+    ::PostMessage(view3d, BM_CLICK, 0, 0);
+    RunUntilIdle();
+    if (OpenViewer3D != nullptr) {
+      caption = Caption(OpenViewer3D->GetHandle());
+      viewerRect = OpenViewer3D->GetWindowRect();
+    }
+    dialogRect = library->GetWindowRect();
+    ::PostMessage(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  });
+  Command(CM_COMPONENT_LIBRARY);
+  EXPECT_EQ(UnansweredDialogs(), 0);
+  closedWithTheDialog = OpenViewer3D == nullptr;
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(caption, "Front lens");
+  // A square at the dialog's right edge and top, as high as the dialog.
+  EXPECT_EQ(viewerRect.left, dialogRect.right);
+  EXPECT_EQ(viewerRect.top, dialogRect.top);
+  EXPECT_EQ(viewerRect.Height(), dialogRect.Height());
+  EXPECT_EQ(viewerRect.Width(), dialogRect.Height());
+  EXPECT_TRUE(closedWithTheDialog);
+}
+
+TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  // No animation file: the command offers to create it; No leaves it.
+  answers.push_back(IDNO);
+  Command(CM_LENS_ANIMATION);
+  EXPECT_FALSE(editor.AnimationRunning());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "File \"" + AnimationFileName(Example("cooke_triplet")) + "\" not exist!\nCreate it?");
+  EXPECT_FALSE(std::filesystem::exists(AnimationFileName(Example("cooke_triplet"))));
+}
+
+}  // namespace
