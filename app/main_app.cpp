@@ -1,5 +1,6 @@
 #include "app/main_app.h"
 
+#include "app/folder_optimization.h"
 #include "app/splash_window.h"
 #include "app/wiring/editor_wiring.h"
 #include "editor/optical_editor.h"
@@ -7,6 +8,7 @@
 TMainApp::TMainApp(const std::string& startupFileName)
     : TApplication(""), startupFileName_(startupFileName) {
   InstallEditorHooks();
+  FolderOptimizationMaker() = MakeFolderOptimization;
 }
 
 void TMainApp::InitMainWindow() {

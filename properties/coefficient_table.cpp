@@ -1,9 +1,11 @@
 #include "properties/coefficient_table.h"
 
+
 #include <string>
 
 #include "optics/image/system_image.h"
 #include "platform/win/virtual_keys.h"
+#include "properties/folder_optimization.h"
 #include "properties/optimization_marks.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -43,8 +45,31 @@ void TCoefficientTable::SetupWindow() {
   SetShowZeros(0);
 }
 
-void TCoefficientTable::CellKeyDown(UINT key, const TPoint&) {
-  if (key == VK_RETURN) folder_->PostMessage(WM_COMMAND, IDC_PROPERTIES_APPLY, 0);
+void TCoefficientTable::CellLButtonDown(const TPoint& cell) { ShowCellState(cell); }
+
+void TCoefficientTable::CellKeyDown(UINT key, const TPoint& cell) {
+  if (key == VK_RETURN) {
+    folder_->PostMessage(WM_COMMAND, IDC_PROPERTIES_APPLY, 0);
+    return;
+  }
+  ShowCellState(cell);
+  TFolderOptimization* panel = folder_->OpenOptimization();
+  if (!panel || key != VK_INSERT || !body || body->Cells->TestFlags(cell.x, cell.y, kCellReadOnly)) return;
+  // Holding Insert walks through the coefficients row by row.
+  panel->ToggleCurrent();
+  const int k = cell.y * kColumns + cell.x + 1;
+  if (k >= kCount) return;
+  body->SetActiveCell(k % kColumns, k / kColumns);
+  ShowCellState(TPoint(k % kColumns, k / kColumns));
+  Refresh();
+}
+
+void TCoefficientTable::ShowCellState(const TPoint& cell) {
+  TFolderOptimization* panel = folder_->OpenOptimization();
+  const int surface = folder_->SelectedSurface();
+  const int k = cell.y * kColumns + cell.x;
+  if (!panel || surface < 0 || cell.x < 0 || cell.y < 0 || k >= kCount) return;
+  panel->SetCurrentParameter(variable_ + std::to_string(k + 1), surface);
 }
 
 void TCoefficientTable::GetCellColors(int column, int row, const char* text, COLORREF& textColor,

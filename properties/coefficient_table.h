@@ -24,7 +24,11 @@ class TCoefficientTable : public TWinDirectTable {
                     STRING* titles, TFont* cellFont, const char* variable);
 
   void SetupWindow() override;
+  // With the optimisation panel open, a cell's coefficient becomes the
+  // panel's current variable.
+  void CellLButtonDown(const TPoint& cell) override;
   void CellKeyDown(UINT key, const TPoint& cell) override;
+  void ShowCellState(const TPoint& cell);
   void GetCellColors(int column, int row, const char* text, COLORREF& textColor,
                      COLORREF& background) override;
 

@@ -11,6 +11,7 @@ constexpr unsigned kHelpPositionPage = 600;
 constexpr unsigned kHelpAsphericPage = 700;
 constexpr unsigned kHelpSpectralPage = 800;
 constexpr unsigned kHelpHoePage = 24;
+constexpr unsigned kHelpOptimizationPanel = 29;
 constexpr unsigned kHelpGeneralInformation = 300;
 constexpr unsigned kHelpSettingsShow = 1300;
 constexpr unsigned kHelpSettingsSave = 1400;

@@ -1,5 +1,6 @@
 #include "properties/surfaces_table.h"
 
+
 #include "editor/edit_surface.h"
 #include "optics/image/system_image.h"
 #include "optics/image/system_queries.h"
@@ -8,6 +9,7 @@
 #include "platform/win/keyboard.h"
 #include "platform/win/win.h"
 #include "properties/lens_file_export.h"
+#include "properties/folder_optimization.h"
 #include "properties/optimization_marks.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
@@ -78,6 +80,8 @@ void TSurfacesTable::ShowCellState(const TPoint& cell) {
       folder.SetTabColors(tab.page, colour, colour);
     }
   if (folder.HWindow) folder.DrawTabs();
+  if (TFolderOptimization* panel = folder.OpenOptimization())
+    panel->SetCurrentParameter(cell.x == kRadiusColumn ? "R" : cell.x == kThicknessColumn ? "T" : "---", cell.y);
 }
 
 void TSurfacesTable::CellLButtonDown(const TPoint& cell) {
@@ -127,7 +131,20 @@ void TSurfacesTable::CellKeyDown(UINT key, const TPoint& cell) {
   }
   ShowCellState(cell);
   const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
-  if (key == VK_PRIOR && control && shift) ExportLenFile(*page_->PropertiesFolder());
+  TFolderOptimization* panel = page_->PropertiesFolder()->OpenOptimization();
+  if (key == VK_PRIOR && control && shift) {
+    ExportLenFile(*page_->PropertiesFolder());
+  } else if (panel && control && (key == VK_PRIOR || key == VK_NEXT)) {
+    panel->SetFunctionsSwitch(key == VK_PRIOR ? 1 : 0);
+  } else if (panel && key == VK_INSERT && !body->Cells->TestFlags(cell.x, cell.y, kCellReadOnly)) {
+    // Holding Insert walks down the column switching its variables.
+    panel->ToggleCurrent();
+    if (cell.y + 1 < body->Rows()) {
+      body->SetActiveCell(cell.x, cell.y + 1);
+      ShowCellState(TPoint(cell.x, cell.y + 1));
+    }
+  }
+  Refresh();
 }
 
 void TSurfacesTable::GetCellColors(int column, int row, const char* text, COLORREF& textColor,

@@ -16,6 +16,7 @@
 #include "properties/folder_position.h"
 #include "properties/print_system_properties.h"
 #include "properties/properties_help.h"
+#include "properties/coefficient_table.h"
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
 #include "properties/properties_object_dlg.h"
@@ -40,6 +41,7 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_COMMAND(IDC_PROPERTIES_APPLY, CmApply),
   EV_COMMAND(IDC_PROPERTIES_PRINT, CmPrint),
   EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
+  EV_COMMAND(IDC_PROPERTIES_OPTIMIZE, CmOptimize),
   EV_WM_MOVE,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
@@ -66,6 +68,12 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
   AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
   settingsFile = EditorSettingsFile();
+  if (FolderOptimizationMaker()) optimization_ = FolderOptimizationMaker()(*this);
+}
+
+TFolderOptimizationMaker& FolderOptimizationMaker() {
+  static TFolderOptimizationMaker maker;
+  return maker;
 }
 
 std::string TSystemPropertiesFolder::CopyFileName() { return TemporaryDirectory() + "/~~system.tmp"; }
@@ -94,8 +102,47 @@ void TSystemPropertiesFolder::SetupWindow() {
     MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
   }
   RefreshPages();
+  SetDlgItemText(IDC_PROPERTIES_OPTIMIZE, "Optimize >");
+  ::EnableWindow(GetDlgItem(IDC_PROPERTIES_OPTIMIZE), optimization_ != nullptr);
   SetFontToChildren(GetHandle(), nullptr);
   surfacesPage->RestoreGridFont();
+}
+
+void TSystemPropertiesFolder::CmOptimize() {
+  if (!optimization_) return;
+  TWindow* panel = optimization_->Window();
+  if (!panel || !panel->GetHandle()) return;
+  RECT window, client, shown;
+  ::GetWindowRect(HWindow, &window);
+  ::GetClientRect(HWindow, &client);
+  ::GetWindowRect(panel->GetHandle(), &shown);
+  const int panelWidth = shown.right - shown.left;
+  const int width = window.right - window.left, height = window.bottom - window.top;
+  if (!panelOpen) {
+    // The panel takes the strip right of the pages.
+    ::MoveWindow(panel->GetHandle(), client.right, 0, panelWidth, shown.bottom - shown.top, TRUE);
+    ::MoveWindow(HWindow, window.left, window.top, width + panelWidth, height, TRUE);
+    ::ShowWindow(panel->GetHandle(), SW_SHOW);
+    panelOpen = 1;
+    optimizationMarks = optimization_.get();
+    optimization_->Show(1);
+    SetDlgItemText(IDC_PROPERTIES_OPTIMIZE, "Hide >");
+  } else {
+    optimization_->Show(0);
+    optimizationMarks = nullptr;
+    panelOpen = 0;
+    ::ShowWindow(panel->GetHandle(), SW_HIDE);
+    ::MoveWindow(HWindow, window.left, window.top, width - panelWidth, height, TRUE);
+    SetDlgItemText(IDC_PROPERTIES_OPTIMIZE, "Optimize >");
+  }
+  RedrawTables();
+}
+
+void TSystemPropertiesFolder::RedrawTables() {
+  if (!HWindow) return;
+  surfacesPage->RefreshTableWindow();
+  for (TCoefficientTable* table : {asphericalPage->Table(), hoePage->Table()})
+    if (table && table->GetHandle()) table->Refresh();
 }
 
 TPropertiesPage* TSystemPropertiesFolder::Current() const {
@@ -193,6 +240,7 @@ bool TSystemPropertiesFolder::Apply() {
       "Change properties");
   applying_ = false;
   if (applied && !edited) system->Modified = modified;
+  if (applied && panelOpen) optimization_->Applied();
   // An accepted step told the document's views, this folder among them.
   if (!applied) RefreshPages();
   return applied;
@@ -217,6 +265,10 @@ void TSystemPropertiesFolder::CmHelp() {
     unsigned topic;
   } topics[] = {{objectPage, kHelpObjectPage},     {surfacesPage, kHelpSurfacesPage}, {positionPage, kHelpPositionPage},
                 {asphericalPage, kHelpAsphericPage}, {hoePage, kHelpHoePage},         {spectralPage, kHelpSpectralPage}};
+  if (panelOpen) {
+    ShowHelpTopic(*this, kHelpOptimizationPanel);
+    return;
+  }
   for (const auto& t : topics)
     if (t.page == page) ShowHelpTopic(*this, t.topic);
 }
@@ -259,6 +311,12 @@ void TSystemPropertiesFolder::CmCancel() {
 }
 
 void TSystemPropertiesFolder::EvDestroy() {
+  // The panel keeps its variables in the parameter file.
+  if (panelOpen) {
+    optimization_->Show(0);
+    optimizationMarks = nullptr;
+    panelOpen = 0;
+  }
   RemoveFile(CopyFileName());
   TBookMarkFolder::EvDestroy();
 }

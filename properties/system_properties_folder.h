@@ -16,9 +16,11 @@
 // Entry point of the editor: construct it on the editor's frame and
 // document, then Create(); it destroys its window on OK and Cancel.
 
+#include <memory>
 #include <string>
 
 #include "editor/system_document.h"
+#include "properties/folder_optimization.h"
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/glass/properties_link.h"
 
@@ -26,7 +28,6 @@ class TPropertiesAsphericalDlg;
 class TPropertiesHOEDlg;
 class TPropertiesObjectDlg;
 class TPupilPropertiesDlg;
-class TOptimizationMarks;
 class TReportPictures;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
@@ -69,6 +70,13 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void CmPrint();
   // The help topic of the current page.
   void CmHelp();
+  // "Optimize >" / "Hide >": the optimisation panel opens at the right of
+  // the pages, the folder widened to hold it, or closes again.
+  void CmOptimize();
+  // The panel while it is open, else null.
+  TFolderOptimization* OpenOptimization() const { return panelOpen ? optimization_.get() : nullptr; }
+  // The current page's table shows the variables again.
+  void RedrawTables();
   void EvDestroy();
   // Keeps the folder's place in the editor's settings file for the next
   // opening.
@@ -102,11 +110,15 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   std::string settingsFile;
   // 1 once a page or the glass chooser changed the system.
   int edited = 0;
+  // 1 while the optimisation panel is shown.
+  int panelOpen = 0;
 
  private:
   TPropertiesPage* Current() const;
 
   TDocumentSubscription subscription_;
+  // Made by the program's maker; null in a build without optimisation.
+  std::unique_ptr<TFolderOptimization> optimization_;
   // 1 when the copy for Cancel was written at opening.
   int copySaved_ = 0;
   // Set while the folder's own Apply tells the document's views.

@@ -2,6 +2,7 @@
 // Controls of the system properties folder and its pages.
 
 #define IDC_PROPERTIES_APPLY 10205
+#define IDC_PROPERTIES_OPTIMIZE 10206
 #define IDC_PROPERTIES_PRINT 10475
 
 #define IDC_SURFACES_GRID 12075

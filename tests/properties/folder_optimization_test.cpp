@@ -1,0 +1,195 @@
+// The optimisation panel beside the folder's pages, driven as a user:
+// "Optimize >" opens it and widens the folder, a clicked cell becomes its
+// current variable, Enable/Disable and Insert switch variables on and off,
+// the switched-on cells are red on light green, and "Hide >" keeps the
+// variables in the system's parameter file.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/folder_optimization.h"
+#include "platform/controls/button.h"
+#include "platform/win/virtual_keys.h"
+#include "properties/coefficient_table.h"
+#include "properties/folder_optimization.h"
+#include "properties/optimization_marks.h"
+#include "properties/properties_aspherical_dlg.h"
+#include "resources/optimization_ids.h"
+#include "tests/properties/properties_folder_fixture.h"
+
+namespace {
+
+class FolderOptimization : public PropertiesFolder {
+ protected:
+  // A singlet in air, radii 50 and -50 mm, saved in the scratch folder so
+  // that its parameter file lands there.
+  void SetUp() override {
+    PropertiesFolder::SetUp();
+    const double x[] = {0.0, 10.0, 15.0, 60.0};
+    const double r[] = {0.0, 50.0, -50.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
+      TSurface& s = *system_.Surface(i);
+      s.SetOrigin(x[i], 0.0, 0.0);
+      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
+      s.SetRadius(r[i]);
+      s.General.DextY = s.General.DextX = 10.0;
+      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
+    }
+    system_.Name = Path("singlet.os");
+    FolderOptimizationMaker() = MakeFolderOptimization;
+  }
+  void TearDown() override {
+    PropertiesFolder::TearDown();
+    FolderOptimizationMaker() = nullptr;
+  }
+  std::string Path(const char* name) const { return (std::filesystem::path(scratch_.path()) / name).string(); }
+  HWND Folder() const { return folder_->GetHandle(); }
+  HWND PanelDialog() const { return folder_->OpenOptimization()->Window()->GetHandle(); }
+  void PressOptimize() { ClickControl(GetDlgItem(Folder(), IDC_PROPERTIES_OPTIMIZE)); }
+  std::string Text(HWND window, int id) const {
+    char text[64] = {};
+    GetDlgItemText(window, id, text, sizeof text);
+    return text;
+  }
+  int Width() const {
+    RECT r;
+    GetWindowRect(Folder(), &r);
+    return r.right - r.left;
+  }
+  void ClickCell(TWinDirectTable& table, int column, int row) {
+    // The small grids show their first cells unscrolled.
+    const TPoint from = table.Body()->CellOrigin(column, row), to = table.Body()->CellOrigin(column + 1, row + 1);
+    Click(table.Body()->GetHandle(), POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
+    RunUntilIdle();
+  }
+  bool Marked(TWinDirectTable& table, int column, int row) {
+    COLORREF text = RGB(0, 0, 0), background = RGB(255, 255, 255);
+    table.GetCellColors(column, row, "", text, background);
+    return text == kMarkedVariableText && background == kMarkedVariableBackground;
+  }
+  std::string ParameterFile() const {
+    std::ifstream in(Path("singlet.par"), std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+};
+
+TEST_F(FolderOptimization, OptimizeOpensThePanelBesideThePagesAndHideClosesIt) {
+  Open();
+  EXPECT_EQ(Text(Folder(), IDC_PROPERTIES_OPTIMIZE), "Optimize >");
+  const int narrow = Width();
+  RECT client;
+  GetClientRect(Folder(), &client);
+  PressOptimize();
+  ASSERT_NE(folder_->OpenOptimization(), nullptr);
+  EXPECT_EQ(Text(Folder(), IDC_PROPERTIES_OPTIMIZE), "Hide >");
+  RECT panel;
+  GetWindowRect(PanelDialog(), &panel);
+  EXPECT_EQ(Width(), narrow + (panel.right - panel.left)) << "the folder holds the panel";
+  POINT at{panel.left, panel.top};
+  ScreenToClient(Folder(), &at);
+  EXPECT_EQ(at.x, client.right) << "right of the pages";
+  EXPECT_TRUE(IsWindowVisible(PanelDialog()));
+  RECT pages;
+  GetWindowRect(folder_->surfacesPage->GetHandle(), &pages);
+  EXPECT_LE(pages.right, panel.left) << "the panel covers no page";
+
+  PressOptimize();
+  EXPECT_EQ(folder_->OpenOptimization(), nullptr);
+  EXPECT_EQ(Text(Folder(), IDC_PROPERTIES_OPTIMIZE), "Optimize >");
+  EXPECT_EQ(Width(), narrow);
+  EXPECT_TRUE(std::filesystem::exists(Path("singlet.par"))) << "closing keeps the variables";
+  std::string png_error;
+  EXPECT_TRUE(SaveWindowPng(Folder(), "folder_optimization_closed.png", &png_error)) << png_error;
+}
+
+TEST_F(FolderOptimization, AMarkedRadiusIsRedOnLightGreenAndKeptInTheParameterFile) {
+  Open();
+  PressOptimize();
+  const HWND panel = PanelDialog();
+  ClickCell(Grid(), kRadiusColumn, 1);
+  EXPECT_EQ(Text(panel, IDC_PANEL_PARAMETER), "R");
+  // A variable met for the first time is disabled at its value: the
+  // optimiser's "R" is the curvature, 1/50 mm.
+  EXPECT_EQ(Text(panel, IDC_PANEL_LEFT), "0.02");
+  EXPECT_EQ(Text(panel, IDC_PANEL_RIGHT), "0.02");
+  EXPECT_NE(IsDlgButtonChecked(panel, IDC_PANEL_ENABLE), BST_CHECKED);
+  EXPECT_FALSE(Marked(Grid(), kRadiusColumn, 1));
+
+  ClickControl(GetDlgItem(panel, IDC_PANEL_ENABLE));
+  EXPECT_EQ(Text(panel, IDC_PANEL_LEFT), "-1e+10");
+  EXPECT_EQ(Text(panel, IDC_PANEL_RIGHT), "1e+10");
+  struct Case {
+    int column, row;
+    bool marked;
+  };
+  for (const Case c : {Case{kRadiusColumn, 1, true}, Case{kRadiusColumn, 2, false}, Case{kThicknessColumn, 1, false},
+                       Case{kGlassColumn, 1, false}})
+    EXPECT_EQ(Marked(Grid(), c.column, c.row), c.marked) << c.column << "," << c.row;
+  std::string png_error;
+  EXPECT_TRUE(SaveWindowPng(Folder(), "gallery_properties_optimization.png", &png_error)) << png_error;
+
+  PressOptimize();
+  EXPECT_FALSE(Marked(Grid(), kRadiusColumn, 1)) << "marks only while the panel is open";
+  const std::string file = ParameterFile();
+  EXPECT_NE(file.find("Surf=1; Left=-1e+10; Right=1e+10; Type=\"R\""), std::string::npos) << file;
+}
+
+TEST_F(FolderOptimization, InsertWalksDownAColumnSwitchingItsVariablesAndControlPageKeysSetTheSwitch) {
+  Open();
+  PressOptimize();
+  Activate(1, kThicknessColumn);
+  ClickCell(Grid(), kThicknessColumn, 1);
+  SetFocus(Grid().Body()->Editor->GetHandle());
+  PressKey(VK_INSERT);
+  RunUntilIdle();
+  PressKey(VK_INSERT);
+  RunUntilIdle();
+  EXPECT_EQ(Grid().Body()->ActiveRow, 3);
+  const int configuration = system_.CurrentConfiguration;
+  const TFolderOptimization& marks = *folder_->OpenOptimization();
+  EXPECT_TRUE(marks.IsVariable("T", 1, configuration));
+  EXPECT_TRUE(marks.IsVariable("T", 2, configuration));
+  EXPECT_FALSE(marks.IsVariable("T", 3, configuration));
+  EXPECT_EQ(Text(PanelDialog(), IDC_PANEL_PARAMETER), "T");
+
+  PressKey(VK_PRIOR, kCtrl);
+  RunUntilIdle();
+  PressOptimize();
+  const std::string on = ParameterFile();
+  // A thickness switched on may not fall below 0.
+  EXPECT_NE(on.find("Surf=1; Left=0; Right=1e+10; Type=\"T\""), std::string::npos) << on;
+  EXPECT_NE(on.find("EnableSagittalRays=1"), std::string::npos) << on;
+  PressOptimize();
+  Activate(1, kThicknessColumn);
+  SetFocus(Grid().Body()->Editor->GetHandle());
+  PressKey(VK_NEXT, kCtrl);
+  RunUntilIdle();
+  PressOptimize();
+  EXPECT_NE(ParameterFile().find("EnableSagittalRays=0"), std::string::npos);
+}
+
+TEST_F(FolderOptimization, AClickedCoefficientIsTheVariableOfTheSurfacesRow) {
+  Open();
+  PressOptimize();
+  Activate(1, kRadiusColumn);
+  folder_->SelectPageByDialog(folder_->asphericalPage);
+  RunUntilIdle();
+  TCoefficientTable& table = *folder_->asphericalPage->Table();
+  ClickCell(table, 2, 0);
+  EXPECT_EQ(Text(PanelDialog(), IDC_PANEL_PARAMETER), "A3");
+  ClickControl(GetDlgItem(PanelDialog(), IDC_PANEL_ENABLE));
+  EXPECT_TRUE(Marked(table, 2, 0));
+  EXPECT_FALSE(Marked(table, 3, 0));
+  EXPECT_TRUE(folder_->OpenOptimization()->IsVariable("A3", 1, system_.CurrentConfiguration));
+}
+
+TEST_F(FolderOptimization, WithoutAnOptimisationInTheBuildOptimizeIsDisabled) {
+  FolderOptimizationMaker() = nullptr;
+  Open();
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Folder(), IDC_PROPERTIES_OPTIMIZE)));
+  PressOptimize();
+  EXPECT_EQ(folder_->OpenOptimization(), nullptr);
+}
+
+}  // namespace
