@@ -9,6 +9,7 @@ constexpr unsigned kHelpObjectPage = 3050;
 constexpr unsigned kHelpSurfacesPage = 400;
 constexpr unsigned kHelpPositionPage = 600;
 constexpr unsigned kHelpAsphericPage = 700;
+constexpr unsigned kHelpLensArraysPage = 3010;
 constexpr unsigned kHelpSpectralPage = 800;
 constexpr unsigned kHelpHoePage = 24;
 constexpr unsigned kHelpOptimizationPanel = 29;

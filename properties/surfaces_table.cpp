@@ -14,6 +14,7 @@
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_hoe_dlg.h"
 #include "properties/properties_position_dlg.h"
+#include "properties/properties_rastr_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
@@ -73,6 +74,7 @@ void TSurfacesTable::ShowCellState(const TPoint& cell) {
       {folder.asphericalPage, IsAspheric(s)},
       {folder.positionPage, GetSurfaceShiftFlags(system, cell.y, system.Info.Coord) != 0},
       {folder.hoePage, s.Hoe != nullptr},
+      {folder.rastrPage, s.RasterZones.nx * s.RasterZones.ny != 0},
   };
   for (const auto& tab : tabs)
     if (tab.page) {

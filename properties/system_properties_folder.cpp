@@ -22,6 +22,7 @@
 #include "properties/properties_object_dlg.h"
 #include "properties/pupil_properties_dlg.h"
 #include "properties/properties_position_dlg.h"
+#include "properties/properties_rastr_dlg.h"
 #include "properties/properties_spectral_info_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/surfaces_table.h"
@@ -58,12 +59,14 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
   surfacesPage = new TPropertiesSurfacesDlg(this);
   positionPage = new TPropertiesPositionDlg(this);
   asphericalPage = new TPropertiesAsphericalDlg(this);
+  rastrPage = new TPropertiesRastrDlg(this);
   hoePage = new TPropertiesHOEDlg(this);
   spectralPage = new TPropertiesSpectralInfoDlg(this);
   AddPage(objectPage, " Object ");
   AddPage(surfacesPage, " Surfaces ");
   AddPage(positionPage, " Position ");
   AddPage(asphericalPage, " Aspheric ");
+  AddPage(rastrPage, " Lens Arrays ");
   AddPage(hoePage, "   HOE   ");
   AddPage(spectralPage, " Spectral ");
   SetStartPage(surfacesPage);
@@ -264,7 +267,7 @@ void TSystemPropertiesFolder::CmHelp() {
     const TBookMarkDlg* page;
     unsigned topic;
   } topics[] = {{objectPage, kHelpObjectPage},     {surfacesPage, kHelpSurfacesPage}, {positionPage, kHelpPositionPage},
-                {asphericalPage, kHelpAsphericPage}, {hoePage, kHelpHoePage},         {spectralPage, kHelpSpectralPage}};
+                {asphericalPage, kHelpAsphericPage}, {rastrPage, kHelpLensArraysPage}, {hoePage, kHelpHoePage},         {spectralPage, kHelpSpectralPage}};
   if (panelOpen) {
     ShowHelpTopic(*this, kHelpOptimizationPanel);
     return;

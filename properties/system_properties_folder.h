@@ -31,6 +31,7 @@ class TPupilPropertiesDlg;
 class TReportPictures;
 class TPropertiesPage;
 class TPropertiesPositionDlg;
+class TPropertiesRastrDlg;
 class TPropertiesSpectralInfoDlg;
 class TPropertiesSurfacesDlg;
 
@@ -96,6 +97,7 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TPropertiesObjectDlg* objectPage;
   TPropertiesPositionDlg* positionPage;
   TPropertiesAsphericalDlg* asphericalPage;
+  TPropertiesRastrDlg* rastrPage;
   TPropertiesHOEDlg* hoePage;
   TPropertiesSpectralInfoDlg* spectralPage;
   // The pupil dialog the surfaces page opened; null while none is open.

@@ -112,6 +112,13 @@ DEFINE_RESPONSE_TABLE1(TOpticalViewer3D, TDecoratedFrame)
   EV_COMMAND(CM_GLASSES_PHASE, CmGlassesPhase),
   EV_COMMAND_ENABLE(CM_STEREO, CeStereo),
   EV_COMMAND_ENABLE(CM_GLASSES_PHASE, CeGlassesPhase),
+  EV_COMMAND(CM_CREATE_ANIMATION, CmCreateAnimation),
+  EV_COMMAND(CM_PLAY_ANIMATION, CmPlayAnimation),
+  EV_COMMAND_AND_ID(CM_LENS_MOVIE, CmAnimationKind),
+  EV_COMMAND_AND_ID(CM_BEAMS_MOVIE, CmAnimationKind),
+  EV_COMMAND_AND_ID(CM_ROTATION_MOVIE, CmAnimationKind),
+  EV_COMMAND_ENABLE(CM_CREATE_ANIMATION, CeMovies),
+  EV_COMMAND_ENABLE(CM_PLAY_ANIMATION, CeMovies),
 END_RESPONSE_TABLE;
 
 TOpticalViewer3D::TOpticalViewer3D(TWindow* parent, const char* title, int defaultWidth, int defaultHeight, int x,
@@ -137,6 +144,7 @@ TOpticalViewer3D::TOpticalViewer3D(TWindow* parent, const char* title, int defau
   Insert(*toolBar, Top);
   Insert(*statusBar, Bottom);
   OpenViewer3D = this;
+  movies = MakeViewer3DMovies(*this);
 }
 
 TOpticalViewer3D::~TOpticalViewer3D() {
@@ -398,11 +406,14 @@ void TOpticalViewer3D::FitView(int elementsOnly) {
 
 void TOpticalViewer3D::Refresh(int elementsOnly) {
   SetWaitCursor();
-  for (int k = 0; k < 3; ++k) FitView(elementsOnly);
+  // A movie's frames keep one view, so that the motion is the system's own.
+  if (!movies || !movies->Recording())
+    for (int k = 0; k < 3; ++k) FitView(elementsOnly);
   ClearImage();
   Paint3D(showObjects);
   PaintRays(showRays);
   SetArrowCursor();
+  if (movies) movies->Refreshed();
 }
 
 void TOpticalViewer3D::Redraw() {
@@ -555,6 +566,28 @@ void TOpticalViewer3D::CeStereo(TCommandEnabler& ce) { ce.Enable(driverAnswered 
 
 void TOpticalViewer3D::CeGlassesPhase(TCommandEnabler& ce) { ce.Enable(driverAnswered == 1 && stereo); }
 
+void TOpticalViewer3D::CmCreateAnimation() {
+  if (!movies) return;
+  // The popup hangs below the tool bar, centred on the button that asked.
+  TPoint at(0, toolBar->GetClientRect().Height());
+  if (const TGadget* button = toolBar->GadgetWithId(CM_CREATE_ANIMATION)) {
+    const TRect& b = button->GetBounds();
+    at.x = (b.left + b.right) / 2;
+  }
+  toolBar->ClientToScreen(at);
+  movies->CmCreateAnimation(at.x, at.y);
+}
+
+void TOpticalViewer3D::CmAnimationKind(UINT id) {
+  if (movies) movies->CmAnimationKind(static_cast<int>(id));
+}
+
+void TOpticalViewer3D::CmPlayAnimation() {
+  if (movies) movies->CmPlayAnimation();
+}
+
+void TOpticalViewer3D::CeMovies(TCommandEnabler& ce) { ce.Enable(movies != nullptr); }
+
 int StereoGridStep(int clientWidth) { return std::max(clientWidth, 0) / kStereoGridCells; }
 
 void TOpticalViewer3D::DrawStereoGrid() {
@@ -598,6 +631,7 @@ void TOpticalViewer3D::EvClose() {
   scene.ClearObjects();
   scene.ClearRays();
   CheckStereoDriver("Off");
+  movies.reset();
   TDecoratedFrame::EvClose();
 }
 

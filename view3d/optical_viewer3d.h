@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editor/system_document.h"
@@ -16,6 +17,7 @@
 #include "platform/framework/gadget.h"
 #include "view3d/optic3dv.h"
 #include "view3d/scene_objects.h"
+#include "view3d/viewer_movies.h"
 #include "view3d/viewer_settings.h"
 
 class TOControlBar;
@@ -103,6 +105,12 @@ class TOpticalViewer3D : public TDecoratedFrame {
   void CmGlassesPhase();
   void CeStereo(TCommandEnabler& ce);
   void CeGlassesPhase(TCommandEnabler& ce);
+  void CmCreateAnimation();
+  void CmAnimationKind(UINT id);
+  void CmPlayAnimation();
+  // The movie buttons work when the program gave the viewer its movies.
+  void CeMovies(TCommandEnabler& ce);
+  TViewer3DMovies* Movies() const { return movies.get(); }
 
  protected:
   void EvSize(UINT sizeType, TSize& size);
@@ -135,6 +143,9 @@ class TOpticalViewer3D : public TDecoratedFrame {
   void ShowProgress();
   void PaintObject(const SceneObject& o, const TObjectName& name);
   void OpenToolWindow(bool rotate);
+
+  // Last member: its movie file is finished while the viewer is whole.
+  std::unique_ptr<TViewer3DMovies> movies;
 
   DECLARE_RESPONSE_TABLE(TOpticalViewer3D);
 };

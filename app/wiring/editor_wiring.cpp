@@ -6,10 +6,12 @@
 #include "analysis/narciss_dlg.h"
 #include "analysis/spot_diagram.h"
 #include "animation/editor_animation_link.h"
+#include "animation/viewer3d_movies.h"
 #include "app/wiring/component_viewer_3d.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
+#include "platform/framework/application.h"
 #include "platform/framework/window.h"
 #include "properties/preferences_folder.h"
 #include "properties/print_system_properties.h"
@@ -80,6 +82,14 @@ void SaveAnalysisSettings(int, TWindow& window) {
   if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
 }
 
+// The editor's lens or beam animation is running: the 3-D viewer starts no
+// movie meanwhile.
+bool EditorAnimating() {
+  TApplication* application = GetApplicationObject();
+  auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
+  return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
+}
+
 }  // namespace
 
 void InstallEditorHooks() {
@@ -90,4 +100,5 @@ void InstallEditorHooks() {
   hooks.RunDialog = RunCommandDialog;
   hooks.MakeAnimations = MakeEditorAnimations;
   hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
+  InstallViewer3DMovies(EditorAnimating);
 }

@@ -1,0 +1,205 @@
+// The " Lens Arrays " page driven as a user: zones typed into its fields
+// and added, refused zones told while the page stays on them, Delete and
+// Delete All asking first, and the surfaces that cannot carry zones.
+#include <string>
+#include <vector>
+
+#include "optics/surface/raster_zone.h"
+#include "platform/controls/button.h"
+#include "platform/controls/scroll_bar.h"
+#include "properties/properties_rastr_dlg.h"
+#include "tests/properties/properties_folder_fixture.h"
+
+namespace {
+
+class LensArraysPage : public PropertiesFolder {
+ protected:
+  void OpenOn(int surface) {
+    Open();
+    Activate(surface);
+    folder_->SelectPageByDialog(folder_->rastrPage);
+    RunUntilIdle();
+  }
+  HWND Page() const { return folder_->rastrPage->GetHandle(); }
+  void Select(int combo, const char* name) {
+    const HWND list = GetDlgItem(Page(), combo);
+    const LRESULT at = SendMessage(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name));
+    ASSERT_GE(at, 0) << name;
+    SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+    SendMessage(Page(), WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    RunUntilIdle();
+  }
+  void Field(int id, const std::string& text) { TypeField(Page(), id, text); }
+  void Press(int id) {
+    SendMessage(Page(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(Page(), id)));
+    RunUntilIdle();
+  }
+  std::string Text(int id) const {
+    char text[64] = {};
+    GetDlgItemText(Page(), id, text, sizeof text);
+    return text;
+  }
+  int Zones(int surface) const {
+    const Mem<TRasterZone>& z = system_.Surface(surface)->RasterZones;
+    return z.nx * z.ny;
+  }
+  const TRasterZone& Zone(int surface, int k) const { return system_.Surface(surface)->RasterZones.data[k]; }
+  static std::vector<double> Values(const Mem<double>& m) { return std::vector<double>(m.data, m.data + m.nx * m.ny); }
+  void Answer(int answer) {
+    SetMessageBoxAnswerer([this, answer](const MessageBoxRequest& r) {
+      boxes_.push_back(r.caption + ": " + r.text);
+      return answer;
+    });
+  }
+};
+
+TEST_F(LensArraysPage, ASurfaceWithoutZonesShowsTheDefaultZoneAndInsertAddsIt) {
+  OpenOn(1);
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_NUMBER), "0");
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_TOTAL), "0");
+  EXPECT_EQ(Text(IDC_RASTR_SURFACE_NUMBER), "2");
+  EXPECT_EQ(Text(IDC_RASTR_SURFACE_TYPE), "SPHERE");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Page(), IDC_RASTR_DELETE)));
+  Press(IDC_RASTR_INSERT);
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_NUMBER), "1");
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_TOTAL), "1");
+  ASSERT_TRUE(folder_->Apply());
+  ASSERT_EQ(Zones(1), 1);
+  // A new zone: rectangles of 10 mm pitch and 20 mm apertures of second
+  // order aspheres of 20 mm radius, over the sector r 0..100, 360 degrees.
+  const TRasterZone& z = Zone(1, 0);
+  EXPECT_EQ(z.Packing, 2);
+  EXPECT_EQ(Values(z.PackCoef), (std::vector<double>{10, 10, 20, 20}));
+  EXPECT_EQ(z.MicroType, 3);
+  EXPECT_EQ(Values(z.MicroCoef), (std::vector<double>{20}));
+  EXPECT_EQ(z.LimitType, 1);
+  EXPECT_EQ(z.LimitUpper.data[1], 100.0);
+  EXPECT_EQ(z.LimitLower.data[2], -180.0);
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(LensArraysPage, TypedZonesReachTheSurfaceAsTyped) {
+  OpenOn(1);
+  Select(IDC_RASTR_PACKING, "Hexagon");
+  Field(IDC_RASTR_PERIOD_Y, "0.125");
+  Field(IDC_RASTR_APERTURE_Y, "0.1");
+  Field(IDC_RASTR_APERTURE_X, "Max");
+  Select(IDC_RASTR_MICRO, "Asphere polinomial");
+  const char* const coefficients[] = {"-1.25", "0.5", "1", "2", "1e-05", "0", "-3e-07"};
+  for (int k = 0; k < 7; ++k) Field(IDC_RASTR_COEFFICIENT + k, coefficients[k]);
+  Select(IDC_RASTR_LIMITATION, "Rectangle");
+  Field(IDC_RASTR_LIMIT_MIN_1, "-4");
+  Field(IDC_RASTR_LIMIT_MAX_1, "4.5");
+  Field(IDC_RASTR_LIMIT_MIN_2, "-2");
+  Field(IDC_RASTR_LIMIT_MAX_2, "2");
+  Press(IDC_RASTR_INSERT);
+  ASSERT_TRUE(folder_->Apply()) << (boxes_.empty() ? "" : boxes_[0]);
+  ASSERT_EQ(Zones(1), 1);
+  const TRasterZone& z = Zone(1, 0);
+  EXPECT_EQ(z.Packing, 3);
+  EXPECT_EQ(z.PackCoef.data[0], 0.125);
+  EXPECT_EQ(z.PackCoef.data[2], 0.1);
+  EXPECT_EQ(z.PackCoef.data[3], 0.0) << "Max is an aperture of 0";
+  EXPECT_EQ(z.MicroType, 4);
+  EXPECT_EQ(Values(z.MicroCoef), (std::vector<double>{-1.25, 0.5, 1, 2, 1e-05, 0, -3e-07}));
+  EXPECT_EQ(z.LimitType, 0);
+  EXPECT_EQ(z.LimitLower.data[1], -4.0);
+  EXPECT_EQ(z.LimitUpper.data[1], 4.5);
+  EXPECT_EQ(Text(IDC_RASTR_APERTURE_X), "Max");
+  std::string png_error;
+  EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_lens_arrays_page.png", &png_error)) << png_error;
+}
+
+TEST_F(LensArraysPage, ARefusedZoneIsToldAndThePageStaysOnIt) {
+  struct Case {
+    const char* micro;
+    int field;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"Asphere 2 order", IDC_RASTR_PERIOD_Y, "0", "Error: Period should be positive."},
+      {"Asphere 2 order", IDC_RASTR_COEFFICIENT, "0", "Error: Radius Micro Surface should be non zero."},
+      {"Asphere polinomial", IDC_RASTR_COEFFICIENT + 2, "0", "Error: Ax and Ay should be non zero simultaneously."},
+      {"Plane", IDC_RASTR_PERIOD_X, "1,5", "Error: \"1,5\" is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    OpenOn(1);
+    Press(IDC_RASTR_INSERT);
+    ASSERT_TRUE(folder_->Apply());
+    Select(IDC_RASTR_MICRO, c.micro);
+    if (std::string(c.micro) != "Plane") Field(IDC_RASTR_COEFFICIENT, "1");
+    Field(c.field, c.text);
+    boxes_.clear();
+    folder_->SelectPageByDialog(folder_->surfacesPage);
+    RunUntilIdle();
+    ASSERT_FALSE(boxes_.empty());
+    EXPECT_EQ(boxes_[0], c.message);
+    EXPECT_EQ(folder_->CurrentPage(), folder_->rastrPage) << "the page stays";
+    EXPECT_EQ(Text(c.field), c.text) << "the typed zone is kept";
+    EXPECT_FALSE(folder_->Apply());
+    EXPECT_EQ(Zone(1, 0).MicroType, 3) << "the surface keeps its zone";
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+    system_.Surface(1)->RasterZones = Mem<TRasterZone>();
+  }
+}
+
+TEST_F(LensArraysPage, DeleteAndDeleteAllAskFirst) {
+  OpenOn(1);
+  Press(IDC_RASTR_INSERT);
+  Press(IDC_RASTR_INSERT);
+  ASSERT_EQ(Text(IDC_RASTR_ZONE_TOTAL), "2");
+  struct Case {
+    int button, answer;
+    const char* total;
+  };
+  for (const Case c : {Case{IDC_RASTR_DELETE, IDNO, "2"}, Case{IDC_RASTR_DELETE, IDYES, "1"},
+                       Case{IDC_RASTR_DELETE_ALL, IDNO, "1"}, Case{IDC_RASTR_DELETE_ALL, IDYES, "0"}}) {
+    Answer(c.answer);
+    boxes_.clear();
+    Press(c.button);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(Text(IDC_RASTR_ZONE_TOTAL), c.total);
+  }
+  EXPECT_TRUE(folder_->Apply());
+  EXPECT_EQ(Zones(1), 0);
+}
+
+TEST_F(LensArraysPage, TheZoneArrowsStepThroughTheZonesAndShiftMovesOne) {
+  OpenOn(1);
+  // Three zones told apart by their period along y: 1, 2, 3 in order.
+  for (const char* period : {"1", "2", "3"}) {
+    Field(IDC_RASTR_PERIOD_Y, period);
+    Press(IDC_RASTR_ADD);
+  }
+  ASSERT_EQ(Text(IDC_RASTR_ZONE_TOTAL), "3");
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_NUMBER), "3");
+  auto arrow = [this](int bar, UINT code) {
+    SendMessage(Page(), WM_VSCROLL, MAKEWPARAM(code, 0), reinterpret_cast<LPARAM>(GetDlgItem(Page(), bar)));
+    RunUntilIdle();
+  };
+  arrow(IDC_RASTR_ZONE_SCROLL, SB_LINEDOWN);  // previous
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_NUMBER), "2");
+  EXPECT_EQ(Text(IDC_RASTR_PERIOD_Y), "2.000");
+  arrow(IDC_RASTR_SHIFT_SCROLL, SB_LINEUP);  // one place back
+  EXPECT_EQ(Text(IDC_RASTR_ZONE_NUMBER), "1");
+  arrow(IDC_RASTR_ZONE_SCROLL, SB_LINEUP);  // next
+  EXPECT_EQ(Text(IDC_RASTR_PERIOD_Y), "1.000");
+  ASSERT_TRUE(folder_->Apply());
+  ASSERT_EQ(Zones(1), 3);
+  const double expected[] = {2, 1, 3};
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Zone(1, k).PackCoef.data[0], expected[k]) << k;
+}
+
+TEST_F(LensArraysPage, SurfacesThatCannotCarryZonesAreRefused) {
+  system_.Surface(1)->General.TypeAspher = ShapeConic;
+  OpenOn(1);
+  EXPECT_NE(folder_->CurrentPage(), folder_->rastrPage);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Warning: Array of micro elements can't be set on aspherical surface.");
+}
+
+}  // namespace
