@@ -15,6 +15,11 @@ thread_local bool insideParallelFor = false;
 // watches for the change this long before it sleeps.
 constexpr std::chrono::microseconds kSpinBeforeSleep{100};
 
+// Slices a thread's share is cut into: enough that threads coming free take
+// over the share of one held back, few enough that per-slice set-up stays
+// small.
+constexpr int kSlicesPerThread = 4;
+
 template <typename Ready>
 void SpinUntil(Ready ready) {
   const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
@@ -32,7 +37,7 @@ TThreadPool::TThreadPool(int threads) {
   const int workers = std::max(threads, 1) - 1;
   workers_.reserve(static_cast<std::size_t>(workers));
   for (int i = 0; i < workers; ++i)
-    workers_.emplace_back([this, i](std::stop_token stop) { Work(stop, i + 1); });
+    workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
 TThreadPool::~TThreadPool() {
@@ -50,9 +55,10 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
                               const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& body) {
   if (count <= 0) return;
   const std::ptrdiff_t most = std::max<std::ptrdiff_t>(1, count / std::max<std::ptrdiff_t>(minSlice, 1));
-  const int slices = static_cast<int>(std::min<std::ptrdiff_t>(Threads(), most));
+  const int slices =
+      static_cast<int>(std::min<std::ptrdiff_t>(std::ptrdiff_t{Threads()} * kSlicesPerThread, most));
   std::unique_lock<std::mutex> submit(submit_, std::defer_lock);
-  if (slices == 1 || insideParallelFor || !submit.try_lock()) {
+  if (slices == 1 || Threads() == 1 || insideParallelFor || !submit.try_lock()) {
     // The same slices, one after the other, so that a caller that reduces per
     // slice sees the same partition.
     for (int s = 0; s < slices; ++s) {
@@ -62,23 +68,40 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
     }
     return;
   }
+  const Job job{&body, count, slices};
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    job_ = Job{&body, count, slices};
-    pending_ = slices - 1;
+    job_ = job;
+    next_ = 0;
+    finished_ = 0;
+    joined_ = 0;
+    open_ = true;
     ++generation_;
   }
   wake_.notify_all();
   insideParallelFor = true;
-  body(0, SliceBegin(count, slices, 1));
+  RunSlices(job);
   insideParallelFor = false;
-  SpinUntil([this] { return pending_.load() == 0; });
+  SpinUntil([&] { return finished_.load() == slices; });
   std::unique_lock<std::mutex> lock(mutex_);
-  done_.wait(lock, [this] { return pending_ == 0; });
+  open_ = false;
+  done_.wait(lock, [&] { return finished_ == slices && joined_ == 0; });
   job_ = Job{};
 }
 
-void TThreadPool::Work(std::stop_token stop, int index) {
+void TThreadPool::RunSlices(const Job& job) {
+  for (int s = next_.fetch_add(1); s < job.slices; s = next_.fetch_add(1)) {
+    const std::ptrdiff_t begin = SliceBegin(job.count, job.slices, s);
+    const std::ptrdiff_t end = SliceBegin(job.count, job.slices, s + 1);
+    if (begin < end) (*job.body)(begin, end);
+    if (finished_.fetch_add(1) + 1 == job.slices) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_.notify_one();
+    }
+  }
+}
+
+void TThreadPool::Work(std::stop_token stop) {
   insideParallelFor = true;
   unsigned long long seen = 0;
   for (;;) {
@@ -88,14 +111,12 @@ void TThreadPool::Work(std::stop_token stop, int index) {
       std::unique_lock<std::mutex> lock(mutex_);
       if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
       seen = generation_;
+      if (!open_) continue;
       job = job_;
+      ++joined_;
     }
-    if (index < job.slices) {
-      const std::ptrdiff_t begin = SliceBegin(job.count, job.slices, index);
-      const std::ptrdiff_t end = SliceBegin(job.count, job.slices, index + 1);
-      if (begin < end) (*job.body)(begin, end);
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (--pending_ == 0) done_.notify_one();
-    }
+    RunSlices(job);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (--joined_ == 0) done_.notify_one();
   }
 }

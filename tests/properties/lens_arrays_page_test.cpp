@@ -1,6 +1,7 @@
 // The " Lens Arrays " page driven as a user: zones typed into its fields
 // and added, refused zones told while the page stays on them, Delete and
 // Delete All asking first, and the surfaces that cannot carry zones.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,20 @@ TEST_F(LensArraysPage, TypedZonesReachTheSurfaceAsTyped) {
   EXPECT_EQ(z.LimitLower.data[1], -4.0);
   EXPECT_EQ(z.LimitUpper.data[1], 4.5);
   EXPECT_EQ(Text(IDC_RASTR_APERTURE_X), "Max");
+  // Saved and reopened, the zone reads back as typed.
+  const std::string file = (std::filesystem::path(scratch_.path()) / "arrays.os").string();
+  ASSERT_NE(system_.Write(file.c_str()), 0);
+  TSystemImage reopened;
+  ASSERT_NE(reopened.Read(file.c_str(), 0), 0);
+  ASSERT_EQ(reopened.Surface(1)->RasterZones.nx * reopened.Surface(1)->RasterZones.ny, 1);
+  const TRasterZone& back = reopened.Surface(1)->RasterZones.data[0];
+  EXPECT_EQ(back.Packing, z.Packing);
+  EXPECT_EQ(Values(back.PackCoef), Values(z.PackCoef));
+  EXPECT_EQ(back.MicroType, z.MicroType);
+  EXPECT_EQ(Values(back.MicroCoef), Values(z.MicroCoef));
+  EXPECT_EQ(back.LimitType, z.LimitType);
+  EXPECT_EQ(Values(back.LimitLower), Values(z.LimitLower));
+  EXPECT_EQ(Values(back.LimitUpper), Values(z.LimitUpper));
   std::string png_error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_lens_arrays_page.png", &png_error)) << png_error;
 }
