@@ -246,6 +246,16 @@ struct X11Display::Connection {
 
   void ApplyCursor(Window xid) { XDefineCursor(dpy, xid, cursor ? cursor : None); }
 
+  // Raises the shown windows owned by owner, and theirs, above it.
+  void RaiseOwned(HWND owner, int depth) {
+    if (depth > 8) return;  // owners never chain this deep; a cycle stops here
+    for (auto& [window, w] : windows) {
+      if (w.state.owner != owner || window == owner || !w.mapped || w.state.minimized) continue;
+      XRaiseWindow(dpy, w.xid);
+      RaiseOwned(window, depth + 1);
+    }
+  }
+
   // The active window takes the keyboard once it is on the screen.
   void Focus(const ShownWindow& w) {
     if (w.state.kind == TopLevelKind::Popup || !w.mapped || w.state.minimized) return;
@@ -399,6 +409,10 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
   }
   const bool takesFocus = state.active && !w.state.active;
   w.state = state;
+  // Owned windows (palettes, modeless dialogs) stay above their owner, as a
+  // window manager keeps transients; without one, raising the owner would
+  // bury them.
+  if (state.visible && !state.minimized) c.RaiseOwned(window, 0);
   if (takesFocus) c.Focus(w);
   XFlush(c.dpy);
 }

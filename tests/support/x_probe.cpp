@@ -73,6 +73,18 @@ std::optional<std::string> XProbe::ClipboardReply() {
   return text;
 }
 
+std::vector<unsigned long> XProbe::StackingOrder() const {
+  std::vector<unsigned long> order;
+  if (!dpy_) return order;
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(D(dpy_), DefaultRootWindow(D(dpy_)), &root, &parent, &children, &count)) return order;
+  order.assign(children, children + count);
+  if (children) XFree(children);
+  return order;
+}
+
 bool XProbe::Viewable(unsigned long xid) const {
   XWindowAttributes a;
   return dpy_ && XGetWindowAttributes(D(dpy_), xid, &a) && a.map_state == IsViewable;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/device_target.h"
 
@@ -31,6 +32,8 @@ class XProbe {
   std::optional<long> Cardinal(unsigned long xid, const std::string& property) const;
   // The window's place on the screen (root coordinates); empty when unknown.
   std::optional<RECT> Geometry(unsigned long xid) const;
+  // The root's children from the bottom of the stack to its top.
+  std::vector<unsigned long> StackingOrder() const;
   // Whether a window manager that follows the EWMH runs on the screen.
   bool WindowManagerRunning() const;
   // Asks the window manager to maximise the window, as a task bar does.

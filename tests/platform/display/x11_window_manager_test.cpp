@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -178,6 +179,34 @@ TEST_F(X11Owner, TheWindowNamesItsProgramClassAndProcessAndItsTitleOnceInUtf8) {
   ASSERT_TRUE(machine.has_value());
   EXPECT_EQ(machine->bytes, host);
   DestroyWindow(frame);
+}
+
+// Palettes and modeless dialogs are owned windows: like a window manager's
+// transients they stay above their owner, also when there is no window
+// manager and the owner is raised again (a new title, a click).
+TEST_F(X11Owner, OwnedWindowsStayAboveTheirOwnerWhenItIsRaised) {
+  ASSERT_FALSE(probe->WindowManagerRunning());
+  const HWND frame = CreateSizedFrame("Owner");
+  const HWND palette = CreateWindow("X11TestSizedFrame", "Palette", WS_POPUP | WS_CAPTION | WS_VISIBLE, 80, 70,
+                                    90, 60, frame, nullptr, nullptr, nullptr);
+  const unsigned long owner = x11->XWindowOf(frame), owned = x11->XWindowOf(palette);
+  ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(owner) && probe->Viewable(owned); }));
+  auto above = [&] {
+    const std::vector<unsigned long> order = probe->StackingOrder();
+    const auto o = std::find(order.begin(), order.end(), owner);
+    const auto p = std::find(order.begin(), order.end(), owned);
+    return o != order.end() && p != order.end() && p > o;
+  };
+  EXPECT_TRUE(above());
+  for (const char* title : {"Owner, renamed", "Owner again"}) {
+    SetWindowText(frame, title);
+    RunUntilIdle();
+    x11->Sync();
+    EXPECT_TRUE(above()) << title;
+  }
+  DestroyWindow(palette);
+  DestroyWindow(frame);
+  RunUntilIdle();
 }
 
 // The shared-memory segments this process created, by id, with their
