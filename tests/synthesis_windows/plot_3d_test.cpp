@@ -65,7 +65,7 @@ TEST_F(SynthesisPlot, ThreeDFormsTheImageAndPlotsItsLayersSummedByWeight) {
   ASSERT_TRUE(::IsWindowEnabled(folder_->GetDlgItem(IDC_SYNTHESIS_3D)));
   Click(folder_->GetHandle(), IDC_SYNTHESIS_3D);
   ASSERT_EQ(plots.shown.size(), 1u);
-  const PlotRequests::Shown& plot = plots.shown[0];
+  const PlotRequests::Shown plot = plots.shown[0];  // a copy: the next press adds to the list
   EXPECT_EQ(folder_->state, 1);
   ASSERT_EQ(folder_->files.nx * folder_->files.ny, 3);  // one layer per wavelength
   EXPECT_EQ(plot.title.rfind("Total", 0), 0u) << plot.title;  // the stage name, as the colour picture has it
@@ -124,7 +124,9 @@ TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesAndTheObjectPlotNone
     EXPECT_EQ(::IsWindowEnabled(folder->GetDlgItem(IDC_SYNTHESIS_3D)) != 0, c.folderThreeD);
     EXPECT_TRUE(::IsWindowEnabled(folder->objectPage->GetDlgItem(IDC_OBJECT_3D_PLOT)));
     EXPECT_TRUE(::IsWindowEnabled(folder->objectPage->GetDlgItem(IDC_OBJECT_COLOR_MAP)));
-    if (c.surfaces < 3) EXPECT_DOUBLE_EQ(CurrentTestImage()->pixelSize, 1.0);
+    if (c.surfaces < 3) {
+      EXPECT_DOUBLE_EQ(CurrentTestImage()->pixelSize, 1.0);
+    }
     folder->Destroy();
     delete folder;
   }
