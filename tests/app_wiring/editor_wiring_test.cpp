@@ -1,7 +1,8 @@
 // The editor frame with the program's entry points installed, driven from
 // its menu: "&PSF and MTF" opens the PSF and MTF folder and closes it
 // again, the component library's "View 3D" opens the 3-D viewer beside the
-// dialog on the chosen component, and the animation commands run.
+// dialog on the chosen component, the image-synthesis folder's "3D" plots
+// the image it forms, and the animation commands run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +14,15 @@
 #include "editor/editor_hooks.h"
 #include "editor/library_elements.h"
 #include "platform/controls/button.h"
+#include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
+#include "resources/synthesis_ids.h"
+#include "synthesis/layer_sum.h"
 #include "synthesis/windows/psf_folder.h"
+#include "synthesis/windows/settings_page.h"
+#include "synthesis/windows/test_object_folder.h"
 #include "tests/editor/editor_frame_support.h"
+#include "view3d/graphics3d.h"
 #include "view3d/optical_viewer3d.h"
 
 namespace {
@@ -94,6 +101,47 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
   EXPECT_EQ(viewerRect.Height(), dialogRect.Height());
   EXPECT_EQ(viewerRect.Width(), dialogRect.Height());
   EXPECT_TRUE(closedWithTheDialog);
+}
+
+TEST_F(EditorWiring, ThreeDOfTheImageSynthesisOpensThePlotOfTheImage) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_IMAGE_SYNTHESIS);
+  auto* folder = dynamic_cast<TTestObjectFolder*>(editor.OpenWindowOf(CM_IMAGE_SYNTHESIS));
+  ASSERT_NE(folder, nullptr);
+  // A small run: 64 x 64 cells of the radial mira.
+  folder->settingsPage->matrixSizeList = 0;
+  folder->settingsPage->TransferToControls();
+  folder->objectType = 1;
+  folder->TransferToControls();
+  const HWND button = folder->GetDlgItem(IDC_SYNTHESIS_3D);
+  ASSERT_TRUE(::IsWindowEnabled(button));
+  ::SendMessage(folder->GetHandle(), WM_COMMAND, MAKEWPARAM(IDC_SYNTHESIS_3D, BN_CLICKED),
+                reinterpret_cast<LPARAM>(button));
+  RunUntilIdle();
+  TGraphics3D* plot = nullptr;
+  ::EnumWindows(
+      [](HWND h, LPARAM found) {
+        if (auto* p = dynamic_cast<TGraphics3D*>(TWindow::FromHandle(h))) *reinterpret_cast<TGraphics3D**>(found) = p;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&plot));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(Caption(plot->GetHandle()).rfind("Total", 0), 0u);
+  EXPECT_EQ(plot->DrawMode(), 1);  // "Solid Axonom"
+  Mem<float> sum;
+  ASSERT_EQ(SumLayers(folder->files, sum), 1);
+  float lo = sum.data[0], hi = sum.data[0];
+  for (int i = 0; i < sum.nx * sum.ny; ++i) {
+    lo = std::min(lo, sum.data[i]);
+    hi = std::max(hi, sum.data[i]);
+  }
+  EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMax()), hi);
+  EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMin()), lo);
+  std::string error;
+  // The picture as the window paints it when it is uncovered.
+  ::InvalidateRect(plot->GetHandle(), nullptr, FALSE);
+  RunUntilIdle();
+  EXPECT_TRUE(SaveWindowPng(plot->GetHandle(), "gallery_synthesis_3d_plot.png", &error)) << error;
 }
 
 TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
