@@ -49,7 +49,11 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
     case CM_ABERRATIONS:
       return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
                                                  TOpticalEditor::SettingsFileName()));
-    case CM_IMAGE_SYNTHESIS: return Created(new TTestObjectFolder(&editor, document));
+    case CM_IMAGE_SYNTHESIS: {
+      auto* folder = new TTestObjectFolder(&editor, document);
+      folder->onClosed = [&editor] { editor.WindowClosed(CM_IMAGE_SYNTHESIS); };
+      return Created(folder);
+    }
     case CM_PSF_MTF: {
       auto* folder = new TShowPSFFolder(&editor, document);
       folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };

@@ -156,3 +156,58 @@ TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
 }
 
 }  // namespace
+
+namespace {
+
+// The analysis windows that the user closes from their own caption button
+// (or Cancel): the frame must forget each, clear its menu check, open it
+// again at the next command, and send the window no more changes of the
+// system.
+class ClosedAnalysisWindow : public EditorWiring, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosedAnalysisWindow, IsForgottenAndOpensAgainAtTheNextCommand) {
+  const int command = GetParam();
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(command);
+  TWindow* window = editor.OpenWindowOf(command);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->GetHandle(), nullptr);
+  ::PostMessage(window->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  EXPECT_EQ(editor.OpenWindowOf(command), nullptr);
+  EXPECT_FALSE(editor.IsItemChecked(command));
+  // A change of the system after the close reaches no closed window.
+  editor.Document().Apply(
+      [](TSystemImage& s) {
+        s.Surface(2)->SetRadius(1.01 / s.Surface(2)->GetCurvature());
+        return true;
+      },
+      STRING("Radius"));
+  RunUntilIdle();
+  Command(command);
+  TWindow* again = editor.OpenWindowOf(command);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetHandle(), nullptr);
+  EXPECT_TRUE(editor.IsItemChecked(command));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWiring, ClosedAnalysisWindow,
+                         ::testing::Values(CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF, CM_IMAGE_SYNTHESIS,
+                                           CM_3D_IMAGE));
+
+// The general information window closes without telling the frame: the
+// next command still opens it again instead of only forgetting it.
+TEST_F(EditorWiring, GeneralParametersOpenAgainAfterTheirWindowClosed) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_GENERAL_PARAMETERS);
+  TWindow* window = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
+  ASSERT_NE(window, nullptr);
+  ::PostMessage(window->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  Command(CM_GENERAL_PARAMETERS);
+  TWindow* again = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetHandle(), nullptr);
+}
+
+}  // namespace
