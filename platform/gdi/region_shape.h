@@ -28,6 +28,11 @@ struct SpanRows {
   void Add(int y, int x0, int x1);
 };
 
+// The spans of one row sorted, without empty ones, overlapping and touching
+// ones joined: the form a band holds. out is overwritten; reused from row to
+// row, it spares each row an allocation.
+void NormaliseSpans(const std::vector<Span>& spans, std::vector<Span>& out);
+
 enum class CombineOp { And, Or, Xor, Diff };
 
 class RegionShape {
@@ -68,7 +73,7 @@ class RegionShape {
   }
 
  private:
-  void AppendBand(int top, int bottom, std::vector<Span> spans);
+  void AppendBand(int top, int bottom, const std::vector<Span>& spans);
   std::vector<Band> bands_;
 };
 
