@@ -43,7 +43,7 @@ void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, Combin
 
 }  // namespace
 
-void NormaliseSpans(const std::vector<Span>& spans, std::vector<Span>& out) {
+void NormaliseSpans(std::span<const Span> spans, std::vector<Span>& out) {
   out.assign(spans.begin(), spans.end());
   std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
   std::size_t n = 0;
@@ -102,7 +102,29 @@ void RegionShape::AppendBand(int top, int bottom, const std::vector<Span>& spans
   bands_.push_back({top, bottom, spans});
 }
 
+RegionShape RegionShape::ClippedTo(const RECT& r) const {
+  RegionShape out;
+  std::vector<Span> spans;
+  for (const Band& band : bands_) {
+    const int top = std::max<int>(band.top, r.top);
+    const int bottom = std::min<int>(band.bottom, r.bottom);
+    if (top >= bottom) continue;
+    spans.clear();
+    for (const Span& s : band.spans) {
+      const int x0 = std::max<int>(s.x0, r.left);
+      const int x1 = std::min<int>(s.x1, r.right);
+      if (x0 < x1) spans.push_back({x0, x1});
+    }
+    // Bands that differed only outside the rectangle join here.
+    out.AppendBand(top, bottom, spans);
+  }
+  return out;
+}
+
 RegionShape RegionShape::Combine(const RegionShape& a, const RegionShape& b, CombineOp op) {
+  // Clips are mostly rectangles: the cut needs no split at every edge.
+  if (op == CombineOp::And && b.IsRect()) return a.ClippedTo(b.Bounds());
+  if (op == CombineOp::And && a.IsRect()) return b.ClippedTo(a.Bounds());
   std::vector<int> ys;
   for (const Band& band : a.bands_) ys.insert(ys.end(), {band.top, band.bottom});
   for (const Band& band : b.bands_) ys.insert(ys.end(), {band.top, band.bottom});
