@@ -20,7 +20,6 @@ double Dot(const double a[3], const double b[3]) {
 struct TLaneTraces {
   int Ok[kLaneBlock];
   int R[kLaneBlock];  // the last surface's outcome as the trace saw it
-  int Last[kLaneBlock];
   int LostSurface[kLaneBlock];
   int SavedStatus[kLaneBlock];
   int DrawAll[kLaneBlock];
@@ -32,21 +31,22 @@ struct TLaneTraces {
 class TBlockTrace {
  public:
   TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
-              const TBatchOptions& options)
+              const TBatchOptions& options, TBatchResults& results)
       : system_(system),
         mode_(mode),
         reference_(std::abs(mode) == 3 ? reference : nullptr),
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
-        vector_(options.Vectorise && RayLaneKernelsAvailable()) {}
+        vector_(options.Vectorise && RayLaneKernelsAvailable()),
+        results_(results) {}
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
-  // same slots of results.
-  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin, TBatchResults& results);
+  // same slots of the results.
+  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin);
 
  private:
-  void Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot);
+  void Start(int j, TCurrentRay ray);
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
@@ -67,13 +67,16 @@ class TBlockTrace {
   void Record(int j, const TCurrentRay& ray) {
     if (record_) trace_.Points[j].push_back(IntersectionPointOf(ray));
   }
+  // A lane that stops is finished at once: the kernels may then write over
+  // every lane that is not live.
   void Stop(int j, int i, int r) {
     trace_.R[j] = r;
-    trace_.Last[j] = i;
     lanes_.Live[j] = 0;
     --live_;
+    Finish(j, i);
   }
-  void Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results);
+  // The ray of lane j handed back, last the last surface it was traced on.
+  void Finish(int j, int last);
 
   const TOpticalSystem& system_;
   const int mode_;
@@ -82,6 +85,9 @@ class TBlockTrace {
   const bool record_;
   const int drawAllSystem_;
   const bool vector_;
+  TBatchResults& results_;
+  std::span<TCurrentRay> rays_;  // the block's rays
+  std::size_t begin_ = 0;        // the slot of its first ray in the results
   TRayLanes lanes_;
   TLaneTraces trace_;
   int live_ = 0;
@@ -89,17 +95,16 @@ class TBlockTrace {
   TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
 };
 
-void TBlockTrace::Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot) {
+void TBlockTrace::Start(int j, TCurrentRay ray) {
   TLaneTraces& t = trace_;
   if (referencing_) {
     // A reference ray is traced with draw-all and keeps the flag.
-    references_[j] = &results.References[slot];
+    references_[j] = &results_.References[begin_ + static_cast<std::size_t>(j)];
     references_[j]->Start(system_, 1);
     ray.Status = 1;
   }
   t.Ok[j] = 1;
   t.R[j] = 1;
-  t.Last[j] = -1;
   if (record_) {
     t.Points[j].clear();
     t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
@@ -228,12 +233,13 @@ void TBlockTrace::Surface(int i) {
   }
 }
 
-void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results) {
+void TBlockTrace::Finish(int j, int last) {
   const TLaneTraces& t = trace_;
+  const std::size_t slot = begin_ + static_cast<std::size_t>(j);
+  TBatchResults& results = results_;
+  TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
   ray = lanes_.Ray(j);
   ray.LostSurface = t.LostSurface[j];
-  // A lane still live passed the last surface traced.
-  const int last = lanes_.Live[j] ? lastTraced_ : t.Last[j];
   if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
   if (reference_) {
     results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
@@ -252,15 +258,17 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
   }
 }
 
-void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin,
-                        TBatchResults& results) {
+void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin) {
+  rays_ = rays;
+  begin_ = begin;
   const int count = static_cast<int>(rays.size());
   lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
   for (int j = 0; j < lanes_.Count; ++j) {
     if (j < count) {
-      Start(j, rays[static_cast<std::size_t>(j)], results, begin + static_cast<std::size_t>(j));
+      Start(j, rays[static_cast<std::size_t>(j)]);
     } else {
-      // The kernels compute the padding lanes too, on a harmless ray.
+      // Padding lanes are never live: they start on a harmless ray, which
+      // the kernels then write over as over every lane that is not live.
       lanes_.Store(j, TCurrentRay{});
       lanes_.Live[j] = 0;
     }
@@ -272,8 +280,9 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
     Surface(i);
     lastTraced_ = i;
   }
+  // The lanes still live passed the last surface traced.
   for (int j = 0; j < count; ++j)
-    Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
+    if (lanes_.Live[j]) Finish(j, lastTraced_);
 }
 
 // The walk of a ray along a lens tube goes wall by wall, so systems that
@@ -325,11 +334,11 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
   }
   auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     // One block tracer per slice: its lanes are several kilobytes.
-    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options);
+    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options, results);
     for (std::ptrdiff_t b = from; b < to; ++b) {
       const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
       const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);
-      tracer->Trace(rays.subspan(begin, size), first, begin, results);
+      tracer->Trace(rays.subspan(begin, size), first, begin);
     }
   };
   if (options.Pool)

@@ -41,6 +41,7 @@ bool IsPlainStandardAsphere(const TSurface& surface) {
 }
 
 bool RayLaneKernelsAvailable() {
-  static const bool available = __builtin_cpu_supports("avx2") != 0;
+  static const bool available =
+      __builtin_cpu_supports("avx2") != 0 && __builtin_cpu_supports("popcnt") != 0;
   return available;
 }

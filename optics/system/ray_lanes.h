@@ -36,8 +36,9 @@ struct TRayLanes {
 // True when the processor runs the vector kernels.
 bool RayLaneKernelsAvailable();
 // Every live lane across the surface (TracePath Plane or Sphere respectively);
-// only when RayLaneKernelsAvailable(). Each kernel returns how many live lanes
-// the surface did not pass (a Result other than RayPassed).
+// only when RayLaneKernelsAvailable(). Lanes that are not live may be written
+// over. Each kernel returns how many live lanes the surface did not pass (a
+// Result other than RayPassed).
 int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
 int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
 // The untilted standard asphere (type 5) without hologram or zones, whose
