@@ -46,7 +46,7 @@ class TBlockTrace {
   void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin);
 
  private:
-  void Start(int j, TCurrentRay ray);
+  void Start(int j, const TCurrentRay& ray);
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
@@ -75,8 +75,11 @@ class TBlockTrace {
     --live_;
     Finish(j, i);
   }
-  // The ray of lane j handed back, last the last surface it was traced on.
+  // The ray of lane j handed back in the frame of the last surface it was
+  // traced on; last -1: the lane is there already, or none was traced.
   void Finish(int j, int last);
+  // The lanes still live after the last surface.
+  void FinishLive(int count);
 
   const TOpticalSystem& system_;
   const int mode_;
@@ -95,14 +98,16 @@ class TBlockTrace {
   TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
 };
 
-void TBlockTrace::Start(int j, TCurrentRay ray) {
+void TBlockTrace::Start(int j, const TCurrentRay& ray) {
   TLaneTraces& t = trace_;
+  lanes_.Store(j, ray);
   if (referencing_) {
     // A reference ray is traced with draw-all and keeps the flag.
     references_[j] = &results_.References[begin_ + static_cast<std::size_t>(j)];
     references_[j]->Start(system_, 1);
-    ray.Status = 1;
+    lanes_.Status[j] = 1;
   }
+  const int status = lanes_.Status[j];
   t.Ok[j] = 1;
   t.R[j] = 1;
   if (record_) {
@@ -112,12 +117,11 @@ void TBlockTrace::Start(int j, TCurrentRay ray) {
   t.Path[j] = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
   t.Transmission[j] = 1.0;
   t.LostSurface[j] = ray.LostSurface;
-  t.SavedStatus[j] = ray.Status;
+  t.SavedStatus[j] = status;
   // A ray's own trace-all flag turns draw-all on for its trace; draw-all
   // carries every ray on.
-  t.DrawAll[j] = ray.Status || drawAllSystem_;
-  lanes_.Store(j, ray);
-  if (!ray.Status && drawAllSystem_) lanes_.Status[j] = 1;
+  t.DrawAll[j] = status || drawAllSystem_;
+  if (drawAllSystem_) lanes_.Status[j] = 1;
   lanes_.Live[j] = 1;
 }
 
@@ -280,9 +284,26 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
     Surface(i);
     lastTraced_ = i;
   }
-  // The lanes still live passed the last surface traced.
+  FinishLive(count);
+}
+
+void TBlockTrace::FinishLive(int count) {
+  // The lanes still live passed the last surface traced. An untilted frame
+  // differs from the global axes by its origin alone, so they go back into
+  // it together, as HandBackInFrame takes each ray there.
+  int last = lastTraced_;
+  if (mode_ > 0 && last >= 0 && !system_.Surface(last)->Tilted) {
+    const TGeneralParameters& g = system_.Surface(last)->General;
+    const double dx = g.Dx, dy = g.Dy, dz = g.Dz;
+    for (int j = 0; j < count; ++j) {
+      lanes_.Px[j] -= dx;
+      lanes_.Py[j] -= dy;
+      lanes_.Pz[j] -= dz;
+    }
+    last = -1;
+  }
   for (int j = 0; j < count; ++j)
-    if (lanes_.Live[j]) Finish(j, lastTraced_);
+    if (lanes_.Live[j]) Finish(j, last);
 }
 
 // The walk of a ray along a lens tube goes wall by wall, so systems that

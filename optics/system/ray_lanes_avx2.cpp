@@ -223,6 +223,9 @@ struct TAnyFault {
   void Reflected(V m) { any = Or(any, m); }
   void Stopped(int bits) { stopped = bits; }  // the solver gave up: code 0 where it stopped
   bool Concern(int live) const { return ((Bits(any) | stopped) & live) != 0; }
+  // A value for lanes totally reflected (total) or refracted: the common pass
+  // leaves reflected lanes to the second and takes the refracted value.
+  V Bent(V, V, V refracted) const { return refracted; }
 };
 
 struct TFaultMasks {
@@ -239,6 +242,7 @@ struct TFaultMasks {
   void Steep(V m) { steep = Or(steep, m); }
   void Reflected(V m) { reflected = Or(reflected, m); }
   void Stopped(int bits) { stopped = bits; }
+  V Bent(V total, V reflected, V refracted) const { return Select(total, reflected, refracted); }
   Group GroupOf(int live) const {
     const int miss = Bits(missed);
     return {live,          miss,          Bits(general) & ~miss, stopped, Bits(outside),
@@ -359,9 +363,11 @@ int SettleGroup(const TSurface& surface, TRayLanes& lanes, int j, const Group& g
 }
 
 // Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
-// where Δ < 0) at incidence cosine c; returns the lanes reflected.
-[[gnu::always_inline]] inline V Bend(double mu, V c, V delta, V& kn, V& kd) {
+// where Δ < 0) at incidence cosine c.
+template <typename Faults>
+[[gnu::always_inline]] inline void Bend(double mu, V c, V delta, V& kn, V& kd, Faults& faults) {
   const V reflected = Lt(delta, Zero());
+  faults.Reflected(reflected);
   const V root = Sqrt(delta);
   if (mu >= 0.0) {
     kn = root - Set(mu) * c;
@@ -370,21 +376,22 @@ int SettleGroup(const TSurface& surface, TRayLanes& lanes, int j, const Group& g
     kn = Neg(root - Set(mu) * c);
     kd = Set(-mu);
   }
-  kn = Select(reflected, Neg(c + c), kn);
-  kd = Select(reflected, Set(1.0), kd);
-  return reflected;
+  kn = faults.Bent(reflected, Neg(c + c), kn);
+  kd = faults.Bent(reflected, Set(1.0), kd);
 }
 
 // A group in the surface's frame: position p and direction d against the
 // vertex, f the direction turned towards +x (flip holds the sign bit that
 // turns it), and the lanes whose direction has no axial component (they meet
-// no surface).
+// no surface). Forward: every live lane runs towards +x, so nothing turns and
+// the compiler drops the turning.
 struct TArrival {
   V p[3], d[3], f[3];
   V flip;
   V flat;
 };
 
+template <bool kForward>
 [[gnu::always_inline]] inline TArrival Arrive(const double origin[3], const TRayLanes& lanes,
                                               int j) {
   TArrival a;
@@ -394,6 +401,11 @@ struct TArrival {
   a.d[0] = Load(lanes.Dx + j);
   a.d[1] = Load(lanes.Dy + j);
   a.d[2] = Load(lanes.Dz + j);
+  if constexpr (kForward) {
+    a.flat = a.flip = Zero();
+    for (int c = 0; c < 3; ++c) a.f[c] = a.d[c];
+    return a;
+  }
   a.flat = Lt(Abs(a.d[0]), Set(kTinyMagnitude));
   // Negating is flipping the sign bit, so this is the scalar d[0] < 0 ? −d : d.
   a.flip = And(Lt(a.d[0], Zero()), SignBit());
@@ -407,7 +419,7 @@ struct TArrival {
 template <typename Body>
 [[gnu::noinline]] int TraceFaultyGroup(const TSurface& surface, TRayLanes& lanes, int j,
                                        int live, const double origin[3], const Body& body) {
-  const TArrival arrival = Arrive(origin, lanes, j);
+  const TArrival arrival = Arrive<false>(origin, lanes, j);
   TExit exit;
   TFaultMasks faults(arrival.flat);
   body(arrival, live, exit, faults);
@@ -415,10 +427,37 @@ template <typename Body>
   return SettleGroup(surface, lanes, j, faults.GroupOf(live), exit);
 }
 
-// Runs body(arrival, live, exit, faults) on every group with a live lane,
-// which leaves the local hit point, the new direction and the step in exit,
-// and writes each group back: whole when every live lane passed, else lane by
-// lane. Returns the live lanes the surface didn't pass.
+// The common pass over one group: body(arrival, live, exit, faults) leaves
+// the local hit point, the new direction and the step in exit, and the group
+// is written back whole when every live lane passed, else traced again and
+// settled lane by lane. Returns the live lanes the surface didn't pass.
+template <bool kForward, typename Body>
+[[gnu::always_inline]] inline int TraceGroup(const TSurface& surface, TRayLanes& lanes, int j,
+                                             int live, const double origin[3], bool unbounded,
+                                             const Body& body) {
+  const TArrival arrival = Arrive<kForward>(origin, lanes, j);
+  TExit exit;
+  TAnyFault faults(arrival.flat);
+  body(arrival, live, exit, faults);
+  if (faults.Concern(live)) [[unlikely]]
+    return TraceFaultyGroup(surface, lanes, j, live, origin, body);
+  Propose(origin, live, exit);
+  Move(lanes, j, kAll, kAll, exit);
+  PassInts(lanes, j, live, unbounded);
+  return NotPassed(lanes, j, live);
+}
+
+// A group with a lane that runs backwards or across: out of line, as it
+// comes only after mirrors.
+template <typename Body>
+[[gnu::noinline]] int TraceTurningGroup(const TSurface& surface, TRayLanes& lanes, int j,
+                                        int live, const double origin[3], bool unbounded,
+                                        const Body& body) {
+  return TraceGroup<false>(surface, lanes, j, live, origin, unbounded, body);
+}
+
+// Runs the kernel's body on every group with a live lane; returns the live
+// lanes the surface didn't pass.
 template <typename Body>
 [[gnu::always_inline]] inline int ForEachGroup(const TSurface& surface, TRayLanes& lanes,
                                                 const Body& body) {
@@ -431,18 +470,13 @@ template <typename Body>
   for (int j = 0; j < lanes.Count; j += kWidth) {
     const int live = LiveBits(lanes, j);
     if (!live) continue;
-    const TArrival arrival = Arrive(origin, lanes, j);
-    TExit exit;
-    TAnyFault faults(arrival.flat);
-    body(arrival, live, exit, faults);
-    if (faults.Concern(live)) [[unlikely]] {
-      stopped += TraceFaultyGroup(surface, lanes, j, live, origin, body);
-      continue;
-    }
-    Propose(origin, live, exit);
-    Move(lanes, j, kAll, kAll, exit);
-    PassInts(lanes, j, live, unbounded);
-    stopped += NotPassed(lanes, j, live);
+    // Axial direction components of at least the tiny magnitude (false for
+    // NaN): the lanes that need no turning and do meet the surface.
+    const int ahead = Bits(Compare<_CMP_GE_OQ>(Load(lanes.Dx + j), Set(kTinyMagnitude)));
+    if ((live & ~ahead) == 0) [[likely]]
+      stopped += TraceGroup<true>(surface, lanes, j, live, origin, unbounded, body);
+    else
+      stopped += TraceTurningGroup(surface, lanes, j, live, origin, unbounded, body);
   }
   return stopped;
 }
@@ -464,7 +498,7 @@ int PlaneLanes(const TSurface& surface, TRayLanes& lanes) {
     // The cosine clamped to 1, NaN kept.
     const V c = Min(Set(1.0), f[0]);
     V kn, kd;
-    faults.Reflected(Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd));
+    Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, faults);
     exit = {{q[0], q[1], q[2]}, {Xor(kn, flip) + kd * d[0], kd * d[1], kd * d[2]}, t};
   });
 }
@@ -501,7 +535,7 @@ int SphereLanes(const TSurface& surface, TRayLanes& lanes) {
 
     const V cosine = Neg(root) * k;
     V kn, kd;
-    faults.Reflected(Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd));
+    Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, faults);
     const V h = Xor(kn, flip), gq = h * Set(curv);
     exit = {{q[0], q[1], q[2]},
             {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]},
@@ -560,7 +594,7 @@ int StandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
     faults.Stopped(alive & ~(found & ~Bits(Eq(n[0], zero))));
     const V t = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
     // The normal points along the travel.
-    const V turn = And(Xor(Lt(n[0], zero), Lt(d[0], zero)), SignBit());
+    const V turn = Xor(And(Lt(n[0], zero), SignBit()), flip);
     for (V& v : n) v = Xor(v, turn);
     faults.Outside(bounds.OutsideExternal(q[2], q[1]));
     faults.Inside(bounds.InsideInternal(q[2], q[1]));
@@ -572,8 +606,9 @@ int StandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
     const V total = Lt(delta, zero);
     faults.Reflected(total);
     // Total reflection: μ = −1, sign −1, root c.
-    const V muL = Select(total, Set(-1.0), Set(mu)), signL = Select(total, Set(-1.0), Set(sign));
-    const V root = Select(total, cosine, Sqrt(delta));
+    const V muL = faults.Bent(total, Set(-1.0), Set(mu));
+    const V signL = faults.Bent(total, Set(-1.0), Set(sign));
+    const V root = faults.Bent(total, cosine, Sqrt(delta));
     const V kn = signL * (root - muL * cosine), kd = signL * muL;
     exit = {{q[0], q[1], q[2]},
             {kn * n[0] + kd * d[0], kn * n[1] + kd * d[1], kn * n[2] + kd * d[2]},
