@@ -12,10 +12,6 @@
 
 namespace {
 
-double Dot(const double a[3], const double b[3]) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 // What the trace keeps for each ray besides the ray itself, lane by lane.
 struct TLaneTraces {
   int Ok[kLaneBlock];
@@ -46,7 +42,8 @@ class TBlockTrace {
   void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin);
 
  private:
-  void Start(int j, const TCurrentRay& ray);
+  // The block's rays into the lanes, and what the trace keeps beside them.
+  void Start(int count);
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
@@ -78,6 +75,7 @@ class TBlockTrace {
   // The ray of lane j handed back in the frame of the last surface it was
   // traced on; last -1: the lane is there already, or none was traced.
   void Finish(int j, int last);
+  void HandOverPoints(int j, std::size_t slot);
   // The lanes still live after the last surface.
   void FinishLive(int count);
 
@@ -98,31 +96,53 @@ class TBlockTrace {
   TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
 };
 
-void TBlockTrace::Start(int j, const TCurrentRay& ray) {
+void TBlockTrace::Start(int count) {
   TLaneTraces& t = trace_;
-  lanes_.Store(j, ray);
+  for (int j = 0; j < count; ++j) {
+    const TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
+    lanes_.Store(j, ray);
+    t.LostSurface[j] = ray.LostSurface;
+  }
+  // Padding lanes are never live: they start on a harmless ray, which the
+  // kernels then write over as over every lane that is not live.
+  for (int j = count; j < lanes_.Count; ++j) lanes_.Store(j, TCurrentRay{});
   if (referencing_) {
-    // A reference ray is traced with draw-all and keeps the flag.
-    references_[j] = &results_.References[begin_ + static_cast<std::size_t>(j)];
-    references_[j]->Start(system_, 1);
-    lanes_.Status[j] = 1;
+    for (int j = 0; j < count; ++j) {
+      // A reference ray is traced with draw-all and keeps the flag.
+      references_[j] = &results_.References[begin_ + static_cast<std::size_t>(j)];
+      references_[j]->Start(system_, 1);
+      lanes_.Status[j] = 1;
+    }
   }
-  const int status = lanes_.Status[j];
-  t.Ok[j] = 1;
-  t.R[j] = 1;
   if (record_) {
-    t.Points[j].clear();
-    t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+    for (int j = 0; j < count; ++j) {
+      t.Points[j].clear();
+      t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+    }
   }
-  t.Path[j] = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
-  t.Transmission[j] = 1.0;
-  t.LostSurface[j] = ray.LostSurface;
-  t.SavedStatus[j] = status;
-  // A ray's own trace-all flag turns draw-all on for its trace; draw-all
-  // carries every ray on.
-  t.DrawAll[j] = status || drawAllSystem_;
-  if (drawAllSystem_) lanes_.Status[j] = 1;
-  lanes_.Live[j] = 1;
+  // The rest lane by lane, in loops without branches that the compiler runs
+  // in vector lanes. For an object at infinity the optical path starts at
+  // the plane through the origin across the ray.
+  if (system_.Info.ObjectFinite == 0) {
+    for (int j = 0; j < lanes_.Count; ++j)
+      t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
+                  lanes_.Pz[j] * lanes_.Dz[j];
+  } else {
+    std::fill_n(t.Path, lanes_.Count, 0.0);
+  }
+  const int drawAll = drawAllSystem_ != 0;
+  for (int j = 0; j < lanes_.Count; ++j) {
+    const int status = lanes_.Status[j];
+    t.Ok[j] = 1;
+    t.R[j] = 1;
+    t.Transmission[j] = 1.0;
+    t.SavedStatus[j] = status;
+    // A ray's own trace-all flag turns draw-all on for its trace; draw-all
+    // carries every ray on.
+    t.DrawAll[j] = (status != 0) | drawAll;
+    lanes_.Status[j] = drawAll ? 1 : status;
+    lanes_.Live[j] = j < count;
+  }
 }
 
 void TBlockTrace::After(const TSurface& surface, int i, int j) {
@@ -237,7 +257,7 @@ void TBlockTrace::Surface(int i) {
   }
 }
 
-void TBlockTrace::Finish(int j, int last) {
+inline void TBlockTrace::Finish(int j, int last) {
   const TLaneTraces& t = trace_;
   const std::size_t slot = begin_ + static_cast<std::size_t>(j);
   TBatchResults& results = results_;
@@ -252,13 +272,16 @@ void TBlockTrace::Finish(int j, int last) {
   if (referencing_) EndReference(*references_[j], ray, t.Path[j]);
   ray.Status = t.SavedStatus[j];
   results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
-  if (record_) {
-    Mem<TIntersectionPoint>& points = results.Points[slot];
-    const int n = static_cast<int>(t.Points[j].size()) + 1;
-    if (points.Allocate(n, 1)) {
-      std::copy(t.Points[j].begin(), t.Points[j].end(), points.data);
-      points.data[n - 1].x = EndOfPoints;
-    }
+  if (record_) HandOverPoints(j, slot);
+}
+
+void TBlockTrace::HandOverPoints(int j, std::size_t slot) {
+  const std::vector<TIntersectionPoint>& recorded = trace_.Points[j];
+  Mem<TIntersectionPoint>& points = results_.Points[slot];
+  const int n = static_cast<int>(recorded.size()) + 1;
+  if (points.Allocate(n, 1)) {
+    std::copy(recorded.begin(), recorded.end(), points.data);
+    points.data[n - 1].x = EndOfPoints;
   }
 }
 
@@ -267,16 +290,7 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
   begin_ = begin;
   const int count = static_cast<int>(rays.size());
   lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
-  for (int j = 0; j < lanes_.Count; ++j) {
-    if (j < count) {
-      Start(j, rays[static_cast<std::size_t>(j)]);
-    } else {
-      // Padding lanes are never live: they start on a harmless ray, which
-      // the kernels then write over as over every lane that is not live.
-      lanes_.Store(j, TCurrentRay{});
-      lanes_.Live[j] = 0;
-    }
-  }
+  Start(count);
   live_ = count;
   const int surfaces = system_.Count();
   lastTraced_ = -1;

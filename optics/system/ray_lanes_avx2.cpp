@@ -466,8 +466,9 @@ template <typename Body>
   // change them, so they stay in registers across the groups.
   const double origin[3] = {g.Dx, g.Dy, g.Dz};
   const bool unbounded = Unbounded(g);
+  const int count = lanes.Count;
   int stopped = 0;
-  for (int j = 0; j < lanes.Count; j += kWidth) {
+  for (int j = 0; j < count; j += kWidth) {
     const int live = LiveBits(lanes, j);
     if (!live) continue;
     // Axial direction components of at least the tiny magnitude (false for
