@@ -28,58 +28,11 @@
 #include "synthesis/windows/object_page.h"
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
-#include "mirror_document.h"
+#include "synthesis_folder_fixture.h"
 #include "platform/system/report_sink.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
-
-class SynthesisFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    TSystemImage& system = document_.System();
-    AddMirrorSurfaces(system);
-    system.Info.MonochromeSystem = 0;
-    system.Info.Spectrum.Allocate(3, 1);
-    system.Info.Spectrum.data[0] = {0.4358, 1.0};
-    system.Info.Spectrum.data[1] = {0.5461, 1.0};
-    system.Info.Spectrum.data[2] = {0.7, 1.0};
-    system.Info.LambdaW = 0.5461;
-    system.Info.AlfaM.Allocate(2, 1);
-    system.Info.AlfaM.data[0] = 0.0;
-    system.Info.AlfaM.data[1] = 0.02;
-    PrepareSystem(system, 0.0, 1, 0);
-    savedNd_ = system.Info.Nd;
-    savedDiscrete_ = system.Info.Discrete;
-    savedDifrac_ = system.Info.Difrac;
-    folder_ = new TTestObjectFolder(nullptr, document_);
-    ASSERT_TRUE(folder_->Create());
-    RunUntilIdle();
-  }
-  void TearDown() override {
-    if (folder_) {
-      folder_->Destroy();
-      delete folder_;
-    }
-  }
-  void Save(HWND window, const std::string& name) {
-    std::string error;
-    EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
-  }
-  // A small, fast run of the radial mira: 64 x 64 cells.
-  void SmallRun() {
-    folder_->settingsPage->matrixSizeList = 0;
-    folder_->settingsPage->TransferToControls();
-    folder_->objectType = 1;
-    folder_->objectPage->TransferToControls();
-  }
-
-  TSystemDocument document_;
-  TTestObjectFolder* folder_ = nullptr;
-  int savedNd_ = 0;
-  double savedDiscrete_ = 0.0;
-  int savedDifrac_ = 0;
-};
 
 TEST_F(SynthesisFolder, PagesAreDrawn) {
   const char* names[] = {"object", "psf", "detector", "energy", "settings"};
@@ -89,7 +42,7 @@ TEST_F(SynthesisFolder, PagesAreDrawn) {
     Save(folder_->GetHandle(), std::string("gallery_synthesis_") + names[i] + "_page.png");
   }
   EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
-  EXPECT_FALSE(IsWindowEnabled(folder_->GetDlgItem(IDC_SYNTHESIS_3D)));
+  EXPECT_TRUE(IsWindowEnabled(folder_->GetDlgItem(IDC_SYNTHESIS_3D)));
 }
 
 TEST_F(SynthesisFolder, ColourPictureInEveryMode) {
@@ -196,7 +149,7 @@ TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
     EXPECT_EQ(run.realImage, p.real);
     EXPECT_EQ(folder_->files.nx * folder_->files.ny, 0);  // nothing computed
   }
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
 }
 
 // The Parameters menu as the user works it: the dialog's file is typed,
@@ -322,6 +275,39 @@ TEST_F(SynthesisParameters, DamagedFileIsRefusedWithAMessageAndNothingChanges) {
   Command(CM_SETTINGS_SAVE);
   EXPECT_NE(Contents(good).find("NStrokes=33\n"), std::string::npos);
   EXPECT_EQ(Contents(bad), damaged);
+}
+
+TEST_F(SynthesisParameters, AFileTheSystemCannotTakeIsRefusedAndNothingChanges) {
+  TTestObjectParent* page = folder_->objectPage;
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "33");
+  folder_->TransferFromControls();
+  const std::string current = folder_->settingsFile;
+  const std::string other = dir_ / "other.tti";
+  const auto file = [](int beam) {
+    return "[Common settings]\nMatrixSizeList=0\nUnitBtn=1\n\n[Radial mira]\nNStrokes=7\n\n[PSF]\nBeamList=" +
+           std::to_string(beam) + "\n";
+  };
+  // The mirror has two beams: a third is refused.
+  std::ofstream(other, std::ios::binary) << file(2);
+  HeadlessReportSink().Clear();
+  AnswerFileDialog(other);
+  Command(CM_SETTINGS_READ);
+  EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning),
+            std::vector<std::string>{"\"" + other + "\" does not suit this system: BeamList=2 names no beam of its 2."});
+  EXPECT_EQ(folder_->radialMira.nStrokes, 33);
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_EQ(folder_->settingsFile, current);
+
+  std::ofstream(other, std::ios::binary) << file(1);
+  HeadlessReportSink().Clear();
+  AnswerFileDialog(other);
+  Command(CM_SETTINGS_READ);
+  EXPECT_TRUE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "7");
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 64);
+  EXPECT_EQ(folder_->psf.beamIndex, 1);
+  EXPECT_EQ(folder_->settingsFile, other);
 }
 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
