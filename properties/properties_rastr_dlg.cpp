@@ -11,6 +11,7 @@
 #include "platform/win/win.h"
 #include "platform/win/window.h"
 #include "properties/lens_array_view_3d.h"
+#include "properties/page_colors.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 constexpr COLORREF kTabMarked = RGB(255, 0, 0);
 constexpr COLORREF kTabPlain = RGB(0, 0, 0);
-constexpr COLORREF kFieldText = RGB(0, 0, 127);
-constexpr COLORREF kResultText = RGB(128, 0, 0);
 // f, i, a blank and the degree sign.
 const char kAngleLabel[] = "fi \xB0";
 constexpr int kCoefficientFields = 10;
@@ -147,9 +146,8 @@ void TPropertiesRastrDlg::SetupWindow() {
 
 void TPropertiesRastrDlg::SetControlColors() {
   TPropertiesPage::SetControlColors();
-  if (CtlType == CTLCOLOR_EDIT) TextColor = kFieldText;
   if (CtlType == CTLCOLOR_STATIC && (CtlId == IDC_RASTR_SURFACE_TYPE || CtlId == IDC_RASTR_ZONE_TOTAL))
-    TextColor = kResultText;
+    TextColor = kResultTextColor;
 }
 
 int TPropertiesRastrDlg::EnterPage() {
