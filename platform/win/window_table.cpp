@@ -147,7 +147,8 @@ void RaiseTopLevel(HWND hwnd) {
   if (it == tops.end()) return;
   tops.erase(it);
   // Topmost windows stay above the others.
-  const Window* w = Find(hwnd);
+  Window* w = Find(hwnd);
+  if (w) w->raised = true;
   auto at = tops.begin();
   if (w && !(w->exStyle & WS_EX_TOPMOST))
     while (at != tops.end() && Find(*at) && (Find(*at)->exStyle & WS_EX_TOPMOST)) ++at;
