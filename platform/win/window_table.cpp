@@ -155,6 +155,12 @@ void RaiseTopLevel(HWND hwnd) {
   const auto index = at - tops.begin();
   tops.push_back(hwnd);
   std::rotate(tops.begin() + index, tops.end() - 1, tops.end());
+  // Owned windows stay above their owner, in their own order: the one
+  // furthest back goes up first.
+  std::vector<HWND> owned;
+  for (HWND h : tops)
+    if (const Window* o = Find(h); o && o->owner == hwnd && h != hwnd) owned.push_back(h);
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) RaiseTopLevel(*it);
 }
 
 }  // namespace win_internal
