@@ -14,7 +14,7 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 // Columns are transformed this many side by side: the row segments of a strip
 // are long enough for whole vectors, and a strip of a few hundred rows stays
 // in the core's own cache through all the passes.
-constexpr int kColumnStrip = 64;
+constexpr int kColumnStrip = 32;
 // A strip is gathered into a buffer whose rows lie this many floats apart,
 // four more than the strip is wide: the eight rows of a butterfly then fall
 // on different cache sets, where rows of a raster whose side is a large power
@@ -306,10 +306,11 @@ void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines
   for (int x0 = 0; x0 < width; x0 += kColumnStrip) {
     const int count = std::min(kColumnStrip, width - x0);
     const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x0; };
-    for (int y = 0; y < n; ++y) {
-      std::copy_n(re + at(y), count, bufferRe + y * kStripPitch);
-      std::copy_n(im + at(y), count, bufferIm + y * kStripPitch);
-    }
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < count; ++x) {
+        bufferRe[y * kStripPitch + x] = re[at(y) + x];
+        bufferIm[y * kStripPitch + x] = im[at(y) + x];
+      }
     if (direction == 0)
       TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
     else
@@ -319,8 +320,10 @@ void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines
         Scale(bufferRe + y * kStripPitch, count, scale);
         Scale(bufferIm + y * kStripPitch, count, scale);
       }
-      std::copy_n(bufferRe + y * kStripPitch, count, re + at(y));
-      std::copy_n(bufferIm + y * kStripPitch, count, im + at(y));
+      for (int x = 0; x < count; ++x) {
+        re[at(y) + x] = bufferRe[y * kStripPitch + x];
+        im[at(y) + x] = bufferIm[y * kStripPitch + x];
+      }
     }
   }
 }
