@@ -60,7 +60,10 @@ inline void SubtractPart(double& head, double& carry, double product) {
 
 }  // namespace
 
-void SinCos(const double* x, double* sines, double* cosines, std::size_t n) {
+// Compiled twice, the AVX2 version taken where the processor has it: four
+// arguments a vector instead of two. FMA stays off, so both give the same bits.
+[[gnu::target_clones("avx2", "default")]] void SinCos(const double* x, double* sines,
+                                                      double* cosines, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const double a = x[i];
     const double shifted = a * kTwoOverPi + kRoundingShift;
