@@ -94,8 +94,9 @@ TStartRayFan TStartRayFan::FromInfinity(const TOpticalSystem& system, double f1,
 
 TCurrentRay TStartRayFan::Make(double p1, double p2) const {
   if (!first_) return InvalidStartRay();
+  // A fresh ray has the status words of a start; both branches below set its
+  // point and direction.
   TCurrentRay ray;
-  InitRayAt(ray, 0.0, 0.0, 0.0);
   if (infinite_) {
     const DPOINT3 pupil = info_.EntrancePupilPosition;
     const DPOINT3 start = frame_.PointToGlobal({0.0, pupil.y + p1 - shift1_, pupil.z + p2 - shift2_});
