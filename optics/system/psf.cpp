@@ -16,9 +16,11 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Rays gathered before a batch trace: enough for every thread, few enough
-// that a run stops soon after a cancel.
-constexpr std::size_t kRaysPerBatch = 4096;
+// Rays gathered before a batch trace, for each thread that traces: few
+// enough that the batch's rays, lanes and results stay in the core's own
+// cache while the trace takes them through the surfaces one by one, and that
+// a run stops soon after a cancel.
+constexpr std::size_t kRaysPerThread = 2048;
 
 bool GridReady(const Mem<float>& grid, int n) { return grid.nx == n && grid.ny == n; }
 
@@ -112,12 +114,16 @@ class TSampleBatch {
  public:
   TSampleBatch(const TOpticalSystem& system, const TPsfContext& context, double fieldY,
                double fieldX)
-      : system_(system), context_(context), fan_(system, fieldY, fieldX) {
-    pupil_.reserve(kRaysPerBatch);
+      : system_(system),
+        context_(context),
+        fan_(system, fieldY, fieldX),
+        capacity_(kRaysPerThread *
+                  static_cast<std::size_t>(context.Pool ? context.Pool->Threads() : 1)) {
+    pupil_.reserve(capacity_);
   }
   // A ray through the point (p1, p2) of the entrance pupil.
   void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
-  bool Full() const { return pupil_.size() >= kRaysPerBatch; }
+  bool Full() const { return pupil_.size() >= capacity_; }
   template <typename Use>
   void Trace(Use use) {
     if (pupil_.empty()) return;
@@ -149,6 +155,7 @@ class TSampleBatch {
   const TOpticalSystem& system_;
   const TPsfContext& context_;
   const TStartRayFan fan_;
+  const std::size_t capacity_;
   std::vector<TPupilPoint> pupil_;
   std::vector<TCurrentRay> rays_;
   TBatchResults results_;
@@ -159,9 +166,6 @@ class TSampleBatch {
 // taken in one vectorised sweep rather than one library call a ray.
 class TBatchPhasors {
  public:
-  TBatchPhasors() {
-    for (auto* v : {&phases_, &sines_, &cosines_}) v->reserve(kRaysPerBatch);
-  }
   // opd in millimetres; waves per millimetre.
   void Compute(const std::vector<double>& opd, double waves) {
     const std::size_t count = opd.size();
