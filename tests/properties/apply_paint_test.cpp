@@ -87,6 +87,32 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
   }
 }
 
+TEST_F(ApplyPaint, ABoxOverTheFolderSeesTheGridAsRefilled) {
+  // N-BK7 is opaque at 5 micrometres: the warning comes after the commit
+  // refilled the grid ("-40" became "-40.0000"). A modal box disables the
+  // folder while it shows; by then nothing of the grid waits to be painted.
+  system_.Info.Spectrum.data[0].wavelength = 5.0;
+  system_.Info.LambdaW = 5.0;
+  Open();
+  TypeInto(2, "-40", kRadiusColumn);
+  RunUntilIdle();
+  std::vector<HWND> windows = GridWindows();
+  windows.push_back(Grid().Body()->Editor->GetHandle());
+  std::vector<std::string> waiting;
+  std::string radius;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest&) {
+    EnableWindow(folder_->GetHandle(), FALSE);
+    radius = Cell(2, kRadiusColumn);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+      if (GetUpdateRect(windows[i], nullptr, FALSE)) waiting.push_back("window " + std::to_string(i));
+    EnableWindow(folder_->GetHandle(), TRUE);
+    return IDOK;
+  });
+  EXPECT_FALSE(folder_->Apply());
+  EXPECT_EQ(radius, "-40.0000");
+  EXPECT_EQ(waiting, std::vector<std::string>{});
+}
+
 TEST_F(ApplyPaint, TheFolderPaintsItsPageInItsPlaceOfTheRefresh) {
   Open();
   const PaintCounter body(Grid().Body()->GetHandle());
