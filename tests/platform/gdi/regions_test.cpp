@@ -155,7 +155,8 @@ TEST(Regions, CombiningWithARectangleOrAnEmptyRegionKeepsEveryPixelRule) {
   // The star's pixels against a rectangle, an empty region, and itself:
   // each result pixel by pixel as its rule says.
   POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
-  const RECT cuts[] = {{4, 5, 22, 20}, {-10, -10, 50, 50}, {31, 0, 40, 30}, {10, 12, 20, 14}, {0, 0, 0, 0}};
+  const RECT cuts[] = {
+      {4, 5, 22, 20}, {-10, -10, 50, 50}, {31, 0, 40, 30}, {10, 12, 20, 14}, {0, 0, 0, 0}};
   const struct {
     int mode;
     bool (*rule)(bool, bool);
@@ -173,9 +174,11 @@ TEST(Regions, CombiningWithARectangleOrAnEmptyRegionKeepsEveryPixelRule) {
         HRGN first = shapeFirst ? shape : cut, second = shapeFirst ? cut : shape;
         CombineRgn(out, first, second, m.mode);
         for (int y = box.top; y < box.bottom; ++y)
-          for (int x = box.left; x < box.right; ++x)
-            ASSERT_EQ(PtInRegion(out, x, y) != 0, m.rule(PtInRegion(first, x, y) != 0, PtInRegion(second, x, y) != 0))
+          for (int x = box.left; x < box.right; ++x) {
+            const bool expected = m.rule(PtInRegion(first, x, y) != 0, PtInRegion(second, x, y) != 0);
+            ASSERT_EQ(PtInRegion(out, x, y) != 0, expected)
                 << "mode " << m.mode << " cut " << c.left << "," << c.top << " at " << x << "," << y;
+          }
       }
     DeleteObject(cut);
   }
