@@ -446,6 +446,12 @@ TEST_F(PictureCompanions, AnEmptyImageShowsNoColourAndKeepsItsZoom) {
   Command(CM_PICTURE_CUSTOM_ZOOM);
   EXPECT_EQ(UnansweredDialogs(), 0);
   EXPECT_EQ(picture_->zoom, 1.0f);
+  EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning).size(), 1u);
+  // The palette's commands have nothing to compose.
+  for (UINT id : {CM_PICTURE_LOG, CM_PICTURE_BRIGHTER, CM_PICTURE_LESS_CONTRAST, CM_PICTURE_PSEUDO})
+    CurrentPictureTune()->EvCommand(id, nullptr, 0);
+  RunUntilIdle();
+  EXPECT_TRUE(IsWindow(pictureHandle_));
 }
 
 }  // namespace
