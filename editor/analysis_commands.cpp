@@ -26,16 +26,32 @@ TWindow* TOpticalEditor::OpenWindowOf(int command) const {
 }
 
 void TOpticalEditor::WindowClosed(int command) {
-  for (auto& [id, window] : windows_)
-    if (id == command) window = nullptr;
+  for (auto& [id, window] : windows_) {
+    if (id != command || !window) continue;
+    closedWindows_.push_back(window);
+    window = nullptr;
+    PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
+  }
   SetButtonState(command, 0);
   CheckItem(command, false);
   UpdateCommandState();
 }
 
+void TOpticalEditor::CmDeleteClosedWindows() {
+  std::vector<TWindow*> closed;
+  closed.swap(closedWindows_);
+  for (TWindow* window : closed) delete window;
+}
+
 void TOpticalEditor::ToggleWindow(int command) {
   for (auto& [id, window] : windows_) {
     if (id != command) continue;
+    // A window that closed without telling the frame is opened again.
+    if (window && !window->GetHandle()) {
+      TWindow* closed = window;
+      window = nullptr;
+      delete closed;
+    }
     if (window) {
       if (window->GetHandle()) window->Show(SW_HIDE);
       if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);

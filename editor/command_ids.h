@@ -87,6 +87,9 @@
 #define CM_ANIMATION_PAUSE 10016
 #define CM_SCALE_SYSTEM 13888
 #define CM_NOTHING 13152
+// Posted by the frame to itself: deletes the analysis windows that closed
+// by themselves, once the message that closed them is done.
+#define CM_DELETE_CLOSED_WINDOWS 13890
 // The editing view's own command, served by the view alone.
 #define CM_VIEW_OWN 10176
 

@@ -138,6 +138,7 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_ANIMATION_PAUSE, CmAnimationPause),
   EV_COMMAND(CM_SCALE_SYSTEM, CmScaleSystem),
   EV_COMMAND(CM_NOTHING, CmNothing),
+  EV_COMMAND(CM_DELETE_CLOSED_WINDOWS, CmDeleteClosedWindows),
   EV_COMMAND_ENABLE(CM_NEW_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_OPEN_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_SAVE_SYSTEM, CeCommand),
@@ -366,9 +367,11 @@ void TOpticalEditor::EvDestroy() {
       *palette = nullptr;
     }
     for (auto& [command, window] : windows_) {
-      delete window;
+      TWindow* closing = window;
       window = nullptr;
+      delete closing;
     }
+    CmDeleteClosedWindows();
     delete positionTable_;
     positionTable_ = nullptr;
     delete tiltTable_;

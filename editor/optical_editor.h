@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
@@ -213,8 +214,11 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // --- analyses and whole-system commands (analysis_commands.cpp) ---------
   // The open window of an analysis command, or null.
   TWindow* OpenWindowOf(int command) const;
-  // An analysis window that closed by itself: the frame forgets it.
+  // An analysis window that closed by itself: the frame forgets it and
+  // deletes it once the message that closed it is handled, so that the
+  // closed window follows the document no longer.
   void WindowClosed(int command);
+  void CmDeleteClosedWindows();
   void CmSpotDiagram();
   void CmAberrations();
   void CmPsfMtf();
@@ -326,6 +330,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
                                                      {CM_IMAGE_SYNTHESIS, nullptr},
                                                      {CM_3D_IMAGE, nullptr},
                                                      {CM_GENERAL_PARAMETERS, nullptr}}};
+  // Windows that closed by themselves, waiting for CM_DELETE_CLOSED_WINDOWS.
+  std::vector<TWindow*> closedWindows_;
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;

@@ -16,15 +16,6 @@ int Exponent(int n) {
   return m;
 }
 
-// Columns are gathered this many at a time, so the piece of each row they
-// share is read once, and each column is then transformed in a contiguous
-// buffer.
-constexpr int kColumnBlock = 8;
-// The buffers of a block lie this many floats further apart than a column is
-// long, so that sides of large powers of two do not map them all onto the
-// same cache sets.
-constexpr int kColumnPad = 16;
-
 template <typename T>
 std::unique_ptr<T[]> NewArray(std::size_t n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
@@ -60,46 +51,21 @@ int FFT2D(int width, int height, float* re, float* im, int direction) {
   const int mh = Exponent(height);
   if (mw < 0 || mh < 0) return 0;
   const int count = FFTTwiddleCount(std::max(mw, mh));
-  const int stride = height + kColumnPad;
-  const std::size_t block =
-      static_cast<std::size_t>(kColumnBlock) * static_cast<std::size_t>(stride);
   auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
   auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  auto columnRe = NewArray<float>(block);
-  auto columnIm = NewArray<float>(block);
-  if (!cosines || !sines || !columnRe || !columnIm) return 0;
+  const auto strip = static_cast<std::size_t>(FFTColumnBufferCount(height));
+  auto stripRe = NewArray<float>(strip);
+  auto stripIm = NewArray<float>(strip);
+  if (!cosines || !sines || !stripRe || !stripIm) return 0;
 
   FFTMakeTwiddles(mw, cosines.get(), sines.get());
   for (int y = 0; y < height; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     FFT1DPass(direction, mw, width, cosines.get(), sines.get(), re + row, im + row);
   }
-
   if (mh != mw) FFTMakeTwiddles(mh, cosines.get(), sines.get());
-  float* bufRe = columnRe.get();
-  float* bufIm = columnIm.get();
-  for (int x0 = 0; x0 < width; x0 += kColumnBlock) {
-    const int columns = std::min(kColumnBlock, width - x0);
-    for (int y = 0; y < height; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(x0);
-      for (int c = 0; c < columns; ++c) {
-        bufRe[c * stride + y] = re[row + static_cast<std::size_t>(c)];
-        bufIm[c * stride + y] = im[row + static_cast<std::size_t>(c)];
-      }
-    }
-    for (int c = 0; c < columns; ++c)
-      FFT1DPass(direction, mh, height, cosines.get(), sines.get(), bufRe + c * stride,
-                bufIm + c * stride);
-    for (int y = 0; y < height; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(x0);
-      for (int c = 0; c < columns; ++c) {
-        re[row + static_cast<std::size_t>(c)] = bufRe[c * stride + y];
-        im[row + static_cast<std::size_t>(c)] = bufIm[c * stride + y];
-      }
-    }
-  }
+  FFTColumnsPass(direction, mh, height, width, cosines.get(), sines.get(), re, im, stripRe.get(),
+                 stripIm.get());
   return 1;
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/fft_passes.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 namespace {
@@ -9,6 +11,15 @@ constexpr float kHalfSqrt2 = 0.7071067811865476f;
 constexpr int kRadix = 8;
 constexpr int kRootsPerRow = kRadix - 1;
 constexpr double kQuarterPi = 0.78539816339744830962;
+// Columns are transformed this many side by side: the row segments of a strip
+// are long enough for whole vectors, and a strip of a few hundred rows stays
+// in the core's own cache through all the passes.
+constexpr int kColumnStrip = 64;
+// A strip is gathered into a buffer whose rows lie this many floats apart,
+// four more than the strip is wide: the eight rows of a butterfly then fall
+// on different cache sets, where rows of a raster whose side is a large power
+// of two would all share one.
+constexpr int kStripPitch = kColumnStrip + 4;
 
 // Complex helpers on separate real and imaginary parts. kSign is the sign of
 // the exponent: +1 for the inverse, -1 for the forward transform, which is
@@ -77,86 +88,122 @@ inline void Dft8(C* a) {
   a[7] = y7;
 }
 
-// The butterfly of element j of every strip, written out in full so that the
-// loop over j has no inner loops or branches and vectorises.
-template <int kSign>
-inline void Butterfly8(float* __restrict r, float* __restrict q, int span, int j,
-                       const float* __restrict cosines, const float* __restrict sines) {
-  const int s1 = span, s2 = 2 * span, s3 = 3 * span, s4 = 4 * span, s5 = 5 * span, s6 = 6 * span,
-            s7 = 7 * span;
-  C a[kRadix] = {{r[j], q[j]},           {r[s1 + j], q[s1 + j]}, {r[s2 + j], q[s2 + j]},
-                 {r[s3 + j], q[s3 + j]}, {r[s4 + j], q[s4 + j]}, {r[s5 + j], q[s5 + j]},
-                 {r[s6 + j], q[s6 + j]}, {r[s7 + j], q[s7 + j]}};
-  Dft8<kSign>(a);
-  // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
-  a[1] = Twiddle<kSign>(a[1], cosines[s3 + j], sines[s3 + j]);
-  a[2] = Twiddle<kSign>(a[2], cosines[s1 + j], sines[s1 + j]);
-  a[3] = Twiddle<kSign>(a[3], cosines[s5 + j], sines[s5 + j]);
-  a[4] = Twiddle<kSign>(a[4], cosines[j], sines[j]);
-  a[5] = Twiddle<kSign>(a[5], cosines[s4 + j], sines[s4 + j]);
-  a[6] = Twiddle<kSign>(a[6], cosines[s2 + j], sines[s2 + j]);
-  a[7] = Twiddle<kSign>(a[7], cosines[s6 + j], sines[s6 + j]);
-  r[j] = a[0].r, q[j] = a[0].i;
-  r[s1 + j] = a[1].r, q[s1 + j] = a[1].i;
-  r[s2 + j] = a[2].r, q[s2 + j] = a[2].i;
-  r[s3 + j] = a[3].r, q[s3 + j] = a[3].i;
-  r[s4 + j] = a[4].r, q[s4 + j] = a[4].i;
-  r[s5 + j] = a[5].r, q[s5 + j] = a[5].i;
-  r[s6 + j] = a[6].r, q[s6 + j] = a[6].i;
-  r[s7 + j] = a[7].r, q[s7 + j] = a[7].i;
-}
+// Butterflies run over groups of elements: element e of strip p of a group
+// lies at p * strip + e, e = 0 ... count - 1, and no two elements of a group
+// overlap, so the loop over e has no dependences and vectorises. Along a row
+// the elements of a group are the j of one block and each has its own roots
+// (kRootPerElement); down the columns of a raster they are the columns of a
+// row segment, all with the roots of one j.
 
-// One radix-8 pass with span L: the butterflies of every block of 8L
-// elements, j = 0 ... L-1 running over contiguous strips so the loop
-// vectorises. Block roots of i = 1..7 lie at cosines[(i - 1) * L + j].
-template <int kSign>
-void Radix8Pass(int n, int span, const float* __restrict cosines, const float* __restrict sines,
-                float* __restrict re, float* __restrict im) {
-  const int stride = kRadix * span;
-  for (int start = 0; start < n; start += stride) {
-    float* __restrict r = re + start;
-    float* __restrict q = im + start;
-    // The eight strips of a block never overlap: element j of each is read
-    // and written by iteration j alone. The roots of j = 0 are exactly 1, so
-    // j = 0 goes through the same multiplications, which change no finite
-    // value, and the loop stays whole for the vectoriser.
+// The radix-8 butterflies of one group. The root of slot i of element e lies
+// at cosines[(i - 1) * rootRow + e] (or + 0 when the roots are shared).
+template <int kSign, bool kRootPerElement>
+inline void Butterflies8(float* r, float* q, std::ptrdiff_t strip, int count,
+                         const float* __restrict cosines, const float* __restrict sines,
+                         int rootRow) {
+  // One base pointer per strip keeps every access a plain walk along e, which
+  // the vectoriser follows however the group was reached.
+  float* __restrict r0 = r;
+  float* __restrict r1 = r + strip;
+  float* __restrict r2 = r + 2 * strip;
+  float* __restrict r3 = r + 3 * strip;
+  float* __restrict r4 = r + 4 * strip;
+  float* __restrict r5 = r + 5 * strip;
+  float* __restrict r6 = r + 6 * strip;
+  float* __restrict r7 = r + 7 * strip;
+  float* __restrict q0 = q;
+  float* __restrict q1 = q + strip;
+  float* __restrict q2 = q + 2 * strip;
+  float* __restrict q3 = q + 3 * strip;
+  float* __restrict q4 = q + 4 * strip;
+  float* __restrict q5 = q + 5 * strip;
+  float* __restrict q6 = q + 6 * strip;
+  float* __restrict q7 = q + 7 * strip;
+  const float* __restrict c1 = cosines;
+  const float* __restrict c2 = cosines + rootRow;
+  const float* __restrict c3 = cosines + 2 * rootRow;
+  const float* __restrict c4 = cosines + 3 * rootRow;
+  const float* __restrict c5 = cosines + 4 * rootRow;
+  const float* __restrict c6 = cosines + 5 * rootRow;
+  const float* __restrict c7 = cosines + 6 * rootRow;
+  const float* __restrict n1 = sines;
+  const float* __restrict n2 = sines + rootRow;
+  const float* __restrict n3 = sines + 2 * rootRow;
+  const float* __restrict n4 = sines + 3 * rootRow;
+  const float* __restrict n5 = sines + 4 * rootRow;
+  const float* __restrict n6 = sines + 5 * rootRow;
+  const float* __restrict n7 = sines + 6 * rootRow;
 #pragma GCC ivdep
-    for (int j = 0; j < span; ++j) Butterfly8<kSign>(r, q, span, j, cosines, sines);
+  for (int e = 0; e < count; ++e) {
+    const int k = kRootPerElement ? e : 0;
+    C a[kRadix] = {{r0[e], q0[e]}, {r1[e], q1[e]}, {r2[e], q2[e]}, {r3[e], q3[e]},
+                   {r4[e], q4[e]}, {r5[e], q5[e]}, {r6[e], q6[e]}, {r7[e], q7[e]}};
+    Dft8<kSign>(a);
+    // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
+    a[1] = Twiddle<kSign>(a[1], c4[k], n4[k]);
+    a[2] = Twiddle<kSign>(a[2], c2[k], n2[k]);
+    a[3] = Twiddle<kSign>(a[3], c6[k], n6[k]);
+    a[4] = Twiddle<kSign>(a[4], c1[k], n1[k]);
+    a[5] = Twiddle<kSign>(a[5], c5[k], n5[k]);
+    a[6] = Twiddle<kSign>(a[6], c3[k], n3[k]);
+    a[7] = Twiddle<kSign>(a[7], c7[k], n7[k]);
+    r0[e] = a[0].r, q0[e] = a[0].i;
+    r1[e] = a[1].r, q1[e] = a[1].i;
+    r2[e] = a[2].r, q2[e] = a[2].i;
+    r3[e] = a[3].r, q3[e] = a[3].i;
+    r4[e] = a[4].r, q4[e] = a[4].i;
+    r5[e] = a[5].r, q5[e] = a[5].i;
+    r6[e] = a[6].r, q6[e] = a[6].i;
+    r7[e] = a[7].r, q7[e] = a[7].i;
   }
 }
 
+// The radix-4 butterflies of one group; slots receive B0, B2, B1, B3.
 template <int kSign>
-void Radix4Pass(int n, float* re, float* im) {
-  for (int s = 0; s < n; s += 4) {
+inline void Butterflies4(float* r, float* q, std::ptrdiff_t strip, int count) {
+  float* __restrict r0 = r;
+  float* __restrict r1 = r + strip;
+  float* __restrict r2 = r + 2 * strip;
+  float* __restrict r3 = r + 3 * strip;
+  float* __restrict q0 = q;
+  float* __restrict q1 = q + strip;
+  float* __restrict q2 = q + 2 * strip;
+  float* __restrict q3 = q + 3 * strip;
+#pragma GCC ivdep
+  for (int e = 0; e < count; ++e) {
     C y0, y1, y2, y3;
-    Dft4<kSign>({re[s], im[s]}, {re[s + 1], im[s + 1]}, {re[s + 2], im[s + 2]},
-                {re[s + 3], im[s + 3]}, y0, y1, y2, y3);
-    // Slots receive B0, B2, B1, B3.
-    re[s] = y0.r, im[s] = y0.i;
-    re[s + 1] = y2.r, im[s + 1] = y2.i;
-    re[s + 2] = y1.r, im[s + 2] = y1.i;
-    re[s + 3] = y3.r, im[s + 3] = y3.i;
+    Dft4<kSign>({r0[e], q0[e]}, {r1[e], q1[e]}, {r2[e], q2[e]}, {r3[e], q3[e]}, y0, y1, y2, y3);
+    r0[e] = y0.r, q0[e] = y0.i;
+    r1[e] = y2.r, q1[e] = y2.i;
+    r2[e] = y1.r, q2[e] = y1.i;
+    r3[e] = y3.r, q3[e] = y3.i;
   }
 }
 
-void Radix2Pass(int n, float* re, float* im) {
-  for (int s = 0; s < n; s += 2) {
-    const float ar = re[s], ai = im[s];
-    re[s] = ar + re[s + 1];
-    im[s] = ai + im[s + 1];
-    re[s + 1] = ar - re[s + 1];
-    im[s + 1] = ai - im[s + 1];
+// The radix-2 butterflies of one group: (a, b) becomes (a + b, a - b).
+inline void Butterflies2(float* r, float* q, std::ptrdiff_t strip, int count) {
+  float* __restrict r0 = r;
+  float* __restrict r1 = r + strip;
+  float* __restrict q0 = q;
+  float* __restrict q1 = q + strip;
+#pragma GCC ivdep
+  for (int e = 0; e < count; ++e) {
+    const float ar = r0[e], ai = q0[e], br = r1[e], bi = q1[e];
+    r0[e] = ar + br;
+    q0[e] = ai + bi;
+    r1[e] = ar - br;
+    q1[e] = ai - bi;
   }
 }
 
-void BitReverse(int n, float* re, float* im) {
+// The m-bit reversal of every index below n, as (i, rev(i)) pairs with
+// rev(i) > i, walked with the reversed counter advanced by the carry from the
+// top bit downwards.
+template <typename Swap>
+void BitReversedPairs(int n, Swap swap) {
   int reversed = 0;
   for (int i = 0; i < n - 1; ++i) {
-    if (reversed > i) {
-      std::swap(re[i], re[reversed]);
-      std::swap(im[i], im[reversed]);
-    }
-    // Advance the reversed counter: carry from the top bit downwards.
+    if (reversed > i) swap(i, reversed);
     int bit = n >> 1;
     while (reversed & bit) {
       reversed ^= bit;
@@ -166,16 +213,55 @@ void BitReverse(int n, float* re, float* im) {
   }
 }
 
+// The passes on n = 2^m contiguous elements. The roots of j = 0 are exactly
+// 1, so j = 0 goes through the same multiplications, which change no finite
+// value, and the loop over j stays whole for the vectoriser.
 template <int kSign>
 void Transform(int m, int n, const float* cosines, const float* sines, float* re, float* im) {
   int offset = 0;
   for (int span = n / kRadix, k = 1; k <= m / 3; ++k, span /= kRadix) {
-    Radix8Pass<kSign>(n, span, cosines + offset, sines + offset, re, im);
+    for (int start = 0; start < n; start += kRadix * span)
+      Butterflies8<kSign, true>(re + start, im + start, span, span, cosines + offset,
+                                sines + offset, span);
     offset += kRootsPerRow * span;
   }
-  if (m % 3 == 2) Radix4Pass<kSign>(n, re, im);
-  if (m % 3 == 1) Radix2Pass(n, re, im);
-  BitReverse(n, re, im);
+  if (m % 3 == 2)
+    for (int s = 0; s < n; s += 4) Butterflies4<kSign>(re + s, im + s, 1, 1);
+  if (m % 3 == 1)
+    for (int s = 0; s < n; s += 2) Butterflies2(re + s, im + s, 1, 1);
+  BitReversedPairs(n, [&](int i, int j) {
+    std::swap(re[i], re[j]);
+    std::swap(im[i], im[j]);
+  });
+}
+
+// The same passes on the columns x0 ... x0 + count - 1 of a raster of the
+// given width and n = 2^m rows: each butterfly of a column sequence is done
+// for all the columns at once, on row segments that lie contiguously.
+template <int kSign>
+void TransformColumns(int m, int n, std::ptrdiff_t width, int count, const float* cosines,
+                      const float* sines, float* re, float* im) {
+  const auto row = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width; };
+  int offset = 0;
+  for (int span = n / kRadix, k = 1; k <= m / 3; ++k, span /= kRadix) {
+    for (int start = 0; start < n; start += kRadix * span)
+      for (int j = 0; j < span; ++j)
+        Butterflies8<kSign, false>(re + row(start + j), im + row(start + j), row(span), count,
+                                   cosines + offset + j, sines + offset + j, span);
+    offset += kRootsPerRow * span;
+  }
+  if (m % 3 == 2)
+    for (int s = 0; s < n; s += 4) Butterflies4<kSign>(re + row(s), im + row(s), width, count);
+  if (m % 3 == 1)
+    for (int s = 0; s < n; s += 2) Butterflies2(re + row(s), im + row(s), width, count);
+  BitReversedPairs(n, [&](int i, int j) {
+    std::swap_ranges(re + row(i), re + row(i) + count, re + row(j));
+    std::swap_ranges(im + row(i), im + row(i) + count, im + row(j));
+  });
+}
+
+void Scale(float* data, int count, float scale) {
+  for (int e = 0; e < count; ++e) data[e] *= scale;
 }
 
 }  // namespace
@@ -208,8 +294,33 @@ void FFT1DPass(int direction, int m, int n, const float* cosines, const float* s
   }
   Transform<+1>(m, n, cosines, sines, re, im);
   const float scale = 1.0f / static_cast<float>(n);
-  for (int i = 0; i < n; ++i) {
-    re[i] *= scale;
-    im[i] *= scale;
+  Scale(re, n, scale);
+  Scale(im, n, scale);
+}
+
+int FFTColumnBufferCount(int n) { return kStripPitch * n; }
+
+void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines,
+                    const float* sines, float* re, float* im, float* bufferRe, float* bufferIm) {
+  const float scale = direction == 0 ? 1.0f : 1.0f / static_cast<float>(n);
+  for (int x0 = 0; x0 < width; x0 += kColumnStrip) {
+    const int count = std::min(kColumnStrip, width - x0);
+    const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x0; };
+    for (int y = 0; y < n; ++y) {
+      std::copy_n(re + at(y), count, bufferRe + y * kStripPitch);
+      std::copy_n(im + at(y), count, bufferIm + y * kStripPitch);
+    }
+    if (direction == 0)
+      TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
+    else
+      TransformColumns<+1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
+    for (int y = 0; y < n; ++y) {
+      if (direction != 0) {
+        Scale(bufferRe + y * kStripPitch, count, scale);
+        Scale(bufferIm + y * kStripPitch, count, scale);
+      }
+      std::copy_n(bufferRe + y * kStripPitch, count, re + at(y));
+      std::copy_n(bufferIm + y * kStripPitch, count, im + at(y));
+    }
   }
 }

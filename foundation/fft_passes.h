@@ -1,5 +1,6 @@
 #pragma once
-// The one-dimensional pass under FFT2D and FFT1D: radix-8 decimation in
+// The one-dimensional passes under FFT2D and FFT1D, along a row or down many
+// columns side by side: radix-8 decimation in
 // frequency (floor(m/3) passes), then one radix-4 or radix-2 pass when m mod 3
 // is 2 or 1, then the bit-reversal reordering, on tables of twiddle factors
 // built once per length (n = 2^m).
@@ -15,3 +16,11 @@ void FFTMakeTwiddles(int m, float* cosines, float* sines);
 // Transforms n = 2^m contiguous elements with the tables of m.
 void FFT1DPass(int direction, int m, int n, const float* cosines, const float* sines, float* re,
                float* im);
+// Transforms every column of a raster of the given width and n = 2^m rows,
+// with the tables of m: strips of neighbouring columns are gathered into the
+// two buffers (FFTColumnBufferCount(n) floats each) and transformed there
+// side by side. Each column gets exactly the bits FFT1DPass gives it as a
+// contiguous sequence.
+int FFTColumnBufferCount(int n);
+void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines,
+                    const float* sines, float* re, float* im, float* bufferRe, float* bufferIm);

@@ -640,8 +640,20 @@ void TOpticalViewer3D::EvSetFocus(HWND lost) {
   client->UpdatePalette(false);
 }
 
-TOpticalViewer3DForEdit2D::~TOpticalViewer3DForEdit2D() {
-  if (closed) closed();
+DEFINE_RESPONSE_TABLE1(TOpticalViewer3DForEdit2D, TOpticalViewer3D)
+  EV_WM_DESTROY,
+END_RESPONSE_TABLE;
+
+void TOpticalViewer3DForEdit2D::EvDestroy() {
+  subscription.Reset();
+  TOpticalViewer3D::EvDestroy();
+  ReportClosed();
+}
+
+void TOpticalViewer3DForEdit2D::ReportClosed() {
+  std::function<void()> handler = std::move(closed);
+  closed = nullptr;
+  if (handler) handler();
 }
 
 DEFINE_RESPONSE_TABLE1(TToolsWnd, TFloatingFrame)

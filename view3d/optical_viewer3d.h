@@ -173,16 +173,24 @@ class TToolsWnd : public TFloatingFrame {
 class TOpticalViewer3DForEdit2D : public TOpticalViewer3D {
  public:
   using TOpticalViewer3D::TOpticalViewer3D;
-  ~TOpticalViewer3DForEdit2D() override;
+  // Called once, when the viewer's window is destroyed (its close box or a
+  // Destroy), so the frame that opened it can forget it; a viewer deleted
+  // by that frame tells nobody.
   void SetClosedHandler(std::function<void()> handler) { closed = std::move(handler); }
-  // Told of every change of the document while the viewer lives.
+  // Told of every change of the document while the viewer's window lives.
   void Follow(TSystemDocument& document, TDocumentSubscription::TNotify notify) {
     subscription.Subscribe(document, std::move(notify));
   }
 
+ protected:
+  void EvDestroy();
+
  private:
+  void ReportClosed();
   std::function<void()> closed;
   TDocumentSubscription subscription;
+
+  DECLARE_RESPONSE_TABLE(TOpticalViewer3DForEdit2D);
 };
 
 // The spacing of the stereo grid over a client of that width; 0 (no grid)

@@ -17,8 +17,10 @@
 #include "properties/print_system_properties.h"
 #include "properties/properties_general_info_dlg.h"
 #include "properties/system_properties_folder.h"
+#include "synthesis/windows/plot_3d.h"
 #include "synthesis/windows/psf_folder.h"
 #include "synthesis/windows/test_object_folder.h"
+#include "view3d/graphics3d.h"
 #include "view3d/scene_builder.h"
 
 namespace {
@@ -47,7 +49,11 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
     case CM_ABERRATIONS:
       return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
                                                  TOpticalEditor::SettingsFileName()));
-    case CM_IMAGE_SYNTHESIS: return Created(new TTestObjectFolder(&editor, document));
+    case CM_IMAGE_SYNTHESIS: {
+      auto* folder = new TTestObjectFolder(&editor, document);
+      folder->onClosed = [&editor] { editor.WindowClosed(CM_IMAGE_SYNTHESIS); };
+      return Created(folder);
+    }
     case CM_PSF_MTF: {
       auto* folder = new TShowPSFFolder(&editor, document);
       folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
@@ -90,6 +96,15 @@ bool EditorAnimating() {
   return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
 }
 
+// The synthesis results' 3-D plots: a shaded surface first, on the plot's
+// own first quality, without a coordinate grid over the maps.
+TWindow* OpenSynthesisPlot(const TPlot3DRequest& r) {
+  constexpr int kSurfaceMode = 1, kSurfaceCells = 128;
+  constexpr double kUnused = 1.0, kNoMapGrid = 0.0;
+  return ShowGraphics3D(r.parent, r.title.c_str(), r.position, r.size, r.values, r.n, r.pitch, kUnused,
+                        kNoMapGrid, kSurfaceMode, kSurfaceCells);
+}
+
 }  // namespace
 
 void InstallEditorHooks() {
@@ -101,4 +116,5 @@ void InstallEditorHooks() {
   hooks.MakeAnimations = MakeEditorAnimations;
   hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
   InstallViewer3DMovies(EditorAnimating);
+  SetPlot3DOpener(OpenSynthesisPlot);
 }

@@ -1,5 +1,6 @@
 #include "optics/system/psf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -61,25 +62,22 @@ void PupilHalfSizes(const TOpticalSystem& system, double& rY, double& rX, int& o
 
 bool Elliptic(int outline) { return outline == 0 || outline == 2; }
 
-// Reflects the grid through node (n/2, n/2): node (r, c) takes (n - r, n - c)
-// for r, c >= 1, and row 0 and column 0 repeat rows and columns 1.
-void ReflectThroughCentre(Mem<float>& grid, int n) {
-  float* g = grid.data;
-  for (int i = 0; i < n / 2; ++i) {
-    float* a = g + i * n;
-    float* b = g + (n - 1 - i) * n;
-    for (int c = 0; c < n; ++c) std::swap(a[c], b[c]);
+// Centres the transform as the PSF grid holds it: the FFT's frequencies
+// shifted to the middle and mirrored through node (n/2, n/2), so that node
+// (r, c) takes frequency ((r - n/2) mod n, (c - n/2) mod n) for r, c >= 1, and
+// row 0 and column 0 repeat rows and columns 1. The two mirrorings cancel in
+// all but that last row and column, so the net move is a swap of the grid's
+// diagonal quadrants, done once along rows.
+void CentreTransform(float* grid, int n) {
+  const int h = n / 2;
+  for (int r = 0; r < h; ++r) {
+    float* top = grid + r * n;
+    float* bottom = grid + (r + h) * n;
+    std::swap_ranges(top, top + h, bottom + h);
+    std::swap_ranges(top + h, top + n, bottom);
   }
-  for (int r = 0; r < n; ++r) {
-    float* row = g + r * n;
-    for (int i = 0; i < n / 2; ++i) std::swap(row[i], row[n - 1 - i]);
-  }
-  // After the two mirrors node (r, c) holds (n-1-r, n-1-c); shifting by one
-  // row and column gives (n-r, n-c) and leaves row 0 and column 0 as copies.
-  for (int r = n - 1; r >= 1; --r)
-    for (int c = 0; c < n; ++c) g[r * n + c] = g[(r - 1) * n + c];
-  for (int r = 0; r < n; ++r)
-    for (int c = n - 1; c >= 1; --c) g[r * n + c] = g[r * n + c - 1];
+  std::copy_n(grid + n, n, grid);
+  for (int r = 0; r < n; ++r) grid[r * n] = grid[r * n + 1];
 }
 
 // Rays of one sampler gathered in node order, made and traced against the
@@ -162,8 +160,7 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
       real[i] = static_cast<float>(re * re + im * im);
       t += static_cast<double>(real[i]);
     }
-    FFTShift2D(n, n, real);
-    ReflectThroughCentre(context.Real, n);
+    CentreTransform(real, n);
   } else {
     t = summary.transmittance;
   }

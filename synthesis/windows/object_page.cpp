@@ -21,6 +21,7 @@ DEFINE_RESPONSE_TABLE1(TTestObjectParent, TBookMarkDlg)
   EV_COMMAND_AND_ID(IDC_OBJECT_UNIT_DEGREES, CmUnit),
   EV_COMMAND(IDC_CUSTOM_OBJECT, CmObject),
   EV_COMMAND(IDC_OBJECT_COLOR_MAP, CmColorMap),
+  EV_COMMAND(IDC_OBJECT_3D_PLOT, Cm3DPlot),
   EV_COMMAND(IDC_CUSTOM_BACKGROUND, CmBackground),
 END_RESPONSE_TABLE;
 
@@ -39,8 +40,6 @@ void TTestObjectParent::SetupWindow() {
   TBookMarkDlg::SetupWindow();
   for (const char* name : kTypeNames)
     ::SendDlgItemMessage(GetHandle(), IDC_OBJECT_TYPE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  // The 3-D plot comes with the 3-D view.
-  ::EnableWindow(GetDlgItem(IDC_OBJECT_3D_PLOT), FALSE);
   TransferToControls();
 }
 
@@ -135,3 +134,11 @@ void TTestObjectParent::CmBackground() {
 }
 
 void TTestObjectParent::CmColorMap() { folder_.ShowObjectColorMap(); }
+
+void TTestObjectParent::Cm3DPlot() { folder_.ShowObject3DPlot(); }
+
+void TTestObjectParent::EnableViews() {
+  if (!GetHandle()) return;
+  ::EnableWindow(GetDlgItem(IDC_OBJECT_COLOR_MAP), TRUE);
+  ::EnableWindow(GetDlgItem(IDC_OBJECT_3D_PLOT), TRUE);
+}

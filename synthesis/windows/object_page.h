@@ -33,6 +33,9 @@ class TTestObjectParent : public TBookMarkDlg {
   void CmBackground();
   void ShowCustomNames();
   void CmColorMap();
+  void Cm3DPlot();
+  // "Color map" and "3D Plot" enabled, as a newly loaded picture asks.
+  void EnableViews();
 
   double sizeValue = 0.0;
   double fieldValue = 0.0;

@@ -13,6 +13,7 @@
 #include "platform/system/report_sink.h"
 #include "resources/synthesis_ids.h"
 #include "synthesis/colour_image.h"
+#include "synthesis/layer_sum.h"
 #include "synthesis/test_object_scale.h"
 #include "synthesis/windows/colour_picture.h"
 #include "synthesis/windows/composition_window.h"
@@ -20,6 +21,7 @@
 #include "synthesis/windows/energy_page.h"
 #include "synthesis/windows/gauge_progress.h"
 #include "synthesis/windows/object_page.h"
+#include "synthesis/windows/plot_3d.h"
 #include "synthesis/windows/psf_page.h"
 #include "synthesis/windows/settings_page.h"
 #include "ui/dialogs/file_name.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr int kFolderNodeCount = 256;
 constexpr int kPictureSize = 256;
+constexpr int kPictureOrigin = 40;  // screen place of the first picture
 constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
 constexpr const char* kSettingsFilter = "Settings(*.tti)|*.tti|All files (*.*)|*.*|";
 constexpr int kHelpContext = 65;
@@ -46,6 +49,7 @@ TTestImage& AcquireRun(std::unique_ptr<TTestImage>& own) {
 
 DEFINE_RESPONSE_TABLE1(TTestObjectFolder, TBookMarkFolder)
   EV_COMMAND(IDC_SYNTHESIS_COLOR, CmColor),
+  EV_COMMAND(IDC_SYNTHESIS_3D, Cm3D),
   EV_COMMAND(IDCANCEL, CmCancel),
   EV_COMMAND(CM_SETTINGS_READ, CmRead),
   EV_COMMAND(CM_SETTINGS_SAVE, CmSave),
@@ -113,8 +117,8 @@ void TTestObjectFolder::SetupWindow() {
   run.colourImage = std::make_unique<TColorImage>();
   run.colourMode = kDefaultColourMode;
   run.pictureCount = 0;
-  // The 3-D plot comes with the 3-D view.
-  ::EnableWindow(GetDlgItem(IDC_SYNTHESIS_3D), FALSE);
+  // Without a system to form an image the plot has nothing to show.
+  if (document_.System().Count() < 3) ::EnableWindow(GetDlgItem(IDC_SYNTHESIS_3D), FALSE);
   if (gauge_) {
     gauge_->PlaceOverControl();
     progress_ = std::make_unique<TGaugeProgress>(*gauge_, GetHandle(), IDC_SYNTHESIS_PROGRESS_TEXT);
@@ -189,15 +193,26 @@ int TTestObjectFolder::ComputeOnly() {
 
 namespace {
 
+// Where the next picture of the run goes: each one a caption lower and
+// further right than the last, starting over after six.
+TPoint NextPicturePosition(TTestImage& run) {
+  const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
+  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
+  return TPoint(kPictureOrigin + offset, kPictureOrigin + offset);
+}
+
+bool HasLayers(const TTestObject& stage) {
+  if (stage.files.nx * stage.files.ny != 0) return true;
+  ::MessageBeep(0);
+  ReportInformation("Not enougn information!", "Warning");
+  return false;
+}
+
 // The stage's layers composed in the run's colour mode and shown in a new
 // picture, cascaded from the last.
 TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& stage, const std::string& title) {
   TTestImage& run = folder.Run();
-  if (stage.files.nx * stage.files.ny == 0) {
-    ::MessageBeep(0);
-    ReportInformation("Not enougn information!", "Warning");
-    return nullptr;
-  }
+  if (!HasLayers(stage)) return nullptr;
   TColorImage& image = *run.colourImage;
   image.Clear();
   float lo = 0.0f, hi = 0.0f;
@@ -209,10 +224,8 @@ TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& sta
   }
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
-  const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
-  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
-  TColorPicture* picture =
-      ShowColorImage(image, &folder, 40 + offset, 40 + offset, kPictureSize, kPictureSize, kPictureStyle);
+  const TPoint at = NextPicturePosition(run);
+  TColorPicture* picture = ShowColorImage(image, &folder, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle(title);
   return picture;
 }
@@ -227,10 +240,43 @@ TColorPicture* TTestObjectFolder::CmColor() {
 }
 
 TColorPicture* TTestObjectFolder::ShowObjectColorMap() {
+  TTestObject& object = CalculatedObject();
+  return ShowStageLayers(*this, object, "Image: " + std::string(object.name));
+}
+
+TWindow* TTestObjectFolder::Cm3D() {
+  if (!ComputeOnly()) return nullptr;
+  return Show3DPlot(*this, std::string(name));
+}
+
+TWindow* TTestObjectFolder::ShowObject3DPlot() {
+  TTestObject& object = CalculatedObject();
+  return Show3DPlot(object, "Image: " + std::string(object.name));
+}
+
+TTestObject& TTestObjectFolder::CalculatedObject() {
   TransferFromControls();
   TTestObject& object = CurrentObject();
   if (object.state < 1) object.Calculate();
-  return ShowStageLayers(*this, object, "Image: " + std::string(object.name));
+  return object;
+}
+
+TWindow* TTestObjectFolder::Show3DPlot(const TTestObject& stage, const std::string& title) {
+  if (!HasLayers(stage)) return nullptr;
+  TTestImage& run = Run();
+  if (!SumLayers(stage.files, run.result)) {
+    ReportWarning("The image layers cannot be read.", "Warning");
+    return nullptr;
+  }
+  TPlot3DRequest plot;
+  plot.parent = this;
+  plot.title = title;
+  plot.position = NextPicturePosition(run);
+  plot.size = TSize(kPictureSize, kPictureSize);
+  plot.values = run.result.data;
+  plot.n = run.result.nx;
+  plot.pitch = run.pixelSize;
+  return OpenPlot3D(plot);
 }
 
 void TTestObjectFolder::CmCancel() {
@@ -438,6 +484,10 @@ void TTestObjectFolder::ChooseCustomFile(bool object, const std::string& fileNam
   customObject.LoadBackground();
   customObject.LoadObject();
   objectPage->ShowCustomNames();
+  // A new picture can always be viewed, whatever the system.
+  objectPage->EnableViews();
+  ::EnableWindow(GetDlgItem(IDC_SYNTHESIS_COLOR), TRUE);
+  ::EnableWindow(GetDlgItem(IDC_SYNTHESIS_3D), TRUE);
   ShowComposition();
   state = 0;
   if (object) customObject.Calculate();

@@ -2,9 +2,10 @@
 // TTestObjectFolder: the modeless "Image synthesis" folder, and at the same
 // time the "Total" stage of the synthesis chain. Its pages collect the test
 // object, the PSF's field point, the detector, the energy zone and the run
-// settings; "Color" forms the image and shows it as a colour picture. While
-// it is open it owns the run (its work directory included), sets the edited
-// system's diffraction sampling for the run and gives it back on close.
+// settings; "Color" forms the image and shows it as a colour picture, "3D"
+// as a 3-D plot. While it is open it owns the run (its work directory
+// included), sets the edited system's diffraction sampling for the run and
+// gives it back on close.
 //
 // Entry point of the editor's "Image Synthesis" command: construct it on the
 // editor's frame and document, then Create(); Cancel closes it, and onClosed
@@ -51,6 +52,14 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   // The current test object's rasters as a colour picture ("Image: " and
   // its name); null when the object has none.
   TColorPicture* ShowObjectColorMap();
+  // "3D": the image formed and its layers, summed by weight, shown as a
+  // 3-D plot; null when nothing was formed.
+  TWindow* Cm3D();
+  // The current test object's layers as a 3-D plot.
+  TWindow* ShowObject3DPlot();
+  // A stage's layers summed by weight into the run's result raster and
+  // plotted, the cells pixelSize apart; null when it has none.
+  TWindow* Show3DPlot(const TTestObject& stage, const std::string& title);
   // Forms the image without showing it; 1 when it is valid.
   int ComputeOnly();
   void CmCancel();
@@ -101,6 +110,9 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   std::function<void()> onClosed;  // the frame enables its other command again
 
  private:
+  // The current test object, its rasters made when none are valid.
+  TTestObject& CalculatedObject();
+
   TSystemDocument& document_;
   TDocumentSubscription subscription_;
   std::unique_ptr<TGaugeProgress> progress_;

@@ -1,7 +1,8 @@
 // The editor frame with the program's entry points installed, driven from
 // its menu: "&PSF and MTF" opens the PSF and MTF folder and closes it
 // again, the component library's "View 3D" opens the 3-D viewer beside the
-// dialog on the chosen component, and the animation commands run.
+// dialog on the chosen component, the image-synthesis folder's "3D" plots
+// the image it forms, and the animation commands run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +14,15 @@
 #include "editor/editor_hooks.h"
 #include "editor/library_elements.h"
 #include "platform/controls/button.h"
+#include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
+#include "resources/synthesis_ids.h"
+#include "synthesis/layer_sum.h"
 #include "synthesis/windows/psf_folder.h"
+#include "synthesis/windows/settings_page.h"
+#include "synthesis/windows/test_object_folder.h"
 #include "tests/editor/editor_frame_support.h"
+#include "view3d/graphics3d.h"
 #include "view3d/optical_viewer3d.h"
 
 namespace {
@@ -96,6 +103,47 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
   EXPECT_TRUE(closedWithTheDialog);
 }
 
+TEST_F(EditorWiring, ThreeDOfTheImageSynthesisOpensThePlotOfTheImage) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_IMAGE_SYNTHESIS);
+  auto* folder = dynamic_cast<TTestObjectFolder*>(editor.OpenWindowOf(CM_IMAGE_SYNTHESIS));
+  ASSERT_NE(folder, nullptr);
+  // A small run: 64 x 64 cells of the radial mira.
+  folder->settingsPage->matrixSizeList = 0;
+  folder->settingsPage->TransferToControls();
+  folder->objectType = 1;
+  folder->TransferToControls();
+  const HWND button = folder->GetDlgItem(IDC_SYNTHESIS_3D);
+  ASSERT_TRUE(::IsWindowEnabled(button));
+  ::SendMessage(folder->GetHandle(), WM_COMMAND, MAKEWPARAM(IDC_SYNTHESIS_3D, BN_CLICKED),
+                reinterpret_cast<LPARAM>(button));
+  RunUntilIdle();
+  TGraphics3D* plot = nullptr;
+  ::EnumWindows(
+      [](HWND h, LPARAM found) {
+        if (auto* p = dynamic_cast<TGraphics3D*>(TWindow::FromHandle(h))) *reinterpret_cast<TGraphics3D**>(found) = p;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&plot));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_EQ(Caption(plot->GetHandle()).rfind("Total", 0), 0u);
+  EXPECT_EQ(plot->DrawMode(), 1);  // "Solid Axonom"
+  Mem<float> sum;
+  ASSERT_EQ(SumLayers(folder->files, sum), 1);
+  float lo = sum.data[0], hi = sum.data[0];
+  for (int i = 0; i < sum.nx * sum.ny; ++i) {
+    lo = std::min(lo, sum.data[i]);
+    hi = std::max(hi, sum.data[i]);
+  }
+  EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMax()), hi);
+  EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMin()), lo);
+  std::string error;
+  // The picture as the window paints it when it is uncovered.
+  ::InvalidateRect(plot->GetHandle(), nullptr, FALSE);
+  RunUntilIdle();
+  EXPECT_TRUE(SaveWindowPng(plot->GetHandle(), "gallery_synthesis_3d_plot.png", &error)) << error;
+}
+
 TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   // No animation file: the command offers to create it; No leaves it.
@@ -105,6 +153,61 @@ TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "File \"" + AnimationFileName(Example("cooke_triplet")) + "\" not exist!\nCreate it?");
   EXPECT_FALSE(std::filesystem::exists(AnimationFileName(Example("cooke_triplet"))));
+}
+
+}  // namespace
+
+namespace {
+
+// The analysis windows that the user closes from their own caption button
+// (or Cancel): the frame must forget each, clear its menu check, open it
+// again at the next command, and send the window no more changes of the
+// system.
+class ClosedAnalysisWindow : public EditorWiring, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosedAnalysisWindow, IsForgottenAndOpensAgainAtTheNextCommand) {
+  const int command = GetParam();
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(command);
+  TWindow* window = editor.OpenWindowOf(command);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->GetHandle(), nullptr);
+  ::PostMessage(window->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  EXPECT_EQ(editor.OpenWindowOf(command), nullptr);
+  EXPECT_FALSE(editor.IsItemChecked(command));
+  // A change of the system after the close reaches no closed window.
+  editor.Document().Apply(
+      [](TSystemImage& s) {
+        s.Surface(2)->SetRadius(1.01 / s.Surface(2)->GetCurvature());
+        return true;
+      },
+      STRING("Radius"));
+  RunUntilIdle();
+  Command(command);
+  TWindow* again = editor.OpenWindowOf(command);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetHandle(), nullptr);
+  EXPECT_TRUE(editor.IsItemChecked(command));
+}
+
+INSTANTIATE_TEST_SUITE_P(EditorWiring, ClosedAnalysisWindow,
+                         ::testing::Values(CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF, CM_IMAGE_SYNTHESIS,
+                                           CM_3D_IMAGE));
+
+// The general information window closes without telling the frame: the
+// next command still opens it again instead of only forgetting it.
+TEST_F(EditorWiring, GeneralParametersOpenAgainAfterTheirWindowClosed) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_GENERAL_PARAMETERS);
+  TWindow* window = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
+  ASSERT_NE(window, nullptr);
+  ::PostMessage(window->GetHandle(), WM_CLOSE, 0, 0);
+  RunUntilIdle();
+  Command(CM_GENERAL_PARAMETERS);
+  TWindow* again = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again->GetHandle(), nullptr);
 }
 
 }  // namespace

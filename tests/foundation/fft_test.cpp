@@ -101,6 +101,39 @@ TEST(FFT, TwoDimensionalMatchesTheDirectSumSquareOrNot) {
     }
 }
 
+// The columns are transformed where they lie, many side by side: each must
+// come out with exactly the bits of the one-dimensional transform of that
+// column on its own, for rasters narrower and wider than one strip of columns.
+TEST(FFT, TwoDimensionalIsRowsThenColumnsBitForBit) {
+  const std::pair<int, int> sizes[] = {{8, 512}, {16, 64}, {128, 128}, {256, 8},
+                                       {512, 32}, {64, 256}, {2, 2048}};
+  for (const auto& [w, h] : sizes)
+    for (int direction : {0, 1}) {
+      std::vector<float> re(static_cast<std::size_t>(w) * h), im(re.size());
+      Fill(re, im, static_cast<unsigned>(3 * w + h + direction));
+      std::vector<float> rowRe = re, rowIm = im;
+      for (int y = 0; y < h; ++y)
+        ASSERT_EQ(FFT1D(w, &rowRe[static_cast<std::size_t>(y) * w],
+                        &rowIm[static_cast<std::size_t>(y) * w], direction),
+                  1);
+      for (int x = 0; x < w; ++x) {
+        std::vector<float> columnRe(h), columnIm(h);
+        for (int y = 0; y < h; ++y) {
+          columnRe[y] = rowRe[static_cast<std::size_t>(y) * w + x];
+          columnIm[y] = rowIm[static_cast<std::size_t>(y) * w + x];
+        }
+        ASSERT_EQ(FFT1D(h, columnRe.data(), columnIm.data(), direction), 1);
+        for (int y = 0; y < h; ++y) {
+          rowRe[static_cast<std::size_t>(y) * w + x] = columnRe[y];
+          rowIm[static_cast<std::size_t>(y) * w + x] = columnIm[y];
+        }
+      }
+      ASSERT_EQ(FFT2D(w, h, re.data(), im.data(), direction), 1);
+      EXPECT_EQ(re, rowRe) << w << "x" << h << " direction " << direction;
+      EXPECT_EQ(im, rowIm) << w << "x" << h << " direction " << direction;
+    }
+}
+
 TEST(FFT, ForwardThenInverseGivesBackTheInput) {
   const int sides[] = {1, 2, 8, 32, 128, 1024};
   for (int w : sides)

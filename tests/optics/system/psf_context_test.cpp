@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <algorithm>
 #include <cmath>
+#include <complex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,6 +108,58 @@ TEST_F(PsfContext, PupilFunctionEqualsTheRayByRaySampling) {
             std::bit_cast<unsigned long long>(transmittance));
   EXPECT_TRUE(SameGrid(system_.PsfReal, real));
   EXPECT_TRUE(SameGrid(system_.PsfImag, imag));
+}
+
+// The diffraction PSF is the squared magnitude of the pupil function's
+// transform, summed here directly in double precision, centred so that node
+// (r, c) holds frequency ((r - n/2) mod n, (c - n/2) mod n) with row and
+// column 0 repeating rows and columns 1, and scaled to integrate to the mean
+// transmittance per launched ray. The off-axis field's coma makes the pattern
+// lopsided, so a grid turned or mirrored the wrong way shows.
+TEST_F(PsfContext, PsfIsTheCentredDirectTransformOfThePupilFunction) {
+  using Complex = std::complex<double>;
+  const int n = system_.Info.Nd, h = n / 2;
+  system_.PsfReal.Allocate(n, n);
+  system_.PsfImag.Allocate(n, n);
+  StartPsfProgress(nullptr, n);
+  const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
+  ASSERT_GT(summary.rays, 0);
+  std::vector<Complex> a(static_cast<std::size_t>(n) * n);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    a[i] = {system_.PsfReal.data[i], system_.PsfImag.data[i]};
+
+  // X[k] = sum x[t] e^(-2 pi i t k / n) along the rows, then down the columns.
+  std::vector<Complex> roots(n);
+  for (int t = 0; t < n; ++t) roots[t] = std::polar(1.0, -2.0 * kPi * t / n);
+  const auto transform = [&](std::ptrdiff_t first, std::ptrdiff_t stride) {
+    std::vector<Complex> out(n);
+    for (int k = 0; k < n; ++k)
+      for (int t = 0; t < n; ++t) out[k] += a[first + t * stride] * roots[(t * k) % n];
+    for (int k = 0; k < n; ++k) a[first + k * stride] = out[k];
+  };
+  for (int r = 0; r < n; ++r) transform(static_cast<std::ptrdiff_t>(r) * n, 1);
+  for (int c = 0; c < n; ++c) transform(c, n);
+  double total = 0.0;
+  for (const Complex& x : a) total += std::norm(x);
+  const double spacing = system_.Info.Discrete;
+  const double scale = summary.transmittance / summary.rays / total / (spacing * spacing);
+  const auto expected = [&](int r, int c) {
+    const int fr = (std::max(r, 1) - h + n) % n, fc = (std::max(c, 1) - h + n) % n;
+    return std::norm(a[static_cast<std::size_t>(fr) * n + fc]) * scale;
+  };
+
+  ASSERT_EQ(ComputePSF(system_, field_, 0.0, 1), 1);
+  const auto psf = [&](int r, int c) { return static_cast<double>(system_.PsfReal.data[r * n + c]); };
+  double peak = 0.0, worst = 0.0, mirrored = 0.0;
+  for (int r = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c) {
+      peak = std::max(peak, expected(r, c));
+      worst = std::max(worst, std::fabs(psf(r, c) - expected(r, c)));
+      // Lopsided indeed: the grid mirrored top to bottom would be far off.
+      if (r > 0) mirrored = std::max(mirrored, std::fabs(psf(n - r, c) - expected(r, c)));
+    }
+  EXPECT_LT(worst, 1e-5 * peak);
+  EXPECT_GT(mirrored, 0.1 * peak);
 }
 
 TEST_F(PsfContext, ContextFormEqualsTheSystemFormForBothMethods) {

@@ -1,0 +1,30 @@
+#include "synthesis/layer_sum.h"
+
+#include <algorithm>
+#include <utility>
+
+int SumLayers(const Mem<TFileData>& layers, Mem<float>& grid) {
+  const int count = layers.nx * layers.ny;
+  if (count == 0) return 0;
+  Mem<float> sum, raster;
+  int width = 0, height = 0;
+  for (int l = 0; l < count; ++l) {
+    TFileData layer = layers.data[l];
+    layer.file = nullptr;
+    if (!layer.Read(raster)) return 0;
+    if (l == 0) {
+      width = raster.nx;
+      height = raster.ny;
+      const int n = std::max(width, height);
+      if (!sum.Allocate(n, n)) return 0;
+    } else if (raster.nx != width || raster.ny != height) {
+      return 0;
+    }
+    const int n = sum.nx, x0 = (n - width) / 2, y0 = (n - height) / 2;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        sum.data[(y + y0) * n + x + x0] += layer.weight * raster.data[y * width + x];
+  }
+  grid = std::move(sum);
+  return 1;
+}
