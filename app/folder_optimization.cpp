@@ -40,6 +40,8 @@ class TPanelOfFolder : public TFolderOptimization {
       panel_.Disable();
   }
 
+  void DisableAll() override { panel_.CmDisableAll(); }
+
   void ToggleCurrent() override {
     if (panel_.Current.Type == "---" || panel_.Current.Surf < 0) return;
     if (panel_.Current.Left != panel_.Current.Right)

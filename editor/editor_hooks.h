@@ -28,10 +28,21 @@ class TEditorAnimations {
   bool Running() const { return BeamAnimationRunning() || LensAnimationRunning(); }
 };
 
+// What the open Properties folder is told of the editor's system.
+enum class TPropertiesNotice {
+  // New or Open is about to replace the system, which is still the old one.
+  SystemLeaving,
+  // New made a new system.
+  NewSystemMade,
+};
+
 struct TEditorHooks {
   // The modeless Properties folder on the editor's document, made and
   // created; null when it cannot be.
   std::function<TWindow*(TOpticalEditor&)> OpenProperties;
+  // The folder that OpenProperties made, while it is open, told of a
+  // replaced system: the optimisation variables belong to the old one.
+  std::function<void(TWindow& properties, TPropertiesNotice)> TellProperties;
   // The modal dialog of a command from above: the preferences folder
   // (CM_SETTINGS), the Narcissus analysis (CM_NARCISSUS), printing the
   // system report (CM_PRINT). Its result (IDOK, IDCANCEL), or -1 when the

@@ -40,6 +40,11 @@ void TOpticalEditor::CmProperties() {
   RedrawSystem();
 }
 
+void TOpticalEditor::TellProperties(TPropertiesNotice notice) {
+  if (!PropertiesFolder || !::IsWindow(PropertiesFolder) || !EditorHooks().TellProperties) return;
+  if (TWindow* folder = TWindow::FromHandle(PropertiesFolder)) EditorHooks().TellProperties(*folder, notice);
+}
+
 void TOpticalEditor::CmSettings() {
   ReleaseSelectZoom();
   const int result = EditorHooks().RunDialog ? EditorHooks().RunDialog(*this, CM_SETTINGS) : -1;

@@ -31,6 +31,7 @@
 
 class TCommandEnabler;
 class TEditorAnimations;
+enum class TPropertiesNotice;
 struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
@@ -262,6 +263,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
 
   // --- help, settings, about (help_commands.cpp) --------------------------
   void CmProperties();
+  // The open Properties folder hears of a replaced system.
+  void TellProperties(TPropertiesNotice notice);
   void CmSettings();
   void CmHelpContents();
   void CmHelpExamples();

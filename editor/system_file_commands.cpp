@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/edit_graph.h"
+#include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "foundation/path_utilities.h"
 #include "optics/system/system_preparation.h"
@@ -74,6 +75,7 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) 
       return 0;
     }
   }
+  TellProperties(TPropertiesNotice::SystemLeaving);
   if (view_->IsFrameEnabled()) view_->EnableFrame(0);
   const bool read = document_.Restore([&](TSystemImage& system) {
     system.Clear();
@@ -106,6 +108,7 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) 
 
 void TOpticalEditor::CmNewSystem() {
   if (!AskToSave()) return;
+  TellProperties(TPropertiesNotice::SystemLeaving);
   TSystemImage& system = System();
   const std::string oldName = system.Name.c_str();
   if (view_->IsFrameEnabled()) {
@@ -140,6 +143,7 @@ void TOpticalEditor::CmNewSystem() {
   if (system.Count() > 0 && !system.SaveUndoStep(STRING()))
     ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
   CmActualSize();
+  TellProperties(TPropertiesNotice::NewSystemMade);
   if (!IsUntitled(oldName)) {
     recentFiles_.Insert(0, STRING(oldName.c_str()));
     UpdateRecentFiles();

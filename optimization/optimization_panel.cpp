@@ -139,7 +139,16 @@ void TOptimizationPanel::Disable() {
   Commit(p);
 }
 
+bool TOptimizationPanel::CurrentIsVariable() const {
+  return !Current.Type.empty() && Current.Type != "---" && Current.Surf >= 0;
+}
+
 void TOptimizationPanel::CmEnableDisable() {
+  if (!CurrentIsVariable()) {
+    // A cell that is no variable keeps the box as its bounds say.
+    ShowCurrentParameter();
+    return;
+  }
   if (IsDlgButtonChecked(IDC_PANEL_ENABLE) == BST_CHECKED)
     Enable();
   else
@@ -147,7 +156,7 @@ void TOptimizationPanel::CmEnableDisable() {
 }
 
 // The bounds a user types reach the variable at once, through the edits'
-// change notifications.
+// change notifications; while a run moves the variables nobody types here.
 void TOptimizationPanel::EnBoundsChange() {
   if (showing_ || running_) return;
   char text[64];
@@ -157,7 +166,7 @@ void TOptimizationPanel::EnBoundsChange() {
   const double right = std::strtod(text, nullptr);
   CheckDlgButton(IDC_PANEL_ENABLE, left != right ? BST_CHECKED : BST_UNCHECKED);
   if (left == Current.Left && right == Current.Right) return;
-  if (Current.Type.empty() || Current.Surf < 0) return;
+  if (!CurrentIsVariable()) return;
   Current.Left = left;
   Current.Right = right;
   Current.Config = document_.System().CurrentConfiguration;

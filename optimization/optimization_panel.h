@@ -62,6 +62,8 @@ class TOptimizationPanel : public TColorDlg {
 
  private:
   void Commit(const TParameterDescription& description);
+  // The cursor is on a cell that holds a variable (not "---", on a surface).
+  bool CurrentIsVariable() const;
   double SystemValue(const TParameterDescription& description);
   std::string FileName() const;
   TSystemDocument& document_;

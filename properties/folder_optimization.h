@@ -28,6 +28,9 @@ class TFolderOptimization : public TOptimizationMarks {
   // "H<k>", or "---" for a cell that is none) and its surface. A variable
   // met for the first time is added disabled, at the system's value.
   virtual void SetCurrentParameter(const std::string& type, int surface) = 0;
+  // "Disable all": every variable keeps its value in the system as both
+  // bounds, open or not.
+  virtual void DisableAll() = 0;
   // Insert on a cell: the current variable switches between enabled and
   // disabled.
   virtual void ToggleCurrent() = 0;

@@ -9,6 +9,7 @@
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/window.h"
+#include "properties/page_colors.h"
 #include "properties/properties_help.h"
 #include "resources/properties_ids.h"
 
@@ -111,4 +112,19 @@ void TPreferencesFolder::CmOk() {
   }
   system_->StoreConfiguration(-1);
   CloseWindow(IDOK);
+}
+
+void TPreferenceShowDlg::SetControlColors() {
+  TBookMarkDlg::SetControlColors();
+  TextColor = PropertiesTextColor(CtlType, CtlId, TextColor);
+}
+
+void TPreferenceSaveDlg::SetControlColors() {
+  TBookMarkDlg::SetControlColors();
+  TextColor = PropertiesTextColor(CtlType, CtlId, TextColor);
+}
+
+void TPreferencesFolder::SetControlColors() {
+  TBookMarkFolder::SetControlColors();
+  TextColor = PropertiesTextColor(CtlType, CtlId, TextColor);
 }

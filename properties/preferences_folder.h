@@ -20,6 +20,9 @@ class TPreferenceShowDlg : public TBookMarkDlg {
   // false after a message when a step is not a number.
   bool Copy();
 
+ protected:
+  void SetControlColors() override;
+
  private:
   TSystemImage* system_;
   TNumberFields fields_;
@@ -31,6 +34,9 @@ class TPreferenceSaveDlg : public TBookMarkDlg {
   void SetupWindow() override;
   // false after a message when the undo number is no whole number from 1.
   bool Copy();
+
+ protected:
+  void SetControlColors() override;
 
  private:
   TSystemImage* system_;
@@ -47,6 +53,9 @@ class TPreferencesFolder : public TBookMarkFolder {
 
   TPreferenceShowDlg* showPage;
   TPreferenceSaveDlg* savePage;
+
+ protected:
+  void SetControlColors() override;
 
  private:
   TSystemImage* system_;

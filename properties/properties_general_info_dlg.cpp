@@ -10,11 +10,13 @@
 #include "optics/system/system_analyses.h"
 #include "optics/system/system_preparation.h"
 #include "platform/controls/button.h"
+#include "platform/controls/control_colors.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/win.h"
 #include "platform/win/window.h"
 #include "properties/cell_number_text.h"
+#include "properties/page_colors.h"
 #include "properties/properties_help.h"
 #include "resources/properties_ids.h"
 
@@ -24,6 +26,9 @@ namespace {
 constexpr int kStrehlGrid = 32;
 // Where the window opens beside the folder, in pixels from its corner.
 constexpr int kBesideOffset = 80;
+// The window's labels are results in dark red; its group title is dark blue.
+constexpr COLORREF kGroupTitleColor = RGB(0, 0, 128);
+constexpr COLORREF kLabelColor = RGB(127, 0, 0);
 
 // The one window object. Its parent deletes it; a closed one is deleted at
 // the next opening.
@@ -188,4 +193,10 @@ void TPropertiesGeneralInfoDlg::CmHelp() { ShowHelpTopic(*this, kHelpGeneralInfo
 void TPropertiesGeneralInfoDlg::EvDestroy() {
   subscription_.Reset();
   TColorDlg::EvDestroy();
+}
+
+void TPropertiesGeneralInfoDlg::SetControlColors() {
+  TColorDlg::SetControlColors();
+  if (CtlType == CTLCOLOR_EDIT) TextColor = kFieldTextColor;
+  if (CtlType == CTLCOLOR_STATIC) TextColor = CtlId == kGroupTitleId ? kGroupTitleColor : kLabelColor;
 }

@@ -41,6 +41,10 @@ class TPropertiesGeneralInfoDlg : public TColorDlg {
   void CmHelp();
   void EvDestroy();
 
+ protected:
+  // Typed fields dark blue, labels dark red under a dark blue group title.
+  void SetControlColors() override;
+
  private:
   TSystemDocument& document_;
   TDocumentSubscription subscription_;

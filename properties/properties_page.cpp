@@ -1,6 +1,7 @@
 #include "properties/properties_page.h"
 
 #include "optics/image/system_image.h"
+#include "properties/page_colors.h"
 #include "properties/system_properties_folder.h"
 
 TPropertiesPage::TPropertiesPage(TSystemPropertiesFolder* folder, const char* resId)
@@ -14,3 +15,8 @@ int TPropertiesPage::CurrentSurface() const {
 }
 
 void TPropertiesPage::SystemChanged() const { folder_->SystemChanged(); }
+
+void TPropertiesPage::SetControlColors() {
+  TBookMarkDlg::SetControlColors();
+  TextColor = PropertiesTextColor(CtlType, CtlId, TextColor);
+}

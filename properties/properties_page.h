@@ -22,6 +22,8 @@ class TPropertiesPage : public TBookMarkDlg {
   TSystemPropertiesFolder* PropertiesFolder() const { return folder_; }
 
  protected:
+  // Fields the user types in dark blue, the page's group title in dark red.
+  void SetControlColors() override;
   TSystemImage& System() const;
   // The folder's current surface; -1 when its row holds none.
   int CurrentSurface() const;

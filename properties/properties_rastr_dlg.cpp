@@ -5,10 +5,13 @@
 
 #include "optics/image/system_image.h"
 #include "platform/controls/combo_box.h"
+#include "platform/controls/control_colors.h"
 #include "platform/controls/message_box.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/win/win.h"
 #include "platform/win/window.h"
+#include "properties/lens_array_view_3d.h"
+#include "properties/page_colors.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
 
@@ -88,6 +91,14 @@ void Put(Mem<double>& m, int i, double value) {
   m.data[i] = value;
 }
 
+// The zones as a surface holds them: one row, empty without zones.
+Mem<TRasterZone> ZoneArray(const std::vector<TRasterZone>& zones) {
+  Mem<TRasterZone> array;
+  if (!zones.empty()) array.Allocate(static_cast<int>(zones.size()), 1);
+  for (std::size_t k = 0; k < zones.size(); ++k) array.data[k] = zones[k];
+  return array;
+}
+
 }  // namespace
 
 const char* const TPropertiesRastrDlg::kMicroNames[8] = {
@@ -96,7 +107,13 @@ const char* const TPropertiesRastrDlg::kMicroNames[8] = {
 const char* const TPropertiesRastrDlg::kPackingNames[7] = {"Line OX", "Line OY", "Rectangle", "Hexagon",
                                                            "Ring",    "Radial",  "Radial-Ring"};
 
+TLensArrayView3D& LensArrayView3D() {
+  static TLensArrayView3D view;
+  return view;
+}
+
 DEFINE_RESPONSE_TABLE1(TPropertiesRastrDlg, TPropertiesPage)
+  EV_COMMAND(IDC_RASTR_3D_VIEW, Cm3DView),
   EV_COMMAND(IDC_RASTR_ADD, CmAdd),
   EV_COMMAND(IDC_RASTR_INSERT, CmInsert),
   EV_COMMAND(IDC_RASTR_DELETE, CmDelete),
@@ -119,8 +136,18 @@ void TPropertiesRastrDlg::SetupWindow() {
     SendDlgItemMessage(IDC_RASTR_LIMITATION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
   for (const char* name : {"Decart", "Polar"})
     SendDlgItemMessage(IDC_RASTR_LOCATION, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  for (const char* name : {"Lower", "Middle", "Hight", "Best"})
+    SendDlgItemMessage(IDC_RASTR_QUALITY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  SendDlgItemMessage(IDC_RASTR_QUALITY, CB_SETCURSEL, kQualityLower);
+  ::EnableWindow(GetDlgItem(IDC_RASTR_3D_VIEW), LensArrayView3D() != nullptr);
   SetDlgItemText(IDC_RASTR_ZONE_TOTAL, "0");
   SetDlgItemText(IDC_RASTR_ZONE_NUMBER, "0");
+}
+
+void TPropertiesRastrDlg::SetControlColors() {
+  TPropertiesPage::SetControlColors();
+  if (CtlType == CTLCOLOR_STATIC && (CtlId == IDC_RASTR_SURFACE_TYPE || CtlId == IDC_RASTR_ZONE_TOTAL))
+    TextColor = kResultTextColor;
 }
 
 int TPropertiesRastrDlg::EnterPage() {
@@ -399,11 +426,7 @@ int TPropertiesRastrDlg::CommitSurface() {
   if (surface_ < 0 || surface_ != CurrentSurface() || !CarriesZones(surfaceType_)) return 1;
   if (!StoreZone()) return 0;
   if (!changed_) return 1;
-  Mem<TRasterZone>& zones = System().Surface(surface_)->RasterZones;
-  Mem<TRasterZone> written;
-  if (!zones_.empty()) written.Allocate(static_cast<int>(zones_.size()), 1);
-  for (std::size_t k = 0; k < zones_.size(); ++k) written.data[k] = zones_[k];
-  zones = written;
+  System().Surface(surface_)->RasterZones = ZoneArray(zones_);
   changed_ = false;
   SystemChanged();
   return 1;
@@ -497,6 +520,23 @@ void TPropertiesRastrDlg::CmDeleteAll() {
   ShowZone();
   ShowCount();
   UpdateZoneButtons();
+}
+
+TSurface TPropertiesRastrDlg::WorkingSurface() const {
+  TSurface surface;
+  if (surface_ >= 0 && surface_ < System().Count()) surface.CopyOpticalData(*System().Surface(surface_));
+  surface.RasterZones = ZoneArray(zones_);
+  return surface;
+}
+
+void TPropertiesRastrDlg::Cm3DView() {
+  if (zones_.empty()) {
+    MessageBox("The surface does not contain array of micro elements.", "Warning", MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  if (!StoreZone() || !CarriesZones(surfaceType_) || !LensArrayView3D()) return;
+  const int quality = static_cast<int>(SendDlgItemMessage(IDC_RASTR_QUALITY, CB_GETCURSEL));
+  LensArrayView3D()(*this, WorkingSurface(), quality < 0 ? kQualityLower : quality);
 }
 
 void TPropertiesRastrDlg::Step(int to, bool swap) {

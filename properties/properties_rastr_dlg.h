@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "optics/surface/raster_zone.h"
+#include "optics/surface/surface.h"
 #include "properties/number_fields.h"
 #include "properties/properties_page.h"
 
@@ -36,6 +37,9 @@ class TPropertiesRastrDlg : public TPropertiesPage {
   // when the zone was refused (and told).
   int CommitSurface();
 
+  // Stores the zone on display and shows the surface with its zones in a
+  // shaded 3-D window at the quality of the list beside the button.
+  void Cm3DView();
   void CmAdd();
   void CmInsert();
   void CmDelete();
@@ -47,7 +51,12 @@ class TPropertiesRastrDlg : public TPropertiesPage {
   void EvLimitationChange();
 
   int CurrentZone() const { return current_; }
+  // The surface with the zones as the page holds them.
+  TSurface WorkingSurface() const;
   int ZoneCount() const { return static_cast<int>(zones_.size()); }
+
+ protected:
+  void SetControlColors() override;
 
  private:
   // The code of a list's selected name (-1: none).

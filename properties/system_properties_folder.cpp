@@ -141,6 +141,15 @@ void TSystemPropertiesFolder::CmOptimize() {
   RedrawTables();
 }
 
+void TSystemPropertiesFolder::SystemLeaving() {
+  if (panelOpen) CmOptimize();
+}
+
+void TSystemPropertiesFolder::NewSystemMade() {
+  if (optimization_) optimization_->DisableAll();
+  RefreshPages();
+}
+
 void TSystemPropertiesFolder::RedrawTables() {
   if (!HWindow) return;
   surfacesPage->RefreshTableWindow();

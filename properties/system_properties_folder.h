@@ -74,6 +74,12 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // "Optimize >" / "Hide >": the optimisation panel opens at the right of
   // the pages, the folder widened to hold it, or closes again.
   void CmOptimize();
+  // The editor is about to replace the system: the open panel closes,
+  // keeping the variables in the old system's parameter file.
+  void SystemLeaving();
+  // The editor made a new system: no variable of the old one stays enabled,
+  // and the pages show the new system.
+  void NewSystemMade();
   // The panel while it is open, else null.
   TFolderOptimization* OpenOptimization() const { return panelOpen ? optimization_.get() : nullptr; }
   // The current page's table shows the variables again.

@@ -84,6 +84,14 @@
 #define IDC_SETTINGS_IZOPLANAR 103
 #define IDC_SETTINGS_GENERATION 104
 
+// Light-source design folder
+#define IDC_SOURCE_KIND 12301
+#define IDC_SOURCE_SIZE_Y 12302
+#define IDC_SOURCE_SIZE_Z 12303
+#define IDC_SOURCE_LAMBDA_MIN 12304
+#define IDC_SOURCE_LAMBDA_MAX 12305
+#define IDC_SOURCE_LINES 12306
+
 // Image-synthesis folder's Parameters menu
 #define CM_SETTINGS_READ 101
 #define CM_SETTINGS_SAVE 102

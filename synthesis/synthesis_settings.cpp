@@ -28,6 +28,20 @@ bool ChoicesInRange(const TSynthesisSettings& s) {
 
 }  // namespace
 
+std::string CommonSettingsMisfit(int unitBtn, int objectSpaceCheck, const TSettingsFit& fit) {
+  if (!fit.lensArrays) {
+    if (fit.imageFinite == 0 && unitBtn == 0 && objectSpaceCheck == 0)
+      return "a linear size in image space (UnitBtn=0, ObjectSpaceCheck=0) needs an image at a finite distance";
+    return {};
+  }
+  if (fit.imageFinite == 0 && unitBtn == 0)
+    return "a linear size (UnitBtn=0) needs an image at a finite distance in a system with lens arrays";
+  if (fit.imageFinite != 0 && unitBtn != 0)
+    return FormattedText("an angular size (UnitBtn=%d) needs an image at infinity in a system with lens arrays",
+                         unitBtn);
+  return {};
+}
+
 std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool energyPage) {
   std::string t;
   t += "[Common settings]\n";
@@ -73,8 +87,7 @@ int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, doub
   return ok ? 1 : 0;
 }
 
-int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
-                 bool (*commonSuits)(int, int, void*), void* context) {
+int ReadSettings(const std::string& fileName, TSynthesisSettings& out, const TSettingsFit* fit) {
   TRead1NF reader;
   if (!reader.Open(fileName, 0)) {
     ReportBeep(0xFFFFFFFF);
@@ -83,6 +96,14 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
   // Read into a copy: a damaged file changes nothing.
   TSynthesisSettings s = out;
   int found = 0;
+  const auto refuse = [&](const std::string& fault) {
+    reader.Close();
+    ReportWarning(fault, "Warning");
+    return 0;
+  };
+  const auto misfit = [&](const std::string& why) {
+    return refuse(FormattedText("\"%s\" does not suit this system: %s.", fileName.c_str(), why.c_str()));
+  };
   auto section = [&](const char* name) {
     const bool there = reader.FindSection(name) != 0;
     found += there ? 1 : 0;
@@ -98,13 +119,12 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
     reader.AddInt("SpectrumModeList", &read.SpectrumModeList);
     reader.AddInt("SectionsViewAsList", &ignored);
     reader.ReadSection();
-    if (!commonSuits || commonSuits(read.UnitBtn, read.ObjectSpaceCheck, context)) {
-      s.MatrixSizeList = read.MatrixSizeList;
-      s.ObjectSpaceCheck = read.ObjectSpaceCheck;
-      s.UnitBtn = read.UnitBtn;
-      s.ColorScaleList = read.ColorScaleList;
-      s.SpectrumModeList = read.SpectrumModeList;
+    // Units the system can't take make the rest of the file meaningless.
+    if (fit) {
+      const std::string why = CommonSettingsMisfit(read.UnitBtn, read.ObjectSpaceCheck, *fit);
+      if (!why.empty()) return misfit(why);
     }
+    s = read;
   }
   if (section("[Objects settings]")) {
     reader.AddInt("TypeList", &s.TypeList);
@@ -184,16 +204,11 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out,
     reader.AddDouble("PozitionY", &s.PozitionY);
     reader.ReadSection();
   }
+  if (found == 0) return refuse(FormattedText("\"%s\" is not an image-synthesis settings file.", fileName.c_str()));
+  if (!ChoicesInRange(s)) return refuse(FormattedText("\"%s\" is damaged: a choice is out of range.", fileName.c_str()));
+  if (fit && fit->beamCount > 0 && s.BeamList >= fit->beamCount)
+    return misfit(FormattedText("BeamList=%d names no beam of its %d", s.BeamList, fit->beamCount));
   reader.Close();
-  std::string fault;
-  if (found == 0)
-    fault = FormattedText("\"%s\" is not an image-synthesis settings file.", fileName.c_str());
-  else if (!ChoicesInRange(s))
-    fault = FormattedText("\"%s\" is damaged: a choice is out of range.", fileName.c_str());
-  if (!fault.empty()) {
-    ReportWarning(fault, "Warning");
-    return 0;
-  }
   out = s;
   return 1;
 }

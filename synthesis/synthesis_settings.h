@@ -2,9 +2,9 @@
 // The image-synthesis settings file (".tti"): the folder's page choices,
 // object and detector dimensions and a few run parameters, in keyword
 // sections. Writing replaces the file only once the new one is complete.
-// Reading takes every section that is there: a missing section, or
-// [Common settings] values that don't suit the system, leave only their own
-// values unchanged.
+// Reading takes every section that is there, a missing one leaving its
+// values unchanged; a file whose [Common settings] or beam the edited
+// system cannot take is not read at all.
 
 #include <string>
 
@@ -54,10 +54,21 @@ std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool ene
 // 1 when written; "File cannot be open." with caption "Warning" otherwise.
 int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, double fieldSize,
                   bool energyPage);
+// What the edited system can take of a settings file.
+struct TSettingsFit {
+  int imageFinite = 1;  // the system's image lies at a finite distance
+  int lensArrays = 0;   // some surface carries lens-array zones
+  int beamCount = 0;    // the system's field values; 0 takes any beam index
+};
+
+// Why a system cannot take the [Common settings] units of a file: a linear
+// size needs a finite image, unless it is given in object space (a system
+// with lens arrays takes no linear size at infinity, and no angle for a
+// finite image). Empty when it can.
+std::string CommonSettingsMisfit(int unitBtn, int objectSpaceCheck, const TSettingsFit& fit);
+
 // 0 (a beep) when the file cannot be opened; 0 with a "Warning" and s
 // unchanged when it holds no settings section or a list choice no page has
-// (a damaged file). commonSuits tells whether
-// [Common settings] as read suit the system; when not, its values stay.
-int ReadSettings(const std::string& fileName, TSynthesisSettings& s,
-                 bool (*commonSuits)(int unitBtn, int objectSpaceCheck, void* context) = nullptr,
-                 void* context = nullptr);
+// (a damaged file), or when fit is given and the system cannot take its
+// [Common settings] or its beam.
+int ReadSettings(const std::string& fileName, TSynthesisSettings& s, const TSettingsFit* fit = nullptr);

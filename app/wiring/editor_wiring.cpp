@@ -8,11 +8,13 @@
 #include "animation/editor_animation_link.h"
 #include "animation/viewer3d_movies.h"
 #include "app/wiring/component_viewer_3d.h"
+#include "app/wiring/lens_array_viewer_3d.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/application.h"
 #include "platform/framework/window.h"
+#include "properties/lens_array_view_3d.h"
 #include "properties/preferences_folder.h"
 #include "properties/print_system_properties.h"
 #include "properties/properties_general_info_dlg.h"
@@ -83,6 +85,15 @@ int RunCommandDialog(TOpticalEditor& editor, int command) {
   }
 }
 
+void TellPropertiesFolder(TWindow& window, TPropertiesNotice notice) {
+  auto* folder = dynamic_cast<TSystemPropertiesFolder*>(&window);
+  if (!folder) return;
+  if (notice == TPropertiesNotice::SystemLeaving)
+    folder->SystemLeaving();
+  else
+    folder->NewSystemMade();
+}
+
 void SaveAnalysisSettings(int, TWindow& window) {
   if (auto* spot = dynamic_cast<TSpotDiagram*>(&window)) spot->SaveSettings();
   if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
@@ -110,6 +121,7 @@ TWindow* OpenSynthesisPlot(const TPlot3DRequest& r) {
 void InstallEditorHooks() {
   TEditorHooks& hooks = EditorHooks();
   hooks.OpenProperties = OpenPropertiesFolder;
+  hooks.TellProperties = TellPropertiesFolder;
   hooks.OpenWindow = OpenAnalysisWindow;
   hooks.SaveWindowSettings = SaveAnalysisSettings;
   hooks.RunDialog = RunCommandDialog;
@@ -117,4 +129,7 @@ void InstallEditorHooks() {
   hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
   InstallViewer3DMovies(EditorAnimating);
   SetPlot3DOpener(OpenSynthesisPlot);
+  LensArrayView3D() = [](TWindow& page, const TSurface& surface, int quality) {
+    ShowLensArrays3D(page, surface, quality);
+  };
 }

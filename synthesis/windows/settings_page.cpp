@@ -8,6 +8,7 @@
 #include "resources/synthesis_ids.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/test_image.h"
+#include "synthesis/windows/light_source_setup_folder.h"
 #include "synthesis/windows/test_object_folder.h"
 
 namespace {
@@ -30,6 +31,7 @@ int ScaleIndexOf(int mode) {
 DEFINE_RESPONSE_TABLE1(TTestObjectSettings, TBookMarkDlg)
   EV_COMMAND(IDC_SETTINGS_REAL, CmReal),
   EV_COMMAND(IDC_SETTINGS_IZOPLANAR, CmIzoplanar),
+  EV_COMMAND(IDC_SETTINGS_GENERATION, CmGeneration),
 END_RESPONSE_TABLE;
 
 TTestObjectSettings::TTestObjectSettings(TTestObjectFolder* folder)
@@ -41,6 +43,13 @@ void TTestObjectSettings::SetImageKind(int real) {
   if (run.realImage != real) folder_.state = 0;
   run.realImage = real;
   TransferToControls();
+}
+
+int TTestObjectSettings::CmGeneration() {
+  // The design folder works on a light source of its own: what it returns
+  // changes nothing of the run.
+  TLightSourceSetupFolder folder(this);
+  return folder.Execute();
 }
 
 void TTestObjectSettings::SetupWindow() {
@@ -84,8 +93,6 @@ int TTestObjectSettings::TransferToControls() {
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_MATRIX_SIZE, CB_SETCURSEL, static_cast<WPARAM>(matrixSizeList), 0);
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_COLOR_SCALE, CB_SETCURSEL, static_cast<WPARAM>(colorScaleList), 0);
   ::CheckDlgButton(GetHandle(), IDC_SETTINGS_SPECTRUM, spectrumMode ? 1 : 0);
-  // The light-source design folder is not there yet.
-  ::EnableWindow(GetDlgItem(IDC_SETTINGS_GENERATION), FALSE);
   const int real = folder_.Run().realImage;
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_REAL, BM_SETSTATE, real ? 1 : 0, 0);
   ::SendDlgItemMessage(GetHandle(), IDC_SETTINGS_IZOPLANAR, BM_SETSTATE, real ? 0 : 1, 0);

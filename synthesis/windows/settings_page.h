@@ -1,7 +1,8 @@
 #pragma once
 // TTestObjectSettings: the " Settings " page: raster size, colour scale,
-// line or continuous spectrum, and the image the run forms: "Real" (PSFs
-// across the field) or "Izoplanar" (one PSF).
+// line or continuous spectrum, the image the run forms: "Real" (PSFs
+// across the field) or "Izoplanar" (one PSF), and "Generation", the
+// light-source design folder.
 
 #include "ui/dialogs/book_mark_folder.h"
 
@@ -25,6 +26,8 @@ class TTestObjectSettings : public TBookMarkDlg {
   void CmReal() { SetImageKind(1); }
   void CmIzoplanar() { SetImageKind(0); }
   void SetImageKind(int real);
+  // "Generation": the light-source design folder, run modally; its result.
+  int CmGeneration();
 
   int matrixSizeList = 2;
   int colorScaleList = 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "optics/image/recommended_discrete.h"
+#include "optics/system/optical_system.h"
 #include "optics/system/system_preparation.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/menu.h"
@@ -339,7 +340,12 @@ std::string SystemDirectory(const TOpticalSystem& system) {
 
 bool TTestObjectFolder::ReadSettingsFile(const std::string& fileName) {
   TSynthesisSettings settings = CollectSettings();
-  if (!ReadSettings(fileName, settings)) return false;
+  const TOpticalSystem& system = System();
+  TSettingsFit fit;
+  fit.imageFinite = system.Info.ImageFinite;
+  fit.lensArrays = HasLensArrays(system);
+  fit.beamCount = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  if (!ReadSettings(fileName, settings, &fit)) return false;
   ApplySettings(settings);
   if (GetHandle()) {
     TransferToControls();

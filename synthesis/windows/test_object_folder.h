@@ -94,7 +94,8 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   void CmDefault();
   void CmHelp();
   // A settings file into the pages and their fields; false, with nothing
-  // changed, when it cannot be read or is damaged.
+  // changed, when it cannot be read, is damaged or does not suit the
+  // edited system.
   bool ReadSettingsFile(const std::string& fileName);
 
   // The settings of the pages as the ".tti" file keeps them, and back.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/folder_optimization.h"
+#include "optimization/optimization_panel.h"
 #include "platform/controls/button.h"
 #include "platform/win/virtual_keys.h"
 #include "properties/coefficient_table.h"
@@ -133,6 +134,43 @@ TEST_F(FolderOptimization, AMarkedRadiusIsRedOnLightGreenAndKeptInTheParameterFi
   EXPECT_FALSE(Marked(Grid(), kRadiusColumn, 1)) << "marks only while the panel is open";
   const std::string file = ParameterFile();
   EXPECT_NE(file.find("Surf=1; Left=-1e+10; Right=1e+10; Type=\"R\""), std::string::npos) << file;
+}
+
+TEST_F(FolderOptimization, TypedBoundsBecomeTheCursorsVariableAndACellOfNoVariableTakesNone) {
+  Open();
+  PressOptimize();
+  const HWND panel = PanelDialog();
+  auto* optimization = dynamic_cast<TOptimizationPanel*>(folder_->OpenOptimization()->Window());
+  ASSERT_NE(optimization, nullptr);
+  const TOptimizationParameters& variables = optimization->Parameters;
+  ClickCell(Grid(), kThicknessColumn, 1);
+  ASSERT_EQ(Text(panel, IDC_PANEL_PARAMETER), "T");
+  struct Case {
+    const char *left, *right;
+    double storedLeft, storedRight;
+    bool checked;
+  };
+  const Case cases[] = {{"2", "12.5", 2.0, 12.5, true}, {"5", "5", 5.0, 5.0, false}, {"-1", "0", -1.0, 0.0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + " .. " + c.right);
+    TypeField(panel, IDC_PANEL_LEFT, c.left);
+    TypeField(panel, IDC_PANEL_RIGHT, c.right);
+    EXPECT_EQ(IsDlgButtonChecked(panel, IDC_PANEL_ENABLE) == BST_CHECKED, c.checked);
+    const int i = variables.Find(system_.CurrentConfiguration, 1, "T");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(variables.Get(i).Left, c.storedLeft);
+    EXPECT_EQ(variables.Get(i).Right, c.storedRight);
+    EXPECT_EQ(Marked(Grid(), kThicknessColumn, 1), c.checked);
+  }
+  // The glass cell holds no variable: typed bounds and the box add none.
+  ClickCell(Grid(), kGlassColumn, 2);
+  ASSERT_EQ(Text(panel, IDC_PANEL_PARAMETER), "---");
+  const int count = variables.Count();
+  TypeField(panel, IDC_PANEL_LEFT, "1");
+  TypeField(panel, IDC_PANEL_RIGHT, "3");
+  ClickControl(GetDlgItem(panel, IDC_PANEL_ENABLE));
+  EXPECT_EQ(variables.Count(), count);
+  EXPECT_EQ(variables.Find(system_.CurrentConfiguration, 2, "---"), -1);
 }
 
 TEST_F(FolderOptimization, InsertWalksDownAColumnSwitchingItsVariablesAndControlPageKeysSetTheSwitch) {

@@ -1,6 +1,7 @@
 // The " Lens Arrays " page driven as a user: zones typed into its fields
 // and added, refused zones told while the page stays on them, Delete and
-// Delete All asking first, and the surfaces that cannot carry zones.
+// Delete All asking first, the surfaces that cannot carry zones, and "3D
+// View" handing the viewer the zones as stored.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "optics/surface/raster_zone.h"
 #include "platform/controls/button.h"
 #include "platform/controls/scroll_bar.h"
+#include "properties/lens_array_view_3d.h"
 #include "properties/properties_rastr_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
 
@@ -215,6 +217,75 @@ TEST_F(LensArraysPage, SurfacesThatCannotCarryZonesAreRefused) {
   EXPECT_NE(folder_->CurrentPage(), folder_->rastrPage);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0], "Warning: Array of micro elements can't be set on aspherical surface.");
+}
+
+// "3D View" with a viewer that records what it was asked to show.
+class LensArraysView : public LensArraysPage {
+ protected:
+  struct Shown {
+    HWND page;
+    std::vector<TRasterZone> zones;
+    double radius;
+    int quality;
+  };
+  void SetUp() override {
+    LensArraysPage::SetUp();
+    LensArrayView3D() = [this](TWindow& page, const TSurface& surface, int quality) {
+      const Mem<TRasterZone>& z = surface.RasterZones;
+      shown_.push_back({page.GetHandle(), std::vector<TRasterZone>(z.data, z.data + z.nx * z.ny), surface.General.R,
+                        quality});
+    };
+  }
+  void TearDown() override {
+    LensArrayView3D() = nullptr;
+    LensArraysPage::TearDown();
+  }
+  std::vector<Shown> shown_;
+};
+
+TEST_F(LensArraysView, ShowsTheSurfaceWithTheZonesAsStoredAtTheChosenQuality) {
+  system_.Surface(1)->General.R = 40.0;
+  OpenOn(1);
+  EXPECT_EQ(Text(IDC_RASTR_QUALITY), "Lower");
+  Press(IDC_RASTR_INSERT);
+  // Typed after the zone was added: the button stores it first.
+  Field(IDC_RASTR_PERIOD_Y, "2.5");
+  const char* const qualities[] = {"Lower", "Middle", "Hight", "Best"};
+  for (int q = 0; q < 4; ++q) {
+    SCOPED_TRACE(qualities[q]);
+    Select(IDC_RASTR_QUALITY, qualities[q]);
+    shown_.clear();
+    Press(IDC_RASTR_3D_VIEW);
+    ASSERT_EQ(shown_.size(), 1u);
+    EXPECT_EQ(shown_[0].page, Page());
+    EXPECT_EQ(shown_[0].quality, q);
+    EXPECT_EQ(shown_[0].radius, 40.0);
+    ASSERT_EQ(shown_[0].zones.size(), 1u);
+    EXPECT_EQ(shown_[0].zones[0].PackCoef.data[0], 2.5);
+    EXPECT_EQ(shown_[0].zones[0].MicroType, 3);
+  }
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_EQ(Zones(1), 0) << "the system gets the zones only when the page commits";
+}
+
+TEST_F(LensArraysView, NoZoneOrARefusedZoneShowsNothing) {
+  OpenOn(1);
+  Press(IDC_RASTR_3D_VIEW);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0], "Warning: The surface does not contain array of micro elements.");
+  Press(IDC_RASTR_INSERT);
+  Field(IDC_RASTR_PERIOD_Y, "0");
+  boxes_.clear();
+  Press(IDC_RASTR_3D_VIEW);
+  ASSERT_FALSE(boxes_.empty());
+  EXPECT_EQ(boxes_[0], "Error: Period should be positive.");
+  EXPECT_TRUE(shown_.empty());
+}
+
+TEST_F(LensArraysPage, WithoutAViewerTheButtonIsDisabled) {
+  OpenOn(1);
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(Page(), IDC_RASTR_3D_VIEW)));
+  EXPECT_EQ(SendMessage(GetDlgItem(Page(), IDC_RASTR_QUALITY), CB_GETCOUNT, 0, 0), 4);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The ".tti" settings file: every section round-trips byte for byte, and a
-// missing or unsuitable section doesn't stop reading the rest; a damaged file
-// is refused whole with a warning.
+// missing section doesn't stop reading the rest; a damaged file, or one whose
+// units or beam the system cannot take, is refused whole with a warning.
 #include "synthesis/synthesis_settings.h"
 
 #include <gtest/gtest.h>
@@ -88,23 +88,79 @@ TEST(SynthesisSettings, ZeroFieldEndsAfterTheSingleLineDetector) {
   EXPECT_NE(text.find("[Single line detector]\nLy=7; Lz=8; dY0=9; dZ0=10\n\n"), std::string::npos);
 }
 
-TEST(SynthesisSettings, MissingAndUnsuitableSectionsLeaveOnlyTheirOwnValues) {
+TEST(SynthesisSettings, MissingSectionsLeaveOnlyTheirOwnValues) {
   ScratchDirectory dir;
   const std::string name = dir / "part.tti";
   {
     std::ofstream f(name);
-    f << "[Common settings]\nMatrixSizeList=0\nUnitBtn=0\nObjectSpaceCheck=0\n\n"
+    f << "[Common settings]\nMatrixSizeList=0\nUnitBtn=1\nObjectSpaceCheck=0\n\n"
          "[Energy]\nTypeZone=1\nSizeRectX=2; SizeRectY=3\n";
   }
   TSynthesisSettings s = Everything();
-  auto refuse = [](int, int, void*) { return false; };
-  ASSERT_EQ(ReadSettings(name, s, refuse), 1);
-  EXPECT_EQ(s.MatrixSizeList, 3);  // unsuitable: kept
-  EXPECT_EQ(s.NStrokes, 36);       // section missing: kept
+  ASSERT_EQ(ReadSettings(name, s), 1);
+  EXPECT_EQ(s.MatrixSizeList, 0);
+  EXPECT_EQ(s.UnitBtn, 1);
+  EXPECT_EQ(s.ColorScaleList, 1);    // key missing: kept
+  EXPECT_EQ(s.NStrokes, 36);         // section missing: kept
   EXPECT_EQ(s.DiameterInUnit, 0.0);  // no [Diffraction point]: 0
-  EXPECT_EQ(s.SizeRectX, 2.0);     // read on past the unsuitable section
+  EXPECT_EQ(s.SizeRectX, 2.0);
   EXPECT_EQ(s.SizeRectY, 3.0);
   EXPECT_EQ(ReadSettings(dir / "none.tti", s), 0);
+}
+
+TEST(SynthesisSettings, UnitsOrABeamTheSystemCannotTakeRefuseTheWholeFile) {
+  // A linear size needs a finite image unless it is given in object space;
+  // with lens arrays a linear size needs a finite image and an angle one at
+  // infinity. The beam must be one of the system's.
+  struct Case {
+    const char* what;
+    TSettingsFit fit;
+    int unitBtn, objectSpace, beam;
+    const char* misfit;  // null: the file is read
+  };
+  const Case cases[] = {
+      {"finite image, linear, image space", {1, 0, 3}, 0, 0, 1, nullptr},
+      {"image at infinity, angle", {0, 0, 3}, 1, 0, 2, nullptr},
+      {"image at infinity, linear in object space", {0, 0, 3}, 0, 1, 0, nullptr},
+      {"image at infinity, linear in image space", {0, 0, 3}, 0, 0, 0,
+       "a linear size in image space (UnitBtn=0, ObjectSpaceCheck=0) needs an image at a finite distance"},
+      {"lens arrays, infinity, degrees", {0, 1, 3}, 2, 0, 0, nullptr},
+      {"lens arrays, finite, linear in object space", {1, 1, 3}, 0, 1, 0, nullptr},
+      {"lens arrays, infinity, linear in object space", {0, 1, 3}, 0, 1, 0,
+       "a linear size (UnitBtn=0) needs an image at a finite distance in a system with lens arrays"},
+      {"lens arrays, finite, minutes", {1, 1, 3}, 1, 1, 0,
+       "an angular size (UnitBtn=1) needs an image at infinity in a system with lens arrays"},
+      {"last beam", {1, 0, 3}, 0, 0, 2, nullptr},
+      {"beam past the last", {1, 0, 3}, 0, 0, 3, "BeamList=3 names no beam of its 3"},
+      {"no beams known", {1, 0, 0}, 0, 0, 7, nullptr},
+  };
+  ScratchDirectory dir;
+  const std::string name = dir / "fit.tti";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = "[Common settings]\nMatrixSizeList=1\nUnitBtn=" + std::to_string(c.unitBtn) +
+                             "\nObjectSpaceCheck=" + std::to_string(c.objectSpace) +
+                             "\n\n[Radial mira]\nNStrokes=5\n\n[PSF]\nBeamList=" + std::to_string(c.beam) + "\n";
+    std::ofstream(name, std::ios::binary) << text;
+    HeadlessReportSink().Clear();
+    TSynthesisSettings s = Everything();
+    const std::vector<std::string> warnings = [&] {
+      EXPECT_EQ(ReadSettings(name, s, &c.fit), c.misfit ? 0 : 1);
+      return HeadlessReportSink().Texts(TReport::Kind::Warning);
+    }();
+    if (c.misfit) {
+      EXPECT_EQ(SettingsText(s, 1.0, true), SettingsText(Everything(), 1.0, true));  // nothing taken
+      EXPECT_EQ(warnings, std::vector<std::string>{"\"" + name + "\" does not suit this system: " + c.misfit + "."});
+    } else {
+      EXPECT_TRUE(warnings.empty());
+      EXPECT_EQ(s.UnitBtn, c.unitBtn);
+      EXPECT_EQ(s.ObjectSpaceCheck, c.objectSpace);
+      EXPECT_EQ(s.MatrixSizeList, 1);
+      EXPECT_EQ(s.NStrokes, 5);
+      EXPECT_EQ(s.BeamList, c.beam);
+    }
+    EXPECT_EQ(Contents(name), text);
+  }
 }
 
 TEST(SynthesisSettings, DamagedFileIsRefusedWholeWithAWarning) {

@@ -15,6 +15,8 @@
 #include "synthesis/test_image.h"
 #include "synthesis/windows/plot_3d.h"
 #include "synthesis_folder_fixture.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/synthesis/bmp_fixture.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(SynthesisFolder, WithoutThePlotInstalledThreeDSaysSoAndOpensNothing) {
             std::vector<std::string>{"The 3-D plot is not part of this program."});
 }
 
-TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesAndTheObjectPlotNone) {
+TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesOrAPictureAndTheObjectPlotNone) {
   const struct {
     int surfaces;
     bool folderThreeD;
@@ -127,6 +129,15 @@ TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesAndTheObjectPlotNone
     if (c.surfaces < 3) {
       EXPECT_DOUBLE_EQ(CurrentTestImage()->pixelSize, 1.0);
     }
+    // A picture chosen for the custom object can always be viewed.
+    ScratchDirectory dir;
+    WriteBmp(dir / "obj.bmp", 8, 8, [](int x, int) { return x < 4 ? Rgb{255, 40, 40} : Rgb{255, 255, 255}; });
+    folder->objectType = 3;
+    folder->objectPage->TransferToControls();
+    folder->ChooseCustomFile(true, dir / "obj.bmp");
+    RunUntilIdle();
+    EXPECT_TRUE(::IsWindowEnabled(folder->GetDlgItem(IDC_SYNTHESIS_3D)));
+    EXPECT_TRUE(::IsWindowEnabled(folder->GetDlgItem(IDC_SYNTHESIS_COLOR)));
     folder->Destroy();
     delete folder;
   }

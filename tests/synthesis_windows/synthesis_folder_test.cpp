@@ -149,7 +149,7 @@ TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
     EXPECT_EQ(run.realImage, p.real);
     EXPECT_EQ(folder_->files.nx * folder_->files.ny, 0);  // nothing computed
   }
-  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
 }
 
 // The Parameters menu as the user works it: the dialog's file is typed,
@@ -275,6 +275,39 @@ TEST_F(SynthesisParameters, DamagedFileIsRefusedWithAMessageAndNothingChanges) {
   Command(CM_SETTINGS_SAVE);
   EXPECT_NE(Contents(good).find("NStrokes=33\n"), std::string::npos);
   EXPECT_EQ(Contents(bad), damaged);
+}
+
+TEST_F(SynthesisParameters, AFileTheSystemCannotTakeIsRefusedAndNothingChanges) {
+  TTestObjectParent* page = folder_->objectPage;
+  ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "33");
+  folder_->TransferFromControls();
+  const std::string current = folder_->settingsFile;
+  const std::string other = dir_ / "other.tti";
+  const auto file = [](int beam) {
+    return "[Common settings]\nMatrixSizeList=0\nUnitBtn=1\n\n[Radial mira]\nNStrokes=7\n\n[PSF]\nBeamList=" +
+           std::to_string(beam) + "\n";
+  };
+  // The mirror has two beams: a third is refused.
+  std::ofstream(other, std::ios::binary) << file(2);
+  HeadlessReportSink().Clear();
+  AnswerFileDialog(other);
+  Command(CM_SETTINGS_READ);
+  EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning),
+            std::vector<std::string>{"\"" + other + "\" does not suit this system: BeamList=2 names no beam of its 2."});
+  EXPECT_EQ(folder_->radialMira.nStrokes, 33);
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_EQ(folder_->settingsFile, current);
+
+  std::ofstream(other, std::ios::binary) << file(1);
+  HeadlessReportSink().Clear();
+  AnswerFileDialog(other);
+  Command(CM_SETTINGS_READ);
+  EXPECT_TRUE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
+  EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "7");
+  EXPECT_EQ(CurrentTestImage()->matrixSize, 64);
+  EXPECT_EQ(folder_->psf.beamIndex, 1);
+  EXPECT_EQ(folder_->settingsFile, other);
 }
 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {

@@ -1,0 +1,172 @@
+// The Properties folder opened from the editor frame with the program's
+// entry points: the lens-array page's "3D View" draws the surface's relief
+// in a window of the page, and a new system leaves no optimisation
+// variable of the old one enabled.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/folder_optimization.h"
+#include "app/wiring/editor_wiring.h"
+#include "app/wiring/lens_array_viewer_3d.h"
+#include "editor/editor_hooks.h"
+#include "optimization/optimization_panel.h"
+#include "platform/controls/button.h"
+#include "properties/lens_array_view_3d.h"
+#include "properties/properties_rastr_dlg.h"
+#include "properties/properties_surfaces_dlg.h"
+#include "properties/surfaces_table.h"
+#include "properties/system_properties_folder.h"
+#include "resources/properties_ids.h"
+#include "tests/editor/editor_frame_support.h"
+#include "ui/tables/table_body.h"
+#include "view3d/drv3d.h"
+#include "view3d/paint3d.h"
+
+namespace {
+
+class PropertiesWiring : public EditorFrameTest {
+ protected:
+  void SetUp() override {
+    EditorFrameTest::SetUp();
+    InstallEditorHooks();
+    FolderOptimizationMaker() = MakeFolderOptimization;
+  }
+  void TearDown() override {
+    for (HWND w; (w = ::FindWindow("Paint3D", "Lens Arrays")) != nullptr;) ::DestroyWindow(w);
+    EditorFrameTest::TearDown();
+    FolderOptimizationMaker() = nullptr;
+    LensArrayView3D() = nullptr;
+    EditorHooks() = TEditorHooks{};
+  }
+  TSystemPropertiesFolder* OpenFolder() {
+    Command(CM_PROPERTIES);
+    return dynamic_cast<TSystemPropertiesFolder*>(TWindow::FromHandle(::FindWindow(nullptr, "Properties")));
+  }
+};
+
+// Lenslets of 4 mm radius on a 3 mm square pitch over the whole surface.
+TRasterZone Lenslets() {
+  TRasterZone z;
+  z.SetDefaults();
+  z.PackCoef.data[0] = z.PackCoef.data[1] = 3.0;
+  z.PackCoef.data[2] = z.PackCoef.data[3] = 0.0;
+  z.MicroCoef.data[0] = 4.0;
+  return z;
+}
+
+struct Colour {
+  double red, green, blue;
+};
+
+TEST_F(PropertiesWiring, LensArraysThreeDViewDrawsTheReliefInAWindowOfThePage) {
+  EXPECT_EQ(LensArrayCells(0), 40);
+  EXPECT_EQ(LensArrayCells(3), 320);
+  struct Case {
+    const char* glass;
+    bool mirror;
+  };
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSurface& front = *editor.System().Surface(1);
+  front.RasterZones.Allocate(1, 1);
+  front.RasterZones.data[0] = Lenslets();
+  TSystemPropertiesFolder* folder = OpenFolder();
+  ASSERT_NE(folder, nullptr);
+  folder->surfacesPage->Table()->Body()->SetActiveCell(kRadiusColumn, 1);
+  folder->SelectPageByDialog(folder->rastrPage);
+  RunUntilIdle();
+  ASSERT_EQ(folder->CurrentPage(), folder->rastrPage) << (messages.empty() ? "" : messages[0]);
+  for (const Case c : {Case{"N-SK16_schott", false}, Case{"refl", true}}) {
+    SCOPED_TRACE(c.glass);
+    front.General.Glass = c.glass;
+    const HWND page = folder->rastrPage->GetHandle();
+    ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_RASTR_3D_VIEW)));
+    ::SendMessage(page, WM_COMMAND, MAKEWPARAM(IDC_RASTR_3D_VIEW, BN_CLICKED),
+                  reinterpret_cast<LPARAM>(::GetDlgItem(page, IDC_RASTR_3D_VIEW)));
+    RunUntilIdle();
+    auto* view = dynamic_cast<TPaint3D*>(TWindow::FromHandle(::FindWindow("Paint3D", "Lens Arrays")));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetParentO(), folder->rastrPage) << "the page owns the window";
+    EXPECT_EQ(view->ImageWidth(), 400);
+    EXPECT_EQ(view->ImageHeight(), 400);
+    // The relief covers the middle of the picture on the dark blue ground,
+    // shaded along the blue see-through scale (every other pixel, so that
+    // what lies behind shows through) or the grey mirror one.
+    int drawn = 0;
+    Colour sum{0, 0, 0};
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const RGBTRIPLE p = view->Driver()->GetPixelColor(x, y);
+        if (p.rgbtRed == 0 && p.rgbtGreen == 0 && p.rgbtBlue == 64) continue;
+        ++drawn;
+        sum.red += p.rgbtRed;
+        sum.green += p.rgbtGreen;
+        sum.blue += p.rgbtBlue;
+      }
+    const RGBTRIPLE corner = view->Driver()->GetPixelColor(2, 2);
+    EXPECT_EQ(RGB(corner.rgbtRed, corner.rgbtGreen, corner.rgbtBlue), RGB(0, 0, 64));
+    ASSERT_GT(drawn, 400 * 400 / 10) << "at least a tenth of the picture";
+    const Colour mean{sum.red / drawn, sum.green / drawn, sum.blue / drawn};
+    if (c.mirror) {
+      EXPECT_NEAR(mean.red, mean.blue, 2.0);
+      EXPECT_NEAR(mean.green, mean.blue, 2.0);
+    } else {
+      EXPECT_GT(mean.blue, mean.red + 30.0);
+    }
+    std::string error;
+    EXPECT_TRUE(SaveWindowPng(view->GetHandle(), std::string("gallery_lens_arrays_3d_") + (c.mirror ? "mirror" : "lens") + ".png",
+                              &error))
+        << error;
+    ::DestroyWindow(view->GetHandle());
+    RunUntilIdle();
+  }
+}
+
+TEST_F(PropertiesWiring, NewSystemLeavesNoVariableOfTheOldOneEnabled) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemPropertiesFolder* folder = OpenFolder();
+  ASSERT_NE(folder, nullptr);
+  folder->CmOptimize();
+  RunUntilIdle();
+  ASSERT_NE(folder->OpenOptimization(), nullptr);
+  auto* panel = dynamic_cast<TOptimizationPanel*>(folder->OpenOptimization()->Window());
+  ASSERT_NE(panel, nullptr);
+  struct Variable {
+    const char* type;
+    int surface;
+    double left, right;
+  };
+  const Variable variables[] = {{"T", 2, 0.0, 1e10}, {"T", 5, 0.0, 1e10}, {"R", 1, -1e10, 1e10}};
+  for (const Variable& v : variables) {
+    TParameterDescription p;
+    p.Type = v.type;
+    p.Surf = v.surface;
+    p.Left = v.left;
+    p.Right = v.right;
+    p.Config = 0;
+    panel->Parameters.Add(p);
+  }
+  const std::string oldFile = TOptimizationPanel::ParameterFileName(editor.System().Name.c_str());
+  answers.push_back(IDNO);  // not saved
+  Command(CM_NEW_SYSTEM);
+  ASSERT_EQ(editor.System().Count(), 2) << "a new system";
+  ASSERT_EQ(panel->Parameters.Count(), 3);
+  for (int i = 0; i < panel->Parameters.Count(); ++i) {
+    const TParameterDescription p = panel->Parameters.Get(i);
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.Left, p.Right);
+    EXPECT_EQ(p.Left, p.Value);
+  }
+  EXPECT_EQ(folder->OpenOptimization(), nullptr) << "the panel closed with the old system";
+  // Closing kept the old system's variables, enabled, beside its file.
+  TSystemImage old;
+  ASSERT_NE(old.Read(Example("cooke_triplet").c_str(), 0), 0);
+  TOptimizationParameters kept;
+  kept.SetSystem(&old);
+  ASSERT_NE(kept.ReadFile(oldFile), 0) << oldFile;
+  ASSERT_EQ(kept.Count(), 3);
+  for (int i = 0; i < kept.Count(); ++i) EXPECT_NE(kept.Get(i).Left, kept.Get(i).Right) << i;
+}
+
+}  // namespace
