@@ -29,23 +29,6 @@ struct Bytes {
   }
 };
 
-// A temporary of a fresh name beside the target, so a movie being written
-// never shows a half file under the name the user chose.
-std::FILE* OpenTemporaryBeside(const std::string& target, std::string& path) {
-  path = target + ".XXXXXX";
-  std::vector<char> name(path.begin(), path.end());
-  name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return nullptr;
-  path = name.data();
-  std::FILE* f = fdopen(fd, "w+b");
-  if (!f) {
-    close(fd);
-    std::remove(path.c_str());
-  }
-  return f;
-}
-
 }  // namespace
 
 bool ChooseMovieCompressor() {
@@ -56,6 +39,8 @@ TOAviStream::TOAviStream(const char* fileName) : TOAviStream(fileName, avi::kMax
 
 TOAviStream::TOAviStream(const char* fileName, std::uint64_t limit)
     : target(fileName ? fileName : ""), maxBytes(std::min(limit, avi::kMaxFileBytes)) {
+  // Written beside the target, so a movie being written never shows a half
+  // file under the name the user chose.
   file = target.empty() ? nullptr : OpenTemporaryBeside(target, temporary);
   if (!file) {
     result = errno;

@@ -168,6 +168,11 @@ void TOpticalViewer3D::SetupWindow() {
   showRays = 0;
   raysShown = 1;
   SetView(TAngles3D(RotStep_x0, RotStep_y0, RotStep_z0), TShift3D());
+  // The bars have their heights only now: the frame takes the size that
+  // leaves the picture its whole area between them.
+  const TRect area = ClientArea(), frame = GetWindowRect();
+  SetWindowPos(nullptr, 0, 0, frame.Width() + imageWidth - area.Width(), frame.Height() + imageHeight - area.Height(),
+               SWP_NOMOVE | SWP_NOZORDER);
 }
 
 TSize TOpticalViewer3D::GetImageSize(int defaultWidth, int defaultHeight) const {

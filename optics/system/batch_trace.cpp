@@ -12,15 +12,10 @@
 
 namespace {
 
-double Dot(const double a[3], const double b[3]) {
-  return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
 // What the trace keeps for each ray besides the ray itself, lane by lane.
 struct TLaneTraces {
   int Ok[kLaneBlock];
   int R[kLaneBlock];  // the last surface's outcome as the trace saw it
-  int Last[kLaneBlock];
   int LostSurface[kLaneBlock];
   int SavedStatus[kLaneBlock];
   int DrawAll[kLaneBlock];
@@ -32,21 +27,23 @@ struct TLaneTraces {
 class TBlockTrace {
  public:
   TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
-              const TBatchOptions& options)
+              const TBatchOptions& options, TBatchResults& results)
       : system_(system),
         mode_(mode),
         reference_(std::abs(mode) == 3 ? reference : nullptr),
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
-        vector_(options.Vectorise && RayLaneKernelsAvailable()) {}
+        vector_(options.Vectorise && RayLaneKernelsAvailable()),
+        results_(results) {}
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
-  // same slots of results.
-  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin, TBatchResults& results);
+  // same slots of the results.
+  void Trace(std::span<TCurrentRay> rays, int first, std::size_t begin);
 
  private:
-  void Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot);
+  // The block's rays into the lanes, and what the trace keeps beside them.
+  void Start(int count);
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
@@ -67,13 +64,20 @@ class TBlockTrace {
   void Record(int j, const TCurrentRay& ray) {
     if (record_) trace_.Points[j].push_back(IntersectionPointOf(ray));
   }
+  // A lane that stops is finished at once: the kernels may then write over
+  // every lane that is not live.
   void Stop(int j, int i, int r) {
     trace_.R[j] = r;
-    trace_.Last[j] = i;
     lanes_.Live[j] = 0;
     --live_;
+    Finish(j, i);
   }
-  void Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results);
+  // The ray of lane j handed back in the frame of the last surface it was
+  // traced on; last -1: the lane is there already, or none was traced.
+  void Finish(int j, int last);
+  void HandOverPoints(int j, std::size_t slot);
+  // The lanes still live after the last surface.
+  void FinishLive(int count);
 
   const TOpticalSystem& system_;
   const int mode_;
@@ -82,6 +86,9 @@ class TBlockTrace {
   const bool record_;
   const int drawAllSystem_;
   const bool vector_;
+  TBatchResults& results_;
+  std::span<TCurrentRay> rays_;  // the block's rays
+  std::size_t begin_ = 0;        // the slot of its first ray in the results
   TRayLanes lanes_;
   TLaneTraces trace_;
   int live_ = 0;
@@ -89,31 +96,53 @@ class TBlockTrace {
   TEikonalInfo* references_[kLaneBlock];  // |mode| 2: each lane's record
 };
 
-void TBlockTrace::Start(int j, TCurrentRay ray, TBatchResults& results, std::size_t slot) {
+void TBlockTrace::Start(int count) {
   TLaneTraces& t = trace_;
+  for (int j = 0; j < count; ++j) {
+    const TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
+    lanes_.Store(j, ray);
+    t.LostSurface[j] = ray.LostSurface;
+  }
+  // Padding lanes are never live: they start on a harmless ray, which the
+  // kernels then write over as over every lane that is not live.
+  for (int j = count; j < lanes_.Count; ++j) lanes_.Store(j, TCurrentRay{});
   if (referencing_) {
-    // A reference ray is traced with draw-all and keeps the flag.
-    references_[j] = &results.References[slot];
-    references_[j]->Start(system_, 1);
-    ray.Status = 1;
+    for (int j = 0; j < count; ++j) {
+      // A reference ray is traced with draw-all and keeps the flag.
+      references_[j] = &results_.References[begin_ + static_cast<std::size_t>(j)];
+      references_[j]->Start(system_, 1);
+      lanes_.Status[j] = 1;
+    }
   }
-  t.Ok[j] = 1;
-  t.R[j] = 1;
-  t.Last[j] = -1;
   if (record_) {
-    t.Points[j].clear();
-    t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+    for (int j = 0; j < count; ++j) {
+      t.Points[j].clear();
+      t.Points[j].reserve(static_cast<std::size_t>(system_.Count()) + 1);
+    }
   }
-  t.Path[j] = system_.Info.ObjectFinite == 0 ? Dot(ray.Pos, ray.Dir) : 0.0;
-  t.Transmission[j] = 1.0;
-  t.LostSurface[j] = ray.LostSurface;
-  t.SavedStatus[j] = ray.Status;
-  // A ray's own trace-all flag turns draw-all on for its trace; draw-all
-  // carries every ray on.
-  t.DrawAll[j] = ray.Status || drawAllSystem_;
-  lanes_.Store(j, ray);
-  if (!ray.Status && drawAllSystem_) lanes_.Status[j] = 1;
-  lanes_.Live[j] = 1;
+  // The rest lane by lane, in loops without branches that the compiler runs
+  // in vector lanes. For an object at infinity the optical path starts at
+  // the plane through the origin across the ray.
+  if (system_.Info.ObjectFinite == 0) {
+    for (int j = 0; j < lanes_.Count; ++j)
+      t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
+                  lanes_.Pz[j] * lanes_.Dz[j];
+  } else {
+    std::fill_n(t.Path, lanes_.Count, 0.0);
+  }
+  const int drawAll = drawAllSystem_ != 0;
+  for (int j = 0; j < lanes_.Count; ++j) {
+    const int status = lanes_.Status[j];
+    t.Ok[j] = 1;
+    t.R[j] = 1;
+    t.Transmission[j] = 1.0;
+    t.SavedStatus[j] = status;
+    // A ray's own trace-all flag turns draw-all on for its trace; draw-all
+    // carries every ray on.
+    t.DrawAll[j] = (status != 0) | drawAll;
+    lanes_.Status[j] = drawAll ? 1 : status;
+    lanes_.Live[j] = j < count;
+  }
 }
 
 void TBlockTrace::After(const TSurface& surface, int i, int j) {
@@ -228,12 +257,13 @@ void TBlockTrace::Surface(int i) {
   }
 }
 
-void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResults& results) {
+inline void TBlockTrace::Finish(int j, int last) {
   const TLaneTraces& t = trace_;
+  const std::size_t slot = begin_ + static_cast<std::size_t>(j);
+  TBatchResults& results = results_;
+  TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
   ray = lanes_.Ray(j);
   ray.LostSurface = t.LostSurface[j];
-  // A lane still live passed the last surface traced.
-  const int last = lanes_.Live[j] ? lastTraced_ : t.Last[j];
   if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
   if (reference_) {
     results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
@@ -242,29 +272,25 @@ void TBlockTrace::Finish(int j, TCurrentRay& ray, std::size_t slot, TBatchResult
   if (referencing_) EndReference(*references_[j], ray, t.Path[j]);
   ray.Status = t.SavedStatus[j];
   results.Passed[slot] = (drawAllSystem_ || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
-  if (record_) {
-    Mem<TIntersectionPoint>& points = results.Points[slot];
-    const int n = static_cast<int>(t.Points[j].size()) + 1;
-    if (points.Allocate(n, 1)) {
-      std::copy(t.Points[j].begin(), t.Points[j].end(), points.data);
-      points.data[n - 1].x = EndOfPoints;
-    }
+  if (record_) HandOverPoints(j, slot);
+}
+
+void TBlockTrace::HandOverPoints(int j, std::size_t slot) {
+  const std::vector<TIntersectionPoint>& recorded = trace_.Points[j];
+  Mem<TIntersectionPoint>& points = results_.Points[slot];
+  const int n = static_cast<int>(recorded.size()) + 1;
+  if (points.Allocate(n, 1)) {
+    std::copy(recorded.begin(), recorded.end(), points.data);
+    points.data[n - 1].x = EndOfPoints;
   }
 }
 
-void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin,
-                        TBatchResults& results) {
+void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begin) {
+  rays_ = rays;
+  begin_ = begin;
   const int count = static_cast<int>(rays.size());
   lanes_.Count = (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup;
-  for (int j = 0; j < lanes_.Count; ++j) {
-    if (j < count) {
-      Start(j, rays[static_cast<std::size_t>(j)], results, begin + static_cast<std::size_t>(j));
-    } else {
-      // The kernels compute the padding lanes too, on a harmless ray.
-      lanes_.Store(j, TCurrentRay{});
-      lanes_.Live[j] = 0;
-    }
-  }
+  Start(count);
   live_ = count;
   const int surfaces = system_.Count();
   lastTraced_ = -1;
@@ -272,8 +298,26 @@ void TBlockTrace::Trace(std::span<TCurrentRay> rays, int first, std::size_t begi
     Surface(i);
     lastTraced_ = i;
   }
+  FinishLive(count);
+}
+
+void TBlockTrace::FinishLive(int count) {
+  // The lanes still live passed the last surface traced. An untilted frame
+  // differs from the global axes by its origin alone, so they go back into
+  // it together, as HandBackInFrame takes each ray there.
+  int last = lastTraced_;
+  if (mode_ > 0 && last >= 0 && !system_.Surface(last)->Tilted) {
+    const TGeneralParameters& g = system_.Surface(last)->General;
+    const double dx = g.Dx, dy = g.Dy, dz = g.Dz;
+    for (int j = 0; j < count; ++j) {
+      lanes_.Px[j] -= dx;
+      lanes_.Py[j] -= dy;
+      lanes_.Pz[j] -= dz;
+    }
+    last = -1;
+  }
   for (int j = 0; j < count; ++j)
-    Finish(j, rays[static_cast<std::size_t>(j)], begin + static_cast<std::size_t>(j), results);
+    if (lanes_.Live[j]) Finish(j, last);
 }
 
 // The walk of a ray along a lens tube goes wall by wall, so systems that
@@ -325,11 +369,11 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
   }
   auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     // One block tracer per slice: its lanes are several kilobytes.
-    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options);
+    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options, results);
     for (std::ptrdiff_t b = from; b < to; ++b) {
       const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
       const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);
-      tracer->Trace(rays.subspan(begin, size), first, begin, results);
+      tracer->Trace(rays.subspan(begin, size), first, begin);
     }
   };
   if (options.Pool)

@@ -27,8 +27,33 @@ struct TRayLanes {
   int Result[kLaneBlock];  // what the last surface returned, for live lanes
   int Count = 0;           // lanes in use, a multiple of kLaneGroup; the rest are not live
 
-  TCurrentRay Ray(int j) const;  // LostSurface 0: the surfaces neither read nor write it
-  void Store(int j, const TCurrentRay& ray);
+  // Inline: the batch trace moves every ray in and out of the lanes.
+  TCurrentRay Ray(int j) const {  // LostSurface 0: the surfaces neither read nor write it
+    TCurrentRay ray;
+    ray.Status = Status[j];
+    ray.Lost = Lost[j];
+    ray.Code = Code[j];
+    ray.Pos[0] = Px[j];
+    ray.Pos[1] = Py[j];
+    ray.Pos[2] = Pz[j];
+    ray.Dir[0] = Dx[j];
+    ray.Dir[1] = Dy[j];
+    ray.Dir[2] = Dz[j];
+    ray.Step = Step[j];
+    return ray;
+  }
+  void Store(int j, const TCurrentRay& ray) {
+    Status[j] = ray.Status;
+    Lost[j] = ray.Lost;
+    Code[j] = ray.Code;
+    Px[j] = ray.Pos[0];
+    Py[j] = ray.Pos[1];
+    Pz[j] = ray.Pos[2];
+    Dx[j] = ray.Dir[0];
+    Dy[j] = ray.Dir[1];
+    Dz[j] = ray.Dir[2];
+    Step[j] = ray.Step;
+  }
   // Carries lane j across the surface the scalar way.
   void TraceLane(const TSurface& surface, int j);
 };
@@ -36,8 +61,9 @@ struct TRayLanes {
 // True when the processor runs the vector kernels.
 bool RayLaneKernelsAvailable();
 // Every live lane across the surface (TracePath Plane or Sphere respectively);
-// only when RayLaneKernelsAvailable(). Each kernel returns how many live lanes
-// the surface did not pass (a Result other than RayPassed).
+// only when RayLaneKernelsAvailable(). Lanes that are not live may be written
+// over. Each kernel returns how many live lanes the surface did not pass (a
+// Result other than RayPassed).
 int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes);
 int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes);
 // The untilted standard asphere (type 5) without hologram or zones, whose

@@ -1,8 +1,14 @@
-// The plane and sphere kernels of the batch trace, eight rays at a time.
-// Only these functions are compiled for AVX2 (no FMA: a fused product would
-// round differently from the scalar trace); the caller checks the processor
-// first. Every formula is the scalar one of the surface trace, operation for
-// operation, so that each lane gets the same bits.
+// The plane, sphere and standard-asphere kernels of the batch trace, eight
+// rays at a time. Only these functions are compiled for AVX2 (no FMA: a fused
+// product would round differently from the scalar trace); the caller checks
+// the processor first. Every formula is the scalar one of the surface trace,
+// operation for operation, so that each lane gets the same bits.
+//
+// A group whose live lanes all meet the surface inside its bounds and are
+// refracted (nearly every group of a well-designed system) is written back
+// whole, lanes that are not live included: the batch trace keeps nothing in
+// those. Any other group goes through one out-of-line routine that settles
+// its lanes one by one.
 
 #include <immintrin.h>
 
@@ -11,24 +17,30 @@
 #include "optics/system/ray_lanes.h"
 
 #pragma GCC push_options
-#pragma GCC target("avx2,no-fma")
+#pragma GCC target("avx2,no-fma,popcnt")
 
 namespace {
 
 // Eight lanes to a group, as two vectors side by side: the two halves' long
 // chains of divisions and square roots run interleaved.
-constexpr int kWidth = kLaneGroup;
-static_assert(kWidth == 8);
+constexpr int kVectors = 2;
+constexpr int kWidth = 4 * kVectors;
+static_assert(kWidth == kLaneGroup);
 constexpr int kAll = (1 << kWidth) - 1;
 
+// Eight lanes of doubles; masks are all-ones or all-zeros lanes.
 struct V {
-  __m256d a, b;
+  __m256d a[kVectors];
 };
 
-#define RUV_LANEWISE(op, intrinsic)                                   \
-  [[gnu::always_inline]] inline V op(V x, V y) {                     \
-    return {intrinsic(x.a, y.a), intrinsic(x.b, y.b)};                \
-  }
+// r.a[u] = expression for each vector u of the group.
+#define RUV_EACH(expression)                                  \
+  V r;                                                        \
+  for (int u = 0; u < kVectors; ++u) r.a[u] = (expression); \
+  return r
+
+#define RUV_LANEWISE(op, intrinsic) \
+  [[gnu::always_inline]] inline V op(V x, V y) { RUV_EACH(intrinsic(x.a[u], y.a[u])); }
 RUV_LANEWISE(operator+, _mm256_add_pd)
 RUV_LANEWISE(operator-, _mm256_sub_pd)
 RUV_LANEWISE(operator*, _mm256_mul_pd)
@@ -37,33 +49,32 @@ RUV_LANEWISE(Or, _mm256_or_pd)
 RUV_LANEWISE(And, _mm256_and_pd)
 RUV_LANEWISE(AndNot, _mm256_andnot_pd)  // ~x & y
 RUV_LANEWISE(Xor, _mm256_xor_pd)
+// x < y ? x : y, and y where either is NaN.
+RUV_LANEWISE(Min, _mm256_min_pd)
 #undef RUV_LANEWISE
 
-[[gnu::always_inline]] inline V Set(double x) {
-  const __m256d v = _mm256_set1_pd(x);
-  return {v, v};
-}
-[[gnu::always_inline]] inline V Zero() { return {_mm256_setzero_pd(), _mm256_setzero_pd()}; }
-[[gnu::always_inline]] inline V Load(const double* p) {
-  return {_mm256_load_pd(p), _mm256_load_pd(p + 4)};
-}
+[[gnu::always_inline]] inline V Set(double x) { RUV_EACH(_mm256_set1_pd(x)); }
+[[gnu::always_inline]] inline V Zero() { RUV_EACH(_mm256_setzero_pd()); }
+[[gnu::always_inline]] inline V Load(const double* p) { RUV_EACH(_mm256_load_pd(p + 4 * u)); }
 [[gnu::always_inline]] inline void Put(double* p, V v) {
-  _mm256_store_pd(p, v.a);
-  _mm256_store_pd(p + 4, v.b);
+  for (int u = 0; u < kVectors; ++u) _mm256_store_pd(p + 4 * u, v.a[u]);
 }
-[[gnu::always_inline]] inline V Sqrt(V x) { return {_mm256_sqrt_pd(x.a), _mm256_sqrt_pd(x.b)}; }
-[[gnu::always_inline]] inline V Abs(V x) { return AndNot(Set(-0.0), x); }
-[[gnu::always_inline]] inline V Neg(V x) { return Xor(x, Set(-0.0)); }
+[[gnu::always_inline]] inline V Sqrt(V x) { RUV_EACH(_mm256_sqrt_pd(x.a[u])); }
+[[gnu::always_inline]] inline V SignBit() { return Set(-0.0); }
+[[gnu::always_inline]] inline V Abs(V x) { return AndNot(SignBit(), x); }
+[[gnu::always_inline]] inline V Neg(V x) { return Xor(x, SignBit()); }
 [[gnu::always_inline]] inline V CopySign(V magnitude, V sign) {
-  return Or(AndNot(Set(-0.0), magnitude), And(Set(-0.0), sign));
+  return Or(AndNot(SignBit(), magnitude), And(SignBit(), sign));
 }
 [[gnu::always_inline]] inline V Select(V mask, V yes, V no) {
-  return {_mm256_blendv_pd(no.a, yes.a, mask.a), _mm256_blendv_pd(no.b, yes.b, mask.b)};
+  RUV_EACH(_mm256_blendv_pd(no.a[u], yes.a[u], mask.a[u]));
 }
+// +0 where mask is set, x elsewhere: what a select of zero gives.
+[[gnu::always_inline]] inline V ZeroWhere(V mask, V x) { return AndNot(mask, x); }
 // Ordered comparisons: false for NaN, as the scalar operators.
 template <int predicate>
 [[gnu::always_inline]] inline V Compare(V x, V y) {
-  return {_mm256_cmp_pd(x.a, y.a, predicate), _mm256_cmp_pd(x.b, y.b, predicate)};
+  RUV_EACH(_mm256_cmp_pd(x.a[u], y.a[u], predicate));
 }
 [[gnu::always_inline]] inline V Lt(V x, V y) { return Compare<_CMP_LT_OQ>(x, y); }
 [[gnu::always_inline]] inline V Gt(V x, V y) { return Compare<_CMP_GT_OQ>(x, y); }
@@ -71,8 +82,18 @@ template <int predicate>
 [[gnu::always_inline]] inline V Eq(V x, V y) { return Compare<_CMP_EQ_OQ>(x, y); }
 [[gnu::always_inline]] inline V Le(V x, V y) { return Compare<_CMP_LE_OQ>(x, y); }
 [[gnu::always_inline]] inline int Bits(V mask) {
-  return _mm256_movemask_pd(mask.a) | _mm256_movemask_pd(mask.b) << 4;
+  int bits = 0;
+  for (int u = 0; u < kVectors; ++u) bits |= _mm256_movemask_pd(mask.a[u]) << 4 * u;
+  return bits;
 }
+
+// The lanes named by bits as a mask.
+[[gnu::always_inline]] inline V MaskOf(int bits) {
+  const __m256i each = _mm256_setr_epi64x(1, 2, 4, 8);
+  RUV_EACH(_mm256_castsi256_pd(
+      _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(bits >> 4 * u), each), each)));
+}
+#undef RUV_EACH
 
 // Eight int lanes of the block at j.
 [[gnu::always_inline]] inline __m256i LoadInts(const int* p) {
@@ -93,64 +114,77 @@ template <int predicate>
   return _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_set1_epi32(bits), each), each);
 }
 
-[[gnu::always_inline]] inline __m256i HalfMask(int bits) {
-  return _mm256_set_epi64x(bits & 8 ? -1 : 0, bits & 4 ? -1 : 0, bits & 2 ? -1 : 0,
-                           bits & 1 ? -1 : 0);
-}
-
-// The lanes named by bits as a mask.
-[[gnu::always_inline]] inline V MaskOf(int bits) {
-  return {_mm256_castsi256_pd(HalfMask(bits)), _mm256_castsi256_pd(HalfMask(bits >> 4))};
-}
-
 // Writes the lanes named by bits and keeps the others: a blend rather than
 // a masked store, which some processors run slowly.
 [[gnu::always_inline]] inline void Store(double* p, int bits, V value) {
-  if (bits != kAll) {
-    value = Select(MaskOf(bits), value, Load(p));
-  }
+  if (bits != kAll) value = Select(MaskOf(bits), value, Load(p));
   Put(p, value);
 }
 
 inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
 
-// The external bound test at the local hit point (z, y).
-[[gnu::always_inline]] inline V OutsideExternal(const TGeneralParameters& g, V z, V y) {
-  const V u = z - Set(g.BoundPosXExt), v = y - Set(g.BoundPosYExt);
-  const double hy = g.DextY;
-  switch (g.BoundTypeExt) {
-    case BoundRound:
-      return Gt(u * u + v * v, Set(hy * hy * kBoundTolerance));
-    case BoundSquare:
-    case BoundRectangle:
-      return Or(Gt(Abs(v), Set(hy)), Gt(Abs(u), Set(HalfX(g.DextX, hy))));
-    case BoundEllipse: {
-      const double hx = HalfX(g.DextX, hy);
-      return Gt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
-    }
-    default:
-      return Zero();
-  }
-}
+// The bound tests at the local hit point (z, y), of any bound shapes.
+struct TAnyBounds {
+  const TGeneralParameters& g;
 
-[[gnu::always_inline]] inline V InsideInternal(const TGeneralParameters& g, V z, V y) {
-  const V u = z - Set(g.BoundPosXInt), v = y - Set(g.BoundPosYInt);
-  const double hy = g.DintY;
-  switch (g.BoundTypeInt) {
-    case BoundRound:
-      return Lt(u * u + v * v, Set(hy * hy * kBoundTolerance));
-    case BoundSquare:
-      return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(hy)));
-    case BoundEllipse: {
-      const double hx = HalfX(g.DintX, hy);
-      return Lt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
+  explicit TAnyBounds(const TGeneralParameters& general) : g(general) {}
+
+  [[gnu::always_inline]] V OutsideExternal(V z, V y) const {
+    const V u = z - Set(g.BoundPosXExt), v = y - Set(g.BoundPosYExt);
+    const double hy = g.DextY;
+    switch (g.BoundTypeExt) {
+      case BoundRound:
+        return Gt(u * u + v * v, Set(hy * hy * kBoundTolerance));
+      case BoundSquare:
+      case BoundRectangle:
+        return Or(Gt(Abs(v), Set(hy)), Gt(Abs(u), Set(HalfX(g.DextX, hy))));
+      case BoundEllipse: {
+        const double hx = HalfX(g.DextX, hy);
+        return Gt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
+      }
+      default:
+        return Zero();
     }
-    case BoundRectangle:
-      return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(HalfX(g.DintX, hy))));
-    default:
-      return Zero();
   }
-}
+
+  [[gnu::always_inline]] V InsideInternal(V z, V y) const {
+    const V u = z - Set(g.BoundPosXInt), v = y - Set(g.BoundPosYInt);
+    const double hy = g.DintY;
+    switch (g.BoundTypeInt) {
+      case BoundRound:
+        return Lt(u * u + v * v, Set(hy * hy * kBoundTolerance));
+      case BoundSquare:
+        return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(hy)));
+      case BoundEllipse: {
+        const double hx = HalfX(g.DintX, hy);
+        return Lt(u * u * Set(hy) * Set(hy) + v * v * Set(hx) * Set(hx), Set(hx * hx * hy * hy));
+      }
+      case BoundRectangle:
+        return And(Lt(Abs(v), Set(hy)), Lt(Abs(u), Set(HalfX(g.DintX, hy))));
+      default:
+        return Zero();
+    }
+  }
+};
+
+// The common bounds, a round aperture on the axis and no hole, with their
+// limit held in a register. z − 0 is z to the bit, so the centre drops out;
+// a hole of half-size 0 stops nothing, as no sum of squares is below 0.
+struct TRoundBound {
+  double limit;
+
+  static bool Fits(const TGeneralParameters& g) {
+    const bool hole = g.BoundTypeInt >= BoundRound && g.BoundTypeInt <= BoundRectangle;
+    return g.BoundTypeExt == BoundRound && g.BoundPosXExt == 0.0 && g.BoundPosYExt == 0.0 &&
+           (!hole || g.DintY == 0.0);
+  }
+  explicit TRoundBound(const TGeneralParameters& g) : limit(g.DextY * g.DextY * kBoundTolerance) {}
+
+  [[gnu::always_inline]] V OutsideExternal(V z, V y) const {
+    return Gt(z * z + y * y, Set(limit));
+  }
+  [[gnu::always_inline]] V InsideInternal(V, V) const { return Zero(); }
+};
 
 // How many of the lanes named by bits have a Result other than RayPassed.
 [[gnu::always_inline]] inline int NotPassed(const TRayLanes& lanes, int j, int bits) {
@@ -159,41 +193,103 @@ inline double HalfX(double x, double y) { return x > 0.0 ? x : y; }
   return __builtin_popcount(bits & ~_mm256_movemask_ps(_mm256_castsi256_ps(passed)));
 }
 
-// What one group of lanes has come to before the lanes are settled.
-struct Group {
-  int live;
-  int missed;   // no intersection before the bounds: code -4
-  int general;  // to the scalar routine
-  int stopped;  // the solver gave up: code 0 where it stopped, direction kept
-  int outside, inside;
-  int steep;  // a cosine beyond 1: code -4 after the bounds
-  int reflected;
+// One group's exit from the surface: where each lane would leave it, its new
+// direction and its step.
+struct TExit {
+  V p[3], d[3], t;
 };
 
-// The lanes' status words as the surface routines leave them; returns the
-// lanes that moved on to the hit point (the others keep position and step)
-// and counts in stopped the live lanes the surface didn't pass.
-[[gnu::always_inline]] inline int Settle(const TSurface& surface, TRayLanes& lanes, int j,
-                                         const Group& group, int& stopped) {
-  const TGeneralParameters& g = surface.General;
-  const bool unbounded = g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
-  if ((group.missed | group.general | group.stopped | group.outside | group.inside |
-       group.steep | group.reflected) == 0) {
-    // Every live lane met the surface inside its bounds and was refracted.
-    const __m256i live = IntMaskOf(group.live), passed = _mm256_set1_epi32(RayPassed);
-    __m256i lost = LoadInts(lanes.Lost + j), code = LoadInts(lanes.Code + j);
-    if (unbounded) {
-      lost = _mm256_andnot_si256(live, lost);
-      code = _mm256_blendv_epi8(code, passed, live);
-      PutInts(lanes.Lost + j, lost);
-      PutInts(lanes.Code + j, code);
-    }
-    const __m256i clear = _mm256_cmpeq_epi32(lost, _mm256_setzero_si256());
-    const __m256i result = _mm256_blendv_epi8(code, passed, clear);
-    PutInts(lanes.Result + j, _mm256_blendv_epi8(LoadInts(lanes.Result + j), result, live));
-    stopped += NotPassed(lanes, j, group.live);
-    return group.live;
+// The same as lane bits, for the lanes settled one by one.
+struct Group {
+  int live;
+  int missed, general, stopped, outside, inside, steep, reflected;
+};
+
+// What keeps a lane from simply passing the surface, as the kernels report
+// it: masks over the eight lanes, stopped as lane bits. The common pass needs
+// only to know whether any live lane is concerned, so it gathers every report
+// in one mask and keeps the registers for the arithmetic; a group concerned
+// is traced again with the reports kept apart.
+struct TAnyFault {
+  V any;
+  int stopped = 0;
+
+  explicit TAnyFault(V flat) : any(flat) {}
+  void Missed(V m) { any = Or(any, m); }   // no intersection before the bounds: code -4
+  void General(V m) { any = Or(any, m); }  // to the scalar routine
+  void Outside(V m) { any = Or(any, m); }
+  void Inside(V m) { any = Or(any, m); }
+  void Steep(V m) { any = Or(any, m); }  // a cosine beyond 1: code -4 after the bounds
+  void Reflected(V m) { any = Or(any, m); }
+  void Stopped(int bits) { stopped = bits; }  // the solver gave up: code 0 where it stopped
+  bool Concern(int live) const { return ((Bits(any) | stopped) & live) != 0; }
+  // A value for lanes totally reflected (total) or refracted: the common pass
+  // leaves reflected lanes to the second and takes the refracted value.
+  V Bent(V, V, V refracted) const { return refracted; }
+};
+
+struct TFaultMasks {
+  V missed, general, outside, inside, steep, reflected;
+  int stopped = 0;
+
+  explicit TFaultMasks(V flat)
+      : missed(flat), general(Zero()), outside(Zero()), inside(Zero()), steep(Zero()),
+        reflected(Zero()) {}
+  void Missed(V m) { missed = Or(missed, m); }
+  void General(V m) { general = Or(general, m); }
+  void Outside(V m) { outside = Or(outside, m); }
+  void Inside(V m) { inside = Or(inside, m); }
+  void Steep(V m) { steep = Or(steep, m); }
+  void Reflected(V m) { reflected = Or(reflected, m); }
+  void Stopped(int bits) { stopped = bits; }
+  V Bent(V total, V reflected, V refracted) const { return Select(total, reflected, refracted); }
+  Group GroupOf(int live) const {
+    const int miss = Bits(missed);
+    return {live,          miss,          Bits(general) & ~miss, stopped, Bits(outside),
+            Bits(inside), Bits(steep), Bits(reflected)};
   }
+};
+
+// The int lanes of a group whose live lanes all passed: the status words as
+// the surface routines leave them.
+[[gnu::always_inline]] inline void PassInts(TRayLanes& lanes, int j, int live, bool unbounded) {
+  const __m256i liveMask = IntMaskOf(live), passed = _mm256_set1_epi32(RayPassed);
+  __m256i lost = LoadInts(lanes.Lost + j), code = LoadInts(lanes.Code + j);
+  if (unbounded) {
+    lost = _mm256_andnot_si256(liveMask, lost);
+    code = _mm256_blendv_epi8(code, passed, liveMask);
+    PutInts(lanes.Lost + j, lost);
+    PutInts(lanes.Code + j, code);
+  }
+  const __m256i clear = _mm256_cmpeq_epi32(lost, _mm256_setzero_si256());
+  const __m256i result = _mm256_blendv_epi8(code, passed, clear);
+  PutInts(lanes.Result + j, _mm256_blendv_epi8(LoadInts(lanes.Result + j), result, liveMask));
+}
+
+// Moves the lanes named by moved to their exit, and the lanes named by
+// placed only to its point and step.
+[[gnu::always_inline]] inline void Move(TRayLanes& lanes, int j, int placed, int moved,
+                                        const TExit& exit) {
+  Store(lanes.Px + j, placed, exit.p[0]);
+  Store(lanes.Py + j, placed, exit.p[1]);
+  Store(lanes.Pz + j, placed, exit.p[2]);
+  Store(lanes.Step + j, placed, exit.t);
+  if (!moved) return;
+  Store(lanes.Dx + j, moved, exit.d[0]);
+  Store(lanes.Dy + j, moved, exit.d[1]);
+  Store(lanes.Dz + j, moved, exit.d[2]);
+}
+
+bool Unbounded(const TGeneralParameters& g) {
+  return g.BoundTypeExt < BoundRound || g.BoundTypeExt > BoundRectangle;
+}
+
+// A group with a lane that didn't simply pass: each live lane's status words
+// as the surface routines leave them, the lanes that moved on to the hit
+// point written, and the count of live lanes the surface didn't pass.
+int SettleGroup(const TSurface& surface, TRayLanes& lanes, int j, const Group& group,
+                const TExit& exit) {
+  const bool unbounded = Unbounded(surface.General);
   int moved = 0;
   for (int k = 0; k < kWidth; ++k) {
     const int bit = 1 << k, lane = j + k;
@@ -242,68 +338,36 @@ struct Group {
     lanes.Result[lane] = lost == 0 ? RayPassed : code;
     moved |= bit;
   }
-  stopped += NotPassed(lanes, j, group.live);
-  return moved;
+  // A lane the solver gave up on stops where it was left, still heading as
+  // it came.
+  const int placed = moved | (group.stopped & group.live);
+  if (placed) Move(lanes, j, placed, moved, exit);
+  return NotPassed(lanes, j, group.live);
 }
 
-// The candidates of a block: where each lane would leave the surface, kept
-// while the vector pass runs, so that its groups overlap without branches,
-// and written to the lanes that moved once the lanes are settled.
-struct Candidates {
-  alignas(32) double P[3][kLaneBlock];
-  alignas(32) double D[3][kLaneBlock];
-  alignas(32) double T[kLaneBlock];
-  Group groups[kLaneBlock / kWidth];
-};
-
-// The new direction made unit and the hit point back in global axes.
-[[gnu::always_inline]] inline void Propose(const TGeneralParameters& g, Candidates& out, int j,
-                                           const V q[3], V e[3], V t) {
+// The body's hit point q (in exit.p, local axes) and new direction (in
+// exit.d, near unit length) turned into the exit: the direction made unit and
+// the point back in global axes.
+[[gnu::always_inline]] inline void Propose(const double origin[3], int live, TExit& exit) {
+  V* e = exit.d;
   const V s = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
   const V near = Lt(Abs(s - Set(1.0)), Set(1e-8));
   V inverse = Set(1.5) - Set(0.5) * s;
-  if (Bits(near) != kAll) inverse = Select(near, inverse, Set(1.0) / Sqrt(s));
-  const V tiny = Set(kTinyMagnitude), zero = Zero();
+  if ((Bits(near) & live) != live) inverse = Select(near, inverse, Set(1.0) / Sqrt(s));
+  const V tiny = Set(kTinyMagnitude);
   for (int c = 0; c < 3; ++c) {
     e[c] = e[c] * inverse;
-    Put(out.D[c] + j, Select(Lt(Abs(e[c]), tiny), zero, e[c]));
+    e[c] = ZeroWhere(Lt(Abs(e[c]), tiny), e[c]);
+    exit.p[c] = exit.p[c] + Set(origin[c]);
   }
-  Put(out.P[0] + j, q[0] + Set(g.Dx));
-  Put(out.P[1] + j, q[1] + Set(g.Dy));
-  Put(out.P[2] + j, q[2] + Set(g.Dz));
-  Put(out.T + j, t);
-}
-
-// Settles every group and moves the lanes that met the surface; returns the
-// live lanes the surface didn't pass.
-[[gnu::always_inline]] inline int Leave(const TSurface& surface, TRayLanes& lanes,
-                                        const Candidates& in) {
-  int stopped = 0;
-  for (int j = 0; j < lanes.Count; j += kWidth) {
-    const Group& group = in.groups[j / kWidth];
-    if (!group.live) continue;
-    const int moved = Settle(surface, lanes, j, group, stopped);
-    // A lane the solver gave up on stops where it was left, still heading
-    // as it came.
-    const int placed = moved | (group.stopped & group.live);
-    if (!placed) continue;
-    Store(lanes.Px + j, placed, Load(in.P[0] + j));
-    Store(lanes.Py + j, placed, Load(in.P[1] + j));
-    Store(lanes.Pz + j, placed, Load(in.P[2] + j));
-    Store(lanes.Step + j, placed, Load(in.T + j));
-    if (!moved) continue;
-    Store(lanes.Dx + j, moved, Load(in.D[0] + j));
-    Store(lanes.Dy + j, moved, Load(in.D[1] + j));
-    Store(lanes.Dz + j, moved, Load(in.D[2] + j));
-  }
-  return stopped;
 }
 
 // Factors kn, kd of the new direction kn·n + kd·d (refraction, or reflection
 // where Δ < 0) at incidence cosine c.
-[[gnu::always_inline]] inline void Bend(double mu, V c, V delta, V& kn, V& kd, int& reflected) {
-  const V total = Lt(delta, Zero());
-  reflected = Bits(total);
+template <typename Faults>
+[[gnu::always_inline]] inline void Bend(double mu, V c, V delta, V& kn, V& kd, Faults& faults) {
+  const V reflected = Lt(delta, Zero());
+  faults.Reflected(reflected);
   const V root = Sqrt(delta);
   if (mu >= 0.0) {
     kn = root - Set(mu) * c;
@@ -312,131 +376,196 @@ struct Candidates {
     kn = Neg(root - Set(mu) * c);
     kd = Set(-mu);
   }
-  kn = Select(total, Neg(c + c), kn);
-  kd = Select(total, Set(1.0), kd);
+  kn = faults.Bent(reflected, Neg(c + c), kn);
+  kd = faults.Bent(reflected, Set(1.0), kd);
 }
 
 // A group in the surface's frame: position p and direction d against the
-// vertex, f the direction turned towards +x, and the lanes whose direction
-// has no axial component (they meet no surface).
+// vertex, f the direction turned towards +x (flip holds the sign bit that
+// turns it), and the lanes whose direction has no axial component (they meet
+// no surface). Forward: every live lane runs towards +x, so nothing turns and
+// the compiler drops the turning.
 struct TArrival {
   V p[3], d[3], f[3];
-  V backwards;
-  int flat;
+  V flip;
+  V flat;
 };
 
-[[gnu::always_inline]] inline TArrival Arrive(const TGeneralParameters& g, const TRayLanes& lanes,
+template <bool kForward>
+[[gnu::always_inline]] inline TArrival Arrive(const double origin[3], const TRayLanes& lanes,
                                               int j) {
   TArrival a;
-  a.p[0] = Load(lanes.Px + j) - Set(g.Dx);
-  a.p[1] = Load(lanes.Py + j) - Set(g.Dy);
-  a.p[2] = Load(lanes.Pz + j) - Set(g.Dz);
+  a.p[0] = Load(lanes.Px + j) - Set(origin[0]);
+  a.p[1] = Load(lanes.Py + j) - Set(origin[1]);
+  a.p[2] = Load(lanes.Pz + j) - Set(origin[2]);
   a.d[0] = Load(lanes.Dx + j);
   a.d[1] = Load(lanes.Dy + j);
   a.d[2] = Load(lanes.Dz + j);
-  a.flat = Bits(Lt(Abs(a.d[0]), Set(kTinyMagnitude)));
-  a.backwards = Lt(a.d[0], Zero());
-  for (int c = 0; c < 3; ++c) a.f[c] = Select(a.backwards, Neg(a.d[c]), a.d[c]);
+  if constexpr (kForward) {
+    a.flat = a.flip = Zero();
+    for (int c = 0; c < 3; ++c) a.f[c] = a.d[c];
+    return a;
+  }
+  a.flat = Lt(Abs(a.d[0]), Set(kTinyMagnitude));
+  // Negating is flipping the sign bit, so this is the scalar d[0] < 0 ? −d : d.
+  a.flip = And(Lt(a.d[0], Zero()), SignBit());
+  for (int c = 0; c < 3; ++c) a.f[c] = Xor(a.d[c], a.flip);
   return a;
 }
 
-// Runs body(arrival, group, candidates, j) on every group with a live lane,
-// then settles the groups and moves the lanes.
+// A group that some report concerns, traced again with the reports kept
+// apart and settled lane by lane: the arithmetic is the same, so are the
+// bits. Out of line, so that the common path keeps its registers.
 template <typename Body>
-[[gnu::always_inline]] inline int ForEachGroup(const TSurface& surface, TRayLanes& lanes,
-                                                Body body) {
-  Candidates out;
-  for (int j = 0; j < lanes.Count; j += kWidth) {
-    Group& group = out.groups[j / kWidth];
-    group = Group{LiveBits(lanes, j), 0, 0, 0, 0, 0, 0, 0};
-    if (!group.live) continue;
-    const TArrival arrival = Arrive(surface.General, lanes, j);
-    group.missed = arrival.flat;
-    body(arrival, group, out, j);
-  }
-  return Leave(surface, lanes, out);
+[[gnu::noinline]] int TraceFaultyGroup(const TSurface& surface, TRayLanes& lanes, int j,
+                                       int live, const double origin[3], const Body& body) {
+  const TArrival arrival = Arrive<false>(origin, lanes, j);
+  TExit exit;
+  TFaultMasks faults(arrival.flat);
+  body(arrival, live, exit, faults);
+  Propose(origin, live, exit);
+  return SettleGroup(surface, lanes, j, faults.GroupOf(live), exit);
 }
 
-}  // namespace
+// The common pass over one group: body(arrival, live, exit, faults) leaves
+// the local hit point, the new direction and the step in exit, and the group
+// is written back whole when every live lane passed, else traced again and
+// settled lane by lane. Returns the live lanes the surface didn't pass.
+template <bool kForward, typename Body>
+[[gnu::always_inline]] inline int TraceGroup(const TSurface& surface, TRayLanes& lanes, int j,
+                                             int live, const double origin[3], bool unbounded,
+                                             const Body& body) {
+  const TArrival arrival = Arrive<kForward>(origin, lanes, j);
+  TExit exit;
+  TAnyFault faults(arrival.flat);
+  body(arrival, live, exit, faults);
+  if (faults.Concern(live)) [[unlikely]]
+    return TraceFaultyGroup(surface, lanes, j, live, origin, body);
+  Propose(origin, live, exit);
+  Move(lanes, j, kAll, kAll, exit);
+  PassInts(lanes, j, live, unbounded);
+  return NotPassed(lanes, j, live);
+}
 
-int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
+// A group with a lane that runs backwards or across: out of line, as it
+// comes only after mirrors.
+template <typename Body>
+[[gnu::noinline]] int TraceTurningGroup(const TSurface& surface, TRayLanes& lanes, int j,
+                                        int live, const double origin[3], bool unbounded,
+                                        const Body& body) {
+  return TraceGroup<false>(surface, lanes, j, live, origin, unbounded, body);
+}
+
+// Runs the kernel's body on every group with a live lane; returns the live
+// lanes the surface didn't pass.
+template <typename Body>
+[[gnu::always_inline]] inline int ForEachGroup(const TSurface& surface, TRayLanes& lanes,
+                                                const Body& body) {
+  const TGeneralParameters& g = surface.General;
+  // Locals rather than the surface's fields: stores to the lanes can't
+  // change them, so they stay in registers across the groups.
+  const double origin[3] = {g.Dx, g.Dy, g.Dz};
+  const bool unbounded = Unbounded(g);
+  const int count = lanes.Count;
+  int stopped = 0;
+  for (int j = 0; j < count; j += kWidth) {
+    const int live = LiveBits(lanes, j);
+    if (!live) continue;
+    // Axial direction components of at least the tiny magnitude (false for
+    // NaN): the lanes that need no turning and do meet the surface.
+    const int ahead = Bits(Compare<_CMP_GE_OQ>(Load(lanes.Dx + j), Set(kTinyMagnitude)));
+    if ((live & ~ahead) == 0) [[likely]]
+      stopped += TraceGroup<true>(surface, lanes, j, live, origin, unbounded, body);
+    else
+      stopped += TraceTurningGroup(surface, lanes, j, live, origin, unbounded, body);
+  }
+  return stopped;
+}
+
+template <typename Bounds>
+int PlaneLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter;
-  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
-                                   __attribute__((always_inline)) {
-    const auto& [p, d, f, backwards, flat] = arrival;
+  const Bounds bounds(g);
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, int, TExit& exit,
+                                          auto& faults) __attribute__((always_inline)) {
+    const auto& [p, d, f, flip, flat] = arrival;
     const V t = Neg(p[0]) / f[0];
     const V q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
-    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
-    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+    faults.Outside(bounds.OutsideExternal(q[2], q[1]));
+    faults.Inside(bounds.InsideInternal(q[2], q[1]));
 
-    V c = f[0];
-    group.steep = Bits(Gt(c, Set(kCosineTolerance)));
-    c = Select(Gt(c, Set(1.0)), Set(1.0), c);
+    faults.Steep(Gt(f[0], Set(kCosineTolerance)));
+    // The cosine clamped to 1, NaN kept.
+    const V c = Min(Set(1.0), f[0]);
     V kn, kd;
-    Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, group.reflected);
-    V e[3] = {Select(backwards, Neg(kn), kn) + kd * d[0], kd * d[1], kd * d[2]};
-    Propose(g, out, j, q, e, t);
+    Bend(mu, c, Set(1.0) - Set(mu * mu) * (Set(1.0) - c * c), kn, kd, faults);
+    exit = {{q[0], q[1], q[2]}, {Xor(kn, flip) + kd * d[0], kd * d[1], kd * d[2]}, t};
   });
 }
 
-int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
+template <typename Bounds>
+int SphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double mu = g.NBefore / g.NAfter, mu2 = mu * mu;
-  const double curv = 1.0 / g.R;
+  const double radius = g.R, curv = 1.0 / g.R;
+  const Bounds bounds(g);
   const V zero = Zero();
-  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
-                                   __attribute__((always_inline)) {
-    const auto& [p, d, f, backwards, flat] = arrival;
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, int, TExit& exit,
+                                          auto& faults) __attribute__((always_inline)) {
+    const auto& [p, d, f, flip, flat] = arrival;
     const V inverseL = Set(1.0) / f[0], l2 = f[0] * f[0];
     const V y = p[1] * f[0] - p[0] * f[1], z = p[2] * f[0] - p[0] * f[2];
-    const V b = y * f[1] + z * f[2] - Set(g.R) * l2;
+    const V b = y * f[1] + z * f[2] - Set(radius) * l2;
     const V c = y * y + z * z;
     V disc = b * b - c;
-    disc = Select(Lt(Abs(disc), Set(0.25 * kFlatQuadratic) * l2), zero, disc);
-    group.missed |= Bits(Lt(disc, zero));
+    disc = ZeroWhere(Lt(Abs(disc), Set(0.25 * kFlatQuadratic) * l2), disc);
+    faults.Missed(Lt(disc, zero));
     const V root = CopySign(Sqrt(disc), b);
     const V k = Set(curv) * inverseL;
     const V cosine2 = disc * (k * k);
     const V t0 = Neg(p[0]) * inverseL;
     const V tangent[3] = {p[0] + t0 * f[0], p[1] + t0 * f[1], p[2] + t0 * f[2]};
     const V sum = b + root;
-    const V step = Select(Ne(sum, zero), Neg(c) * inverseL / sum, zero);
+    const V step = And(Ne(sum, zero), Neg(c) * inverseL / sum);
     const V t = t0 + step;
     const V q[3] = {tangent[0] + step * f[0], tangent[1] + step * f[1], tangent[2] + step * f[2]};
-    group.general = Bits(Or(Lt(Set(1.0) - q[0] * Set(curv), zero), Gt(cosine2, Set(1.0)))) &
-                    ~group.missed;
-    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
-    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+    faults.General(Or(Lt(Set(1.0) - q[0] * Set(curv), zero), Gt(cosine2, Set(1.0))));
+    faults.Outside(bounds.OutsideExternal(q[2], q[1]));
+    faults.Inside(bounds.InsideInternal(q[2], q[1]));
 
     const V cosine = Neg(root) * k;
     V kn, kd;
-    Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, group.reflected);
-    const V h = Select(backwards, Neg(kn), kn), gq = h * Set(curv);
-    V e[3] = {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]};
-    Propose(g, out, j, q, e, t);
+    Bend(mu, cosine, Set(1.0 - mu2) + Set(mu2) * cosine2, kn, kd, faults);
+    const V h = Xor(kn, flip), gq = h * Set(curv);
+    exit = {{q[0], q[1], q[2]},
+            {h + kd * d[0] - gq * q[0], kd * d[1] - gq * q[1], kd * d[2] - gq * q[2]},
+            t};
   });
 }
 
-int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
+template <typename Bounds>
+int StandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
   const double* a = surface.AsCoef.data;
   const int terms = surface.AsCoef.nx * surface.AsCoef.ny;
   const double c = a[0];
   const double k = terms > 1 ? 1.0 + a[1] : 1.0;
   const double kcc = k * c * c;
-  double mu = g.NBefore / g.NAfter;
+  const double mu = g.NBefore / g.NAfter;
   const double sign = mu >= 0.0 ? 1.0 : -1.0;
+  const Bounds bounds(g);
   const V zero = Zero(), one = Set(1.0);
-  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, Group& group, Candidates& out, int j)
-                                   __attribute__((always_inline)) {
-    const auto& [p, d, f, backwards, flat] = arrival;
+  return ForEachGroup(surface, lanes, [&](const TArrival& arrival, int live, TExit& exit,
+                                          auto& faults) __attribute__((always_inline)) {
+    const auto& [p, d, f, flip, flat] = arrival;
     // From the tangent plane, Newton steps s along the line to the surface
     // x = c·ρ²/(1 + √(1 − K·c²·ρ²)) + Σ a_i·ρ^(2i); each lane stops on its own.
     const V t0 = Neg(p[0]) / f[0];
     const V start[3] = {p[0] + t0 * f[0], p[1] + t0 * f[1], p[2] + t0 * f[2]};
     V s = zero, slopeAtHit = zero;
-    int active = group.live & ~group.missed, found = 0;
+    const int alive = live & ~Bits(flat);
+    int active = alive, found = 0;
     for (int iteration = 1; iteration < kMaxSolverSteps && active; ++iteration) {
       const V x = start[0] + s * f[0], y = start[1] + s * f[1], z = start[2] + s * f[2];
       const V rho2 = y * y + z * z;
@@ -463,28 +592,46 @@ int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
     V n[3] = {Set(-1.0), q[1] * slopeAtHit, q[2] * slopeAtHit};
     const V length = Sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     for (V& v : n) v = v / length;
-    const int alive = group.live & ~group.missed;
-    group.stopped = alive & ~(found & ~Bits(Eq(n[0], zero)));
+    faults.Stopped(alive & ~(found & ~Bits(Eq(n[0], zero))));
     const V t = (q[0] - p[0]) * f[0] + (q[1] - p[1]) * f[1] + (q[2] - p[2]) * f[2];
     // The normal points along the travel.
-    const V flip = Xor(Lt(n[0], zero), backwards);
-    for (V& v : n) v = Select(flip, Neg(v), v);
-    group.outside = Bits(OutsideExternal(g, q[2], q[1]));
-    group.inside = Bits(InsideInternal(g, q[2], q[1]));
+    const V turn = Xor(And(Lt(n[0], zero), SignBit()), flip);
+    for (V& v : n) v = Xor(v, turn);
+    faults.Outside(bounds.OutsideExternal(q[2], q[1]));
+    faults.Inside(bounds.InsideInternal(q[2], q[1]));
 
     V cosine = d[0] * n[0] + d[1] * n[1] + d[2] * n[2];
-    group.steep = Bits(Gt(Abs(cosine), Set(kCosineTolerance)));
+    faults.Steep(Gt(Abs(cosine), Set(kCosineTolerance)));
     cosine = Select(Gt(Abs(cosine), one), Select(Gt(cosine, zero), one, Set(-1.0)), cosine);
     const V delta = one - Set(mu * mu) * (one - cosine * cosine);
     const V total = Lt(delta, zero);
-    group.reflected = Bits(total);
+    faults.Reflected(total);
     // Total reflection: μ = −1, sign −1, root c.
-    const V muL = Select(total, Set(-1.0), Set(mu)), signL = Select(total, Set(-1.0), Set(sign));
-    const V root = Select(total, cosine, Sqrt(delta));
+    const V muL = faults.Bent(total, Set(-1.0), Set(mu));
+    const V signL = faults.Bent(total, Set(-1.0), Set(sign));
+    const V root = faults.Bent(total, cosine, Sqrt(delta));
     const V kn = signL * (root - muL * cosine), kd = signL * muL;
-    V e[3] = {kn * n[0] + kd * d[0], kn * n[1] + kd * d[1], kn * n[2] + kd * d[2]};
-    Propose(g, out, j, q, e, t);
+    exit = {{q[0], q[1], q[2]},
+            {kn * n[0] + kd * d[0], kn * n[1] + kd * d[1], kn * n[2] + kd * d[2]},
+            t};
   });
+}
+
+}  // namespace
+
+int TracePlaneLanes(const TSurface& surface, TRayLanes& lanes) {
+  return TRoundBound::Fits(surface.General) ? PlaneLanes<TRoundBound>(surface, lanes)
+                                            : PlaneLanes<TAnyBounds>(surface, lanes);
+}
+
+int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
+  return TRoundBound::Fits(surface.General) ? SphereLanes<TRoundBound>(surface, lanes)
+                                            : SphereLanes<TAnyBounds>(surface, lanes);
+}
+
+int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
+  return TRoundBound::Fits(surface.General) ? StandardAsphereLanes<TRoundBound>(surface, lanes)
+                                            : StandardAsphereLanes<TAnyBounds>(surface, lanes);
 }
 
 #pragma GCC pop_options

@@ -54,6 +54,7 @@ struct ShownWindow {
   bool shared = false;
   bool mapped = false;
   unsigned long lastPlaced = 0;  // serial of our last move or resize request
+  unsigned long raisedAt = 0;    // when we last raised it: the higher, the nearer the front
 };
 
 bool g_shmFailed = false;
@@ -246,12 +247,23 @@ struct X11Display::Connection {
 
   void ApplyCursor(Window xid) { XDefineCursor(dpy, xid, cursor ? cursor : None); }
 
-  // Raises the shown windows owned by owner, and theirs, above it.
+  unsigned long raises = 0;
+  void Raise(ShownWindow& w) {
+    XRaiseWindow(dpy, w.xid);
+    w.raisedAt = ++raises;
+  }
+
+  // Raises the shown windows owned by owner, and theirs, above it, keeping
+  // their order among themselves (a hint stays over its shadow).
   void RaiseOwned(HWND owner, int depth) {
     if (depth > 8) return;  // owners never chain this deep; a cycle stops here
-    for (auto& [window, w] : windows) {
-      if (w.state.owner != owner || window == owner || !w.mapped || w.state.minimized) continue;
-      XRaiseWindow(dpy, w.xid);
+    std::vector<std::pair<HWND, ShownWindow*>> owned;
+    for (auto& [window, w] : windows)
+      if (w.state.owner == owner && window != owner && w.mapped && !w.state.minimized) owned.emplace_back(window, &w);
+    std::sort(owned.begin(), owned.end(),
+              [](const auto& a, const auto& b) { return a.second->raisedAt < b.second->raisedAt; });
+    for (auto& [window, w] : owned) {
+      Raise(*w);
       RaiseOwned(window, depth + 1);
     }
   }
@@ -390,11 +402,13 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
                       static_cast<unsigned>(Height(state.rect)));
   }
   if (!c.ImageFits(w, state.rect)) c.MakeImage(w, Width(state.rect), Height(state.rect));
+  const unsigned long raisedBefore = w.raisedAt;
   if (state.visible && state.minimized) {
     if (!w.state.minimized || !w.mapped) XIconifyWindow(c.dpy, w.xid, c.screen);
     w.mapped = true;
   } else if (state.visible && !w.mapped) {
     XMapRaised(c.dpy, w.xid);
+    w.raisedAt = ++c.raises;
     // Mapping may move a window under some window managers; ours goes back.
     w.lastPlaced = NextRequest(c.dpy);
     XMoveWindow(c.dpy, w.xid, state.rect.left, state.rect.top);
@@ -404,15 +418,18 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
     w.mapped = false;
   } else if (state.visible && w.state.minimized) {
     XMapRaised(c.dpy, w.xid);
-  } else if (state.visible) {
-    XRaiseWindow(c.dpy, w.xid);
+    w.raisedAt = ++c.raises;
+  } else if (state.visible && state.raised) {
+    // Only a window brought to the front goes up: a new title or place
+    // leaves the stacking as it is.
+    c.Raise(w);
   }
   const bool takesFocus = state.active && !w.state.active;
   w.state = state;
   // Owned windows (palettes, modeless dialogs) stay above their owner, as a
   // window manager keeps transients; without one, raising the owner would
   // bury them.
-  if (state.visible && !state.minimized) c.RaiseOwned(window, 0);
+  if (w.raisedAt != raisedBefore) c.RaiseOwned(window, 0);
   if (takesFocus) c.Focus(w);
   XFlush(c.dpy);
 }

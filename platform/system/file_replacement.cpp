@@ -20,17 +20,40 @@ bool CommitReplacement(std::FILE* temporary, const std::string& temporaryPath,
   return std::rename(temporaryPath.c_str(), resolved.c_str()) == 0;
 }
 
+namespace {
+
+// A new file gets the usual permissions under the umask, not mkstemp's 0600.
+void GiveNewFilePermissions(int fd) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+}
+
+}  // namespace
+
+std::FILE* OpenTemporaryBeside(const std::string& target, std::string& temporaryPath) {
+  std::string pattern = ResolvePath(target) + ".XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return nullptr;
+  temporaryPath = name.data();
+  GiveNewFilePermissions(fd);
+  std::FILE* stream = ::fdopen(fd, "w+b");
+  if (!stream) {
+    ::close(fd);
+    ::unlink(temporaryPath.c_str());
+  }
+  return stream;
+}
+
 bool WriteFileReplacing(const std::string& target, const std::function<bool(std::FILE*)>& write,
                         const std::string& temporaryName) {
   const std::string resolved = ResolvePath(target);
   std::string temporaryPath;
-  int fd = -1;
+  std::FILE* stream = nullptr;
   if (temporaryName.empty()) {
-    std::string pattern = resolved + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    fd = ::mkstemp(name.data());
-    temporaryPath = name.data();
+    stream = OpenTemporaryBeside(resolved, temporaryPath);
   } else {
     const std::size_t slash = resolved.find_last_of('/');
     temporaryPath =
@@ -38,19 +61,16 @@ bool WriteFileReplacing(const std::string& target, const std::function<bool(std:
     // A file of that name left behind is replaced, never written through (it
     // could be a link planted elsewhere).
     ::unlink(temporaryPath.c_str());
-    fd = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    const int fd = ::open(temporaryPath.c_str(), O_RDWR | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) return false;
+    GiveNewFilePermissions(fd);
+    stream = ::fdopen(fd, "w+b");
+    if (!stream) {
+      ::close(fd);
+      ::unlink(temporaryPath.c_str());
+    }
   }
-  if (fd < 0) return false;
-  // A new file gets the usual permissions under the umask.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  std::FILE* stream = ::fdopen(fd, "w+b");
-  if (!stream) {
-    ::close(fd);
-    ::unlink(temporaryPath.c_str());
-    return false;
-  }
+  if (!stream) return false;
   const bool done = write(stream) && CommitReplacement(stream, temporaryPath, resolved);
   const bool closed = std::fclose(stream) == 0;
   if (!done) ::unlink(temporaryPath.c_str());

@@ -14,6 +14,10 @@
 bool CommitReplacement(std::FILE* temporary, const std::string& temporaryPath,
                        const std::string& target);
 
+// Opens a temporary of a fresh name beside the target for writing, with the
+// permissions a new file gets under the umask; null when it cannot.
+std::FILE* OpenTemporaryBeside(const std::string& target, std::string& temporaryPath);
+
 // Writes the target through write(), which returns false to abandon the write;
 // the old file is replaced only when write() succeeded and every byte reached
 // the disk. The temporary, a fresh name beside the target or the given name in

@@ -51,6 +51,8 @@ void AnnounceTopLevel(Window& top) {
   state.kind = KindOf(top);
   state.owner = top.owner;
   state.title = top.text;
+  state.raised = top.raised;
+  top.raised = false;
   top.announced = true;
   d->TopLevelChanged(top.handle, state);
   // A newly shown or resized window shows its pixels at once.

@@ -29,6 +29,7 @@ struct TopLevelState {
   bool visible = false;
   bool minimized = false;  // shown as an icon by the window manager
   bool active = false;     // the active window: it takes the keyboard
+  bool raised = false;     // brought to the front since the last change
   TopLevelKind kind = TopLevelKind::Frame;
   HWND owner = nullptr;
   std::string title;

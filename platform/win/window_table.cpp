@@ -147,13 +147,20 @@ void RaiseTopLevel(HWND hwnd) {
   if (it == tops.end()) return;
   tops.erase(it);
   // Topmost windows stay above the others.
-  const Window* w = Find(hwnd);
+  Window* w = Find(hwnd);
+  if (w) w->raised = true;
   auto at = tops.begin();
   if (w && !(w->exStyle & WS_EX_TOPMOST))
     while (at != tops.end() && Find(*at) && (Find(*at)->exStyle & WS_EX_TOPMOST)) ++at;
   const auto index = at - tops.begin();
   tops.push_back(hwnd);
   std::rotate(tops.begin() + index, tops.end() - 1, tops.end());
+  // Owned windows stay above their owner, in their own order: the one
+  // furthest back goes up first.
+  std::vector<HWND> owned;
+  for (HWND h : tops)
+    if (const Window* o = Find(h); o && o->owner == hwnd && h != hwnd) owned.push_back(h);
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) RaiseTopLevel(*it);
 }
 
 }  // namespace win_internal

@@ -66,6 +66,7 @@ struct Window {
   // Top-level windows: the pixels of the whole window, frame included.
   std::shared_ptr<Raster> raster;  // shared with DCs still out when it is destroyed
   bool announced = false;  // the display knows it
+  bool raised = false;     // brought to the front since the display last heard
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
   int Width() const { return rect.right - rect.left; }

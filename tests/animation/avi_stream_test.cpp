@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -153,6 +154,29 @@ TEST(MovieFile, CancelledCompressorWritesNothingAndIsAskedAgain) {
   TAviMovie movie;
   ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, nullptr));
   EXPECT_EQ(movie.Positions(), 1);
+}
+
+// A new movie gets the permissions any new file gets under the umask, like
+// the systems the program saves; a movie written over keeps the old file's.
+TEST(MovieFile, PermissionsAreThoseOfANewFileOrOfTheFileReplaced) {
+  ScratchDirectory dir;
+  MessageLog log;
+  const mode_t mask = ::umask(022);
+  const auto write = [&](const char* name) {
+    TOAviStream avi(Movie(dir, name).c_str());
+    EXPECT_EQ(avi.WriteFrame(*Frame(8, 8, 24, 0), 1), 1);
+  };
+  const auto mode = [&](const char* name) {
+    return std::filesystem::status(Movie(dir, name)).permissions() & std::filesystem::perms::all;
+  };
+  using std::filesystem::perms;
+  write("new.avi");
+  EXPECT_EQ(mode("new.avi"), perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+  WriteBytes(Movie(dir, "old.avi"), {1, 2, 3});
+  std::filesystem::permissions(Movie(dir, "old.avi"), perms::owner_read | perms::owner_write | perms::group_write);
+  write("old.avi");
+  EXPECT_EQ(mode("old.avi"), perms::owner_read | perms::owner_write | perms::group_write);
+  ::umask(mask);
 }
 
 TEST(MovieFile, FrameOfAnotherFormatIsRefusedAndTheOthersKept) {

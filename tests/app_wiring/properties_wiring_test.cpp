@@ -1,7 +1,8 @@
 // The Properties folder opened from the editor frame with the program's
 // entry points: the lens-array page's "3D View" draws the surface's relief
-// in a window of the page, and a new system leaves no optimisation
-// variable of the old one enabled.
+// in a window of the page, a new or opened system closes the optimisation
+// panel into the old system's parameter file, and after New no variable of
+// the old system stays enabled.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -167,6 +168,35 @@ TEST_F(PropertiesWiring, NewSystemLeavesNoVariableOfTheOldOneEnabled) {
   ASSERT_NE(kept.ReadFile(oldFile), 0) << oldFile;
   ASSERT_EQ(kept.Count(), 3);
   for (int i = 0; i < kept.Count(); ++i) EXPECT_NE(kept.Get(i).Left, kept.Get(i).Right) << i;
+}
+
+TEST_F(PropertiesWiring, OpeningAnotherSystemClosesThePanelKeepingTheOldVariables) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemPropertiesFolder* folder = OpenFolder();
+  ASSERT_NE(folder, nullptr);
+  folder->CmOptimize();
+  RunUntilIdle();
+  auto* panel = dynamic_cast<TOptimizationPanel*>(folder->OpenOptimization()->Window());
+  ASSERT_NE(panel, nullptr);
+  TParameterDescription thickness;
+  thickness.Type = "T";
+  thickness.Surf = 3;
+  thickness.Left = 0.5;
+  thickness.Right = 8.0;
+  panel->Parameters.Add(thickness);
+  const std::string oldFile = TOptimizationPanel::ParameterFileName(editor.System().Name.c_str());
+  ASSERT_NE(editor.LoadSystem(Example("double_gauss"), 0, 0), 0);
+  RunUntilIdle();
+  EXPECT_EQ(folder->OpenOptimization(), nullptr);
+  TSystemImage old;
+  ASSERT_NE(old.Read(Example("cooke_triplet").c_str(), 0), 0);
+  TOptimizationParameters kept;
+  kept.SetSystem(&old);
+  ASSERT_NE(kept.ReadFile(oldFile), 0) << oldFile;
+  const int i = kept.Find(0, 3, "T");
+  ASSERT_GE(i, 0);
+  EXPECT_EQ(kept.Get(i).Left, 0.5);
+  EXPECT_EQ(kept.Get(i).Right, 8.0);
 }
 
 }  // namespace

@@ -253,6 +253,11 @@ TEST_F(ViewerTest, FrameSnapsBackToThePictureAndItsBars) {
   TSystemImage system;
   Open(system, "singlet");
   Show(system);
+  RunUntilIdle();
+  // As it opens, the picture has its whole size between the bars.
+  const TRect opened = viewer_->Client()->GetWindowRect();
+  EXPECT_EQ(opened.Width(), 550);
+  EXPECT_EQ(opened.Height(), 410);
   viewer_->MoveWindow(0, 0, 1000, 900);
   RunUntilIdle();
   const TRect client = viewer_->Client()->GetWindowRect();

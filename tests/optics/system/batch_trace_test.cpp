@@ -302,6 +302,82 @@ TEST_F(BatchTrace, EqualsTraceRayOnEverySurfaceTypeAndBound) {
       }
 }
 
+// The round aperture on the axis without a hole is tested in a shorter form
+// than the other bounds; apertures off the axis, holes of half-size 0 of
+// every shape and holes that stop rays must still give the one-ray bits, on
+// planes, spheres and standard aspheres.
+TEST_F(BatchTrace, EqualsTraceRayForApertureAndHolePlacements) {
+  struct Placement {
+    const char* name;
+    int external;
+    double externalY, externalZ;  // centre of the external bound
+    int hole;
+    double holeSize;
+    double holeY;
+  };
+  const Placement placements[] = {
+      {"round on the axis", BoundRound, 0.0, 0.0, BoundRound, 0.0, 0.0},
+      {"round off the axis in y", BoundRound, 1.5, 0.0, BoundRound, 0.0, 0.0},
+      {"round off the axis in z", BoundRound, 0.0, -1.2, BoundRound, 0.0, 0.0},
+      {"round, no hole", BoundRound, 0.0, 0.0, 7, 0.0, 0.0},
+      {"round, square hole of size 0", BoundRound, 0.0, 0.0, BoundSquare, 0.0, 0.0},
+      {"round, elliptic hole of size 0", BoundRound, 0.0, 0.0, BoundEllipse, 0.0, 0.0},
+      {"round, rectangular hole of size 0", BoundRound, 0.0, 0.0, BoundRectangle, 0.0, 0.0},
+      {"round, round hole", BoundRound, 0.0, 0.0, BoundRound, 1.1, 0.0},
+      {"round, hole off the axis", BoundRound, 0.0, 0.0, BoundRound, 1.1, 2.0},
+      {"square on the axis", BoundSquare, 0.0, 0.0, BoundRound, 0.0, 0.0},
+  };
+  struct Shape {
+    const char* name;
+    int type;
+    std::vector<double> coefficients;
+  };
+  const Shape shapes[] = {
+      {"plane", ShapePlane, {0.0}},
+      {"sphere", ShapeSphere, {25.0}},
+      {"standard asphere", ShapeAsphereStandard, {1.0 / 25.0, -0.5, 1e-6}},
+  };
+  for (const Shape& shape : shapes)
+    for (const Placement& placement : placements) {
+      auto system = MakeSystem({{0.0, 0.0, "", 30.0},
+                                {10.0, 0.0, "", 30.0},
+                                {20.0, 0.0, "1.6", 7.0},
+                                {26.0, -40.0, "", 30.0},
+                                {60.0, 0.0, "", 40.0}});
+      TSurface& s = *system->Surface(2);
+      ASSERT_EQ(s.SetAspheric(shape.type, shape.coefficients.data(),
+                              static_cast<int>(shape.coefficients.size())),
+                1);
+      TGeneralParameters g = s.GetGeneralParameters();
+      g.BoundTypeExt = placement.external;
+      g.BoundPosYExt = placement.externalY;
+      g.BoundPosXExt = placement.externalZ;
+      g.BoundTypeInt = placement.hole;
+      g.DintY = g.DintX = placement.holeSize;
+      g.BoundPosYInt = placement.holeY;
+      s.SetGeneralParameters(&g);
+      PrepareSystem(*system, 0.0, 1, 0);
+      std::vector<TCurrentRay> rays = WideFan(9.0, 12.0, 15);
+      // Rays along the axis just beyond the rim, inside the tolerance a
+      // round bound allows: they must pass.
+      for (const double h : {7.0 * (1.0 + 3e-7), -7.0 * (1.0 + 3e-7)}) {
+        TCurrentRay ray;
+        InitRayAt(ray, 0.0, h, 0.0);
+        ray.Dir[0] = 1.0;
+        ray.Dir[2] = 0.0;
+        rays.push_back(ray);
+        InitRayAt(ray, 0.0, 0.0, h);
+        ray.Dir[0] = 1.0;
+        ray.Dir[2] = 0.0;
+        rays.push_back(ray);
+      }
+      for (const TraceSetting& setting : kSettings)
+        ExpectBatchEqualsTraceRay(*system, rays, setting,
+                                  std::string(shape.name) + ", " + placement.name);
+      if (HasFailure()) return;
+    }
+}
+
 TEST_F(BatchTrace, AnyNumberOfThreadsGivesTheSameBits) {
   TOpticalSystem system;
   const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";

@@ -209,6 +209,41 @@ TEST_F(X11Owner, OwnedWindowsStayAboveTheirOwnerWhenItIsRaised) {
   RunUntilIdle();
 }
 
+// Without a window manager our stacking is the server's: a new title leaves
+// a frame where it lies, and a frame brought to the front lifts its owned
+// windows in their own order, so a tool tip stays over its shadow.
+TEST_F(X11Owner, StackingFollowsOnlyWindowsBroughtToTheFront) {
+  ASSERT_FALSE(probe->WindowManagerRunning());
+  const HWND back = CreateSizedFrame("Back");
+  const HWND front = CreateSizedFrame("Front");
+  const DWORD popup = WS_POPUP | WS_VISIBLE;
+  const HWND shadow = CreateWindow("X11TestSizedFrame", "", popup, 84, 74, 60, 20, back, nullptr, nullptr, nullptr);
+  const HWND hint = CreateWindow("X11TestSizedFrame", "", popup, 80, 70, 60, 20, back, nullptr, nullptr, nullptr);
+  const std::vector<HWND> all{back, front, shadow, hint};
+  ASSERT_TRUE(PumpUntil([&] {
+    return std::all_of(all.begin(), all.end(), [&](HWND w) { return probe->Viewable(x11->XWindowOf(w)); });
+  }));
+  // Where each window lies in the server's stacking, bottom first.
+  auto level = [&](HWND w) {
+    x11->Sync();
+    const std::vector<unsigned long> order = probe->StackingOrder();
+    return std::find(order.begin(), order.end(), x11->XWindowOf(w)) - order.begin();
+  };
+  SetWindowPos(front, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RunUntilIdle();
+  ASSERT_GT(level(front), level(back));
+  SetWindowText(back, "Back, renamed");
+  RunUntilIdle();
+  EXPECT_GT(level(front), level(back));
+  SetWindowPos(back, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  RunUntilIdle();
+  EXPECT_GT(level(back), level(front));
+  EXPECT_GT(level(shadow), level(back));
+  EXPECT_GT(level(hint), level(shadow));
+  for (HWND w : {hint, shadow, front, back}) DestroyWindow(w);
+  RunUntilIdle();
+}
+
 // The shared-memory segments this process created, by id, with their
 // permission bits, as the kernel lists them.
 std::map<long, unsigned> OurSegments() {

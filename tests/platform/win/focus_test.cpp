@@ -45,6 +45,27 @@ TEST(Focus, ActivationMovesBetweenTopLevelWindowsAndTakesTheFocus) {
   EXPECT_EQ(GetFocus(), second);
 }
 
+// Owned windows (palettes, a tool tip over its shadow) lie above their
+// owner: activating the owner brings them along, in their order, so the
+// mouse over a palette reaches the palette and not the frame below it.
+TEST(Focus, ActivatingAnOwnerKeepsItsOwnedWindowsAboveIt) {
+  RecordingWindows windows;
+  const HWND frame = windows.Top("Frame");
+  const DWORD popup = WS_POPUP | WS_VISIBLE;
+  const HWND shadow = windows.Top("Shadow", popup, RECT{154, 154, 204, 174}, frame);
+  const HWND palette = windows.Top("Palette", popup, RECT{150, 150, 200, 170}, frame);
+  const HWND other = windows.Top("Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{500, 100, 700, 300});
+  EXPECT_EQ(GetActiveWindow(), other);
+  SetActiveWindow(frame);
+  EXPECT_EQ(WindowFromPoint(POINT{160, 160}), palette);
+  EXPECT_EQ(WindowFromPoint(POINT{202, 172}), shadow);
+  EXPECT_EQ(WindowFromPoint(POINT{300, 250}), frame);
+  // Bringing the owner to the top does the same.
+  SetActiveWindow(other);
+  SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EXPECT_EQ(WindowFromPoint(POINT{160, 160}), palette);
+}
+
 TEST(Focus, DisablingOrHidingTheFocusWindowTakesTheFocusAway) {
   RecordingWindows windows;
   const HWND top = windows.Top();
