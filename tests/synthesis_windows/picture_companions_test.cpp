@@ -152,6 +152,8 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   Mem<float> layers[3];
   FillQuadrants(layers);
   ShowTv(layers);
+  // The palette lies over the picture's corner: the user moves it aside.
+  CurrentPictureTune()->PlaceOnScreen(picture_->GetWindowRect().right + 300, 0);
   EXPECT_EQ(SubmenuTexts("Color of point"),
             (std::vector<std::string>{"Create window", "-", "Current mouse point (grey)",
                                       "Trail mouse point (grey)"}));
@@ -339,6 +341,8 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   // The clock stands still between the clicks of a test: a second click on
   // the same button must not count as a double click.
   UseTestClock(true);
+  // A tip shows once the pointer rests on a button, and could cover the next.
+  tune->SetHintsOn(0);
   const auto press = [&](UINT id) {
     const TRect b = tune->GetToolBox()->GadgetWithId(static_cast<int>(id))->GetBounds();
     Click(tune->GetToolBox()->GetHandle(), POINT{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
