@@ -117,6 +117,40 @@ class PictureCompanions : public ::testing::Test {
     RunUntilIdle();
     return items;
   }
+  // Chooses an item of a submenu of the popup with the keyboard, as a user
+  // does after a right click.
+  void Choose(const std::string& title, const std::string& item) {
+    MenuWatch watch(picture_->GetHandle());
+    bool found = false;
+    WhenDialogOpens("", [&](HWND) {
+      // Down moves to the next item that is not a separator.
+      const auto downsTo = [](HMENU menu, const std::string& text, int& downs) {
+        downs = 0;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+          if (GetMenuItemID(menu, i) == 0) continue;
+          ++downs;
+          char name[40] = "";
+          GetMenuString(menu, static_cast<UINT>(i), name, sizeof name, MF_BYPOSITION);
+          if (text == name) return i;
+        }
+        return -1;
+      };
+      int downs = 0, subDowns = 0;
+      const int at = downsTo(watch.menu, title, downs);
+      found = at >= 0 && downsTo(GetSubMenu(watch.menu, at), item, subDowns) >= 0;
+      if (!found) {
+        PressKey(VK_ESCAPE);
+        return;
+      }
+      for (int i = 0; i < downs; ++i) PressKey(VK_DOWN);
+      PressKey(VK_RIGHT);  // opens the submenu on its first item
+      for (int i = 1; i < subDowns; ++i) PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+    });
+    Click(picture_->GetHandle(), ClientOver(kSide / 2, kSide / 2), MouseButton::Right);
+    RunUntilIdle();
+    EXPECT_TRUE(found) << title << " > " << item;
+  }
   void Save(HWND window, const std::string& name) {
     std::string error;
     EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
@@ -157,7 +191,7 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   EXPECT_EQ(SubmenuTexts("Color of point"),
             (std::vector<std::string>{"Create window", "-", "Current mouse point (grey)",
                                       "Trail mouse point (grey)"}));
-  Command(CM_PICTURE_COLOR_OF_POINT);
+  Choose("Color of point", "Create window");
   TRGBGraph* readout = picture_->readout;
   ASSERT_NE(readout, nullptr);
   char caption[16] = "";
@@ -219,13 +253,13 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   }
 
   // A trail keeps the diagram and writes no new texts.
-  Command(CM_PICTURE_TRAIL_POINT);
+  Choose("Color of point", "Trail mouse point");
   EXPECT_EQ(picture_->trail, 1);
   EXPECT_EQ(SubmenuTexts("Color of point")[3], "Trail mouse point");
   SendMessage(picture_->GetHandle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(white.x, white.y));
   EXPECT_EQ(readout->Texts(), red);
   Save(readout->GetHandle(), "gallery_picture_readout_trail.png");
-  Command(CM_PICTURE_CURRENT_POINT);
+  Choose("Color of point", "Current mouse point");
   SendMessage(picture_->GetHandle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(white.x, white.y));
   EXPECT_EQ(readout->Texts(), expected(kQuadrants[1]));
 }
@@ -235,7 +269,7 @@ TEST_F(PictureCompanions, ReadoutClosesOnceWhicheverWayItIsClosed) {
   FillQuadrants(layers);
   ShowTv(layers);
   // From its own system menu: the picture deletes it, once.
-  Command(CM_PICTURE_COLOR_OF_POINT);
+  Choose("Color of point", "Create window");
   HWND first = picture_->readout->GetHandle();
   SendMessage(first, WM_SYSCOMMAND, SC_CLOSE, 0);
   RunUntilIdle();
@@ -302,7 +336,7 @@ TEST_F(PictureCompanions, CustomScaleZoomsThePicture) {
       SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     HeadlessReportSink().Clear();
-    Command(CM_PICTURE_CUSTOM_ZOOM);
+    Choose("XY-Zoom", "Custom");
     ASSERT_TRUE(opened);
     EXPECT_EQ(UnansweredDialogs(), 0);
     if (!s.typed) EXPECT_NEAR(shown / n0, 1.0, 1e-5);
