@@ -69,6 +69,11 @@ void TOptimizationPanel::Show(int open) {
   if (open && !open_) {
     open_ = 1;
     TSystemImage& system = document_.System();
+    // The variables held belong to the file they came from: a panel opened
+    // on another system starts empty, since reading a missing file keeps
+    // the table as it is.
+    if (file != parametersFile_) Parameters = TOptimizationParameters();
+    parametersFile_ = file;
     Parameters.SetSystem(&system);
     Functions.SetSystem(&system);
     Parameters.ReadFile(file);

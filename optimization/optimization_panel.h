@@ -69,6 +69,7 @@ class TOptimizationPanel : public TColorDlg {
   TSystemDocument& document_;
   std::unique_ptr<TOptimizationViewer> viewer_;
   std::unique_ptr<TMessageQueue> queue_;
+  std::string parametersFile_;  // the parameter file the variables came from
   int open_ = 0;
   int running_ = 0;
   int showing_ = 0;  // the edits are being filled: their changes are ours

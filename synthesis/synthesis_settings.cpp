@@ -122,6 +122,10 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out, const TSe
     // Units the system can't take make the rest of the file meaningless.
     if (fit) {
       const std::string why = CommonSettingsMisfit(read.UnitBtn, read.ObjectSpaceCheck, *fit);
+      if (!why.empty() && !fit->tellUnits) {
+        reader.Close();
+        return 0;
+      }
       if (!why.empty()) return misfit(why);
     }
     s = read;

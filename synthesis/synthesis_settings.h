@@ -59,6 +59,10 @@ struct TSettingsFit {
   int imageFinite = 1;  // the system's image lies at a finite distance
   int lensArrays = 0;   // some surface carries lens-array zones
   int beamCount = 0;    // the system's field values; 0 takes any beam index
+  // 0: units that don't suit stop the reading without a word, as when the
+  // folder opens on its own file, which it may have written for a system
+  // that has changed since.
+  int tellUnits = 1;
 };
 
 // Why a system cannot take the [Common settings] units of a file: a linear
@@ -70,5 +74,5 @@ std::string CommonSettingsMisfit(int unitBtn, int objectSpaceCheck, const TSetti
 // 0 (a beep) when the file cannot be opened; 0 with a "Warning" and s
 // unchanged when it holds no settings section or a list choice no page has
 // (a damaged file), or when fit is given and the system cannot take its
-// [Common settings] or its beam.
+// [Common settings] (silently unless fit asks to tell) or its beam.
 int ReadSettings(const std::string& fileName, TSynthesisSettings& s, const TSettingsFit* fit = nullptr);

@@ -237,9 +237,9 @@ void TBlockTrace::Surface(int i) {
   }
   // A lane that passed needs nothing of the trace's decision but its path:
   // a loop without branches over the whole block, the others picked out.
-  const TSurfaceTerms terms = TermsOf(surface, i);
-  const bool more = referencing_ || terms.tau != 0.0;
+  const bool more = referencing_ || surface.General.Tau != 0.0;
   if (stopped == 0 && !reference_ && !more) return;
+  const TSurfaceTerms terms = TermsOf(surface, i);
   int passed[kLaneBlock];
   int others = 0;
   for (int j = 0; j < count; ++j) {

@@ -225,16 +225,23 @@ struct TAnyFault {
   bool Concern(int live) const { return ((Bits(any) | stopped) & live) != 0; }
   // A value for lanes totally reflected (total) or refracted: the common pass
   // leaves reflected lanes to the second and takes the refracted value.
-  V Bent(V, V, V refracted) const { return refracted; }
+  V Bent(V, V, V ifRefracted) const { return ifRefracted; }
+  // The factor that makes a direction of squared length s unit, newton where
+  // s is near 1: the common pass leaves the other lanes to the second.
+  V Normalising(V near, V newton, V) {
+    any = Or(any, AndNot(near, SignBit()));
+    return newton;
+  }
 };
 
 struct TFaultMasks {
   V missed, general, outside, inside, steep, reflected;
   int stopped = 0;
+  int live;
 
-  explicit TFaultMasks(V flat)
+  TFaultMasks(V flat, int liveLanes)
       : missed(flat), general(Zero()), outside(Zero()), inside(Zero()), steep(Zero()),
-        reflected(Zero()) {}
+        reflected(Zero()), live(liveLanes) {}
   void Missed(V m) { missed = Or(missed, m); }
   void General(V m) { general = Or(general, m); }
   void Outside(V m) { outside = Or(outside, m); }
@@ -242,8 +249,14 @@ struct TFaultMasks {
   void Steep(V m) { steep = Or(steep, m); }
   void Reflected(V m) { reflected = Or(reflected, m); }
   void Stopped(int bits) { stopped = bits; }
-  V Bent(V total, V reflected, V refracted) const { return Select(total, reflected, refracted); }
-  Group GroupOf(int live) const {
+  V Bent(V total, V ifReflected, V ifRefracted) const {
+    return Select(total, ifReflected, ifRefracted);
+  }
+  V Normalising(V near, V newton, V s) const {
+    if ((Bits(near) & live) == live) return newton;
+    return Select(near, newton, Set(1.0) / Sqrt(s));
+  }
+  Group GroupOf() const {
     const int miss = Bits(missed);
     return {live,          miss,          Bits(general) & ~miss, stopped, Bits(outside),
             Bits(inside), Bits(steep), Bits(reflected)};
@@ -348,12 +361,12 @@ int SettleGroup(const TSurface& surface, TRayLanes& lanes, int j, const Group& g
 // The body's hit point q (in exit.p, local axes) and new direction (in
 // exit.d, near unit length) turned into the exit: the direction made unit and
 // the point back in global axes.
-[[gnu::always_inline]] inline void Propose(const double origin[3], int live, TExit& exit) {
+template <typename Faults>
+[[gnu::always_inline]] inline void Propose(const double origin[3], TExit& exit, Faults& faults) {
   V* e = exit.d;
   const V s = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
   const V near = Lt(Abs(s - Set(1.0)), Set(1e-8));
-  V inverse = Set(1.5) - Set(0.5) * s;
-  if ((Bits(near) & live) != live) inverse = Select(near, inverse, Set(1.0) / Sqrt(s));
+  const V inverse = faults.Normalising(near, Set(1.5) - Set(0.5) * s, s);
   const V tiny = Set(kTinyMagnitude);
   for (int c = 0; c < 3; ++c) {
     e[c] = e[c] * inverse;
@@ -421,10 +434,10 @@ template <typename Body>
                                        int live, const double origin[3], const Body& body) {
   const TArrival arrival = Arrive<false>(origin, lanes, j);
   TExit exit;
-  TFaultMasks faults(arrival.flat);
+  TFaultMasks faults(arrival.flat, live);
   body(arrival, live, exit, faults);
-  Propose(origin, live, exit);
-  return SettleGroup(surface, lanes, j, faults.GroupOf(live), exit);
+  Propose(origin, exit, faults);
+  return SettleGroup(surface, lanes, j, faults.GroupOf(), exit);
 }
 
 // The common pass over one group: body(arrival, live, exit, faults) leaves
@@ -439,9 +452,9 @@ template <bool kForward, typename Body>
   TExit exit;
   TAnyFault faults(arrival.flat);
   body(arrival, live, exit, faults);
+  Propose(origin, exit, faults);
   if (faults.Concern(live)) [[unlikely]]
     return TraceFaultyGroup(surface, lanes, j, live, origin, body);
-  Propose(origin, live, exit);
   Move(lanes, j, kAll, kAll, exit);
   PassInts(lanes, j, live, unbounded);
   return NotPassed(lanes, j, live);

@@ -129,7 +129,7 @@ void TTestObjectFolder::SetupWindow() {
   if (!name.empty()) {
     std::filesystem::path path(name);
     settingsFile = (path.parent_path() / path.stem()).string() + ".tti";
-    if (std::filesystem::exists(settingsFile)) ReadSettingsFile(settingsFile);
+    if (std::filesystem::exists(settingsFile)) ReadSettingsFile(settingsFile, false);
   }
   const TOpticalSystem& system = System();
   run.distance = system.Info.ObjectFinite == 0 || system.Count() < 2
@@ -338,13 +338,14 @@ std::string SystemDirectory(const TOpticalSystem& system) {
 
 }  // namespace
 
-bool TTestObjectFolder::ReadSettingsFile(const std::string& fileName) {
+bool TTestObjectFolder::ReadSettingsFile(const std::string& fileName, bool tellUnits) {
   TSynthesisSettings settings = CollectSettings();
   const TOpticalSystem& system = System();
   TSettingsFit fit;
   fit.imageFinite = system.Info.ImageFinite;
   fit.lensArrays = HasLensArrays(system);
   fit.beamCount = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  fit.tellUnits = tellUnits ? 1 : 0;
   if (!ReadSettings(fileName, settings, &fit)) return false;
   ApplySettings(settings);
   if (GetHandle()) {

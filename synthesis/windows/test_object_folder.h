@@ -95,8 +95,8 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   void CmHelp();
   // A settings file into the pages and their fields; false, with nothing
   // changed, when it cannot be read, is damaged or does not suit the
-  // edited system.
-  bool ReadSettingsFile(const std::string& fileName);
+  // edited system (units that don't suit are told only when tellUnits).
+  bool ReadSettingsFile(const std::string& fileName, bool tellUnits = true);
 
   // The settings of the pages as the ".tti" file keeps them, and back.
   TSynthesisSettings CollectSettings();

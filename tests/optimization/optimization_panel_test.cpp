@@ -173,6 +173,21 @@ TEST_F(OptimizationPanelTest, RemovingEveryVariableAndClosingLeavesAFileWithNone
   EXPECT_EQ(saved.ReadFile(Path("singlet.par")), 0) << "no variable left in the file";
 }
 
+TEST_F(OptimizationPanelTest, AnotherSystemWithoutAFileStartsWithoutTheOldVariables) {
+  OpenPanel();
+  Point("R", 1);
+  Click(10209);
+  panel_->Show(0);
+  document_.System().Name = Path("other.os");  // no "other.par" beside it
+  panel_->Show(1);
+  EXPECT_EQ(panel_->Parameters.Count(), 0);
+  panel_->Show(0);
+  document_.System().Name = Path("singlet.os");
+  panel_->Show(1);
+  ASSERT_EQ(panel_->Parameters.Count(), 1) << "the singlet's own file still holds its variable";
+  EXPECT_EQ(panel_->Parameters.IsValid(0), 1);
+}
+
 TEST(OptimizationPanelFile, UntitledSystemsKeepTheirFileInTheProgramDirectory) {
   EXPECT_EQ(TOptimizationPanel::ParameterFileName("/data/lenses/tessar.os"),
             "/data/lenses/tessar.par");

@@ -116,7 +116,7 @@ TEST(SynthesisSettings, UnitsOrABeamTheSystemCannotTakeRefuseTheWholeFile) {
     const char* what;
     TSettingsFit fit;
     int unitBtn, objectSpace, beam;
-    const char* misfit;  // null: the file is read
+    const char* misfit;  // null: the file is read; "": refused without a word
   };
   const Case cases[] = {
       {"finite image, linear, image space", {1, 0, 3}, 0, 0, 1, nullptr},
@@ -133,6 +133,8 @@ TEST(SynthesisSettings, UnitsOrABeamTheSystemCannotTakeRefuseTheWholeFile) {
       {"last beam", {1, 0, 3}, 0, 0, 2, nullptr},
       {"beam past the last", {1, 0, 3}, 0, 0, 3, "BeamList=3 names no beam of its 3"},
       {"no beams known", {1, 0, 0}, 0, 0, 7, nullptr},
+      {"units refused quietly", {0, 0, 3, 0}, 0, 0, 0, ""},
+      {"a beam is told even so", {1, 0, 3, 0}, 0, 0, 4, "BeamList=4 names no beam of its 3"},
   };
   ScratchDirectory dir;
   const std::string name = dir / "fit.tti";
@@ -150,7 +152,11 @@ TEST(SynthesisSettings, UnitsOrABeamTheSystemCannotTakeRefuseTheWholeFile) {
     }();
     if (c.misfit) {
       EXPECT_EQ(SettingsText(s, 1.0, true), SettingsText(Everything(), 1.0, true));  // nothing taken
-      EXPECT_EQ(warnings, std::vector<std::string>{"\"" + name + "\" does not suit this system: " + c.misfit + "."});
+      if (*c.misfit) {
+        EXPECT_EQ(warnings, std::vector<std::string>{"\"" + name + "\" does not suit this system: " + c.misfit + "."});
+      } else {
+        EXPECT_TRUE(warnings.empty());
+      }
     } else {
       EXPECT_TRUE(warnings.empty());
       EXPECT_EQ(s.UnitBtn, c.unitBtn);

@@ -378,6 +378,23 @@ TEST_F(BatchTrace, EqualsTraceRayForApertureAndHolePlacements) {
     }
 }
 
+// Start directions a little off unit length are made unit at the first
+// surface by a full square root and division rather than the Newton step
+// that serves refracted directions.
+TEST_F(BatchTrace, EqualsTraceRayForDirectionsNotOfUnitLength) {
+  auto system = MakeSystem({{0.0, 0.0, "", 30.0},
+                            {10.0, 0.0, "", 30.0},
+                            {20.0, 25.0, "1.6", 9.0},
+                            {26.0, -40.0, "", 9.0},
+                            {60.0, 0.0, "", 40.0}});
+  const double scales[] = {1.0 + 1e-9, 1.0 + 3e-8, 0.999, 1.5};
+  std::vector<TCurrentRay> rays = WideFan(6.0, 10.0, 12);
+  for (std::size_t k = 0; k < rays.size(); ++k)
+    for (double& c : rays[k].Dir) c *= scales[k % 4];
+  for (const TraceSetting& setting : kSettings)
+    ExpectBatchEqualsTraceRay(*system, rays, setting, "directions not of unit length");
+}
+
 TEST_F(BatchTrace, AnyNumberOfThreadsGivesTheSameBits) {
   TOpticalSystem system;
   const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";
