@@ -468,6 +468,50 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   UseTestClock(false);
 }
 
+TEST_F(PictureCompanions, TunePaletteButtonsAndTheirTips) {
+  Mem<float> layers[3];
+  FillQuadrants(layers);
+  ShowTv(layers);
+  TColorPictureTune* tune = CurrentPictureTune();
+  ASSERT_NE(tune, nullptr);
+  char caption[16] = "";
+  GetWindowText(tune->GetHandle(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Tune");
+  struct Tip {
+    UINT command;
+    const char* text;
+  } tips[] = {
+      {CM_PICTURE_GRAY, "Gray image"},           {CM_PICTURE_NATURAL, "Natural image"},
+      {CM_PICTURE_PSEUDO, "Pseudo image"},       {CM_PICTURE_LOG, "Linear/Logarithmic scale"},
+      {CM_PICTURE_LINE, "Linear/Continuous spectr"}, {CM_PICTURE_AXES, "Draw axes"},
+      {CM_PICTURE_BRIGHTNESS, "Actual brightness"}, {CM_PICTURE_BRIGHTER, "Increase brightness"},
+      {CM_PICTURE_DARKER, "Reduce brightness"},  {CM_PICTURE_CONTRAST, "Actual contrast"},
+      {CM_PICTURE_MORE_CONTRAST, "Increase contrast"}, {CM_PICTURE_LESS_CONTRAST, "Reduce contrast"},
+  };
+  // Three buttons a row, in the order of the table.
+  EXPECT_EQ(tune->GetToolBox()->NumGadgets(), 12);
+  for (int i = 0; i < 12; ++i) {
+    const TRect b = tune->GetToolBox()->GadgetWithId(static_cast<int>(tips[i].command))->GetBounds();
+    const TRect first = tune->GetToolBox()->GadgetWithId(CM_PICTURE_GRAY)->GetBounds();
+    EXPECT_EQ(b.left, first.left + (i % 3) * first.Width()) << tips[i].text;
+    EXPECT_EQ(b.top, first.top + (i / 3) * first.Height()) << tips[i].text;
+    TPoint p((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    tune->GetToolBox()->ClientToScreen(p);
+    SetCursorPos(p.x, p.y);
+    for (int tick = 0; tick < 7; ++tick) tune->SendMessage(WM_TIMER, kPaletteTimer, 0);
+    ASSERT_NE(tune->GetTip(), nullptr) << tips[i].text;
+    EXPECT_STREQ(tune->GetTip()->Text, tips[i].text);
+    SetCursorPos(0, 0);
+    tune->SendMessage(WM_TIMER, kPaletteTimer, 0);
+  }
+  // TV colours: none of the colour buttons is down; the rest follow the
+  // picture.
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_GRAY), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_NATURAL), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_PSEUDO), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_AXES), 0);
+}
+
 TEST_F(PictureCompanions, AnEmptyImageShowsNoColourAndKeepsItsZoom) {
   Show();
   Command(CM_PICTURE_COLOR_OF_POINT);
