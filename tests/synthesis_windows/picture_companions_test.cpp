@@ -117,6 +117,40 @@ class PictureCompanions : public ::testing::Test {
     RunUntilIdle();
     return items;
   }
+  // Chooses an item of a submenu of the popup with the keyboard, as a user
+  // does after a right click.
+  void Choose(const std::string& title, const std::string& item) {
+    MenuWatch watch(picture_->GetHandle());
+    bool found = false;
+    WhenDialogOpens("", [&](HWND) {
+      // Down moves to the next item that is not a separator.
+      const auto downsTo = [](HMENU menu, const std::string& text, int& downs) {
+        downs = 0;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+          if (GetMenuItemID(menu, i) == 0) continue;
+          ++downs;
+          char name[40] = "";
+          GetMenuString(menu, static_cast<UINT>(i), name, sizeof name, MF_BYPOSITION);
+          if (text == name) return i;
+        }
+        return -1;
+      };
+      int downs = 0, subDowns = 0;
+      const int at = downsTo(watch.menu, title, downs);
+      found = at >= 0 && downsTo(GetSubMenu(watch.menu, at), item, subDowns) >= 0;
+      if (!found) {
+        PressKey(VK_ESCAPE);
+        return;
+      }
+      for (int i = 0; i < downs; ++i) PressKey(VK_DOWN);
+      PressKey(VK_RIGHT);  // opens the submenu on its first item
+      for (int i = 1; i < subDowns; ++i) PressKey(VK_DOWN);
+      PressKey(VK_RETURN);
+    });
+    Click(picture_->GetHandle(), ClientOver(kSide / 2, kSide / 2), MouseButton::Right);
+    RunUntilIdle();
+    EXPECT_TRUE(found) << title << " > " << item;
+  }
   void Save(HWND window, const std::string& name) {
     std::string error;
     EXPECT_TRUE(SaveWindowPng(window, name, &error)) << error;
@@ -157,7 +191,7 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   EXPECT_EQ(SubmenuTexts("Color of point"),
             (std::vector<std::string>{"Create window", "-", "Current mouse point (grey)",
                                       "Trail mouse point (grey)"}));
-  Command(CM_PICTURE_COLOR_OF_POINT);
+  Choose("Color of point", "Create window");
   TRGBGraph* readout = picture_->readout;
   ASSERT_NE(readout, nullptr);
   char caption[16] = "";
@@ -219,13 +253,13 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   }
 
   // A trail keeps the diagram and writes no new texts.
-  Command(CM_PICTURE_TRAIL_POINT);
+  Choose("Color of point", "Trail mouse point");
   EXPECT_EQ(picture_->trail, 1);
   EXPECT_EQ(SubmenuTexts("Color of point")[3], "Trail mouse point");
   SendMessage(picture_->GetHandle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(white.x, white.y));
   EXPECT_EQ(readout->Texts(), red);
   Save(readout->GetHandle(), "gallery_picture_readout_trail.png");
-  Command(CM_PICTURE_CURRENT_POINT);
+  Choose("Color of point", "Current mouse point");
   SendMessage(picture_->GetHandle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(white.x, white.y));
   EXPECT_EQ(readout->Texts(), expected(kQuadrants[1]));
 }
@@ -235,7 +269,7 @@ TEST_F(PictureCompanions, ReadoutClosesOnceWhicheverWayItIsClosed) {
   FillQuadrants(layers);
   ShowTv(layers);
   // From its own system menu: the picture deletes it, once.
-  Command(CM_PICTURE_COLOR_OF_POINT);
+  Choose("Color of point", "Create window");
   HWND first = picture_->readout->GetHandle();
   SendMessage(first, WM_SYSCOMMAND, SC_CLOSE, 0);
   RunUntilIdle();
@@ -302,7 +336,7 @@ TEST_F(PictureCompanions, CustomScaleZoomsThePicture) {
       SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     HeadlessReportSink().Clear();
-    Command(CM_PICTURE_CUSTOM_ZOOM);
+    Choose("XY-Zoom", "Custom");
     ASSERT_TRUE(opened);
     EXPECT_EQ(UnansweredDialogs(), 0);
     if (!s.typed) EXPECT_NEAR(shown / n0, 1.0, 1e-5);
@@ -432,6 +466,50 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   picture_ = nullptr;
   EXPECT_EQ(CurrentPictureTune(), nullptr);
   UseTestClock(false);
+}
+
+TEST_F(PictureCompanions, TunePaletteButtonsAndTheirTips) {
+  Mem<float> layers[3];
+  FillQuadrants(layers);
+  ShowTv(layers);
+  TColorPictureTune* tune = CurrentPictureTune();
+  ASSERT_NE(tune, nullptr);
+  char caption[16] = "";
+  GetWindowText(tune->GetHandle(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "Tune");
+  struct Tip {
+    UINT command;
+    const char* text;
+  } tips[] = {
+      {CM_PICTURE_GRAY, "Gray image"},           {CM_PICTURE_NATURAL, "Natural image"},
+      {CM_PICTURE_PSEUDO, "Pseudo image"},       {CM_PICTURE_LOG, "Linear/Logarithmic scale"},
+      {CM_PICTURE_LINE, "Linear/Continuous spectr"}, {CM_PICTURE_AXES, "Draw axes"},
+      {CM_PICTURE_BRIGHTNESS, "Actual brightness"}, {CM_PICTURE_BRIGHTER, "Increase brightness"},
+      {CM_PICTURE_DARKER, "Reduce brightness"},  {CM_PICTURE_CONTRAST, "Actual contrast"},
+      {CM_PICTURE_MORE_CONTRAST, "Increase contrast"}, {CM_PICTURE_LESS_CONTRAST, "Reduce contrast"},
+  };
+  // Three buttons a row, in the order of the table.
+  EXPECT_EQ(tune->GetToolBox()->NumGadgets(), 12);
+  for (int i = 0; i < 12; ++i) {
+    const TRect b = tune->GetToolBox()->GadgetWithId(static_cast<int>(tips[i].command))->GetBounds();
+    const TRect first = tune->GetToolBox()->GadgetWithId(CM_PICTURE_GRAY)->GetBounds();
+    EXPECT_EQ(b.left, first.left + (i % 3) * first.Width()) << tips[i].text;
+    EXPECT_EQ(b.top, first.top + (i / 3) * first.Height()) << tips[i].text;
+    TPoint p((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    tune->GetToolBox()->ClientToScreen(p);
+    SetCursorPos(p.x, p.y);
+    for (int tick = 0; tick < 7; ++tick) tune->SendMessage(WM_TIMER, kPaletteTimer, 0);
+    ASSERT_NE(tune->GetTip(), nullptr) << tips[i].text;
+    EXPECT_STREQ(tune->GetTip()->Text, tips[i].text);
+    SetCursorPos(0, 0);
+    tune->SendMessage(WM_TIMER, kPaletteTimer, 0);
+  }
+  // TV colours: none of the colour buttons is down; the rest follow the
+  // picture.
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_GRAY), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_NATURAL), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_PSEUDO), 0);
+  EXPECT_EQ(tune->GetButtonState(CM_PICTURE_AXES), 0);
 }
 
 TEST_F(PictureCompanions, AnEmptyImageShowsNoColourAndKeepsItsZoom) {
