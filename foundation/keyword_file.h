@@ -20,11 +20,11 @@
 // Writers replace one section at a time: Open in an update mode gives the
 // stream to print into; RewriteSection names the section whose body the
 // printed lines replace. Every other section keeps its bytes and place; a
-// missing section is appended. The new file is built in a working file beside
-// the data file, which has no name once created, so that updates running at
-// once in one directory cannot meet; the data file is replaced only when the
-// new file is complete, so a failed or interrupted update leaves the old file
-// whole. A "readnf.tmp" left beside the file by earlier versions is removed.
+// missing section is appended. The new file is built in a working file of a
+// fresh name beside the data file, so that updates running at once in one
+// directory cannot meet; that file replaces the data file when complete, so
+// a failed or interrupted update leaves the old file whole. A "readnf.tmp"
+// left beside the file by earlier versions is removed.
 //
 // Values are stored only at indexes below the count given at registration, so
 // a file cannot write past the caller's arrays.
@@ -43,6 +43,7 @@
 
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
+#include "platform/system/file_replacement.h"
 
 // One registered identifier.
 struct TIdentificatorParameters {
@@ -145,6 +146,9 @@ class TRead1NF {
   // Completes the update, replacing the data file by the new one when any
   // section was written, and closes the files.
   void Close();
+  // How Close replaces the data file: durable unless the file is a scratch
+  // file of the program's own.
+  void SetReplacementSafety(TReplacementSafety safety) { replacementSafety = safety; }
 
   // True once an update could not be written; the data file then still holds
   // its previous content.
@@ -155,6 +159,7 @@ class TRead1NF {
   STRING fileName;
   std::FILE* file = nullptr;
   std::FILE* temp = nullptr;
+  std::string tempName;  // the working file's path
   STRING mode;
   STRING section;
   int rewritePending = 0;
@@ -192,6 +197,8 @@ class TRead1NF {
   // Reading: the body of every section line, found in one pass.
   void BuildSectionIndex();
   std::FILE* OpenForUpdate(int openMode);
+  // Closes and removes the working file.
+  void DiscardTemp();
   std::string TempPath() const;
   // Update: copies the data file on to just behind the line of the section
   // (the lower-cased name); false, with the whole rest copied, when the rest
@@ -214,6 +221,7 @@ class TRead1NF {
   // The new file differs from the data file and is written at Close: mode 2,
   // a missing file in mode 1, or any section written or appended.
   bool commitAtClose = false;
+  TReplacementSafety replacementSafety = TReplacementSafety::Durable;
   // Whether the last line copied to the working file lacked its line end,
   // and whether the body the writer printed last did.
   bool tempEndsInsideLine = false;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
@@ -51,20 +50,19 @@ std::string TRead1NF::TempPath() const {
   return JoinPath(ResolvePath(GetFileDirectory(fileName)), kTempName);
 }
 
+void TRead1NF::DiscardTemp() {
+  std::fclose(temp);
+  temp = nullptr;
+  ::unlink(tempName.c_str());
+  tempName.clear();
+}
+
 std::FILE* TRead1NF::OpenForUpdate(int openMode) {
-  // The working file has no name once created, so updates running at the same
-  // time in one directory (two programs, or two files) cannot meet in it.
-  std::string pattern = TempPath() + ".XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) return nullptr;
-  ::unlink(name.data());
-  temp = ::fdopen(fd, "w+b");
-  if (!temp) {
-    ::close(fd);
-    return nullptr;
-  }
+  // The working file has a fresh name, so updates running at the same time in
+  // one directory (two programs, or two files) cannot meet in it; complete, it
+  // becomes the data file itself, without a second copy.
+  temp = OpenTemporaryBeside(fileName, tempName);
+  if (!temp) return nullptr;
   // The data file is only read; the new content replaces it when complete.
   // A file started afresh reads as empty until then.
   file = openMode == 1 ? OpenFile(fileName, "rb") : nullptr;
@@ -72,15 +70,13 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
   // A file that is there but cannot be read is not overwritten with the
   // sections of this update alone.
   if (!file && openMode == 1 && FileExists(fileName)) {
-    std::fclose(temp);
-    temp = nullptr;
+    DiscardTemp();
     return nullptr;
   }
   if (!file) file = std::tmpfile();
   mode = commitAtClose ? "w+" : "r+";
   if (!file) {
-    std::fclose(temp);
-    temp = nullptr;
+    DiscardTemp();
     return nullptr;
   }
   return temp;
@@ -223,17 +219,16 @@ void TRead1NF::Close() {
     // for, and the old one stays.
     if (commitAtClose && file && !updateFailed) {
       CopyRestToTemp();
-      bool complete = std::fflush(temp) == 0 && !std::ferror(temp);
-      long long copied = 0;
-      complete = complete && WriteFileReplacing(fileName, [this, &copied](std::FILE* out) {
-                   std::rewind(temp);
-                   return CopyRest(temp, out, copied);
-                 });
-      CountWritten(copied);
-      if (!complete) updateFailed = true;
+      if (CommitReplacement(temp, tempName, fileName, replacementSafety)) tempName.clear();
+      else updateFailed = true;
     }
-    std::fclose(temp);
-    temp = nullptr;
+    // A working file not made the data file goes.
+    if (tempName.empty()) {
+      std::fclose(temp);
+      temp = nullptr;
+    } else {
+      DiscardTemp();
+    }
   }
   if (!fileName.empty()) DeleteFileIfExists(TempPath());
   if (file) std::fclose(file);

@@ -34,6 +34,9 @@ namespace {
 constexpr int kMaxConfigurations = 999;
 constexpr const char* kWorkingCopySuffix = ".~cf";
 constexpr int kMaxFieldValues = 100;
+// The working copy never becomes the file itself (its bytes are written anew
+// into the file's replacement), so it needs no trip to the disk.
+constexpr TReplacementSafety kWorkingCopy = TReplacementSafety::Atomic;
 
 std::string SectionName(int k) { return "[Config_" + std::to_string(k) + "]"; }
 
@@ -75,7 +78,7 @@ bool IsConfigurationHeader(std::string line) {
 // place, then the new sections, into the file. The file is replaced only
 // when the new one is whole.
 bool ReplaceConfigurationSections(const std::string& work, const std::string& path,
-                                  const std::string& sections) {
+                                  const std::string& sections, TReplacementSafety safety) {
   const std::optional<std::string> bytes = ReadFileBytes(work);
   if (!bytes) return false;
   std::string kept;
@@ -89,9 +92,9 @@ bool ReplaceConfigurationSections(const std::string& work, const std::string& pa
     if (!skipping) kept += line;
   }
   kept += sections;
-  return WriteFileReplacing(ResolvePath(path), [&](std::FILE* out) {
+  return WriteFileReplacing(path, [&](std::FILE* out) {
     return std::fwrite(kept.data(), 1, kept.size(), out) == kept.size();
-  });
+  }, "", safety);
 }
 
 // A file that nobody may write keeps its content.
@@ -111,12 +114,12 @@ bool StartWorkingCopy(const std::string& path, const std::string& work) {
   const std::optional<std::string> bytes = ReadFileBytes(path);
   return bytes && WriteFileReplacing(work, [&](std::FILE* out) {
            return std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
-         });
+         }, "", kWorkingCopy);
 }
 
 }  // namespace
 
-int TSystemImage::Write(const char* fileName) {
+int TSystemImage::Write(const char* fileName, TReplacementSafety safety) {
   const int current = CurrentConfiguration;
   StoreConfiguration(-1);
   ApplyConfiguration(0);
@@ -127,11 +130,11 @@ int TSystemImage::Write(const char* fileName) {
   // another system.
   const std::string work = path + kWorkingCopySuffix;
   const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(path, work) &&
-                      WriteSystemFile(*this, work.c_str());
+                      WriteSystemFile(*this, work.c_str(), kWorkingCopy);
   ApplyConfiguration(current);
   std::string sections;
   for (int k = 1; k < ConfigurationCount(); ++k) sections += SectionText(Configurations.data[k], k);
-  const bool replaced = written && ReplaceConfigurationSections(work, path, sections);
+  const bool replaced = written && ReplaceConfigurationSections(work, path, sections, safety);
   RemoveFile(work);
   return replaced ? 1 : 0;
 }

@@ -18,6 +18,7 @@
 #include "foundation/points.h"
 #include "foundation/string_class.h"
 #include "optics/image/beam_paths.h"
+#include "platform/system/file_replacement.h"
 #include "optics/image/cardinal_marks.h"
 #include "optics/image/optical_element.h"
 #include "optics/surface/beams_par.h"
@@ -100,8 +101,10 @@ class TSystemImage : public TOpticalSystem {
 
   // --- file (configuration_sections.cpp) ----------------------------------
   // The base sections in configuration 0, then one "[Config_%d]" section per
-  // further configuration. Null writes to the system's Name. 1 on success.
-  int Write(const char* fileName);
+  // further configuration. Null writes to the system's Name. The file is
+  // replaced as safety says (atomic for the program's own scratch files).
+  // 1 on success.
+  int Write(const char* fileName, TReplacementSafety safety = TReplacementSafety::Durable);
   // Replaces the system and all configurations; configuration 0 is current.
   // readMode as ReadSystemFile's nameMode. A file that cannot be opened or is
   // refused leaves the whole image as it was. A system that was read but

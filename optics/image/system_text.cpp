@@ -21,7 +21,7 @@ std::string ScratchFile() {
 std::optional<std::string> SystemFileText(TSystemImage& system) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return std::nullopt;
-  const int written = system.Write(scratch.c_str());
+  const int written = system.Write(scratch.c_str(), TReplacementSafety::Atomic);
   std::optional<std::string> text = written ? ReadFileBytes(scratch) : std::nullopt;
   RemoveFile(scratch);
   return text;
@@ -32,7 +32,7 @@ int ReadSystemFileText(TSystemImage& system, const std::string& text) {
   if (scratch.empty()) return 0;
   const bool saved = WriteFileReplacing(scratch, [&](std::FILE* out) {
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  });
+  }, "", TReplacementSafety::Atomic);
   // Read into a scratch system, so that clipboard data that is not a system
   // leaves the present clipboard system alone.
   TSystemImage pasted;

@@ -33,7 +33,9 @@ int TSystemImage::SaveUndoStep(STRING label) {
   const int slot = Slot(UndoCounter + 1, NStepUndoMax);
   const std::string fileName = UndoFileName(slot);
   Info.Coord = 1;
-  const int written = fileName.empty() ? 0 : Write(fileName.c_str());
+  // A snapshot serves Undo and the recovery after the program died, both on
+  // this machine's running system: atomic replacement is all it needs.
+  const int written = fileName.empty() ? 0 : Write(fileName.c_str(), TReplacementSafety::Atomic);
   Info.Coord = coord;
   ApplyConfiguration(current);
   if (!written) {

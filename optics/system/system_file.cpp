@@ -286,7 +286,10 @@ bool IsSurfaceOwnedSection(const std::string& lowerName) {
 bool CopyWithoutStaleSections(const std::string& from, const std::string& to,
                               const std::set<std::string>& written) {
   std::FILE* in = OpenFile(from, "rb");
-  if (!in) return WriteFileReplacing(to, [](std::FILE*) { return true; });
+  // The working copy is only renamed over the file once complete: it needs
+  // no trip to the disk of its own.
+  constexpr TReplacementSafety kWorkingCopy = TReplacementSafety::Atomic;
+  if (!in) return WriteFileReplacing(to, [](std::FILE*) { return true; }, "", kWorkingCopy);
   const bool ok = WriteFileReplacing(to, [&](std::FILE* out) {
     char line[TRead1NF::kLineSize];
     bool skipping = false;
@@ -301,7 +304,7 @@ bool CopyWithoutStaleSections(const std::string& from, const std::string& to,
       if (!skipping && std::fputs(line, out) == EOF) return false;
     }
     return std::ferror(in) == 0;
-  });
+  }, "", kWorkingCopy);
   std::fclose(in);
   return ok;
 }
@@ -310,6 +313,7 @@ bool WriteSections(const TOpticalSystem& system, const std::string& path) {
   TReadNF writer;
   std::FILE* out = writer.Open(path, 1);
   if (!out) return false;
+  writer.SetReplacementSafety(TReplacementSafety::Atomic);  // the working copy
   writer.RewriteSection("[Common]");
   WriteCommon(out, system);
   writer.EndSection();
@@ -561,7 +565,7 @@ void ApplySpectrum(TOpticalSystemInformation& info, const double* lambda, const 
 
 }  // namespace
 
-int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
+int WriteSystemFile(TOpticalSystem& system, const char* fileName, TReplacementSafety safety) {
   const std::string target = fileName ? std::string(fileName) : std::string(system.Name);
   if (target.empty() || IsReadOnly(target)) return 0;
 
@@ -591,7 +595,7 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName) {
   if (adapted) ApplyThermalExpansion(system);
   if (ok) {
     std::FILE* f = OpenFile(work, "r+b");
-    ok = f && CommitReplacement(f, work, ResolvePath(target));
+    ok = f && CommitReplacement(f, work, target, safety);
     if (f) std::fclose(f);
   }
   if (!ok) {

@@ -7,11 +7,14 @@
 // edited system, unknown ones) survive a rewrite unchanged.
 
 #include "optics/system/optical_system.h"
+#include "platform/system/file_replacement.h"
 
 // Writes into fileName, or into the file named by the system's Name when
 // fileName is null. The old file is replaced only when the new one is
-// complete. 1 when written, 0 when the file is read-only or cannot be written.
-int WriteSystemFile(TOpticalSystem& system, const char* fileName);
+// complete; safety as that replacement's. 1 when written, 0 when the file is
+// read-only or cannot be written.
+int WriteSystemFile(TOpticalSystem& system, const char* fileName,
+                    TReplacementSafety safety = TReplacementSafety::Durable);
 
 // Replaces the content of the system by the file and prepares it. nameMode:
 // 0 the file's "Name" (when not empty), 1 the file name, 2 the system's own

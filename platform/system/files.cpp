@@ -44,6 +44,17 @@ bool IsSeparator(char c) {
   return c == '/' || c == '\\';
 }
 
+// The directory part of a plain path ('/' separators only, none doubled or
+// trailing, not at the root): what a walk over its components would keep as
+// spelled when it exists. Empty for any other path.
+std::string PlainParent(const std::string& path) {
+  if (path.find('\\') != std::string::npos || path.find("//") != std::string::npos ||
+      path.back() == '/')
+    return {};
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos || slash == 0 ? std::string() : path.substr(0, slash);
+}
+
 }  // namespace
 
 std::string JoinPath(const std::string& directory, const std::string& name) {
@@ -54,6 +65,13 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
 
 std::string ResolvePath(const std::string& path) {
   if (path.empty() || Exists(path)) return path;
+  // A new file in an existing directory, as every write's temporary is: only
+  // its own name needs looking up, not every folder above it.
+  const std::string parent = PlainParent(path);
+  if (!parent.empty() && Exists(parent)) {
+    const std::string entry = UniqueEntryIgnoringCase(parent, path.substr(parent.size() + 1));
+    return entry.empty() ? path : JoinPath(parent, entry);
+  }
   // Walk the components; from the first one that matches nothing the rest is
   // kept as spelled, so a new file lands in the directory that was meant.
   std::string resolved;

@@ -1,12 +1,18 @@
 #include "editor/system_document.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/session_files.h"
 #include "optics/image/system_text.h"
+#include "platform/system/file_replacement.h"
+#include "platform/system/temporary_directory.h"
+#include "tests/support/file_contents.h"
 #include "tests/optics/image/test_systems.h"
 
 namespace {
@@ -209,6 +215,45 @@ TEST_F(SystemDocument, OpeningAFileRecordsTheFirstStepUnmodified) {
   EXPECT_EQ(view.told[0].kind, TDocumentChange::Kind::Open);
   EXPECT_EQ(opened.Open(Path("missing.os").c_str()), 0);
   EXPECT_EQ(view.told.size(), 1u);
+}
+
+TEST_F(SystemDocument, AfterTheProgramDiesTheNewestSnapshotIsTheLastApply) {
+  const double x = LensX();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Two edits, the system as a Save with absolute coordinates writes it,
+    // then the end of the program without any clean-up.
+    bool ok = document_.Apply(MoveLens(0.25), "Change position") &&
+              document_.Apply(MoveLens(0.5), "Change position");
+    TSystemImage saved(System());
+    saved.Info.Coord = 1;
+    ok = ok && saved.Write(Path("saved.os").c_str()) == 1;
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  const std::string newest = NewestSnapshot(ListUndoSnapshots(TemporaryDirectory()));
+  ASSERT_EQ(newest, System().UndoFileName(3));
+  EXPECT_EQ(ReadBytes(newest), ReadBytes(Path("saved.os")));
+  TSystemImage recovered;
+  ASSERT_EQ(recovered.Read(newest.c_str(), 2), 1);
+  EXPECT_DOUBLE_EQ(recovered.Surface(1)->GetOrigin().x, x + 0.75);
+}
+
+TEST_F(SystemDocument, OnlyTheUsersFileWaitsForTheDisk) {
+  // The undo step is scratch of this run; a Save of the user's file is made
+  // durable once, for the file itself.
+  long long before = DurableReplacementCount();
+  ASSERT_TRUE(document_.Apply(MoveLens(0.25), "Change position"));
+  EXPECT_EQ(DurableReplacementCount(), before);
+  ASSERT_NE(System().Write(Path("user.os").c_str()), 0);
+  EXPECT_EQ(DurableReplacementCount(), before + 1);
+  before = DurableReplacementCount();
+  ASSERT_NE(System().Write(Path("user.os").c_str()), 0);  // over the old file
+  EXPECT_EQ(DurableReplacementCount(), before + 1);
 }
 
 }  // namespace

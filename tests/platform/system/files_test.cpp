@@ -113,6 +113,29 @@ TEST_F(SystemTest, AReplacedFileChangesOnlyWhenTheWriteCompletes) {
   EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SystemTest, OnlyADurableReplacementWaitsForTheDisk) {
+  struct Case {
+    TReplacementSafety safety;
+    long long synced;
+  };
+  for (const Case& c : {Case{TReplacementSafety::Durable, 1}, Case{TReplacementSafety::Atomic, 0}}) {
+    Touch("scratch.os", "old");
+    const long long before = DurableReplacementCount();
+    // Either way the content is all or nothing.
+    EXPECT_FALSE(WriteFileReplacing(Path("scratch.os"), [](std::FILE* f) {
+      std::fputs("half", f);
+      return false;
+    }, "", c.safety));
+    EXPECT_EQ(ReadBytes(Path("scratch.os")), "old");
+    EXPECT_TRUE(WriteFileReplacing(Path("scratch.os"),
+                                   [](std::FILE* f) { return std::fputs("new", f) >= 0; }, "",
+                                   c.safety));
+    EXPECT_EQ(ReadBytes(Path("scratch.os")), "new");
+    EXPECT_EQ(DurableReplacementCount() - before, c.synced);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch_.path()), fs::directory_iterator()), 1);
+  }
+}
+
 TEST_F(SystemTest, TheTemporaryDirectoryIsPrivate) {
   const std::string base = scratch_.path().string();
   const std::string mine = PrivateDirectoryIn(base);
