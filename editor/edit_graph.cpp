@@ -34,8 +34,9 @@ TEditGraph::TEditGraph(TWindow* parent, int x, int y, int width, int height, DWO
   hBar_ = new TScrollBar(this, kEditScrollBarId, 0, 0, 0, 0, true);
   vBar_ = new TScrollBar(this, kEditVScrollBarId, 0, 0, 0, 0, false);
   if (document)
-    subscription_.Subscribe(*document,
-                            [this](const TDocumentChange& change) { DocumentChanged(change); });
+    subscription_.Subscribe(
+        *document, [this](const TDocumentChange& change) { DocumentChanged(change); },
+        TRefreshOrder::EditingView);
 }
 
 TEditGraph::~TEditGraph() = default;

@@ -29,7 +29,11 @@ TSystemDocument::~TSystemDocument() {
 }
 
 void TSystemDocument::Subscribe(TDocumentSubscription* subscription) {
-  subscriptions_.push_back(subscription);
+  // Behind every subscription of its place in the order or an earlier one.
+  const auto later = std::find_if(subscriptions_.begin(), subscriptions_.end(), [&](const TDocumentSubscription* s) {
+    return s->order_ > subscription->order_;
+  });
+  subscriptions_.insert(later, subscription);
 }
 
 void TSystemDocument::Unsubscribe(TDocumentSubscription* subscription) {
@@ -116,14 +120,15 @@ bool TSystemDocument::Redo() {
   return true;
 }
 
-TDocumentSubscription::TDocumentSubscription(TSystemDocument& document, TNotify notify) {
-  Subscribe(document, std::move(notify));
+TDocumentSubscription::TDocumentSubscription(TSystemDocument& document, TNotify notify, TRefreshOrder order) {
+  Subscribe(document, std::move(notify), order);
 }
 
-void TDocumentSubscription::Subscribe(TSystemDocument& document, TNotify notify) {
+void TDocumentSubscription::Subscribe(TSystemDocument& document, TNotify notify, TRefreshOrder order) {
   Reset();
   document_ = &document;
   notify_ = std::move(notify);
+  order_ = order;
   document.Subscribe(this);
 }
 

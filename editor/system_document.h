@@ -4,9 +4,10 @@
 // selection and the view options the settings file keeps; every change of
 // the system goes through Apply, which rebuilds the elements, records the
 // undo step, moves the revision on, marks the system modified and tells
-// each subscribed view once. Views subscribe through a TDocumentSubscription
-// they hold, which ends with them: no notification reaches a view that is
-// gone, also when a view closes another while being told.
+// each subscribed view once, in the editor's refresh order. Views subscribe
+// through a TDocumentSubscription they hold, which ends with them: no
+// notification reaches a view that is gone, also when a view closes another
+// while being told.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,12 @@
 #include "optics/image/system_image.h"
 
 class TDocumentSubscription;
+
+// Where a view comes in the refresh after a change: the properties folder's
+// page first, then the general information window, then the editing view,
+// then every other window (the analyses, the synthesis) in the order it
+// subscribed, whenever each of them was opened.
+enum class TRefreshOrder { PropertiesFolder, GeneralInformation, EditingView, Other };
 
 // What a notification tells the views.
 struct TDocumentChange {
@@ -63,6 +70,12 @@ class TSystemDocument {
 
  private:
   friend class TDocumentSubscription;
+
+// Where a view comes in the refresh after a change: the properties folder's
+// page first, then the general information window, then the editing view,
+// then every other window (the analyses, the synthesis) in the order it
+// subscribed, whenever each of them was opened.
+enum class TRefreshOrder { PropertiesFolder, GeneralInformation, EditingView, Other };
   void Subscribe(TDocumentSubscription* subscription);
   void Unsubscribe(TDocumentSubscription* subscription);
   void Rebuild();
@@ -80,13 +93,15 @@ class TDocumentSubscription {
   using TNotify = std::function<void(const TDocumentChange&)>;
 
   TDocumentSubscription() = default;
-  TDocumentSubscription(TSystemDocument& document, TNotify notify);
+  TDocumentSubscription(TSystemDocument& document, TNotify notify,
+                        TRefreshOrder order = TRefreshOrder::Other);
   ~TDocumentSubscription();
   TDocumentSubscription(const TDocumentSubscription&) = delete;
   TDocumentSubscription& operator=(const TDocumentSubscription&) = delete;
 
   // Subscribes to the document, ending a former subscription first.
-  void Subscribe(TSystemDocument& document, TNotify notify);
+  void Subscribe(TSystemDocument& document, TNotify notify,
+                 TRefreshOrder order = TRefreshOrder::Other);
   // Ends the subscription; nothing when there is none.
   void Reset();
   // The document, or null once it or the subscription has ended.
@@ -96,4 +111,5 @@ class TDocumentSubscription {
   friend class TSystemDocument;
   TSystemDocument* document_ = nullptr;
   TNotify notify_;
+  TRefreshOrder order_ = TRefreshOrder::Other;
 };

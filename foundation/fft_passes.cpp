@@ -14,7 +14,7 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 // Columns are transformed this many side by side: the row segments of a strip
 // are long enough for whole vectors, and a strip of a few hundred rows stays
 // in the core's own cache through all the passes.
-constexpr int kColumnStrip = 64;
+constexpr int kColumnStrip = 32;
 // A strip is gathered into a buffer whose rows lie this many floats apart,
 // four more than the strip is wide: the eight rows of a butterfly then fall
 // on different cache sets, where rows of a raster whose side is a large power
@@ -95,104 +95,67 @@ inline void Dft8(C* a) {
 // (kRootPerElement); down the columns of a raster they are the columns of a
 // row segment, all with the roots of one j.
 
+// The strips of a group: one base pointer each keeps every access a plain
+// walk along e, which the vectoriser follows however the group was reached.
+template <int kCount>
+struct Strips {
+  Strips(float* first, std::ptrdiff_t strip) {
+    for (int p = 0; p < kCount; ++p) at[p] = first + p * strip;
+  }
+  float* at[kCount];
+};
+
+// Slot p of an 8-point butterfly takes the root of the three-bit reversal of
+// p; the table rows hold roots 1 ... 7.
+constexpr int kRootRowOfSlot[kRadix] = {-1, 3, 1, 5, 0, 4, 2, 6};
+
 // The radix-8 butterflies of one group. The root of slot i of element e lies
 // at cosines[(i - 1) * rootRow + e] (or + 0 when the roots are shared).
 template <int kSign, bool kRootPerElement>
 inline void Butterflies8(float* r, float* q, std::ptrdiff_t strip, int count,
                          const float* __restrict cosines, const float* __restrict sines,
                          int rootRow) {
-  // One base pointer per strip keeps every access a plain walk along e, which
-  // the vectoriser follows however the group was reached.
-  float* __restrict r0 = r;
-  float* __restrict r1 = r + strip;
-  float* __restrict r2 = r + 2 * strip;
-  float* __restrict r3 = r + 3 * strip;
-  float* __restrict r4 = r + 4 * strip;
-  float* __restrict r5 = r + 5 * strip;
-  float* __restrict r6 = r + 6 * strip;
-  float* __restrict r7 = r + 7 * strip;
-  float* __restrict q0 = q;
-  float* __restrict q1 = q + strip;
-  float* __restrict q2 = q + 2 * strip;
-  float* __restrict q3 = q + 3 * strip;
-  float* __restrict q4 = q + 4 * strip;
-  float* __restrict q5 = q + 5 * strip;
-  float* __restrict q6 = q + 6 * strip;
-  float* __restrict q7 = q + 7 * strip;
-  const float* __restrict c1 = cosines;
-  const float* __restrict c2 = cosines + rootRow;
-  const float* __restrict c3 = cosines + 2 * rootRow;
-  const float* __restrict c4 = cosines + 3 * rootRow;
-  const float* __restrict c5 = cosines + 4 * rootRow;
-  const float* __restrict c6 = cosines + 5 * rootRow;
-  const float* __restrict c7 = cosines + 6 * rootRow;
-  const float* __restrict n1 = sines;
-  const float* __restrict n2 = sines + rootRow;
-  const float* __restrict n3 = sines + 2 * rootRow;
-  const float* __restrict n4 = sines + 3 * rootRow;
-  const float* __restrict n5 = sines + 4 * rootRow;
-  const float* __restrict n6 = sines + 5 * rootRow;
-  const float* __restrict n7 = sines + 6 * rootRow;
+  const Strips<kRadix> re(r, strip), im(q, strip);
 #pragma GCC ivdep
   for (int e = 0; e < count; ++e) {
     const int k = kRootPerElement ? e : 0;
-    C a[kRadix] = {{r0[e], q0[e]}, {r1[e], q1[e]}, {r2[e], q2[e]}, {r3[e], q3[e]},
-                   {r4[e], q4[e]}, {r5[e], q5[e]}, {r6[e], q6[e]}, {r7[e], q7[e]}};
+    C a[kRadix];
+    for (int p = 0; p < kRadix; ++p) a[p] = {re.at[p][e], im.at[p][e]};
     Dft8<kSign>(a);
-    // Slot p takes the root of the three-bit reversal of p: 4, 2, 6, 1, 5, 3, 7.
-    a[1] = Twiddle<kSign>(a[1], c4[k], n4[k]);
-    a[2] = Twiddle<kSign>(a[2], c2[k], n2[k]);
-    a[3] = Twiddle<kSign>(a[3], c6[k], n6[k]);
-    a[4] = Twiddle<kSign>(a[4], c1[k], n1[k]);
-    a[5] = Twiddle<kSign>(a[5], c5[k], n5[k]);
-    a[6] = Twiddle<kSign>(a[6], c3[k], n3[k]);
-    a[7] = Twiddle<kSign>(a[7], c7[k], n7[k]);
-    r0[e] = a[0].r, q0[e] = a[0].i;
-    r1[e] = a[1].r, q1[e] = a[1].i;
-    r2[e] = a[2].r, q2[e] = a[2].i;
-    r3[e] = a[3].r, q3[e] = a[3].i;
-    r4[e] = a[4].r, q4[e] = a[4].i;
-    r5[e] = a[5].r, q5[e] = a[5].i;
-    r6[e] = a[6].r, q6[e] = a[6].i;
-    r7[e] = a[7].r, q7[e] = a[7].i;
+    for (int p = 1; p < kRadix; ++p) {
+      const int root = kRootRowOfSlot[p] * rootRow + k;
+      a[p] = Twiddle<kSign>(a[p], cosines[root], sines[root]);
+    }
+    for (int p = 0; p < kRadix; ++p) re.at[p][e] = a[p].r, im.at[p][e] = a[p].i;
   }
 }
 
 // The radix-4 butterflies of one group; slots receive B0, B2, B1, B3.
 template <int kSign>
 inline void Butterflies4(float* r, float* q, std::ptrdiff_t strip, int count) {
-  float* __restrict r0 = r;
-  float* __restrict r1 = r + strip;
-  float* __restrict r2 = r + 2 * strip;
-  float* __restrict r3 = r + 3 * strip;
-  float* __restrict q0 = q;
-  float* __restrict q1 = q + strip;
-  float* __restrict q2 = q + 2 * strip;
-  float* __restrict q3 = q + 3 * strip;
+  const Strips<4> re(r, strip), im(q, strip);
 #pragma GCC ivdep
   for (int e = 0; e < count; ++e) {
     C y0, y1, y2, y3;
-    Dft4<kSign>({r0[e], q0[e]}, {r1[e], q1[e]}, {r2[e], q2[e]}, {r3[e], q3[e]}, y0, y1, y2, y3);
-    r0[e] = y0.r, q0[e] = y0.i;
-    r1[e] = y2.r, q1[e] = y2.i;
-    r2[e] = y1.r, q2[e] = y1.i;
-    r3[e] = y3.r, q3[e] = y3.i;
+    Dft4<kSign>({re.at[0][e], im.at[0][e]}, {re.at[1][e], im.at[1][e]},
+                {re.at[2][e], im.at[2][e]}, {re.at[3][e], im.at[3][e]}, y0, y1, y2, y3);
+    re.at[0][e] = y0.r, im.at[0][e] = y0.i;
+    re.at[1][e] = y2.r, im.at[1][e] = y2.i;
+    re.at[2][e] = y1.r, im.at[2][e] = y1.i;
+    re.at[3][e] = y3.r, im.at[3][e] = y3.i;
   }
 }
 
 // The radix-2 butterflies of one group: (a, b) becomes (a + b, a - b).
 inline void Butterflies2(float* r, float* q, std::ptrdiff_t strip, int count) {
-  float* __restrict r0 = r;
-  float* __restrict r1 = r + strip;
-  float* __restrict q0 = q;
-  float* __restrict q1 = q + strip;
+  const Strips<2> re(r, strip), im(q, strip);
 #pragma GCC ivdep
   for (int e = 0; e < count; ++e) {
-    const float ar = r0[e], ai = q0[e], br = r1[e], bi = q1[e];
-    r0[e] = ar + br;
-    q0[e] = ai + bi;
-    r1[e] = ar - br;
-    q1[e] = ai - bi;
+    const float ar = re.at[0][e], ai = im.at[0][e], br = re.at[1][e], bi = im.at[1][e];
+    re.at[0][e] = ar + br;
+    im.at[0][e] = ai + bi;
+    re.at[1][e] = ar - br;
+    im.at[1][e] = ai - bi;
   }
 }
 
@@ -306,10 +269,11 @@ void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines
   for (int x0 = 0; x0 < width; x0 += kColumnStrip) {
     const int count = std::min(kColumnStrip, width - x0);
     const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x0; };
-    for (int y = 0; y < n; ++y) {
-      std::copy_n(re + at(y), count, bufferRe + y * kStripPitch);
-      std::copy_n(im + at(y), count, bufferIm + y * kStripPitch);
-    }
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < count; ++x) {
+        bufferRe[y * kStripPitch + x] = re[at(y) + x];
+        bufferIm[y * kStripPitch + x] = im[at(y) + x];
+      }
     if (direction == 0)
       TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
     else
@@ -319,8 +283,10 @@ void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines
         Scale(bufferRe + y * kStripPitch, count, scale);
         Scale(bufferIm + y * kStripPitch, count, scale);
       }
-      std::copy_n(bufferRe + y * kStripPitch, count, re + at(y));
-      std::copy_n(bufferIm + y * kStripPitch, count, im + at(y));
+      for (int x = 0; x < count; ++x) {
+        re[at(y) + x] = bufferRe[y * kStripPitch + x];
+        im[at(y) + x] = bufferIm[y * kStripPitch + x];
+      }
     }
   }
 }

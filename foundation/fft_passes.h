@@ -1,9 +1,9 @@
 #pragma once
 // The one-dimensional passes under FFT2D and FFT1D, along a row or down many
-// columns side by side: radix-8 decimation in
-// frequency (floor(m/3) passes), then one radix-4 or radix-2 pass when m mod 3
-// is 2 or 1, then the bit-reversal reordering, on tables of twiddle factors
-// built once per length (n = 2^m).
+// columns side by side: radix-8 decimation in frequency (floor(m/3) passes),
+// then one radix-4 or radix-2 pass when m mod 3 is 2 or 1, then the
+// bit-reversal reordering, on tables of twiddle factors built once per length
+// (n = 2^m).
 //
 // Tables: one block per radix-8 pass k = 1 ... floor(m/3), serving the span
 // L = 2^(m - 3k); within a block, for i = 1 ... 7, the L values cos and sin

@@ -54,9 +54,12 @@ END_RESPONSE_TABLE;
 TPropertiesGeneralInfoDlg::TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDocument& document)
     : TColorDlg(parent, "PropertiesGeneralInfo"),
       document_(document),
-      subscription_(document, [this](const TDocumentChange&) {
-        if (HWindow) FillValues();
-      }),
+      subscription_(
+          document,
+          [this](const TDocumentChange&) {
+            if (HWindow) FillValues();
+          },
+          TRefreshOrder::GeneralInformation),
       fields_(&HWindow) {}
 
 TPropertiesGeneralInfoDlg::~TPropertiesGeneralInfoDlg() {

@@ -51,10 +51,14 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
     : TBookMarkFolder(parent, "PropertiesFolderDlg", IDC_PAGE_FRAME, 1),
       document(document_),
       system(&document_.System()),
-      subscription_(document_, [this](const TDocumentChange&) {
-        if (!applying_) othersChanged_ = true;
-        if (HWindow) RefreshPages();
-      }) {
+      subscription_(
+          document_,
+          [this](const TDocumentChange&) {
+            if (!applying_) othersChanged_ = true;
+            if (HWindow) RefreshPages();
+            paintHold_.reset();
+          },
+          TRefreshOrder::PropertiesFolder) {
   objectPage = new TPropertiesObjectDlg(this);
   surfacesPage = new TPropertiesSurfacesDlg(this);
   positionPage = new TPropertiesPositionDlg(this);
@@ -245,6 +249,7 @@ bool TSystemPropertiesFolder::Apply() {
   // glass that is not transparent, refuses the step and puts the system
   // back as it was.
   const int modified = system->Modified;
+  if (TPropertiesPage* page = Current()) paintHold_.emplace(*page);
   applying_ = true;
   const bool applied = document.Apply(
       [&](TSystemImage&) {
@@ -261,7 +266,13 @@ bool TSystemPropertiesFolder::Apply() {
   if (applied && panelOpen) optimization_->Applied();
   // An accepted step told the document's views, this folder among them.
   if (!applied) RefreshPages();
+  paintHold_.reset();
   return applied;
+}
+
+LRESULT TSystemPropertiesFolder::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_ENABLE && !wParam) paintHold_.reset();
+  return TBookMarkFolder::WindowProc(msg, wParam, lParam);
 }
 
 void TSystemPropertiesFolder::CmOk() {

@@ -17,10 +17,12 @@
 // document, then Create(); it destroys its window on OK and Cancel.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/system_document.h"
 #include "properties/folder_optimization.h"
+#include "properties/paint_hold.h"
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/glass/properties_link.h"
 
@@ -62,7 +64,8 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   void RefreshTableWindow() override;
 
   // Commits the current page and records the undo step; false when the
-  // glass check refused it (the system is then as before).
+  // glass check refused it (the system is then as before). The page's
+  // tables paint once, when the page has been refilled.
   bool Apply();
   void CmApply() { Apply(); }
   void CmOk();
@@ -89,6 +92,9 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // The current page's table shows the variables again.
   void RedrawTables();
   void EvDestroy();
+  // A modal box over the folder: the tables held for Apply paint first, so
+  // that the box is seen over what they hold.
+  LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
   // Keeps the folder's place in the editor's settings file for the next
   // opening.
   void SavePosition();
@@ -135,6 +141,8 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   int copySaved_ = 0;
   // Set while the folder's own Apply tells the document's views.
   bool applying_ = false;
+  // The current page's tables while Apply runs, up to its refill.
+  std::optional<TPaintHold> paintHold_;
   // Another window changed the system while the folder was open: Cancel
   // would undo that too, and asks first.
   bool othersChanged_ = false;

@@ -4,6 +4,7 @@
 // system of 200 surfaces (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -67,10 +68,14 @@ void ApplyDoubleGauss(benchmark::State& state) {
     return;
   }
   TWinTableEdit& body = *f.folder->surfacesPage->Table()->Body();
-  const char* radii[] = {"60.5", "61.5"};
+  // Another radius every time, as a user types them: the lens it belongs to
+  // is drawn anew, the other elements as they were.
+  constexpr int kRadii = 200;
   int k = 0;
   for (auto _ : state) {
-    body.Cells->GetCell(kRadiusColumn, 2).text = radii[k++ % 2];
+    char radius[16];
+    std::snprintf(radius, sizeof radius, "%.1f", 60.0 + 0.5 * (k++ % kRadii));
+    body.Cells->GetCell(kRadiusColumn, 2).text = radius;
     if (!f.folder->Apply()) state.SkipWithError("Apply refused");
   }
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "foundation/fft.h"
+#include "foundation/sin_cos.h"
 #include "optics/system/batch_trace.h"
 #include "optics/system/pupils.h"
 #include "optics/system/start_rays.h"
@@ -14,9 +16,11 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Rays gathered before a batch trace: enough for every thread, few enough
-// that a run stops soon after a cancel.
-constexpr std::size_t kRaysPerBatch = 8192;
+// Rays gathered before a batch trace, for each thread that traces: few
+// enough that the batch's rays, lanes and results stay in the core's own
+// cache while the trace takes them through the surfaces one by one, and that
+// a run stops soon after a cancel.
+constexpr std::size_t kRaysPerThread = 2048;
 
 bool GridReady(const Mem<float>& grid, int n) { return grid.nx == n && grid.ny == n; }
 
@@ -62,6 +66,28 @@ void PupilHalfSizes(const TOpticalSystem& system, double& rY, double& rX, int& o
 
 bool Elliptic(int outline) { return outline == 0 || outline == 2; }
 
+// Whether the pupil node at (pupilX, pupilY) lies inside the stop's outline.
+bool InsidePupil(double pupilX, double pupilY, double rX, double rY, bool elliptic) {
+  if (std::fabs(pupilY) > rY || std::fabs(pupilX) > rX) return false;
+  return !(elliptic && pupilX * pupilX / (rX * rX) + pupilY * pupilY / (rY * rY) > 1.0);
+}
+
+// The nodes of one pupil row inside the stop are the columns h - k ... h + k
+// for the largest k <= h whose node passes, or none (-1): the node at column
+// c lies (c - h) * step across, and every test grows with |c - h| only
+// (rounding keeps the order of products and quotients), so the nodes that
+// pass form one run about the centre and a binary search finds its end.
+int RowReach(double pupilY, double step, double rX, double rY, bool elliptic, int h) {
+  const auto inside = [&](int k) { return InsidePupil(k * step, pupilY, rX, rY, elliptic); };
+  if (!inside(0)) return -1;
+  int in = 0, out = h + 1;  // inside(in) holds; out is past the grid or outside
+  while (out - in > 1) {
+    const int mid = in + (out - in) / 2;
+    (inside(mid) ? in : out) = mid;
+  }
+  return in;
+}
+
 // Centres the transform as the PSF grid holds it: the FFT's frequencies
 // shifted to the middle and mirrored through node (n/2, n/2), so that node
 // (r, c) takes frequency ((r - n/2) mod n, (c - n/2) mod n) for r, c >= 1, and
@@ -82,18 +108,22 @@ void CentreTransform(float* grid, int n) {
 
 // Rays of one sampler gathered in node order, made and traced against the
 // chief ray together (on the context's pool, each ray in its own slot);
-// use() sees each passed ray with its index, in order, so that the sums come
-// out as from a ray-by-ray loop.
+// use() then sees the batch's rays and their results, to walk in order, so
+// that the sums come out as from a ray-by-ray loop.
 class TSampleBatch {
  public:
   TSampleBatch(const TOpticalSystem& system, const TPsfContext& context, double fieldY,
                double fieldX)
-      : system_(system), context_(context), fan_(system, fieldY, fieldX) {
-    pupil_.reserve(kRaysPerBatch);
+      : system_(system),
+        context_(context),
+        fan_(system, fieldY, fieldX),
+        capacity_(kRaysPerThread *
+                  static_cast<std::size_t>(context.Pool ? context.Pool->Threads() : 1)) {
+    pupil_.reserve(capacity_);
   }
   // A ray through the point (p1, p2) of the entrance pupil.
   void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
-  bool Full() const { return pupil_.size() >= kRaysPerBatch; }
+  bool Full() const { return pupil_.size() >= capacity_; }
   template <typename Use>
   void Trace(Use use) {
     if (pupil_.empty()) return;
@@ -112,8 +142,7 @@ class TSampleBatch {
     TBatchOptions options;
     options.Pool = context_.Pool;
     TraceRays(system_, rays_, 3, 0, &context_.Reference, results_, options);
-    for (std::size_t k = 0; k < rays_.size(); ++k)
-      if (results_.Passed[k] == 1) use(k, rays_[k], results_.Opd[k], results_.Transmission[k]);
+    use(std::span<const TCurrentRay>(rays_), std::as_const(results_));
     pupil_.clear();
   }
 
@@ -126,9 +155,31 @@ class TSampleBatch {
   const TOpticalSystem& system_;
   const TPsfContext& context_;
   const TStartRayFan fan_;
+  const std::size_t capacity_;
   std::vector<TPupilPoint> pupil_;
   std::vector<TCurrentRay> rays_;
   TBatchResults results_;
+};
+
+// The phasors e^(i 2 pi W) of a batch's rays, W being each ray's optical
+// path difference in waves: the sines and cosines of the whole batch are
+// taken in one vectorised sweep rather than one library call a ray.
+class TBatchPhasors {
+ public:
+  // opd in millimetres; waves per millimetre.
+  void Compute(const std::vector<double>& opd, double waves) {
+    const std::size_t count = opd.size();
+    phases_.resize(count);
+    sines_.resize(count);
+    cosines_.resize(count);
+    for (std::size_t k = 0; k < count; ++k) phases_[k] = 2.0 * kPi * opd[k] * waves;
+    SinCos(phases_.data(), sines_.data(), cosines_.data(), count);
+  }
+  double Sin(std::size_t k) const { return sines_[k]; }
+  double Cos(std::size_t k) const { return cosines_[k]; }
+
+ private:
+  std::vector<double> phases_, sines_, cosines_;
 };
 
 struct TOrderResult {
@@ -236,17 +287,26 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
   Zero(context.Imag);
   std::vector<int> nodes;
   TSampleBatch batch(system, context, fieldY, fieldX);
-  auto use = [&](std::size_t k, const TCurrentRay&, double opd, double a) {
-    const double phase = 2.0 * kPi * opd * waves;
-    const int node = nodes[k];
-    if (ideal) {
-      context.Real.data[node] = 1.0f;
-      context.Imag.data[node] = 0.0f;
-    } else {
-      context.Real.data[node] = static_cast<float>(a * std::cos(phase));
-      context.Imag.data[node] = static_cast<float>(a * std::sin(phase));
+  TBatchPhasors phasors;
+  auto use = [&](std::span<const TCurrentRay>, const TBatchResults& results) {
+    if (!ideal) phasors.Compute(results.Opd, waves);
+    // Locals, so that the stores into the grids can't be taken to change them.
+    float* real = context.Real.data;
+    float* imag = context.Imag.data;
+    double transmittance = summary.transmittance;
+    for (std::size_t k = 0; k < results.Passed.size(); ++k) {
+      if (results.Passed[k] != 1) continue;
+      const double a = results.Transmission[k];
+      const int node = nodes[k];
+      real[node] = ideal ? 1.0f : static_cast<float>(a * phasors.Cos(k));
+      imag[node] = ideal ? 0.0f : static_cast<float>(a * phasors.Sin(k));
+      transmittance += a;
     }
-    summary.transmittance += a;
+    summary.transmittance = transmittance;
+  };
+  auto trace = [&] {
+    batch.Trace(use);
+    nodes.clear();
   };
   for (int i = 0; i < n; ++i) {
     if (!Advance(context)) {
@@ -255,21 +315,16 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
     }
     const double pupilY = (h - i) * step;
     if (std::fabs(pupilY) > rY) continue;
-    for (int c = 0; c < n; ++c) {
-      const double pupilX = (c - h) * step;
-      if (std::fabs(pupilX) > rX) continue;
-      if (Elliptic(outline) && pupilX * pupilX / (rX * rX) + pupilY * pupilY / (rY * rY) > 1.0)
-        continue;
+    const int reach = RowReach(pupilY, step, rX, rY, Elliptic(outline), h);
+    if (reach < 0) continue;
+    for (int c = h - reach; c <= std::min(h + reach, n - 1); ++c) {
       ++summary.rays;
       nodes.push_back(i * n + c);
-      batch.Add(pupilY, pupilX);
+      batch.Add(pupilY, (c - h) * step);
     }
-    if (batch.Full()) {
-      batch.Trace(use);
-      nodes.clear();
-    }
+    if (batch.Full()) trace();
   }
-  batch.Trace(use);
+  trace();
   return summary;
 }
 
@@ -289,14 +344,18 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
   const double centreU = context.CentreU, centreV = context.CentreV;
   Zero(context.Real);
   TSampleBatch batch(system, context, fieldY, fieldX);
-  auto use = [&](std::size_t, const TCurrentRay& ray, double, double a) {
-    double u, v;
-    ImagePosition(system, ray, u, v);
-    const long row = h + std::lround((centreU - u) / spacing);
-    const long column = h + std::lround((v - centreV) / spacing);
-    if (row < 0 || row >= n || column < 0 || column >= n) return;
-    context.Real.data[row * n + column] += static_cast<float>(a);
-    summary.transmittance += a;
+  auto use = [&](std::span<const TCurrentRay> rays, const TBatchResults& results) {
+    for (std::size_t k = 0; k < rays.size(); ++k) {
+      if (results.Passed[k] != 1) continue;
+      double u, v;
+      ImagePosition(system, rays[k], u, v);
+      const long row = h + std::lround((centreU - u) / spacing);
+      const long column = h + std::lround((v - centreV) / spacing);
+      if (row < 0 || row >= n || column < 0 || column >= n) continue;
+      const double a = results.Transmission[k];
+      context.Real.data[row * n + column] += static_cast<float>(a);
+      summary.transmittance += a;
+    }
   };
   for (int k = 0; k < n; ++k) {
     if (!Advance(context)) {

@@ -73,11 +73,15 @@ TStartRayFan::TStartRayFan(const TOpticalSystem& system, double f1, double f2, b
       f1_(f1),
       f2_(f2) {
   if (!first_ || !infinite_) return;
-  // From infinity every ray of the fan has the same direction.
-  t1_ = std::tan(f1 * kDegree);
-  t2_ = std::tan(f2 * kDegree);
+  // From infinity every ray of the fan has the same direction, and its start
+  // points lie in one plane, shifted by the field slopes from the pupil's.
+  frame_ = first_->Frame();
+  const double t1 = std::tan(f1 * kDegree);
+  const double t2 = std::tan(f2 * kDegree);
+  shift1_ = info_.EntrancePupilPosition.x * t1;
+  shift2_ = info_.EntrancePupilPosition.x * t2;
   double dir[3];
-  SetSlopes(dir, 1.0, t1_, t2_);
+  SetSlopes(dir, 1.0, t1, t2);
   dir_ = PlaceDirection(*first_, dir, true);
 }
 
@@ -90,12 +94,15 @@ TStartRayFan TStartRayFan::FromInfinity(const TOpticalSystem& system, double f1,
 
 TCurrentRay TStartRayFan::Make(double p1, double p2) const {
   if (!first_) return InvalidStartRay();
+  // A fresh ray has the status words of a start; both branches below set its
+  // point and direction.
   TCurrentRay ray;
-  InitRayAt(ray, 0.0, 0.0, 0.0);
   if (infinite_) {
     const DPOINT3 pupil = info_.EntrancePupilPosition;
-    const double start[3] = {0.0, pupil.y + p1 - pupil.x * t1_, pupil.z + p2 - pupil.x * t2_};
-    PlacePoint(*first_, start, ray);
+    const DPOINT3 start = frame_.PointToGlobal({0.0, pupil.y + p1 - shift1_, pupil.z + p2 - shift2_});
+    ray.Pos[0] = start.x;
+    ray.Pos[1] = start.y;
+    ray.Pos[2] = start.z;
     SetDirection(ray, dir_);
     return ray;
   }

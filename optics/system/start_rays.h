@@ -5,6 +5,7 @@
 // and Z in the object plane's frame; pupil coordinates (p1, p2) are lengths in
 // the entrance-pupil plane from its centre.
 
+#include "foundation/geometry.h"
 #include "optics/surface/current_ray.h"
 #include "optics/system/optical_system.h"
 
@@ -26,8 +27,11 @@ class TStartRayFan {
   const TOpticalSystemInformation& info_;
   bool infinite_;
   double f1_, f2_;
-  double t1_ = 0.0, t2_ = 0.0;  // field slopes, object at infinity
-  DPOINT3 dir_{};               // the fan's global direction, object at infinity
+  // Object at infinity: the first surface's frame, the pupil's axial
+  // distance times the field slopes, and the fan's global direction.
+  TRigidTransform frame_{};
+  double shift1_ = 0.0, shift2_ = 0.0;
+  DPOINT3 dir_{};
 };
 
 // As MakeStartRay for an object at infinity, whatever the system's setting.

@@ -64,6 +64,12 @@ std::shared_ptr<void> FindObject(std::uintptr_t handle, ObjectKind kind) {
   return slot->data;
 }
 
+void* PeekObject(std::uintptr_t handle, ObjectKind kind) {
+  Slot* slot = Lookup(handle);
+  if (slot == nullptr || slot->kind != kind) return nullptr;
+  return slot->data.get();
+}
+
 int KindOf(std::uintptr_t handle) {
   Slot* slot = Lookup(handle);
   return slot == nullptr ? 0 : static_cast<int>(slot->kind);

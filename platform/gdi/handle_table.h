@@ -15,6 +15,9 @@ enum class ObjectKind : std::uint8_t { Pen = 1, Brush, Font, Bitmap, Palette, Re
 std::uintptr_t AddObject(ObjectKind kind, std::shared_ptr<void> data, bool stock = false);
 // The object's data when the handle is live and of that kind, else null.
 std::shared_ptr<void> FindObject(std::uintptr_t handle, ObjectKind kind);
+// The same without a share of it, for the lookups of every drawing call:
+// valid while the object is not removed.
+void* PeekObject(std::uintptr_t handle, ObjectKind kind);
 // The kind of a live handle, or 0 for a stale or unknown one.
 int KindOf(std::uintptr_t handle);
 bool IsStock(std::uintptr_t handle);

@@ -123,17 +123,25 @@ void Painter::BrushSpan(int y, int x0, int x1, const BrushPaint& brush) {
   });
 }
 
+// Row by row, each row's spans joined first so that no pixel is mixed twice:
+// the pixels and the order of a region made of the rows, without making it.
 void Painter::Rows(const SpanRows& rows, std::uint32_t color) {
-  RegionShape shape = RegionShape::FromRows(rows);
-  for (const RegionShape::Band& band : shape.Bands()) {
-    for (int y = band.top; y < band.bottom; ++y) {
-      for (const gdi::Span& s : band.spans) Span(y, s.x0, s.x1, color);
-    }
+  std::vector<gdi::Span> spans;
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    NormaliseSpans(rows.rows[i], spans);
+    const int y = rows.top + static_cast<int>(i);
+    for (const gdi::Span& s : spans) Span(y, s.x0, s.x1, color);
   }
 }
 
 void Painter::BrushRows(const SpanRows& rows, const BrushPaint& brush) {
-  Region(RegionShape::FromRows(rows), brush);
+  if (brush.none) return;
+  std::vector<gdi::Span> spans;
+  for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+    NormaliseSpans(rows.rows[i], spans);
+    const int y = rows.top + static_cast<int>(i);
+    for (const gdi::Span& s : spans) BrushSpan(y, s.x0, s.x1, brush);
+  }
 }
 
 void Painter::Region(const RegionShape& shape, const BrushPaint& brush) {

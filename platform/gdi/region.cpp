@@ -28,7 +28,7 @@ int Complexity(const RegionShape& shape) {
   return shape.IsRect() ? SIMPLEREGION : COMPLEXREGION;
 }
 
-RegionShape PolygonShape(const POINT* points, const int* counts, int polygons, int mode) {
+RegionShape RasterisedPolygons(const POINT* points, const int* counts, int polygons, int mode) {
   std::vector<std::vector<PointD>> polys;
   const POINT* p = points;
   for (int i = 0; i < polygons; ++i) {
@@ -39,6 +39,43 @@ RegionShape PolygonShape(const POINT* points, const int* counts, int polygons, i
   SpanRows rows;
   FillPolygons(polys, mode == WINDING, rows);
   return RegionShape::FromRows(rows);
+}
+
+// The last shapes made of polygons, the latest first. A view that redraws
+// asks again for the outlines that did not change, and rasterising one costs
+// many times what comparing its points and copying its shape do.
+struct KeptPolygons {
+  int mode = ALTERNATE;
+  std::vector<int> counts;
+  std::vector<POINT> points;
+  RegionShape shape;
+};
+constexpr std::size_t kKeptPolygons = 64;
+
+std::vector<KeptPolygons>& Kept() {
+  static std::vector<KeptPolygons> kept;
+  return kept;
+}
+
+RegionShape PolygonShape(const POINT* points, const int* counts, int polygons, int mode) {
+  std::size_t total = 0;
+  for (int i = 0; i < polygons; ++i) total += static_cast<std::size_t>(counts[i]);
+  auto same = [&](const KeptPolygons& k) {
+    return k.mode == mode && std::equal(k.counts.begin(), k.counts.end(), counts, counts + polygons) &&
+           std::equal(k.points.begin(), k.points.end(), points, points + total,
+                      [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; });
+  };
+  std::vector<KeptPolygons>& kept = Kept();
+  const auto found = std::find_if(kept.begin(), kept.end(), same);
+  if (found != kept.end()) {
+    std::rotate(kept.begin(), found, found + 1);
+    return kept.front().shape;
+  }
+  RegionShape shape = RasterisedPolygons(points, counts, polygons, mode);
+  if (kept.size() == kKeptPolygons) kept.pop_back();
+  kept.insert(kept.begin(), KeptPolygons{mode, std::vector<int>(counts, counts + polygons),
+                                         std::vector<POINT>(points, points + total), shape});
+  return shape;
 }
 
 // The device area of the DC's target, the clip of a DC without its own.

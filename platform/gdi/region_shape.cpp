@@ -5,20 +5,6 @@
 namespace gdi {
 namespace {
 
-std::vector<Span> Normalised(std::vector<Span> spans) {
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
-  std::vector<Span> out;
-  for (const Span& s : spans) {
-    if (s.x1 <= s.x0) continue;
-    if (!out.empty() && s.x0 <= out.back().x1) {
-      out.back().x1 = std::max(out.back().x1, s.x1);
-    } else {
-      out.push_back(s);
-    }
-  }
-  return out;
-}
-
 bool Inside(const std::vector<Span>& spans, int x) {
   auto it = std::upper_bound(spans.begin(), spans.end(), x,
                              [](int v, const Span& s) { return v < s.x1; });
@@ -35,15 +21,15 @@ bool Apply(CombineOp op, bool a, bool b) {
   return false;
 }
 
-std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b,
-                               CombineOp op) {
-  std::vector<int> edges;
-  edges.reserve(2 * (a.size() + b.size()));
+// The spans of a row of the combination into out; edges is scratch.
+void CombineSpans(const std::vector<Span>& a, const std::vector<Span>& b, CombineOp op,
+                  std::vector<int>& edges, std::vector<Span>& out) {
+  edges.clear();
   for (const Span& s : a) edges.insert(edges.end(), {s.x0, s.x1});
   for (const Span& s : b) edges.insert(edges.end(), {s.x0, s.x1});
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  std::vector<Span> out;
+  out.clear();
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     int x = edges[i];
     if (!Apply(op, Inside(a, x), Inside(b, x))) continue;
@@ -53,10 +39,25 @@ std::vector<Span> CombineSpans(const std::vector<Span>& a, const std::vector<Spa
       out.push_back({x, edges[i + 1]});
     }
   }
-  return out;
 }
 
 }  // namespace
+
+void NormaliseSpans(std::span<const Span> spans, std::vector<Span>& out) {
+  out.assign(spans.begin(), spans.end());
+  std::sort(out.begin(), out.end(), [](const Span& a, const Span& b) { return a.x0 < b.x0; });
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const Span s = out[i];
+    if (s.x1 <= s.x0) continue;
+    if (n > 0 && s.x0 <= out[n - 1].x1) {
+      out[n - 1].x1 = std::max(out[n - 1].x1, s.x1);
+    } else {
+      out[n++] = s;
+    }
+  }
+  out.resize(n);
+}
 
 void SpanRows::Add(int y, int x0, int x1) {
   if (y < limit.top || y >= limit.bottom) return;
@@ -83,23 +84,47 @@ RegionShape RegionShape::FromRect(int left, int top, int right, int bottom) {
 
 RegionShape RegionShape::FromRows(const SpanRows& rows) {
   RegionShape r;
+  std::vector<Span> spans;
   for (std::size_t i = 0; i < rows.rows.size(); ++i) {
     int y = rows.top + static_cast<int>(i);
-    r.AppendBand(y, y + 1, Normalised(rows.rows[i]));
+    NormaliseSpans(rows.rows[i], spans);
+    r.AppendBand(y, y + 1, spans);
   }
   return r;
 }
 
-void RegionShape::AppendBand(int top, int bottom, std::vector<Span> spans) {
+void RegionShape::AppendBand(int top, int bottom, const std::vector<Span>& spans) {
   if (spans.empty() || bottom <= top) return;
   if (!bands_.empty() && bands_.back().bottom == top && bands_.back().spans == spans) {
     bands_.back().bottom = bottom;
     return;
   }
-  bands_.push_back({top, bottom, std::move(spans)});
+  bands_.push_back({top, bottom, spans});
+}
+
+RegionShape RegionShape::ClippedTo(const RECT& r) const {
+  RegionShape out;
+  std::vector<Span> spans;
+  for (const Band& band : bands_) {
+    const int top = std::max<int>(band.top, r.top);
+    const int bottom = std::min<int>(band.bottom, r.bottom);
+    if (top >= bottom) continue;
+    spans.clear();
+    for (const Span& s : band.spans) {
+      const int x0 = std::max<int>(s.x0, r.left);
+      const int x1 = std::min<int>(s.x1, r.right);
+      if (x0 < x1) spans.push_back({x0, x1});
+    }
+    // Bands that differed only outside the rectangle join here.
+    out.AppendBand(top, bottom, spans);
+  }
+  return out;
 }
 
 RegionShape RegionShape::Combine(const RegionShape& a, const RegionShape& b, CombineOp op) {
+  // Clips are mostly rectangles: the cut needs no split at every edge.
+  if (op == CombineOp::And && b.IsRect()) return a.ClippedTo(b.Bounds());
+  if (op == CombineOp::And && a.IsRect()) return b.ClippedTo(a.Bounds());
   std::vector<int> ys;
   for (const Band& band : a.bands_) ys.insert(ys.end(), {band.top, band.bottom});
   for (const Band& band : b.bands_) ys.insert(ys.end(), {band.top, band.bottom});
@@ -107,10 +132,13 @@ RegionShape RegionShape::Combine(const RegionShape& a, const RegionShape& b, Com
   ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
   static const std::vector<Span> kNone;
   RegionShape out;
+  std::vector<int> edges;
+  std::vector<Span> spans;
   for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
     const std::vector<Span>* ra = a.Row(ys[i]);
     const std::vector<Span>* rb = b.Row(ys[i]);
-    out.AppendBand(ys[i], ys[i + 1], CombineSpans(ra ? *ra : kNone, rb ? *rb : kNone, op));
+    CombineSpans(ra ? *ra : kNone, rb ? *rb : kNone, op, edges, spans);
+    out.AppendBand(ys[i], ys[i + 1], spans);
   }
   return out;
 }

@@ -2,6 +2,7 @@
 // A set of pixels as horizontal bands of sorted, disjoint spans: the form of
 // regions, clip areas and the output of the shape rasterisers.
 
+#include <span>
 #include <vector>
 
 #include "platform/win/types.h"
@@ -18,15 +19,46 @@ struct Span {
 // so that wild coordinates cost no more than sane ones.
 constexpr int kCoordinateLimit = 1 << 20;
 
+// The spans of one row of SpanRows. Most rows of a shape hold one or two:
+// those stay inside, so that filling a shape costs no allocation per row.
+class SpanRow {
+ public:
+  void push_back(const Span& s) {
+    if (count_ < kInside) {
+      inside_[count_++] = s;
+      return;
+    }
+    if (count_ == kInside) more_.assign(inside_, inside_ + kInside);
+    more_.push_back(s);
+    ++count_;
+  }
+  const Span* begin() const { return count_ <= kInside ? inside_ : more_.data(); }
+  const Span* end() const { return begin() + count_; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  operator std::span<const Span>() const { return {begin(), count_}; }
+
+ private:
+  static constexpr std::size_t kInside = 2;
+  Span inside_[kInside];
+  std::vector<Span> more_;
+  std::size_t count_ = 0;
+};
+
 // Rows of spans, one list per row starting at `top`; lists may overlap and
 // come unsorted. Shapes collect pixels here before they become a region;
 // whatever lies outside `limit` is dropped, and the rasterisers skip it.
 struct SpanRows {
   int top = 0;
-  std::vector<std::vector<Span>> rows;
+  std::vector<SpanRow> rows;
   RECT limit{-kCoordinateLimit, -kCoordinateLimit, kCoordinateLimit, kCoordinateLimit};
   void Add(int y, int x0, int x1);
 };
+
+// The spans of one row sorted, without empty ones, overlapping and touching
+// ones joined: the form a band holds. out is overwritten; reused from row to
+// row, it spares each row an allocation.
+void NormaliseSpans(std::span<const Span> spans, std::vector<Span>& out);
 
 enum class CombineOp { And, Or, Xor, Diff };
 
@@ -68,7 +100,9 @@ class RegionShape {
   }
 
  private:
-  void AppendBand(int top, int bottom, std::vector<Span> spans);
+  void AppendBand(int top, int bottom, const std::vector<Span>& spans);
+  // The part inside the rectangle, as Combine with And makes it.
+  RegionShape ClippedTo(const RECT& r) const;
   std::vector<Band> bands_;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "optics/image/system_text.h"
@@ -161,6 +162,37 @@ TEST_F(SystemDocument, NoNotificationReachesAViewThatIsGone) {
   ViewLog late(*document);
   document.reset();
   EXPECT_EQ(late.subscription.Document(), nullptr);
+}
+
+TEST_F(SystemDocument, ViewsAreToldInTheRefreshOrderWhenEverTheySubscribed) {
+  // Subscribed in the order the windows opened: the analyses and the editing
+  // view live longer than the folder opened later.
+  struct View {
+    const char* name;
+    TRefreshOrder order;
+  };
+  const View views[] = {{"spot diagram", TRefreshOrder::Other},
+                        {"editing view", TRefreshOrder::EditingView},
+                        {"aberrations", TRefreshOrder::Other},
+                        {"general information", TRefreshOrder::GeneralInformation},
+                        {"properties folder", TRefreshOrder::PropertiesFolder}};
+  std::vector<std::string> told;
+  std::vector<std::unique_ptr<TDocumentSubscription>> subscriptions;
+  for (const View& v : views)
+    subscriptions.push_back(std::make_unique<TDocumentSubscription>(
+        document_, [&told, name = v.name](const TDocumentChange&) { told.push_back(name); }, v.order));
+  ASSERT_TRUE(document_.Apply(MoveLens(1.0), "Change position"));
+  EXPECT_EQ(told, (std::vector<std::string>{"properties folder", "general information", "editing view",
+                                            "spot diagram", "aberrations"}));
+  // A folder opened again after it closed takes the first place again.
+  told.clear();
+  subscriptions.back()->Reset();
+  subscriptions.back()->Subscribe(
+      document_, [&told](const TDocumentChange&) { told.push_back("properties folder"); },
+      TRefreshOrder::PropertiesFolder);
+  ASSERT_TRUE(document_.Undo());
+  EXPECT_EQ(told.front(), "properties folder");
+  EXPECT_EQ(told.size(), 5u);
 }
 
 TEST_F(SystemDocument, OpeningAFileRecordsTheFirstStepUnmodified) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/platform/gdi/canvas.h"
 
 namespace {
@@ -77,6 +79,82 @@ TEST(Regions, EllipseAndPolygonRegionsMatchTheirShapes) {
   DeleteObject(ellipse);
   DeleteObject(alternate);
   DeleteObject(winding);
+}
+
+// The pixels of a region within a box, row by row.
+std::vector<bool> PixelsOf(HRGN region, const RECT& box) {
+  std::vector<bool> pixels;
+  for (int y = box.top; y < box.bottom; ++y)
+    for (int x = box.left; x < box.right; ++x) pixels.push_back(PtInRegion(region, x, y) != 0);
+  return pixels;
+}
+
+TEST(Regions, APolygonAskedForAgainIsItsOwnRegion) {
+  POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
+  const RECT box{-5, -5, 40, 40};
+  HRGN first = CreatePolygonRgn(star, 5, ALTERNATE);
+  const std::vector<bool> shape = PixelsOf(first, box);
+  // Changing one region leaves the next made of the same points as it was.
+  OffsetRgn(first, 5, 5);
+  HRGN second = CreatePolygonRgn(star, 5, ALTERNATE);
+  EXPECT_EQ(PixelsOf(second, box), shape);
+  HRGN square = CreateRectRgn(10, 10, 20, 20);
+  CombineRgn(second, second, square, RGN_OR);
+  HRGN third = CreatePolygonRgn(star, 5, ALTERNATE);
+  EXPECT_EQ(PixelsOf(third, box), shape);
+  // The same points in the other fill mode, or split into other polygons,
+  // are other shapes.
+  HRGN winding = CreatePolygonRgn(star, 5, WINDING);
+  EXPECT_TRUE(PtInRegion(winding, 15, 15));
+  EXPECT_FALSE(PtInRegion(third, 15, 15));
+  POINT squares[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {5, 5}, {15, 5}, {15, 15}, {5, 15}};
+  const int two[] = {4, 4};
+  HRGN pair = CreatePolyPolygonRgn(squares, two, 2, ALTERNATE);
+  HRGN one = CreatePolygonRgn(squares, 8, ALTERNATE);
+  EXPECT_FALSE(PtInRegion(pair, 7, 7));  // inside both squares: even
+  EXPECT_FALSE(EqualRgn(pair, one));
+  for (HRGN r : {first, second, third, square, winding, pair, one}) DeleteObject(r);
+}
+
+TEST(Regions, ARegionCutToARectangleKeepsThePixelsInsideIt) {
+  POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
+  struct Case {
+    const char* what;
+    RECT cut;
+    int complexity;
+  };
+  const Case cases[] = {
+      {"across the star", {4, 5, 22, 20}, COMPLEXREGION},
+      {"around it", {-10, -10, 50, 50}, COMPLEXREGION},
+      {"beside it", {31, 0, 40, 30}, NULLREGION},
+      {"inside its top point", {14, 7, 17, 9}, SIMPLEREGION},
+  };
+  const RECT box{-5, -5, 40, 40};
+  for (const Case& c : cases) {
+    HRGN shape = CreatePolygonRgn(star, 5, ALTERNATE);
+    HRGN cut = CreateRectRgn(c.cut.left, c.cut.top, c.cut.right, c.cut.bottom);
+    HRGN out = CreateRectRgn(0, 0, 0, 0);
+    for (HRGN first : {shape, cut}) {
+      HRGN second = first == shape ? cut : shape;
+      EXPECT_EQ(CombineRgn(out, first, second, RGN_AND), c.complexity) << c.what;
+      for (int y = box.top; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x) {
+          const bool inCut = x >= c.cut.left && x < c.cut.right && y >= c.cut.top && y < c.cut.bottom;
+          ASSERT_EQ(PtInRegion(out, x, y) != 0, inCut && PtInRegion(shape, x, y) != 0) << c.what << " " << x << "," << y;
+        }
+    }
+    for (HRGN r : {shape, cut, out}) DeleteObject(r);
+  }
+  // Bands that differ only outside the cut become one: two stacked
+  // rectangles of different widths cut to the narrower are a rectangle.
+  HRGN stacked = CreateRectRgn(0, 0, 10, 5);
+  HRGN lower = CreateRectRgn(0, 5, 20, 10);
+  CombineRgn(stacked, stacked, lower, RGN_OR);
+  HRGN cut = CreateRectRgn(0, 0, 10, 10);
+  EXPECT_EQ(CombineRgn(cut, stacked, cut, RGN_AND), SIMPLEREGION);
+  HRGN whole = CreateRectRgn(0, 0, 10, 10);
+  EXPECT_TRUE(EqualRgn(cut, whole));
+  for (HRGN r : {stacked, lower, cut, whole}) DeleteObject(r);
 }
 
 TEST(Regions, FillFrameAndInvert) {

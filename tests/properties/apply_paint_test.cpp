@@ -1,0 +1,108 @@
+// Apply paints the page's grid once, with what a full repaint of the final
+// state shows, at the folder's place in the refresh after the change.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing/paint_counter.h"
+#include "platform/win/painting.h"
+#include "tests/properties/properties_folder_fixture.h"
+
+namespace {
+
+class ApplyPaint : public PropertiesFolder {
+ protected:
+  // A singlet in air between the object and the image plane.
+  void SetUp() override {
+    PropertiesFolder::SetUp();
+    const double x[] = {0.0, 10.0, 15.0, 60.0};
+    const double r[] = {0.0, 50.0, -50.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
+      TSurface& s = *system_.Surface(i);
+      s.SetOrigin(x[i], 0.0, 0.0);
+      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
+      s.SetRadius(r[i]);
+      s.General.DextY = s.General.DextX = 10.0;
+      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
+    }
+  }
+  // The grid's windows as the display shows them.
+  std::vector<Raster> GridPixels() const {
+    std::vector<Raster> pixels;
+    for (HWND w : GridWindows()) pixels.push_back(CaptureWindow(w));
+    return pixels;
+  }
+  std::vector<HWND> GridWindows() const {
+    return {Grid().Body()->GetHandle(), Grid().ColumnHeader()->GetHandle(), Grid().RowHeader()->GetHandle()};
+  }
+};
+
+TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
+  struct Typed {
+    int column;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    double wavelength;  // of the one spectral line
+    int row;
+    std::vector<Typed> typed;
+    bool applied;
+  };
+  const Case cases[] = {
+      {"a typed radius", 0.55, 1, {{kRadiusColumn, "75"}}, true},
+      {"nothing typed", 0.55, 1, {}, true},
+      // Without its diameter the new surface is refused after the question.
+      {"a new surface without its diameter", 0.55, 4, {{kRadiusColumn, "20"}}, false},
+      {"a new surface", 0.55, 4, {{kRadiusColumn, "20"}, {kThicknessColumn, "3"}, {kDextColumn, "8"}}, true},
+      // N-BK7 is tabulated up to about 2.5 micrometres: the glass check refuses.
+      {"an opaque glass", 5.0, 2, {{kRadiusColumn, "-40"}}, false},
+  };
+  // The cases follow one another on the one system.
+  for (const Case& c : cases) {
+    system_.Info.Spectrum.data[0].wavelength = c.wavelength;
+    system_.Info.LambdaW = c.wavelength;
+    Open();
+    for (const Typed& t : c.typed) TypeInto(c.row, t.text, t.column);
+    RunUntilIdle();
+    std::vector<std::unique_ptr<PaintCounter>> paints;
+    for (HWND w : GridWindows()) paints.push_back(std::make_unique<PaintCounter>(w));
+    EXPECT_EQ(folder_->Apply(), c.applied) << c.what;
+    for (const auto& p : paints) EXPECT_EQ(p->Client(), 1) << c.what;
+    paints.clear();
+    const std::vector<Raster> applied = GridPixels();
+    for (HWND w : GridWindows()) {
+      InvalidateRect(w, nullptr, TRUE);
+      UpdateWindow(w);
+    }
+    const std::vector<Raster> repainted = GridPixels();
+    ASSERT_EQ(applied.size(), repainted.size());
+    for (std::size_t i = 0; i < applied.size(); ++i) {
+      EXPECT_GT(applied[i].width, 0) << c.what;
+      EXPECT_EQ(applied[i].pixels, repainted[i].pixels) << c.what << ", window " << i;
+    }
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
+TEST_F(ApplyPaint, TheFolderPaintsItsPageInItsPlaceOfTheRefresh) {
+  Open();
+  const PaintCounter body(Grid().Body()->GetHandle());
+  std::vector<std::string> order;
+  auto seen = [&](const char* who) {
+    return [&order, &body, who](const TDocumentChange&) {
+      order.push_back(std::string(who) + (body.Client() == 0 ? ": grid not painted" : ": grid painted"));
+    };
+  };
+  // Subscribed after the folder, both come after it; the general
+  // information before the window subscribed before it.
+  TDocumentSubscription other(document_, seen("other"));
+  TDocumentSubscription general(document_, seen("general"), TRefreshOrder::GeneralInformation);
+  TypeInto(1, "75", kRadiusColumn);
+  ASSERT_TRUE(folder_->Apply());
+  EXPECT_EQ(order, (std::vector<std::string>{"general: grid painted", "other: grid painted"}));
+}
+
+}  // namespace
