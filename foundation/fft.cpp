@@ -53,19 +53,17 @@ int FFT2D(int width, int height, float* re, float* im, int direction) {
   const int count = FFTTwiddleCount(std::max(mw, mh));
   auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
   auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  const auto strip = static_cast<std::size_t>(FFTColumnBufferCount(height));
+  const auto strip = static_cast<std::size_t>(FFTStripBufferCount(std::max(width, height)));
   auto stripRe = NewArray<float>(strip);
   auto stripIm = NewArray<float>(strip);
   if (!cosines || !sines || !stripRe || !stripIm) return 0;
 
   FFTMakeTwiddles(mw, cosines.get(), sines.get());
-  for (int y = 0; y < height; ++y) {
-    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    FFT1DPass(direction, mw, width, cosines.get(), sines.get(), re + row, im + row);
-  }
+  FFTLinesPass(direction, mw, width, height, width, 1, cosines.get(), sines.get(), re, im,
+               stripRe.get(), stripIm.get());
   if (mh != mw) FFTMakeTwiddles(mh, cosines.get(), sines.get());
-  FFTColumnsPass(direction, mh, height, width, cosines.get(), sines.get(), re, im, stripRe.get(),
-                 stripIm.get());
+  FFTLinesPass(direction, mh, height, width, 1, width, cosines.get(), sines.get(), re, im,
+               stripRe.get(), stripIm.get());
   return 1;
 }
 

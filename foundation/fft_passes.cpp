@@ -11,9 +11,9 @@ constexpr float kHalfSqrt2 = 0.7071067811865476f;
 constexpr int kRadix = 8;
 constexpr int kRootsPerRow = kRadix - 1;
 constexpr double kQuarterPi = 0.78539816339744830962;
-// Columns are transformed this many side by side: the row segments of a strip
-// are long enough for whole vectors, and a strip of a few hundred rows stays
-// in the core's own cache through all the passes.
+// Lines (rows or columns) are transformed this many side by side: the
+// segments of a strip are long enough for whole vectors, and a strip a few
+// hundred elements long stays in the core's own cache through all the passes.
 constexpr int kColumnStrip = 32;
 // A strip is gathered into a buffer whose rows lie this many floats apart,
 // four more than the strip is wide: the eight rows of a butterfly then fall
@@ -261,32 +261,46 @@ void FFT1DPass(int direction, int m, int n, const float* cosines, const float* s
   Scale(im, n, scale);
 }
 
-int FFTColumnBufferCount(int n) { return kStripPitch * n; }
+int FFTStripBufferCount(int n) { return kStripPitch * n; }
 
-void FFTColumnsPass(int direction, int m, int n, int width, const float* cosines,
-                    const float* sines, float* re, float* im, float* bufferRe, float* bufferIm) {
+void FFTLinesPass(int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
+                  std::ptrdiff_t elementStride, const float* cosines, const float* sines,
+                  float* re, float* im, float* bufferRe, float* bufferIm) {
   const float scale = direction == 0 ? 1.0f : 1.0f / static_cast<float>(n);
-  for (int x0 = 0; x0 < width; x0 += kColumnStrip) {
-    const int count = std::min(kColumnStrip, width - x0);
-    const auto at = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width + x0; };
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < count; ++x) {
-        bufferRe[y * kStripPitch + x] = re[at(y) + x];
-        bufferIm[y * kStripPitch + x] = im[at(y) + x];
+  for (int e0 = 0; e0 < lines; e0 += kColumnStrip) {
+    const int count = std::min(kColumnStrip, lines - e0);
+    // Element t of the strip's line e, in the raster and in the buffers.
+    const auto at = [&](int t, int e) { return (e0 + e) * lineStride + t * elementStride; };
+    const auto slot = [](int t, int e) { return t * kStripPitch + e; };
+    // Copies between raster and buffers walk along whichever of the two is
+    // contiguous in the raster, so that each cache line is read once.
+    const auto copy = [&](auto&& move) {
+      if (elementStride == 1)
+        for (int e = 0; e < count; ++e) move(at(0, e), 1, e, kStripPitch, n);
+      else
+        for (int t = 0; t < n; ++t) move(at(t, 0), 1, slot(t, 0), 1, count);
+    };
+    // length elements from raster index i, step di, to buffer slot k, step dk.
+    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
+      for (int j = 0; j < length; ++j) {
+        bufferRe[k + j * dk] = re[i + j * di];
+        bufferIm[k + j * dk] = im[i + j * di];
       }
+    });
     if (direction == 0)
       TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
     else
       TransformColumns<+1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
-    for (int y = 0; y < n; ++y) {
-      if (direction != 0) {
-        Scale(bufferRe + y * kStripPitch, count, scale);
-        Scale(bufferIm + y * kStripPitch, count, scale);
+    if (direction != 0)
+      for (int t = 0; t < n; ++t) {
+        Scale(bufferRe + slot(t, 0), count, scale);
+        Scale(bufferIm + slot(t, 0), count, scale);
       }
-      for (int x = 0; x < count; ++x) {
-        re[at(y) + x] = bufferRe[y * kStripPitch + x];
-        im[at(y) + x] = bufferIm[y * kStripPitch + x];
+    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
+      for (int j = 0; j < length; ++j) {
+        re[i + j * di] = bufferRe[k + j * dk];
+        im[i + j * di] = bufferIm[k + j * dk];
       }
-    }
+    });
   }
 }

@@ -98,3 +98,7 @@
 #define CM_SETTINGS_SAVE_AS 12210
 #define CM_SETTINGS_DEFAULT 103
 #define CM_SYNTHESIS_HELP 10075
+
+// Scale dialog of the colour picture
+#define IDC_SCALE_IMAGE_APPLY 100
+#define IDC_SCALE_IMAGE_N 101

@@ -354,6 +354,25 @@ void OpenBarItem(Tracker& t, int index) {
   }
 }
 
+// A command that sits on the bar itself (no pop-up) is chosen as a pop-up's
+// item is; a greyed one only ends the tracking.
+void ChooseBarItem(Tracker& t, int index) {
+  const MenuData* data = FindMenuData(t.bar);
+  if (!data || index < 0 || index >= static_cast<int>(data->items.size())) return;
+  const MenuItemData& item = data->items[static_cast<std::size_t>(index)];
+  if (item.popup || (item.flags & MF_SEPARATOR)) return;
+  if (Selectable(item)) t.chosen = item.id;
+  t.done = true;
+}
+
+// The bar item whose mnemonic is the letter, or -1.
+int BarItemOfLetter(HMENU bar, char letter) {
+  const MenuData* data = FindMenuData(bar);
+  for (std::size_t i = 0; data && i < data->items.size(); ++i)
+    if (Mnemonic(data->items[i].text) == AnsiUpper(letter)) return static_cast<int>(i);
+  return -1;
+}
+
 // The bar item under a screen point, or -1.
 int BarItemAt(const Tracker& t, POINT screen) {
   if (!t.bar) return -1;
@@ -419,6 +438,11 @@ void KeyDown(Tracker& t, WPARAM key) {
     if (key == VK_ESCAPE) t.done = true;
     else if (key == VK_LEFT) OpenBarItem(t, t.barItem - 1);
     else if (key == VK_RIGHT) OpenBarItem(t, t.barItem + 1);
+    else if (key == VK_RETURN) ChooseBarItem(t, t.barItem);
+    else if (const int item = BarItemOfLetter(t.bar, static_cast<char>(key)); item >= 0) {
+      OpenBarItem(t, item);
+      ChooseBarItem(t, item);
+    }
     return;
   }
   Level& level = t.levels.back();
@@ -488,6 +512,7 @@ void MouseMessage(Tracker& t, const MSG& msg) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
       if (l >= 0 && item >= 0) Choose(t, static_cast<std::size_t>(l), item);
+      else if (l < 0 && barItem >= 0 && barItem == t.barItem) ChooseBarItem(t, barItem);
       break;
     default:
       break;
@@ -567,14 +592,20 @@ void BarClicked(HWND window, HMENU menu, POINT screen) {
 }
 
 void BarKey(HWND window, HMENU menu, int key) {
-  const MenuData* data = FindMenuData(menu);
-  if (!data) return;
+  if (!FindMenuData(menu)) return;
   int item = 0;
   if (key != 0) {
-    item = -1;
-    for (std::size_t i = 0; i < data->items.size(); ++i)
-      if (Mnemonic(data->items[i].text) == AnsiUpper(static_cast<char>(key))) item = static_cast<int>(i);
+    item = BarItemOfLetter(menu, static_cast<char>(key));
     if (item < 0) return;
+    // The letter of a command on the bar itself chooses it at once.
+    const MenuItemData& chosen = FindMenuData(menu)->items[static_cast<std::size_t>(item)];
+    if (!chosen.popup) {
+      ::SendMessage(window, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+      const MenuData* data = FindMenuData(menu);
+      if (data && Selectable(data->items[static_cast<std::size_t>(item)]))
+        ::PostMessage(window, WM_COMMAND, data->items[static_cast<std::size_t>(item)].id, 0);
+      return;
+    }
   }
   TrackBar(window, menu, item);
 }

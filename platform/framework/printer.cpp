@@ -136,8 +136,12 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     return false;
   }
   // The print queue takes the file where there is one; without it the PDF
-  // stays where it was written.
-  if (SendToQueue) ::StartProgram({"lp", "-t", printout.GetTitle(), OutputFile});
+  // stays where it was written, and the user is told where that is.
+  if (SendToQueue && ::StartProgram({"lp", "-t", printout.GetTitle(), OutputFile}) == 0) {
+    const std::string text = std::string("No print queue took \"") + printout.GetTitle() + "\": the printout is in " +
+                             OutputFile;
+    ::MessageBox(parent ? parent->HWindow : nullptr, text.c_str(), "Print", MB_OK | MB_ICONINFORMATION);
+  }
   return true;
 }
 

@@ -8,6 +8,9 @@
 #include "platform/controls/menu.h"
 #include "platform/win/win.h"
 #include "synthesis/test_image.h"
+#include "synthesis/windows/colour_picture_tune.h"
+#include "synthesis/windows/rgb_graph.h"
+#include "synthesis/windows/scale_image_dialog.h"
 #include "ui/graphs/axes.h"
 #include "ui/graphs/o_font.h"
 #include "ui/pictures/o_dib.h"
@@ -42,12 +45,17 @@ DEFINE_RESPONSE_TABLE1(TColorPicture, TGGraph)
   EV_COMMAND_AND_ID(CM_PICTURE_ACTUAL_SIZE, CmZoom),
   EV_COMMAND_AND_ID(CM_PICTURE_ZOOM2, CmZoom),
   EV_COMMAND_AND_ID(CM_PICTURE_ZOOM5, CmZoom),
+  EV_COMMAND_AND_ID(CM_PICTURE_CUSTOM_ZOOM, CmZoom),
   EV_COMMAND_AND_ID(CM_PICTURE_COLOR_SCALE, CmOptions),
   EV_COMMAND_AND_ID(CM_PICTURE_AXES, CmOptions),
   EV_COMMAND_AND_ID(CM_PICTURE_LARGER, CmOptions),
   EV_COMMAND_AND_ID(CM_PICTURE_SMALLER, CmOptions),
   EV_COMMAND(CM_PICTURE_ENERGY_SECTIONS, CmEnergySections),
   EV_COMMAND(CM_PICTURE_RGB_SECTIONS, CmRGBSections),
+  EV_COMMAND_AND_ID(CM_PICTURE_COLOR_OF_POINT, CmColorOfPoint),
+  EV_COMMAND_AND_ID(CM_PICTURE_CURRENT_POINT, CmColorOfPoint),
+  EV_COMMAND_AND_ID(CM_PICTURE_TRAIL_POINT, CmColorOfPoint),
+  EV_MESSAGE(WM_READOUT_CLOSED, EvReadoutClosed),
   EV_COMMAND(CM_PICTURE_FLIP_H, CmFlipHorizontal),
   EV_COMMAND(CM_PICTURE_FLIP_V, CmFlipVertical),
   EV_WM_DESTROY,
@@ -88,6 +96,35 @@ void TColorPicture::SetupWindow() {
                         image->lambdaMax != 0.0f;
   drawColorScale = spectral && run ? run->pictureFlagA : 0;
   if (run) run->picture = this;
+  // The palette serves the picture set up last.
+  delete CurrentPictureTune();
+  auto* tune = new TColorPictureTune(this);
+  SetCurrentPictureTune(tune);
+  if (!tune->Create()) {
+    delete tune;
+    return;
+  }
+  tune->Show(SW_SHOWNORMAL);
+  TPoint origin(0, 0);
+  ClientToScreen(origin);
+  const TRect outer = tune->GetWindowRect();
+  tune->MoveWindow(origin.x, origin.y, outer.Width(), outer.Height(), true);
+}
+
+TColorPictureTune* TColorPicture::OwnTune() const {
+  TColorPictureTune* tune = CurrentPictureTune();
+  return tune && tune->GetHandle() && tune->Picture() == this ? tune : nullptr;
+}
+
+void TColorPicture::UpdateTuneButtons() {
+  TColorPictureTune* tune = OwnTune();
+  if (!tune) return;
+  tune->SetButtonState(CM_PICTURE_GRAY, HasBits(mode, kGrayScale));
+  tune->SetButtonState(CM_PICTURE_NATURAL, HasBits(mode, kNaturalColors));
+  tune->SetButtonState(CM_PICTURE_PSEUDO, HasBits(mode, kPseudoColors));
+  tune->SetButtonState(CM_PICTURE_LINE, HasBits(mode, kContinuousSpectrum));
+  tune->SetButtonState(CM_PICTURE_LOG, image->zScale == 1);
+  tune->SetButtonState(CM_PICTURE_AXES, drawAxes != 0);
 }
 
 double TColorPicture::PixelSize() const { return image->pixelSize == 0.0f ? 1.0 : static_cast<double>(image->pixelSize); }
@@ -124,6 +161,7 @@ bool TColorPicture::ImagePixelAt(int x, int y, int& column, int& row) const {
 }
 
 void TColorPicture::Redraw(int recentre) {
+  UpdateTuneButtons();
   if (GetBitmapSize().cx != bitmapWidth || GetBitmapSize().cy != bitmapHeight) {
     const TSize old = GetBitmapSize();
     SetBitmapSize(bitmapWidth, bitmapHeight);
@@ -221,9 +259,11 @@ void TColorPicture::Recompose() {
 }
 
 void TColorPicture::CmColorScale(WPARAM id) {
-  const int k = static_cast<int>(id) - 200;
+  int k = static_cast<int>(id) - 200;
   const int s = HasBits(mode, kLineSpectrum) ? kLineSpectrum : kContinuousSpectrum;
   const int base = mode - s;
+  // The palette's one spectrum button toggles: up, it asks for continuous.
+  if (k == 16 && OwnTune() && OwnTune()->GetButtonState(CM_PICTURE_LINE) == 0) k = 32;
   switch (k) {
     case 8: mode = s + kPseudoColors; break;
     case 1: mode = kGrayScale | kLineSpectrum; break;
@@ -242,6 +282,9 @@ void TColorPicture::CmColorScale(WPARAM id) {
 
 void TColorPicture::CmTone(WPARAM id) {
   const float step = image->zScale == 1 ? 10.0f : 2.0f;
+  // The palette's Z-scale button toggles: down, it asks for linear.
+  if (id == CM_PICTURE_LOG && OwnTune() && OwnTune()->GetButtonState(CM_PICTURE_LOG) == 1)
+    id = CM_PICTURE_LINEAR;
   switch (id) {
     case CM_PICTURE_LOG:
       image->SetGamma(0);
@@ -288,6 +331,8 @@ void TColorPicture::CmZoom(WPARAM id) {
     zoom *= 2.0f;
   } else if (id == CM_PICTURE_ZOOM5) {
     zoom *= 5.0f;
+  } else if (id == CM_PICTURE_CUSTOM_ZOOM) {
+    TScaleImageDlg(this, &zoom).Execute();
   }
   Redraw(1);
 }
@@ -351,6 +396,8 @@ void TColorPicture::EvRButtonDown(UINT, TPoint& point) {
   item(zoomMenu, CM_PICTURE_ACTUAL_SIZE, "Actual size");
   item(zoomMenu, CM_PICTURE_ZOOM2, "x2", false, small);
   item(zoomMenu, CM_PICTURE_ZOOM5, "x5", false, small);
+  AppendMenu(zoomMenu, MF_SEPARATOR, 0, nullptr);
+  item(zoomMenu, CM_PICTURE_CUSTOM_ZOOM, "Custom");
   AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(zoomMenu), "XY-Zoom");
   HMENU z = CreatePopupMenu();
   if (tv) image->zScale = 0;
@@ -376,6 +423,12 @@ void TColorPicture::EvRButtonDown(UINT, TPoint& point) {
   item(sections, CM_PICTURE_ENERGY_SECTIONS, "Energy");
   item(sections, CM_PICTURE_RGB_SECTIONS, "RGB");
   AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sections), "Sections");
+  HMENU colorOfPoint = CreatePopupMenu();
+  item(colorOfPoint, CM_PICTURE_COLOR_OF_POINT, readout ? "Delete window" : "Create window");
+  AppendMenu(colorOfPoint, MF_SEPARATOR, 0, nullptr);
+  item(colorOfPoint, CM_PICTURE_CURRENT_POINT, "Current mouse point", trail == 0, !readout);
+  item(colorOfPoint, CM_PICTURE_TRAIL_POINT, "Trail mouse point", trail == 1, !readout);
+  AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(colorOfPoint), "Color of point");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
   HMENU options = CreatePopupMenu();
   HMENU size2 = CreatePopupMenu();
@@ -394,7 +447,70 @@ void TColorPicture::EvRButtonDown(UINT, TPoint& point) {
   DestroyMenu(menu);
 }
 
-void TColorPicture::EvDestroy() { TGGraph::EvDestroy(); }
+void TColorPicture::CloseReadout() {
+  if (!readout) return;
+  TRGBGraph* closing = readout;
+  readout = nullptr;
+  closing->Detach();
+  CloseAndDeleteWindow(closing);
+}
+
+void TColorPicture::CmColorOfPoint(WPARAM id) {
+  if (id == CM_PICTURE_CURRENT_POINT) trail = 0;
+  if (id == CM_PICTURE_TRAIL_POINT) trail = 1;
+  if (id != CM_PICTURE_COLOR_OF_POINT) return;
+  if (readout) {
+    CloseReadout();
+    return;
+  }
+  const TRect outer = GetWindowRect();
+  readout = new TRGBGraph(this, outer.right, outer.top);
+  if (!readout->Create()) {
+    delete readout;
+    readout = nullptr;
+    return;
+  }
+  readout->SetCaption("Color");
+  readout->EnablePopupMenu(1);
+}
+
+LRESULT TColorPicture::EvReadoutClosed(WPARAM, LPARAM) {
+  CloseReadout();
+  return 1;
+}
+
+void TColorPicture::ShowColorAt(const TPoint& point) {
+  TDC* memory = GetMemoryDC();
+  if (!readout || !memory) return;
+  // In stretch mode the point is on the client, which shows the bitmap
+  // scaled.
+  TPoint p = point;
+  const TSize bitmap = GetBitmapSize(), client = GetClientSize();
+  if (!IsScrollMode() && client.cx > 0 && client.cy > 0) {
+    p.x = static_cast<int>(static_cast<long long>(p.x) * bitmap.cx / client.cx);
+    p.y = static_cast<int>(static_cast<long long>(p.y) * bitmap.cy / client.cy);
+  }
+  // A pointer dragged off the picture has no colour to show.
+  if (p.x < 0 || p.y < 0 || p.x >= bitmap.cx || p.y >= bitmap.cy) return;
+  readout->ShowColor(memory->GetPixel(p.x, p.y), trail);
+}
+
+void TColorPicture::EvLButtonDown(UINT modKeys, TPoint& point) {
+  TGGraph::EvLButtonDown(modKeys, point);
+  ShowColorAt(point);
+}
+
+void TColorPicture::EvMouseMove(UINT modKeys, TPoint& point) {
+  TGGraph::EvMouseMove(modKeys, point);
+  // Only a drag with the left button alone: a plain move or one with keys
+  // held leaves the readout as it is.
+  if (modKeys == MK_LBUTTON) ShowColorAt(point);
+}
+
+void TColorPicture::EvDestroy() {
+  if (GetHandle()) CloseReadout();
+  TGGraph::EvDestroy();
+}
 
 TColorPicture* ShowColorImage(TColorImage& image, TWindow* parent, int x, int y, int width,
                               int height, DWORD style) {

@@ -3,8 +3,9 @@
 // picture in physical coordinates (the image's pixel size). Its popup menu
 // changes the colour scale, Z scale, brightness and contrast (each change
 // composes the image anew), zooms, flips, switches the axes and the colour
-// bar, and opens the energy and RGB sections through the point last
-// clicked. After every redraw it posts 0x7E9 to the run's owner window; a
+// bar, opens the energy and RGB sections through the point last clicked and
+// a readout of the colour under the mouse, and sets its scale in a dialog.
+// The picture set up last has the "Tune" palette. After every redraw it posts 0x7E9 to the run's owner window; a
 // new colour mode goes to its parent as 0x7E8.
 
 #include <string>
@@ -24,11 +25,16 @@ enum : UINT {
   CM_PICTURE_BRIGHTER = 303, CM_PICTURE_DARKER = 304, CM_PICTURE_CONTRAST = 305,
   CM_PICTURE_MORE_CONTRAST = 306, CM_PICTURE_LESS_CONTRAST = 307,
   CM_PICTURE_ACTUAL_SIZE = 400, CM_PICTURE_ZOOM2 = 401, CM_PICTURE_ZOOM5 = 402,
+  CM_PICTURE_CUSTOM_ZOOM = 403,
   CM_PICTURE_COLOR_SCALE = 500, CM_PICTURE_AXES = 501, CM_PICTURE_LARGER = 502,
   CM_PICTURE_SMALLER = 503,
   CM_PICTURE_ENERGY_SECTIONS = 600, CM_PICTURE_RGB_SECTIONS = 601,
+  CM_PICTURE_COLOR_OF_POINT = 700, CM_PICTURE_CURRENT_POINT = 701, CM_PICTURE_TRAIL_POINT = 702,
   CM_PICTURE_FLIP_H = 750, CM_PICTURE_FLIP_V = 751,
 };
+
+class TColorPictureTune;
+class TRGBGraph;
 
 class TColorPicture : public TGGraph {
  public:
@@ -52,6 +58,8 @@ class TColorPicture : public TGGraph {
   int drawAxes = 0;
   int drawColorScale = 0;
   int flipHorizontal = 0, flipVertical = 0;
+  TRGBGraph* readout = nullptr;  // owned
+  int trail = 0;                 // 1: the readout keeps a trail of colours
   TColorImage* image;
   int menuOn = 1;  // 0 for an older picture of the same image
 
@@ -63,7 +71,11 @@ class TColorPicture : public TGGraph {
   void CmFlipVertical();
   void CmEnergySections();
   void CmRGBSections();
+  void CmColorOfPoint(WPARAM id);
+  LRESULT EvReadoutClosed(WPARAM, LPARAM);
   void EvRButtonDown(UINT modKeys, TPoint& point) override;
+  void EvLButtonDown(UINT modKeys, TPoint& point) override;
+  void EvMouseMove(UINT modKeys, TPoint& point) override;
   void EvDestroy();
 
   // The world point of a bitmap point of the picture.
@@ -77,6 +89,12 @@ class TColorPicture : public TGGraph {
   void PaintAxes();
   void PaintColorScale();
   double PixelSize() const;
+  // The palette when it serves this picture, else null.
+  TColorPictureTune* OwnTune() const;
+  void UpdateTuneButtons();
+  void CloseReadout();
+  // The readout shows the colour of the picture at a bitmap point.
+  void ShowColorAt(const TPoint& point);
 
   DECLARE_RESPONSE_TABLE(TColorPicture);
 };

@@ -66,48 +66,64 @@ class PsfContext : public ::testing::Test {
 
 // The pupil function sampled ray by ray with TraceRay, as a reference: the
 // chief ray of mode 2, then every node of the pupil grid inside the stop's
-// ellipse in mode 3.
+// outline in mode 3: |x| <= rX and |y| <= rY, and inside the ellipse of those
+// half-sizes for a round or elliptic stop.
 TEST_F(PsfContext, PupilFunctionEqualsTheRayByRaySampling) {
   const int n = system_.Info.Nd, h = n / 2;
-  Mem<float> real, imag;
-  real.Allocate(n, n);
-  imag.Allocate(n, n);
-  TCurrentRay chief = MakeStartRay(system_, field_, 0.0, 0.0, 0.0);
-  TraceRay(system_, chief, 2, nullptr, 0);
-  const double rY = system_.Info.EntrancePupilDiameter / 2.0;
-  const TGeneralParameters& stop = system_.Surface(system_.Info.StopIndex)->General;
+  TGeneralParameters& stop = system_.Surface(system_.Info.StopIndex)->General;
   ASSERT_EQ(stop.BoundTypeExt, BoundRound);
-  const double rX = rY * (stop.DextX == 0.0 ? stop.DextY : stop.DextX) / stop.DextY;
-  const double step = system_.Info.PupilNodeStep, waves = 1000.0 / system_.Info.LambdaW;
-  int rays = 0;
-  double transmittance = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double y = (h - i) * step;
-    for (int c = 0; c < n; ++c) {
-      const double x = (c - h) * step;
-      if (std::fabs(y) > rY || std::fabs(x) > rX || x * x / (rX * rX) + y * y / (rY * rY) > 1.0)
-        continue;
-      ++rays;
-      TCurrentRay ray = MakeStartRay(system_, field_, 0.0, y, x);
-      if (TraceRay(system_, ray, 3, nullptr, 0) != 1) continue;
-      const double a = system_.Eikonal.Transmission;
-      const double phase = 2.0 * kPi * system_.Eikonal.Opd * waves;
-      real.data[i * n + c] = static_cast<float>(a * std::cos(phase));
-      imag.data[i * n + c] = static_cast<float>(a * std::sin(phase));
-      transmittance += a;
+  const double stopY = stop.DextY;
+  struct Outline {
+    int type;
+    double widthToHeight;  // DextX / DextY; 0: DextX unset
+    bool elliptic;
+  };
+  const Outline outlines[] = {{BoundRound, 0.0, true},
+                              {BoundEllipse, 0.6, true},
+                              {BoundRectangle, 0.6, false},
+                              {BoundSquare, 0.0, false}};
+  for (const Outline& outline : outlines) {
+    stop.BoundTypeExt = outline.type;
+    stop.DextX = outline.widthToHeight * stopY;
+    Mem<float> real, imag;
+    real.Allocate(n, n);
+    imag.Allocate(n, n);
+    TCurrentRay chief = MakeStartRay(system_, field_, 0.0, 0.0, 0.0);
+    TraceRay(system_, chief, 2, nullptr, 0);
+    const double rY = system_.Info.EntrancePupilDiameter / 2.0;
+    const double rX = outline.widthToHeight == 0.0 ? rY : rY * outline.widthToHeight;
+    const double step = system_.Info.PupilNodeStep, waves = 1000.0 / system_.Info.LambdaW;
+    int rays = 0;
+    double transmittance = 0.0;
+    for (int i = 0; i < n; ++i) {
+      const double y = (h - i) * step;
+      for (int c = 0; c < n; ++c) {
+        const double x = (c - h) * step;
+        if (std::fabs(y) > rY || std::fabs(x) > rX) continue;
+        if (outline.elliptic && x * x / (rX * rX) + y * y / (rY * rY) > 1.0) continue;
+        ++rays;
+        TCurrentRay ray = MakeStartRay(system_, field_, 0.0, y, x);
+        if (TraceRay(system_, ray, 3, nullptr, 0) != 1) continue;
+        const double a = system_.Eikonal.Transmission;
+        const double phase = 2.0 * kPi * system_.Eikonal.Opd * waves;
+        real.data[i * n + c] = static_cast<float>(a * std::cos(phase));
+        imag.data[i * n + c] = static_cast<float>(a * std::sin(phase));
+        transmittance += a;
+      }
     }
-  }
-  ASSERT_GT(rays, n * n / 2);
+    ASSERT_GT(rays, n * n / 4) << outline.type;
 
-  system_.PsfReal.Allocate(n, n);
-  system_.PsfImag.Allocate(n, n);
-  StartPsfProgress(nullptr, n);
-  const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
-  EXPECT_EQ(summary.rays, rays);
-  EXPECT_EQ(std::bit_cast<unsigned long long>(summary.transmittance),
-            std::bit_cast<unsigned long long>(transmittance));
-  EXPECT_TRUE(SameGrid(system_.PsfReal, real));
-  EXPECT_TRUE(SameGrid(system_.PsfImag, imag));
+    system_.PsfReal.Allocate(n, n);
+    system_.PsfImag.Allocate(n, n);
+    StartPsfProgress(nullptr, n);
+    const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
+    EXPECT_EQ(summary.rays, rays) << outline.type;
+    EXPECT_EQ(std::bit_cast<unsigned long long>(summary.transmittance),
+              std::bit_cast<unsigned long long>(transmittance))
+        << outline.type;
+    EXPECT_TRUE(SameGrid(system_.PsfReal, real)) << outline.type;
+    EXPECT_TRUE(SameGrid(system_.PsfImag, imag)) << outline.type;
+  }
 }
 
 // The diffraction PSF is the squared magnitude of the pupil function's

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
+#include "platform/win/focus.h"
 #include "platform/win/frame_layout.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"
@@ -231,6 +233,53 @@ TEST_F(Menus, OwnerDrawnBarItemsAreMeasuredLaidOutAndDrawnWithTheirMenu) {
     RunUntilIdle();
     EXPECT_EQ(log.commands, std::vector<UINT>{command}) << x;
   }
+  SetMenu(owner_, nullptr);
+  DestroyMenu(bar);
+}
+
+// A command that sits on the bar itself (no pop-up) is chosen by a click on
+// it or by its letter with Alt; a greyed one does nothing.
+TEST_F(Menus, CommandItemsOfTheBarAreChosenByClickAndByTheirLetter) {
+  HMENU bar = CreateMenu();
+  HMENU file = CreatePopupMenu();
+  AppendMenu(file, MF_STRING, 811, "&Open");
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  AppendMenu(bar, MF_STRING, 812, "&Colors");
+  AppendMenu(bar, MF_STRING | MF_GRAYED, 813, "&Grey");
+  ASSERT_TRUE(SetMenu(owner_, bar));
+  RunUntilIdle();
+  RECT window;
+  GetWindowRect(owner_, &window);
+  const FrameLayout layout = ComputeFrameLayout(static_cast<DWORD>(GetWindowLong(owner_, GWL_STYLE)), 0, true,
+                                                window.right - window.left, window.bottom - window.top);
+  const int middle = (layout.menuBar.top + layout.menuBar.bottom) / 2;
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::vector<UINT> commands;
+  } cases[] = {
+      {"Alt+C", [] { PressKey('C', kAlt); }, {812}},
+      {"Alt+G on the greyed item", [] { PressKey('G', kAlt); }, {}},
+  };
+  for (const auto& c : cases) {
+    log.commands.clear();
+    SetFocus(owner_);
+    c.act();
+    RunUntilIdle();
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_EQ(log.commands, c.commands) << c.what;
+  }
+  // The clicks: along the bar until the command has been chosen.
+  log.commands.clear();
+  WhenPopupOpens([](HWND) { PressKey(VK_ESCAPE); });
+  for (LONG x = layout.menuBar.left + 2; x < layout.menuBar.right && log.commands.empty(); x += 4) {
+    ClickFrame(owner_, POINT{x, middle});
+    RunUntilIdle();
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+  }
+  EXPECT_EQ(log.commands, std::vector<UINT>{812}) << "a click on Colors, none on the greyed item";
   SetMenu(owner_, nullptr);
   DestroyMenu(bar);
 }

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,45 @@ TEST(FrameworkPrinter, PrintsEveryPageAtThePrintersResolutionIntoAPdf) {
   ASSERT_EQ(printer.GetOutputFile(), dir + "/Spot_diagram.pdf");
   std::error_code error;
   EXPECT_GT(std::filesystem::file_size(printer.GetOutputFile(), error), 100u);
+}
+
+// The PDF goes to the print queue ("lp"); where no queue program can be
+// started, the user is told where the printout is instead of nothing.
+TEST(FrameworkPrinter, APrintoutNoQueueTookIsNamedToTheUser) {
+  const ScratchDirectory scratch;
+  const std::string dir = scratch.path();
+  const std::string queue = dir + "/queue";
+  std::filesystem::create_directories(queue);
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  const struct {
+    bool withQueue;
+    std::string message;
+  } cases[] = {
+      {true, ""},
+      {false, "No print queue took \"Spot diagram\": the printout is in " + dir + "/Spot_diagram.pdf"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(queue + "/lp");
+    if (c.withQueue) {
+      std::ofstream(queue + "/lp") << "#!/bin/sh\nexit 0\n";
+      std::filesystem::permissions(queue + "/lp", std::filesystem::perms::owner_all);
+    }
+    ::setenv("PATH", queue.c_str(), 1);
+    std::string reported;
+    SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
+      reported = r.text;
+      return IDOK;
+    });
+    TPrinter printer;
+    printer.SetOutputDirectory(dir);
+    TPagesPrintout printout(1);
+    EXPECT_TRUE(printer.Print(nullptr, printout, false)) << c.withQueue;
+    SetMessageBoxAnswerer({});
+    ::setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(reported, c.message) << c.withQueue;
+    EXPECT_TRUE(std::filesystem::exists(dir + "/Spot_diagram.pdf"));
+  }
 }
 
 TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {

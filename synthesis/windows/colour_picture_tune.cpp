@@ -1,0 +1,45 @@
+#include "synthesis/windows/colour_picture_tune.h"
+
+#include "editor/o_tool_box.h"
+#include "synthesis/windows/colour_picture.h"
+
+namespace {
+
+constexpr int kColumns = 3;
+
+// The buttons in their order: picture, command.
+struct TTuneButton {
+  int bitmap;
+  UINT command;
+};
+constexpr TTuneButton kButtons[] = {
+    {201, CM_PICTURE_GRAY},       {202, CM_PICTURE_NATURAL},    {208, CM_PICTURE_PSEUDO},
+    {400, CM_PICTURE_LOG},        {401, CM_PICTURE_LINE},       {403, CM_PICTURE_AXES},
+    {302, CM_PICTURE_BRIGHTNESS}, {303, CM_PICTURE_BRIGHTER},   {304, CM_PICTURE_DARKER},
+    {305, CM_PICTURE_CONTRAST},   {306, CM_PICTURE_MORE_CONTRAST}, {307, CM_PICTURE_LESS_CONTRAST},
+};
+
+TColorPictureTune* current = nullptr;
+
+}  // namespace
+
+TColorPictureTune* CurrentPictureTune() { return current; }
+void SetCurrentPictureTune(TColorPictureTune* tune) { current = tune; }
+
+TColorPictureTune::TColorPictureTune(TColorPicture* picture)
+    : TToolBarWnd(picture, "Tune",
+                  new TOToolBox(nullptr, kColumns, kAsManyAsNeeded, TGadgetWindow::Horizontal)) {
+  // The tool tips are the strings of the commands themselves.
+  SetHintOffset(0);
+  for (const TTuneButton& b : kButtons)
+    ToolBox->Insert(*new TButtonGadget(MAKEINTRESOURCE(b.bitmap), static_cast<int>(b.command),
+                                       TButtonGadget::Command, true, TButtonGadget::Up, false));
+}
+
+TColorPictureTune::~TColorPictureTune() {
+  if (current == this) current = nullptr;
+}
+
+TColorPicture* TColorPictureTune::Picture() const {
+  return dynamic_cast<TColorPicture*>(GetParentO());
+}
