@@ -30,9 +30,9 @@ TSystemDocument::~TSystemDocument() {
 
 void TSystemDocument::Subscribe(TDocumentSubscription* subscription) {
   // Behind every subscription of its place in the order or an earlier one.
-  const auto later = std::find_if(subscriptions_.begin(), subscriptions_.end(), [&](const TDocumentSubscription* s) {
-    return s->order_ > subscription->order_;
-  });
+  const auto later = std::find_if(
+      subscriptions_.begin(), subscriptions_.end(),
+      [&](const TDocumentSubscription* s) { return s->order_ > subscription->order_; });
   subscriptions_.insert(later, subscription);
 }
 
@@ -120,11 +120,13 @@ bool TSystemDocument::Redo() {
   return true;
 }
 
-TDocumentSubscription::TDocumentSubscription(TSystemDocument& document, TNotify notify, TRefreshOrder order) {
+TDocumentSubscription::TDocumentSubscription(TSystemDocument& document, TNotify notify,
+                                             TRefreshOrder order) {
   Subscribe(document, std::move(notify), order);
 }
 
-void TDocumentSubscription::Subscribe(TSystemDocument& document, TNotify notify, TRefreshOrder order) {
+void TDocumentSubscription::Subscribe(TSystemDocument& document, TNotify notify,
+                                      TRefreshOrder order) {
   Reset();
   document_ = &document;
   notify_ = std::move(notify);

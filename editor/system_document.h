@@ -70,12 +70,6 @@ class TSystemDocument {
 
  private:
   friend class TDocumentSubscription;
-
-// Where a view comes in the refresh after a change: the properties folder's
-// page first, then the general information window, then the editing view,
-// then every other window (the analyses, the synthesis) in the order it
-// subscribed, whenever each of them was opened.
-enum class TRefreshOrder { PropertiesFolder, GeneralInformation, EditingView, Other };
   void Subscribe(TDocumentSubscription* subscription);
   void Unsubscribe(TDocumentSubscription* subscription);
   void Rebuild();

@@ -27,6 +27,9 @@ TGadgetWindow::~TGadgetWindow() {
 
 void TGadgetWindow::GetWindowClass(WNDCLASS& wc) {
   TWindow::GetWindowClass(wc);
+  // A quick second press on a button is a second press (two steps of
+  // "Increase brightness"), never a double click the bar would drop.
+  wc.style &= ~CS_DBLCLKS;
   wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
 }
 

@@ -13,7 +13,9 @@ std::vector<DeviceContext*>& Registry() {
 }
 }  // namespace
 
-DeviceContext* FindDc(HDC dc) { return static_cast<DeviceContext*>(PeekObject(Raw(dc), ObjectKind::Dc)); }
+DeviceContext* FindDc(HDC dc) {
+  return static_cast<DeviceContext*>(PeekObject(Raw(dc), ObjectKind::Dc));
+}
 
 HDC AddDc(std::unique_ptr<DeviceContext> dc) {
   Registry().push_back(dc.get());

@@ -187,10 +187,11 @@ COLORREF SetPixel(HDC hdc, int x, int y, COLORREF color) {
   DeviceContext* dc = FindDc(hdc);
   if (dc == nullptr) return CLR_INVALID;
   POINT p = dc->ToDevice(x, y);
-  Painter painter(*dc, R2_COPYPEN);
-  if (!painter.Visible(p.x, p.y)) return CLR_INVALID;
+  // Dotted lines come pixel by pixel: the visible area is asked directly.
+  const int rx = p.x + dc->target.origin.x, ry = p.y + dc->target.origin.y;
+  if (!dc->Visible().Contains(rx, ry)) return CLR_INVALID;
   std::uint32_t pixel = dc->Resolve(color);
-  painter.Pixel(p.x, p.y, pixel);
+  dc->target.raster->At(rx, ry) = pixel;
   if (PrintCanvas* page = PageCanvas(*dc)) {
     page->Region(*dc, RegionShape::FromRect(p.x, p.y, p.x + 1, p.y + 1), SolidPaint(pixel), R2_COPYPEN);
   }

@@ -61,7 +61,8 @@ RegionShape PolygonShape(const POINT* points, const int* counts, int polygons, i
   std::size_t total = 0;
   for (int i = 0; i < polygons; ++i) total += static_cast<std::size_t>(counts[i]);
   auto same = [&](const KeptPolygons& k) {
-    return k.mode == mode && std::equal(k.counts.begin(), k.counts.end(), counts, counts + polygons) &&
+    return k.mode == mode &&
+           std::equal(k.counts.begin(), k.counts.end(), counts, counts + polygons) &&
            std::equal(k.points.begin(), k.points.end(), points, points + total,
                       [](const POINT& a, const POINT& b) { return a.x == b.x && a.y == b.y; });
   };

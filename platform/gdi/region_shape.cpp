@@ -121,10 +121,44 @@ RegionShape RegionShape::ClippedTo(const RECT& r) const {
   return out;
 }
 
+RegionShape RegionShape::WithoutRect(const RECT& r) const {
+  RegionShape out;
+  std::vector<Span> spans;
+  for (const Band& band : bands_) {
+    const int top = std::max<int>(band.top, r.top);
+    const int bottom = std::min<int>(band.bottom, r.bottom);
+    if (top >= bottom) {
+      out.AppendBand(band.top, band.bottom, band.spans);
+      continue;
+    }
+    spans.clear();
+    for (const Span& s : band.spans) {
+      if (s.x1 <= r.left || s.x0 >= r.right) {
+        spans.push_back(s);
+        continue;
+      }
+      if (s.x0 < r.left) spans.push_back({s.x0, static_cast<int>(r.left)});
+      if (s.x1 > r.right) spans.push_back({static_cast<int>(r.right), s.x1});
+    }
+    // Above, beside and below the rectangle; pieces alike join.
+    out.AppendBand(band.top, top, band.spans);
+    out.AppendBand(top, bottom, spans);
+    out.AppendBand(bottom, band.bottom, band.spans);
+  }
+  return out;
+}
+
 RegionShape RegionShape::Combine(const RegionShape& a, const RegionShape& b, CombineOp op) {
-  // Clips are mostly rectangles: the cut needs no split at every edge.
+  // An empty side leaves the other or nothing; clips and the areas of
+  // children are mostly rectangles, cut without a split at every edge.
+  if (a.Empty() || b.Empty()) {
+    if (op == CombineOp::And) return RegionShape();
+    if (op == CombineOp::Diff) return a;
+    return a.Empty() ? b : a;
+  }
   if (op == CombineOp::And && b.IsRect()) return a.ClippedTo(b.Bounds());
   if (op == CombineOp::And && a.IsRect()) return b.ClippedTo(a.Bounds());
+  if (op == CombineOp::Diff && b.IsRect()) return a.WithoutRect(b.Bounds());
   std::vector<int> ys;
   for (const Band& band : a.bands_) ys.insert(ys.end(), {band.top, band.bottom});
   for (const Band& band : b.bands_) ys.insert(ys.end(), {band.top, band.bottom});

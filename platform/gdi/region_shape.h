@@ -103,6 +103,8 @@ class RegionShape {
   void AppendBand(int top, int bottom, const std::vector<Span>& spans);
   // The part inside the rectangle, as Combine with And makes it.
   RegionShape ClippedTo(const RECT& r) const;
+  // The rest outside the rectangle, as Combine with Diff makes it.
+  RegionShape WithoutRect(const RECT& r) const;
   std::vector<Band> bands_;
 };
 

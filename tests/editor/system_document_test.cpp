@@ -180,10 +180,11 @@ TEST_F(SystemDocument, ViewsAreToldInTheRefreshOrderWhenEverTheySubscribed) {
   std::vector<std::unique_ptr<TDocumentSubscription>> subscriptions;
   for (const View& v : views)
     subscriptions.push_back(std::make_unique<TDocumentSubscription>(
-        document_, [&told, name = v.name](const TDocumentChange&) { told.push_back(name); }, v.order));
+        document_, [&told, name = v.name](const TDocumentChange&) { told.push_back(name); },
+        v.order));
   ASSERT_TRUE(document_.Apply(MoveLens(1.0), "Change position"));
-  EXPECT_EQ(told, (std::vector<std::string>{"properties folder", "general information", "editing view",
-                                            "spot diagram", "aberrations"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"properties folder", "general information",
+                                            "editing view", "spot diagram", "aberrations"}));
   // A folder opened again after it closed takes the first place again.
   told.clear();
   subscriptions.back()->Reset();

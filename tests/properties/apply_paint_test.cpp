@@ -33,7 +33,8 @@ class ApplyPaint : public PropertiesFolder {
     return pixels;
   }
   std::vector<HWND> GridWindows() const {
-    return {Grid().Body()->GetHandle(), Grid().ColumnHeader()->GetHandle(), Grid().RowHeader()->GetHandle()};
+    return {Grid().Body()->GetHandle(), Grid().ColumnHeader()->GetHandle(),
+            Grid().RowHeader()->GetHandle()};
   }
 };
 
@@ -54,7 +55,8 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
       {"nothing typed", 0.55, 1, {}, true},
       // Without its diameter the new surface is refused after the question.
       {"a new surface without its diameter", 0.55, 4, {{kRadiusColumn, "20"}}, false},
-      {"a new surface", 0.55, 4, {{kRadiusColumn, "20"}, {kThicknessColumn, "3"}, {kDextColumn, "8"}}, true},
+      {"a new surface", 0.55, 4,
+       {{kRadiusColumn, "20"}, {kThicknessColumn, "3"}, {kDextColumn, "8"}}, true},
       // N-BK7 is tabulated up to about 2.5 micrometres: the glass check refuses.
       {"an opaque glass", 5.0, 2, {{kRadiusColumn, "-40"}}, false},
   };
@@ -87,13 +89,41 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
   }
 }
 
+TEST_F(ApplyPaint, ABoxOverTheFolderSeesTheGridAsRefilled) {
+  // N-BK7 is opaque at 5 micrometres: the warning comes after the commit
+  // refilled the grid ("-40" became "-40.0000"). A modal box disables the
+  // folder while it shows; by then nothing of the grid waits to be painted.
+  system_.Info.Spectrum.data[0].wavelength = 5.0;
+  system_.Info.LambdaW = 5.0;
+  Open();
+  TypeInto(2, "-40", kRadiusColumn);
+  RunUntilIdle();
+  std::vector<HWND> windows = GridWindows();
+  windows.push_back(Grid().Body()->Editor->GetHandle());
+  std::vector<std::string> waiting;
+  std::string radius;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest&) {
+    EnableWindow(folder_->GetHandle(), FALSE);
+    radius = Cell(2, kRadiusColumn);
+    for (std::size_t i = 0; i < windows.size(); ++i)
+      if (GetUpdateRect(windows[i], nullptr, FALSE))
+        waiting.push_back("window " + std::to_string(i));
+    EnableWindow(folder_->GetHandle(), TRUE);
+    return IDOK;
+  });
+  EXPECT_FALSE(folder_->Apply());
+  EXPECT_EQ(radius, "-40.0000");
+  EXPECT_EQ(waiting, std::vector<std::string>{});
+}
+
 TEST_F(ApplyPaint, TheFolderPaintsItsPageInItsPlaceOfTheRefresh) {
   Open();
   const PaintCounter body(Grid().Body()->GetHandle());
   std::vector<std::string> order;
   auto seen = [&](const char* who) {
     return [&order, &body, who](const TDocumentChange&) {
-      order.push_back(std::string(who) + (body.Client() == 0 ? ": grid not painted" : ": grid painted"));
+      order.push_back(std::string(who) +
+                      (body.Client() == 0 ? ": grid not painted" : ": grid painted"));
     };
   };
   // Subscribed after the folder, both come after it; the general

@@ -88,6 +88,19 @@ TEST(DecoratedFrame, ButtonGadgetsSendCommandsAndFollowTheirEnablers) {
   EXPECT_EQ(frame.seconds, 0) << "a greyed gadget sends nothing";
 }
 
+TEST(DecoratedFrame, AQuickSecondPressOnAGadgetIsASecondCommand) {
+  UseHeadlessScreen();
+  TBarFrame frame;
+  ASSERT_TRUE(frame.Create());
+  frame.Show(SW_SHOW);
+  RunUntilIdle();
+  const TPoint on = frame.Tools->GadgetWithId(CM_FIRST)->GetBounds().TopLeft().OffsetBy(3, 3);
+  Click(frame.Tools->HWindow, on);
+  Click(frame.Tools->HWindow, on);
+  RunUntilIdle();
+  EXPECT_EQ(frame.firsts, 2);
+}
+
 // The pixels of a window's capture around a point, one letter each: 'F'
 // face, 'W' white, 'D' dark grey, 'R' red, 'G' green, '?' anything else.
 std::vector<std::string> Letters(const Raster& shot, TPoint at, int size) {

@@ -116,7 +116,7 @@ TEST(Regions, APolygonAskedForAgainIsItsOwnRegion) {
   for (HRGN r : {first, second, third, square, winding, pair, one}) DeleteObject(r);
 }
 
-TEST(Regions, ARegionCutToARectangleKeepsThePixelsInsideIt) {
+TEST(Regions, ARegionCutToARectangleIsAsSimpleAsWhatIsLeft) {
   POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
   struct Case {
     const char* what;
@@ -129,7 +129,6 @@ TEST(Regions, ARegionCutToARectangleKeepsThePixelsInsideIt) {
       {"beside it", {31, 0, 40, 30}, NULLREGION},
       {"inside its top point", {14, 7, 17, 9}, SIMPLEREGION},
   };
-  const RECT box{-5, -5, 40, 40};
   for (const Case& c : cases) {
     HRGN shape = CreatePolygonRgn(star, 5, ALTERNATE);
     HRGN cut = CreateRectRgn(c.cut.left, c.cut.top, c.cut.right, c.cut.bottom);
@@ -137,11 +136,6 @@ TEST(Regions, ARegionCutToARectangleKeepsThePixelsInsideIt) {
     for (HRGN first : {shape, cut}) {
       HRGN second = first == shape ? cut : shape;
       EXPECT_EQ(CombineRgn(out, first, second, RGN_AND), c.complexity) << c.what;
-      for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) {
-          const bool inCut = x >= c.cut.left && x < c.cut.right && y >= c.cut.top && y < c.cut.bottom;
-          ASSERT_EQ(PtInRegion(out, x, y) != 0, inCut && PtInRegion(shape, x, y) != 0) << c.what << " " << x << "," << y;
-        }
     }
     for (HRGN r : {shape, cut, out}) DeleteObject(r);
   }
@@ -155,6 +149,49 @@ TEST(Regions, ARegionCutToARectangleKeepsThePixelsInsideIt) {
   HRGN whole = CreateRectRgn(0, 0, 10, 10);
   EXPECT_TRUE(EqualRgn(cut, whole));
   for (HRGN r : {stacked, lower, cut, whole}) DeleteObject(r);
+}
+
+TEST(Regions, CombiningWithARectangleOrAnEmptyRegionKeepsEveryPixelRule) {
+  // The star's pixels against a rectangle, an empty region, and itself:
+  // each result pixel by pixel as its rule says.
+  POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
+  const RECT cuts[] = {
+      {4, 5, 22, 20}, {-10, -10, 50, 50}, {31, 0, 40, 30}, {10, 12, 20, 14}, {0, 0, 0, 0}};
+  const struct {
+    int mode;
+    bool (*rule)(bool, bool);
+  } modes[] = {{RGN_AND, [](bool a, bool b) { return a && b; }},
+               {RGN_OR, [](bool a, bool b) { return a || b; }},
+               {RGN_XOR, [](bool a, bool b) { return a != b; }},
+               {RGN_DIFF, [](bool a, bool b) { return a && !b; }}};
+  const RECT box{-12, -12, 52, 52};
+  HRGN shape = CreatePolygonRgn(star, 5, ALTERNATE);
+  HRGN out = CreateRectRgn(0, 0, 0, 0);
+  for (const RECT& c : cuts) {
+    HRGN cut = CreateRectRgn(c.left, c.top, c.right, c.bottom);
+    for (const auto& m : modes)
+      for (bool shapeFirst : {true, false}) {
+        HRGN first = shapeFirst ? shape : cut, second = shapeFirst ? cut : shape;
+        CombineRgn(out, first, second, m.mode);
+        for (int y = box.top; y < box.bottom; ++y)
+          for (int x = box.left; x < box.right; ++x) {
+            const bool expected = m.rule(PtInRegion(first, x, y) != 0, PtInRegion(second, x, y) != 0);
+            ASSERT_EQ(PtInRegion(out, x, y) != 0, expected)
+                << "mode " << m.mode << " cut " << c.left << "," << c.top << " at " << x << "," << y;
+          }
+      }
+    DeleteObject(cut);
+  }
+  // A rectangle taken out of the middle of a taller one leaves the parts
+  // above and below it as whole bands: the same region as made from them.
+  HRGN tall = CreateRectRgn(0, 0, 10, 30);
+  HRGN middle = CreateRectRgn(-5, 10, 15, 20);
+  EXPECT_EQ(CombineRgn(out, tall, middle, RGN_DIFF), COMPLEXREGION);
+  HRGN parts = CreateRectRgn(0, 0, 10, 10);
+  HRGN below = CreateRectRgn(0, 20, 10, 30);
+  CombineRgn(parts, parts, below, RGN_OR);
+  EXPECT_TRUE(EqualRgn(out, parts));
+  for (HRGN r : {shape, out, tall, middle, parts, below}) DeleteObject(r);
 }
 
 TEST(Regions, FillFrameAndInvert) {
@@ -210,6 +247,25 @@ TEST(Clipping, RegionsAndRectanglesLimitDrawing) {
   EXPECT_TRUE(PtVisible(canvas.dc, 0, 0));
   RestoreDC(canvas.dc, -1);
   EXPECT_FALSE(PtVisible(canvas.dc, 0, 0));
+}
+
+TEST(Clipping, SetPixelPaintsOnlyVisiblePixels) {
+  Canvas canvas(30, 30);
+  POINT star[] = {{15, 0}, {24, 28}, {0, 10}, {30, 10}, {6, 28}};
+  HRGN clip = CreatePolygonRgn(star, 5, ALTERNATE);
+  SelectClipRgn(canvas.dc, clip);
+  SetViewportOrgEx(canvas.dc, 3, 2, nullptr);
+  const COLORREF red = RGB(255, 0, 0);
+  for (int y = -6; y < 36; ++y)
+    for (int x = -6; x < 36; ++x) {
+      const int dx = x + 3, dy = y + 2;
+      const bool visible = dx >= 0 && dx < 30 && dy >= 0 && dy < 30 && PtInRegion(clip, dx, dy);
+      ASSERT_EQ(SetPixel(canvas.dc, x, y, red) != CLR_INVALID, visible) << x << "," << y;
+    }
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x)
+      ASSERT_EQ(canvas.At(x, y) == red, PtInRegion(clip, x, y) != 0) << x << "," << y;
+  DeleteObject(clip);
 }
 
 TEST(Clipping, ClipRectanglesAreLogical) {
