@@ -140,7 +140,7 @@ void TBlockTrace::Start(int count) {
     // A ray's own trace-all flag turns draw-all on for its trace; draw-all
     // carries every ray on.
     t.DrawAll[j] = (status != 0) | drawAll;
-    lanes_.Status[j] = drawAll ? 1 : status;
+    lanes_.Status[j] = status | (drawAll & (status == 0));
     lanes_.Live[j] = j < count;
   }
 }

@@ -234,6 +234,8 @@ struct TAnyFault {
   }
 };
 
+// The reports kept apart, for the second pass; it also bends the totally
+// reflected lanes and makes every direction unit, as the scalar trace does.
 struct TFaultMasks {
   V missed, general, outside, inside, steep, reflected;
   int stopped = 0;

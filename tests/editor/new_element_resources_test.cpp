@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/controls/dialog.h"
+#include "platform/display/headless_display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/text.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/display.h"
+#include "platform/win/win.h"
 #include "platform/win/window_styles.h"
 
 namespace {
@@ -126,6 +133,37 @@ TEST(NewElementResources, BitmapsAreThere) {
     ASSERT_GT(bitmap->size, 54u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(bitmap->data), 2), "BM");
   }
+}
+
+// Every push button of the component library shows its whole text in the
+// font its controls get (the stock variable-pitch font), with the bevel's
+// room on either side.
+TEST(NewElementResources, LibraryButtonTextsFitTheirButtons) {
+  static const bool attached = [] {
+    AttachDisplay(std::make_unique<HeadlessDisplay>());
+    return true;
+  }();
+  (void)attached;
+  const HWND dialog = CreateDialog(nullptr, "#13994", nullptr, nullptr);
+  ASSERT_NE(dialog, nullptr);
+  const HFONT font = reinterpret_cast<HFONT>(GetStockObject(ANSI_VAR_FONT));
+  const DialogTemplate* d = FindDialogTemplate("#13994");
+  ASSERT_NE(d, nullptr);
+  constexpr int kBevelRoom = 4;  // frame and bevel on each side
+  for (int i = 0; i < d->control_count; ++i) {
+    const ControlTemplate& c = d->controls[i];
+    if (std::strcmp(c.class_name, "Button") != 0 || (c.style & 0x0F) > 1 || c.text[0] == '\0') continue;
+    RECT r;
+    GetClientRect(GetDlgItem(dialog, c.id), &r);
+    HDC dc = GetDC(dialog);
+    const HFONT old = SelectObject(dc, font);
+    SIZE text{};
+    GetTextExtentPoint32(dc, c.text, static_cast<int>(std::strlen(c.text)), &text);
+    SelectObject(dc, old);
+    ReleaseDC(dialog, dc);
+    EXPECT_LE(text.cx + 2 * kBevelRoom, r.right - r.left) << c.text;
+  }
+  DestroyWindow(dialog);
 }
 
 }  // namespace
