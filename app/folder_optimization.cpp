@@ -13,6 +13,7 @@ class TPanelOfFolder : public TFolderOptimization {
   explicit TPanelOfFolder(TSystemPropertiesFolder& folder)
       : folder_(folder), panel_(&folder, folder.document) {
     panel_.Changed = [this] { folder_.RedrawTables(); };
+    panel_.DisablingAll = [this] { folder_.CmDisableAll(); };
   }
 
   TWindow* Window() override {
@@ -40,7 +41,7 @@ class TPanelOfFolder : public TFolderOptimization {
       panel_.Disable();
   }
 
-  void DisableAll() override { panel_.CmDisableAll(); }
+  void DisableAll() override { panel_.DisableAll(); }
 
   void ToggleCurrent() override {
     if (panel_.Current.Type == "---" || panel_.Current.Surf < 0) return;

@@ -22,7 +22,7 @@ HWND PropertiesFolder = nullptr;
 void TOpticalEditor::CmProperties() {
   SelectEditorTool(0, CM_SELECT);
   ReleaseSelectZoom();
-  if (PropertiesFolder && ::IsWindow(PropertiesFolder)) {
+  if (PropertiesFolderOpen()) {
     if (::IsIconic(PropertiesFolder)) {
       ::ShowWindow(PropertiesFolder, SW_SHOWNORMAL);
     } else {
@@ -35,13 +35,15 @@ void TOpticalEditor::CmProperties() {
   } else {
     NotAvailable("The table editor");
   }
-  propertiesOpen_ = PropertiesFolder && ::IsWindow(PropertiesFolder) ? 1 : 0;
+  propertiesOpen_ = PropertiesFolderOpen() ? 1 : 0;
   UpdateCommandState();
   RedrawSystem();
 }
 
+bool TOpticalEditor::PropertiesFolderOpen() const { return PropertiesFolder && ::IsWindow(PropertiesFolder); }
+
 void TOpticalEditor::TellProperties(TPropertiesNotice notice) {
-  if (!PropertiesFolder || !::IsWindow(PropertiesFolder) || !EditorHooks().TellProperties) return;
+  if (!PropertiesFolderOpen() || !EditorHooks().TellProperties) return;
   if (TWindow* folder = TWindow::FromHandle(PropertiesFolder)) EditorHooks().TellProperties(*folder, notice);
 }
 

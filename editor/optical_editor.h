@@ -263,6 +263,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
 
   // --- help, settings, about (help_commands.cpp) --------------------------
   void CmProperties();
+  // The folder that CmProperties opened still has its window.
+  bool PropertiesFolderOpen() const;
   // The open Properties folder hears of a replaced system.
   void TellProperties(TPropertiesNotice notice);
   void CmSettings();

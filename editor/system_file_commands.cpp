@@ -143,7 +143,13 @@ void TOpticalEditor::CmNewSystem() {
   if (system.Count() > 0 && !system.SaveUndoStep(STRING()))
     ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
   CmActualSize();
-  TellProperties(TPropertiesNotice::NewSystemMade);
+  // A new system is filled in as tables: the folder opens on it, or, open,
+  // shows it. A build without the folder has nothing to open, and New,
+  // which did not ask for it, says nothing of that.
+  if (PropertiesFolderOpen())
+    TellProperties(TPropertiesNotice::NewSystemMade);
+  else if (EditorHooks().OpenProperties)
+    CmProperties();
   if (!IsUntitled(oldName)) {
     recentFiles_.Insert(0, STRING(oldName.c_str()));
     UpdateRecentFiles();

@@ -180,6 +180,13 @@ void TOptimizationPanel::EnBoundsChange() {
 }
 
 void TOptimizationPanel::CmDisableAll() {
+  if (DisablingAll)
+    DisablingAll();
+  else
+    DisableAll();
+}
+
+void TOptimizationPanel::DisableAll() {
   Parameters.SetSystem(&document_.System());
   Parameters.ReadValues();
   for (int i = 0; i < Parameters.Count(); ++i) {

@@ -40,7 +40,12 @@ class TOptimizationPanel : public TColorDlg {
   void Enable();
   void Disable();
   void CmEnableDisable();
+  // Button 10210: through the folder when it has said how (DisablingAll),
+  // else the panel alone disables every variable.
   void CmDisableAll();
+  // Every variable closes on its value in the system (both bounds), in the
+  // current configuration.
+  void DisableAll();
   void CmFunctions();
   void CmLoad();
   void CmSave();
@@ -56,6 +61,10 @@ class TOptimizationPanel : public TColorDlg {
   std::function<double(const TParameterDescription&)> CellValue;
   // The folder redraws its table after the variables changed.
   std::function<void()> Changed;
+  // The folder's "Disable all": it writes what was typed into its page
+  // first, so that the variables close on it, has DisableAll run and
+  // refills its pages.
+  std::function<void()> DisablingAll;
   // Threads for the run's derivative probes; 0 one per core.
   int Threads = 0;
   TOptimizationRunResult LastRun;

@@ -145,6 +145,12 @@ void TSystemPropertiesFolder::CmOptimize() {
   RedrawTables();
 }
 
+void TSystemPropertiesFolder::CmDisableAll() {
+  if (!optimization_ || !CommitCurrentPage()) return;
+  optimization_->DisableAll();
+  RefreshPages();
+}
+
 void TSystemPropertiesFolder::SystemLeaving() {
   if (panelOpen) CmOptimize();
 }

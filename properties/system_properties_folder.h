@@ -77,6 +77,10 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // "Optimize >" / "Hide >": the optimisation panel opens at the right of
   // the pages, the folder widened to hold it, or closes again.
   void CmOptimize();
+  // "Disable all" of the optimisation panel: what was typed into the current
+  // page is written first (a value the page refuses stops it), every
+  // variable closes on its value in the system, and the pages show them.
+  void CmDisableAll();
   // The editor is about to replace the system: the open panel closes,
   // keeping the variables in the old system's parameter file.
   void SystemLeaving();

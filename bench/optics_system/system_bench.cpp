@@ -91,16 +91,24 @@ void TraceBeamBatched(benchmark::State& state, TOpticalSystem& system, TThreadPo
   TBatchResults results;
   TBatchOptions options;
   options.Pool = pool;
-  long long surfaces = 0;
   for (auto _ : state) {
+    // Restoring the starting rays is a serial copy, no part of the trace:
+    // timed, it would cap the all-core rate as the trace gets faster.
+    state.PauseTiming();
     rays = beam;
+    state.ResumeTiming();
     TraceRays(system, rays, 1, 0, nullptr, results, options);
-    for (const TCurrentRay& ray : rays)
-      surfaces += ray.LostSurface == 0 ? system.Count() : std::abs(ray.LostSurface) + 1;
     benchmark::DoNotOptimize(rays.data());
   }
-  state.counters["ray_surfaces_per_s"] =
-      benchmark::Counter(static_cast<double>(surfaces), benchmark::Counter::kIsRate);
+  // Every iteration traces the same beam to the same bits, so its
+  // ray-surfaces are counted once, outside the timed loop: counting them
+  // there would add a serial pass to the all-core runs.
+  long long surfaces = 0;
+  for (const TCurrentRay& ray : rays)
+    surfaces += ray.LostSurface == 0 ? system.Count() : std::abs(ray.LostSurface) + 1;
+  state.counters["ray_surfaces_per_s"] = benchmark::Counter(
+      static_cast<double>(surfaces) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
 }
 
 void BM_TraceCookeTriplet(benchmark::State& state) {

@@ -160,6 +160,10 @@ TEST_F(PropertiesWiring, NewSystemLeavesNoVariableOfTheOldOneEnabled) {
     EXPECT_EQ(p.Left, p.Value);
   }
   EXPECT_EQ(folder->OpenOptimization(), nullptr) << "the panel closed with the old system";
+  EXPECT_EQ(::FindWindow(nullptr, "Properties"), folder->GetHandle()) << "the folder stays open";
+  const auto& cells = *folder->surfacesPage->Table()->Body()->Cells;
+  EXPECT_EQ(std::stod(cells.GetCell(kThicknessColumn, 0).text), 10.0) << "the pages show the new system";
+  EXPECT_EQ(cells.GetCell(kGlassColumn, 3).text, "");
   // Closing kept the old system's variables, enabled, beside its file.
   TSystemImage old;
   ASSERT_NE(old.Read(Example("cooke_triplet").c_str(), 0), 0);
@@ -168,6 +172,25 @@ TEST_F(PropertiesWiring, NewSystemLeavesNoVariableOfTheOldOneEnabled) {
   ASSERT_NE(kept.ReadFile(oldFile), 0) << oldFile;
   ASSERT_EQ(kept.Count(), 3);
   for (int i = 0; i < kept.Count(); ++i) EXPECT_NE(kept.Get(i).Left, kept.Get(i).Right) << i;
+}
+
+TEST_F(PropertiesWiring, NewSystemOpensTheFolderOnItAndANewOneAgainKeepsItOpen) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  ASSERT_FALSE(editor.PropertiesFolderOpen());
+  for (const char* when : {"with no folder open", "with the folder open"}) {
+    SCOPED_TRACE(when);
+    Command(CM_NEW_SYSTEM);
+    auto* folder = dynamic_cast<TSystemPropertiesFolder*>(TWindow::FromHandle(::FindWindow(nullptr, "Properties")));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_TRUE(editor.PropertiesFolderOpen());
+    EXPECT_EQ(editor.ButtonState(CM_PROPERTIES), 1);
+    EXPECT_EQ(folder->system, &editor.System());
+    // The two planes of a new system, 10 apart: two rows, then blank ones.
+    const auto& cells = *folder->surfacesPage->Table()->Body()->Cells;
+    EXPECT_EQ(std::stod(cells.GetCell(kThicknessColumn, 0).text), 10.0);
+    EXPECT_EQ(cells.GetCell(kThicknessColumn, 2).text, "");
+  }
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 TEST_F(PropertiesWiring, OpeningAnotherSystemClosesThePanelKeepingTheOldVariables) {

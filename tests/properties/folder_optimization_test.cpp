@@ -222,6 +222,63 @@ TEST_F(FolderOptimization, AClickedCoefficientIsTheVariableOfTheSurfacesRow) {
   EXPECT_TRUE(folder_->OpenOptimization()->IsVariable("A3", 1, system_.CurrentConfiguration));
 }
 
+TEST_F(FolderOptimization, DisableAllWritesTheTypedCellFirstAndClosesEveryVariableOnItsValue) {
+  Open();
+  PressOptimize();
+  const HWND panel = PanelDialog();
+  // The gap behind the lens and the back radius switched on.
+  for (const int column : {kThicknessColumn, kRadiusColumn}) {
+    ClickCell(Grid(), column, 2);
+    ClickControl(GetDlgItem(panel, IDC_PANEL_ENABLE));
+  }
+  // A new front thickness typed, not yet entered, and a switched-on
+  // variable under the cursor.
+  ClickCell(Grid(), kThicknessColumn, 1);
+  ClickControl(GetDlgItem(panel, IDC_PANEL_ENABLE));
+  TypeIntoCell(Grid(), kThicknessColumn, 1, "7");
+  ClickControl(GetDlgItem(panel, IDC_PANEL_DISABLE_ALL));
+
+  EXPECT_EQ(system_.Surface(2)->GetOrigin().x, 17.0) << "the typed thickness reached the system";
+  EXPECT_EQ(system_.Surface(3)->GetOrigin().x, 62.0) << "and moved the image plane with it";
+  auto* optimization = dynamic_cast<TOptimizationPanel*>(folder_->OpenOptimization()->Window());
+  ASSERT_NE(optimization, nullptr);
+  const TOptimizationParameters& variables = optimization->Parameters;
+  struct Case {
+    const char* type;
+    int surface;
+    double value;  // what the variable closes on: gaps in mm, curvatures in 1/mm
+  };
+  const Case cases[] = {{"T", 1, 7.0}, {"T", 2, 45.0}, {"R", 2, -1.0 / 50.0}};
+  ASSERT_EQ(variables.Count(), 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + std::to_string(c.surface));
+    const int i = variables.Find(system_.CurrentConfiguration, c.surface, c.type);
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(variables.Get(i).Left, c.value, 1e-12);
+    EXPECT_EQ(variables.Get(i).Left, variables.Get(i).Right);
+    EXPECT_FALSE(folder_->OpenOptimization()->IsVariable(c.type, c.surface, system_.CurrentConfiguration));
+  }
+  EXPECT_EQ(Text(panel, IDC_PANEL_LEFT), "7") << "the cursor's variable as it closed";
+  EXPECT_EQ(Text(panel, IDC_PANEL_RIGHT), "7");
+  EXPECT_NE(IsDlgButtonChecked(panel, IDC_PANEL_ENABLE), BST_CHECKED);
+  EXPECT_FALSE(Marked(Grid(), kThicknessColumn, 1));
+}
+
+TEST_F(FolderOptimization, DisableAllStopsAtATypedValueThePageRefuses) {
+  Open();
+  PressOptimize();
+  const HWND panel = PanelDialog();
+  ClickCell(Grid(), kRadiusColumn, 1);
+  ClickControl(GetDlgItem(panel, IDC_PANEL_ENABLE));
+  TypeIntoCell(Grid(), kRadiusColumn, 1, "abc");
+  ClickControl(GetDlgItem(panel, IDC_PANEL_DISABLE_ALL));
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Warning: Radius of surface 2 is not a number", 0), 0u) << boxes_[0];
+  EXPECT_EQ(system_.Surface(1)->General.R, 50.0);
+  EXPECT_TRUE(folder_->OpenOptimization()->IsVariable("R", 1, system_.CurrentConfiguration))
+      << "the variable stays as it was";
+}
+
 TEST_F(FolderOptimization, WithoutAnOptimisationInTheBuildOptimizeIsDisabled) {
   FolderOptimizationMaker() = nullptr;
   Open();
