@@ -340,7 +340,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;
-  int generalParametersOpen_ = 0;
   int propertiesOpen_ = 0;
   // Made on the first animation or report command.
   std::unique_ptr<TEditorAnimations> animations_;

@@ -92,7 +92,11 @@ void TraceBeamBatched(benchmark::State& state, TOpticalSystem& system, TThreadPo
   TBatchOptions options;
   options.Pool = pool;
   for (auto _ : state) {
+    // Restoring the starting rays is a serial copy, no part of the trace:
+    // timed, it would cap the all-core rate as the trace gets faster.
+    state.PauseTiming();
     rays = beam;
+    state.ResumeTiming();
     TraceRays(system, rays, 1, 0, nullptr, results, options);
     benchmark::DoNotOptimize(rays.data());
   }

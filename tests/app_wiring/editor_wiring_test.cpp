@@ -202,8 +202,14 @@ TEST_F(EditorWiring, GeneralParametersOpenAgainAfterTheirWindowClosed) {
   Command(CM_GENERAL_PARAMETERS);
   TWindow* window = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
   ASSERT_NE(window, nullptr);
+  // The menu item carries its check mark while the window is there.
+  EXPECT_TRUE(editor.IsItemChecked(CM_GENERAL_PARAMETERS));
+  Command(CM_REFRESH);
+  EXPECT_TRUE(editor.IsItemChecked(CM_GENERAL_PARAMETERS));
   ::PostMessage(window->GetHandle(), WM_CLOSE, 0, 0);
   RunUntilIdle();
+  Command(CM_REFRESH);
+  EXPECT_FALSE(editor.IsItemChecked(CM_GENERAL_PARAMETERS));
   Command(CM_GENERAL_PARAMETERS);
   TWindow* again = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
   ASSERT_NE(again, nullptr);
