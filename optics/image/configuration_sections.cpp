@@ -106,11 +106,12 @@ bool IsWriteProtected(const std::string& path) {
   return (p & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
 }
 
-// The working copy starts as the file, so that the base writer keeps the
-// file's other sections; a new file starts without one.
-bool StartWorkingCopy(const std::string& path, const std::string& work) {
+// The working copy of a user's file starts as the file, so that the base
+// writer keeps the file's other sections; a new file or a scratch copy
+// starts without one.
+bool StartWorkingCopy(const std::string& path, const std::string& work, TSystemFileUse use) {
   RemoveFile(work);
-  if (!FileExists(path)) return true;
+  if (use == TSystemFileUse::Scratch || !FileExists(path)) return true;
   const std::optional<std::string> bytes = ReadFileBytes(path);
   return bytes && WriteFileReplacing(work, [&](std::FILE* out) {
            return std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
@@ -119,7 +120,7 @@ bool StartWorkingCopy(const std::string& path, const std::string& work) {
 
 }  // namespace
 
-int TSystemImage::Write(const char* fileName, TReplacementSafety safety) {
+int TSystemImage::Write(const char* fileName, TSystemFileUse use) {
   const int current = CurrentConfiguration;
   StoreConfiguration(-1);
   ApplyConfiguration(0);
@@ -129,11 +130,15 @@ int TSystemImage::Write(const char* fileName, TReplacementSafety safety) {
   // that fails half-way never leaves base sections with configurations of
   // another system.
   const std::string work = path + kWorkingCopySuffix;
-  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(path, work) &&
+  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(path, work, use) &&
                       WriteSystemFile(*this, work.c_str(), kWorkingCopy);
   ApplyConfiguration(current);
   std::string sections;
   for (int k = 1; k < ConfigurationCount(); ++k) sections += SectionText(Configurations.data[k], k);
+  // The page cache keeps a scratch copy for the next start of a program that
+  // died; only the user's file must survive the machine.
+  const TReplacementSafety safety = use == TSystemFileUse::Scratch ? TReplacementSafety::Atomic
+                                                                   : TReplacementSafety::Durable;
   const bool replaced = written && ReplaceConfigurationSections(work, path, sections, safety);
   RemoveFile(work);
   return replaced ? 1 : 0;

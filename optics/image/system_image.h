@@ -31,6 +31,17 @@ struct TWorldRect {
   double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
 };
 
+// What a Write is for.
+enum class TSystemFileUse {
+  // The user's file: the sections of its own that the system does not write
+  // are kept, and the new content reaches the disk before it replaces the old.
+  UserFile,
+  // A scratch copy of the program's own (an undo snapshot, the clipboard's
+  // text): only what the system holds, as a write into a new file gives it,
+  // replaced atomically without waiting for the disk.
+  Scratch,
+};
+
 class TSystemImage : public TOpticalSystem {
  public:
   TSystemImage();
@@ -101,10 +112,8 @@ class TSystemImage : public TOpticalSystem {
 
   // --- file (configuration_sections.cpp) ----------------------------------
   // The base sections in configuration 0, then one "[Config_%d]" section per
-  // further configuration. Null writes to the system's Name. The file is
-  // replaced as safety says (atomic for the program's own scratch files).
-  // 1 on success.
-  int Write(const char* fileName, TReplacementSafety safety = TReplacementSafety::Durable);
+  // further configuration. Null writes to the system's Name. 1 on success.
+  int Write(const char* fileName, TSystemFileUse use = TSystemFileUse::UserFile);
   // Replaces the system and all configurations; configuration 0 is current.
   // readMode as ReadSystemFile's nameMode. A file that cannot be opened or is
   // refused leaves the whole image as it was. A system that was read but

@@ -21,7 +21,7 @@ std::string ScratchFile() {
 std::optional<std::string> SystemFileText(TSystemImage& system) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return std::nullopt;
-  const int written = system.Write(scratch.c_str(), TReplacementSafety::Atomic);
+  const int written = system.Write(scratch.c_str(), TSystemFileUse::Scratch);
   std::optional<std::string> text = written ? ReadFileBytes(scratch) : std::nullopt;
   RemoveFile(scratch);
   return text;

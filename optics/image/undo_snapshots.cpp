@@ -35,7 +35,7 @@ int TSystemImage::SaveUndoStep(STRING label) {
   Info.Coord = 1;
   // A snapshot serves Undo and the recovery after the program died, both on
   // this machine's running system: atomic replacement is all it needs.
-  const int written = fileName.empty() ? 0 : Write(fileName.c_str(), TReplacementSafety::Atomic);
+  const int written = fileName.empty() ? 0 : Write(fileName.c_str(), TSystemFileUse::Scratch);
   Info.Coord = coord;
   ApplyConfiguration(current);
   if (!written) {

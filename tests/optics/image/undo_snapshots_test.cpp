@@ -49,6 +49,23 @@ TEST_F(ImageTest, EveryStepComesBackExactlyByUndoAndRedo) {
   EXPECT_EQ(system.UndoCounter + 1, system.RedoLimit);
 }
 
+TEST_F(ImageTest, ASnapshotIsTheSystemAsANewFileHoldsItWhateverItsSlotHeld) {
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
+  const std::string slot = system.UndoFileName(1);
+  ASSERT_FALSE(slot.empty());
+  WriteBytes(slot, "[Notes]\nleft=1\n\n[Common]\nName=old\n\n[Surface_7]\nKoef=1\n");
+  ASSERT_NE(system.SaveUndoStep("Open"), 0);
+  TSystemImage saved(system);
+  saved.Info.Coord = 1;  // snapshots hold absolute coordinates
+  ASSERT_EQ(saved.Write(Path("new.os").c_str()), 1);
+  EXPECT_EQ(ReadBytes(slot), ReadBytes(Path("new.os")));
+  // A user's file keeps the sections of its own.
+  WriteBytes(Path("user.os"), "[Notes]\nleft=1\n");
+  ASSERT_EQ(saved.Write(Path("user.os").c_str()), 1);
+  EXPECT_NE(ReadBytes(Path("user.os")).find("[Notes]\nleft=1\n"), std::string::npos);
+}
+
 TEST_F(ImageTest, TheRingHoldsOnlyTheLastSteps) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
