@@ -122,7 +122,8 @@ TColorPicture* TShowPSF::CmColorMap() {
 
 TGraph* TShowPSF::CmMtf() {
   if (!computed && !CmCalculate()) return nullptr;
-  TGraph* graph = NewGraph(nullptr, "MTF", 80, 80, 320, 240, kGraphStyle, 0);
+  // Owned by the folder, so it goes with it and stays above it.
+  TGraph* graph = NewGraph(&folder_, "MTF", 80, 80, 320, 240, kGraphStyle, 0);
   if (!graph) return nullptr;
   const double top = (analysis.mtfY.size() - 1) * analysis.FrequencyStep();
   const TSize size = graph->GetBitmapSize();

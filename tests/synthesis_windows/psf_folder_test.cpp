@@ -48,4 +48,27 @@ TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
   EXPECT_EQ(system.Info.Discrete, discrete);
 }
 
+// The MTF graph belongs to the folder: it goes when the folder goes, open or
+// not, instead of staying on the screen with nobody to delete it.
+TEST(PsfFolder, TheMtfGraphGoesWithTheFolder) {
+  TSystemDocument document;
+  TSystemImage& system = document.System();
+  AddMirrorSurfaces(system);
+  system.Info.Spectrum.data[0].wavelength = 0.5;
+  system.Info.LambdaW = 0.5;
+  system.Info.Nd = 64;
+  PrepareSystem(system, 0.5, 1, 0);
+  auto* folder = new TShowPSFFolder(nullptr, document);
+  ASSERT_TRUE(folder->Create());
+  RunUntilIdle();
+  TGraph* mtf = folder->psfPage->CmMtf();
+  ASSERT_NE(mtf, nullptr);
+  const HWND graph = mtf->GetHandle();
+  RunUntilIdle();
+  folder->Destroy();
+  delete folder;
+  RunUntilIdle();
+  EXPECT_FALSE(::IsWindow(graph));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,27 @@ TEST(ViewerSettings, MissingFileGivesTheDefaults) {
   EXPECT_EQ(s.CoefStereoTrans, 0.0);
   EXPECT_FALSE(s.animationFound);
   EXPECT_EQ(s.nFrameRepeat, 1);
+}
+
+// The file installed beside the program keeps the viewer as it is without a
+// file and gives the rotation movie one whole turn.
+TEST(ViewerSettings, TheShippedFileChangesNothingButGivesTheMovieOneTurn) {
+  const TViewerSettings shipped = ReadViewerSettingsFile(ViewerSettingsPath());
+  const TViewerSettings none = ReadViewerSettingsFile("/nonexistent/View_3D.ini");
+  ASSERT_TRUE(shipped.fileFound) << ViewerSettingsPath();
+  EXPECT_EQ(shipped.nQuality, none.nQuality);
+  EXPECT_EQ(shipped.RotStep, none.RotStep);
+  EXPECT_EQ(shipped.RotStep_x0, none.RotStep_x0);
+  EXPECT_EQ(shipped.RotStep_y0, none.RotStep_y0);
+  EXPECT_EQ(shipped.RotStep_z0, none.RotStep_z0);
+  EXPECT_EQ(shipped.iwSize, none.iwSize);
+  EXPECT_EQ(shipped.ihSize, none.ihSize);
+  EXPECT_EQ(shipped.StereoRot, none.StereoRot);
+  EXPECT_EQ(shipped.CoefStereoTrans, none.CoefStereoTrans);
+  ASSERT_TRUE(shipped.animationFound);
+  EXPECT_GE(shipped.nFrameRepeat, 1);
+  EXPECT_NEAR(shipped.nRotStep * std::abs(shipped.RotStep_x + shipped.RotStep_y + shipped.RotStep_z),
+              2 * 3.14159265358979323846, 1e-12);
 }
 
 TEST(ViewerSettings, KeysGivenTakeEffectAndMissingOnesKeepTheirDefaults) {
