@@ -142,6 +142,10 @@ void TSystemPropertiesFolder::CmOptimize() {
     ::MoveWindow(HWindow, window.left, window.top, width - panelWidth, height, TRUE);
     SetDlgItemText(IDC_PROPERTIES_OPTIMIZE, "Optimize >");
   }
+  // The resize left the whole folder to repaint, its pages' backgrounds
+  // over the tables among them: those paint first, so that the tables
+  // redrawn for the marks show on top.
+  ::UpdateWindow(HWindow);
   RedrawTables();
 }
 

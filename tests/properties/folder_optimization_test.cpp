@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/folder_optimization.h"
 #include "optimization/optimization_panel.h"
@@ -102,6 +103,29 @@ TEST_F(FolderOptimization, OptimizeOpensThePanelBesideThePagesAndHideClosesIt) {
   EXPECT_TRUE(std::filesystem::exists(Path("singlet.par"))) << "closing keeps the variables";
   std::string png_error;
   EXPECT_TRUE(SaveWindowPng(Folder(), "folder_optimization_closed.png", &png_error)) << png_error;
+}
+
+// The folder widens or narrows and repaints whole: the grid must show its
+// cells on top, as a full repaint of it shows them, not the page's grey.
+TEST_F(FolderOptimization, TheGridShowsItsCellsAfterOptimizeAndHide) {
+  Open();
+  TWinDirectTable& grid = *folder_->surfacesPage->Table();
+  const std::vector<HWND> windows{grid.Body()->GetHandle(), grid.ColumnHeader()->GetHandle(),
+                                  grid.RowHeader()->GetHandle()};
+  for (const char* press : {"Optimize >", "Hide >"}) {
+    PressOptimize();
+    std::vector<Raster> shown;
+    for (HWND w : windows) shown.push_back(CaptureWindow(w));
+    for (HWND w : windows) {
+      InvalidateRect(w, nullptr, TRUE);
+      UpdateWindow(w);
+    }
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      const Raster repainted = CaptureWindow(windows[i]);
+      EXPECT_GT(shown[i].width, 0) << press;
+      EXPECT_EQ(shown[i].pixels, repainted.pixels) << press << ", window " << i;
+    }
+  }
 }
 
 TEST_F(FolderOptimization, AMarkedRadiusIsRedOnLightGreenAndKeptInTheParameterFile) {
