@@ -13,14 +13,19 @@
 
 namespace {
 
-TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
-  TSystemDocument document;
-  TSystemImage& system = document.System();
+// The perfect mirror at 0.5 mkm, sampled on 64 x 64.
+void PrepareMirror(TSystemImage& system) {
   AddMirrorSurfaces(system);
   system.Info.Spectrum.data[0].wavelength = 0.5;
   system.Info.LambdaW = 0.5;
   system.Info.Nd = 64;
   PrepareSystem(system, 0.5, 1, 0);
+}
+
+TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
+  TSystemDocument document;
+  TSystemImage& system = document.System();
+  PrepareMirror(system);
   const int nd = system.Info.Nd;
   const double discrete = system.Info.Discrete;
   int closed = 0;
@@ -53,11 +58,7 @@ TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
 TEST(PsfFolder, TheMtfGraphGoesWithTheFolder) {
   TSystemDocument document;
   TSystemImage& system = document.System();
-  AddMirrorSurfaces(system);
-  system.Info.Spectrum.data[0].wavelength = 0.5;
-  system.Info.LambdaW = 0.5;
-  system.Info.Nd = 64;
-  PrepareSystem(system, 0.5, 1, 0);
+  PrepareMirror(system);
   auto* folder = new TShowPSFFolder(nullptr, document);
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();
