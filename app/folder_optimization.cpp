@@ -8,10 +8,28 @@
 
 namespace {
 
+// The panel's run changes the system through the document like any other
+// window; run from the folder's panel it is the folder's own change.
+class TFolderPanel : public TOptimizationPanel {
+ public:
+  explicit TFolderPanel(TSystemPropertiesFolder& folder)
+      : TOptimizationPanel(&folder, folder.document), folder_(folder) {}
+
+  LRESULT EvCommand(UINT id, HWND control, UINT notifyCode) override {
+    if (id != IDC_PANEL_START) return TOptimizationPanel::EvCommand(id, control, notifyCode);
+    LRESULT result = 0;
+    folder_.OwnChange([&] { result = TOptimizationPanel::EvCommand(id, control, notifyCode); });
+    return result;
+  }
+
+ private:
+  TSystemPropertiesFolder& folder_;
+};
+
 class TPanelOfFolder : public TFolderOptimization {
  public:
   explicit TPanelOfFolder(TSystemPropertiesFolder& folder)
-      : folder_(folder), panel_(&folder, folder.document) {
+      : folder_(folder), panel_(folder) {
     panel_.Changed = [this] { folder_.RedrawTables(); };
     panel_.DisablingAll = [this] { folder_.CmDisableAll(); };
   }
@@ -67,7 +85,7 @@ class TPanelOfFolder : public TFolderOptimization {
 
  private:
   TSystemPropertiesFolder& folder_;
-  TOptimizationPanel panel_;
+  TFolderPanel panel_;
 };
 
 }  // namespace

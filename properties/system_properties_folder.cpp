@@ -274,6 +274,13 @@ bool TSystemPropertiesFolder::Apply() {
   return applied;
 }
 
+void TSystemPropertiesFolder::OwnChange(const std::function<void()>& change) {
+  const bool outer = applying_;
+  applying_ = true;
+  change();
+  applying_ = outer;
+}
+
 LRESULT TSystemPropertiesFolder::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_ENABLE && !wParam) paintHold_.reset();
   return TBookMarkFolder::WindowProc(msg, wParam, lParam);

@@ -16,6 +16,7 @@
 // Entry point of the editor: construct it on the editor's frame and
 // document, then Create(); it destroys its window on OK and Cancel.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,10 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   TFolderOptimization* OpenOptimization() const { return panelOpen ? optimization_.get() : nullptr; }
   // The current page's table shows the variables again.
   void RedrawTables();
+  // Runs change, which changes the system through the document, as the
+  // folder's own (a run of its optimisation panel): Cancel puts back the
+  // system as it was at opening without asking about other windows.
+  void OwnChange(const std::function<void()>& change);
   void EvDestroy();
   // A modal box over the folder: the tables held for Apply paint first, so
   // that the box is seen over what they hold.
@@ -139,7 +144,7 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   std::unique_ptr<TFolderOptimization> optimization_;
   // 1 when the copy for Cancel was written at opening.
   int copySaved_ = 0;
-  // Set while the folder's own Apply tells the document's views.
+  // Set while the folder's own Apply or panel run tells the document's views.
   bool applying_ = false;
   // The current page's tables while Apply runs, up to its refill.
   std::optional<TPaintHold> paintHold_;

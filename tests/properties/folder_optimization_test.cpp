@@ -11,6 +11,7 @@
 
 #include "app/folder_optimization.h"
 #include "optimization/optimization_panel.h"
+#include "optimization/optimization_viewer.h"
 #include "platform/controls/button.h"
 #include "platform/win/virtual_keys.h"
 #include "properties/coefficient_table.h"
@@ -126,6 +127,49 @@ TEST_F(FolderOptimization, TheGridShowsItsCellsAfterOptimizeAndHide) {
       EXPECT_EQ(shown[i].pixels, repainted.pixels) << press << ", window " << i;
     }
   }
+}
+
+// The run steps the system through the document, as other windows do; from
+// the folder's own panel it is the folder's change, which Cancel puts back
+// without asking, with what its pages changed. (The fixture's glass is not
+// in the test catalogue: the run ends on a fault, after its steps.)
+TEST_F(FolderOptimization, CancelAfterARunOfTheFoldersPanelAsksNothingAndPutsTheSystemBack) {
+  Open();
+  TypeInto(1, "75", kRadiusColumn);
+  folder_->CommitCurrentPage();
+  PressOptimize();
+  auto* panel = dynamic_cast<TOptimizationPanel*>(folder_->OpenOptimization()->Window());
+  ASSERT_NE(panel, nullptr);
+  panel->Threads = 2;
+  for (int surface : {1, 2}) {
+    TParameterDescription p;
+    p.Type = "R";
+    p.Surf = surface;
+    panel->SetCurrentParameter(p);
+    PostMessage(GetDlgItem(PanelDialog(), IDC_PANEL_ENABLE), BM_CLICK, 0, 0);
+    RunUntilIdle();
+  }
+  // Only the focal length is aimed at: 100 mm, far from the singlet's own.
+  for (int b = 0; b < panel->Functions.BeamCount(); ++b) {
+    TFunctionsParameters& f = panel->Functions.Record(0, b);
+    for (int k = 0; k < f.Focus.nx; ++k) f.Focus.data[k] = {100.0, 1.0, 0.0};
+    for (int k = 0; k < f.AberT.nx * f.AberT.ny; ++k) f.AberT.data[k].W = 0.0;
+  }
+  panel->Functions.BuildIndex();
+  const std::uint64_t revision = document_.Revision();
+  PostMessage(GetDlgItem(PanelDialog(), IDC_PANEL_START), BM_CLICK, 0, 0);
+  RunUntilIdle();
+  ASSERT_EQ(panel->LastRun.Started, 1);
+  ASSERT_NE(document_.Revision(), revision) << "the run told the document's views";
+  if (TOptimizationViewer* viewer = OpenOptimizationViewer()) {
+    PostMessage(GetDlgItem(viewer->GetHandle(), IDOK), BM_CLICK, 0, 0);
+    RunUntilIdle();
+  }
+  boxes_.clear();
+  SendMessage(Folder(), WM_COMMAND, IDCANCEL, 0);
+  RunUntilIdle();
+  for (const std::string& box : boxes_) EXPECT_EQ(box.find("changed in other windows"), std::string::npos) << box;
+  EXPECT_EQ(system_.Surface(1)->General.R, 50.0);
 }
 
 TEST_F(FolderOptimization, AMarkedRadiusIsRedOnLightGreenAndKeptInTheParameterFile) {
