@@ -1,5 +1,6 @@
 #include "properties/cell_number_text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -26,12 +27,21 @@ std::string CellNumberText(const char* format, double value) {
   return RoundTripText(value);
 }
 
-std::string DerivedNumberText(const char* format, double value) {
+std::string DerivedNumberText(const char* format, double value, double scale) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
   const std::string shown = TrimmedText(text);
   double back = 0.0;
   if (ReadCellNumber(shown, &back) && back == value) return shown;
+  // A difference and a length of such numbers carry a few rounding errors
+  // of the larger operands.
+  constexpr double kUnitsInTheLastPlace = 4.0;
+  const double magnitude = std::max(std::fabs(scale), std::fabs(value));
+  const double error = kUnitsInTheLastPlace * (std::nextafter(magnitude, INFINITY) - magnitude);
+  for (int digits = 1; digits < 15; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::fabs(std::strtod(text, nullptr) - value) <= error) return text;
+  }
   std::snprintf(text, sizeof text, "%.15g", value);
   return text;
 }

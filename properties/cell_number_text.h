@@ -9,11 +9,12 @@
 // format is a printf format of one double ("%15.4f"); the text has no
 // leading or trailing blanks.
 std::string CellNumberText(const char* format, double value);
-// The same for a value the page computes from stored ones (a gap between two
-// vertices): where the format loses digits, fifteen significant digits, which
-// show a typed value again though the computation carried an error in the
-// last bits.
-std::string DerivedNumberText(const char* format, double value);
+// The same for a value the page computes from stored ones of magnitude up to
+// scale (a gap between two vertices): where the format loses digits, the
+// shortest text within the computation's error, a few units in the last
+// place of scale, so that a typed gap shows again as typed even where it is
+// small beside the positions it came from (10.9997 - 10 is 0.9997000000000007).
+std::string DerivedNumberText(const char* format, double value, double scale);
 
 // The text without blanks at either end.
 std::string TrimmedText(const std::string& text);

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "editor/edit_surface.h"
+#include "foundation/geometry.h"
 #include "optics/image/system_image.h"
 #include "optics/image/system_queries.h"
 #include "optics/system/surface_placement.h"
@@ -258,11 +259,12 @@ void TPropertiesSurfacesDlg::FillTable() {
       const TSurface& s = *system.Surface(i);
       cells[kRadiusColumn] = RadiusText(s.General.R);
       cells[kGlassColumn] = GlassText(s.General, showIndex_);
-      const double thickness = i + 1 < count ? [&] {
-        const DPOINT3 p = GetSurfacePosition(system, i + 1, i, 0);
-        return std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-      }() : 0.0;
-      cells[kThicknessColumn] = thickness == 0.0 ? "" : DerivedNumberText("%10.4f", thickness);
+      if (i + 1 < count) {
+        const double thickness = Length(GetSurfacePosition(system, i + 1, i, 0));
+        // The gap comes from the two vertices: its error is theirs.
+        const double scale = std::max(Length(s.GetOrigin()), Length(system.Surface(i + 1)->GetOrigin()));
+        if (thickness != 0.0) cells[kThicknessColumn] = DerivedNumberText("%10.4f", thickness, scale);
+      }
       const double dext = s.General.DextY > 0.0 ? 2.0 * s.General.DextY : kMissingDiameter;
       cells[kDextColumn] = LengthText("%8.3f", dext);
       cells[kDintColumn] = LengthText("%8.3f", 2.0 * s.General.DintY);

@@ -231,6 +231,25 @@ TEST_F(SurfacesGrid, ValuesTheUserDidNotTouchStayBitForBit) {
   EXPECT_EQ(system_.Surface(3)->General.DextY, 6.0);
 }
 
+// A typed gap moves the vertex behind it; shown again, the gap is a
+// difference of two vertices, which carries their rounding error: it must
+// still read as typed, never as 0.999700000000001.
+TEST_F(SurfacesGrid, ATypedGapShowsAsTypedThoughItIsADifferenceOfVertices) {
+  for (const char* typed : {"0.9997", "0.00012345", "12.34567", "3.14159265358979", "1e-05"}) {
+    system_.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
+    system_.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    Open();
+    TypeInto(1, typed, kThicknessColumn);
+    Commit();
+    const double gap = X(2) - X(1);
+    EXPECT_NE(gap, std::strtod(typed, nullptr)) << typed << ": the case must carry an error";
+    EXPECT_EQ(Cell(1, kThicknessColumn), typed);
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
 TEST_F(SurfacesGrid, TypedValuesReadBackAsTypedAfterSavingAndReopening) {
   Open();
   TypeInto(1, "123.456789012345", kRadiusColumn);
