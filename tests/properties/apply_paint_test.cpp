@@ -15,16 +15,7 @@ class ApplyPaint : public PropertiesFolder {
   // A singlet in air between the object and the image plane.
   void SetUp() override {
     PropertiesFolder::SetUp();
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    const double r[] = {0.0, 50.0, -50.0, 0.0};
-    for (int i = 0; i < 4; ++i) {
-      TSurface& s = *system_.Surface(i);
-      s.SetOrigin(x[i], 0.0, 0.0);
-      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
-      s.SetRadius(r[i]);
-      s.General.DextY = s.General.DextX = 10.0;
-      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
-    }
+    MakeSinglet();
   }
   // The grid's windows as the display shows them.
   std::vector<Raster> GridPixels() const {

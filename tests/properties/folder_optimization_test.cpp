@@ -29,16 +29,7 @@ class FolderOptimization : public PropertiesFolder {
   // that its parameter file lands there.
   void SetUp() override {
     PropertiesFolder::SetUp();
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    const double r[] = {0.0, 50.0, -50.0, 0.0};
-    for (int i = 0; i < 4; ++i) {
-      TSurface& s = *system_.Surface(i);
-      s.SetOrigin(x[i], 0.0, 0.0);
-      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
-      s.SetRadius(r[i]);
-      s.General.DextY = s.General.DextX = 10.0;
-      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
-    }
+    MakeSinglet();
     system_.Name = Path("singlet.os");
     FolderOptimizationMaker() = MakeFolderOptimization;
   }

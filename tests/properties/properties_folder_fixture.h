@@ -82,6 +82,21 @@ class PropertiesFolder : public ::testing::Test {
     else
       ::unsetenv("TMP");
   }
+  // The four surfaces made a singlet in air: the object plane, faces of
+  // radii 50 and -50 mm 5 mm apart (the front 10 mm behind the object plane),
+  // the image plane 45 mm behind the back; every diameter 20 mm.
+  void MakeSinglet() {
+    const double x[] = {0.0, 10.0, 15.0, 60.0};
+    const double r[] = {0.0, 50.0, -50.0, 0.0};
+    for (int i = 0; i < 4; ++i) {
+      TSurface& s = *system_.Surface(i);
+      s.SetOrigin(x[i], 0.0, 0.0);
+      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
+      s.SetRadius(r[i]);
+      s.General.DextY = s.General.DextX = 10.0;
+      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
+    }
+  }
   void Open() {
     folder_ = new TSystemPropertiesFolder(nullptr, document_);
     // The folder keeps its place in the editor's settings: the test's own.

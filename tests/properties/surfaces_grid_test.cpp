@@ -24,20 +24,9 @@ namespace {
 
 class SurfacesGrid : public PropertiesFolder {
  protected:
-  // A singlet in air: object plane, two spherical faces 5 mm apart (front
-  // 10 mm behind the object plane), the image plane 45 mm behind the back.
   void SetUp() override {
     PropertiesFolder::SetUp();
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    const double r[] = {0.0, 50.0, -50.0, 0.0};
-    for (int i = 0; i < 4; ++i) {
-      TSurface& s = *system_.Surface(i);
-      s.SetOrigin(x[i], 0.0, 0.0);
-      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
-      s.SetRadius(r[i]);
-      s.General.DextY = s.General.DextX = 10.0;
-      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
-    }
+    MakeSinglet();
   }
   void Commit() { folder_->CommitCurrentPage(); }
   double X(int i) const { return system_.Surface(i)->GetOrigin().x; }
