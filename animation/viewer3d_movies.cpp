@@ -10,7 +10,7 @@ TViewer3DMovieRecorder::TViewer3DMovieRecorder(std::unique_ptr<TMovieViewer> s)
 // A system rotation is recorded inside its command, so only the lens and
 // beam movies are open across refreshes.
 bool TViewer3DMovieRecorder::Recording() const {
-  return movie.Recording() && movie.Kind() != kRotationMovieId - kLensMovieId;
+  return movie.Recording() && movie.Kind() != CM_ROTATION_MOVIE - CM_LENS_MOVIE;
 }
 
 void InstallViewer3DMovies(std::function<bool()> editorAnimating) {

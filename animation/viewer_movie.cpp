@@ -46,9 +46,9 @@ void TViewerMovie::CmCreateAnimation(int x, int y) {
     return;
   }
   HMENU popup = CreatePopupMenu();
-  AppendMenu(popup, MF_STRING, kLensMovieId, "Lens animation");
-  AppendMenu(popup, MF_STRING, kBeamsMovieId, "Beams animation");
-  AppendMenu(popup, MF_STRING, kRotationMovieId, "System rotation");
+  AppendMenu(popup, MF_STRING, CM_LENS_MOVIE, "Lens animation");
+  AppendMenu(popup, MF_STRING, CM_BEAMS_MOVIE, "Beams animation");
+  AppendMenu(popup, MF_STRING, CM_ROTATION_MOVIE, "System rotation");
   {
     TOMenu3D look(1);
     look.SetColors(RGB(0, 0, 127), RGB(192, 192, 192));
@@ -61,7 +61,7 @@ void TViewerMovie::CmCreateAnimation(int x, int y) {
 }
 
 void TViewerMovie::CmAnimationKind(int id) {
-  kind = id - kLensMovieId;
+  kind = id - CM_LENS_MOVIE;
   if (viewer.Picture().IsTrueColor())
     MessageBox(viewer.MovieWindow().GetHandle(), "This function works faster in 256-color mode", "Animation",
                MB_OK | MB_ICONINFORMATION);

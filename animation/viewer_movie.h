@@ -17,17 +17,12 @@
 #include <string>
 
 #include "animation/avi_stream.h"
+#include "view3d/viewer_ids.h"
 
 class TODib;
 class TPalette;
 class TWindow;
 class TOpticalViewer3D;
-
-constexpr int kCreateAnimationId = 829;
-constexpr int kPlayAnimationId = 830;
-constexpr int kLensMovieId = 10000;
-constexpr int kBeamsMovieId = 10001;
-constexpr int kRotationMovieId = 10002;
 
 inline constexpr const char* kMovieFilter = "Movie (*.avi)|*.avi|";
 

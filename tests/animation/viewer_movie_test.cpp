@@ -118,7 +118,7 @@ TEST_F(ViewerMovie, RotationFramesFollowTheSettings) {
     for (double& a : viewer.angles) a = 0;
     viewer.Paint();
     Settings(c.settings);
-    movie.CmAnimationKind(kRotationMovieId);
+    movie.CmAnimationKind(CM_ROTATION_MOVIE);
     EXPECT_EQ(movie.Kind(), 2);
     EXPECT_FALSE(movie.Recording());  // finished when the rotation is
     const TAviMovie m = Read(viewer.answer);
@@ -131,7 +131,7 @@ TEST_F(ViewerMovie, RotationFramesFollowTheSettings) {
 
 TEST_F(ViewerMovie, TurningBackGoesZYXAndForwardXYZ) {
   Settings("RotStep_x=10; RotStep_z=4; nRotStep=3; IsGoBack=1; nFrameRepeat=1\n");
-  movie.CmAnimationKind(kRotationMovieId);
+  movie.CmAnimationKind(CM_ROTATION_MOVIE);
   const std::vector<std::pair<int, double>> expected = {
       {0, 10 * kDegree}, {2, 4 * kDegree}, {0, 10 * kDegree}, {2, 4 * kDegree}, {2, -4 * kDegree}, {0, -10 * kDegree}};
   ASSERT_EQ(viewer.turns.size(), expected.size());
@@ -142,21 +142,21 @@ TEST_F(ViewerMovie, TurningBackGoesZYXAndForwardXYZ) {
 }
 
 TEST_F(ViewerMovie, NoSettingsOrNoFramesLeaveNoFileBehind) {
-  movie.CmAnimationKind(kRotationMovieId);
+  movie.CmAnimationKind(CM_ROTATION_MOVIE);
   EXPECT_EQ(log.Take(), "Animation: File View_3D.ini is not found\n");
   EXPECT_FALSE(movie.Recording());
   EXPECT_FALSE(std::filesystem::exists(viewer.answer));
   EXPECT_FALSE(std::filesystem::exists(viewer.SettingsPath()));  // never made either
   Settings("RotStep_x=10; nRotStep=0; IsGoBack=0; nFrameRepeat=1\n");
-  movie.CmAnimationKind(kRotationMovieId);
+  movie.CmAnimationKind(CM_ROTATION_MOVIE);
   EXPECT_FALSE(movie.Recording());
   EXPECT_FALSE(std::filesystem::exists(viewer.answer));
 }
 
 TEST_F(ViewerMovie, LensAndBeamMoviesTakeAFrameAtEveryRefresh) {
-  for (int id : {kLensMovieId, kBeamsMovieId}) {
+  for (int id : {CM_LENS_MOVIE, CM_BEAMS_MOVIE}) {
     movie.CmAnimationKind(id);
-    EXPECT_EQ(movie.Kind(), id - kLensMovieId);
+    EXPECT_EQ(movie.Kind(), id - CM_LENS_MOVIE);
     const int beeps = MessageBeepCount();
     for (int k = 0; k < 4; ++k) {
       viewer.Rotate(1, 2 * kDegree);
@@ -176,7 +176,7 @@ TEST_F(ViewerMovie, TrueColourPicturesAreConvertedAndTheUserTold) {
   AngleViewer trueColor(scratch.path().string(), true);
   trueColor.answer = (scratch.path() / "true.avi").string();
   TViewerMovie m(trueColor);
-  m.CmAnimationKind(kLensMovieId);
+  m.CmAnimationKind(CM_LENS_MOVIE);
   EXPECT_NE(log.Take().find("Animation: This function works faster in 256-color mode\n"), std::string::npos);
   trueColor.Rotate(0, 7 * kDegree);
   m.Refreshed();
@@ -190,7 +190,7 @@ TEST_F(ViewerMovie, TrueColourPicturesAreConvertedAndTheUserTold) {
 // One movie at a time: a second viewer's movie finishes the first's,
 // which keeps its frames; closing a viewer finishes its own file.
 TEST_F(ViewerMovie, ASecondViewerFinishesTheFirstsMovieInsteadOfLosingIt) {
-  movie.CmAnimationKind(kLensMovieId);
+  movie.CmAnimationKind(CM_LENS_MOVIE);
   movie.Refreshed();
   movie.Refreshed();
   AngleViewer second(scratch.path().string(), false);
@@ -198,7 +198,7 @@ TEST_F(ViewerMovie, ASecondViewerFinishesTheFirstsMovieInsteadOfLosingIt) {
   {
     TViewerMovie other(second);
     EXPECT_TRUE(movie.Recording());  // a new viewer takes nothing away
-    other.CmAnimationKind(kBeamsMovieId);
+    other.CmAnimationKind(CM_BEAMS_MOVIE);
     EXPECT_FALSE(movie.Recording());
     EXPECT_EQ(Read(viewer.answer).Positions(), 2);
     other.Refreshed();
@@ -271,7 +271,7 @@ TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
   {
     TripletViewerSource source(*viewer, (dir_ / "rotation.avi").string(), settings);
     TViewerMovie movie(source);
-    movie.CmAnimationKind(kRotationMovieId);
+    movie.CmAnimationKind(CM_ROTATION_MOVIE);
   }
   WritePictures((dir_ / "rotation.avi").string(), "triplet_rotation", 6);
 
@@ -279,8 +279,8 @@ TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
     int id;
     const char* file;
     const char* anm;
-  } kinds[] = {{kLensMovieId, "lens.avi", "[Common]\nContinuous=0;\n\n[Elem_2]\nPosY=-3, 3; dPosY=1\n"},
-               {kBeamsMovieId, "beams.avi", "[Common]\nContinuous=0;\n\n[Beam]\nNStep=4\n"}};
+  } kinds[] = {{CM_LENS_MOVIE, "lens.avi", "[Common]\nContinuous=0;\n\n[Elem_2]\nPosY=-3, 3; dPosY=1\n"},
+               {CM_BEAMS_MOVIE, "beams.avi", "[Common]\nContinuous=0;\n\n[Beam]\nNStep=4\n"}};
   for (const Kind& k : kinds) {
     TripletViewerSource source(*viewer, (dir_ / k.file).string(), settings);
     TViewerMovie movie(source);
@@ -290,7 +290,7 @@ TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
       Show();
       movie.Refreshed();
     };
-    if (k.id == kLensMovieId) animation.CmLensAnimation();
+    if (k.id == CM_LENS_MOVIE) animation.CmLensAnimation();
     else animation.CmBeamAnimation();
     host.onRefresh = {};
     movie.CloseMovie();
