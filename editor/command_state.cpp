@@ -86,7 +86,7 @@ bool TOpticalEditor::IsButtonEnabled(int id) const {
 }
 
 void TOpticalEditor::UpdateCommandState() {
-  TSystemImage& system = document_.System();
+  TSystemImage& system = const_cast<TSystemImage&>(document_.System());  // MIGRATION
   auto set = [this](int id, int value) {
     if (const int i = IndexOf(id); i >= 0) flags_[static_cast<std::size_t>(i)] = value;
   };

@@ -50,7 +50,7 @@ void TEditGraph::SetupWindow() {
 }
 
 TSystemImage* TEditGraph::EditedSystem() {
-  if (TSystemDocument* document = Document()) return &document->System();
+  if (TSystemDocument* document = Document()) return &const_cast<TSystemImage&>(document->System());  // MIGRATION
   return System;
 }
 
@@ -62,7 +62,7 @@ void TEditGraph::RedrawSystem(TSystemImage& system) {
 void TEditGraph::Redraw() {
   TSystemDocument* document = Document();
   if (!document || !HWindow) return;
-  TSystemImage& system = document->System();
+  TSystemImage& system = const_cast<TSystemImage&>(document->System());  // MIGRATION
   RedrawSystem(system);
   if (!IsFrameEnabled()) return;
   // The full redraw took the marked look and the XOR frame out of the picture.

@@ -110,7 +110,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   bool CanClose() override;
 
   TSystemDocument& Document() { return document_; }
-  TSystemImage& System() { return document_.System(); }
+  const TSystemImage& System() const { return document_.System(); }
+  TSystemImage& System() { return const_cast<TSystemImage&>(document_.System()); }  // MIGRATION
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
   TToolRecord& Tools() { return tools_; }

@@ -49,7 +49,7 @@ TQuickTableDlg::TQuickTableDlg(TWindow* parent, TSystemDocument& document, const
                                UINT closeCommand)
     : TColorDlg(parent, resource),
       Document(document),
-      System(document.System()),
+      System(const_cast<TSystemImage&>(document.System())),  // MIGRATION
       Edits(std::make_unique<TMultiEdit>(this, kEditCapacity)),
       Abs(new TRadioButton(this, kQuickAbs)),
       Sbs(new TRadioButton(this, kQuickSbs)),

@@ -1,6 +1,7 @@
 #include "editor/system_document.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 #include "platform/system/report_sink.h"
@@ -66,10 +67,30 @@ bool TSystemDocument::Apply(const TChangeFunction& change, const STRING& label) 
     return false;
   }
   Rebuild();
-  system_.SaveUndoStep(label);
+  // An edit that changed nothing the file holds is no step: Undo would do
+  // nothing visible and the step ahead would be lost for Redo.
+  if (system_.SaveUndoStep(label, kSkipUnchangedStep) == kUndoStepUnchanged &&
+      system_.CurrentConfiguration == before.CurrentConfiguration)
+    return true;
   system_.Modified = 1;
   Notify(TDocumentChange::Kind::Edit, label);
   return true;
+}
+
+void TSystemDocument::ChangeEditingState(const std::function<void(TSystemImage&)>& change) {
+  [[maybe_unused]] const std::uint64_t revision = system_.Revision();
+  [[maybe_unused]] const int surfaces = system_.Count();
+  change(system_);
+  assert(system_.Revision() == revision && system_.Count() == surfaces &&
+         "an editing-state change must leave the design alone");
+}
+
+int TSystemDocument::Save(const char* fileName) {
+  const STRING name = fileName ? STRING(fileName) : system_.Name;
+  if (!system_.Write(name.c_str())) return 0;
+  system_.Name = name;
+  system_.Modified = 0;
+  return 1;
 }
 
 bool TSystemDocument::Restore(const TChangeFunction& change) {

@@ -4,7 +4,9 @@
 // selection and the view options the settings file keeps; every change of
 // the system goes through Apply, which rebuilds the elements, records the
 // undo step, moves the revision on, marks the system modified and tells
-// each subscribed view once, in the editor's refresh order. Views subscribe
+// each subscribed view once, in the editor's refresh order. Nothing else
+// reaches the system mutably: windows that edit over time work on a copy of
+// their own (a draft) and hand it over through Apply. Views subscribe
 // through a TDocumentSubscription they hold, which ends with them: no
 // notification reaches a view that is gone, also when a view closes another
 // while being told.
@@ -43,25 +45,37 @@ class TSystemDocument {
   TSystemDocument(const TSystemDocument&) = delete;
   TSystemDocument& operator=(const TSystemDocument&) = delete;
 
-  TSystemImage& System() { return system_; }
   const TSystemImage& System() const { return system_; }
   // The system's revision, which every change the views are told of moves on.
   std::uint64_t Revision() const { return system_.Revision(); }
 
   // Runs the change. Accepted: the edit data and elements are rebuilt, the
   // undo step is saved under the label, the revision moves on, the system
-  // is marked modified and every view is told; true. Refused: no undo step,
-  // no notification, and the system is put back as it was, also when the
-  // change had begun on it; false.
+  // is marked modified and every view is told; true. An accepted change
+  // that leaves the system as the undo step now shown holds it records no
+  // step, keeps the revision and the modified flag and tells nobody; true.
+  // Refused: no undo step, no notification, and the system is put back as
+  // it was, also when the change had begun on it; false.
   bool Apply(const TChangeFunction& change, const STRING& label);
   // A change that puts back a state the undo ring already holds (Cancel of
   // the properties folder): as Apply, without the undo step and without
   // marking the system modified.
   bool Restore(const TChangeFunction& change);
 
+  // The editing state kept beside the design: selection and hit marks, the
+  // drag origin, the drawing extents, view options, colours, the frame's
+  // place, the modified flag and the view's beam set. The change runs on the
+  // system in place: no undo step, the revision stays, nobody is told (the
+  // caller redraws what it showed). It must leave the design as it was.
+  void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+
   // Reads the system file into the system and records it as the first undo
   // step, with an empty name; the views are told. 0 when it cannot be read.
   int Open(const char* fileName);
+  // Writes the system as the user's file fileName (null: its own name).
+  // Written: the system takes that name and is no longer modified; 1. Else
+  // nothing changes; 0.
+  int Save(const char* fileName = nullptr);
 
   // One step back or forward through the undo ring; the elements keep their
   // selection marks. A beep and false when there is no such step.

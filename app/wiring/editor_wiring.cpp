@@ -71,7 +71,7 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
 int RunCommandDialog(TOpticalEditor& editor, int command) {
   switch (command) {
     case CM_SETTINGS: {
-      TPreferencesFolder folder(&editor, &editor.System());
+      TPreferencesFolder folder(&editor, &const_cast<TSystemImage&>(editor.System()) /* MIGRATION */);
       return folder.Execute();
     }
     case CM_PRINT: {

@@ -1,7 +1,9 @@
 #include "optics/image/system_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "optics/system/system_preparation.h"
 
@@ -78,6 +80,15 @@ void TSystemImage::BuildElements(int computeBounds) {
   }
   AddElement(working);
   if (computeBounds) ComputeBounds();
+}
+
+void TSystemImage::TakeDesign(const TSystemImage& draft) {
+  std::vector<int> marks;
+  for (int e = 0; e < ElementCount(); ++e) marks.push_back(Elements.data[e].Selected);
+  TSystemImage copy(draft);
+  TakeSystem(copy);
+  const int n = std::min(ElementCount(), static_cast<int>(marks.size()));
+  for (int e = 0; e < n; ++e) Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
 }
 
 void TSystemImage::TakeSystem(TSystemImage& source) {

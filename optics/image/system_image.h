@@ -42,6 +42,10 @@ enum class TSystemFileUse {
   Scratch,
 };
 
+// SaveUndoStep's modes and results.
+constexpr int kSaveEveryStep = 0, kSkipUnchangedStep = 1;
+constexpr int kUndoStepSaved = 1, kUndoStepUnchanged = 2;
+
 class TSystemImage : public TOpticalSystem {
  public:
   TSystemImage();
@@ -122,15 +126,18 @@ class TSystemImage : public TOpticalSystem {
   int Read(const char* fileName, int readMode);
 
   // --- undo (undo_snapshots.cpp) ------------------------------------------
-  // Writes the whole system into the next slot of the ring. Non-zero on
-  // success; a snapshot that cannot be written is reported and the ring does
-  // not advance.
-  int SaveUndoStep(STRING label);
+  // Writes the whole system into the next slot of the ring: kUndoStepSaved.
+  // A snapshot that cannot be written is reported and the ring does not
+  // advance: 0. With kSkipUnchangedStep a snapshot equal, byte for byte, to
+  // the step now shown is dropped and the ring keeps its steps ahead too:
+  // kUndoStepUnchanged.
+  int SaveUndoStep(STRING label, int mode = kSaveEveryStep);
   // slot < 0: one step back; else the slot the caller advanced the counter to.
   // 0 with a beep when the ring no longer holds the step or its snapshot
   // cannot be read; the system and the counter are then unchanged.
   int RestoreUndoStep(int slot);
-  // "<temporary directory>/Undo<slot>.os".
+  // "<temporary directory>/Undo<slot>.os"; slot -1: the new snapshot's
+  // scratch name.
   std::string UndoFileName(int slot) const;
 
   // --- selection (selection.cpp); points and rectangles in world units ----
@@ -161,6 +168,12 @@ class TSystemImage : public TOpticalSystem {
   // Inserts copies of the element system's surfaces after surface `after`,
   // shifted by (x, y) and turned along the chief ray; align re-aims the rest.
   void InsertElement(TOpticalSystem* element, int after, double x, double y, int align);
+
+  // Takes the design of a draft (a copy of this system edited elsewhere):
+  // its surfaces, system values and configurations. The name, view options,
+  // undo ring and beams stay this system's, and the elements keep their
+  // selection marks where the grouping allows.
+  void TakeDesign(const TSystemImage& draft);
 
   // --- derived systems (derived_systems.cpp) ------------------------------
   // all != 0 copies every configuration, else only the current one.

@@ -5,9 +5,14 @@
 // snapshot is self-contained (absolute coordinates and its configuration
 // sections), so an aborted session can be recovered from the newest one.
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "optics/image/system_image.h"
+#include "platform/system/files.h"
 #include "platform/system/report_sink.h"
 #include "platform/system/temporary_directory.h"
 
@@ -17,28 +22,47 @@ int Slot(int counter, int slots) {
   return slots > 0 ? counter % slots : 0;
 }
 
+bool SameFileContent(const std::string& a, const std::string& b) {
+  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+  if (!fa || !fb) return false;
+  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 std::string TSystemImage::UndoFileName(int slot) const {
   const std::string directory = TemporaryDirectory();
   if (directory.empty()) return {};
+  // Slot -1 is where a new snapshot is written before it takes its place;
+  // its name stays out of the recovery's "Undo*.os".
+  if (slot < 0) return directory + "/~undo.tmp";
   return directory + "/Undo" + std::to_string(slot) + ".os";
 }
 
-int TSystemImage::SaveUndoStep(STRING label) {
+int TSystemImage::SaveUndoStep(STRING label, int mode) {
   StoreConfiguration(-1);
   const int current = CurrentConfiguration;
   ApplyConfiguration(0);
   const int coord = Info.Coord;
   const int slot = Slot(UndoCounter + 1, NStepUndoMax);
   const std::string fileName = UndoFileName(slot);
+  // The snapshot is written beside the ring first: one that repeats the step
+  // now shown must not cost the step ahead that its slot may still hold.
+  const std::string next = fileName.empty() ? std::string() : UndoFileName(-1);
   Info.Coord = 1;
   // A snapshot serves Undo and the recovery after the program died, both on
   // this machine's running system: atomic replacement is all it needs.
-  const int written = fileName.empty() ? 0 : Write(fileName.c_str(), TSystemFileUse::Scratch);
+  const int written = next.empty() ? 0 : Write(next.c_str(), TSystemFileUse::Scratch);
   Info.Coord = coord;
   ApplyConfiguration(current);
-  if (!written) {
+  if (written && mode == kSkipUnchangedStep && UndoCounter >= 1 &&
+      SameFileContent(next, UndoFileName(Slot(UndoCounter, NStepUndoMax)))) {
+    RemoveFile(next);
+    return kUndoStepUnchanged;
+  }
+  if (!written || std::rename(next.c_str(), fileName.c_str()) != 0) {
+    if (!next.empty()) RemoveFile(next);
     // The ring keeps its last good step, so Undo still finds what it shows.
     const std::string text = "The undo step \"" + label + "\" could not be saved:\n" +
                              (fileName.empty() ? std::string("no temporary directory") : fileName);
@@ -49,7 +73,7 @@ int TSystemImage::SaveUndoStep(STRING label) {
   if (UndoLabels.nx * UndoLabels.ny <= slot) UndoLabels.Resize(NStepUndoMax, 1);
   if (slot < UndoLabels.nx * UndoLabels.ny) UndoLabels.data[slot] = label;
   RedoLimit = UndoCounter + 1;
-  return written;
+  return kUndoStepSaved;
 }
 
 int TSystemImage::RestoreUndoStep(int slot) {
