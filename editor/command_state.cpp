@@ -86,7 +86,7 @@ bool TOpticalEditor::IsButtonEnabled(int id) const {
 }
 
 void TOpticalEditor::UpdateCommandState() {
-  TSystemImage& system = const_cast<TSystemImage&>(document_.System());  // MIGRATION
+  const TSystemImage& system = document_.System();
   auto set = [this](int id, int value) {
     if (const int i = IndexOf(id); i >= 0) flags_[static_cast<std::size_t>(i)] = value;
   };

@@ -108,7 +108,7 @@ int TComponentLibrary::Append(const std::string& title, const std::string& comme
   return base_.AddRecord(record);
 }
 
-std::string TComponentLibrary::Add(TSystemImage& system, const std::string& title,
+std::string TComponentLibrary::Add(const TSystemImage& system, const std::string& title,
                                    const std::string& comment) {
   if (!IsOpen() || !system.SelectionFlag) return "";
   const std::string stored = StoredTitle(title);
@@ -177,7 +177,7 @@ int TComponentLibrary::DeleteAndPack(int i) {
   return 0;
 }
 
-void BuildComponentSystem(TSystemImage& system, const std::string& title,
+void BuildComponentSystem(const TSystemImage& system, const std::string& title,
                           TSystemImage& component) {
   component.Assign(system, 1);
   TOpticalSystemInformation& info = component.Info;

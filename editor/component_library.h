@@ -45,7 +45,7 @@ class TComponentLibrary {
 
   // Stores the selection of system as a component; its stored title, or ""
   // when nothing is selected or it could not be written.
-  std::string Add(TSystemImage& system, const std::string& title, const std::string& comment);
+  std::string Add(const TSystemImage& system, const std::string& title, const std::string& comment);
   // The component's comment; "" when there is none.
   std::string Comment(const std::string& title);
   // Reads the component's system, named by its title, into component; 1,
@@ -74,5 +74,5 @@ class TComponentLibrary {
 
 // The component made of the selected surfaces of system, as the library
 // stores it: named title, one wavelength, its first surface at the origin.
-void BuildComponentSystem(TSystemImage& system, const std::string& title,
+void BuildComponentSystem(const TSystemImage& system, const std::string& title,
                           TSystemImage& component);

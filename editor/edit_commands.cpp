@@ -30,7 +30,7 @@ void TOpticalEditor::CmRedo() {
 }
 
 void TOpticalEditor::CmDeleteElements() {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   if (!HasSurfaces(1)) return;
   view_->EnableFrame(0);
   if (HasSelection(system))
@@ -55,7 +55,7 @@ void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
       if (otherTool) SetButtonState(otherTool, 0);
     }
     if (current == CM_SELECT && otherTool != CM_SELECT) {
-      System().ClearSelection();
+      document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
       view_->EnableFrame(0);
       tools_.MouseMode = kMousePan;
     }
@@ -99,7 +99,7 @@ void TOpticalEditor::CmCopyElements() {
   view_->EnableFrame(0);
   System().CopySelection(clipboard);
   if (ButtonState(CM_SELECT) == 1) CmSelectMode();
-  System().SelectionFlag = 0;
+  document_.ChangeEditingState([](TSystemImage& s) { s.SelectionFlag = 0; });
   UpdateCommandState();
 }
 
@@ -124,8 +124,6 @@ bool TOpticalEditor::PressInsertionCommand(int id) {
 void TOpticalEditor::InsertElement(int page) {
   TInsertedElementInfo info;
   if (InsertInteractively(-1, &info)) RunElementFolder(nullptr, document_, info, page);
-  System().EnsureEditData();
-  System().BuildElements();
   EndInsertionCommand(CM_NEW_ELEMENT);
   CmRefresh();
 }

@@ -49,9 +49,16 @@ void TEditGraph::SetupWindow() {
   vBar_->Show(SW_HIDE);
 }
 
-TSystemImage* TEditGraph::EditedSystem() {
-  if (TSystemDocument* document = Document()) return &const_cast<TSystemImage&>(document->System());  // MIGRATION
+const TSystemImage* TEditGraph::EditedSystem() const {
+  if (const TSystemDocument* document = Document()) return &document->System();
   return System;
+}
+
+void TEditGraph::ChangeEditingState(const std::function<void(TSystemImage&)>& change) {
+  if (TSystemDocument* document = Document())
+    document->ChangeEditingState(change);
+  else if (System)
+    change(*System);
 }
 
 void TEditGraph::RedrawSystem(TSystemImage& system) {
@@ -62,16 +69,18 @@ void TEditGraph::RedrawSystem(TSystemImage& system) {
 void TEditGraph::Redraw() {
   TSystemDocument* document = Document();
   if (!document || !HWindow) return;
-  TSystemImage& system = const_cast<TSystemImage&>(document->System());  // MIGRATION
-  RedrawSystem(system);
-  if (!IsFrameEnabled()) return;
-  // The full redraw took the marked look and the XOR frame out of the picture.
-  DrawInto(kGraphToBitmap);
-  for (const TOpticalElement* element : MovedElements(system))
-    DrawElement(system, *element, kMarkedLine, kMarkedLine, kMarkedFill);
-  DrawFrame();
-  DrawInto(kGraphToBitmap | kGraphToScreen);
-  CopyBitmapToWindow();
+  document->ChangeEditingState([this](TSystemImage& system) {
+    RedrawSystem(system);
+    if (!IsFrameEnabled()) return;
+    // The full redraw took the marked look and the XOR frame out of the
+    // picture.
+    DrawInto(kGraphToBitmap);
+    for (const TOpticalElement* element : MovedElements(system))
+      DrawElement(system, *element, kMarkedLine, kMarkedLine, kMarkedFill);
+    DrawFrame();
+    DrawInto(kGraphToBitmap | kGraphToScreen);
+    CopyBitmapToWindow();
+  });
 }
 
 void TEditGraph::DocumentChanged(const TDocumentChange&) {
@@ -157,7 +166,7 @@ void TEditGraph::CmDuplicate() {
 }
 
 void TEditGraph::CmSummary() {
-  if (TSystemImage* system = EditedSystem()) SummaryText(*system);
+  ChangeEditingState([this](TSystemImage& system) { SummaryText(system); });
 }
 
 namespace {
@@ -181,7 +190,7 @@ std::string RedoItem(const TSystemImage& system) {
 }  // namespace
 
 void TEditGraph::EvRButtonDown(UINT, TPoint& point) {
-  TSystemImage* system = EditedSystem();
+  const TSystemImage* system = EditedSystem();
   HMENU menu = CreatePopupMenu();
   const UINT grey = MF_GRAYED;
   const bool selected = system && system->SelectionFlag;

@@ -172,6 +172,12 @@ class TEditGraph : public TGGraph {
   TYellowWindow* DrawBeams(TSystemImage& system, TBeamsPar& beams);
   void DrawCardinalPlanes(TSystemImage& system);
 
+  // Runs change on the editing state of the system the view works on (its
+  // selection, hit marks, drag origin and extents, and whatever drawing
+  // keeps there): through the document, else on the view's own system;
+  // nothing without either.
+  void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+
   // --- the view in its frame (edit_graph.cpp) -----------------------------
   // The decorated frame that holds the view, or null.
   TWindow* EditorFrame() const;
@@ -207,7 +213,7 @@ class TEditGraph : public TGGraph {
   // The editor frame's own handler of the command; nothing without a frame.
   void FrameCommand(UINT id);
   // The system the mouse works on: the document's, else the last drawn.
-  TSystemImage* EditedSystem();
+  const TSystemImage* EditedSystem() const;
   // The normal look's full redraw of the system.
   void RedrawSystem(TSystemImage& system);
   // The marked look of MoveSelection in mode 0 at the point.
@@ -216,8 +222,8 @@ class TEditGraph : public TGGraph {
   void DropSelectionOutsideFrame(TSystemImage& system);
   void PanTo(TSystemImage& system, TPoint p);
   void ShapeZoomRectangle();
-  void EndRubberBand(TSystemImage& system, TPoint p);
-  void EndDrag(TSystemImage& system, TPoint p);
+  void EndRubberBand(TPoint p);
+  void EndDrag(TPoint p);
   void EndZoomRectangle(TSystemImage& system);
   // Keyboard parts (edit_keys.cpp).
   void NextElementCursor(TSystemImage& system, POINT& cursor);

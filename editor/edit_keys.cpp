@@ -67,7 +67,7 @@ void TEditGraph::EvKeyDown(UINT key, UINT, UINT) {
   const int step = ControlLatch ? kControlStep : kStep;
   const int shift = Down(VK_SHIFT) ? 1 : 0;
   if (shift != KeyboardDrag) key = kShiftChanged;
-  TSystemImage* system = EditedSystem();
+  const TSystemImage* system = EditedSystem();
   switch (key) {
     case VK_DOWN: cursor.y += step; break;
     case VK_UP: cursor.y -= step; break;
@@ -78,7 +78,7 @@ void TEditGraph::EvKeyDown(UINT key, UINT, UINT) {
     case VK_END: cursor.x -= step; cursor.y += step; break;
     case VK_HOME: cursor.x -= step; cursor.y -= step; break;
     case VK_TAB:
-      if (system) NextElementCursor(*system, cursor);
+      if (system) ChangeEditingState([&](TSystemImage& s) { NextElementCursor(s, cursor); });
       break;
     case kShiftChanged: ShiftChanged(cursor); break;
     case VK_INSERT:
@@ -122,8 +122,8 @@ void TEditGraph::EvKeyUp(UINT key, UINT, UINT) {
   EvLButtonUp(0, p);
   TPoint nowhere(kNowhere, kNowhere);
   EvLButtonDown(MK_LBUTTON, nowhere);
-  TSystemImage* system = EditedSystem();
+  const TSystemImage* system = EditedSystem();
   if (!system) return;
-  HitTest(*system, p);
+  ChangeEditingState([&](TSystemImage& s) { HitTest(s, p); });
   if (Tools) Tools->MouseMode = system->SelectionFlag ? kMouseDragSelection : kMousePan;
 }

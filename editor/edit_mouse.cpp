@@ -29,14 +29,15 @@ int FirstSelectedSurface(const TSystemImage& system) {
 
 // A global offset of the first selected surface as the change of its
 // position relative to the surface before it; the surface stays where it is.
-DPOINT RelativeOffset(TSystemImage& system, DPOINT d) {
+DPOINT RelativeOffset(const TSystemImage& edited, DPOINT d) {
+  // The trial move goes on a copy: the system being edited keeps its place.
+  TSystemImage system(edited);
   const int i = FirstSelectedSurface(system);
   const int j = std::max(0, i - 1);
   const DPOINT3 global = GetSurfacePosition(system, i, j, 1);
   const DPOINT3 before = GetSurfacePosition(system, i, j, 0);
   SetSurfacePosition(system, i, j, global.x + d.x, global.y + d.y, global.z, 1);
   const DPOINT3 after = GetSurfacePosition(system, i, j, 0);
-  SetSurfacePosition(system, i, j, global.x, global.y, global.z, 1);
   return DPOINT{after.x - before.x, after.y - before.y};
 }
 
@@ -62,14 +63,13 @@ void TEditGraph::DropSelectionOutsideFrame(TSystemImage& system) {
 }
 
 void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
-  TSystemImage* system = EditedSystem();
+  const TSystemImage* system = EditedSystem();
   anchor_ = point;
-  if (system) {
-    DeviceToWorld(anchor_.x, anchor_.y, &system->DragOrigin.x, &system->DragOrigin.y);
+  if (system) ChangeEditingState([this](TSystemImage& s) {
+    DeviceToWorld(anchor_.x, anchor_.y, &s.DragOrigin.x, &s.DragOrigin.y);
     const TPoint local = DeviceToLocal(anchor_.x, anchor_.y);
-    if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local))
-      DropSelectionOutsideFrame(*system);
-  }
+    if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local)) DropSelectionOutsideFrame(s);
+  });
   // A press without the left button (the frame's way of dropping the
   // selection) starts no drag.
   if (Tools && system && (modKeys & MK_LBUTTON)) {
@@ -85,7 +85,7 @@ void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
         UpdateQuickPositionTable(0.0, 0.0);
         UpdateQuickInclinationTable(0.0);
         if (!IsFrameEnabled()) {
-          MarkSelection(*system, point);
+          ChangeEditingState([&](TSystemImage& s) { MarkSelection(s, point); });
           FrameCommand(CM_REFRESH);
         }
         break;
@@ -97,11 +97,11 @@ void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
 
 void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
   TGGraph::EvMouseMove(modKeys, point);
-  TSystemImage* system = EditedSystem();
+  const TSystemImage* system = EditedSystem();
   if (!Tools || !system) return;
   if (Tools->CurrentTool == 0 && Tools->MouseMode != kMouseZoomRectangle) {
     if ((modKeys & kAnyButton) == 0 && !IsFrameEnabled()) {
-      HitTest(*system, point);
+      ChangeEditingState([&](TSystemImage& s) { HitTest(s, point); });
       anchor_ = point;
     }
     const int was = Tools->MouseMode;
@@ -127,7 +127,7 @@ void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
       const bool moved = d.x != 0.0 || d.y != 0.0;
       if (system->SelectionFlag) {
         if (system->Info.Coord == 0 && moved) d = RelativeOffset(*system, d);
-        if (moved) system->Modified = 1;
+        if (moved) ChangeEditingState([](TSystemImage& s) { s.Modified = 1; });
       }
       // The tables follow the selection under the pointer, and the place
       // the first selected surface would take while it is dragged.
@@ -138,7 +138,8 @@ void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
     }
   }
   if (modKeys != MK_LBUTTON) return;
-  if (Tools->MouseMode == kMousePan && Panning) PanTo(*system, point);
+  if (Tools->MouseMode == kMousePan && Panning)
+    ChangeEditingState([&](TSystemImage& s) { PanTo(s, point); });
   if (Tools->MouseMode == kMouseZoomRectangle && IsFrameEnabled()) ShapeZoomRectangle();
 }
 
@@ -175,20 +176,21 @@ void TEditGraph::ShapeZoomRectangle() {
 
 void TEditGraph::EvLButtonUp(UINT modKeys, TPoint& point) {
   TGGraph::EvLButtonUp(modKeys, point);
-  TSystemImage* system = EditedSystem();
-  if (!Tools || !system) return;
+  if (!Tools || !EditedSystem()) return;
   switch (Tools->MouseMode) {
     case kMousePan:
       SetPanning(0);
       break;
-    case kMouseRubberBand: EndRubberBand(*system, point); break;
-    case kMouseDragSelection: EndDrag(*system, point); break;
-    case kMouseZoomRectangle: EndZoomRectangle(*system); break;
+    case kMouseRubberBand: EndRubberBand(point); break;
+    case kMouseDragSelection: EndDrag(point); break;
+    case kMouseZoomRectangle:
+      ChangeEditingState([this](TSystemImage& s) { EndZoomRectangle(s); });
+      break;
     default: break;
   }
 }
 
-void TEditGraph::EndRubberBand(TSystemImage& system, TPoint p) {
+void TEditGraph::EndRubberBand(TPoint p) {
   const TRect f = GetFrame();
   if (f.left == f.right && f.top == f.bottom) {
     // A plain click leaves the Select tool.
@@ -197,17 +199,17 @@ void TEditGraph::EndRubberBand(TSystemImage& system, TPoint p) {
     Tools->MouseMode = kMousePan;
     return;
   }
-  SelectInRect(system, f);
-  if (!system.SelectionFlag) {
+  ChangeEditingState([&](TSystemImage& s) { SelectInRect(s, f); });
+  if (!EditedSystem()->SelectionFlag) {
     EnableFrame(0);
     return;
   }
-  MarkSelection(system, p);
+  ChangeEditingState([&](TSystemImage& s) { MarkSelection(s, p); });
   Tools->MouseMode = kMouseDragSelection;
   FrameCommand(CM_REFRESH);
 }
 
-void TEditGraph::EndDrag(TSystemImage& system, TPoint p) {
+void TEditGraph::EndDrag(TPoint p) {
   if (p == anchor_) return;
   SetViewCursor(IDC_WAIT);
   const auto move = [this, p](TSystemImage& s) {
@@ -217,12 +219,12 @@ void TEditGraph::EndDrag(TSystemImage& system, TPoint p) {
   static const STRING kLabel("Move select element");
   if (TSystemDocument* document = Document()) {
     document->Apply(move, kLabel);
-    MarkWholeElements(system);
+    document->ChangeEditingState([](TSystemImage& s) { MarkWholeElements(s); });
     Redraw();
-  } else {
-    move(system);
-    system.Modified = 1;
-    system.SaveUndoStep(kLabel);
+  } else if (System) {
+    move(*System);
+    System->Modified = 1;
+    System->SaveUndoStep(kLabel);
   }
   UpdateQuickPositionTable(0.0, 0.0);
   UpdateQuickInclinationTable(0.0);

@@ -40,28 +40,29 @@ void SetDrawingWindow(TSystemImage& system, const TWorldRect& r) {
 }  // namespace
 
 void TEditGraph::UpdateScrollBars() {
-  TSystemImage* system = EditedSystem();
-  if (!system) return;
-  visible_ = DrawingWindow(*system);
-  system->ComputeBounds();
-  full_ = DrawingWindow(*system);
-  SetDrawingWindow(*system, visible_);
-  const TWorldRect& w = full_;
-  const TWorldRect& v = visible_;
-  // The width alone decides, for both bars.
-  if (w.xMax - w.xMin > v.xMax - v.xMin) {
-    hBar_->SetRange(0, Units(w.xMax - w.xMin));
-    hBar_->SetPosition(Units((v.xMin + v.xMax) / 2.0 - w.xMin));
-    hBar_->PageMagnitude = PageStep(w.xMax - w.xMin);
-    vBar_->SetRange(0, Units(w.yMax - w.yMin));
-    vBar_->SetPosition(Units(w.yMax - (v.yMin + v.yMax) / 2.0));
-    vBar_->PageMagnitude = PageStep(w.yMax - w.yMin);
-    hBar_->Show(SW_SHOWNORMAL);
-    vBar_->Show(SW_SHOWNORMAL);
-  } else {
-    hBar_->Show(SW_HIDE);
-    vBar_->Show(SW_HIDE);
-  }
+  if (!EditedSystem()) return;
+  ChangeEditingState([&](TSystemImage& edited) {
+    visible_ = DrawingWindow(edited);
+    edited.ComputeBounds();
+    full_ = DrawingWindow(edited);
+    SetDrawingWindow(edited, visible_);
+    const TWorldRect& w = full_;
+    const TWorldRect& v = visible_;
+    // The width alone decides, for both bars.
+    if (w.xMax - w.xMin > v.xMax - v.xMin) {
+      hBar_->SetRange(0, Units(w.xMax - w.xMin));
+      hBar_->SetPosition(Units((v.xMin + v.xMax) / 2.0 - w.xMin));
+      hBar_->PageMagnitude = PageStep(w.xMax - w.xMin);
+      vBar_->SetRange(0, Units(w.yMax - w.yMin));
+      vBar_->SetPosition(Units(w.yMax - (v.yMin + v.yMax) / 2.0));
+      vBar_->PageMagnitude = PageStep(w.yMax - w.yMin);
+      hBar_->Show(SW_SHOWNORMAL);
+      vBar_->Show(SW_SHOWNORMAL);
+    } else {
+      hBar_->Show(SW_HIDE);
+      vBar_->Show(SW_HIDE);
+    }
+  });
 }
 
 void TEditGraph::EvSize(UINT sizeType, TSize& size) {
@@ -92,28 +93,30 @@ void TEditGraph::EvVScroll(UINT code, UINT thumb, HWND control) {
 }
 
 void TEditGraph::ScrollHorizontally(int position) {
-  TSystemImage* system = EditedSystem();
-  if (!system) return;
-  const float centre = static_cast<float>(position) * kWorldUnitsPerUnit +
-                       static_cast<float>(full_.xMin);
-  const float half = static_cast<float>((visible_.xMax - visible_.xMin) / 2.0);
-  system->Bounds[0] = centre - half;
-  system->Bounds[1] = centre + half;
-  RedrawSystem(*system);
-  hBar_->Invalidate();
-  vBar_->Invalidate();
+  if (!EditedSystem()) return;
+  ChangeEditingState([&](TSystemImage& edited) {
+    const float centre = static_cast<float>(position) * kWorldUnitsPerUnit +
+                         static_cast<float>(full_.xMin);
+    const float half = static_cast<float>((visible_.xMax - visible_.xMin) / 2.0);
+    edited.Bounds[0] = centre - half;
+    edited.Bounds[1] = centre + half;
+    RedrawSystem(edited);
+    hBar_->Invalidate();
+    vBar_->Invalidate();
+  });
 }
 
 void TEditGraph::ScrollVertically(int position) {
-  TSystemImage* system = EditedSystem();
-  if (!system) return;
-  // The bar runs downwards while y grows upwards.
-  const float centre = static_cast<float>(full_.yMax) -
-                       static_cast<float>(position) * kWorldUnitsPerUnit;
-  const float half = static_cast<float>((visible_.yMax - visible_.yMin) / 2.0);
-  system->Bounds[2] = centre - half;
-  system->Bounds[3] = centre + half;
-  RedrawSystem(*system);
-  hBar_->Invalidate();
-  vBar_->Invalidate();
+  if (!EditedSystem()) return;
+  ChangeEditingState([&](TSystemImage& edited) {
+    // The bar runs downwards while y grows upwards.
+    const float centre = static_cast<float>(full_.yMax) -
+                         static_cast<float>(position) * kWorldUnitsPerUnit;
+    const float half = static_cast<float>((visible_.yMax - visible_.yMin) / 2.0);
+    edited.Bounds[2] = centre - half;
+    edited.Bounds[3] = centre + half;
+    RedrawSystem(edited);
+    hBar_->Invalidate();
+    vBar_->Invalidate();
+  });
 }

@@ -8,7 +8,7 @@
 #include "platform/controls/menu.h"
 
 std::string TOpticalEditor::UpdateEditorCaption() {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   char configuration[64] = "";
   if (system.ConfigurationCount() > 1)
     std::snprintf(configuration, sizeof configuration, ", Configuration: %-d/%-d",
@@ -23,8 +23,9 @@ std::string TOpticalEditor::UpdateEditorCaption() {
 }
 
 void TOpticalEditor::CmPropertiesOfSelected() {
-  TSystemImage& system = System();
-  system.ViewPropertiesOfSelectedElements = system.ViewPropertiesOfSelectedElements ? 0 : 1;
-  CheckItem(CM_PROPERTIES_OF_SELECTED, system.ViewPropertiesOfSelectedElements != 0);
+  document_.ChangeEditingState([](TSystemImage& s) {
+    s.ViewPropertiesOfSelectedElements = s.ViewPropertiesOfSelectedElements ? 0 : 1;
+  });
+  CheckItem(CM_PROPERTIES_OF_SELECTED, System().ViewPropertiesOfSelectedElements != 0);
   CmRefresh();
 }

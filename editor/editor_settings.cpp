@@ -48,7 +48,13 @@ std::string TOpticalEditor::SettingsFileName() {
 }
 
 int TOpticalEditor::ReadEditorSettings() {
-  TSystemImage& system = System();
+  // The settings hold view options and the frame's place: editing state.
+  int read = 0;
+  document_.ChangeEditingState([&](TSystemImage& system) { read = ReadEditorSettings(system); });
+  return read;
+}
+
+int TOpticalEditor::ReadEditorSettings(TSystemImage& system) {
   TReadNF file;
   if (!file.Open(SettingsFileName(), 0)) return 0;
 
@@ -127,7 +133,7 @@ void TOpticalEditor::WriteEditorSettings() {
   const std::string name = SettingsFileName();
   // A read-only settings file is the user's choice: it stays as it is.
   if (FileExists(name) && ::access(ResolvePath(name).c_str(), W_OK) != 0) return;
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   TReadNF file;
   std::FILE* out = file.Open(name, 1);
   if (!out) return;

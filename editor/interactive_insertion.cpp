@@ -69,7 +69,7 @@ void TOpticalEditor::AbandonInsertion() {
 }
 
 int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   EnableButton(CM_SELECT, false);
   statusBar_->SetText("Specify the previous element or surface, then - position of top of a new element");
   if (!view_->IsFrameEnabled())
@@ -93,7 +93,7 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
     return 0;
   }
   view_->EnableFrame(0);
-  system.ClearSelection();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
   abortPoller_.CheckUserAbort();
   abortPoller_.ResetUserAbort(1);
   view_->SetViewCursor(IDC_ARROW);
@@ -184,11 +184,13 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
   else
     document_.Restore(place);
 
-  if (preceding + 1 < system.Count()) {
-    TSurface& inserted = *system.Surface(preceding + 1);
-    if (inserted.EditData) inserted.EditData->Selected = 1;
-  }
-  system.SelectionFlag = 1;
+  document_.ChangeEditingState([&](TSystemImage& s) {
+    if (preceding + 1 < s.Count()) {
+      TSurface& inserted = *s.Surface(preceding + 1);
+      if (inserted.EditData) inserted.EditData->Selected = 1;
+    }
+    s.SelectionFlag = 1;
+  });
   view_->EnableFrame(1);
   RedrawSystem();
   if (count > 0) CmProperties();

@@ -149,7 +149,7 @@ void TLibraryElements::EvSelChange() {
 void TLibraryElements::CmAddElement() {
   std::string title, comment;
   if (TElementTitleDlg(this, title, comment).Execute() != IDOK) return;
-  const std::string stored = Components.Add(const_cast<TSystemImage&>(Document.System()),  /* MIGRATION */ title, comment);
+  const std::string stored = Components.Add(Document.System(), title, comment);
   if (stored.empty()) return;
   Elements->SetSelIndex(Elements->AddString(stored.c_str()));
   ShowComment(stored);

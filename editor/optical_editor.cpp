@@ -212,13 +212,13 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
       statusBar_(new TStatusBar(nullptr, TGadget::Recessed, 0,
                                 new TFont("MS Sans Serif", kStatusFontHeight))),
       startupName_(startupFileName ? startupFileName : "") {
-  System().Clear();
+  document_.Clear();
   InitCommandFlags(flags_);
   InitSpotParameters(Spot);
   Attr.Style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
-  System().Name = startupName_.c_str();
+  document_.ChangeEditingState([this](TSystemImage& s) { s.Name = startupName_.c_str(); });
   SystemsDirectory = JoinPath(EditorProgramDirectory(), kSystemsFolder);
   AssignMenu("EditorMenu");
   Attr.AccelTable = "EditorMenu";
@@ -271,26 +271,28 @@ void TOpticalEditor::SetupWindow() {
   ShowPaletteConfigurations(0);
 
   DeleteFileIfExists(UntitledSystemPath());
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   // A restored session is edited as it was; its file is left alone.
   const bool recovered = RecoverAbortedSession();
-  if (SameFileName(system.Name.c_str(), UntitledSystemPath())) system.Name = "";
+  const auto rename = [this](const std::string& name) {
+    document_.ChangeEditingState([&](TSystemImage& s) { s.Name = name.c_str(); });
+  };
+  if (SameFileName(system.Name.c_str(), UntitledSystemPath())) rename("");
   const std::string name = system.Name.c_str();
   if (recovered) {
     ShowRealBeamsState();
   } else if (!name.empty()) {
     if (LoadSystem(name, 0, 1)) {
-      system.Name = name.c_str();
+      rename(name);
       ShowRealBeamsState();
     }
   } else {
     CmNewSystem();
-    system.ShowCourseBeam = 1;
+    document_.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
     ShowRealBeamsState();
   }
   CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
   if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
-  view_->System = &system;
   EditorReady = 1;
   UpdateCommandState();
   tools_.MouseMode = kMousePan;
@@ -376,7 +378,7 @@ void TOpticalEditor::EvDestroy() {
     positionTable_ = nullptr;
     delete tiltTable_;
     tiltTable_ = nullptr;
-    System().Clear();
+    document_.Clear();
     ReleaseGlassCatalog();
     DeleteSessionFiles();
     OpticalEditor = nullptr;

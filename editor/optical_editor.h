@@ -111,7 +111,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
 
   TSystemDocument& Document() { return document_; }
   const TSystemImage& System() const { return document_.System(); }
-  TSystemImage& System() { return const_cast<TSystemImage&>(document_.System()); }  // MIGRATION
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
   TToolRecord& Tools() { return tools_; }
@@ -146,6 +145,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmOpenSystem();
   // False when the write failed (the modified flag then stays).
   bool CmSaveSystem();
+  // Writes the system to path (null: its own name), says so when it cannot
+  // and refreshes; true when written.
+  bool SaveSystemTo(const char* path);
   bool CmSaveSystemAs();
   void CmComponentLibrary();
   void CmNothing() {}
@@ -288,6 +290,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void LayoutClient() override;
 
  private:
+  // Reads the settings file into the system's view options.
+  int ReadEditorSettings(TSystemImage& system);
   // "Save Optical System?" for a modified system: false on Cancel.
   bool AskToSave();
   // The menu's "&File" pop-up.

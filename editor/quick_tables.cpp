@@ -49,7 +49,7 @@ TQuickTableDlg::TQuickTableDlg(TWindow* parent, TSystemDocument& document, const
                                UINT closeCommand)
     : TColorDlg(parent, resource),
       Document(document),
-      System(const_cast<TSystemImage&>(document.System())),  // MIGRATION
+      System(document.System()),
       Edits(std::make_unique<TMultiEdit>(this, kEditCapacity)),
       Abs(new TRadioButton(this, kQuickAbs)),
       Sbs(new TRadioButton(this, kQuickSbs)),
@@ -74,13 +74,11 @@ void TQuickTableDlg::SetupWindow() {
 }
 
 void TQuickTableDlg::CmAbs() {
-  System.Info.Coord = 1;
   Mode = 1;
   Refill();
 }
 
 void TQuickTableDlg::CmSbs() {
-  System.Info.Coord = 0;
   Mode = 0;
   Refill();
 }
@@ -119,13 +117,18 @@ void TQuickTableDlg::ShowState(const char* prefix) {
   if (Sbs->HWindow) Sbs->SetCheck(Mode == 1 ? 0 : 1);
 }
 
-void TQuickTableDlg::ApplyChange(const TSystemDocument::TChangeFunction& change, bool moves,
+void TQuickTableDlg::ApplyChange(const TSystemDocument::TChangeFunction& change,
                                  const char* label) {
-  const int modified = System.Modified;
-  Document.Apply(change, STRING(label));
-  // Values typed as they stood store the step but change nothing.
-  if (!moves) System.Modified = modified;
-  MarkWholeElements(System);
+  // The system's coordinate mode follows the table's with the change; values
+  // typed as they stood then change nothing, and the document records no step.
+  const int mode = Mode;
+  Document.Apply(
+      [&](TSystemImage& system) {
+        system.Info.Coord = mode;
+        return change(system);
+      },
+      STRING(label));
+  Document.ChangeEditingState([](TSystemImage& system) { MarkWholeElements(system); });
   if (Parent) Parent->EvCommand(CM_REFRESH, nullptr, 0);
 }
 
@@ -153,7 +156,6 @@ void TQuickPositionTableDlg::CmApply() {
   if (Index >= System.Count()) return;
   const DPOINT3 now = GetSurfacePosition(System, Index, std::max(0, Index - 1), Mode);
   const DPOINT3 d{Typed(First, now.x), Typed(Second, now.y), Typed(Third, now.z)};
-  const bool moves = d.x != 0.0 || d.y != 0.0 || d.z != 0.0;
   const int first = Index, mode = Mode;
   ApplyChange(
       [this, d, first, mode](TSystemImage& system) {
@@ -166,7 +168,7 @@ void TQuickPositionTableDlg::CmApply() {
         RebuildTubes(system);
         return true;
       },
-      moves, "Change position");
+      "Change position");
   Update(0.0, 0.0);
 }
 
@@ -192,7 +194,6 @@ void TQuickInclinationTableDlg::Update(double angle) {
 void TQuickInclinationTableDlg::CmApply() {
   Edits->TransferFromControls();
   if (Index >= System.Count()) return;
-  System.Info.Coord = Mode;
   const int first = Index, mode = Mode;
   const DPOINT3 pivot = System.Surface(first)->GetOrigin();
   // The object plane has nothing before it: its angles are global.
@@ -201,7 +202,6 @@ void TQuickInclinationTableDlg::CmApply() {
   const DPOINT3 d{Typed(First, now.x * kDegreesPerRadian) * kRadiansPerDegree,
                   Typed(Second, now.y * kDegreesPerRadian) * kRadiansPerDegree,
                   Typed(Third, now.z * kDegreesPerRadian) * kRadiansPerDegree};
-  const bool turns = d.x != 0.0 || d.y != 0.0 || d.z != 0.0;
   Mem<DPOINT3> next;
   if (!next.Allocate(System.Count(), 1)) return;
   ApplyChange(
@@ -226,6 +226,6 @@ void TQuickInclinationTableDlg::CmApply() {
         RebuildTubes(system);
         return true;
       },
-      turns, "Change rotation");
+      "Change rotation");
   Update(0.0);
 }

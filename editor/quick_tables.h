@@ -49,14 +49,13 @@ class TQuickTableDlg : public TColorDlg {
   // "Decenter" or "Tilt".
   void FollowSelection();
   void ShowState(const char* prefix);
-  // The change as one undo step; the modified flag set only when the
-  // surfaces moved. Then the frame's refresh.
-  void ApplyChange(const TSystemDocument::TChangeFunction& change, bool moves,
-                   const char* label);
+  // The change, with the table's coordinate mode, as one undo step (none
+  // when nothing changed). Then the frame's refresh.
+  void ApplyChange(const TSystemDocument::TChangeFunction& change, const char* label);
   bool IsSelected(int i) const;
 
   TSystemDocument& Document;
-  TSystemImage& System;
+  const TSystemImage& System;
   std::unique_ptr<TMultiEdit> Edits;
   int Index = 0;
   double First = 0.0, Second = 0.0, Third = 0.0;

@@ -56,8 +56,7 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
   const int k = static_cast<int>(id) - CM_RECENT_FILE_FIRST;
   if (k < 0 || k >= Count(recentFiles_) || recentFiles_.data[k].empty()) return;
   if (!AskToSave()) return;
-  TSystemImage& system = System();
-  const std::string previous = system.Name.c_str();
+  const std::string previous = System().Name.c_str();
   const std::string path = recentFiles_.data[k].c_str();
   if (!LoadSystem(path, 1, 0)) {
     // The system being edited stays as it is, unsaved edits included: it is
@@ -68,7 +67,7 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
     UpdateRecentFiles();
     return;
   }
-  system.Name = path.c_str();
+  document_.ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
   SystemLoaded = 1;
   recentFiles_.Delete(k);
   if (SameFileName(previous, UntitledSystemPath()))
@@ -76,7 +75,7 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
   else if (!previous.empty())
     recentFiles_.Insert(0, STRING(previous.c_str()));
   UpdateRecentFiles();
-  system.ComputeBounds();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ComputeBounds(); });
   CmRefresh();
 }
 
@@ -91,7 +90,7 @@ bool TOpticalEditor::CanClose() {
 void TOpticalEditor::EvClose() {
   if (!CanClose() || OpticalEditor != this) return;
   WriteEditorSettings();
-  System().Modified = 0;
+  document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   DeleteSessionFiles();
   DeleteFileIfExists(JoinPath(EditorTemporaryDirectory(), kPrintFile));
   ClearEditorClipboard();
@@ -106,12 +105,9 @@ void TOpticalEditor::CmExit() {
 
 void TOpticalEditor::DeleteSessionFiles() {
   const std::string temporary = EditorTemporaryDirectory();
-  TSystemImage& system = System();
   if (!temporary.empty()) {
     for (const std::string& snapshot : ListUndoSnapshots(temporary)) DeleteFileIfExists(snapshot);
     DeleteFileIfExists(JoinPath(temporary, kSystemCopy));
   }
-  system.UndoCounter = 0;
-  system.RedoLimit = 0;
-  system.UndoLabels.Allocate(system.NStepUndoMax, 1);
+  document_.ForgetUndoSteps();
 }

@@ -55,9 +55,9 @@ void TScaleSystemDlg::CmApply() {
   if (N == 0.0f) N = 1.0f;
   if (!Editor) return;
   TEditGraph& view = *Editor->View();
-  TSystemImage& system = const_cast<TSystemImage&>(Editor->System());  // MIGRATION
   for (int pass = 0; pass < kPasses; ++pass) {
-    ScaleExtents(system.Bounds, N, ViewScaleDenominator(view));
+    Editor->Document().ChangeEditingState(
+        [&](TSystemImage& system) { ScaleExtents(system.Bounds, N, ViewScaleDenominator(view)); });
     Editor->DrawPlain();
     Editor->UpdateEditorCaption();
   }

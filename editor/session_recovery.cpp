@@ -15,6 +15,6 @@ bool TOpticalEditor::RecoverAbortedSession() {
   if (newest.empty() || !LoadSystem(newest, 0, 0)) return false;
   // The restored work is not in its file yet: it waits, modified, for the
   // user to save it.
-  System().Modified = 1;
+  document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 1; });
   return true;
 }

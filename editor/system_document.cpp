@@ -85,6 +85,16 @@ void TSystemDocument::ChangeEditingState(const std::function<void(TSystemImage&)
          "an editing-state change must leave the design alone");
 }
 
+void TSystemDocument::Clear() { system_.Clear(); }
+
+void TSystemDocument::ForgetUndoSteps() {
+  system_.UndoCounter = 0;
+  system_.RedoLimit = 0;
+  system_.UndoLabels.Allocate(system_.NStepUndoMax, 1);
+}
+
+int TSystemDocument::RecordFirstStep() { return system_.SaveUndoStep(STRING()); }
+
 int TSystemDocument::Save(const char* fileName) {
   const STRING name = fileName ? STRING(fileName) : system_.Name;
   if (!system_.Write(name.c_str())) return 0;
@@ -94,7 +104,12 @@ int TSystemDocument::Save(const char* fileName) {
 }
 
 bool TSystemDocument::Restore(const TChangeFunction& change) {
-  if (!change(system_)) return false;
+  // As for Apply: a refused change leaves nothing behind.
+  const TSystemImage before(system_);
+  if (!change(system_)) {
+    system_ = before;
+    return false;
+  }
   Rebuild();
   Notify(TDocumentChange::Kind::Restore, STRING());
   return true;

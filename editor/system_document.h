@@ -53,7 +53,7 @@ class TSystemDocument {
   // undo step is saved under the label, the revision moves on, the system
   // is marked modified and every view is told; true. An accepted change
   // that leaves the system as the undo step now shown holds it records no
-  // step, keeps the revision and the modified flag and tells nobody; true.
+  // step, keeps the modified flag and tells nobody; true.
   // Refused: no undo step, no notification, and the system is put back as
   // it was, also when the change had begun on it; false.
   bool Apply(const TChangeFunction& change, const STRING& label);
@@ -64,10 +64,20 @@ class TSystemDocument {
 
   // The editing state kept beside the design: selection and hit marks, the
   // drag origin, the drawing extents, view options, colours, the frame's
-  // place, the modified flag and the view's beam set. The change runs on the
+  // place, the file name, the modified flag and the view's beam set. The change runs on the
   // system in place: no undo step, the revision stays, nobody is told (the
   // caller redraws what it showed). It must leave the design as it was.
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+
+  // Forgets every undo step (the ring's counters and names; the snapshot
+  // files are the editor's to delete), and records the system as the first
+  // step, with an empty name: non-zero when it was saved.
+  void ForgetUndoSteps();
+  int RecordFirstStep();
+
+  // Empties the system (TSystemImage::Clear), as a new system begins and the
+  // editor ends: no undo step, nobody is told.
+  void Clear();
 
   // Reads the system file into the system and records it as the first undo
   // step, with an empty name; the views are told. 0 when it cannot be read.

@@ -80,37 +80,35 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) 
   const bool read = document_.Restore([&](TSystemImage& system) {
     system.Clear();
     system.Info.EnablePipe = 0;
-    return system.Read(path.c_str(), nameMode) != 0;
+    if (system.Read(path.c_str(), nameMode) == 0) return false;
+    system.BuildElements(1);
+    system.ApplyConfiguration(0);
+    system.StoreConfiguration(-1);
+    system.Beams.Reset(system.Info.Nray, system.Info.ObjectFinite);
+    system.Modified = 0;
+    return true;
   });
   if (!read) {
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     return 0;
   }
   PostMessage(WM_COMMAND, CM_REFRESH, 0);
-  TSystemImage& system = System();
-  system.BuildElements(1);
-  system.ApplyConfiguration(0);
-  system.StoreConfiguration(-1);
-  view_->System = &system;
-  system.Beams.Reset(system.Info.Nray, system.Info.ObjectFinite);
   if (draw) RedrawSystem();
   tools_.MouseMode = kMousePan;
-  system.Modified = 0;
   DeleteSessionFiles();
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  const int r = system.SaveUndoStep(STRING());
+  const int stepSaved = document_.RecordFirstStep();
   for (const int id : {CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT,
                        CM_PROPERTIES, CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS})
-    EnableButton(id, r != 0);
+    EnableButton(id, stepSaved != 0);
   UpdateCommandState();
-  return r;
+  return stepSaved;
 }
 
 void TOpticalEditor::CmNewSystem() {
   if (!AskToSave()) return;
   TellProperties(TPropertiesNotice::SystemLeaving);
-  TSystemImage& system = System();
-  const std::string oldName = system.Name.c_str();
+  const std::string oldName = System().Name.c_str();
   if (view_->IsFrameEnabled()) {
     tools_.CurrentTool = 0;
     SetButtonState(CM_SELECT, 0);
@@ -128,19 +126,18 @@ void TOpticalEditor::CmNewSystem() {
     NewDefaultSystem(s);
     SetNewSystemDefaults(s);
     PrepareSystem(s, 0.0, 1, 1);
+    s.BuildElements(1);
+    s.CurrentConfiguration = 0;
+    s.StoreConfiguration(-1);
+    s.Modified = 0;
     return true;
   });
-  system.BuildElements(1);
-  system.CurrentConfiguration = 0;
-  system.StoreConfiguration(-1);
-  system.Modified = 0;
-  view_->System = &system;
   SetCaption((std::string(kApplicationTitle) + " - Untitled").c_str());
   ShowPaletteTools(1);
   ShowPaletteZoom(1);
   ShowPaletteConfigurations(2);
   DeleteSessionFiles();
-  if (system.Count() > 0 && !system.SaveUndoStep(STRING()))
+  if (System().Count() > 0 && !document_.RecordFirstStep())
     ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
   CmActualSize();
   // A new system is filled in as tables: the folder opens on it, or, open,
@@ -159,8 +156,7 @@ void TOpticalEditor::CmNewSystem() {
 
 void TOpticalEditor::CmOpenSystem() {
   if (!AskToSave()) return;
-  TSystemImage& system = System();
-  const std::string oldName = system.Name.c_str();
+  const std::string oldName = System().Name.c_str();
   SystemsDirectory = JoinPath(EditorProgramDirectory(), "os");
   TFileName dialog(this, kSystemFilter, kFileOpen);
   if (!IsUntitled(oldName)) {
@@ -181,14 +177,14 @@ void TOpticalEditor::CmOpenSystem() {
     UpdateCommandState();
     return;
   }
-  system.Name = path.c_str();
+  document_.ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
   SystemLoaded = 1;
-  system.Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
+  TSystemImage(System()).Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
   PostMessage(WM_COMMAND, CM_ACTUAL_SIZE, 0);
-  if (system.Count() > 0) {
+  if (System().Count() > 0) {
     ShowPaletteTools(1);
     ShowPaletteZoom(1);
-    ShowPaletteConfigurations(system.ConfigurationCount() > 1 ? 1 : 0);
+    ShowPaletteConfigurations(System().ConfigurationCount() > 1 ? 1 : 0);
   }
   UpdateCommandState();
   if (!IsUntitled(oldName) && !SameFileName(oldName, path)) {
@@ -199,7 +195,7 @@ void TOpticalEditor::CmOpenSystem() {
 }
 
 bool TOpticalEditor::CmSaveSystem() {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   if (system.Count() < kLeastSurfaces) {
     ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
     return false;
@@ -207,18 +203,18 @@ bool TOpticalEditor::CmSaveSystem() {
   // An untitled system has no file of its own: the one beside the program
   // is deleted at every start.
   if (IsUntitled(system.Name.c_str())) return CmSaveSystemAs();
-  const bool written = system.Write(system.Name.c_str()) != 0;
-  if (written) {
-    system.Modified = 0;
-  } else {
-    ::MessageBox(HWindow, "File is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
-  }
+  return SaveSystemTo(nullptr);
+}
+
+bool TOpticalEditor::SaveSystemTo(const char* path) {
+  const bool written = document_.Save(path) != 0;
+  if (!written) ::MessageBox(HWindow, "File is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
   CmRefresh();
   return written;
 }
 
 bool TOpticalEditor::CmSaveSystemAs() {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   if (system.Count() < kLeastSurfaces) {
     ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
     return false;
@@ -233,9 +229,8 @@ bool TOpticalEditor::CmSaveSystemAs() {
   dialog.SetFileName(IsUntitled(oldName) ? "untitled.os" : GetFileName(oldName).c_str());
   const std::string path = dialog.Execute();
   if (path.empty()) return false;
-  system.Name = path.c_str();
-  if (!CmSaveSystem()) {
-    system.Name = oldName.c_str();
+  // The system takes the new name only once it is written there.
+  if (!SaveSystemTo(path.c_str())) {
     UpdateEditorCaption();
     return false;
   }

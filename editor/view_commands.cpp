@@ -18,10 +18,12 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 void TOpticalEditor::RedrawSystem() {
   if (!view_->HWindow) return;
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   if (!system.BeamAnimation && !system.LensAnimation && system.SelectionFlag) {
     const TPoint origin = view_->WorldToDevice(system.DragOrigin.x, system.DragOrigin.y);
-    view_->MoveSelection(system, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
+    document_.ChangeEditingState([&](TSystemImage& s) {
+      view_->MoveSelection(s, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
+    });
   } else {
     DrawPlain();
   }
@@ -29,7 +31,8 @@ void TOpticalEditor::RedrawSystem() {
 
 void TOpticalEditor::DrawPlain() {
   const COLORREF contrast = view_->ContrastColor();
-  view_->Draw(System(), contrast, contrast, kEditFill, 1);
+  document_.ChangeEditingState(
+      [&](TSystemImage& s) { view_->Draw(s, contrast, contrast, kEditFill, 1); });
 }
 
 bool TOpticalEditor::HasSurfaces(int minimum) {
@@ -41,7 +44,7 @@ bool TOpticalEditor::HasSurfaces(int minimum) {
 void TOpticalEditor::ReleaseSelectTool() {
   tools_.MouseMode = kMousePan;
   view_->EnableFrame(0);
-  view_->ClearSelection(System());
+  document_.ChangeEditingState([this](TSystemImage& s) { view_->ClearSelection(s); });
   tools_.CurrentTool = 0;
   SetButtonState(CM_SELECT, 0);
   CheckItem(CM_SELECT, false);
@@ -52,7 +55,7 @@ void TOpticalEditor::CmRefresh() {
   RedrawSystem();
   UpdateEditorCaption();
   if (view_->HWindow) view_->CopyBitmapToWindow();
-  if (System().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->SummaryText(System());
+  if (System().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
   UpdateCommandState();
   statusBar_->SetText(PendingStatusText.c_str());
   PendingStatusText.clear();
@@ -74,23 +77,23 @@ void TOpticalEditor::CmSelectZoom() {
 }
 
 void TOpticalEditor::CmZoomOut() {
-  TSystemImage& system = System();
   if (!HasSurfaces(1)) return;
-  double* b = system.Bounds;
-  const double w = b[1] - b[0], h = b[3] - b[2];
-  b[0] -= w / 2;
-  b[1] += w / 2;
-  b[2] -= h / 2;
-  b[3] += h / 2;
+  document_.ChangeEditingState([](TSystemImage& s) {
+    double* b = s.Bounds;
+    const double w = b[1] - b[0], h = b[3] - b[2];
+    b[0] -= w / 2;
+    b[1] += w / 2;
+    b[2] -= h / 2;
+    b[3] += h / 2;
+  });
   DrawPlain();
   UpdateEditorCaption();
 }
 
 void TOpticalEditor::CmActualSize() {
-  TSystemImage& system = System();
   if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
-  system.ComputeBounds();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ComputeBounds(); });
   tools_.MouseMode = kMousePan;
   CmRefresh();
 }
@@ -107,25 +110,23 @@ void TOpticalEditor::CmGeneralParameters() {
 }
 
 void TOpticalEditor::CmCardinalPlanes() {
-  TSystemImage& system = System();
   if (!HasSurfaces(3)) return;
   ReleaseSelectZoom();
-  system.ShowCardinalPlanes = system.ShowCardinalPlanes ? 0 : 1;
-  CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
+  document_.ChangeEditingState([](TSystemImage& s) { s.ShowCardinalPlanes = s.ShowCardinalPlanes ? 0 : 1; });
+  CheckItem(CM_CARDINAL_PLANES, System().ShowCardinalPlanes != 0);
   CmRefresh();
 }
 
 void TOpticalEditor::CmRealBeams() {
-  TSystemImage& system = System();
   if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  system.ShowCourseBeam = system.ShowCourseBeam ? 0 : 1;
+  document_.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = s.ShowCourseBeam ? 0 : 1; });
   ShowRealBeamsState();
   CmRefresh();
 }
 
 void TOpticalEditor::CmAlignSurfaces() {
-  TSystemImage& system = System();
+  const TSystemImage& system = System();
   if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   const TRect frame = view_->GetFrame();

@@ -27,6 +27,22 @@
 
 namespace {
 
+// What the preferences folder sets: view options, whether the settings are
+// saved, and the undo ring, which a new size starts anew.
+void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
+  system.GridAxes = edited.GridAxes;
+  system.FillComponent = edited.FillComponent;
+  system.AutoAxesStep = edited.AutoAxesStep;
+  system.AxesStepZ = edited.AxesStepZ;
+  system.AxesStepY = edited.AxesStepY;
+  system.ShowPupilsForEachBeam = edited.ShowPupilsForEachBeam;
+  system.EnableSave = edited.EnableSave;
+  system.NStepUndoMax = edited.NStepUndoMax;
+  system.UndoCounter = edited.UndoCounter;
+  system.RedoLimit = edited.RedoLimit;
+  system.UndoLabels = edited.UndoLabels;
+}
+
 TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
   auto* folder = new TSystemPropertiesFolder(&editor, editor.Document());
   if (!folder->Create()) {
@@ -71,8 +87,12 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
 int RunCommandDialog(TOpticalEditor& editor, int command) {
   switch (command) {
     case CM_SETTINGS: {
-      TPreferencesFolder folder(&editor, &const_cast<TSystemImage&>(editor.System()) /* MIGRATION */);
-      return folder.Execute();
+      // The folder edits a copy; Ok hands the preferences to the document.
+      TSystemImage edited(editor.System());
+      TPreferencesFolder folder(&editor, &edited);
+      const int result = folder.Execute();
+      if (result == IDOK) editor.Document().ChangeEditingState([&](TSystemImage& s) { TakePreferences(s, edited); });
+      return result;
     }
     case CM_PRINT: {
       TPrintSystemProperties dialog(&editor, editor.System());

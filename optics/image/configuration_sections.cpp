@@ -120,7 +120,14 @@ bool StartWorkingCopy(const std::string& path, const std::string& work, TSystemF
 
 }  // namespace
 
-int TSystemImage::Write(const char* fileName, TSystemFileUse use) {
+int TSystemImage::Write(const char* fileName, TSystemFileUse use) const {
+  // Writing steps through configuration 0 and back: a copy does it, so that
+  // the system written stays untouched.
+  TSystemImage copy(*this);
+  return copy.WriteConfigurations(fileName, use);
+}
+
+int TSystemImage::WriteConfigurations(const char* fileName, TSystemFileUse use) {
   const int current = CurrentConfiguration;
   StoreConfiguration(-1);
   ApplyConfiguration(0);

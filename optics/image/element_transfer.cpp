@@ -53,7 +53,7 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-void TSystemImage::CopySelection(TSystemImage& destination) {
+void TSystemImage::CopySelection(TSystemImage& destination) const {
   if (!SelectionFlag) return;
   destination.Assign(*this, 1);
   TOpticalSystemInformation& info = destination.Info;

@@ -117,7 +117,7 @@ class TSystemImage : public TOpticalSystem {
   // --- file (configuration_sections.cpp) ----------------------------------
   // The base sections in configuration 0, then one "[Config_%d]" section per
   // further configuration. Null writes to the system's Name. 1 on success.
-  int Write(const char* fileName, TSystemFileUse use = TSystemFileUse::UserFile);
+  int Write(const char* fileName, TSystemFileUse use = TSystemFileUse::UserFile) const;
   // Replaces the system and all configurations; configuration 0 is current.
   // readMode as ReadSystemFile's nameMode. A file that cannot be opened or is
   // refused leaves the whole image as it was. A system that was read but
@@ -163,7 +163,7 @@ class TSystemImage : public TOpticalSystem {
 
   // --- clipboard and insertion (element_transfer.cpp) ---------------------
   // The selected surfaces, moved so that the first lies at the origin untilted.
-  void CopySelection(TSystemImage& destination);
+  void CopySelection(TSystemImage& destination) const;
   void CutSelection(TSystemImage& destination);
   // Inserts copies of the element system's surfaces after surface `after`,
   // shifted by (x, y) and turned along the chief ray; align re-aims the rest.
@@ -223,6 +223,8 @@ class TSystemImage : public TOpticalSystem {
   Mem<TOpticalElement> Elements;  // one row
 
  private:
+  // Write's work, which steps through the configurations on the way.
+  int WriteConfigurations(const char* fileName, TSystemFileUse use);
   void FreeElements();
   // Everything TSystemImage adds to TOpticalSystem, from a source whose
   // surfaces this system already holds copies of.

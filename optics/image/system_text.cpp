@@ -18,7 +18,7 @@ std::string ScratchFile() {
 
 }  // namespace
 
-std::optional<std::string> SystemFileText(TSystemImage& system) {
+std::optional<std::string> SystemFileText(const TSystemImage& system) {
   const std::string scratch = ScratchFile();
   if (scratch.empty()) return std::nullopt;
   const int written = system.Write(scratch.c_str(), TSystemFileUse::Scratch);

@@ -9,7 +9,7 @@
 #include "optics/image/system_image.h"
 
 // Nothing when the system could not be written.
-std::optional<std::string> SystemFileText(TSystemImage& system);
+std::optional<std::string> SystemFileText(const TSystemImage& system);
 // 1 when the text held a system and it was read into system (its name
 // kept); otherwise system is unchanged.
 int ReadSystemFileText(TSystemImage& system, const std::string& text);

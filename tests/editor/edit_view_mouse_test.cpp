@@ -194,7 +194,7 @@ TEST_F(EditViewMouse, ADragWithoutToolOrSelectionPansTheDrawing) {
 
 // The scroll bars over the whole system, one unit a tenth of a world unit.
 TEST_F(EditViewMouse, ScrollBarsShowOnlyWhenTheSystemIsWiderThanTheWindow) {
-  System().ComputeBounds();
+  ComputeBounds();
   const double full[4] = {System().Bounds[0], System().Bounds[1], System().Bounds[2],
                           System().Bounds[3]};
   struct Case {
@@ -206,10 +206,7 @@ TEST_F(EditViewMouse, ScrollBarsShowOnlyWhenTheSystemIsWiderThanTheWindow) {
                        Case{full[0] + 1.0, full[1] - 1.0, full[2] - 50.0, full[3] + 50.0, true},
                        Case{full[0], full[1], full[2] + 1.0, full[3] - 1.0, false}}) {
     SCOPED_TRACE(c.xMin);
-    System().Bounds[0] = c.xMin;
-    System().Bounds[1] = c.xMax;
-    System().Bounds[2] = c.yMin;
-    System().Bounds[3] = c.yMax;
+    SetBounds(c.xMin, c.xMax, c.yMin, c.yMax);
     view->UpdateScrollBars();
     EXPECT_EQ(view->HorizontalBar()->IsWindowVisible(), c.shown);
     EXPECT_EQ(view->VerticalBar()->IsWindowVisible(), c.shown);
@@ -228,10 +225,9 @@ TEST_F(EditViewMouse, ScrollBarsShowOnlyWhenTheSystemIsWiderThanTheWindow) {
 }
 
 TEST_F(EditViewMouse, ScrollingMovesTheWindowAtItsSize) {
-  System().ComputeBounds();
+  ComputeBounds();
   const double full0 = System().Bounds[0];
-  System().Bounds[0] += 10.0;
-  System().Bounds[1] -= 10.0;
+  SetBounds(System().Bounds[0] + 10.0, System().Bounds[1] - 10.0, System().Bounds[2], System().Bounds[3]);
   const double width = System().Bounds[1] - System().Bounds[0];
   view->UpdateScrollBars();
   ASSERT_TRUE(view->HorizontalBar()->IsWindowVisible());
@@ -245,10 +241,13 @@ TEST_F(EditViewMouse, ScrollingMovesTheWindowAtItsSize) {
 }
 
 TEST_F(EditViewMouse, ScrollRangesStayWithin30000Units) {
-  System().ComputeBounds();
+  ComputeBounds();
   // A system 5000 wide: 50000 units would overflow the bar.
-  System().Surface(System().Count() - 1)->SetOrigin(5000.0, 0.0, 0.0);
-  System().Bounds[1] = System().Bounds[0] + 10.0;
+  document.Restore([](TSystemImage& s) {
+    s.Surface(s.Count() - 1)->SetOrigin(5000.0, 0.0, 0.0);
+    return true;
+  });
+  SetBounds(System().Bounds[0], System().Bounds[0] + 10.0, System().Bounds[2], System().Bounds[3]);
   view->UpdateScrollBars();
   int lo = 0, hi = 0;
   view->HorizontalBar()->GetRange(lo, hi);

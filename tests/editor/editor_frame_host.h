@@ -94,7 +94,19 @@ class EditorFrameHost : public EditViewTest {
     TEditGraph::ControlLatch = 0;
     EditViewTest::TearDown();
   }
-  TSystemImage& System() { return document.System(); }
+  const TSystemImage& System() { return document.System(); }
+  // The drawing window as a pan or zoom leaves it.
+  void SetBounds(double xMin, double xMax, double yMin, double yMax) {
+    document.ChangeEditingState([&](TSystemImage& s) {
+      s.Bounds[0] = xMin;
+      s.Bounds[1] = xMax;
+      s.Bounds[2] = yMin;
+      s.Bounds[3] = yMax;
+    });
+  }
+  void ComputeBounds() {
+    document.ChangeEditingState([](TSystemImage& s) { s.ComputeBounds(); });
+  }
   // The device point on the axis halfway between two surfaces.
   TPoint Between(int a, int b) {
     const double x = (System().Surface(a)->GetOrigin().x + System().Surface(b)->GetOrigin().x) / 2.0;

@@ -46,7 +46,7 @@ TEST_F(EditorFrameTest, SettingsAreReadInAnyCaseAndForeignSectionsKeepTheirBytes
                        "BkColor=255, 255, 255\n\n[Options]\nShowCourseBeam=1\n\n"
                        "[Properties table]\nPosition=5, 6, 7, 8\n");
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   EXPECT_EQ(system.NStepUndoMax, 7);
   EXPECT_EQ(system.ShowCourseBeam, 1);
   EXPECT_EQ(editor.GraphSize[0], 800);
@@ -102,7 +102,7 @@ TEST_F(EditorFrameTest, RecentFilesSkipTheEditedFileAndAMissingOneIsReportedOnce
   EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 2), "&3 " + c) << "the second " << a << " is gone";
 
   // An unsaved edit survives the failed open: nothing is read back.
-  editor.System().Modified = 1;
+  editor.Document().ChangeEditingState([](TSystemImage& s) { s.Modified = 1; });
   const int surfaces = editor.System().Count();
   answers = {IDNO};
   Command(CM_RECENT_FILE_FIRST + 1);

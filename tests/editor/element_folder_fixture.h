@@ -53,16 +53,19 @@ class ElementFolderTest : public ImageTest {
   }
   // The document as the insertion leaves it, anew.
   void Prepare() {
-    TSystemImage& system = document_.System();
-    system.Clear();
-    BuildSystem(system, {{0.0, "1", 10.0}, {300.0, "1", 40.0}});
-    system.Info.ObjectFinite = 0;
-    system.Info.ImageFinite = 1;
+    document_.Restore([](TSystemImage& system) {
+      system.Clear();
+      BuildSystem(system, {{0.0, "1", 10.0}, {300.0, "1", 40.0}});
+      system.Info.ObjectFinite = 0;
+      system.Info.ImageFinite = 1;
+      return true;
+    });
     before_ = Bytes("before.os");
     // The interactive insertion's flat surface, and the beam it found there.
-    system.InsertSurface(new TSurface(kFlatX, 0.0, 0.0), 1);
-    system.EnsureEditData();
-    system.BuildElements();
+    document_.Restore([](TSystemImage& system) {
+      system.InsertSurface(new TSurface(kFlatX, 0.0, 0.0), 1);
+      return true;
+    });
     info_.InsertionIndex = 0;
     info_.ClickedPoint = {kFlatX, 2.0, 0.0};
     info_.ChiefRay = {{kFlatX, 0.0, 0.0}, {1.0, 0.0, 0.0}};

@@ -22,18 +22,22 @@ class ElementInsertion : public ImageTest {
  protected:
   void SetUp() override {
     ImageTest::SetUp();
-    BuildSystem(system_, SingletSpecs());  // object 0, lens 10..15, image 100
+    document_.Restore([](TSystemImage& s) {
+      BuildSystem(s, SingletSpecs());  // object 0, lens 10..15, image 100
+      return true;
+    });
     before_ = Bytes(system_, "before.os");
     // The interactive insertion: a flat surface after the object, at x = 5.
-    system_.InsertSurface(new TSurface(5.0, 0.0, 0.0), 1);
-    system_.EnsureEditData();
-    system_.BuildElements();
+    document_.Restore([](TSystemImage& s) {
+      s.InsertSurface(new TSurface(5.0, 0.0, 0.0), 1);
+      return true;
+    });
     info_.InsertionIndex = 0;
     info_.Z = 5.0;
     info_.Y = 0.0;
     info_.AutoAlign = 0;
   }
-  std::string Bytes(TSystemImage& system, const std::string& name) {
+  std::string Bytes(const TSystemImage& system, const std::string& name) {
     const std::string path = Path(name);
     EXPECT_NE(system.Write(path.c_str()), 0);
     return ReadBytes(path);
@@ -47,7 +51,7 @@ class ElementInsertion : public ImageTest {
   }
 
   TSystemDocument document_;
-  TSystemImage& system_ = document_.System();
+  const TSystemImage& system_ = document_.System();
   std::string before_;
   TInsertedElementInfo info_;
 };
@@ -113,11 +117,16 @@ TEST_F(ElementInsertion, LibraryComponentGoesInAtItsScale) {
   // Store the singlet (surfaces 2 and 3 now) as a component of diameter 20.
   TComponentLibrary library;
   ASSERT_EQ(library.Open(Path("lib.lct")), 1);
-  for (int i = 0; i < system_.Count(); ++i) system_.Surface(i)->EditData->Selected = i == 2 || i == 3;
-  system_.SelectionFlag = 1;
-  system_.Surface(2)->SetRadius(40.0);
+  document_.Restore([](TSystemImage& s) {
+    s.Surface(2)->SetRadius(40.0);
+    return true;
+  });
+  document_.ChangeEditingState([](TSystemImage& s) {
+    for (int i = 0; i < s.Count(); ++i) s.Surface(i)->EditData->Selected = i == 2 || i == 3;
+    s.SelectionFlag = 1;
+  });
   ASSERT_EQ(library.Add(system_, "Singlet", ""), "Singlet");
-  system_.ClearSelection();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
 
   TSystemImage component;
   ASSERT_EQ(library.Load("Singlet", component), 1);

@@ -39,7 +39,10 @@ class LibraryDialog : public ImageTest {
       boxes_.push_back(r.text);
       return MessageBoxDefaultAnswer(r.type);
     });
-    BuildSystem(document_.System(), ZoomSpecs());
+    document_.Restore([](TSystemImage& s) {
+      BuildSystem(s, ZoomSpecs());
+      return true;
+    });
   }
   void TearDown() override {
     ClearDialogScripts();
@@ -47,10 +50,11 @@ class LibraryDialog : public ImageTest {
     ImageTest::TearDown();
   }
   void Select(int first, int last) {
-    TSystemImage& system = document_.System();
-    for (int i = 0; i < system.Count(); ++i)
-      system.Surface(i)->EditData->Selected = i >= first && i <= last;
-    system.SelectionFlag = 1;
+    document_.ChangeEditingState([&](TSystemImage& system) {
+      for (int i = 0; i < system.Count(); ++i)
+        system.Surface(i)->EditData->Selected = i >= first && i <= last;
+      system.SelectionFlag = 1;
+    });
   }
   // Runs the dialog with the script in it.
   void Run(const std::function<void()>& script) {
@@ -98,7 +102,7 @@ class LibraryDialog : public ImageTest {
   }
   std::string Comment() const { return GetWindowTextString(Control(IDC_LIBRARY_COMMENT)); }
   bool Enabled(int id) const { return ::IsWindowEnabled(Control(id)) != 0; }
-  std::string SystemBytes(TSystemImage& system, const std::string& name) {
+  std::string SystemBytes(const TSystemImage& system, const std::string& name) {
     const std::string path = Path(name);
     EXPECT_NE(system.Write(path.c_str()), 0);
     return ReadBytes(path);
@@ -153,7 +157,7 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
     EXPECT_EQ(ListTitles(), (std::vector<std::string>{"Doublet", "Singlet"}));
   });
 
-  document_.System().ClearSelection();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
   Run([&] {
     AnswerFileDialog(path);
     Press(IDC_LIBRARY_OPEN);
@@ -233,7 +237,7 @@ TEST_F(LibraryDialog, DamagedLibraryIsReportedAndKept) {
   const std::string path = Path("damaged.lct");
   const std::string bytes = std::string("\x09\x00\x00\x00", 4) + "garbage";
   WriteBytes(path, bytes);
-  document_.System().ClearSelection();
+  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
   Run([&] {
     AnswerFileDialog(path);
     Press(IDC_LIBRARY_OPEN);

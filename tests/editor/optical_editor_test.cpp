@@ -27,10 +27,11 @@ int SurfacesIn(const std::string& path) {
 // Marks the element under the middle of its first two surfaces as a click
 // there does.
 void PickElement(TOpticalEditor& editor, int element) {
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const TOpticalElement& e = system.Elements.data[element];
   const double x = (e.Surface(0)->GetOrigin().x + e.Surface(e.Count() - 1)->GetOrigin().x) / 2.0;
-  editor.View()->HitTest(system, editor.View()->WorldToDevice(x, 0.0));
+  editor.Document().ChangeEditingState(
+      [&](TSystemImage& s) { editor.View()->HitTest(s, editor.View()->WorldToDevice(x, 0.0)); });
 }
 
 int SelectedElements(const TSystemImage& system) {
@@ -98,7 +99,7 @@ TEST_F(EditorFrameTest, CommandStateFollowsTheSystemTheSelectionAndTheClipboard)
   EXPECT_EQ(EditorClipboard()->Count(), 2) << "the two surfaces of the lens";
 
   Command(CM_NEW_SYSTEM);
-  editor.System().Clear();
+  editor.Document().Clear();
   editor.UpdateCommandState();
   check("no surfaces", {{CM_SELECT, 0}, {CM_ALIGNMENT, 0}, {CM_ZOOM_OUT, 0}, {CM_PRINT, 1},
                         {CM_SAVE_SYSTEM, 1}, {CM_NEW_SYSTEM, 1}, {CM_REFRESH, 1}, {CM_PASTE, 1}});
@@ -111,7 +112,7 @@ TEST_F(EditorFrameTest, OpenedThroughTheFileDialogDeletedUndoneAndRedoneToEveryS
   WhenDialogOpens("FILEOPENORD", [&](HWND d) { EXPECT_TRUE(Type(GetDlgItem(d, edt1), Example("cooke_triplet") + "\n")); });
   Command(CM_OPEN_SYSTEM);
   EXPECT_EQ(UnansweredDialogs(), 0);
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   ASSERT_EQ(std::string(system.Name.c_str()), Example("cooke_triplet"));
   const int surfaces = system.Count();
   const int elements = system.ElementCount();
@@ -152,7 +153,7 @@ TEST_F(EditorFrameTest, OpenedThroughTheFileDialogDeletedUndoneAndRedoneToEveryS
 
 TEST_F(EditorFrameTest, CuttingOrDeletingNothingRecordsNoUndoStep) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const int counter = system.UndoCounter;
   for (const int id : {CM_CUT, CM_DELETE}) {
     SCOPED_TRACE(id);
@@ -171,7 +172,7 @@ TEST_F(EditorFrameTest, CuttingOrDeletingNothingRecordsNoUndoStep) {
 
 TEST_F(EditorFrameTest, AFailedLoadKeepsTheSystemAndItsName) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   PickElement(editor, 1);
   Command(CM_DELETE);
   const int surfaces = system.Count();
@@ -195,12 +196,13 @@ TEST_F(EditorFrameTest, AFailedLoadKeepsTheSystemAndItsName) {
 
 TEST_F(EditorFrameTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const std::string before = ReadWhole(Example("cooke_triplet"));
   PickElement(editor, 1);
   Command(CM_DELETE);
   // The file's folder has gone: the write cannot even begin.
-  system.Name = (Path("gone") / "cooke_triplet.os").string().c_str();
+  editor.Document().ChangeEditingState(
+      [&](TSystemImage& s) { s.Name = (Path("gone") / "cooke_triplet.os").string().c_str(); });
   Command(CM_SAVE_SYSTEM);
   EXPECT_TRUE(AnyMessage("File is marked as read-only!"));
   EXPECT_EQ(system.IsModified(), 1);
@@ -209,7 +211,7 @@ TEST_F(EditorFrameTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
 
 TEST_F(EditorFrameTest, AnUntitledSystemIsSavedThroughSaveAs) {
   TOpticalEditor& editor = Start();
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   EXPECT_EQ(system.Count(), 2) << "the new default system";
   EXPECT_EQ(system.ShowCourseBeam, 1);
   EXPECT_EQ(editor.ButtonState(CM_REAL_BEAMS), 1);
@@ -237,7 +239,7 @@ TEST_F(EditorFrameTest, AnUntitledSystemIsSavedThroughSaveAs) {
 
 TEST_F(EditorFrameTest, ConfigurationsAreInsertedSwitchedAndAnsweringNoChangesNothing) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   answers = {IDNO};
   Command(CM_ADD_CONFIGURATION);
   EXPECT_EQ(system.ConfigurationCount(), 1);
@@ -264,7 +266,7 @@ TEST_F(EditorFrameTest, ConfigurationsAreInsertedSwitchedAndAnsweringNoChangesNo
 
 TEST_F(EditorFrameTest, ZoomOutDoublesTheVisibleExtentsAboutTheirCentre) {
   TOpticalEditor& editor = Start(Example("double_gauss"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const double w = system.Bounds[1] - system.Bounds[0], h = system.Bounds[3] - system.Bounds[2];
   const double cx = (system.Bounds[1] + system.Bounds[0]) / 2, cy = (system.Bounds[3] + system.Bounds[2]) / 2;
   Command(CM_ZOOM_OUT);
@@ -292,7 +294,7 @@ TEST_F(EditorFrameTest, TurningTheSystemIsAnUndoStepAndShowsInTheCaption) {
 
 TEST_F(EditorFrameTest, ASingleSurfaceIsPlacedAfterThePickedElementWhereTheUserClicks) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const int surfaces = system.Count();
   // The user clicks the first lens, which selects it, then clicks into the
   // air gap after it: the new surface's vertex.
@@ -324,7 +326,7 @@ TEST_F(EditorFrameTest, ASingleSurfaceIsPlacedAfterThePickedElementWhereTheUserC
 
 TEST_F(EditorFrameTest, NewElementPlacesItsFlatSurfaceOpensTheFolderAndCancelLeavesNoTrace) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const int surfaces = system.Count();
   const TOpticalElement& lens = system.Elements.data[1];
   const double lensX = (lens.Surface(0)->GetOrigin().x + lens.Surface(lens.Count() - 1)->GetOrigin().x) / 2.0;
@@ -349,7 +351,7 @@ TEST_F(EditorFrameTest, NewElementPlacesItsFlatSurfaceOpensTheFolderAndCancelLea
 
 TEST_F(EditorFrameTest, EscapeWhileTheInsertionWaitsGivesItUp) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSystemImage& system = editor.System();
+  const TSystemImage& system = editor.System();
   const int surfaces = system.Count();
   answers = {IDOK};  // the help box: nothing is selected yet
   ::PostMessage(editor.GetHandle(), WM_COMMAND, CM_NEW_SINGLE_SURFACE, 0);

@@ -58,7 +58,10 @@ class QuickTables : public EditorFrameHost {
 };
 
 TEST_F(QuickTables, ThePositionTableShowsTheFirstSelectedSurface) {
-  System().Info.Coord = 1;
+  document.Restore([&](TSystemImage& s) {
+      s.Info.Coord = 1;
+      return true;
+    });
   TQuickPositionTableDlg* table = Open<TQuickPositionTableDlg>();
   view->SetQuickTables(&table, nullptr);
   EXPECT_EQ(Caption(*table), "Decenter - none selected surfaces");
@@ -74,7 +77,8 @@ TEST_F(QuickTables, ThePositionTableShowsTheFirstSelectedSurface) {
                        Case{6, 6, 0, 6, "Decenter - surface N7"}}) {
     SCOPED_TRACE(c.caption);
     table->SendMessage(WM_COMMAND, c.mode == 1 ? kQuickAbs : kQuickSbs, 0);
-    EXPECT_EQ(System().Info.Coord, c.mode);
+    // The system takes the table's mode only with a change the table applies.
+    EXPECT_EQ(System().Info.Coord, 1);
     if (c.a == c.b)
       PointAtSurface(c.a);
     else
@@ -98,7 +102,10 @@ TEST_F(QuickTables, ThePositionTableShowsTheFirstSelectedSurface) {
 }
 
 TEST_F(QuickTables, DuringADragThePositionTableShowsWhereTheSurfaceWouldGo) {
-  System().Info.Coord = 1;
+  document.Restore([&](TSystemImage& s) {
+      s.Info.Coord = 1;
+      return true;
+    });
   TQuickPositionTableDlg* table = Open<TQuickPositionTableDlg>();
   view->SetQuickTables(&table, nullptr);
   const TPoint from = Between(1, 2);
@@ -121,7 +128,10 @@ TEST_F(QuickTables, ApplyMovesTheSelectionAndInSbsEverythingAfterIt) {
   for (const Case c : {Case{1, false}, Case{0, true}}) {
     SCOPED_TRACE(c.mode);
     ASSERT_EQ(document.Open(Example("cooke_triplet").c_str()), 1);
-    System().Info.Coord = c.mode;
+    document.Restore([&](TSystemImage& s) {
+      s.Info.Coord = c.mode;
+      return true;
+    });
     TQuickPositionTableDlg* table = Open<TQuickPositionTableDlg>();
     PointAt(3, 4);
     table->Update(0.0, 0.0);
@@ -141,7 +151,8 @@ TEST_F(QuickTables, ApplyMovesTheSelectionAndInSbsEverythingAfterIt) {
   }
 }
 
-TEST_F(QuickTables, ApplyingTheShownValuesStoresAStepButChangesNothing) {
+// An edit that changes nothing is no step: Undo would seem to do nothing.
+TEST_F(QuickTables, ApplyingTheShownValuesRecordsNoStepAndChangesNothing) {
   for (int tilt : {0, 1}) {
     SCOPED_TRACE(tilt);
     ASSERT_EQ(document.Open(Example("cooke_triplet").c_str()), 1);
@@ -152,20 +163,21 @@ TEST_F(QuickTables, ApplyingTheShownValuesStoresAStepButChangesNothing) {
     if (tilt) {
       auto* table = Open<TQuickInclinationTableDlg>();
       TypeAndApply(*table, kQuickFirstEdit, Field(*table, kQuickFirstEdit));
-      EXPECT_EQ(LastLabel(), "Change rotation");
     } else {
       auto* table = Open<TQuickPositionTableDlg>();
       TypeAndApply(*table, kQuickFirstEdit, Field(*table, kQuickFirstEdit));
-      EXPECT_EQ(LastLabel(), "Change position");
     }
-    EXPECT_EQ(System().UndoCounter, counter + 1);
+    EXPECT_EQ(System().UndoCounter, counter);
     EXPECT_EQ(System().Modified, 0);
     EXPECT_DOUBLE_EQ(Origin(3).x, x3) << "a field left as shown changes nothing";
   }
 }
 
 TEST_F(QuickTables, TheTiltTableTurnsTheSelectedLensAboutItsFirstVertex) {
-  System().Info.Coord = 1;
+  document.Restore([&](TSystemImage& s) {
+      s.Info.Coord = 1;
+      return true;
+    });
   auto* table = Open<TQuickInclinationTableDlg>();
   PointAt(1, 2);
   table->Update(0.0);

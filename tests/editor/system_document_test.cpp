@@ -21,19 +21,24 @@ class SystemDocument : public ImageTest {
  protected:
   void SetUp() override {
     ImageTest::SetUp();
-    BuildSystem(document_.System(), SingletSpecs());
+    document_.Restore([](TSystemImage& s) {
+      BuildSystem(s, SingletSpecs());
+      return true;
+    });
     // The first snapshot, as opening a file writes it.
-    document_.System().SaveUndoStep(STRING());
+    document_.RecordFirstStep();
   }
-  TSystemImage& System() { return document_.System(); }
+  const TSystemImage& System() { return document_.System(); }
   double LensX() { return System().Surface(1)->GetOrigin().x; }
   // Moves the lens's front surface along the axis by dx.
   TSystemDocument::TChangeFunction MoveLens(double dx) {
-    return [dx](TSystemImage& s) {
-      const DPOINT3 o = s.Surface(1)->GetOrigin();
-      s.Surface(1)->SetOrigin(o.x + dx, o.y, o.z);
-      return true;
-    };
+    return [dx](TSystemImage& s) { return MoveLensBy(s, dx); };
+  }
+
+  static bool MoveLensBy(TSystemImage& s, double dx) {
+    const DPOINT3 o = s.Surface(1)->GetOrigin();
+    s.Surface(1)->SetOrigin(o.x + dx, o.y, o.z);
+    return true;
   }
 
   TSystemDocument document_;
@@ -51,7 +56,7 @@ TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
   ViewLog a(document_), b(document_);
   const int step = System().UndoCounter;
   const std::uint64_t revision = document_.Revision();
-  System().Modified = 0;
+  document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
 
   EXPECT_EQ(System().UndoCounter, step + 1);
@@ -70,12 +75,12 @@ TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
 
 TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
   ViewLog view(document_);
-  System().HitTest({12.5, 0.0}, 0.05);  // the lens is selected
+  document_.ChangeEditingState([](TSystemImage& s) { s.HitTest({12.5, 0.0}, 0.05); });  // the lens
   ASSERT_EQ(System().SelectionFlag, 1);
   const std::optional<std::string> before = SystemFileText(System());
   const int step = System().UndoCounter;
   const std::uint64_t revision = document_.Revision();
-  System().Modified = 0;
+  document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   struct Case {
     const char* name;
     TSystemDocument::TChangeFunction change;
@@ -125,8 +130,10 @@ TEST_F(SystemDocument, AnInsertionWhoseQuestionIsAnsweredNoIsRefused) {
 TEST_F(SystemDocument, UndoAndRedoStepThroughTheRingKeepingTheSelection) {
   ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
   ASSERT_TRUE(document_.Apply(MoveLens(3.0), "Change position"));
-  System().Surface(3)->EditData->Selected = 1;  // the image plane, element 2
-  System().BuildElements();
+  document_.ChangeEditingState([](TSystemImage& s) {
+    s.Surface(3)->EditData->Selected = 1;  // the image plane, element 2
+    s.BuildElements();
+  });
   ASSERT_EQ(System().Elements.data[2].Selected, 1);
   ViewLog view(document_);
 
@@ -254,6 +261,65 @@ TEST_F(SystemDocument, OnlyTheUsersFileWaitsForTheDisk) {
   before = DurableReplacementCount();
   ASSERT_NE(System().Write(Path("user.os").c_str()), 0);  // over the old file
   EXPECT_EQ(DurableReplacementCount(), before + 1);
+}
+
+// An edit that leaves the file as the step shown holds is no step: no Undo
+// that seems to do nothing, and the step ahead stays for Redo.
+TEST_F(SystemDocument, AChangeThatChangesNothingRecordsNoStepAndKeepsRedo) {
+  ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
+  ASSERT_TRUE(document_.Undo());
+  const int step = System().UndoCounter, limit = System().RedoLimit;
+  document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
+  ViewLog view(document_);
+  const TSystemDocument::TChangeFunction nothing[] = {
+      [](TSystemImage&) { return true; },
+      MoveLens(0.0),
+      // Moved and moved back within the one change.
+      [](TSystemImage& s) { return MoveLensBy(s, 5.0) && MoveLensBy(s, -5.0); },
+  };
+  for (const auto& change : nothing) {
+    EXPECT_TRUE(document_.Apply(change, "Change properties"));
+    EXPECT_EQ(System().UndoCounter, step);
+    EXPECT_EQ(System().RedoLimit, limit) << "the undone move can still be redone";
+    EXPECT_EQ(System().Modified, 0);
+    EXPECT_TRUE(view.told.empty());
+  }
+  ASSERT_TRUE(document_.Redo());
+  EXPECT_DOUBLE_EQ(LensX(), 12.0);
+  // A real change after it is a step again, and nothing is ahead of it.
+  ASSERT_TRUE(document_.Apply(MoveLens(1.0), "Change position"));
+  EXPECT_EQ(System().UndoCounter, step + 2);
+  EXPECT_EQ(System().RedoLimit, System().UndoCounter + 1);
+  EXPECT_FALSE(document_.Redo());
+}
+
+TEST_F(SystemDocument, ARefusedRestoreLeavesTheSystemAsItWas) {
+  const std::optional<std::string> before = SystemFileText(System());
+  const std::uint64_t revision = document_.Revision();
+  EXPECT_FALSE(document_.Restore([](TSystemImage& s) {
+    s.Clear();
+    return false;
+  }));
+  EXPECT_EQ(SystemFileText(System()), before);
+  EXPECT_EQ(document_.Revision(), revision);
+}
+
+TEST_F(SystemDocument, SaveNamesTheSystemOnlyWhenTheFileIsWritten) {
+  document_.ChangeEditingState([](TSystemImage& s) {
+    s.Name = "first.os";
+    s.Modified = 1;
+  });
+  const std::string gone = Path("no such folder") + "/second.os";
+  EXPECT_EQ(document_.Save(gone.c_str()), 0);
+  EXPECT_EQ(std::string(System().Name.c_str()), "first.os");
+  EXPECT_EQ(System().Modified, 1);
+  const std::string target = Path("second.os");
+  ASSERT_EQ(document_.Save(target.c_str()), 1);
+  EXPECT_EQ(std::string(System().Name.c_str()), target);
+  EXPECT_EQ(System().Modified, 0);
+  TSystemImage read;
+  ASSERT_EQ(read.Read(target.c_str(), 2), 1);
+  EXPECT_DOUBLE_EQ(read.Surface(1)->GetOrigin().x, LensX());
 }
 
 }  // namespace
