@@ -45,7 +45,7 @@ void RepaintDoubleGaussWithBeams(benchmark::State& state) {
     state.SkipWithError("double Gauss not opened");
     return;
   }
-  e.document.System().ShowCourseBeam = 1;
+  e.document.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
   for (auto _ : state) e.view->Redraw();
 }
 BENCHMARK(RepaintDoubleGaussWithBeams)->Unit(benchmark::kMillisecond);
@@ -57,7 +57,7 @@ void DragFrame(benchmark::State& state) {
     return;
   }
   e.view->Redraw();
-  TSystemImage& system = e.document.System();
+  const TSystemImage& system = e.document.System();
   // The pointer over the first lens selects it; the press frames it.
   const double x = (system.Surface(1)->GetOrigin().x + system.Surface(2)->GetOrigin().x) / 2.0;
   TPoint p = e.view->WorldToDevice(x, 0.0);

@@ -57,12 +57,12 @@ BENCHMARK(LensPreviewRedraw)->Unit(benchmark::kMicrosecond);
 void LensPagePreviewRedraw(benchmark::State& state) {
   if (CurrentDisplay() == nullptr) AttachDisplay(std::make_unique<HeadlessDisplay>());
   TSystemDocument document;
-  TSystemImage& system = document.System();
-  system.AddSurface(new TSurface(0.0, 0.0, 0.0));
-  system.AddSurface(new TSurface(10.0, 0.0, 0.0));  // the insertion's flat surface
-  system.AddSurface(new TSurface(300.0, 0.0, 0.0));
-  system.EnsureEditData();
-  system.BuildElements();
+  document.Restore([](TSystemImage& system) {
+    system.AddSurface(new TSurface(0.0, 0.0, 0.0));
+    system.AddSurface(new TSurface(10.0, 0.0, 0.0));  // the insertion's flat surface
+    system.AddSurface(new TSurface(300.0, 0.0, 0.0));
+    return true;
+  });
   TInsertedElementInfo info;
   info.InsertionIndex = 0;
   info.ChiefRay = {{10, 0, 0}, {1, 0, 0}};
