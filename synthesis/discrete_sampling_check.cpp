@@ -54,18 +54,21 @@ TSamplingAdvice SamplingAdvice(int difrac, int suitable, double D, double R) {
   return {};
 }
 
-int CheckDiscreteSampling(TOpticalSystem& system, int ask) {
-  TOpticalSystemInformation& info = system.Info;
-  if (info.ExitPupilDiameter == 0.0) {
+int CheckDiscreteSampling(const TOpticalSystem& system, TPsfSampling& sampling, int ask) {
+  if (system.Info.ExitPupilDiameter == 0.0) {
     ReportWarning("Check, please pupils parameters.\nExit aperture diameter cannot by zero", "Warning");
     return 0;
   }
+  // The recommendation prepares the system it judges at other wavelengths.
+  TOpticalSystem probe(system);
+  sampling.SetInto(probe);
+  TOpticalSystemInformation& info = probe.Info;
   const double D = info.Discrete;
   const int F0 = info.Difrac;
   double R = D;
   int A = F0;
   int result = 1;
-  if (!ComputeRecommendedDiscrete(system, R, A, info.ShowRecommendation) && system.Count() > 0) {
+  if (!ComputeRecommendedDiscrete(probe, R, A, info.ShowRecommendation) && probe.Count() > 0) {
     const TSamplingAdvice advice = SamplingAdvice(F0, A, D, R);
     if (!advice.text.empty() && ask) {
       if (AskYesNo(advice.text + "Change it?", "Warning")) {
@@ -78,6 +81,8 @@ int CheckDiscreteSampling(TOpticalSystem& system, int ask) {
       }
     }
   }
-  if (info.Discrete == 0.0) ComputeDiffractionSampling(system);
+  if (info.Discrete == 0.0) ComputeDiffractionSampling(probe);
+  sampling.Discrete = info.Discrete;
+  sampling.Difrac = info.Difrac;
   return result;
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-class TOpticalSystem;
+#include "synthesis/psf_sampling.h"
 
 struct TSamplingAdvice {
   std::string text;      // empty: nothing to say
@@ -17,8 +17,9 @@ struct TSamplingAdvice {
 // system; D the user's step (0 unset), R the recommended one.
 TSamplingAdvice SamplingAdvice(int difrac, int suitable, double D, double R);
 
-// Steps after the controls are read into the system (Difrac, Discrete, Nd):
-// 0 after "Check, please pupils parameters..." for a zero exit pupil, or when
-// the user refuses a proposal (the system keeps the user's values); else 1,
-// the proposal taken on Yes. A zero step is derived by the core at the end.
-int CheckDiscreteSampling(TOpticalSystem& system, int ask);
+// The user's sampling against the system (judged on a copy that samples
+// that way; the system itself is only read): 0 after "Check, please pupils
+// parameters..." for a zero exit pupil, or when the user refuses a proposal
+// (sampling keeps the user's values); else 1, the proposal taken into
+// sampling on Yes. A zero step is derived by the core at the end.
+int CheckDiscreteSampling(const TOpticalSystem& system, TPsfSampling& sampling, int ask);

@@ -85,7 +85,8 @@ int IsoplanarLayer(int n, double pixelSize, bool tvMode, const std::string& obje
 }
 
 int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
-                            const TDetectorParameters& parameters, TTestObject& total) {
+                            const TDetectorParameters& parameters, TRandomStream& noise,
+                            TTestObject& total) {
   if (!CheckFieldSize(run)) return 0;
   TTestObject& object = *stages.object;
   TTestObject& psf = *stages.psf;
@@ -125,7 +126,7 @@ int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
     if (parameters.noiseType != 0 && parameters.noiseLevel != 0.0f) {
       const double sigma = static_cast<double>(maximum) * static_cast<double>(parameters.noiseLevel);
       for (int i = 0; i < n * n; ++i)
-        image.data[i] += static_cast<float>(RandomGauss(0.0, sigma));
+        image.data[i] += static_cast<float>(noise.Gauss(0.0, sigma));
     }
     (detector ? detector : stages.detector ? stages.detector : &object)->FilterImage(image, 0);
     TFileData& record = total.files.data[l];

@@ -8,10 +8,13 @@
 // scale becomes pixelSize^2 / (sum |O|^2 / N^2) unless the colour mode is TV.
 // Then white noise of the detector, its scan filter, and one raster file per
 // layer. Layers are formed side by side on the cores; noise is drawn in layer
-// order from the program's stream, so results never depend on the threads.
+// order from the caller's stream, so results never depend on the threads nor
+// on another synthesis running beside this one.
 
 #include "synthesis/detectors.h"
 #include "synthesis/test_object.h"
+
+class TRandomStream;
 
 struct TIsoplanarStages {
   TTestObject* object = nullptr;
@@ -23,7 +26,8 @@ struct TIsoplanarStages {
 // 1 when every layer is written into total's file list; 0 when a stage
 // refused, the field size is not positive, or no PSF is there.
 int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
-                            const TDetectorParameters& detector, TTestObject& total);
+                            const TDetectorParameters& detector, TRandomStream& noise,
+                            TTestObject& total);
 
 // The spectra product of one layer, transformed back and scaled, before
 // noise: the raster of N x N cells. energy receives sum |O|^2. Reads the

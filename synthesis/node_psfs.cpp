@@ -49,6 +49,7 @@ int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float thres
       const double field = system.Info.AlfaM.data[p];
       TOpticalSystem copy(system);
       copy.Info.Nd = n;
+      copy.Info.Difrac = run.savedDifrac;
       copy.Info.MonochromeSystem = 1;
       copy.Info.Discrete = run.savedDiscrete;
       PrepareSystem(copy, lines[k].wavelength, 1, 0);

@@ -1,8 +1,9 @@
 #pragma once
 // Node PSFs of the real image: the PSF of every field value of the system
 // (its beams, on the first field axis) at every wavelength, each on a copy of
-// the system of its own, side by side on the cores. Each is cropped to the
-// window where it exceeds threshold x its maximum and written as
+// the system of its own sampled as the run says, side by side on the cores.
+// Each is cropped to the window where it exceeds threshold x its maximum and
+// written as
 // "psf<101 + p + 100 k>.img" with its node's header (origin of the full
 // grid's centre, peak, node image point, sampling step); then resampled from
 // the PSF step to the object pixel size as the ".imc" raster beside it.

@@ -30,9 +30,11 @@ void MtfSections(const Mem<float>& psf, std::vector<double>& alongY, std::vector
   }
 }
 
-int AnalysePSF(const TOpticalSystem& system, double fieldY, double fieldX, TPsfAnalysis& out) {
+int AnalysePSF(const TOpticalSystem& system, const TPsfSampling& sampling, double fieldY,
+               double fieldX, TPsfAnalysis& out, TPsfProgressRun* progress) {
   TOpticalSystem copy(system);
-  if (!ComputePolychromaticPSF(copy, fieldY, fieldX)) return 0;
+  sampling.SetInto(copy);
+  if (!ComputePolychromaticPSF(copy, fieldY, fieldX, progress)) return 0;
   out.psf = std::move(copy.PsfReal);
   out.discrete = copy.Info.Discrete;
   Mem<float> table;

@@ -32,6 +32,7 @@ int TTestPSF::Calculate() {
     for (std::ptrdiff_t k = begin; k < end; ++k) {
       TOpticalSystem copy(system_);
       copy.Info.Nd = n;
+      copy.Info.Difrac = run.savedDifrac;
       copy.Info.MonochromeSystem = 1;
       // The preparation derives the pupil sampling from the node spacing.
       copy.Info.Discrete = run.pixelSize;

@@ -1,7 +1,8 @@
 #pragma once
 // TTestPSF: the PSF stage of the isoplanar image. One PSF of the system per
 // wavelength (layer) at the chosen field point, sampled on the run's N x N
-// grid at the run's pixel size, so that its spectrum multiplies the object's.
+// grid at the run's pixel size by the run's method, so that its spectrum
+// multiplies the object's.
 // Each wavelength is computed on a copy of the system of its own, side by
 // side on the cores.
 

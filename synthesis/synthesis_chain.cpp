@@ -45,7 +45,7 @@ int TSynthesisChain::Calculate() {
   int result = 0;
   if (run.realImage == 0 || fields == 0) {
     TIsoplanarStages stages{&CurrentObject(), &psf, &detector, psf.fieldY};
-    result = CalculateIsoplanarImage(run, stages, detectorParameters, *this);
+    result = CalculateIsoplanarImage(run, stages, detectorParameters, noise, *this);
   } else {
     if (state == 1) return 1;  // the real image applies no detector
     const TRealImageResult real = CalculateRealImage(system_, run, CurrentObject(), *this, *progress_);

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "foundation/random_numbers.h"
 #include "synthesis/custom_object.h"
 #include "synthesis/detectors.h"
 #include "synthesis/diffraction_point.h"
@@ -40,6 +41,9 @@ class TSynthesisChain : public TTestObject {
   TDetector detectors[4];  // None, round, rectangle, matrix
   int detectorType = 0;
   TDetectorParameters detectorParameters;
+  // The detector's noise: the chain's own stream, so that a synthesis draws
+  // the same values whatever runs beside it.
+  TRandomStream noise;
 
   TTestObject& CurrentObject();
   TDetector& CurrentDetector() { return detectors[detectorType]; }

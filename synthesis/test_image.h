@@ -10,7 +10,6 @@
 #include "foundation/mem.h"
 #include "synthesis/work_directory.h"
 
-class TOpticalSystem;
 class TColorImage;
 class TWindow;
 
@@ -32,12 +31,12 @@ class TTestImage {
   TTestImage(const TTestImage&) = delete;
   TTestImage& operator=(const TTestImage&) = delete;
 
-  TOpticalSystem* system = nullptr;
   int matrixSize = kDefaultMatrixSize;  // N, cells per side of every raster
-  int savedNodeCount = kDefaultMatrixSize;
-  double savedDiscrete = 0.0;
+  // The run's own PSF sampling, chosen when the folder opens from what the
+  // system recommends; the edited system keeps the values of its file.
+  double savedDiscrete = 0.0;  // node spacing of the node PSFs
   double pixelSize = 0.0;  // one raster cell in the image plane
-  int savedDifrac = 1;     // diffraction by default, as a new system has it
+  int savedDifrac = 1;     // method of the run's PSFs: 1 by diffraction, as a new system has it
   double fieldSize = 0.0;  // image field = N * pixelSize
   double objectSize = 0.0;
   double objectFieldSize = 0.0;
@@ -69,9 +68,6 @@ class TTestImage {
 
   // N, with the centre cell and the cell window following it.
   void SetMatrixSize(int n);
-  // The system's diffraction sampling, recomputed, and a new value stored.
-  double Discrete();
-  double SetDiscrete(double value);
 };
 
 // The open run, null while no synthesis window is open.

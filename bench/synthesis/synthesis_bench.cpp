@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "foundation/random_numbers.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/isoplanar_image.h"
@@ -56,9 +57,10 @@ void BM_IsoplanarFromSpectra(benchmark::State& state) {
   point.CalculateSpectrum();
   psf.CalculateSpectrum();
   TTestObject total(run, "Total");
+  TRandomStream random;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), random, total));
 }
 BENCHMARK(BM_IsoplanarFromSpectra)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
 
@@ -70,8 +72,9 @@ void BM_IsoplanarWholeRun(benchmark::State& state) {
     TDiffractionPoint point(run);
     TTestPSF psf(run, *system);
     TTestObject total(run, "Total");
+    TRandomStream random;
     benchmark::DoNotOptimize(
-        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+        CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), random, total));
   }
 }
 BENCHMARK(BM_IsoplanarWholeRun)->Unit(benchmark::kMillisecond);
@@ -129,8 +132,9 @@ void BM_IsoplanarLargeRunMemory(benchmark::State& state) {
     TRadialMira mira(run);
     TTestPSF psf(run, *system);
     TTestObject total(run, "Total");
+    TRandomStream random;
     benchmark::DoNotOptimize(
-        CalculateIsoplanarImage(run, {&mira, &psf, nullptr, 0.0}, TDetectorParameters(), total));
+        CalculateIsoplanarImage(run, {&mira, &psf, nullptr, 0.0}, TDetectorParameters(), random, total));
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

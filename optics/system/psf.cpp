@@ -226,12 +226,12 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
   return result;
 }
 
-// Runs a context form on the system's own grids, centre, settings and
-// progress, and stores what the system keeps of the run.
+// Runs a context form on the system's own grids, centre and settings with
+// the caller's progress run, and stores what the system keeps of the run.
 template <typename Run>
-auto OnSystemGrids(TOpticalSystem& system, int setCentre, Run run) {
+auto OnSystemGrids(TOpticalSystem& system, int setCentre, TPsfProgressRun* progress, Run run) {
   TPsfContext context(system);
-  context.Progress = &SystemPsfProgress();
+  context.Progress = progress;
   // A run that traces no chief ray leaves the system's record as it was.
   context.Reference = system.Eikonal;
   context.Real = std::move(system.PsfReal);
@@ -384,20 +384,21 @@ int ComputePSF(const TOpticalSystem& system, TPsfContext& context, double fieldY
 }
 
 PsfSampleSummary SamplePupilFunction(TOpticalSystem& system, double fieldY, double fieldX,
-                                     int setCentre) {
-  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+                                     int setCentre, TPsfProgressRun* progress) {
+  return OnSystemGrids(system, setCentre, progress, [&](TPsfContext& context) {
     return SamplePupilFunction(std::as_const(system), context, fieldY, fieldX, setCentre);
   });
 }
 
 PsfSampleSummary SampleRayDensity(TOpticalSystem& system, double fieldY, double fieldX,
-                                  int setCentre) {
-  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+                                  int setCentre, TPsfProgressRun* progress) {
+  return OnSystemGrids(system, setCentre, progress, [&](TPsfContext& context) {
     return SampleRayDensity(std::as_const(system), context, fieldY, fieldX, setCentre);
   });
 }
 
-int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCentre) {
+int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCentre,
+               TPsfProgressRun* progress) {
   ComputePupils(system, fieldY, fieldX);
   const int n = system.Info.Nd;
   if (!GridReady(system.PsfReal, n) || !GridReady(system.PsfImag, n)) return 0;
@@ -413,7 +414,7 @@ int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCent
     if (!orderSum.Allocate(n, n)) return 0;
     Zero(orderSum);
   }
-  return OnSystemGrids(system, setCentre, [&](TPsfContext& context) {
+  return OnSystemGrids(system, setCentre, progress, [&](TPsfContext& context) {
     const int savedDifrac = context.Settings.Difrac;
     double total = 0.0;
     for (int k = -bound; k <= bound; ++k) {
@@ -445,13 +446,14 @@ int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCent
   });
 }
 
-bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double fieldX) {
+bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double fieldX,
+                             TPsfProgressRun* progress) {
   TOpticalSystemInformation& info = system.Info;
   // Preparation rounds Nd to a power of two, so the grids are sized after it.
   PrepareSystem(system, info.LambdaW, 1, 1);
   const int n = info.Nd;
   if (!system.PsfReal.Allocate(n, n) || !system.PsfImag.Allocate(n, n)) return false;
-  if (info.MonochromeSystem) return ComputePSF(system, fieldY, fieldX, 1) == 1;
+  if (info.MonochromeSystem) return ComputePSF(system, fieldY, fieldX, 1, progress) == 1;
 
   const double savedLambda = info.LambdaW;
   const Mem<TSpectralInfo>& spectrum = info.Spectrum;
@@ -479,7 +481,7 @@ bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double field
     for (int i = 0; i < lines; ++i) {
       const TSpectralInfo line = spectrum.data[i];
       PrepareSystem(system, line.wavelength, 1, 1);
-      if (ComputePSF(system, fieldY, fieldX, 0) != 1) continue;
+      if (ComputePSF(system, fieldY, fieldX, 0, progress) != 1) continue;
       result = true;
       for (int k = 0; k < n * n; ++k)
         sum.data[k] += static_cast<float>(static_cast<double>(system.PsfReal.data[k]) * line.weight);

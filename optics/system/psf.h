@@ -10,8 +10,9 @@
 // pupils of the field (ComputePupils before the call); grids, PSF centre,
 // settings and progress are the context's, so any number of PSFs may be
 // computed on one system at once. The system forms keep the system's own
-// grids (PsfReal, PsfImag), PSF centre, settings and the process-wide
-// progress run, and compute the pupils first.
+// grids (PsfReal, PsfImag), PSF centre and settings, report to the progress
+// run they are given (null: none, never cancelled), and compute the pupils
+// first.
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
@@ -64,14 +65,16 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
 
 // --- system forms ----------------------------------------------------------
 // Wavelength loop; sizes the grids itself. True when a wavelength gave a PSF.
-bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double fieldX);
+bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double fieldX,
+                             TPsfProgressRun* progress = nullptr);
 // One wavelength, with the holographic order loop; the grids must already be
 // Nd x Nd. 1: PSF in PsfReal; 0: no energy arrived or the run was cancelled.
 // setCentre records the chief ray's image position as the PSF centre.
-int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCentre);
+int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCentre,
+               TPsfProgressRun* progress = nullptr);
 // Fills both grids with the complex pupil function.
 PsfSampleSummary SamplePupilFunction(TOpticalSystem& system, double fieldY, double fieldX,
-                                     int setCentre);
+                                     int setCentre, TPsfProgressRun* progress = nullptr);
 // Fills PsfReal with the summed transmittances of the rays landing on each node.
 PsfSampleSummary SampleRayDensity(TOpticalSystem& system, double fieldY, double fieldX,
-                                  int setCentre);
+                                  int setCentre, TPsfProgressRun* progress = nullptr);

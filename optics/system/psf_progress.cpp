@@ -19,14 +19,3 @@ bool TPsfProgressRun::Advance() {
                 elapsed / 60, elapsed % 60, estimated / 60, estimated % 60);
   return receiver_->Advance(counter_, total_, text);
 }
-
-TPsfProgressRun& SystemPsfProgress() {
-  static TPsfProgressRun run;
-  return run;
-}
-
-void StartPsfProgress(TPsfProgress* progress, int total) {
-  SystemPsfProgress() = TPsfProgressRun(progress, total);
-}
-
-bool AdvancePsfProgress() { return SystemPsfProgress().Advance(); }

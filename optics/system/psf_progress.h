@@ -2,8 +2,8 @@
 // How a point-spread computation reports its progress without knowing the
 // window that shows it. Each run has its own TPsfProgressRun (receiver, step
 // counter, clock), so runs side by side don't share a counter; the samplers
-// advance it once per grid row or ring. The system-form PSF functions report
-// to one process-wide run that their caller starts.
+// advance it once per grid row or ring. A run reaches the samplers only in
+// the PSF context of the computation it counts.
 
 #include <chrono>
 
@@ -31,10 +31,3 @@ class TPsfProgressRun {
   int counter_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
-
-// The process-wide run of the system-form PSF functions: installs the
-// receiver (null: none) for `total` steps, resets the counter, starts the clock.
-void StartPsfProgress(TPsfProgress* progress, int total);
-// One step of the process-wide run.
-bool AdvancePsfProgress();
-TPsfProgressRun& SystemPsfProgress();

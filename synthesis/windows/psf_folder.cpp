@@ -31,7 +31,10 @@ DEFINE_RESPONSE_TABLE1(TShowPSF, TBookMarkDlg)
 END_RESPONSE_TABLE;
 
 TShowPSF::TShowPSF(TShowPSFFolder* folder)
-    : TBookMarkDlg(folder, "ShowPSF"), folder_(*folder), edits_(this, 1) {
+    : TBookMarkDlg(folder, "ShowPSF"),
+      sampling(TPsfSampling::Of(folder->Document().System())),
+      folder_(*folder),
+      edits_(this, 1) {
   edits_.AddEdit(IDC_PSFWIN_DISCRETE, &discrete_, 'd', "%g");
 }
 
@@ -52,31 +55,30 @@ void TShowPSF::SetupWindow() {
 }
 
 void TShowPSF::TransferToControls() {
-  const TOpticalSystemInformation& info = folder_.Document().System().Info;
+  const TOpticalSystem& system = folder_.Document().System();
   ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_SETCURSEL, static_cast<WPARAM>(beam), 0);
   for (int i = 0; i < 5; ++i)
-    if (kGridSides[i] == info.Nd)
+    if (kGridSides[i] == sampling.Nd)
       ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_SIZE, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
-  discrete_ = info.Discrete;
+  discrete_ = sampling.Discrete;
   edits_.TransferToControls();
   ::SetDlgItemText(GetHandle(), IDC_PSFWIN_DISCRETE_LABEL,
-                   info.ImageFinite ? "Discrete (mm)" : "Discrete (mrad)");
-  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_DIFRAC, info.Difrac ? 1 : 0);
-  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_RECOMMENDATION, info.ShowRecommendation ? 1 : 0);
+                   system.Info.ImageFinite ? "Discrete (mm)" : "Discrete (mrad)");
+  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_DIFRAC, sampling.Difrac ? 1 : 0);
+  ::CheckDlgButton(GetHandle(), IDC_PSFWIN_RECOMMENDATION, sampling.ShowRecommendation ? 1 : 0);
 }
 
 int TShowPSF::TransferFromControls() {
-  TOpticalSystem& system = folder_.Document().System();
-  TOpticalSystemInformation& info = system.Info;
-  info.Difrac = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_DIFRAC) == 1 ? 1 : 0;
-  info.ShowRecommendation = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_RECOMMENDATION) == 1 ? 1 : 0;
+  sampling.Difrac = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_DIFRAC) == 1 ? 1 : 0;
+  sampling.ShowRecommendation = ::IsDlgButtonChecked(GetHandle(), IDC_PSFWIN_RECOMMENDATION) == 1 ? 1 : 0;
   edits_.TransferFromControls();
-  info.Discrete = discrete_;
+  sampling.Discrete = discrete_;
   const LRESULT size = ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_SIZE, CB_GETCURSEL, 0, 0);
-  if (size >= 0 && size < 5) info.Nd = kGridSides[size];
+  if (size >= 0 && size < 5) sampling.Nd = kGridSides[size];
   const LRESULT b = ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_GETCURSEL, 0, 0);
   if (b >= 0) beam = static_cast<int>(b);
-  const int result = CheckDiscreteSampling(system, info.ShowRecommendation);
+  const int result =
+      CheckDiscreteSampling(folder_.Document().System(), sampling, sampling.ShowRecommendation);
   TransferToControls();
   return result;
 }
@@ -86,7 +88,7 @@ int TShowPSF::CmCalculate() {
   const TOpticalSystem& system = folder_.Document().System();
   const Mem<double>& fields = system.Info.AlfaM;
   const double field = beam < fields.nx * fields.ny ? fields.data[beam] : 0.0;
-  computed = AnalysePSF(system, field, 0.0, analysis);
+  computed = AnalysePSF(system, sampling, field, 0.0, analysis);
   char text[128] = "";
   if (computed) {
     // The square about the peak of the first dark ring's disc area, for a
@@ -154,10 +156,6 @@ TShowPSFFolder::TShowPSFFolder(TWindow* parent, TSystemDocument& document)
     ownRun_ = std::make_unique<TTestImage>();
     SetCurrentTestImage(ownRun_.get());
   }
-  const TOpticalSystemInformation& info = document_.System().Info;
-  savedNd_ = info.Nd;
-  savedDiscrete_ = info.Discrete;
-  savedDifrac_ = info.Difrac;
   Run().owner = this;
   psfPage = new TShowPSF(this);
   AddPage(psfPage, " PSF ");
@@ -173,10 +171,6 @@ void TShowPSFFolder::SetupWindow() { TBookMarkFolder::SetupWindow(); }
 void TShowPSFFolder::CmCancel() { CloseWindow(IDCANCEL); }
 
 void TShowPSFFolder::EvDestroy() {
-  TOpticalSystemInformation& info = document_.System().Info;
-  info.Nd = savedNd_;
-  info.Discrete = savedDiscrete_;
-  info.Difrac = savedDifrac_;
   if (ownRun_) ownRun_->colourImage.reset();
   TBookMarkFolder::EvDestroy();
   if (onClosed) onClosed();

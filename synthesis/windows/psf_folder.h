@@ -3,7 +3,9 @@
 // (TShowPSF) takes the beam, the grid side Nd, the sampling step Discrete and
 // the method (Difrac), checks them against what the system supports, and
 // computes the PSF of the beam's field point: shown as a colour picture,
-// with its energy concentration and its MTF along both axes.
+// with its energy concentration and its MTF along both axes. The sampling is
+// the page's own setting, starting from the system's; the edited system is
+// only read.
 //
 // Entry point of the editor's "&PSF and MTF" command: construct it on the
 // editor's frame and document, then Create(); onClosed runs when it closes.
@@ -14,6 +16,7 @@
 #include "editor/system_document.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/psf_analysis.h"
+#include "synthesis/psf_sampling.h"
 #include "synthesis/test_image.h"
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/dialogs/multi_edit.h"
@@ -27,7 +30,7 @@ class TShowPSF : public TBookMarkDlg {
   explicit TShowPSF(TShowPSFFolder* folder);
 
   void SetupWindow() override;
-  // The controls into the system, then the sampling check;
+  // The controls into the sampling, then the sampling check;
   // 0 when the check stopped or the user refused a proposal.
   int TransferFromControls();
   void TransferToControls();
@@ -37,6 +40,7 @@ class TShowPSF : public TBookMarkDlg {
   TGraph* CmMtf();
 
   TPsfAnalysis analysis;
+  TPsfSampling sampling;
   int computed = 0;
   int beam = 0;
 
@@ -68,9 +72,6 @@ class TShowPSFFolder : public TBookMarkFolder {
   TSystemDocument& document_;
   TDocumentSubscription subscription_;
   std::unique_ptr<TTestImage> ownRun_;
-  int savedNd_ = 0;
-  double savedDiscrete_ = 0.0;
-  int savedDifrac_ = 1;
 
   DECLARE_RESPONSE_TABLE(TShowPSFFolder);
 };

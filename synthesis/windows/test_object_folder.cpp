@@ -68,13 +68,9 @@ TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document)
       document_(document),
       subscription_(document, [this](const TDocumentChange&) { SystemChanged(); }) {
   TTestImage& run = Run();
-  TOpticalSystem& system = document_.System();
-  run.system = &system;
-  savedNodeCount_ = run.savedNodeCount = system.Info.Nd;
-  savedDiscrete_ = run.savedDiscrete = system.Info.Discrete;
-  savedDifrac_ = run.savedDifrac = system.Info.Difrac;
-  savedWavelengths_ = system.Info.Spectrum;
   run.distance = 1000.0;
+  // The recommendation is judged on a copy that samples as the run will.
+  TOpticalSystem system(document_.System());
   system.Info.Nd = kFolderNodeCount;
   double discrete = system.Info.Discrete;
   int difrac = system.Info.Difrac;
@@ -83,9 +79,8 @@ TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document)
     ComputeDiffractionSampling(system);
     discrete = system.Info.Discrete;
   }
-  system.Info.Discrete = discrete;
-  system.Info.Difrac = difrac;
   run.savedDiscrete = discrete;
+  run.savedDifrac = difrac;
   run.pixelSize = difrac == 0 ? discrete * 10.0 : discrete;
   if (system.Count() < 3 || run.pixelSize <= 0.0) run.pixelSize = 1.0;
   run.SetMatrixSize(kFolderNodeCount);
@@ -294,11 +289,6 @@ void TTestObjectFolder::CmCancel() {
 }
 
 void TTestObjectFolder::EvDestroy() {
-  TOpticalSystem& system = document_.System();
-  system.Info.Nd = savedNodeCount_;
-  system.Info.Discrete = savedDiscrete_;
-  system.Info.Difrac = savedDifrac_;
-  system.Info.Spectrum = savedWavelengths_;
   SetProgress(nullptr);
   TTestImage& run = Run();
   run.work.Clear();

@@ -4,8 +4,8 @@
 // object, the PSF's field point, the detector, the energy zone and the run
 // settings; "Color" forms the image and shows it as a colour picture, "3D"
 // as a 3-D plot. While it is open it owns the run (its work directory
-// included), sets the edited system's diffraction sampling for the run and
-// gives it back on close.
+// included) and with it the run's diffraction sampling, chosen from what the
+// system recommends when the folder opens; the edited system is only read.
 //
 // Entry point of the editor's "Image Synthesis" command: construct it on the
 // editor's frame and document, then Create(); Cancel closes it, and onClosed
@@ -119,10 +119,6 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   std::unique_ptr<TGaugeProgress> progress_;
   TOGauge* gauge_ = nullptr;
   TGumGraph* composition_ = nullptr;  // a child, deleted with the folder
-  int savedNodeCount_ = 0;
-  double savedDiscrete_ = 0.0;
-  int savedDifrac_ = 1;
-  Mem<TSpectralInfo> savedWavelengths_;
 
   DECLARE_RESPONSE_TABLE(TTestObjectFolder);
 };

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/random_numbers.h"
 #include "stage_fixtures.h"
 #include "synthesis/isoplanar_image.h"
 
@@ -75,7 +77,8 @@ TEST(Detectors, WhiteNoiseHasTheLevelAskedFor) {
   TGivenStage point(run, "psf", {psf}, {0.55f});
   TTestObject total(run, "Total");
   TDetectorParameters noise{1, 0.1f};
-  ASSERT_EQ(CalculateIsoplanarImage(run, {&object, &point, nullptr, 0.0}, noise, total), 1);
+  TRandomStream random;
+  ASSERT_EQ(CalculateIsoplanarImage(run, {&object, &point, nullptr, 0.0}, noise, random, total), 1);
   TFileData layer = total.files.data[0];
   Mem<float> image;
   ASSERT_EQ(layer.Read(image), 1);
@@ -85,6 +88,40 @@ TEST(Detectors, WhiteNoiseHasTheLevelAskedFor) {
   for (int i = 0; i < n * n; ++i) square += std::pow(static_cast<double>(image.data[i]) - mean, 2.0);
   EXPECT_NEAR(mean, 1.0, 0.01);
   EXPECT_NEAR(std::sqrt(square / (n * n)), 0.1, 0.01);
+}
+
+// The noise comes from the stream the caller gives, drawn cell by cell from
+// its start: a fresh stream gives the noise-free image plus the stream's own
+// sequence, whatever another synthesis drew from its stream meanwhile.
+TEST(Detectors, NoiseIsTheCallersStreamFromItsStart) {
+  const int n = 16;
+  TTestImage run;
+  run.SetMatrixSize(n);
+  run.pixelSize = 1.0;
+  run.fieldSize = n;
+  std::vector<float> flat(n * n, 1.0f), psf(n * n, 0.0f);
+  psf[(n / 2) * n + n / 2] = 1.0f;
+  TGivenStage object(run, "obj", {flat});
+  TGivenStage point(run, "psf", {psf}, {0.55f});
+  const auto image = [&](const TDetectorParameters& detector, TRandomStream& random) {
+    TTestObject total(run, "Total");
+    EXPECT_EQ(CalculateIsoplanarImage(run, {&object, &point, nullptr, 0.0}, detector, random, total), 1);
+    Mem<float> cells;
+    TFileData layer = total.files.data[0];
+    EXPECT_EQ(layer.Read(cells), 1);
+    return cells;
+  };
+  TRandomStream unused, other, mine;
+  const Mem<float> clean = image(TDetectorParameters{1, 0.0f}, unused);
+  image(TDetectorParameters{1, 0.5f}, other);  // a synthesis beside this one
+  const float level = 0.1f;
+  const Mem<float> noisy = image(TDetectorParameters{1, level}, mine);
+  float maximum = 0.0f;
+  for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, clean.data[i]);
+  TRandomStream fresh;
+  const double sigma = static_cast<double>(maximum) * static_cast<double>(level);
+  for (int i = 0; i < n * n; ++i)
+    ASSERT_EQ(noisy.data[i], clean.data[i] + static_cast<float>(fresh.Gauss(0.0, sigma))) << i;
 }
 
 }  // namespace

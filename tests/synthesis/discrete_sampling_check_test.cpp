@@ -40,35 +40,43 @@ TEST(DiscreteSampling, AdviceSpeaksExactlyInItsCases) {
 TEST(DiscreteSampling, ZeroExitPupilStopsTheCheck) {
   auto mirror = PerfectMirror();
   mirror->Info.ExitPupilDiameter = 0.0;
-  mirror->Info.Discrete = 0.123;
+  TPsfSampling sampling = TPsfSampling::Of(*mirror);
+  sampling.Discrete = 0.123;
   HeadlessReportSink().Clear();
-  EXPECT_EQ(CheckDiscreteSampling(*mirror, 1), 0);
-  EXPECT_EQ(mirror->Info.Discrete, 0.123);
+  EXPECT_EQ(CheckDiscreteSampling(*mirror, sampling, 1), 0);
+  EXPECT_EQ(sampling.Discrete, 0.123);
   EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning).size(), 1u);
 }
 
 TEST(DiscreteSampling, NoKeepsTheUsersValuesAndYesTakesTheProposal) {
   for (bool yes : {false, true}) {
     auto mirror = PerfectMirror();
-    mirror->Info.Difrac = 1;
-    mirror->Info.Discrete = 1.0;  // far too coarse for an F/10 mirror
+    const TOpticalSystemInformation stored = mirror->Info;
+    TPsfSampling sampling = TPsfSampling::Of(*mirror);
+    sampling.Difrac = 1;
+    sampling.Discrete = 1.0;  // far too coarse for an F/10 mirror
     HeadlessReportSink().Clear();
     HeadlessReportSink().SetAnswerer([yes](const TReport&) { return yes; });
-    const int result = CheckDiscreteSampling(*mirror, 1);
+    const int result = CheckDiscreteSampling(*mirror, sampling, 1);
     HeadlessReportSink().SetAnswerer({});
     const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].find("Change it?"), std::string::npos);
     EXPECT_EQ(result, yes ? 1 : 0);
-    if (yes) EXPECT_LT(mirror->Info.Discrete, 1.0);
-    else EXPECT_EQ(mirror->Info.Discrete, 1.0);
+    if (yes) EXPECT_LT(sampling.Discrete, 1.0);
+    else EXPECT_EQ(sampling.Discrete, 1.0);
+    // The system is only judged: its own values stay as stored.
+    EXPECT_EQ(mirror->Info.Discrete, stored.Discrete);
+    EXPECT_EQ(mirror->Info.Difrac, stored.Difrac);
+    EXPECT_EQ(mirror->Info.LambdaW, stored.LambdaW);
   }
   // Without the question nothing changes and the check stands.
   auto mirror = PerfectMirror();
-  mirror->Info.Discrete = 1.0;
+  TPsfSampling sampling = TPsfSampling::Of(*mirror);
+  sampling.Discrete = 1.0;
   HeadlessReportSink().Clear();
-  EXPECT_EQ(CheckDiscreteSampling(*mirror, 0), 1);
-  EXPECT_EQ(mirror->Info.Discrete, 1.0);
+  EXPECT_EQ(CheckDiscreteSampling(*mirror, sampling, 0), 1);
+  EXPECT_EQ(sampling.Discrete, 1.0);
   EXPECT_TRUE(HeadlessReportSink().Texts(TReport::Kind::Question).empty());
 }
 

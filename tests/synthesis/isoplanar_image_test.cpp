@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "foundation/random_numbers.h"
 #include "platform/system/report_sink.h"
 #include "stage_fixtures.h"
 #include "synthesis/diffraction_point.h"
@@ -51,7 +52,8 @@ TEST(IsoplanarImage, EqualsTheDirectConvolutionForEveryLayer) {
     TGivenStage psfStage(run, "psf", psfs, {0.5f, 0.6f});
     TTestObject total(run, "Total");
     TIsoplanarStages stages{&objectStage, &psfStage, nullptr, 0.0};
-    ASSERT_EQ(CalculateIsoplanarImage(run, stages, TDetectorParameters(), total), 1);
+    TRandomStream random;
+    ASSERT_EQ(CalculateIsoplanarImage(run, stages, TDetectorParameters(), random, total), 1);
     ASSERT_EQ(total.files.nx, 2);
     for (int l = 0; l < 2; ++l) {
       const std::vector<double> direct = DirectImage(n, run.pixelSize, object, psfs[l]);
@@ -85,8 +87,9 @@ TEST(IsoplanarImage, ConservesTheObjectsEnergy) {
   TGivenStage objectStage(run, "obj", {object});
   TGivenStage psfStage(run, "psf", {psf}, {0.55f});
   TTestObject total(run, "Total");
+  TRandomStream random;
   ASSERT_EQ(CalculateIsoplanarImage(run, {&objectStage, &psfStage, nullptr, 0.0},
-                                    TDetectorParameters(), total),
+                                    TDetectorParameters(), random, total),
             1);
   const Mem<float> image = ReadLayer(total, 0);
   double in = 0.0, out = 0.0;
@@ -103,8 +106,9 @@ TEST(IsoplanarImage, ZeroFieldIsRefusedAndMissingPsfReported) {
   TGivenStage psfStage(run, "psf", {}, {});
   TTestObject total(run, "Total");
   HeadlessReportSink().Clear();
+  TRandomStream random;
   EXPECT_EQ(CalculateIsoplanarImage(run, {&objectStage, &psfStage, nullptr, 0.0},
-                                    TDetectorParameters(), total),
+                                    TDetectorParameters(), random, total),
             0);
   EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Information),
             std::vector<std::string>{"Parameter 'Size' can not be 0!"});
@@ -113,7 +117,7 @@ TEST(IsoplanarImage, ZeroFieldIsRefusedAndMissingPsfReported) {
   run.fieldSize = 0.8;
   HeadlessReportSink().Clear();
   EXPECT_EQ(CalculateIsoplanarImage(run, {&objectStage, &psfStage, nullptr, 0.0},
-                                    TDetectorParameters(), total),
+                                    TDetectorParameters(), random, total),
             0);
   EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Information),
             std::vector<std::string>{"Not enougn information for PSF!"});
@@ -131,7 +135,8 @@ TEST(IsoplanarImage, DiffractionPointThroughAPerfectMirrorIsTheAiryPattern) {
   TDiffractionPoint point(run);
   TTestPSF psf(run, *mirror);
   TTestObject total(run, "Total");
-  ASSERT_EQ(CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), total),
+  TRandomStream random;
+  ASSERT_EQ(CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), random, total),
             1);
   const Mem<float> image = ReadLayer(total, 0);
   const float* row = image.data + (n / 2) * n;

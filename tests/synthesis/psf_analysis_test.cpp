@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+
+#include "optics/system/psf.h"
+#include "tests/optics/system/example_systems.h"
 
 #include "stage_fixtures.h"
 
@@ -18,12 +22,13 @@ double DiffractionLimitedMtf(double s) {
 
 TEST(PsfAnalysis, PerfectMirrorHasTheDiffractionLimitedMtf) {
   auto mirror = PerfectMirror();
-  mirror->Info.Nd = 128;
+  TPsfSampling sampling = TPsfSampling::Of(*mirror);
+  sampling.Nd = 128;
   // Four nodes per natural spacing: the cut-off frequency lies inside the
   // grid's Nyquist frequency, the pupil spans a quarter of the grid.
-  mirror->Info.Discrete /= 4.0;
+  sampling.Discrete /= 4.0;
   TPsfAnalysis a;
-  ASSERT_EQ(AnalysePSF(*mirror, 0.0, 0.0, a), 1);
+  ASSERT_EQ(AnalysePSF(*mirror, sampling, 0.0, 0.0, a), 1);
   ASSERT_EQ(a.psf.nx, 128);
   ASSERT_EQ(a.mtfY.size(), 65u);
   EXPECT_DOUBLE_EQ(a.mtfY[0], 1.0);
@@ -43,6 +48,41 @@ TEST(PsfAnalysis, PerfectMirrorHasTheDiffractionLimitedMtf) {
   ASSERT_GT(a.concentration.nx, 2);
   EXPECT_GT(a.concentration.data[a.concentration.nx - 1].z, 0.95);
   EXPECT_EQ(a.peak.x, 64);
+}
+
+// The window's sampling reaches the PSF without passing through the system:
+// the PSF is the one of a copy of the system that holds those values, bit
+// for bit, and the system keeps its own. Both methods, on a glass system
+// with three wavelengths off the axis.
+using PsfAnalysisOfExamples = ExampleSystems;
+
+TEST_F(PsfAnalysisOfExamples, TheSettingsGiveThePsfOfACopyThatHoldsThem) {
+  TOpticalSystem system;
+  Open(system, "achromatic_doublet");
+  const TOpticalSystemInformation stored = system.Info;
+  const double field = system.Info.AlfaM.data[system.Info.AlfaM.nx * system.Info.AlfaM.ny - 1];
+  for (int difrac : {1, 0}) {
+    TPsfSampling sampling = TPsfSampling::Of(system);
+    sampling.Nd = stored.Nd == 32 ? 64 : 32;
+    sampling.Difrac = difrac;
+    sampling.Discrete = stored.Discrete * (difrac ? 0.75 : 3.0);
+    TPsfAnalysis a;
+    ASSERT_EQ(AnalysePSF(system, sampling, field, 0.0, a), 1) << difrac;
+
+    TOpticalSystem copy(system);
+    copy.Info.Nd = sampling.Nd;
+    copy.Info.Difrac = difrac;
+    copy.Info.Discrete = sampling.Discrete;
+    ASSERT_TRUE(ComputePolychromaticPSF(copy, field, 0.0)) << difrac;
+    ASSERT_EQ(a.psf.nx, sampling.Nd);
+    ASSERT_EQ(copy.PsfReal.nx, sampling.Nd);
+    EXPECT_EQ(std::memcmp(a.psf.data, copy.PsfReal.data, sizeof(float) * sampling.Nd * sampling.Nd), 0)
+        << difrac;
+    EXPECT_EQ(a.discrete, copy.Info.Discrete);
+  }
+  EXPECT_EQ(system.Info.Nd, stored.Nd);
+  EXPECT_EQ(system.Info.Discrete, stored.Discrete);
+  EXPECT_EQ(system.Info.Difrac, stored.Difrac);
 }
 
 }  // namespace

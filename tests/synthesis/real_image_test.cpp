@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/random_numbers.h"
 #include "optics/system/ray_trace.h"
 #include "platform/system/report_sink.h"
 #include "optics/system/start_rays.h"
@@ -292,7 +293,8 @@ TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
   TQuietProgress progress;
   ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, progress).ok, 1);
   TTestPSF psf(iso, *mirror);
-  ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(),
+  TRandomStream random;
+  ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(), random,
                                     isoTotal),
             1);
   const Mem<float> a = FirstLayer(realTotal), b = FirstLayer(isoTotal);

@@ -27,9 +27,11 @@ TEST(CustomObjectWindow, ComposedOffScreenWhateverLiesOverIt) {
     return x > 2 && x < 9 && y > 2 && y < 9 ? Rgb{255, 40, 40} : Rgb{255, 255, 255};
   });
   TSystemDocument document;
-  TSystemImage& system = document.System();
-  AddMirrorSurfaces(system);
-  PrepareSystem(system, 0.0, 1, 0);
+  ASSERT_TRUE(document.Restore([](TSystemImage& system) {
+    AddMirrorSurfaces(system);
+    PrepareSystem(system, 0.0, 1, 0);
+    return true;
+  }));
   auto* folder = new TTestObjectFolder(nullptr, document);
   ASSERT_TRUE(folder->Create());
   folder->settingsPage->matrixSizeList = 0;  // 64 x 64

@@ -118,8 +118,11 @@ TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesOrAPictureAndTheObje
   for (const auto& c : cases) {
     SCOPED_TRACE(c.surfaces);
     TSystemDocument document;
-    for (int i = 0; i < c.surfaces; ++i) AddRowSurface(document.System(), SurfaceRow{10.0 * i, 0, "", 10});
-    PrepareSystem(document.System(), 0.0, 1, 0);
+    ASSERT_TRUE(document.Restore([&](TSystemImage& system) {
+      for (int i = 0; i < c.surfaces; ++i) AddRowSurface(system, SurfaceRow{10.0 * i, 0, "", 10});
+      PrepareSystem(system, 0.0, 1, 0);
+      return true;
+    }));
     auto* folder = new TTestObjectFolder(nullptr, document);
     ASSERT_TRUE(folder->Create());
     RunUntilIdle();

@@ -24,8 +24,11 @@ void PrepareMirror(TSystemImage& system) {
 
 TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
   TSystemDocument document;
-  TSystemImage& system = document.System();
-  PrepareMirror(system);
+  ASSERT_TRUE(document.Restore([](TSystemImage& system) {
+    PrepareMirror(system);
+    return true;
+  }));
+  const TSystemImage& system = document.System();
   const int nd = system.Info.Nd;
   const double discrete = system.Info.Discrete;
   int closed = 0;
@@ -57,8 +60,10 @@ TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
 // not, instead of staying on the screen with nobody to delete it.
 TEST(PsfFolder, TheMtfGraphGoesWithTheFolder) {
   TSystemDocument document;
-  TSystemImage& system = document.System();
-  PrepareMirror(system);
+  ASSERT_TRUE(document.Restore([](TSystemImage& system) {
+    PrepareMirror(system);
+    return true;
+  }));
   auto* folder = new TShowPSFFolder(nullptr, document);
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();

@@ -115,7 +115,6 @@ TEST_F(PsfContext, PupilFunctionEqualsTheRayByRaySampling) {
 
     system_.PsfReal.Allocate(n, n);
     system_.PsfImag.Allocate(n, n);
-    StartPsfProgress(nullptr, n);
     const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
     EXPECT_EQ(summary.rays, rays) << outline.type;
     EXPECT_EQ(std::bit_cast<unsigned long long>(summary.transmittance),
@@ -137,7 +136,6 @@ TEST_F(PsfContext, PsfIsTheCentredDirectTransformOfThePupilFunction) {
   const int n = system_.Info.Nd, h = n / 2;
   system_.PsfReal.Allocate(n, n);
   system_.PsfImag.Allocate(n, n);
-  StartPsfProgress(nullptr, n);
   const PsfSampleSummary summary = SamplePupilFunction(system_, field_, 0.0, 1);
   ASSERT_GT(summary.rays, 0);
   std::vector<Complex> a(static_cast<std::size_t>(n) * n);

@@ -142,9 +142,8 @@ TEST(Psf, EscapeAtTheFirstStepGivesNoPsf) {
   system->PsfReal.Allocate(64, 64);
   system->PsfImag.Allocate(64, 64);
   CancelAtOnce cancel;
-  StartPsfProgress(&cancel, 64);
-  EXPECT_EQ(ComputePSF(*system, 0.0, 0.0, 1), 0);
-  StartPsfProgress(nullptr, 0);
+  TPsfProgressRun run(&cancel, 64);
+  EXPECT_EQ(ComputePSF(*system, 0.0, 0.0, 1, &run), 0);
   EXPECT_EQ(cancel.lastText.rfind("PSF nodes. Times: elapsed- 00:00, estimated- ", 0), 0u);
 }
 
