@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "animation/lens_animation.h"
-#include "optics/image/system_image.h"
+#include "editor/system_document.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/message_beep.h"
 #include "ui/dialogs/message_queue.h"
@@ -22,6 +22,10 @@ bool FileReadable(const std::string& name) {
   std::fclose(f);
   return true;
 }
+
+// The undo step an animation records at its start holds the system as the
+// animation finds it.
+bool KeepSystem(TSystemImage&) { return true; }
 
 }  // namespace
 
@@ -52,19 +56,12 @@ bool TEditorAnimation::WaitWhilePaused() {
   return true;
 }
 
-void TEditorAnimation::PutBackSystem(TSystemPose& pose) {
-  if (pose.Empty()) return;
-  pose.Put(host.AnimatedSystem());
-  host.AnimatedSystem().BumpRevision();
-  pose.Forget();
-}
-
 void TEditorAnimation::CmBeamAnimation() {
   const bool on = !host.ButtonDown(kBeamAnimationId);
   host.SetButton(kBeamAnimationId, on);
   host.CheckMenuItem(kBeamAnimationId, on);
-  TSystemImage& system = host.AnimatedSystem();
-  const int rememberedRays = system.Beams.NRays;
+  TSystemDocument& document = host.Document();
+  const int rememberedRays = document.System().Beams.NRays;
   TMessageQueue& poller = host.AbortPoller();
   if (on) {
     const std::string file = AnimationFile();
@@ -73,7 +70,8 @@ void TEditorAnimation::CmBeamAnimation() {
       host.CheckMenuItem(kBeamAnimationId, false);
       return;
     }
-    beamStart.Take(system);
+    document.Apply(KeepSystem, STRING("Beam animation"));
+    const TSystemImage& system = document.System();
     TBeamAnimationSettings settings;
     ReadBeamAnimationSettings(file, settings);
     if (settings.NStep < 1) settings.NStep = 20;
@@ -94,13 +92,14 @@ void TEditorAnimation::CmBeamAnimation() {
       host.CheckMenuItem(kBeamAnimationId, false);
       poller.ResetUserAbort(1);
       beamRunning = false;
-      beamStart.Forget();
       host.UpdateCommandState();
       return;
     }
     if (host.ButtonDown(kBeamAnimationId)) RewriteBeamSection(file, settings.Nray, lower, upper, settings.NStep);
-    system.Info.AlfaM.Allocate(1, 1);
-    system.Beams.Reset(settings.Nray, -1);
+    beamPose = system;
+    beamPose.Info.AlfaM.Allocate(1, 1);
+    beamPose.Beams.Reset(settings.Nray, -1);
+    beamShown = true;
     double step = (upper - lower) / settings.NStep;
     if (poller.Level > 0) poller.ResetUserAbort(1);
     poller.Start();
@@ -118,9 +117,9 @@ void TEditorAnimation::CmBeamAnimation() {
       if (value >= upper) step = -std::abs(step);
       if (value <= lower) step = std::abs(step);
       value += step;
-      if (system.Info.AlfaM.data) system.Info.AlfaM.data[0] = value;
-      system.BumpRevision();
-      host.Refresh();
+      if (beamPose.Info.AlfaM.data) beamPose.Info.AlfaM.data[0] = value;
+      beamPose.BumpRevision();
+      host.ShowPose(beamPose);
       if (!poller.CheckUserAbort()) break;
     }
   }
@@ -129,12 +128,13 @@ void TEditorAnimation::CmBeamAnimation() {
     host.SetButton(kBeamAnimationId, false);
     host.CheckMenuItem(kBeamAnimationId, false);
   }
-  // Also after a sweep that ended by itself: the field list is the
-  // system's, never the one entry the sweep moved.
-  const bool restored = !beamStart.Empty();
-  PutBackSystem(beamStart);
+  // Also after a sweep that ended by itself: the views show the document's
+  // field list again, never the one entry the sweep moved.
+  const bool shown = beamShown;
+  beamShown = false;
+  beamPose.Clear();
   beamRunning = false;
-  if (on || restored) host.Refresh();
+  if (on || shown) host.Refresh();
   host.UpdateCommandState();
   if (on && restartBeam) {
     restartBeam = false;
@@ -166,7 +166,7 @@ void TEditorAnimation::CmLensAnimation() {
         break;
       }
       LensAnimationStep();
-      host.Refresh();
+      host.ShowPose(lensPose);
       if (!poller.CheckUserAbort()) {
         lensRunning = false;
         break;
@@ -174,15 +174,13 @@ void TEditorAnimation::CmLensAnimation() {
     }
   }
   poller.ResetUserAbort(1);
-  if (on) {
-    PutBackSystem(lensStart);
-    host.Refresh();
-  }
+  if (on) host.Refresh();
   host.SetButton(kLensAnimationId, false);
   host.CheckMenuItem(kLensAnimationId, false);
   host.EnableButton(kBeamAnimationId, true);
   lensRunning = false;
   info.Clear();
+  lensPose.Clear();
   host.UpdateCommandState();
   if (on && restartLens) {
     restartLens = false;
@@ -198,9 +196,10 @@ int TEditorAnimation::RunLensAnimation(const std::string& fileName) {
       return 0;
     }
   }
-  TSystemImage& system = host.AnimatedSystem();
+  TSystemDocument& document = host.Document();
+  document.Apply(KeepSystem, STRING("Lens animation"));
   TLensAnimationCommon common;
-  const int found = ReadLensAnimationFile(fileName, system.ElementCount(), common, info.Records);
+  const int found = ReadLensAnimationFile(fileName, document.System().ElementCount(), common, info.Records);
   info.Continuous = common.Continuous;
   if (found <= 0) {
     info.Records.Resize(0, 0);
@@ -212,8 +211,8 @@ int TEditorAnimation::RunLensAnimation(const std::string& fileName) {
     starting = was;
     return 0;
   }
-  lensStart.Take(system);
-  PrepareLensAnimation(system, info);
+  lensPose = document.System();
+  PrepareLensAnimation(lensPose, info);
   TMessageQueue& poller = host.AbortPoller();
   if (poller.Level > 0) poller.ResetUserAbort(1);
   poller.Start();
@@ -222,7 +221,7 @@ int TEditorAnimation::RunLensAnimation(const std::string& fileName) {
   return 1;
 }
 
-void TEditorAnimation::LensAnimationStep() { ::LensAnimationStep(host.AnimatedSystem(), info); }
+void TEditorAnimation::LensAnimationStep() { ::LensAnimationStep(lensPose, info); }
 
 void TEditorAnimation::StopAnimations() {
   if (host.ButtonDown(kLensAnimationId)) CmLensAnimation();
@@ -233,7 +232,7 @@ void TEditorAnimation::CmEditAnimation() {
   const std::string file = AnimationFile();
   if (starting) {
     if (!FileReadable(file)) {
-      const TSystemImage& system = host.AnimatedSystem();
+      const TSystemImage& system = host.Document().System();
       WriteDefaultAnimationFile(file, system.Beams.NRays, system.Info.AlfaM);
     }
     host.OpenTextEditor(file);
@@ -243,7 +242,7 @@ void TEditorAnimation::CmEditAnimation() {
   const bool beamWasOn = host.ButtonDown(kBeamAnimationId) && beamRunning;
   StopAnimations();
   if (!FileReadable(file)) {
-    const TSystemImage& system = host.AnimatedSystem();
+    const TSystemImage& system = host.Document().System();
     WriteDefaultAnimationFile(file, system.Beams.NRays, system.Info.AlfaM);
   }
   host.OpenTextEditor(file);

@@ -3,9 +3,11 @@
 // commands. An animation runs inside its command handler on the interface
 // thread: one step, the editor's full refresh, a poll of the message queue,
 // and again. A second press of the running command (or Escape) stops it;
-// the pause button holds it. However it ends, the system is given back as
-// it was before the animation started: places, orientations, field list and
-// rays per beam.
+// the pause button holds it. The steps pose a copy of the document's system
+// taken at the start (places, orientations, field list, rays per beam) and
+// show it; the document itself keeps its system, so however the animation
+// ends, what the user saves is what it was. The start records the undo step
+// "Beam animation" or "Lens animation" with the system as it then stands.
 //
 // Commands: 10017 beam animation, 11002 lens animation, 10018 edit the
 // animation file, 10016 the pause button.
@@ -15,7 +17,7 @@
 #include "animation/animation_file.h"
 #include "animation/animation_host.h"
 #include "animation/animation_info.h"
-#include "animation/system_pose.h"
+#include "optics/image/system_image.h"
 
 constexpr int kAnimationPauseId = 10016;
 constexpr int kBeamAnimationId = 10017;
@@ -37,8 +39,10 @@ class TEditorAnimation {
   // The lens animation as the detector scanner drives it: 1 when ready to
   // step (the file read, the records made), 0 when not started.
   int RunLensAnimation(const std::string& fileName);
-  // One step of the lens animation (no refresh).
+  // One step of the lens animation's pose (no refresh: the caller shows
+  // LensPose()).
   void LensAnimationStep();
+  const TSystemImage& LensPose() const { return lensPose; }
 
   bool BeamAnimationRunning() const { return beamRunning; }
   bool LensAnimationRunning() const { return lensRunning; }
@@ -53,7 +57,6 @@ class TEditorAnimation {
   bool OfferToCreate(const std::string& fileName);
   // The pause: polls while button 10016 is down. False when Escape ended it.
   bool WaitWhilePaused();
-  void PutBackSystem(TSystemPose& pose);
 
   TAnimationHost& host;
   TCommonAnimationInfo info;
@@ -65,5 +68,7 @@ class TEditorAnimation {
   // An animation stopped by CmEditAnimation, to start again when its loop
   // has ended.
   bool restartBeam = false, restartLens = false;
-  TSystemPose beamStart, lensStart;
+  // The copies the steps pose; the beam's is on show while beamShown.
+  TSystemImage beamPose, lensPose;
+  bool beamShown = false;
 };

@@ -6,8 +6,10 @@
 #include "animation/animation_host.h"
 #include "animation/editor_animation.h"
 #include "animation/report_recording.h"
+#include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
 #include "ui/text/o_editor.h"
+#include "view3d/scene_builder.h"
 
 namespace {
 
@@ -35,16 +37,42 @@ class TEditorAnimationLink : public TEditorAnimations, TAnimationHost, TReportHo
 
  private:
   // TAnimationHost
-  TSystemImage& AnimatedSystem() override { return editor.System(); }
-  std::string SystemFileName() const override { return editor.System().Name.c_str(); }
+  TSystemDocument& Document() override { return editor.Document(); }
+  std::string SystemFileName() const override { return editor.Document().System().Name.c_str(); }
   HWND MessageOwner() const override { return editor.GetHandle(); }
   bool PaletteExists() const override { return editor.Tools().ToolsPalette != nullptr; }
   bool ButtonDown(int id) const override { return editor.ButtonState(id) == 1; }
   void SetButton(int id, bool down) override { editor.SetButtonState(id, down ? 1 : 0); }
   void EnableButton(int id, bool enable) override { editor.EnableButton(id, enable); }
   void CheckMenuItem(int id, bool checked) override { editor.CheckItem(id, checked); }
+  // The editor's refresh draws the document's system; a step's pose is
+  // drawn here in its place, as that refresh would: the editing view in the
+  // normal look, the open 3-D viewer rebuilt, the caption and commands, the
+  // report frame.
+  void ShowPose(const TSystemImage& posed) override {
+    MarkRunning();
+    shown = posed;
+    shown.BeamAnimation = editor.Document().System().BeamAnimation;
+    shown.LensAnimation = editor.Document().System().LensAnimation;
+    if (TEditGraph* view = editor.View(); view && view->HWindow) {
+      const COLORREF contrast = view->ContrastColor();
+      view->Draw(shown, contrast, contrast, kEditFill, 1);
+    }
+    ShowInViewer3D();
+    poseShown = true;
+    editor.UpdateEditorCaption();
+    editor.UpdateCommandState();
+    report.Refreshed();
+  }
   void Refresh() override {
     MarkRunning();
+    // The 3-D viewer follows the document, which the pose never changed:
+    // it is given the document's system back by hand.
+    if (poseShown) {
+      shown = editor.Document().System();
+      ShowInViewer3D();
+      poseShown = false;
+    }
     editor.CmRefresh();
   }
   void UpdateCommandState() override { editor.UpdateCommandState(); }
@@ -63,11 +91,20 @@ class TEditorAnimationLink : public TEditorAnimations, TAnimationHost, TReportHo
   // The view draws a running animation without the wait cursor or the
   // selection.
   void MarkRunning() {
-    editor.System().BeamAnimation = animation.BeamAnimationRunning() ? 1 : 0;
-    editor.System().LensAnimation = animation.LensAnimationRunning() ? 1 : 0;
+    editor.Document().ChangeEditingState([this](TSystemImage& s) {
+      s.BeamAnimation = animation.BeamAnimationRunning() ? 1 : 0;
+      s.LensAnimation = animation.LensAnimationRunning() ? 1 : 0;
+    });
+  }
+  void ShowInViewer3D() {
+    if (auto* viewer = dynamic_cast<TOpticalViewer3DForEdit2D*>(editor.OpenWindowOf(CM_3D_IMAGE)))
+      ShowViewer3D(&editor, &shown, viewer);
   }
 
   TOpticalEditor& editor;
+  // What the views show of a step: a copy of the pose, with the marks.
+  TSystemImage shown;
+  bool poseShown = false;
   TEditorAnimation animation;
   TReportRecording report;
 };

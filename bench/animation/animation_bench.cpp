@@ -14,6 +14,7 @@
 #include "animation/editor_animation.h"
 #include "animation/nearest_color.h"
 #include "animation/report_recording.h"
+#include "editor/system_document.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
@@ -111,12 +112,11 @@ class RecordedEditor : public TAnimationHost, public TReportHost {
     systemFile = directory + "/cooke_triplet.os";
     std::filesystem::copy_file(ProgramDirectory() + "/os/cooke_triplet.os", systemFile,
                                std::filesystem::copy_options::overwrite_existing);
-    system.Read(systemFile.c_str(), 1);
-    system.BuildElements(1);
+    document.Restore([this](TSystemImage& s) { return s.Read(systemFile.c_str(), 1) != 0; });
     report = directory + "/report.avi";
   }
   ~RecordedEditor() override { window.Destroy(); }
-  TSystemImage& AnimatedSystem() override { return system; }
+  TSystemDocument& Document() override { return document; }
   std::string SystemFileName() const override { return systemFile; }
   HWND MessageOwner() const override { return nullptr; }
   bool PaletteExists() const override { return true; }
@@ -124,6 +124,9 @@ class RecordedEditor : public TAnimationHost, public TReportHost {
   void SetButton(int id, bool down) override { buttons[id] = down; }
   void EnableButton(int, bool) override {}
   void CheckMenuItem(int, bool) override {}
+  // The window doesn't draw the system: a step's refresh costs what the
+  // document's does.
+  void ShowPose(const TSystemImage&) override { Refresh(); }
   void Refresh() override {
     window.Invalidate(false);
     RunUntilIdle();
@@ -136,7 +139,7 @@ class RecordedEditor : public TAnimationHost, public TReportHost {
   std::string AskReportFile(int) override { return report; }
 
   TWindow window;
-  TSystemImage system;
+  TSystemDocument document;
   std::string systemFile, report;
   mutable std::map<int, bool> buttons;
   TMessageQueue poller;

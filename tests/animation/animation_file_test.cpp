@@ -24,7 +24,7 @@ using AnmFile = AnimationTest;
 
 TEST_F(AnmFile, DefaultFileHoldsTheSystemsBeamsAndATemplate) {
   Open("cooke_triplet");
-  host.system.Beams.NRays = 9;
+  SetRays(9);
   animation.CmEditAnimation();
   EXPECT_EQ(ReadAnimationFile(),
             "[Common]\nContinuous=1;\n\n[Beam]\nThis is default beams settings from Object folder\n"
@@ -40,8 +40,11 @@ TEST_F(AnmFile, DefaultFileHoldsTheSystemsBeamsAndATemplate) {
 
 TEST_F(AnmFile, OneFieldGivesQuestionMarksForTheUpperValue) {
   Open("cooke_triplet");
-  host.system.Info.AlfaM.Allocate(1, 1);
-  host.system.Info.AlfaM.data[0] = 3.5;
+  host.document->Restore([](TSystemImage& s) {
+    s.Info.AlfaM.Allocate(1, 1);
+    s.Info.AlfaM.data[0] = 3.5;
+    return true;
+  });
   animation.CmEditAnimation();
   EXPECT_NE(ReadAnimationFile().find("Beam=3.5, ??; NStep=20\n"), std::string::npos);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The editor as the animations meet it, over a system read from a copy of
-// an example file in a scratch directory (the ".anm" file lies beside it):
-// palette buttons and check marks held here, every refresh counted and
-// handed to the test's script, message boxes answered from a list.
+// The editor as the animations meet it, over a document whose system is
+// read from a copy of an example file in a scratch directory (the ".anm"
+// file lies beside it): palette buttons and check marks held here, every
+// refresh counted and handed to the test's script with the system it shows
+// (a step's pose, or the document's), message boxes answered from a list.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 
 #include "animation/animation_host.h"
 #include "animation/editor_animation.h"
+#include "editor/system_document.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
@@ -31,7 +34,7 @@
 
 class TestAnimationHost : public TAnimationHost {
  public:
-  TSystemImage& AnimatedSystem() override { return system; }
+  TSystemDocument& Document() override { return *document; }
   std::string SystemFileName() const override { return systemFile; }
   HWND MessageOwner() const override { return nullptr; }
   bool PaletteExists() const override { return true; }
@@ -46,15 +49,17 @@ class TestAnimationHost : public TAnimationHost {
   void SetButton(int id, bool down) override { buttons[id] = down; }
   void EnableButton(int id, bool enable) override { enabled[id] = enable; }
   void CheckMenuItem(int id, bool checked) override { checks[id] = checked; }
-  void Refresh() override {
-    ++refreshes;
-    if (onRefresh) onRefresh(refreshes);
-  }
+  void ShowPose(const TSystemImage& posed) override { Refreshed(&posed); }
+  void Refresh() override { Refreshed(nullptr); }
   void UpdateCommandState() override {}
   TMessageQueue& AbortPoller() override { return poller; }
   void OpenTextEditor(const std::string& fileName) override { editorFiles.push_back(fileName); }
 
-  TSystemImage system;
+  // The system the refresh under way shows.
+  const TSystemImage& Shown() const { return shown ? *shown : document->System(); }
+  const TSystemImage& System() const { return document->System(); }
+
+  std::unique_ptr<TSystemDocument> document = std::make_unique<TSystemDocument>();
   std::string systemFile;
   mutable std::map<int, bool> buttons;
   std::map<int, bool> enabled, checks;
@@ -65,6 +70,15 @@ class TestAnimationHost : public TAnimationHost {
   // Polls of the pause button until it comes up by itself (0: never).
   mutable int pausePolls = 0;
   std::function<void()> onPausePoll;
+
+ private:
+  void Refreshed(const TSystemImage* posed) {
+    ++refreshes;
+    shown = posed;
+    if (onRefresh) onRefresh(refreshes);
+    shown = nullptr;
+  }
+  const TSystemImage* shown = nullptr;
 };
 
 // Where every surface is and how it is turned, and the beams: what an
@@ -125,16 +139,30 @@ class AnimationTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  // The example copied into the scratch directory and read.
+  // The example copied into the scratch directory and read into the
+  // document, which has no undo step yet.
   void Open(const std::string& example) {
     const std::string source = std::string(RUV_SOURCE_DIR) + "/data/os/" + example + ".os";
     host.systemFile = (dir_ / (example + ".os")).string();
     std::filesystem::copy_file(source, host.systemFile);
-    ASSERT_NE(host.system.Read(host.systemFile.c_str(), 1), 0) << messages;
-    host.system.BuildElements(1);
+    ASSERT_TRUE(host.document->Restore([&](TSystemImage& s) { return s.Read(host.systemFile.c_str(), 1) != 0; }))
+        << messages;
+  }
+  // The rays per beam of the view's beam set.
+  void SetRays(int rays) {
+    host.document->ChangeEditingState([rays](TSystemImage& s) { s.Beams.NRays = rays; });
+  }
+  // The document's design as a Save into its own file writes it.
+  std::string SavedDesign() {
+    EXPECT_EQ(host.document->Save(), 1);
+    std::ifstream in(host.System().Name.c_str(), std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   // A fresh start within one test: the host forgets its buttons, marks and
-  // counts, the scratch directory is emptied and the example read again.
+  // counts, the scratch directory is emptied and the example read again
+  // into a new document.
   void Reopen(const std::string& example) {
     host.buttons.clear();
     host.enabled.clear();
@@ -144,7 +172,7 @@ class AnimationTest : public ::testing::Test {
     host.editorFiles.clear();
     host.pausePolls = 0;
     host.onPausePoll = {};
-    host.system.Clear();
+    host.document = std::make_unique<TSystemDocument>();
     for (const auto& f : std::filesystem::directory_iterator(dir_)) std::filesystem::remove_all(f.path());
     Open(example);
   }
@@ -158,8 +186,9 @@ class AnimationTest : public ::testing::Test {
   }
   // The element whose first surface is surface i of the system.
   int ElementOfSurface(int i) const {
-    for (int e = 0; e < host.system.ElementCount(); ++e)
-      if (host.system.Elements.data[e].Surface(0) == host.system.Surface(i)) return e;
+    const TSystemImage& s = host.System();
+    for (int e = 0; e < s.ElementCount(); ++e)
+      if (s.Elements.data[e].Surface(0) == s.Surface(i)) return e;
     return -1;
   }
   static void PressEscape() {

@@ -1,7 +1,8 @@
 // The lens and beam animations as the editor runs them over the Cooke
-// triplet: the places and field values of every step against the
-// sequences the step rules give, the stops (second press, Escape, pause)
-// and the system given back exactly as it was.
+// triplet: the places and field values the steps show against the
+// sequences the step rules give, the stops (second press, Escape, pause),
+// and the document's system, which no step moves, saved as it was with the
+// animation's undo step on top.
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,14 @@ TEST_F(LensAnimation, MiddleLensOfTheTripletTakesThePlacesOfTheSequence) {
   const int middle = ElementOfSurface(3);
   ASSERT_EQ(middle, 2);
   WriteAnimationFile("[Common]\nContinuous=0;\n\n[Elem_2]\nPosZ=0, 4; dPosZ=1\nPosY=-1, 1; dPosY=0.5\n");
-  const SystemState before(host.system);
-  const DPOINT3 start3 = host.system.Surface(3)->GetOrigin(), start4 = host.system.Surface(4)->GetOrigin();
+  const SystemState before(host.System());
+  const DPOINT3 start3 = host.System().Surface(3)->GetOrigin(), start4 = host.System().Surface(4)->GetOrigin();
   std::vector<DPOINT3> seen3, seen4, seen5;
   host.onRefresh = [&](int) {
     if (!animation.LensAnimationRunning()) return;
-    seen3.push_back(host.system.Surface(3)->GetOrigin());
-    seen4.push_back(host.system.Surface(4)->GetOrigin());
-    seen5.push_back(host.system.Surface(5)->GetOrigin());
+    seen3.push_back(host.Shown().Surface(3)->GetOrigin());
+    seen4.push_back(host.Shown().Surface(4)->GetOrigin());
+    seen5.push_back(host.Shown().Surface(5)->GetOrigin());
   };
   animation.CmLensAnimation();
   const double along[] = {1, 2, 3, 4, 3, 2, 1, 0};
@@ -44,7 +45,7 @@ TEST_F(LensAnimation, MiddleLensOfTheTripletTakesThePlacesOfTheSequence) {
     // The rear lens stays.
     EXPECT_EQ(seen5[k].x, before.origins[5].x) << k;
   }
-  EXPECT_TRUE(SystemState(host.system) == before);
+  EXPECT_TRUE(SystemState(host.System()) == before);
   EXPECT_FALSE(animation.LensAnimationRunning());
   EXPECT_FALSE(host.buttons[kLensAnimationId]);
   EXPECT_FALSE(host.checks[kLensAnimationId]);
@@ -57,7 +58,7 @@ TEST_F(LensAnimation, MiddleLensOfTheTripletTakesThePlacesOfTheSequence) {
 // vertex keeps its distance from that origin.
 TEST_F(LensAnimation, RotationTurnsAboutTheElementOrTheGivenOrigin) {
   Open("cooke_triplet");
-  const DPOINT3 o3 = host.system.Surface(3)->GetOrigin(), o4 = host.system.Surface(4)->GetOrigin();
+  const DPOINT3 o3 = host.System().Surface(3)->GetOrigin(), o4 = host.System().Surface(4)->GetOrigin();
   const double thickness = std::hypot(o4.x - o3.x, o4.y - o3.y, o4.z - o3.z);
   struct Case {
     const char* section;
@@ -68,12 +69,12 @@ TEST_F(LensAnimation, RotationTurnsAboutTheElementOrTheGivenOrigin) {
                {"[Elem_2]\nRotX=0, 6; dRotX=2; RotOrigin=30, 0, 0\n", false, {30, 0, 0}}};
   for (const Case& c : cases) {
     WriteAnimationFile(std::string("[Common]\nContinuous=0;\n\n") + c.section);
-    const SystemState before(host.system);
+    const SystemState before(host.System());
     std::vector<double> turns;
     host.onRefresh = [&](int) {
       if (!animation.LensAnimationRunning()) return;
-      const DPOINT3 p3 = host.system.Surface(3)->GetOrigin(), p4 = host.system.Surface(4)->GetOrigin();
-      const DPOINT3 a3 = host.system.Surface(3)->GetAngles();
+      const DPOINT3 p3 = host.Shown().Surface(3)->GetOrigin(), p4 = host.Shown().Surface(4)->GetOrigin();
+      const DPOINT3 a3 = host.Shown().Surface(3)->GetAngles();
       turns.push_back((a3.z - before.angles[3].z) / kDegreesToRadians);
       EXPECT_NEAR(std::hypot(p4.x - p3.x, p4.y - p3.y, p4.z - p3.z), thickness, 1e-12);
       if (c.aboutItself) {
@@ -88,17 +89,17 @@ TEST_F(LensAnimation, RotationTurnsAboutTheElementOrTheGivenOrigin) {
     ASSERT_EQ(turns.size(), 6u) << c.section;
     const double expected[] = {2, 4, 6, 4, 2, 0};
     for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(turns[k], expected[k], 1e-9) << c.section << k;
-    EXPECT_TRUE(SystemState(host.system) == before) << c.section;
+    EXPECT_TRUE(SystemState(host.System()) == before) << c.section;
   }
 }
 
 TEST_F(LensAnimation, NothingToMoveEndsAtOnceWithTheSystemAsItWas) {
   Open("cooke_triplet");
   WriteAnimationFile("[Common]\nContinuous=0;\n\n[Elem_2]\nPosZ=0, 0\n");
-  const SystemState before(host.system);
+  const SystemState before(host.System());
   animation.CmLensAnimation();
   EXPECT_EQ(host.refreshes, 1);  // only the one after the end
-  EXPECT_TRUE(SystemState(host.system) == before);
+  EXPECT_TRUE(SystemState(host.System()) == before);
 }
 
 // A stop in the middle of a continuous run: a second press of the command,
@@ -108,7 +109,7 @@ TEST_F(LensAnimation, StopsAndGivesTheSystemBack) {
   for (Stop stop : {Stop::SecondPress, Stop::Escape, Stop::EscapeWhilePaused}) {
     Reopen("cooke_triplet");
     WriteAnimationFile("[Elem_2]\nPosZ=0, 4; dPosZ=1\n[Elem_3]\nRotZ=-5, 5\n");
-    const SystemState before(host.system);
+    const SystemState before(host.System());
     int steps = 0;
     host.onRefresh = [&](int n) {
       if (animation.LensAnimationRunning()) ++steps;
@@ -125,7 +126,7 @@ TEST_F(LensAnimation, StopsAndGivesTheSystemBack) {
     };
     animation.CmLensAnimation();
     EXPECT_EQ(steps, 5) << int(stop);
-    EXPECT_TRUE(SystemState(host.system) == before) << int(stop);
+    EXPECT_TRUE(SystemState(host.System()) == before) << int(stop);
     EXPECT_FALSE(host.buttons[kLensAnimationId]);
     EXPECT_FALSE(host.buttons[kAnimationPauseId]);
     EXPECT_EQ(animation.Info().RecordCount(), 0);
@@ -139,14 +140,14 @@ TEST_F(LensAnimation, PauseHoldsTheStepsUntilReleased) {
   std::vector<double> seen;
   host.onRefresh = [&](int n) {
     if (!animation.LensAnimationRunning()) return;
-    seen.push_back(host.system.Surface(3)->GetOrigin().x);
+    seen.push_back(host.Shown().Surface(3)->GetOrigin().x);
     if (n == 2) {
       animation.CmAnimationButton();
       EXPECT_TRUE(host.checks[kAnimationPauseId]);
       host.pausePolls = 5;
     }
   };
-  const double x0 = host.system.Surface(3)->GetOrigin().x;
+  const double x0 = host.System().Surface(3)->GetOrigin().x;
   animation.CmLensAnimation();
   EXPECT_EQ(host.pausePolls, 0);  // the loop waited for the release
   ASSERT_EQ(seen.size(), 4u);
@@ -178,7 +179,7 @@ TEST_F(LensAnimation, MissingFileIsOfferedAndADefaultFileAnimatesNothing) {
 TEST_F(LensAnimation, EditingDuringARunRestartsItOnceNotNested) {
   Open("cooke_triplet");
   WriteAnimationFile("[Elem_2]\nPosZ=0, 4; dPosZ=1\n");
-  const SystemState before(host.system);
+  const SystemState before(host.System());
   bool insideEdit = false;
   int refreshesInsideEdit = 0, runs = 0, wasRunning = 0;
   host.onRefresh = [&](int n) {
@@ -197,7 +198,7 @@ TEST_F(LensAnimation, EditingDuringARunRestartsItOnceNotNested) {
   EXPECT_EQ(host.editorFiles.size(), 1u);
   EXPECT_EQ(refreshesInsideEdit, 0);
   EXPECT_EQ(runs, 2);
-  EXPECT_TRUE(SystemState(host.system) == before);
+  EXPECT_TRUE(SystemState(host.System()) == before);
   EXPECT_FALSE(animation.Running());
 }
 
@@ -216,15 +217,15 @@ TEST_F(BeamAnimation, SweepsBetweenTheBoundsAndGivesTheFieldsBack) {
   };
   for (const SweepCase& c : cases) {
     Reopen("cooke_triplet");
-    host.system.Beams.NRays = 5;
+    SetRays(5);
     WriteAnimationFile(c.file);
-    const SystemState before(host.system);
+    const SystemState before(host.System());
     std::vector<double> seen;
     host.onRefresh = [&](int) {
       if (!animation.BeamAnimationRunning()) return;
-      ASSERT_EQ(host.system.Info.AlfaM.nx * host.system.Info.AlfaM.ny, 1);
-      seen.push_back(host.system.Info.AlfaM.data[0]);
-      EXPECT_EQ(host.system.Beams.NRays, c.rays);
+      ASSERT_EQ(host.Shown().Info.AlfaM.nx * host.Shown().Info.AlfaM.ny, 1);
+      seen.push_back(host.Shown().Info.AlfaM.data[0]);
+      EXPECT_EQ(host.Shown().Beams.NRays, c.rays);
     };
     animation.CmBeamAnimation();
     if (c.values.empty()) {
@@ -235,7 +236,7 @@ TEST_F(BeamAnimation, SweepsBetweenTheBoundsAndGivesTheFieldsBack) {
       for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_NEAR(seen[k], c.values[k], 1e-12) << c.file << k;
     }
     // The field list is the system's again, not the one entry of the sweep.
-    EXPECT_TRUE(SystemState(host.system) == before) << c.file;
+    EXPECT_TRUE(SystemState(host.System()) == before) << c.file;
     EXPECT_FALSE(host.buttons[kBeamAnimationId]);
     EXPECT_FALSE(animation.BeamAnimationRunning());
   }
@@ -243,7 +244,7 @@ TEST_F(BeamAnimation, SweepsBetweenTheBoundsAndGivesTheFieldsBack) {
 
 TEST_F(BeamAnimation, WritesTheBoundsItUsesIntoTheFile) {
   Open("cooke_triplet");
-  host.system.Beams.NRays = 5;
+  SetRays(5);
   WriteAnimationFile("[Common]\nContinuous=0;\n\n[Beam]\nNStep=4\n");
   animation.CmBeamAnimation();
   EXPECT_EQ(ReadAnimationFile(), "[Common]\nContinuous=0;\n\n[Beam]\nNray=5\nBeam=0, 20; NStep=4\n\n");
@@ -251,14 +252,17 @@ TEST_F(BeamAnimation, WritesTheBoundsItUsesIntoTheFile) {
 
 TEST_F(BeamAnimation, OneFieldAndNoBoundsDoesNotStart) {
   Open("cooke_triplet");
-  host.system.Info.AlfaM.Allocate(1, 1);
-  host.system.Info.AlfaM.data[0] = 10;
+  host.document->Restore([](TSystemImage& s) {
+    s.Info.AlfaM.Allocate(1, 1);
+    s.Info.AlfaM.data[0] = 10;
+    return true;
+  });
   WriteAnimationFile("[Beam]\nNStep=4\n");
-  const SystemState before(host.system);
+  const SystemState before(host.System());
   animation.CmBeamAnimation();
   EXPECT_EQ(host.refreshes, 0);
   EXPECT_FALSE(host.buttons[kBeamAnimationId]);
-  EXPECT_TRUE(SystemState(host.system) == before);
+  EXPECT_TRUE(SystemState(host.System()) == before);
   EXPECT_EQ(ReadAnimationFile(), "[Beam]\nNStep=4\n");
 }
 
@@ -266,7 +270,7 @@ TEST_F(BeamAnimation, SecondPressAndEscapeStopAContinuousSweep) {
   for (bool escape : {false, true}) {
     Reopen("cooke_triplet");
     WriteAnimationFile("[Beam]\nNStep=3\n");
-    const SystemState before(host.system);
+    const SystemState before(host.System());
     int steps = 0;
     host.onRefresh = [&](int n) {
       if (animation.BeamAnimationRunning()) ++steps;
@@ -277,7 +281,7 @@ TEST_F(BeamAnimation, SecondPressAndEscapeStopAContinuousSweep) {
     };
     animation.CmBeamAnimation();
     EXPECT_EQ(steps, 9) << escape;
-    EXPECT_TRUE(SystemState(host.system) == before) << escape;
+    EXPECT_TRUE(SystemState(host.System()) == before) << escape;
     EXPECT_FALSE(animation.Running());
     EXPECT_EQ(host.poller.Level, 0);
   }

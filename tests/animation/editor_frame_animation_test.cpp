@@ -1,7 +1,7 @@
 // The animation and report commands of the editor frame, given as the menu
 // gives them: the lens animation of the middle lens of the Cooke triplet
 // recorded step by step into a report, a close asked for while it runs,
-// and the system given back at its end.
+// and the document's system, which the steps only show moved, as it was.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "animation/editor_animation_link.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/testing/user_actions.h"
+#include "tests/animation/scene_log.h"
 #include "tests/editor/editor_frame_support.h"
 
 namespace {
@@ -24,6 +25,8 @@ class EditorFrameAnimation : public EditorFrameTest {
   void TearDown() override {
     EditorFrameTest::TearDown();
     EditorHooks().MakeAnimations = nullptr;
+    EditorHooks().OpenWindow = nullptr;
+    StopLoggingScenes();
   }
 };
 
@@ -47,7 +50,7 @@ TEST_F(EditorFrameAnimation, TheLensAnimationRunsFromTheMenuIsRecordedAndHoldsOf
   // The middle lens moves 0..4 along the axis by 1 and back: 8 steps.
   WriteWhole(AnimationFileName(Example("cooke_triplet")),
              "[Common]\nContinuous=0;\n\n[Elem_2]\nPosZ=0, 4; dPosZ=1\n");
-  const std::vector<DPOINT3> before = Origins(editor.System());
+  const std::vector<DPOINT3> before = Origins(editor.Document().System());
 
   const std::string report = Path("steps.avi").string();
   WhenDialogOpens("FILEOPENORD", [&](HWND d) { EXPECT_TRUE(Type(GetDlgItem(d, edt1), report + "\n")); });
@@ -75,32 +78,60 @@ TEST_F(EditorFrameAnimation, TheLensAnimationRunsFromTheMenuIsRecordedAndHoldsOf
   ASSERT_NE(editor.GetHandle(), nullptr);
 
   // Ended: the system as it was, the buttons up and enabled, closing allowed.
-  EXPECT_TRUE(Same(Origins(editor.System()), before));
+  EXPECT_TRUE(Same(Origins(editor.Document().System()), before));
   EXPECT_EQ(editor.ButtonState(CM_LENS_ANIMATION), 0);
   EXPECT_TRUE(editor.IsButtonEnabled(CM_BEAM_ANIMATION));
   EXPECT_FALSE(editor.AnimationRunning());
-  EXPECT_EQ(editor.System().LensAnimation, 0);
+  EXPECT_EQ(editor.Document().System().LensAnimation, 0);
 
   Command(CM_CANCEL_SAVING);
   EXPECT_FALSE(editor.IsItemChecked(CM_SAVE_EACH_STEP));
   TAviMovie movie;
   std::string why;
   ASSERT_TRUE(ReadAviMovie(report, movie, &why)) << why;
-  // A frame for each of the eight steps and one for the system put back.
-  EXPECT_EQ(movie.Positions(), 9);
+  // A frame for each of the eight steps and one for the system shown again
+  // at the end; the view drew each step's pose: the lens moved out and back.
+  ASSERT_EQ(movie.Positions(), 9);
+  EXPECT_NE(movie.Picture(0).pixels, movie.Picture(3).pixels);
+  EXPECT_EQ(movie.Picture(7).pixels, movie.Picture(8).pixels);
+}
+
+// The open 3-D viewer is rebuilt on every step's pose, and on the
+// document's system when the animation has ended.
+TEST_F(EditorFrameAnimation, TheOpen3DViewerShowsTheStepsThenTheDocumentsSystem) {
+  TSceneLog scenes;
+  LogViewerScenes(scenes);
+  EditorHooks().OpenWindow = [](TOpticalEditor& e, int command) -> TWindow* {
+    return command == CM_3D_IMAGE ? OpenEditorViewer3D(e) : nullptr;
+  };
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  if (!editor.Tools().ToolsPalette) Command(CM_TOOLS_PALETTE);
+  WriteWhole(AnimationFileName(Example("cooke_triplet")),
+             "[Common]\nContinuous=0;\n\n[Elem_2]\nPosZ=0, 4; dPosZ=1\n");
+  Command(CM_3D_IMAGE);
+  ASSERT_NE(editor.OpenWindowOf(CM_3D_IMAGE), nullptr);
+  ASSERT_FALSE(scenes.empty());
+  const auto before = scenes.back();
+  scenes.clear();
+  Command(CM_LENS_ANIMATION);
+  ASSERT_EQ(scenes.size(), 9u);
+  EXPECT_NE(scenes[3], before);  // the middle lens 4 out
+  EXPECT_EQ(scenes[8], before);
+  Command(CM_3D_IMAGE);
+  EXPECT_EQ(editor.OpenWindowOf(CM_3D_IMAGE), nullptr);
 }
 
 TEST_F(EditorFrameAnimation, WithoutTheHookTheCommandsSaySoAndChangeNothing) {
   EditorHooks().MakeAnimations = nullptr;
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  const std::vector<DPOINT3> before = Origins(editor.System());
+  const std::vector<DPOINT3> before = Origins(editor.Document().System());
   for (const int id : {CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_SAVE_EACH_STEP, CM_VIEW_REPORT}) {
     SCOPED_TRACE(id);
     messages.clear();
     Command(id);
     EXPECT_EQ(messages.size(), 1u);
   }
-  EXPECT_TRUE(Same(Origins(editor.System()), before));
+  EXPECT_TRUE(Same(Origins(editor.Document().System()), before));
   EXPECT_FALSE(editor.AnimationRunning());
 }
 

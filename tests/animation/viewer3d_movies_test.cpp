@@ -54,7 +54,8 @@ class ViewerMovies : public AnimationTest {
     AnimationTest::TearDown();
   }
   TOpticalViewer3DForEdit2D* NewViewer() {
-    viewers.push_back(ShowViewer3D(nullptr, &host.system, nullptr));
+    shown = host.System();
+    viewers.push_back(ShowViewer3D(nullptr, &shown, nullptr));
     RunUntilIdle();
     return viewers.back();
   }
@@ -83,6 +84,7 @@ class ViewerMovies : public AnimationTest {
   std::string settings;
   bool animating = false;
   std::vector<TOpticalViewer3DForEdit2D*> viewers;
+  TSystemImage shown;  // what a new viewer is built on
 };
 
 TEST_F(ViewerMovies, TheMovieButtonsWorkOnlyWhenTheProgramGaveTheViewerItsMovies) {

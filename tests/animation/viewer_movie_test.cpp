@@ -227,8 +227,10 @@ class TripletMovies : public AnimationTest {
     }
     AnimationTest::TearDown();
   }
+  // The viewer rebuilt on what the refresh shows, as the editor's does.
   void Show() {
-    viewer = ShowViewer3D(nullptr, &host.system, viewer);
+    shown = host.Shown();
+    viewer = ShowViewer3D(nullptr, &shown, viewer);
     RunUntilIdle();
   }
   void WritePictures(const std::string& path, const std::string& stem, int minimum) {
@@ -248,6 +250,7 @@ class TripletMovies : public AnimationTest {
     EXPECT_GE(differing, 1) << stem << ": the frames show the motion";
   }
   TOpticalViewer3DForEdit2D* viewer = nullptr;
+  TSystemImage shown;
 };
 
 class TripletViewerSource : public TOpticalViewerMovieSource {
@@ -263,7 +266,7 @@ class TripletViewerSource : public TOpticalViewerMovieSource {
 
 TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
   Open("cooke_triplet");
-  host.system.ShowCourseBeam = 1;
+  host.document->ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
   Show();
   ASSERT_NE(viewer, nullptr);
   const std::string settings = (dir_ / "View_3D.ini").string();
