@@ -23,10 +23,6 @@ bool FileReadable(const std::string& name) {
   return true;
 }
 
-// The undo step an animation records at its start holds the system as the
-// animation finds it.
-bool KeepSystem(TSystemImage&) { return true; }
-
 }  // namespace
 
 TEditorAnimation::TEditorAnimation(TAnimationHost& h) : host(h) {}
@@ -70,7 +66,7 @@ void TEditorAnimation::CmBeamAnimation() {
       host.CheckMenuItem(kBeamAnimationId, false);
       return;
     }
-    document.Apply(KeepSystem, STRING("Beam animation"));
+    document.RecordStep(STRING("Beam animation"));
     const TSystemImage& system = document.System();
     TBeamAnimationSettings settings;
     ReadBeamAnimationSettings(file, settings);
@@ -197,7 +193,7 @@ int TEditorAnimation::RunLensAnimation(const std::string& fileName) {
     }
   }
   TSystemDocument& document = host.Document();
-  document.Apply(KeepSystem, STRING("Lens animation"));
+  document.RecordStep(STRING("Lens animation"));
   TLensAnimationCommon common;
   const int found = ReadLensAnimationFile(fileName, document.System().ElementCount(), common, info.Records);
   info.Continuous = common.Continuous;

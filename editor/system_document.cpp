@@ -93,7 +93,7 @@ void TSystemDocument::ForgetUndoSteps() {
   system_.UndoLabels.Allocate(system_.NStepUndoMax, 1);
 }
 
-int TSystemDocument::RecordFirstStep() { return system_.SaveUndoStep(STRING()); }
+int TSystemDocument::RecordStep(const STRING& label) { return system_.SaveUndoStep(label); }
 
 int TSystemDocument::Save(const char* fileName) {
   const STRING name = fileName ? STRING(fileName) : system_.Name;

@@ -70,10 +70,13 @@ class TSystemDocument {
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
 
   // Forgets every undo step (the ring's counters and names; the snapshot
-  // files are the editor's to delete), and records the system as the first
-  // step, with an empty name: non-zero when it was saved.
+  // files are the editor's to delete).
   void ForgetUndoSteps();
-  int RecordFirstStep();
+  // Records the system as it stands as an undo step under the label, also
+  // when the step shown holds the same: the first step of a loaded or new
+  // system (empty label), the start of an animation. Nobody is told; non-zero
+  // when it was saved.
+  int RecordStep(const STRING& label = STRING());
 
   // Empties the system (TSystemImage::Clear), as a new system begins and the
   // editor ends: no undo step, nobody is told.

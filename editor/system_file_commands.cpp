@@ -97,7 +97,7 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) 
   tools_.MouseMode = kMousePan;
   DeleteSessionFiles();
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  const int stepSaved = document_.RecordFirstStep();
+  const int stepSaved = document_.RecordStep();
   for (const int id : {CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT,
                        CM_PROPERTIES, CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS})
     EnableButton(id, stepSaved != 0);
@@ -137,7 +137,7 @@ void TOpticalEditor::CmNewSystem() {
   ShowPaletteZoom(1);
   ShowPaletteConfigurations(2);
   DeleteSessionFiles();
-  if (System().Count() > 0 && !document_.RecordFirstStep())
+  if (System().Count() > 0 && !document_.RecordStep())
     ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
   CmActualSize();
   // A new system is filled in as tables: the folder opens on it, or, open,

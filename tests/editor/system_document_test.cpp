@@ -26,7 +26,7 @@ class SystemDocument : public ImageTest {
       return true;
     });
     // The first snapshot, as opening a file writes it.
-    document_.RecordFirstStep();
+    document_.RecordStep();
   }
   const TSystemImage& System() { return document_.System(); }
   double LensX() { return System().Surface(1)->GetOrigin().x; }
