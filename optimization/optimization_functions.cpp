@@ -1,6 +1,7 @@
 #include "optimization/optimization_functions.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "optics/system/system_analyses.h"
 #include "optics/system/system_preparation.h"
@@ -42,8 +43,14 @@ TFunctionsParameters::TFunctionsParameters() {
     m->Allocate(1, 3);
 }
 
-TFunctionDescription* FunctionEntry(TFunctionsParameters& p, int kind, int w, int r) {
-  auto cell = [w, r](Mem<TFunctionDescription>& m, bool rays) -> TFunctionDescription* {
+namespace {
+
+// The entry of a record, as const as the record.
+template <class Record,
+          class Entry = std::conditional_t<std::is_const_v<Record>, const TFunctionDescription,
+                                           TFunctionDescription>>
+Entry* EntryOf(Record& p, int kind, int w, int r) {
+  auto cell = [w, r](auto& m, bool rays) -> Entry* {
     const int y = rays ? r : 0;
     if (w < 0 || w >= m.nx || y < 0 || y >= m.ny) return nullptr;
     return &m.data[y * m.nx + w];
@@ -62,6 +69,12 @@ TFunctionDescription* FunctionEntry(TFunctionsParameters& p, int kind, int w, in
     case KindStrehl: return cell(p.Strehl, false);
     default: return nullptr;
   }
+}
+
+}  // namespace
+
+TFunctionDescription* FunctionEntry(TFunctionsParameters& p, int kind, int w, int r) {
+  return EntryOf(p, kind, w, r);
 }
 
 void ShapeRecord(TFunctionsParameters& p, int wavelengths) {
@@ -210,8 +223,8 @@ const TFunctionDescription& TOptimizationFunctions::Entry(int j) const {
   if (j < 0 || j >= GetNumberOfFunctions()) return none;
   const TIndexOfFunction& o = Index.data[j];
   if (o.Configuration >= Parameters.nx || o.Beam >= Parameters.ny) return none;
-  auto& record = const_cast<TFunctionsParameters&>(Record(o.Configuration, o.Beam));
-  const TFunctionDescription* e = FunctionEntry(record, o.Kind, o.Column, o.Row);
+  const TFunctionDescription* e =
+      EntryOf(Record(o.Configuration, o.Beam), o.Kind, o.Column, o.Row);
   return e ? *e : none;
 }
 

@@ -41,8 +41,9 @@ DEFINE_RESPONSE_TABLE1(TOptimizationPanel, TColorDlg)
   EV_CHILD_NOTIFY(IDC_PANEL_RIGHT, EN_CHANGE, EnBoundsChange),
 END_RESPONSE_TABLE;
 
-TOptimizationPanel::TOptimizationPanel(TWindow* folder, TSystemDocument& document)
-    : TColorDlg(folder, "OptimizationPanel"), document_(document) {}
+TOptimizationPanel::TOptimizationPanel(TWindow* folder, TSystemDocument& document,
+                                       TSystemImage& draft)
+    : TColorDlg(folder, "OptimizationPanel"), document_(document), draft_(draft) {}
 
 TOptimizationPanel::~TOptimizationPanel() = default;
 
@@ -68,14 +69,13 @@ void TOptimizationPanel::Show(int open) {
   const std::string file = FileName();
   if (open && !open_) {
     open_ = 1;
-    TSystemImage& system = document_.System();
     // The variables held belong to the file they came from: a panel opened
     // on another system starts empty, since reading a missing file keeps
     // the table as it is.
     if (file != parametersFile_) Parameters = TOptimizationParameters();
     parametersFile_ = file;
-    Parameters.SetSystem(&system);
-    Functions.SetSystem(&system);
+    Parameters.SetSystem(&draft_);
+    Functions.SetSystem(&draft_);
     Parameters.ReadFile(file);
     Functions.ReadFile(file);
     if (GetHandle())
@@ -111,7 +111,7 @@ void TOptimizationPanel::ShowCurrentParameter() {
 
 void TOptimizationPanel::Commit(const TParameterDescription& description) {
   Current = description;
-  Current.Config = document_.System().CurrentConfiguration;
+  Current.Config = draft_.CurrentConfiguration;
   Parameters.Add(Current);
   ShowCurrentParameter();
   if (Changed) Changed();
@@ -124,11 +124,12 @@ void TOptimizationPanel::Enable() {
   Commit(p);
 }
 
-// The value the variable has in the system, for a folder that does not say
+// The value the variable has in the draft, for a folder that does not say
 // what its cell holds.
-double TOptimizationPanel::SystemValue(const TParameterDescription& description) {
+double TOptimizationPanel::SystemValue(const TParameterDescription& description) const {
+  TSystemImage copy(draft_);
   TOptimizationParameters one;
-  one.SetSystem(&document_.System());
+  one.SetSystem(&copy);
   TParameterDescription probe = description;
   probe.Left = 0.0;
   probe.Right = 1.0;  // distinct bounds, so that reading keeps the record
@@ -174,7 +175,7 @@ void TOptimizationPanel::EnBoundsChange() {
   if (!CurrentIsVariable()) return;
   Current.Left = left;
   Current.Right = right;
-  Current.Config = document_.System().CurrentConfiguration;
+  Current.Config = draft_.CurrentConfiguration;
   Parameters.Add(Current);
   if (Changed) Changed();
 }
@@ -186,13 +187,19 @@ void TOptimizationPanel::CmDisableAll() {
     DisableAll();
 }
 
-void TOptimizationPanel::DisableAll() {
-  Parameters.SetSystem(&document_.System());
+void TOptimizationPanel::ReadValues() {
+  TSystemImage copy(draft_);
+  Parameters.SetSystem(&copy);
   Parameters.ReadValues();
+  Parameters.SetSystem(&draft_);
+}
+
+void TOptimizationPanel::DisableAll() {
+  ReadValues();
   for (int i = 0; i < Parameters.Count(); ++i) {
     TParameterDescription p = Parameters.Get(i);
     p.Left = p.Right = p.Value;
-    p.Config = document_.System().CurrentConfiguration;
+    p.Config = draft_.CurrentConfiguration;
     Parameters.Add(p);
   }
   const int i = Parameters.Find(Current.Config, Current.Surf, Current.Type);
@@ -206,7 +213,7 @@ void TOptimizationPanel::CmShowEachStep() {
 }
 
 void TOptimizationPanel::CmFunctions() {
-  Functions.SetSystem(&document_.System());
+  Functions.SetSystem(&draft_);
   TOptimizationFunctionsDlg dialog(this, Functions, document_.System().Name);
   dialog.Execute();
 }
@@ -219,7 +226,7 @@ void TOptimizationPanel::CmLoad() {
   dialog.SetFileName(GetFileBaseName(file).append(".par").c_str());
   const std::string path = dialog.Execute();
   if (path.empty()) return;
-  Parameters.SetSystem(&document_.System());
+  Parameters.SetSystem(&draft_);
   Parameters.ReadFile(path);
   SetCurrentParameter(Current);
   if (Changed) Changed();
@@ -239,13 +246,9 @@ void TOptimizationPanel::CmSave() {
 
 void TOptimizationPanel::CmStart() {
   if (running_) return;
-  TSystemImage& system = document_.System();
-  Parameters.SetSystem(&system);
-  Functions.SetSystem(&system);
-  // The pupil is not refitted while the variables move.
-  system.Info.AutoSetPupilParameters = 0;
-  const std::string warning =
-      CheckOptimizationStart(Parameters, Functions, system.CurrentConfiguration);
+  Parameters.SetSystem(&draft_);
+  Functions.SetSystem(&draft_);
+  const std::string warning = CheckOptimizationStart(Parameters, Functions, draft_);
   if (!warning.empty()) {
     ::MessageBox(GetHandle(), warning.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -280,7 +283,7 @@ void TOptimizationPanel::CmStart() {
   hooks.CheckAbort = [queue] { return queue->CheckUserAbort(); };
   hooks.Progress = viewer;
   hooks.Threads = Threads;
-  LastRun = RunOptimization(document_, Parameters, Functions, hooks);
+  LastRun = RunOptimization(document_, draft_, Parameters, Functions, hooks);
 
   queue_->ResetUserAbort(1);
   running_ = 0;
@@ -291,7 +294,7 @@ void TOptimizationPanel::CmStart() {
     DelaySecondsPumping(kBeepPause);
     MessageBeep(static_cast<UINT>(-1));
   }
-  if (OpenOptimizationViewer() == viewer) viewer->CmStop();
+  if (OpenOptimizationViewer() == viewer) viewer->EndRun(LastRun.Committed);
   if (!LastRun.Fault.empty())
     ::MessageBox(GetHandle(), LastRun.Fault.c_str(), "Optimization fault",
                MB_OK | MB_ICONEXCLAMATION);

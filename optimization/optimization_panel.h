@@ -2,8 +2,14 @@
 // TOptimizationPanel: the optimisation part of the properties folder, a
 // child window the folder places at its right. It shows the variable under
 // the folder's table cursor, enables, bounds or disables it, loads and saves
-// the variables, opens the functions dialog and runs the optimiser on the
-// edited system with the progress viewer.
+// the variables, opens the functions dialog and runs the optimiser, with the
+// progress viewer, on a copy of what the folder shows.
+//
+// The variables and functions are edited against the folder's draft (its
+// copy of the document's system, which follows every change of the
+// document); the panel reads the draft, the run starts from a copy of it,
+// and the optimised system reaches the document as its undo step, never
+// through the draft.
 //
 // The folder gives the panel the cursor's variable (SetCurrentParameter) and
 // the value a disabled variable keeps (the cell's value, through
@@ -22,12 +28,14 @@
 
 class TOptimizationPanel : public TColorDlg {
  public:
-  TOptimizationPanel(TWindow* folder, TSystemDocument& document);
+  // draft: the folder's copy of the document's system, which outlives the
+  // panel.
+  TOptimizationPanel(TWindow* folder, TSystemDocument& document, TSystemImage& draft);
   ~TOptimizationPanel() override;
   void SetupWindow() override;
 
   // The panel opens (1) or closes (0): opening attaches the sets to the
-  // system and reads the parameter file, closing writes it.
+  // draft and reads the parameter file, closing writes it.
   void Show(int open);
   int IsOpen() const { return open_; }
 
@@ -43,7 +51,7 @@ class TOptimizationPanel : public TColorDlg {
   // Button 10210: through the folder when it has said how (DisablingAll),
   // else the panel alone disables every variable.
   void CmDisableAll();
-  // Every variable closes on its value in the system (both bounds), in the
+  // Every variable closes on its value in the draft (both bounds), in the
   // current configuration.
   void DisableAll();
   void CmFunctions();
@@ -57,7 +65,7 @@ class TOptimizationPanel : public TColorDlg {
   TOptimizationFunctions Functions;
   TParameterDescription Current;
   // What a disabled variable is set to: the value of the cursor's cell
-  // (without it, the variable's value in the system).
+  // (without it, the variable's value in the draft).
   std::function<double(const TParameterDescription&)> CellValue;
   // The folder redraws its table after the variables changed.
   std::function<void()> Changed;
@@ -73,9 +81,13 @@ class TOptimizationPanel : public TColorDlg {
   void Commit(const TParameterDescription& description);
   // The cursor is on a cell that holds a variable (not "---", on a surface).
   bool CurrentIsVariable() const;
-  double SystemValue(const TParameterDescription& description);
+  double SystemValue(const TParameterDescription& description) const;
+  // The variables' values as the draft holds them, read on a copy: reading
+  // switches configurations and marks shapes, which is no edit.
+  void ReadValues();
   std::string FileName() const;
   TSystemDocument& document_;
+  TSystemImage& draft_;
   std::unique_ptr<TOptimizationViewer> viewer_;
   std::unique_ptr<TMessageQueue> queue_;
   std::string parametersFile_;  // the parameter file the variables came from

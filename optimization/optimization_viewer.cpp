@@ -38,26 +38,34 @@ void TOptimizationViewer::SetupWindow() {
   Gauge->PlaceOverControl();
   Gauge->SetRange(0, 100);
   openViewer = this;
-  EnableButtons(false);
+  EnableButtons(false, false);
   SetFontToChildren(GetHandle(), nullptr);
 }
 
-void TOptimizationViewer::EnableButtons(bool afterRun) {
-  ::EnableWindow(GetDlgItem(IDOK), afterRun);
-  ::EnableWindow(GetDlgItem(IDC_VIEWER_UNDO), afterRun);
-  ::EnableWindow(GetDlgItem(IDC_VIEWER_STOP), !afterRun);
+void TOptimizationViewer::EnableButtons(bool ok, bool undo) {
+  ::EnableWindow(GetDlgItem(IDOK), ok);
+  ::EnableWindow(GetDlgItem(IDC_VIEWER_UNDO), undo);
+  ::EnableWindow(GetDlgItem(IDC_VIEWER_STOP), !ok);
 }
 
 void TOptimizationViewer::BeginRun(TMessageQueue* queue) {
   AbortQueue = queue;
   running_ = true;
-  EnableButtons(false);
+  undo_ = false;
+  EnableButtons(false, false);
 }
 
 void TOptimizationViewer::CmStop() {
   if (AbortQueue) AbortQueue->ResetUserAbort(0);
   running_ = false;
-  EnableButtons(true);
+  EnableButtons(true, false);
+}
+
+void TOptimizationViewer::EndRun(int committed) {
+  if (AbortQueue) AbortQueue->ResetUserAbort(0);
+  running_ = false;
+  undo_ = committed != 0;
+  EnableButtons(true, undo_);
 }
 
 void TOptimizationViewer::CmOk() {
@@ -73,7 +81,7 @@ void TOptimizationViewer::CmCancel() { CmOk(); }
 void TOptimizationViewer::EvClose() { CmOk(); }
 
 void TOptimizationViewer::CmUnDo() {
-  if (!running_) document_.Undo();
+  if (undo_) document_.Undo();
 }
 
 void TOptimizationViewer::SetText(int id, const std::string& text) {

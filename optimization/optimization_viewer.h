@@ -3,9 +3,11 @@
 // while it goes on (stage, operand, variable, gauge, merits, iteration,
 // improvement, elapsed time) and holds its Stop, Ok and UnDo buttons. While
 // the run writes into it only Stop is enabled and the window does not close;
-// Stop ends the run's abort queue and enables Ok and UnDo; UnDo steps the
-// document back one undo step each press, the first to the system before the
-// run.
+// Stop ends the run's abort queue and enables Ok. When the run has ended, Ok
+// closes the window, and UnDo, enabled when the run committed its result,
+// steps the document back one undo step each press, the first to the system
+// before the run. A stopped or failed run committed nothing: the system is
+// already as it was, and an UnDo would take away an earlier step instead.
 #include <memory>
 #include <string>
 
@@ -25,8 +27,10 @@ class TOptimizationViewer : public TColorDlg, public TOptimizationProgress {
 
   // The run starts writing: Ok and UnDo disabled, closing refused.
   void BeginRun(TMessageQueue* queue);
-  // Stop's handling, also when the run ended by itself.
+  // The Stop button: the run's queue says stop from now on.
   void CmStop();
+  // The run has ended; committed: its result is the document's last step.
+  void EndRun(int committed);
   void CmOk();
   void CmCancel();
   void CmUnDo();
@@ -40,9 +44,10 @@ class TOptimizationViewer : public TColorDlg, public TOptimizationProgress {
   TMessageQueue* AbortQueue;
 
  private:
-  void EnableButtons(bool afterRun);
+  void EnableButtons(bool ok, bool undo);
   TSystemDocument& document_;
   bool running_ = false;
+  bool undo_ = false;  // the ended run's step is there to undo
   DECLARE_RESPONSE_TABLE(TOptimizationViewer);
 };
 

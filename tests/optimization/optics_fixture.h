@@ -1,7 +1,9 @@
 #pragma once
 // The example systems in an edited document, with the program's glass
 // catalog, the temporary directory in a scratch folder (undo snapshots go
-// there) and every report kept.
+// there) and every report kept. Beside the document, a draft of it as the
+// properties folder holds one: a copy that follows every change of the
+// document, to which the variables and the functions are bound.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "optics/system/system_preparation.h"
 #include "optimization/optimization_functions.h"
 #include "optimization/optimization_parameters.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
 
@@ -39,13 +42,15 @@ class OpticsFixture : public ::testing::Test {
   std::string Path(const std::string& name) const { return scratch_ / name; }
 
   // Opens the example in the document and attaches the variables and the
-  // functions, with every function weight cleared.
+  // functions to the draft, with every function weight cleared.
   void Open(const std::string& name) {
     ASSERT_EQ(document_.Open(Example(name).c_str()), 1) << name;
-    TSystemImage& system = document_.System();
-    PrepareSystem(system, 0.0, 1, 0);
-    variables_.SetSystem(&system);
-    functions_.SetSystem(&system);
+    document_.Restore([](TSystemImage& s) {
+      PrepareSystem(s, 0.0, 1, 0);
+      return true;
+    });
+    variables_.SetSystem(&draft_);
+    functions_.SetSystem(&draft_);
     functions_.Rebuild();
     for (int i = 0; i < functions_.Parameters.nx * functions_.Parameters.ny; ++i) {
       TFunctionsParameters& p = functions_.Parameters.data[i];
@@ -77,7 +82,19 @@ class OpticsFixture : public ::testing::Test {
     functions_.BuildIndex();
   }
 
+  // The system as its file holds it, byte for byte (written from a copy, so
+  // that the system keeps its name).
+  std::string Saved(const TSystemImage& system) {
+    TSystemImage copy(system);
+    const std::string path = Path("saved.os");
+    EXPECT_EQ(copy.Write(path.c_str()), 1);
+    return ReadBytes(path);
+  }
+
   TSystemDocument document_;
+  TSystemImage draft_;
+  TDocumentSubscription following_{
+      document_, [this](const TDocumentChange&) { draft_ = document_.System(); }};
   TOptimizationParameters variables_;
   TOptimizationFunctions functions_;
   ReportLog reports_;

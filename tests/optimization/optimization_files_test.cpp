@@ -28,7 +28,7 @@ class OptimizationFiles : public OpticsFixture {};
 
 TEST_F(OptimizationFiles, ApplyChangesTheSystemOrRefusesWithoutChangingAnything) {
   Open("singlet");
-  TSystemImage& system = document_.System();
+  TSystemImage& system = draft_;
   AddVariable("R", 1);
   AddVariable("T", 1, 0.0, 1e10);
   AddVariable("T", 3, 0.0, 1e10);  // the image surface: nothing follows it
@@ -104,7 +104,7 @@ TEST_F(OptimizationFiles, VariablesFileRoundTripsAndKeepsOtherSections) {
       << text;
 
   TOptimizationParameters read;
-  read.SetSystem(&document_.System());
+  read.SetSystem(&draft_);
   ASSERT_EQ(read.ReadFile(path), 1);
   ASSERT_EQ(read.Count(), 3);
   for (int i = 0; i < 3; ++i) {
@@ -118,7 +118,7 @@ TEST_F(OptimizationFiles, VariablesFileRoundTripsAndKeepsOtherSections) {
   variables_.Table.Allocate(0, 0);
   ASSERT_EQ(variables_.WriteFile(path), 1);
   TOptimizationParameters none;
-  none.SetSystem(&document_.System());
+  none.SetSystem(&draft_);
   none.Add(read.Get(0));
   EXPECT_EQ(none.ReadFile(path), 0);
   EXPECT_EQ(Contents(path).find("Type="), std::string::npos) << Contents(path);
@@ -156,8 +156,11 @@ TEST_F(OptimizationFiles, AddReplacesTheSameVariableAndFillsEmptySlots) {
 
 TEST_F(OptimizationFiles, FunctionsFileRoundTripsEveryConfiguration) {
   Open("singlet");
-  TSystemImage& system = document_.System();
-  system.AddConfiguration();
+  document_.Restore([](TSystemImage& s) {
+    s.AddConfiguration();
+    return true;
+  });
+  TSystemImage& system = draft_;
   functions_.Rebuild();
   ASSERT_EQ(functions_.ConfigurationCount(), 2);
   // Configuration 1 in minutes with an on-axis weighted beam listed last.
@@ -273,10 +276,13 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
     EXPECT_NEAR(p.AberT.data[0].Value, -p.AberT.data[(c.traced - 1) * w].Value, 1e-12) << c.rays;
   }
   // A surface added since the system was attached has its footprint.
-  document_.System().InsertSurface(TSurface::Clone(*document_.System().Surface(3)), 3);
-  PrepareSystem(document_.System(), 0.0, 1, 0);
+  document_.Restore([](TSystemImage& s) {
+    s.InsertSurface(TSurface::Clone(*s.Surface(3)), 3);
+    PrepareSystem(s, 0.0, 1, 0);
+    return true;
+  });
   EXPECT_EQ(functions_.Evaluate(), 1);
-  EXPECT_EQ(functions_.Footprint.nx, document_.System().Count());
+  EXPECT_EQ(functions_.Footprint.nx, draft_.Count());
   EXPECT_GT(functions_.Footprint.data[1].y, 12.0);
 }
 

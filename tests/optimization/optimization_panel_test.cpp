@@ -1,6 +1,7 @@
 // The properties folder's optimisation panel driven as a user: switching a
 // variable on and off, typing its bounds, Start on the singlet with the
-// progress viewer, the checks' warnings, the parameter file.
+// progress viewer, the folder's Ok after a run, the checks' warnings, the
+// parameter file.
 #include "optimization/optimization_panel.h"
 
 #include <gtest/gtest.h>
@@ -38,10 +39,10 @@ class OptimizationPanelTest : public OpticsFixture {
   // The singlet saved in the scratch folder, so its parameter file is there.
   void OpenPanel() {
     Open("singlet");
-    document_.System().Name = Path("singlet.os");
+    ASSERT_EQ(document_.Save(Path("singlet.os").c_str()), 1);
     folder_ = std::make_unique<TWindow>(nullptr, "Properties");
     ASSERT_TRUE(folder_->Create());
-    panel_ = std::make_unique<TOptimizationPanel>(folder_.get(), document_);
+    panel_ = std::make_unique<TOptimizationPanel>(folder_.get(), document_, draft_);
     ASSERT_TRUE(panel_->Create());
     panel_->Show(1);
     panel_->Threads = 2;
@@ -62,6 +63,28 @@ class OptimizationPanelTest : public OpticsFixture {
   }
   bool Checked(int id) {
     return IsDlgButtonChecked(panel_->GetHandle(), id) == BST_CHECKED;
+  }
+  // Both radii switched on, the focal length the only function.
+  void SingletToFocus(double focal) {
+    Point("R", 1);
+    Click(10209);
+    Point("R", 2);
+    Click(10209);
+    for (int b = 0; b < panel_->Functions.BeamCount(); ++b) {
+      TFunctionsParameters& p = panel_->Functions.Record(0, b);
+      for (int k = 0; k < p.Focus.nx; ++k) p.Focus.data[k] = {focal, 1.0, 0.0};
+      // A new functions file weighs the transverse aberrations: only the
+      // focal length here.
+      for (int k = 0; k < p.AberT.nx * p.AberT.ny; ++k) p.AberT.data[k].W = 0.0;
+    }
+    panel_->Functions.BuildIndex();
+  }
+  void CloseViewer() {
+    TOptimizationViewer* viewer = OpenOptimizationViewer();
+    ASSERT_NE(viewer, nullptr);
+    PostMessage(GetDlgItem(viewer->GetHandle(), IDOK), BM_CLICK, 0, 0);
+    RunUntilIdle();
+    EXPECT_EQ(OpenOptimizationViewer(), nullptr);
   }
 
   std::unique_ptr<TWindow> folder_;  // stands in for the properties folder
@@ -120,18 +143,7 @@ TEST_F(OptimizationPanelTest, TypedBoundsReachTheVariableAndEqualOnesUncheck) {
 
 TEST_F(OptimizationPanelTest, StartRunsTheOptimiserWithTheViewer) {
   OpenPanel();
-  Point("R", 1);
-  Click(10209);
-  Point("R", 2);
-  Click(10209);
-  for (int b = 0; b < panel_->Functions.BeamCount(); ++b) {
-    TFunctionsParameters& p = panel_->Functions.Record(0, b);
-    for (int k = 0; k < p.Focus.nx; ++k) p.Focus.data[k] = {100.0, 1.0, 0.0};
-    // A new functions file weighs the transverse aberrations: only the
-    // focal length here.
-    for (int k = 0; k < p.AberT.nx * p.AberT.ny; ++k) p.AberT.data[k].W = 0.0;
-  }
-  panel_->Functions.BuildIndex();
+  SingletToFocus(100.0);
   Click(10212);
   EXPECT_EQ(UnansweredDialogs(), 0) << "no warning, no fault";
   EXPECT_EQ(panel_->LastRun.Started, 1);
@@ -142,12 +154,33 @@ TEST_F(OptimizationPanelTest, StartRunsTheOptimiserWithTheViewer) {
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel_->GetHandle(), 10212)));
   // The run wrote the parameter file: variables and functions in one.
   TOptimizationParameters saved;
-  saved.SetSystem(&document_.System());
+  saved.SetSystem(&draft_);
   ASSERT_EQ(saved.ReadFile(Path("singlet.par")), 1);
   EXPECT_EQ(saved.Count(), 2);
-  PostMessage(GetDlgItem(viewer->GetHandle(), IDOK), BM_CLICK, 0, 0);
-  RunUntilIdle();
-  EXPECT_EQ(OpenOptimizationViewer(), nullptr);
+  CloseViewer();
+}
+
+// The viewer's Ok, then the folder's: the folder applies its draft, which
+// followed the document to the optimised system, so it records nothing and
+// the first Undo gives back the design before the run.
+TEST_F(OptimizationPanelTest, OkAfterARunLeavesTheRunAsTheStepToUndo) {
+  OpenPanel();
+  SingletToFocus(90.0);
+  const std::string before = Saved(document_.System());
+  Click(10212);
+  ASSERT_EQ(panel_->LastRun.Committed, 1);
+  CloseViewer();
+  EXPECT_EQ(Saved(draft_), Saved(document_.System()));
+  const int steps = document_.System().UndoCounter;
+  ASSERT_TRUE(document_.Apply(
+      [this](TSystemImage& s) {
+        s.TakeDesign(draft_);
+        return true;
+      },
+      "Change properties"));
+  EXPECT_EQ(document_.System().UndoCounter, steps) << "no empty step over the run";
+  ASSERT_TRUE(document_.Undo());
+  EXPECT_EQ(Saved(document_.System()), before);
 }
 
 TEST_F(OptimizationPanelTest, StartWithoutVariablesWarns) {
@@ -169,7 +202,7 @@ TEST_F(OptimizationPanelTest, RemovingEveryVariableAndClosingLeavesAFileWithNone
   Click(10210);  // Disable all: every variable's bounds close on its value
   panel_->Show(0);
   TOptimizationParameters saved;
-  saved.SetSystem(&document_.System());
+  saved.SetSystem(&draft_);
   EXPECT_EQ(saved.ReadFile(Path("singlet.par")), 0) << "no variable left in the file";
 }
 
@@ -178,11 +211,11 @@ TEST_F(OptimizationPanelTest, AnotherSystemWithoutAFileStartsWithoutTheOldVariab
   Point("R", 1);
   Click(10209);
   panel_->Show(0);
-  document_.System().Name = Path("other.os");  // no "other.par" beside it
+  ASSERT_EQ(document_.Save(Path("other.os").c_str()), 1);  // no "other.par" beside it
   panel_->Show(1);
   EXPECT_EQ(panel_->Parameters.Count(), 0);
   panel_->Show(0);
-  document_.System().Name = Path("singlet.os");
+  ASSERT_EQ(document_.Save(Path("singlet.os").c_str()), 1);
   panel_->Show(1);
   ASSERT_EQ(panel_->Parameters.Count(), 1) << "the singlet's own file still holds its variable";
   EXPECT_EQ(panel_->Parameters.IsValid(0), 1);

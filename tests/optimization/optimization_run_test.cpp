@@ -1,6 +1,7 @@
 // Optimisation of real systems end to end: the singlet driven to a focal
 // length, the Cooke triplet back from perturbed radii, the doublet corrected
-// for colour; undo, stop and the threads of the derivative probes.
+// for colour; the one undo step of a run, what a stopped or failed run
+// leaves in the document, and the threads of the derivative probes.
 #include "optimization/optimization_run.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,16 @@ class OptimizationRun : public OpticsFixture {
     return r;
   }
   void PerturbRadii(double factor) {
-    TSystemImage& system = document_.System();
-    for (int i = 1; i < system.Count() - 1; ++i)
-      if (system.Surface(i)->General.R != 0.0)
-        system.Surface(i)->SetRadius(system.Surface(i)->General.R * factor);
-    system.BumpRevision();
-    PrepareSystem(system, 0.0, 1, 0);
+    document_.Restore([factor](TSystemImage& system) {
+      for (int i = 1; i < system.Count() - 1; ++i)
+        if (system.Surface(i)->General.R != 0.0)
+          system.Surface(i)->SetRadius(system.Surface(i)->General.R * factor);
+      PrepareSystem(system, 0.0, 1, 0);
+      return true;
+    });
   }
-  // The merit of the functions at the system as it stands.
+  // The merit of the functions at the system as it stands (the draft
+  // follows the document).
   double MeritNow() {
     functions_.CheckAbort = [] { return 1; };
     EXPECT_EQ(functions_.Evaluate(), 1);
@@ -46,7 +49,7 @@ class OptimizationRun : public OpticsFixture {
   // RMS of the meridional image heights about the chief ray, over the
   // fields and the spectral lines, traced here ray by ray.
   double SpotRms() {
-    TSystemImage& system = document_.System();
+    TSystemImage system(document_.System());
     double sum = 0.0;
     int n = 0;
     const int lines = system.Info.Spectrum.nx;
@@ -66,13 +69,21 @@ class OptimizationRun : public OpticsFixture {
         }
       }
     }
-    PrepareSystem(system, 0.0, 1, 0);
     return std::sqrt(sum / n);
   }
-  TOptimizationRunResult Run(int threads = 0) {
-    TOptimizationRunHooks hooks;
-    hooks.Threads = threads;
-    return RunOptimization(document_, variables_, functions_, hooks);
+  // A run of the document's system, as without the properties folder.
+  TOptimizationRunResult Run(const TOptimizationRunHooks& hooks = {}) {
+    return RunOptimization(document_, document_.System(), variables_, functions_, hooks);
+  }
+  std::string Label() const {
+    const TSystemImage& system = document_.System();
+    return system.UndoLabels.data[system.UndoCounter % system.UndoLabels.nx].c_str();
+  }
+  void TripletToStop() {
+    Open("cooke_triplet");
+    for (int s = 1; s <= 6; ++s) AddVariable("R", s);
+    Weigh(&TFunctionsParameters::Focus, 45.0, 1.0);
+    Weigh(&TFunctionsParameters::AberT, 0.0, 1.0);
   }
 };
 
@@ -116,7 +127,7 @@ TEST_F(OptimizationRun, CookeTripletReturnsFromPerturbedRadii) {
 
 TEST_F(OptimizationRun, DoubletCorrectedForColourEndsWithASmallerSpot) {
   Open("achromatic_doublet");
-  TSystemImage& system = document_.System();
+  const TSystemImage& system = document_.System();
   const double focal = system.Info.FocalLength;
   for (int s = 1; s <= 3; ++s) AddVariable("R", s);
   functions_.SetPolychrome(1);
@@ -130,44 +141,92 @@ TEST_F(OptimizationRun, DoubletCorrectedForColourEndsWithASmallerSpot) {
   EXPECT_LT(SpotRms(), before * 0.5);
 }
 
-TEST_F(OptimizationRun, UndoReturnsToTheSystemBeforeTheRun) {
+TEST_F(OptimizationRun, AFinishedRunIsOneUndoStepBackToTheDesignBeforeIt) {
+  for (const int showEachStep : {0, 1}) {
+    SCOPED_TRACE(showEachStep ? "each step shown" : "no step shown");
+    Open("singlet");
+    variables_.Table.Allocate(0, 0);
+    AddVariable("R", 1);
+    AddVariable("R", 2);
+    Weigh(&TFunctionsParameters::Focus, 90.0, 1.0);
+    functions_.ShowEachStep = showEachStep;
+    const std::string before = Saved(document_.System());
+    const int steps = document_.System().UndoCounter;
+    const TOptimizationRunResult result = Run();
+    ASSERT_EQ(result.Started, 1);
+    ASSERT_GT(result.Iterations, 0);
+    EXPECT_EQ(result.Committed, 1);
+    EXPECT_EQ(document_.System().UndoCounter, steps + 1);
+    EXPECT_EQ(Label(), "Optimization");
+    EXPECT_NEAR(document_.System().Info.FocalLength, 90.0, 1e-6);
+    const std::string after = Saved(document_.System());
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(document_.Undo());
+    EXPECT_EQ(Saved(document_.System()), before);
+    ASSERT_TRUE(document_.Redo());
+    EXPECT_EQ(Saved(document_.System()), after);
+  }
+}
+
+// Started from the folder's draft with an edit not yet applied: the edit is
+// the step "Before optimization", the run the step "Optimization" on it.
+TEST_F(OptimizationRun, ARunFromADraftKeepsItsEditAsTheStepBeforeTheRun) {
   Open("singlet");
   AddVariable("R", 1);
   AddVariable("R", 2);
   Weigh(&TFunctionsParameters::Focus, 90.0, 1.0);
-  functions_.ShowEachStep = 1;
-  const std::vector<double> before = Radii();
-  ASSERT_EQ(Run().Started, 1);
-  ASSERT_NE(Radii(), before);
-  const std::vector<double> after = Radii();
+  const std::string opened = Saved(document_.System());
+  // A radius typed into the folder's grid and not applied.
+  draft_.Surface(1)->SetRadius(draft_.Surface(1)->General.R * 1.05);
+  const std::string edited = Saved(draft_);
+  const int steps = document_.System().UndoCounter;
+  const TOptimizationRunResult result =
+      RunOptimization(document_, draft_, variables_, functions_, {});
+  ASSERT_EQ(result.Committed, 1);
+  EXPECT_EQ(document_.System().UndoCounter, steps + 2);
+  EXPECT_EQ(Label(), "Optimization");
   ASSERT_TRUE(document_.Undo());
-  EXPECT_EQ(Radii(), before);
-  const TSystemImage& system = document_.System();
-  EXPECT_EQ(system.UndoLabels.data[system.UndoCounter % system.UndoLabels.nx],
-            STRING("Before optimization"));
-  ASSERT_TRUE(document_.Redo());
-  EXPECT_EQ(Radii(), after);
+  EXPECT_EQ(Label(), "Before optimization");
+  EXPECT_EQ(Saved(document_.System()), edited);
+  ASSERT_TRUE(document_.Undo());
+  EXPECT_EQ(Saved(document_.System()), opened);
 }
 
-TEST_F(OptimizationRun, StopMidRunLeavesTheLastAcceptedPoint) {
-  Open("cooke_triplet");
-  for (int s = 1; s <= 6; ++s) AddVariable("R", s);
-  Weigh(&TFunctionsParameters::Focus, 45.0, 1.0);
-  Weigh(&TFunctionsParameters::AberT, 0.0, 1.0);
-  int polls = 0;
-  TOptimizationRunHooks hooks;
-  // Stops inside the second iteration's trials.
-  hooks.CheckAbort = [&polls] { return ++polls < 6 ? 1 : 0; };
-  const TOptimizationRunResult result = RunOptimization(document_, variables_, functions_, hooks);
-  ASSERT_EQ(result.Started, 1);
-  EXPECT_GE(result.Iterations, 1);
-  // Every variable is what its surface holds, and the merit there is the
-  // last accepted one.
-  for (int i = 0; i < variables_.Count(); ++i) {
-    const TSurface& s = *document_.System().Surface(variables_.Get(i).Surf);
-    EXPECT_DOUBLE_EQ(variables_.Value(i), 1.0 / s.General.R) << i;
+// Stop answered by the abort poll inside the second iteration: whether the
+// accepted steps were shown or not, and also from a folder's draft that
+// holds an edit not applied, the document is as before the run.
+TEST_F(OptimizationRun, AStoppedRunLeavesTheDocumentAsItWas) {
+  struct Case {
+    int showEachStep;
+    bool draftEdited;
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{0, true}}) {
+    SCOPED_TRACE(testing::Message() << "shown " << c.showEachStep << ", edited " << c.draftEdited);
+    TripletToStop();
+    functions_.ShowEachStep = c.showEachStep;
+    if (c.draftEdited) draft_.Surface(1)->SetRadius(draft_.Surface(1)->General.R * 1.01);
+    const std::string before = Saved(document_.System());
+    const std::uint64_t revision = document_.Revision();
+    const int steps = document_.System().UndoCounter;
+    int polls = 0;
+    std::uint64_t revisionAtStop = 0;
+    TOptimizationRunHooks hooks;
+    hooks.CheckAbort = [&] {
+      if (++polls < 6) return 1;
+      if (revisionAtStop == 0) revisionAtStop = document_.Revision();
+      return 0;
+    };
+    const TOptimizationRunResult result =
+        RunOptimization(document_, draft_, variables_, functions_, hooks);
+    ASSERT_EQ(result.Started, 1);
+    ASSERT_GE(result.Iterations, 1) << "stopped half-way, after an accepted step";
+    EXPECT_EQ(result.Stopped, 1);
+    EXPECT_EQ(result.Committed, 0);
+    EXPECT_EQ(revisionAtStop != revision, c.showEachStep == 1) << "the accepted step was shown";
+    EXPECT_EQ(Saved(document_.System()), before);
+    EXPECT_EQ(document_.System().UndoCounter, steps);
+    if (!c.showEachStep) EXPECT_EQ(document_.Revision(), revision);
   }
-  EXPECT_DOUBLE_EQ(MeritNow(), result.Merit);
 }
 
 TEST_F(OptimizationRun, DerivativeProbesGiveTheSameBitsOnAnyNumberOfThreads) {
@@ -209,13 +268,23 @@ TEST_F(OptimizationRun, ChecksRefuseARunWithTheirMessages) {
   EXPECT_EQ(document_.System().UndoCounter, 1) << "a refused run records no undo step";
 }
 
-TEST_F(OptimizationRun, AbsentGlassIsReportedAsTheMotive) {
+// A failed run commits nothing: the document keeps the design before it,
+// not the half-optimised one, and no step.
+TEST_F(OptimizationRun, AFailedRunReportsItsMotiveAndLeavesTheDocument) {
   Open("singlet");
   AddVariable("R", 1);
   Weigh(&TFunctionsParameters::Focus, 100.0, 1.0);
-  document_.System().Surface(1)->General.Glass = "NOSUCH_schott";
+  document_.Restore([](TSystemImage& s) {
+    s.Surface(1)->General.Glass = "NOSUCH_schott";
+    return true;
+  });
+  const std::string before = Saved(document_.System());
+  const std::uint64_t revision = document_.Revision();
   const TOptimizationRunResult result = Run();
   ASSERT_EQ(result.Started, 1);
+  EXPECT_EQ(result.Committed, 0);
+  EXPECT_EQ(Saved(document_.System()), before);
+  EXPECT_EQ(document_.Revision(), revision);
   EXPECT_NE(result.Fault.find("System optimization is fault!\n\n       Motive:\n1. Glasses absent"),
             std::string::npos)
       << result.Fault;

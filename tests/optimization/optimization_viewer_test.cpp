@@ -1,13 +1,14 @@
 // The progress viewer during a run of the Cooke triplet, as a user sees it:
 // the texts the run writes, the buttons that may be pressed, Stop from the
-// window, UnDo back to the system before the run.
+// window (the run then leaves the system as it was, so UnDo has nothing of
+// it to take back), UnDo after a run that ended by itself back to the system
+// before the run.
 #include "optimization/optimization_viewer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "optimization/optimization_run.h"
 #include "platform/controls/button.h"
@@ -39,8 +40,7 @@ TEST_F(OptimizationViewerTest, ShowsTheRunAndStopsItFromItsButton) {
   for (int s = 1; s <= 6; ++s) AddVariable("R", s);
   Weigh(&TFunctionsParameters::Focus, 45.0, 1.0);
   Weigh(&TFunctionsParameters::AberT, 0.0, 1.0);
-  const std::vector<double> before = {document_.System().Surface(1)->General.R,
-                                      document_.System().Surface(4)->General.R};
+  const std::string before = Saved(document_.System());
 
   TMessageQueue queue;
   queue.Start();
@@ -70,13 +70,16 @@ TEST_F(OptimizationViewerTest, ShowsTheRunAndStopsItFromItsButton) {
     if (polls == 8) PostMessage(GetDlgItem(viewer_->GetHandle(), 200), BM_CLICK, 0, 0);
     return queue.CheckUserAbort();
   };
-  const TOptimizationRunResult result = RunOptimization(document_, variables_, functions_, hooks);
+  const TOptimizationRunResult result =
+      RunOptimization(document_, document_.System(), variables_, functions_, hooks);
   ASSERT_EQ(result.Started, 1);
   EXPECT_FALSE(closedMidRun);
   EXPECT_FALSE(okMidRun);
   EXPECT_FALSE(undoMidRun);
   EXPECT_FALSE(stageMidRun.empty());
   EXPECT_LT(polls, 40) << "Stop ended the run";
+  EXPECT_EQ(result.Stopped, 1);
+  viewer_->EndRun(result.Committed);
 
   // What the run wrote, as it would have been shown step by step.
   EXPECT_EQ(Text(ProgressIteration), std::to_string(result.Iterations));
@@ -84,15 +87,25 @@ TEST_F(OptimizationViewerTest, ShowsTheRunAndStopsItFromItsButton) {
   EXPECT_EQ(Text(ProgressTime).size(), 5u);
   EXPECT_EQ(Text(ProgressUnweightedMerit).substr(0, 2), "( ");
   EXPECT_TRUE(Enabled(IDOK));
-  EXPECT_TRUE(Enabled(108));
+  EXPECT_FALSE(Enabled(108)) << "the stopped run left no step of its own";
   EXPECT_FALSE(Enabled(200));
+  EXPECT_EQ(Saved(document_.System()), before);
   SaveWindowPng(viewer_->GetHandle(), "optimization_viewer_after_run.png");
 
-  // UnDo: back to the system before the run; Ok then closes it.
+  // The same viewer shows the next run, which ends by itself: UnDo takes
+  // the system back to what it was before that run; Ok then closes it.
+  queue.Start();
+  viewer_->BeginRun(&queue);
+  hooks.CheckAbort = [&queue] { return queue.CheckUserAbort(); };
+  const TOptimizationRunResult finished =
+      RunOptimization(document_, document_.System(), variables_, functions_, hooks);
+  ASSERT_EQ(finished.Committed, 1);
+  viewer_->EndRun(finished.Committed);
+  EXPECT_TRUE(Enabled(108));
+  ASSERT_NE(Saved(document_.System()), before);
   PostMessage(GetDlgItem(viewer_->GetHandle(), 108), BM_CLICK, 0, 0);
   RunUntilIdle();
-  EXPECT_EQ(document_.System().Surface(1)->General.R, before[0]);
-  EXPECT_EQ(document_.System().Surface(4)->General.R, before[1]);
+  EXPECT_EQ(Saved(document_.System()), before);
   PostMessage(GetDlgItem(viewer_->GetHandle(), IDOK), BM_CLICK, 0, 0);
   RunUntilIdle();
   EXPECT_FALSE(IsWindow(viewer_->GetHandle()));
