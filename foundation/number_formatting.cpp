@@ -112,10 +112,11 @@ char* FormatNumberFit(double x, char* out, int width, int decimals, int* length,
   return out;
 }
 
-const char* DoubleToText(double x, int width, int decimals, double small) {
-  static char buffer[kBufferSize];
+TNumberText DoubleToText(double x, int width, int decimals, double small) {
+  char text[kBufferSize];
   int length = 0;
-  return FormatNumberFit(x, buffer, std::min(width, kMostWidth), decimals, &length, small);
+  FormatNumberFit(x, text, std::min(width, kMostWidth), decimals, &length, small);
+  return TNumberText(std::string(text, static_cast<std::size_t>(length)));
 }
 
 double PowerOfTen(int n) {
@@ -127,10 +128,10 @@ double PowerOfTen(int n) {
   return r;
 }
 
-const char* IntToText(int v) {
-  static char buffer[kBufferSize];
-  std::snprintf(buffer, sizeof buffer, "%d", v);
-  return buffer;
+TNumberText IntToText(int v) {
+  char text[kBufferSize];
+  const int n = std::snprintf(text, sizeof text, "%d", v);
+  return TNumberText(std::string(text, static_cast<std::size_t>(n)));
 }
 
 char* IntToTextBuffer(int v, char* out, int maximum, int* length) {

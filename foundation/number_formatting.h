@@ -7,14 +7,24 @@
 // exponent's sign and digits, without a letter (1.5-7 is 1.5e-7, 1.2+7 is
 // 12 million).
 //
-// The entry points that return text use a static buffer of their own, which
-// the next call overwrites; widths are cut to fit it.
+// The entry points that return text return it by value, so that any number of
+// threads may format at once; widths are cut to 120 characters.
 
 #include <string>
+#include <utility>
+
+// A number's text that owns its characters. It is a library string, and
+// reads as const char* for the calls that take one: the pointer lives as long
+// as the value, for a returned text to the end of the full expression.
+class TNumberText : public std::string {
+ public:
+  explicit TNumberText(std::string text) : std::string(std::move(text)) {}
+  operator const char*() const { return c_str(); }
+};
 
 // x in at most width characters with at most decimals decimals (fewer when
 // they do not fit); magnitudes at or below small print "0".
-const char* DoubleToText(double x, int width, int decimals, double small);
+TNumberText DoubleToText(double x, int width, int decimals, double small);
 // The same into out, which holds width + 2 characters; the length goes to
 // *length.
 char* FormatNumberFit(double x, char* out, int width, int decimals, int* length, double small);
@@ -24,7 +34,7 @@ void FormatNumber(double x, char* out, int width, int decimals, int* length, dou
 // 10^n.
 double PowerOfTen(int n);
 
-const char* IntToText(int v);
+TNumberText IntToText(int v);
 // The decimal text into out (which holds maximum + 1 characters) when it has
 // at most maximum characters; otherwise out is left alone and *length is 0.
 char* IntToTextBuffer(int v, char* out, int maximum, int* length);

@@ -12,6 +12,7 @@
 // bitmap, 0x00BBGGRR on a true-colour one.
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "foundation/points.h"
@@ -21,9 +22,42 @@
 
 class TOPalette;
 
-// The model point of parameters u, v in [0, 1]. A large surface is sampled
-// on several threads at once, so the function only reads.
-using TSurfaceFunction = void (*)(double u, double v, double* x, double* y, double* z);
+// The model point of parameters u, v in [0, 1]: a function, or a sampler
+// object that carries its parameters, so that pictures drawn at once do not
+// share them. A large surface is sampled on several threads at once, so the
+// sampler only reads. It refers to the sampler without owning it: the
+// sampler lives through the drawing it is handed to.
+class TSurfaceFunction {
+ public:
+  using Point = void(double u, double v, double* x, double* y, double* z);
+
+  TSurfaceFunction(Point* f) : call_(CallFunction) { target_.function = f; }
+  template <class Sampler>
+    requires(!std::is_function_v<Sampler> && !std::is_same_v<Sampler, TSurfaceFunction> &&
+             std::is_invocable_v<const Sampler&, double, double, double*, double*, double*>)
+  TSurfaceFunction(const Sampler& sampler) : call_(CallObject<Sampler>) {
+    target_.object = &sampler;
+  }
+
+  void operator()(double u, double v, double* x, double* y, double* z) const { call_(target_, u, v, x, y, z); }
+
+ private:
+  union Target {
+    Point* function;
+    const void* object;
+  };
+  using Call = void(Target, double, double, double*, double*, double*);
+  static void CallFunction(Target t, double u, double v, double* x, double* y, double* z) {
+    t.function(u, v, x, y, z);
+  }
+  template <class Sampler>
+  static void CallObject(Target t, double u, double v, double* x, double* y, double* z) {
+    (*static_cast<const Sampler*>(t.object))(u, v, x, y, z);
+  }
+
+  Target target_{};
+  Call* call_;
+};
 
 class TDrv3D : public TODib {
  public:

@@ -7,9 +7,6 @@
 #include "view3d/drv3d.h"
 #include "view3d/palette_3d.h"
 
-double SectionStart = 0.0;
-double SectionEnd = 0.0;
-
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -18,60 +15,55 @@ constexpr double kFlatRadius = 1000.0;
 constexpr double kNoHoleBevel = 0.001;
 constexpr COLORREF kPrismEdge = RGB(0, 127, 127);
 
-// What the patch being sampled is: a band whose radial distance and height
-// run linearly with u, or a face of a conic between two polar angles.
-struct Patch {
+// A patch of a round element: a band whose radial distance and height run
+// linearly with u, or a face of a conic between two polar angles; v runs
+// round the azimuth of the solid's section.
+struct LensPatch {
+  TMeshSection section;
   bool face = false;
   double rho0 = 0, rho1 = 0, z0 = 0, z1 = 0;  // band
   double R = 0, K = 0, t0 = 0, t1 = 0, zShift = 0;  // face
-} patch;
 
-double Azimuth(double v) { return SectionEnd + v * (2 * kPi + SectionStart - SectionEnd); }
+  double Azimuth(double v) const { return section.End + v * (2 * kPi + section.Start - section.End); }
 
-void LensPatchPoint(double u, double v, double* x, double* y, double* z) {
-  double rho, height;
-  if (patch.face) {
-    FacePoint(patch.R, patch.K, patch.t0 + u * (patch.t1 - patch.t0), rho, height);
-    height += patch.zShift;
-  } else {
-    rho = patch.rho0 + u * (patch.rho1 - patch.rho0);
-    height = patch.z0 + u * (patch.z1 - patch.z0);
+  void operator()(double u, double v, double* x, double* y, double* z) const {
+    double rho, height;
+    if (face) {
+      FacePoint(R, K, t0 + u * (t1 - t0), rho, height);
+      height += zShift;
+    } else {
+      rho = rho0 + u * (rho1 - rho0);
+      height = z0 + u * (z1 - z0);
+    }
+    const double phi = Azimuth(v);
+    *x = rho * std::cos(phi);
+    *y = rho * std::sin(phi);
+    *z = height;
   }
-  const double phi = Azimuth(v);
-  *x = rho * std::cos(phi);
-  *y = rho * std::sin(phi);
-  *z = height;
+};
+
+void DrawBand(TDrv3D* d, const TMeshSection& section, double rho0, double rho1, double z0, double z1, int nv,
+              int scheme) {
+  const LensPatch band{section, false, rho0, rho1, z0, z1};
+  d->DrawSurface(band, 1, nv, SelectPalette3DScheme(scheme));
 }
 
-void DrawBand(TDrv3D* d, double rho0, double rho1, double z0, double z1, int nv, int scheme) {
-  patch = Patch{false, rho0, rho1, z0, z1};
-  d->DrawSurface(LensPatchPoint, 1, nv, SelectPalette3DScheme(scheme));
-}
-
-void DrawFace(TDrv3D* d, double R, double K, double t0, double t1, double zShift, int q, int scheme) {
-  patch = Patch{};
-  patch.face = true;
-  patch.R = R;
-  patch.K = K;
-  patch.t0 = t0;
-  patch.t1 = t1;
-  patch.zShift = zShift;
-  d->DrawSurface(LensPatchPoint, q, 4 * q, SelectPalette3DScheme(scheme));
+void DrawFace(TDrv3D* d, const TMeshSection& section, double R, double K, double t0, double t1, double zShift,
+              int q, int scheme) {
+  LensPatch face{section};
+  face.face = true;
+  face.R = R;
+  face.K = K;
+  face.t0 = t0;
+  face.t1 = t1;
+  face.zShift = zShift;
+  d->DrawSurface(face, q, 4 * q, SelectPalette3DScheme(scheme));
 }
 
 void ReportInvalidLens() {
   ::MessageBeep(static_cast<UINT>(-1));
   ::MessageBox(nullptr, "Incorrect element parameters.", "3D Viewer", MB_OK);
 }
-
-// Rectangular element: which band or wall is sampled.
-struct RectState {
-  double W = 0, H = 0, innerW = 0, innerH = 0;
-  double R1 = 0, R2 = 0, thickness = 0;
-  int face = 1;  // bands of face 1 or 2
-  int side = 0;  // 0 top, 1 right, 2 bottom, 3 left
-  bool inner = false;  // walls on the inner rectangle
-} rect;
 
 double SphereSag(double R, double x, double y) {
   const double s = std::fabs(R) - std::sqrt(std::fabs(R * R - x * x - y * y));
@@ -87,17 +79,28 @@ void SideXY(int side, double u, double w, double h, double& x, double& y) {
   }
 }
 
-void RectBandPoint(double u, double v, double* x, double* y, double* z) {
-  const double w = rect.innerW + v * (rect.W - rect.innerW), h = rect.innerH + v * (rect.H - rect.innerH);
-  SideXY(rect.side, u, w, h, *x, *y);
-  *z = rect.face == 1 ? SphereSag(rect.R1, *x, *y) : rect.thickness + SphereSag(rect.R2, *x, *y);
-}
+// A patch of a rectangular element: one side of a face's band between the
+// hole and the outer rectangle, or one side of a wall between the faces.
+struct RectPatch {
+  double W = 0, H = 0, innerW = 0, innerH = 0;
+  double R1 = 0, R2 = 0, thickness = 0;
+  bool wall = false;
+  int face = 1;  // the band's face, 1 or 2
+  int side = 0;  // 0 top, 1 right, 2 bottom, 3 left
+  bool inner = false;  // a wall on the inner rectangle
 
-void RectWallPoint(double u, double v, double* x, double* y, double* z) {
-  SideXY(rect.side, u, rect.inner ? rect.innerW : rect.W, rect.inner ? rect.innerH : rect.H, *x, *y);
-  const double s1 = SphereSag(rect.R1, *x, *y), s2 = rect.thickness + SphereSag(rect.R2, *x, *y);
-  *z = s1 + v * (s2 - s1);
-}
+  void operator()(double u, double v, double* x, double* y, double* z) const {
+    if (wall) {
+      SideXY(side, u, inner ? innerW : W, inner ? innerH : H, *x, *y);
+      const double s1 = SphereSag(R1, *x, *y), s2 = thickness + SphereSag(R2, *x, *y);
+      *z = s1 + v * (s2 - s1);
+      return;
+    }
+    const double w = innerW + v * (W - innerW), h = innerH + v * (H - innerH);
+    SideXY(side, u, w, h, *x, *y);
+    *z = face == 1 ? SphereSag(R1, *x, *y) : thickness + SphereSag(R2, *x, *y);
+  }
+};
 
 void AdjustTypes(int& type1, int& type2) {
   if (type1 == 0 && type2 == 1) type2 = 2;
@@ -138,7 +141,7 @@ bool LensFacesValid(TLensFace f1, TLensFace f2) {
          FaceRim(f1.R, f1.K, f1.HoleD, t, s) && FaceRim(f2.R, f2.K, f2.HoleD, t, s);
 }
 
-int PaintLens(TDrv3D* d, TLensFace f1, TLensFace f2, double thickness, int q) {
+int PaintLens(TDrv3D* d, TLensFace f1, TLensFace f2, double thickness, int q, const TMeshSection& section) {
   if (f1.HoleD == 0) f1.HoleBevel = 0;
   if (f2.HoleD == 0) f2.HoleBevel = 0;
   if (f1.R == 0) f1.R = kFlatRadius * f1.D;
@@ -155,16 +158,16 @@ int PaintLens(TDrv3D* d, TLensFace f1, TLensFace f2, double thickness, int q) {
   if (zh2 - f2.HoleBevel < zh1 + f1.HoleBevel) f1.HoleBevel = f2.HoleBevel = 0;
   AdjustTypes(f1.Type, f2.Type);
   if (q < 1) q = 1;
-  if (f1.Bevel != 0) DrawBand(d, f1.D / 2, f1.D / 2 + f1.Bevel, z1, z1 + f1.Bevel, 30 * q, 2);
+  if (f1.Bevel != 0) DrawBand(d, section, f1.D / 2, f1.D / 2 + f1.Bevel, z1, z1 + f1.Bevel, 30 * q, 2);
   if (f1.HoleBevel > kNoHoleBevel && f1.HoleD > 0)
-    DrawBand(d, f1.HoleD / 2, f1.HoleD / 2 - f1.HoleBevel, zh1, zh1 + f1.HoleBevel, 30 * q, 2);
-  if (f2.Bevel != 0) DrawBand(d, f2.D / 2 + f2.Bevel, f2.D / 2, z2 - f2.Bevel, z2, 30 * q, 2);
+    DrawBand(d, section, f1.HoleD / 2, f1.HoleD / 2 - f1.HoleBevel, zh1, zh1 + f1.HoleBevel, 30 * q, 2);
+  if (f2.Bevel != 0) DrawBand(d, section, f2.D / 2 + f2.Bevel, f2.D / 2, z2 - f2.Bevel, z2, 30 * q, 2);
   if (f2.HoleBevel > kNoHoleBevel && f2.HoleD > 0)
-    DrawBand(d, f2.HoleD / 2 - f2.HoleBevel, f2.HoleD / 2, zh2 - f2.HoleBevel, zh2, 30 * q, 2);
-  DrawFace(d, f1.R, f1.K, h1, t1, 0.0, q, f1.Type);
-  DrawFace(d, f2.R, f2.K, h2, t2, thickness, q, f2.Type);
-  DrawBand(d, f1.D / 2 + f1.Bevel, f2.D / 2 + f2.Bevel, z1 + f1.Bevel, z2 - f2.Bevel, 15 * q, 2);
-  DrawBand(d, f1.HoleD / 2 - f1.HoleBevel, f2.HoleD / 2 - f2.HoleBevel, zh1 + f1.HoleBevel, zh2 - f2.HoleBevel,
+    DrawBand(d, section, f2.HoleD / 2 - f2.HoleBevel, f2.HoleD / 2, zh2 - f2.HoleBevel, zh2, 30 * q, 2);
+  DrawFace(d, section, f1.R, f1.K, h1, t1, 0.0, q, f1.Type);
+  DrawFace(d, section, f2.R, f2.K, h2, t2, thickness, q, f2.Type);
+  DrawBand(d, section, f1.D / 2 + f1.Bevel, f2.D / 2 + f2.Bevel, z1 + f1.Bevel, z2 - f2.Bevel, 15 * q, 2);
+  DrawBand(d, section, f1.HoleD / 2 - f1.HoleBevel, f2.HoleD / 2 - f2.HoleBevel, zh1 + f1.HoleBevel, zh2 - f2.HoleBevel,
            15 * q, 2);
   return 1;
 }
@@ -184,25 +187,26 @@ int PaintBaseRectElement(TDrv3D* d, TRectFace f1, TRectFace f2, double thickness
     return 0;
   }
   const double diagonal = std::hypot(f1.W, f1.H);
-  rect = RectState{f1.W, f1.H, f1.InnerW, f1.InnerH, f1.R != 0 ? f1.R : kFlatRadius * diagonal,
-                   f2.R != 0 ? f2.R : kFlatRadius * diagonal, thickness};
+  RectPatch patch{f1.W, f1.H, f1.InnerW, f1.InnerH, f1.R != 0 ? f1.R : kFlatRadius * diagonal,
+                  f2.R != 0 ? f2.R : kFlatRadius * diagonal, thickness};
   AdjustTypes(f1.Type, f2.Type);
   if (q < 1) q = 1;
   const int n = 2 * q;
   for (int face = 1; face <= 2; ++face) {
     const int checkered = SelectPalette3DScheme(face == 1 ? f1.Type : f2.Type);
-    rect.face = face;
+    patch.face = face;
     for (int side = 0; side < 4; ++side) {
-      rect.side = side;
-      d->DrawSurface(RectBandPoint, n, n, checkered);
+      patch.side = side;
+      d->DrawSurface(patch, n, n, checkered);
     }
   }
+  patch.wall = true;
   for (bool inner : {false, true}) {
     const int checkered = SelectPalette3DScheme(2);
-    rect.inner = inner;
+    patch.inner = inner;
     for (int side = 0; side < 4; ++side) {
-      rect.side = side;
-      d->DrawSurface(RectWallPoint, n, n, checkered);
+      patch.side = side;
+      d->DrawSurface(patch, n, n, checkered);
     }
   }
   return 1;

@@ -12,9 +12,11 @@
 class TDrv3D;
 
 // The sector cut out of the solid being painted (radians): the patches run
-// in azimuth from SectionEnd round to SectionStart + 2π; both 0 close it.
-extern double SectionStart;
-extern double SectionEnd;
+// in azimuth from End round to Start + 2π; both 0 close it.
+struct TMeshSection {
+  double Start = 0;
+  double End = 0;
+};
 
 struct TLensFace {
   double R = 0;          // radius, 0 flat
@@ -42,7 +44,7 @@ bool RectFacesValid(const TRectFace& f1, const TRectFace& f2);
 
 // 1 when drawn; an invalid lens beeps and says "Incorrect element
 // parameters." and draws nothing.
-int PaintLens(TDrv3D* d, TLensFace f1, TLensFace f2, double thickness, int q);
+int PaintLens(TDrv3D* d, TLensFace f1, TLensFace f2, double thickness, int q, const TMeshSection& section = {});
 // The outline of both faces is the first face's. Invalid: "BaseRectElement".
 int PaintBaseRectElement(TDrv3D* d, TRectFace f1, TRectFace f2, double thickness, int q);
 void PaintPrism(TDrv3D* d, double sideA, double sideB, double length, double angle, const int flags[3]);

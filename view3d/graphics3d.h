@@ -115,8 +115,8 @@ class TGraphics3D : public TPaint3D {
   void CmSolidIsolines() { DrawSolidIsolines(); }
   void CmDraftIsolines() { DrawDraftIsolines(); }
 
-  // The point function of "Solid Axonom", for the rasteriser.
-  static void SurfacePoint(double u, double v, double* x, double* y, double* z);
+  // The point of "Solid Axonom" at (u, v), for the rasteriser.
+  void SurfacePoint(double u, double v, double* x, double* y, double* z) const;
 
  protected:
   void EvRButtonDown(UINT modKeys, TPoint& point);

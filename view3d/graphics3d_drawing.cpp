@@ -14,9 +14,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// The plot whose surface the rasteriser is sampling; drawing runs on the
-// interface thread only.
-const TGraphics3D* samplingPlot = nullptr;
 
 int Quadrant(double angle) { return std::abs((static_cast<int>(angle) % 360) / 90); }
 
@@ -42,13 +39,12 @@ float TGraphics3D::Bilinear(float fx, float fy, int i, int j) const {
   return a + (b - a) * ty;
 }
 
-void TGraphics3D::SurfacePoint(double u, double v, double* x, double* y, double* z) {
-  const TGraphics3D& p = *samplingPlot;
-  *x = p.scale * u;
-  *y = p.scale * v;
-  const float fx = static_cast<float>(p.lastColumn + 1 - p.firstColumn) * static_cast<float>(u) + static_cast<float>(p.firstColumn);
-  const float fy = static_cast<float>(p.lastRow + 1 - p.firstRow) * static_cast<float>(v) + static_cast<float>(p.firstRow);
-  *z = p.Height(p.Bilinear(fx, fy, static_cast<int>(fx), static_cast<int>(fy)));
+void TGraphics3D::SurfacePoint(double u, double v, double* x, double* y, double* z) const {
+  *x = scale * u;
+  *y = scale * v;
+  const float fx = static_cast<float>(lastColumn + 1 - firstColumn) * static_cast<float>(u) + static_cast<float>(firstColumn);
+  const float fy = static_cast<float>(lastRow + 1 - firstRow) * static_cast<float>(v) + static_cast<float>(firstRow);
+  *z = Height(Bilinear(fx, fy, static_cast<int>(fx), static_cast<int>(fy)));
 }
 
 void TGraphics3D::SetupObliqueView() {
@@ -81,9 +77,8 @@ void TGraphics3D::DrawSolidAxonom() {
   if (surfaceScaleFirst != -1 && palette) palette->SelectScaleRange(surfaceScaleFirst, surfaceScaleLast);
   TDrv3D* d = BeginRaster();
   d->Clear(plotBackground);
-  samplingPlot = this;
-  d->DrawSurface(SurfacePoint, gridU, gridV, 0);
-  samplingPlot = nullptr;
+  const auto point = [this](double u, double v, double* x, double* y, double* z) { SurfacePoint(u, v, x, y, z); };
+  d->DrawSurface(point, gridU, gridV, 0);
   // The box drawn next shows the picture anyway.
   EndDraw(!rangesSet);
   if (rangesSet) PaintAxes();

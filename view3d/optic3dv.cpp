@@ -98,8 +98,10 @@ TRectFace Scaled(TRectFace f, double s) {
 
 }  // namespace
 
-int TOptic3DV::PaintLensObject(TLensFace f1, TLensFace f2, double thickness, int quality) {
-  return PaintLens(driver.get(), Scaled(f1, DrawScale), Scaled(f2, DrawScale), thickness * DrawScale, quality);
+int TOptic3DV::PaintLensObject(TLensFace f1, TLensFace f2, double thickness, int quality,
+                               const TMeshSection& section) {
+  return PaintLens(driver.get(), Scaled(f1, DrawScale), Scaled(f2, DrawScale), thickness * DrawScale, quality,
+                   section);
 }
 
 int TOptic3DV::PaintRectElementObject(TRectFace f1, TRectFace f2, double thickness, int quality) {

@@ -37,7 +37,7 @@ class TOptic3DV : public TPaint3D {
   void MoveTo(double x, double y, double z);
   void LineTo(double x, double y, double z);
 
-  int PaintLensObject(TLensFace f1, TLensFace f2, double thickness, int quality);
+  int PaintLensObject(TLensFace f1, TLensFace f2, double thickness, int quality, const TMeshSection& section);
   int PaintRectElementObject(TRectFace f1, TRectFace f2, double thickness, int quality);
   void PaintPrismObject(double sideA, double sideB, double length, double angle, const int flags[3]);
 

@@ -228,8 +228,7 @@ void TOpticalViewer3D::ClearImage() {
 
 void TOpticalViewer3D::PaintObject(const SceneObject& o, const TObjectName& name) {
   client->SetObjectView(ObjectAngles(o), ObjectShift(o));
-  SectionStart = name.sectionStart * kPi / 180.0;
-  SectionEnd = name.sectionEnd * kPi / 180.0;
+  const TMeshSection section{name.sectionStart * kPi / 180.0, name.sectionEnd * kPi / 180.0};
   const float* p = o.data() + kParameters;
   auto I = [](float v) { return static_cast<int>(v); };
   auto D = [](float v) { return static_cast<double>(v); };
@@ -238,15 +237,15 @@ void TOpticalViewer3D::PaintObject(const SceneObject& o, const TObjectName& name
       const TLensFace f1{D(p[0]), D(p[1]), D(p[2]), D(p[3]), D(p[4]), D(p[5]), I(p[6])};
       const TLensFace f2{D(p[7]), D(p[8]), D(p[9]), D(p[10]), D(p[11]), D(p[12]), I(p[13])};
       if (!stereo) {
-        client->PaintLensObject(f1, f2, D(p[14]), quality);
+        client->PaintLensObject(f1, f2, D(p[14]), quality, section);
         break;
       }
       TDrv3D* d = client->Driver();
       d->SetFieldMode(1);
-      client->PaintLensObject(f1, f2, D(p[14]), quality);
+      client->PaintLensObject(f1, f2, D(p[14]), quality, section);
       SetView(TAngles3D(0, 0, StereoRot), TShift3D());
       d->SetFieldMode(2);
-      client->PaintLensObject(f1, f2, D(p[14]), quality);
+      client->PaintLensObject(f1, f2, D(p[14]), quality, section);
       SetView(TAngles3D(0, 0, -StereoRot), TShift3D());
       d->SetFieldMode(0);
       break;

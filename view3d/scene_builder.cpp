@@ -53,7 +53,7 @@ Outline OutlineOf(const TSurface& s) {
 
 class SceneBuilder {
  public:
-  SceneBuilder(TSystemImage& system, TOpticalViewer3D& viewer) : system_(system), viewer_(viewer) {}
+  SceneBuilder(const TSystemImage& system, TOpticalViewer3D& viewer) : system_(system), viewer_(viewer) {}
 
   void Build() {
     TraceAxialRay();
@@ -64,7 +64,10 @@ class SceneBuilder {
       viewer_.SetStatusText("");
     } else {
       std::string text = "View angles not found for object";
-      for (int o : unplaced_) text += " " + std::to_string(o);
+      for (int o : unplaced_) {
+        text += ' ';
+        text += std::to_string(o);
+      }
       viewer_.SetStatusText(text + ": drawn at the nearest angles found");
     }
   }
@@ -211,14 +214,18 @@ class SceneBuilder {
 
   void AddBeams() {
     if (system_.Beams.GetOwner() != 1 || system_.Count() < 2) return;
-    const DPOINT3 origin0 = system_.Surface(0)->GetOrigin();
+    // Building the fans leaves each field's pupils in the system it works
+    // on, and the rings are traced with what the fans left: a copy takes
+    // that, the shown system stays as it is.
+    TOpticalSystem work(system_);
+    const DPOINT3 origin0 = work.Surface(0)->GetOrigin();
     const double x0 = origin0.x;
-    const bool finite = system_.Info.ObjectFinite != 0;
-    const double x1 = finite ? system_.Surface(1)->GetOrigin().x : x0;
+    const bool finite = work.Info.ObjectFinite != 0;
+    const double x1 = finite ? work.Surface(1)->GetOrigin().x : x0;
     // The scan rays go into a beam set of their own: the system's stays as it is.
     TBeamsPar scan(1);
     scan.Reset(kScanRays, -1);
-    BuildBeamRays(system_, system_.Info.AlfaM, scan);
+    BuildBeamRays(work, work.Info.AlfaM, scan);
     const int beams = scan.Rays.nx * scan.Rays.ny;
     const int m = 2 * system_.Beams.NRays;
     for (int b = 0; b < beams; ++b) {
@@ -228,7 +235,7 @@ class SceneBuilder {
       for (const TCurrentRay& r : rays)
         heights.push_back(finite ? r.Pos[1] + (x1 - x0) * r.Dir[1] / r.Dir[0] : r.Pos[1]);
       TBatchResults passed;
-      TraceRays(system_, std::span<TCurrentRay>(rays), 1, 0, nullptr, passed);
+      TraceRays(work, std::span<TCurrentRay>(rays), 1, 0, nullptr, passed);
       double hmin = 1000, hmax = -1000;
       for (std::size_t k = 0; k < rays.size(); ++k)
         if (passed.Passed[k] == 1) {
@@ -262,13 +269,13 @@ class SceneBuilder {
         ray.Pos[0] = origin0.x;
         ray.Pos[1] += origin0.y;
         ray.Pos[2] += origin0.z;
-        ray.Status = system_.Info.DrawAllRays ? 1 : 0;
+        ray.Status = work.Info.DrawAllRays ? 1 : 0;
       }
       std::vector<TCurrentRay> starts = ring;
       TBatchOptions options;
       options.Record = true;
       TBatchResults traced;
-      TraceRays(system_, std::span<TCurrentRay>(ring), 1, 0, nullptr, traced, options);
+      TraceRays(work, std::span<TCurrentRay>(ring), 1, 0, nullptr, traced, options);
       const int colour = beams == 1 ? kSingleBeamColour : BeamColors[b % 6];
       for (std::size_t k = 0; k < ring.size(); ++k) {
         std::vector<DPOINT3> points{{starts[k].Pos[0], starts[k].Pos[1], starts[k].Pos[2]}};
@@ -282,7 +289,7 @@ class SceneBuilder {
     }
   }
 
-  TSystemImage& system_;
+  const TSystemImage& system_;
   TOpticalViewer3D& viewer_;
   Mem<TIntersectionPoint> axial_;
   std::vector<int> unplaced_;
@@ -295,7 +302,7 @@ std::string LowerCase(std::string s) {
 
 }  // namespace
 
-TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, TSystemImage* system,
+TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImage* system,
                                         TOpticalViewer3DForEdit2D* viewer) {
   SetWaitCursor();
   TPoint at(2, 2);

@@ -19,7 +19,7 @@
 class TSystemDocument;
 class TSystemImage;
 
-TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, TSystemImage* system,
+TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImage* system,
                                         TOpticalViewer3DForEdit2D* viewer);
 
 // closed (may be empty) is called when the user closes the viewer.

@@ -81,6 +81,13 @@ void ScaleCoefficients(TSurface& s, double k) {
 
 std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
                                   double temperature, double pressure) {
+  return ComputeSurfaceIndices(system, ThreadGlassCatalog(), wavelength, temperature, pressure);
+}
+
+std::string ComputeSurfaceIndices(TOpticalSystem& system, const TGlassCatalog* catalogs,
+                                  double wavelength, double temperature, double pressure) {
+  // A surface finds its glass in the catalogs of its thread.
+  const TGlassCatalogBinding binding(catalogs);
   TOpticalSystemInformation& info = system.Info;
   if (temperature == 0.0)
     temperature = info.Temperature;
@@ -126,6 +133,10 @@ std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
 }
 
 std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
+  return FindGlassesOutOfRange(system, ThreadGlassCatalog());
+}
+
+std::string FindGlassesOutOfRange(const TOpticalSystem& system, const TGlassCatalog* catalogs) {
   const Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
   double lo = 1e20, hi = -1e20;
   for (int i = 0; i < spectrum.nx * spectrum.ny; ++i) {
@@ -135,7 +146,7 @@ std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
   std::string list;
   for (int i = 0; i < system.Count(); ++i) {
     const std::string glass = system.Surface(i)->General.Glass.c_str();
-    const std::unique_ptr<TGlassInfo> info = FindProgramCatalogGlass(glass.c_str());
+    const std::unique_ptr<TGlassInfo> info = FindCatalogGlass(catalogs, glass.c_str());
     if (info && (info->GetLambdaMin() > lo || info->GetLambdaMax() < hi)) AppendOnce(list, glass);
   }
   return list;
@@ -152,7 +163,9 @@ std::vector<std::string> GlassListNames(const std::string& list) {
   }
 }
 
-void ApplyThermalExpansion(TOpticalSystem& system) {
+void ApplyThermalExpansion(TOpticalSystem& system) { ApplyThermalExpansion(system, ThreadGlassCatalog()); }
+
+void ApplyThermalExpansion(TOpticalSystem& system, const TGlassCatalog* catalogs) {
   TOpticalSystemInformation& info = system.Info;
   const double t = info.Temperature, t0 = info.AppliedTemperature;
   if (t == t0) return;
@@ -163,7 +176,7 @@ void ApplyThermalExpansion(TOpticalSystem& system) {
   const int n = system.Count();
   std::vector<double> a(n, 0.0);
   for (int i = 0; i < n; ++i) {
-    const std::unique_ptr<TGlassInfo> glass = FindProgramCatalogGlass(system.Surface(i)->General.Glass.c_str());
+    const std::unique_ptr<TGlassInfo> glass = FindCatalogGlass(catalogs, system.Surface(i)->General.Glass.c_str());
     if (glass) a[i] = glass->GetMeanExpansionCoef(tLow, tHigh) * 1e-7;
   }
   for (int i = 0; i < n; ++i) {

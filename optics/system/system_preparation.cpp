@@ -3,12 +3,19 @@
 #include <cmath>
 #include <string>
 
+#include "optics/glass/program_glass_catalog.h"
 #include "optics/surface/pipe_surface.h"
 #include "optics/system/first_order.h"
 #include "optics/system/glass_binding.h"
 #include "platform/system/report_sink.h"
 
 int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showMessage) {
+  return PrepareSystem(system, ThreadGlassCatalog(), wavelength, full, showMessage);
+}
+
+int PrepareSystem(TOpticalSystem& system, const TGlassCatalog* catalogs, double wavelength, int full,
+                  int showMessage) {
+  const TGlassCatalogBinding binding(catalogs);
   const int n = system.Count();
   if (n < 1) return 0;
   TOpticalSystemInformation& info = system.Info;
@@ -18,12 +25,12 @@ int PrepareSystem(TOpticalSystem& system, double wavelength, int full, int showM
     info.LambdaW = wavelength;
   if (info.Spectrum.nx * info.Spectrum.ny == 0 && !info.Spectrum.Allocate(1, 1)) return -1;
 
-  const std::string missing = ComputeSurfaceIndices(system, wavelength, 0.0, 0.0);
+  const std::string missing = ComputeSurfaceIndices(system, catalogs, wavelength, 0.0, 0.0);
   if (!missing.empty()) {
     if (showMessage) ReportAbsentGlasses(missing);
     return -1;
   }
-  ApplyThermalExpansion(system);
+  ApplyThermalExpansion(system, catalogs);
   RoundNodesToPowerOfTwo(system);
   if (full == 0) return 1;
 

@@ -5,7 +5,12 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/string_class.h"
 
 namespace {
 
@@ -98,6 +103,59 @@ TEST(NumberFormatting, IntegerTexts) {
   EXPECT_EQ(PowerOfTen(0), 1);
   EXPECT_EQ(PowerOfTen(3), 1000);
   EXPECT_DOUBLE_EQ(PowerOfTen(-2), 0.01);
+}
+
+// Each text owns its characters: texts held at once stay each what was asked,
+// whether read as a string or as the const char* the windows take.
+TEST(NumberFormatting, TextsHeldAtOnceKeepTheirOwnCharacters) {
+  const TNumberText half = DoubleToText(0.5, 9, 3, 1e-12);
+  const TNumberText third = DoubleToText(-1.0 / 3.0, 9, 3, 1e-12);
+  const TNumberText count = IntToText(17);
+  const TNumberText other = IntToText(-4);
+  const char* halfText = half;
+  EXPECT_STREQ(halfText, ".5");
+  EXPECT_EQ(third, "-.333");
+  EXPECT_STREQ(count, "17");
+  EXPECT_STREQ(other, "-4");
+  STRING cell;
+  cell = DoubleToText(2.25, 8, 3, 1e-8);
+  EXPECT_EQ(cell, "2.25");
+  EXPECT_EQ(std::string("( ") + DoubleToText(1e-7, 9, 3, 1e-15) + " )", "( 1-7 )");
+}
+
+// Two threads formatting at once, each over its own values, get the texts one
+// thread alone gets for them.
+TEST(NumberFormatting, TwoThreadsFormattingAtOnceGetTheirOwnTexts) {
+  constexpr int kValues = 500, kRounds = 20;
+  struct Job {
+    std::vector<double> values;
+    std::vector<std::string> expected;
+    int wrong = 0;
+  };
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> exponent(-12, 12);
+  Job jobs[2];
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < kValues; ++i) {
+      // The threads' values differ in sign, so no text of one is the other's.
+      const double x = (j == 0 ? 1 : -1) * std::pow(10.0, exponent(random));
+      jobs[j].values.push_back(x);
+      jobs[j].expected.push_back(std::string(DoubleToText(x, 9, 3, 1e-15)) + "|" + IntToText(j == 0 ? i : -i));
+    }
+  auto run = [](Job& job) {
+    for (int round = 0; round < kRounds; ++round)
+      for (int i = 0; i < kValues; ++i) {
+        const int n = job.values[i] > 0 ? i : -i;
+        const std::string text = std::string(DoubleToText(job.values[i], 9, 3, 1e-15)) + "|" + IntToText(n);
+        if (text != job.expected[i]) ++job.wrong;
+      }
+  };
+  {
+    std::jthread a(run, std::ref(jobs[0]));
+    std::jthread b(run, std::ref(jobs[1]));
+  }
+  EXPECT_EQ(jobs[0].wrong, 0);
+  EXPECT_EQ(jobs[1].wrong, 0);
 }
 
 }  // namespace

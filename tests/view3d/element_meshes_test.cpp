@@ -24,9 +24,7 @@ struct Picture {
     d.SetPalette(Palette3D);
     d.Clear(kBackground);
     d.Lock();
-    SectionStart = SectionEnd = 0;
   }
-  ~Picture() { SectionStart = SectionEnd = 0; }
   int Painted() const {
     int n = 0;
     for (int y = 0; y < d.Height(); ++y)
@@ -96,14 +94,24 @@ TEST(ElementMeshes, InvalidLensIsReportedAndNotDrawn) {
 TEST(ElementMeshes, SectionsOpenTheSolid) {
   Picture closed, open;
   ASSERT_EQ(PaintLens(&closed.d, Face(80, 50), Face(-80, 50), 10, 4), 1);
-  SectionStart = 0;
-  SectionEnd = kPi / 2;
-  ASSERT_EQ(PaintLens(&open.d, Face(80, 50), Face(-80, 50), 10, 4), 1);
+  ASSERT_EQ(PaintLens(&open.d, Face(80, 50), Face(-80, 50), 10, 4, TMeshSection{0, kPi / 2}), 1);
   EXPECT_GT(closed.Painted(), 300);
   EXPECT_NE(DifferentPixels(ToRaster(closed.d), ToRaster(open.d)), 0);
   Picture flat;  // R1 = 0: a sphere a thousand diameters in radius
   EXPECT_EQ(PaintLens(&flat.d, Face(0, 50), Face(-80, 50), 10, 4), 1);
   EXPECT_GT(flat.Painted(), 300);
+}
+
+// The section travels with each painting: a lens painted after another one
+// of another section is what it is alone.
+TEST(ElementMeshes, EachPaintingHasItsOwnSection) {
+  Picture first, other, again;
+  const TMeshSection quarter{0, kPi / 2}, half{-kPi / 2, kPi / 2};
+  ASSERT_EQ(PaintLens(&first.d, Face(80, 50), Face(-80, 50), 10, 4, quarter), 1);
+  ASSERT_EQ(PaintLens(&other.d, Face(80, 50), Face(-80, 50), 10, 4, half), 1);
+  ASSERT_EQ(PaintLens(&again.d, Face(80, 50), Face(-80, 50), 10, 4, quarter), 1);
+  EXPECT_NE(DifferentPixels(ToRaster(first.d), ToRaster(other.d)), 0);
+  EXPECT_EQ(DifferentPixels(ToRaster(first.d), ToRaster(again.d)), 0);
 }
 
 TEST(ElementMeshes, FaceTypesChooseTheirSchemes) {

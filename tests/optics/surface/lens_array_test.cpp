@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "optics/surface/micro_array.h"
 #include "optics/surface/surface.h"
@@ -280,42 +281,84 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   zone.MicroType = 0;
   ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
   plane.RasterZones.data[0] = zone;
-  ASSERT_EQ(SetLensArrayPreviewParams(&plane, 1, 0), 1);
+  const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
   double x, y, h;
-  LensArrayPreviewPoint(0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
+  LensArrayPreviewPoint(raised, 0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
   EXPECT_NEAR(x, 0, 1e-9);
   EXPECT_NEAR(y, 15 * 180 / 30.0, 1e-9);
   EXPECT_NEAR(h, 0, 1e-12);
   // Lenslets stand out of the plane by their sag; inverted, they sink.
   plane.RasterZones.data[0].MicroType = 3;
-  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
+  LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
   const double sag = 20 - std::sqrt(400 - 4);
   EXPECT_NEAR(h, -sag * 6, 1e-9);
-  SetLensArrayPreviewParams(&plane, 1, 1);
-  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &h);
+  LensArrayPreviewPoint(sunk, 0.4, 0.0, &x, &y, &h);
   EXPECT_NEAR(h, sag * 6, 1e-9);
-  SetLensArrayPreviewParams(nullptr, 0, 0);
+  const TLensArrayPreview none;
+  LensArrayPreviewPoint(none, 0.4, 0.0, &x, &y, &h);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(h, 0.0);
 }
 
-// Previews of their own (two windows, or a 3-D view beside the dialog) do not
-// see the dialog's preview or each other.
-TEST(Preview, PreviewsOfTheirOwnStayApart) {
+struct PreviewPoint {
+  double x = 0, y = 0, h = 0;
+  bool operator==(const PreviewPoint&) const = default;
+};
+
+// Two previews sampled in turn, point by point (two windows drawing at once),
+// give each the points it gives alone, to the bit.
+TEST(Preview, InterleavedPreviewsGiveWhatEachGivesAlone) {
+  TSurface plane, sphere;
+  MakePlane(plane);
+  TRasterZone zone;
+  zone.MicroType = 3;
+  WithZone(plane, zone);
+  plane.General.DextY = 30;
+  const double R = 200;
+  sphere.SetAspheric(ShapeSphere, &R, 1);
+  WithZone(sphere, zone);
+  sphere.General.DextY = 25;
+  sphere.General.DintY = 5;
+  const TLensArrayPreview previews[2] = {{&plane, 1, 0}, {&sphere, 0, 1}};
+  constexpr int kSteps = 9;
+  std::vector<PreviewPoint> alone[2], interleaved[2];
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < kSteps; ++i)
+      for (int j = 0; j < kSteps; ++j) {
+        PreviewPoint p;
+        LensArrayPreviewPoint(previews[k], i / (kSteps - 1.0), j / (kSteps - 1.0), &p.x, &p.y, &p.h);
+        alone[k].push_back(p);
+      }
+  for (int i = 0; i < kSteps; ++i)
+    for (int j = 0; j < kSteps; ++j)
+      for (int k = 0; k < 2; ++k) {
+        PreviewPoint p;
+        LensArrayPreviewPoint(previews[k], i / (kSteps - 1.0), j / (kSteps - 1.0), &p.x, &p.y, &p.h);
+        interleaved[k].push_back(p);
+      }
+  EXPECT_NE(alone[0], alone[1]);
+  EXPECT_EQ(interleaved[0], alone[0]);
+  EXPECT_EQ(interleaved[1], alone[1]);
+}
+
+// The lens-array window's preview of the dialog is the explicit one of the
+// surface it was given, and nothing without one.
+TEST(Preview, TheDialogPreviewIsTheExplicitOneOfItsSurface) {
   TSurface plane;
   MakePlane(plane);
   TRasterZone zone;
   zone.MicroType = 3;
   WithZone(plane, zone);
   plane.General.DextY = 30;
-  const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
-  SetLensArrayPreviewParams(nullptr, 0, 0);
-  double x, y, up, down, dialog;
-  LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &up);
-  LensArrayPreviewPoint(sunk, 0.4, 0.0, &x, &y, &down);
+  double x, y, dialog, own;
+  ASSERT_EQ(SetLensArrayPreviewParams(&plane, 1, 1), 1);
   LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
-  const double sag = 20 - std::sqrt(400 - 4);
-  EXPECT_NEAR(up, -sag * 6, 1e-9);
-  EXPECT_EQ(down, -up);
-  EXPECT_EQ(dialog, 0.0);  // the dialog shows no surface
+  LensArrayPreviewPoint(TLensArrayPreview{&plane, 1, 1}, 0.4, 0.0, &x, &y, &own);
+  EXPECT_EQ(dialog, own);
+  SetLensArrayPreviewParams(nullptr, 0, 0);
+  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
+  EXPECT_EQ(dialog, 0.0);
 }
 
 // Other element shapes against the surfaces they equal: the polynomial
