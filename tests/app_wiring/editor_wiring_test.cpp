@@ -62,9 +62,11 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
   const std::string path = Path("parts.lct").string();
   {
     // The front lens of the triplet, surfaces 1 and 2.
-    TSystemImage& system = editor.System();
-    for (int i = 0; i < system.Count(); ++i) system.Surface(i)->EditData->Selected = i == 1 || i == 2;
-    system.SelectionFlag = 1;
+    editor.Document().ChangeEditingState([](TSystemImage& s) {
+      for (int i = 0; i < s.Count(); ++i) s.Surface(i)->EditData->Selected = i == 1 || i == 2;
+      s.SelectionFlag = 1;
+    });
+    const TSystemImage& system = editor.System();
     TComponentLibrary library;
     ASSERT_EQ(library.Create(path), 1);
     ASSERT_EQ(library.Add(system, "Front lens", ""), "Front lens");
