@@ -235,6 +235,8 @@ TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
   EXPECT_EQ(system.Write(Path("no/such/directory/x.os").c_str()), 0);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
+  // The moved element is still the configuration's once it is stored.
+  system.StoreConfiguration(-1);
   EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
 }
 
