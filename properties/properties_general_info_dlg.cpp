@@ -99,7 +99,9 @@ void TPropertiesGeneralInfoDlg::SetupWindow() {
 }
 
 void TPropertiesGeneralInfoDlg::FillValues() {
-  TSystemImage& system = document_.System();
+  // The first-order values and the Strehl ratio are computed into the
+  // system: a copy of the document's.
+  TSystemImage system(document_.System());
   const int n = system.Count();
   if (n < 2 || !HWindow) return;
   TOpticalSystemInformation& info = system.Info;
@@ -134,7 +136,7 @@ void TPropertiesGeneralInfoDlg::FillValues() {
 }
 
 bool TPropertiesGeneralInfoDlg::ApplyValues() {
-  TSystemImage& system = document_.System();
+  const TSystemImage& system = document_.System();
   const int n = system.Count();
   const struct {
     int id;

@@ -143,9 +143,7 @@ void TPropertiesSpectralInfoDlg::ShowWorkWavelength(bool write) {
   system.Info.LambdaW = lambda;
   system.Info.MonochromeSystem = mono;
   // The cells may hold typed lines not yet written: they are not refilled.
-  folder_->edited = 1;
-  system.Modified = 1;
-  system.BumpRevision();
+  folder_->DraftEdited();
 }
 
 int TPropertiesSpectralInfoDlg::Commit(int) {

@@ -81,6 +81,15 @@ STRING TypedGlass(const std::string& typed) {
   return glass;
 }
 
+// True when the preparation finds the glass: a catalog's glass, an index,
+// a mirror, or no name at all (air).
+bool KnownGlass(const TOpticalSystem& system, const STRING& glass) {
+  if (glass.empty()) return true;
+  TSurface probe;
+  probe.General.Glass = glass;
+  return probe.SetGlass(system.Info.LambdaW, system.Info.Temperature, system.Info.Pressure) != 0;
+}
+
 std::string RadiusText(double r) { return r == 0.0 ? "Infinite" : CellNumberText("%15.4f", r); }
 
 // Zeros show as empty cells.
@@ -330,6 +339,21 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
       return 0;
     }
   }
+  // A glass no catalog knows would be traced as air and saved into a file
+  // that cannot be read back: the surface keeps the glass it had.
+  std::vector<char> unknownGlass(static_cast<std::size_t>(n), 0);
+  std::vector<std::string> unknown;
+  for (int r = 0; r < n && !showIndex_; ++r) {
+    const std::string glass = TypedGlass(text(kGlassColumn, r));
+    if (!changed(kGlassColumn, r) || KnownGlass(system, glass)) continue;
+    unknownGlass[static_cast<std::size_t>(r)] = 1;
+    if (std::find(unknown.begin(), unknown.end(), glass) == unknown.end()) unknown.push_back(glass);
+  }
+  if (!unknown.empty()) {
+    std::string list;
+    for (const std::string& glass : unknown) list += (list.empty() ? "" : ", ") + glass;
+    Warn(HWindow, "These glasses are absent or not transparent:\n" + list + "\n\nThe surfaces keep the glasses they had.");
+  }
   bool written = false;
   for (int r = count; r < n; ++r) {
     system.AddSurface(new TEditSurface(0.0, 0.0, 0.0, "1.", 0.0));
@@ -343,7 +367,7 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
       WriteRadius(s, v.radius);
       written = true;
     }
-    if (changed(kGlassColumn, r) && !showIndex_) {
+    if (changed(kGlassColumn, r) && !showIndex_ && !unknownGlass[static_cast<std::size_t>(r)]) {
       // Only typed names are written: a shown index or a name in capitals
       // stays as the file has it.
       s.General.Glass = TypedGlass(text(kGlassColumn, r));
@@ -379,7 +403,12 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
     written = true;
   }
   table_->Body()->ClearChangedFlags();
-  if (!written) return result;
+  const int glassesKept = unknown.empty() ? 1 : 0;
+  if (!written) {
+    // The refused names give way to the glasses kept.
+    if (!glassesKept) FillTable();
+    return result && glassesKept;
+  }
   // What was written is what the grid shows from now on.
   folder_->SystemChanged(ask);
   if (result == 0 && ask && !DextAutoSet()) {
@@ -388,7 +417,7 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
       SetDextAutoSet(1);
     ::UpdateWindow(HWindow);
   }
-  return result;
+  return result && glassesKept;
 }
 
 int TPropertiesSurfacesDlg::GetCurrentRow() const { return table_ ? table_->Body()->ActiveRow : 0; }

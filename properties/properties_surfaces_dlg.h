@@ -35,12 +35,14 @@ class TPropertiesSurfacesDlg : public TPropertiesPage {
   // Builds the grid when there is none or the system outgrew it, then shows
   // the system in it.
   void FillTable();
-  // Writes the grid into the system and prepares it again; ask allows the
-  // preparation's messages and the question about missing diameters. 1 when
-  // every row was written and has an external diameter; 0 when a diameter
-  // is missing (1e-5 stands in for it) or when the grid was refused whole
-  // (a row left blank above filled rows, a cell that is not a number), which
-  // is told in a message box and changes nothing.
+  // Writes the grid into the folder's draft and prepares it again; ask
+  // allows the preparation's messages and the question about missing
+  // diameters. 1 when every row was written and has an external diameter;
+  // 0 when a diameter is missing (1e-5 stands in for it), when a typed
+  // glass is absent from the catalogs (told; its surface keeps its glass,
+  // the rest is written) or when the grid was refused whole (a row left
+  // blank above filled rows, a cell that is not a number), which is told in
+  // a message box and changes nothing.
   int CommitTable(int ask);
   // The grid's active row, which may lie past the last surface.
   int GetCurrentRow() const;

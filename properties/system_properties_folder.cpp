@@ -50,11 +50,18 @@ END_RESPONSE_TABLE;
 TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocument& document_)
     : TBookMarkFolder(parent, "PropertiesFolderDlg", IDC_PAGE_FRAME, 1),
       document(document_),
-      system(&document_.System()),
+      system(&draft_),
+      draft_(document_.System()),
       subscription_(
           document_,
-          [this](const TDocumentChange&) {
-            if (!applying_) othersChanged_ = true;
+          [this](const TDocumentChange& change) {
+            // The draft follows the document, whoever changed it.
+            toldRevision_ = change.revision;
+            if (applying_) {
+              ++ownNotices_;
+              ownRevision_ = change.revision;
+            }
+            TakeDraft();
             if (HWindow) RefreshPages();
             paintHold_.reset();
           },
@@ -99,8 +106,12 @@ void TSystemPropertiesFolder::SetupWindow() {
     ::MoveWindow(HWindow, left, top, width, height, TRUE);
   }
   const std::string copy = CopyFileName();
-  modifiedAtOpening_ = system->Modified;
-  copySaved_ = system->Write(copy.c_str()) != 0;
+  ownRevision_ = toldRevision_ = document.Revision();
+  modifiedAtOpening_ = document.System().IsModified();
+  // Writing stores the configuration shown: the document's system stays as
+  // it is.
+  TSystemImage opening(document.System());
+  copySaved_ = opening.Write(copy.c_str()) != 0;
   if (!copySaved_) {
     // A copy left from an earlier opening must never be taken for this one.
     RemoveFile(copy);
@@ -179,13 +190,13 @@ TPropertiesPage* TSystemPropertiesFolder::Current() const {
 void TSystemPropertiesFolder::RefreshPages() {
   if (TPropertiesPage* page = Current()) page->FillPage();
   if (pupilDialog && pupilDialog->HWindow) pupilDialog->Refresh();
-  const int n = system->ConfigurationCount();
+  const int n = draft_.ConfigurationCount();
   if (n < 2) {
     SetCaption("Properties");
     return;
   }
   char caption[64];
-  std::snprintf(caption, sizeof caption, "Properties. Configuration: %d/%d.", system->CurrentConfiguration + 1, n);
+  std::snprintf(caption, sizeof caption, "Properties. Configuration: %d/%d.", draft_.CurrentConfiguration + 1, n);
   SetCaption(caption);
 }
 
@@ -198,18 +209,27 @@ int TSystemPropertiesFolder::CommitCurrentPage() {
 }
 
 void TSystemPropertiesFolder::SystemChanged(int ask) {
-  edited = 1;
-  system->Modified = 1;
-  system->BumpRevision();
-  PrepareSystem(*system, system->Info.LambdaW, 1, ask);
-  system->EnsureEditData();
-  system->BuildElements();
+  DraftEdited();
+  PrepareSystem(draft_, draft_.Info.LambdaW, 1, ask);
+  draft_.EnsureEditData();
+  draft_.BuildElements();
   surfacesPage->FillTable();
   if (Current() != surfacesPage) RefreshPages();
 }
 
+void TSystemPropertiesFolder::DraftEdited() {
+  edited = 1;
+  draft_.BumpRevision();
+}
+
+void TSystemPropertiesFolder::TakeDraft() {
+  draft_ = document.System();
+  edited = 0;
+  optimized_ = false;
+}
+
 void TSystemPropertiesFolder::AutoSetDiameters() {
-  TSystemImage& s = *system;
+  TSystemImage& s = draft_;
   const int n = s.Count();
   if (n < 2) return;
   // An odd fan through the pupil's centre, of at least 21 rays.
@@ -228,7 +248,7 @@ void TSystemPropertiesFolder::AutoSetDiameters() {
 }
 
 int TSystemPropertiesFolder::CheckGlasses() {
-  const std::string opaque = FindGlassesOutOfRange(*system);
+  const std::string opaque = FindGlassesOutOfRange(draft_);
   if (opaque.empty()) return 1;
   const std::string text = "Glass " + opaque + "\nis not transparent in spectral range!";
   MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
@@ -237,48 +257,69 @@ int TSystemPropertiesFolder::CheckGlasses() {
 
 int TSystemPropertiesFolder::SelectedSurface() { return surfacesPage->GetCurrentRow(); }
 
-void TSystemPropertiesFolder::CommitTable(int flag) { surfacesPage->CommitTable(flag); }
-
-void TSystemPropertiesFolder::FillTable() {
-  // The chooser refills the table after it wrote a glass into the system.
-  edited = 1;
-  surfacesPage->FillTable();
+void TSystemPropertiesFolder::WriteGlass(int surface, const STRING& glass) {
+  surfacesPage->CommitTable(0);
+  if (surface < 0 || surface >= draft_.Count()) return;
+  draft_.Surface(surface)->General.Glass = glass;
+  SystemChanged();
 }
 
 void TSystemPropertiesFolder::RefreshTableWindow() { surfacesPage->RefreshTableWindow(); }
 
-bool TSystemPropertiesFolder::Apply() {
-  // The step is recorded also when nothing was edited; the file counts as
-  // changed only after an edit. A page that refused what was typed, or a
-  // glass that is not transparent, refuses the step and puts the system
-  // back as it was.
-  const int modified = system->Modified;
-  if (TPropertiesPage* page = Current()) paintHold_.emplace(*page);
-  applying_ = true;
-  const bool applied = document.Apply(
-      [&](TSystemImage&) {
-        if (CommitCurrentPage() == 0) return false;
-        if (surfacesPage->DextAutoSet()) {
-          AutoSetDiameters();
-          surfacesPage->SetDextAutoSet(0);
-        }
-        return CheckGlasses() != 0;
-      },
-      "Change properties");
-  applying_ = false;
-  if (applied && !edited) system->Modified = modified;
-  if (applied && panelOpen) optimization_->Applied();
-  // An accepted step told the document's views, this folder among them.
-  if (!applied) RefreshPages();
-  paintHold_.reset();
-  return applied;
+bool TSystemPropertiesFolder::CommitDraft() {
+  if (CommitCurrentPage() == 0) return false;
+  if (surfacesPage->DextAutoSet()) {
+    AutoSetDiameters();
+    surfacesPage->SetDextAutoSet(0);
+  }
+  return CheckGlasses() != 0;
 }
 
-void TSystemPropertiesFolder::OwnChange(const std::function<void()>& change) {
+bool TSystemPropertiesFolder::Apply() {
+  // A refused step leaves the document alone and the pages as they are,
+  // with what was typed, to be corrected.
+  if (TPropertiesPage* page = Current()) paintHold_.emplace(*page);
+  if (!CommitDraft()) {
+    paintHold_.reset();
+    return false;
+  }
+  const STRING label = optimized_ ? "Optimization" : "Change properties";
+  const bool told = RunOwn([&] {
+    document.Apply(
+        [&](TSystemImage& s) {
+          s.TakeDesign(draft_);
+          return true;
+        },
+        label);
+  });
+  // A step told the document's views, this folder among them, and the draft
+  // followed; a draft that changed nothing the file holds made no step.
+  if (!told) {
+    TakeDraft();
+    RefreshPages();
+  }
+  if (panelOpen) optimization_->Applied();
+  paintHold_.reset();
+  return true;
+}
+
+bool TSystemPropertiesFolder::RunOwn(const std::function<void()>& change) {
+  if (toldRevision_ != ownRevision_) othersChanged_ = true;
+  const int notices = ownNotices_;
   const bool outer = applying_;
   applying_ = true;
   change();
   applying_ = outer;
+  const bool told = ownNotices_ != notices;
+  if (told) changedDocument_ = true;
+  return told;
+}
+
+void TSystemPropertiesFolder::OwnChange(const std::function<void()>& change) {
+  const std::uint64_t draftBefore = draft_.Revision();
+  const bool told = RunOwn(change);
+  // A run that did not start changed nothing and names no step.
+  if (told || draft_.Revision() != draftBefore) optimized_ = true;
 }
 
 LRESULT TSystemPropertiesFolder::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -294,7 +335,7 @@ void TSystemPropertiesFolder::CmOk() {
 
 void TSystemPropertiesFolder::CmPrint() {
   if (!Apply()) return;
-  TPrintSystemProperties dialog(this, *system, reportPictures);
+  TPrintSystemProperties dialog(this, document.System(), reportPictures);
   dialog.Execute();
 }
 
@@ -331,20 +372,29 @@ void TSystemPropertiesFolder::SavePosition() {
 }
 
 void TSystemPropertiesFolder::CmCancel() {
+  // Only what the folder gave the document needs putting back.
   const std::string copy = CopyFileName();
+  const bool othersChanged = othersChanged_ || toldRevision_ != ownRevision_;
   const bool putBack =
-      !othersChanged_ ||
-      MessageBox("The system was changed in other windows while the properties were open.\n"
-                 "Cancel puts it back as it was when they opened, and those changes go too.\n\n"
-                 "Put it back?",
-                 "Properties", MB_YESNO | MB_ICONQUESTION) == IDYES;
-  if (putBack) document.Restore([&](TSystemImage& s) {
-    s.ApplyConfiguration(0);
-    if (!copySaved_ || !s.Read(copy.c_str(), kKeepSystemName) || s.Count() == 0) return false;
-    s.ClearSelection();
-    s.Modified = modifiedAtOpening_;
-    return true;
-  });
+      changedDocument_ &&
+      (!othersChanged ||
+       MessageBox("The system was changed in other windows while the properties were open.\n"
+                  "Cancel puts it back as it was when they opened, and those changes go too.\n\n"
+                  "Put it back?",
+                  "Properties", MB_YESNO | MB_ICONQUESTION) == IDYES);
+  if (putBack && copySaved_) {
+    // Read beside the document, so that a copy that cannot be read leaves
+    // it as it is.
+    TSystemImage opening(document.System());
+    opening.ApplyConfiguration(0);
+    if (opening.Read(copy.c_str(), kKeepSystemName) && opening.Count() > 0)
+      document.Restore([&](TSystemImage& s) {
+        s = opening;
+        s.ClearSelection();
+        s.Modified = modifiedAtOpening_;
+        return true;
+      });
+  }
   RemoveFile(copy);
   SavePosition();
   Destroy(IDCANCEL);

@@ -1,6 +1,7 @@
 // What the properties folder costs: Apply on the double Gauss after a typed
-// radius (commit, preparation with first order, undo step, the editing
-// view's redraw; goal: under 5 ms), and filling the surfaces page of a
+// radius (commit into the draft, preparation with first order, the draft
+// handed to the document as an undo step, the editing view's redraw, the
+// draft taken again; goal: under 5 ms), and filling the surfaces page of a
 // system of 200 surfaces (goal: under 20 ms).
 #include <benchmark/benchmark.h>
 
@@ -83,17 +84,17 @@ BENCHMARK(ApplyDoubleGauss)->Unit(benchmark::kMillisecond);
 
 void FillTwoHundredSurfaces(benchmark::State& state) {
   Folder f;
-  TSystemImage& system = f.document.System();
-  for (int i = 0; i < 200; ++i) {
-    auto* s = new TSurface(5.0 * i, 0.0, 0.0);
-    s->General.TypeAspher = i % 2 ? ShapeSphere : ShapePlane;
-    s->SetRadius(i % 2 ? 100.0 / 3.0 : 0.0);
-    s->General.DextY = s->General.DextX = 10.0;
-    s->General.Glass = i % 4 == 1 ? "n-bk7_schott" : "";
-    system.AddSurface(s);
-  }
-  system.EnsureEditData();
-  system.BuildElements();
+  f.document.Restore([](TSystemImage& system) {
+    for (int i = 0; i < 200; ++i) {
+      auto* s = new TSurface(5.0 * i, 0.0, 0.0);
+      s->General.TypeAspher = i % 2 ? ShapeSphere : ShapePlane;
+      s->SetRadius(i % 2 ? 100.0 / 3.0 : 0.0);
+      s->General.DextY = s->General.DextX = 10.0;
+      s->General.Glass = i % 4 == 1 ? "n-bk7_schott" : "";
+      system.AddSurface(s);
+    }
+    return true;
+  });
   if (!f.Open()) {
     state.SkipWithError("folder not opened");
     return;

@@ -53,8 +53,10 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
   };
   // The cases follow one another on the one system.
   for (const Case& c : cases) {
-    system_.Info.Spectrum.data[0].wavelength = c.wavelength;
-    system_.Info.LambdaW = c.wavelength;
+    SetUpSystem([&](TSystemImage& s) {
+      s.Info.Spectrum.data[0].wavelength = c.wavelength;
+      s.Info.LambdaW = c.wavelength;
+    });
     Open();
     for (const Typed& t : c.typed) TypeInto(c.row, t.text, t.column);
     RunUntilIdle();
@@ -84,8 +86,10 @@ TEST_F(ApplyPaint, ABoxOverTheFolderSeesTheGridAsRefilled) {
   // N-BK7 is opaque at 5 micrometres: the warning comes after the commit
   // refilled the grid ("-40" became "-40.0000"). A modal box disables the
   // folder while it shows; by then nothing of the grid waits to be painted.
-  system_.Info.Spectrum.data[0].wavelength = 5.0;
-  system_.Info.LambdaW = 5.0;
+  SetUpSystem([](TSystemImage& s) {
+    s.Info.Spectrum.data[0].wavelength = 5.0;
+    s.Info.LambdaW = 5.0;
+  });
   Open();
   TypeInto(2, "-40", kRadiusColumn);
   RunUntilIdle();

@@ -37,7 +37,11 @@ class AsphericalPage : public PropertiesFolder {
     delete folder_;
     folder_ = nullptr;
   }
-  TSurface& S() const { return *system_.Surface(1); }
+  // Surface 2 as the pages edit it, in the folder's draft.
+  const TSurface& S() const { return *Draft().Surface(1); }
+  void SetUpAspheric(int type, const double* c, int n) {
+    SetUpSystem([&](TSystemImage& s) { ASSERT_EQ(s.Surface(1)->SetAspheric(type, c, n), 1); });
+  }
 };
 
 TEST_F(AsphericalPage, EachTypeOpensTheCellsItUses) {
@@ -88,7 +92,7 @@ TEST_F(AsphericalPage, TheFirstCoefficientCarriesTheRadius) {
   }
   // And back: a type-2 surface of radius 40 shows 1/(2R) first.
   const double c[] = {1.0 / 80.0, 3e-7};
-  ASSERT_EQ(S().SetAspheric(ShapeAsphereType2, c, 2), 1);
+  SetUpAspheric(ShapeAsphereType2, c, 2);
   OpenOn(1);
   EXPECT_EQ(Coefficient(0), "0.0125");
   EXPECT_EQ(Coefficient(1), "3e-07");
@@ -113,7 +117,7 @@ TEST_F(AsphericalPage, TypedCoefficientsAreStoredAsTheTypeNeedsThem) {
   };
   for (const Case& c : cases) {
     const double sphere[] = {20.0};
-    ASSERT_EQ(S().SetAspheric(ShapeSphere, sphere, 1), 1);
+    SetUpAspheric(ShapeSphere, sphere, 1);
     OpenOn(1);
     ChooseType(c.type);
     for (std::size_t k = 0; k < c.typed.size(); ++k)
@@ -151,7 +155,7 @@ TEST_F(AsphericalPage, RefusedInputLeavesTheSurfaceAsItWas) {
   };
   for (const Case& c : cases) {
     const double before[] = {0.02, 0.5};
-    ASSERT_EQ(S().SetAspheric(ShapeAsphereStandard, before, 2), 1);
+    SetUpAspheric(ShapeAsphereStandard, before, 2);
     OpenOn(1);
     boxes_.clear();
     TypeCoefficient(c.cell, c.typed);
@@ -169,8 +173,8 @@ TEST_F(AsphericalPage, RefusedInputLeavesTheSurfaceAsItWas) {
 TEST_F(AsphericalPage, CoefficientsNobodyTouchedStayBitForBit) {
   // 1/(2R) and back does not give R again in every last bit.
   const double c[] = {1.0 / 6.0, 1.0 / 3.0, 2.0 / 7.0};
-  ASSERT_EQ(S().SetAspheric(ShapeAsphereType2, c, 3), 1);
-  const double r = S().General.R;
+  SetUpAspheric(ShapeAsphereType2, c, 3);
+  const double r = system_.Surface(1)->General.R;
   OpenOn(1);
   EXPECT_EQ(Coefficient(1), "0.3333333333333333") << "shown in full";
   Leave();
@@ -180,9 +184,9 @@ TEST_F(AsphericalPage, CoefficientsNobodyTouchedStayBitForBit) {
 }
 
 TEST_F(AsphericalPage, ASurfaceWithLensArraysTakesOnlyTheSimpleShapes) {
-  S().RasterZones.Allocate(1, 1);
+  SetUpSystem([](TSystemImage& s) { s.Surface(1)->RasterZones.Allocate(1, 1); });
   const double c[] = {0.02, 0.5};
-  ASSERT_EQ(S().SetAspheric(ShapeAsphereStandard, c, 2), 1);
+  SetUpAspheric(ShapeAsphereStandard, c, 2);
   Open();
   Activate(1);
   folder_->SelectPageByDialog(folder_->asphericalPage);
@@ -193,9 +197,11 @@ TEST_F(AsphericalPage, ASurfaceWithLensArraysTakesOnlyTheSimpleShapes) {
 }
 
 TEST_F(AsphericalPage, OtherConfigurationsShowTheShapeOnly) {
-  system_.AddConfiguration();
-  system_.AddConfiguration();
-  ASSERT_EQ(system_.ApplyConfiguration(1), 1);
+  SetUpSystem([](TSystemImage& s) {
+    s.AddConfiguration();
+    s.AddConfiguration();
+    ASSERT_EQ(s.ApplyConfiguration(1), 1);
+  });
   OpenOn(1);
   EXPECT_FALSE(IsWindowEnabled(folder_->asphericalPage->GetDlgItem(IDC_ASPHERIC_TYPE)));
   ChooseType(ShapeAsphereStandard);
@@ -204,7 +210,7 @@ TEST_F(AsphericalPage, OtherConfigurationsShowTheShapeOnly) {
 
 TEST_F(AsphericalPage, GalleryAsphericalPage) {
   const double c[] = {0.02, -0.8, 1.5e-6, -2.25e-9};
-  ASSERT_EQ(S().SetAspheric(ShapeAsphereStandard, c, 4), 1);
+  SetUpAspheric(ShapeAsphereStandard, c, 4);
   OpenOn(1);
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_aspherical_page.png", &error)) << error;

@@ -30,7 +30,8 @@ class FolderOptimization : public PropertiesFolder {
   void SetUp() override {
     PropertiesFolder::SetUp();
     MakeSinglet();
-    system_.Name = Path("singlet.os");
+    const std::string name = Path("singlet.os");
+    SetUpSystem([&](TSystemImage& s) { s.Name = name; });
     FolderOptimizationMaker() = MakeFolderOptimization;
   }
   void TearDown() override {
@@ -297,8 +298,8 @@ TEST_F(FolderOptimization, DisableAllWritesTheTypedCellFirstAndClosesEveryVariab
   TypeIntoCell(Grid(), kThicknessColumn, 1, "7");
   ClickControl(GetDlgItem(panel, IDC_PANEL_DISABLE_ALL));
 
-  EXPECT_EQ(system_.Surface(2)->GetOrigin().x, 17.0) << "the typed thickness reached the system";
-  EXPECT_EQ(system_.Surface(3)->GetOrigin().x, 62.0) << "and moved the image plane with it";
+  EXPECT_EQ(Draft().Surface(2)->GetOrigin().x, 17.0) << "the typed thickness reached the draft";
+  EXPECT_EQ(Draft().Surface(3)->GetOrigin().x, 62.0) << "and moved the image plane with it";
   auto* optimization = dynamic_cast<TOptimizationPanel*>(folder_->OpenOptimization()->Window());
   ASSERT_NE(optimization, nullptr);
   const TOptimizationParameters& variables = optimization->Parameters;
@@ -333,7 +334,7 @@ TEST_F(FolderOptimization, DisableAllStopsAtATypedValueThePageRefuses) {
   ClickControl(GetDlgItem(panel, IDC_PANEL_DISABLE_ALL));
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Radius of surface 2 is not a number", 0), 0u) << boxes_[0];
-  EXPECT_EQ(system_.Surface(1)->General.R, 50.0);
+  EXPECT_EQ(Draft().Surface(1)->General.R, 50.0);
   EXPECT_TRUE(folder_->OpenOptimization()->IsVariable("R", 1, system_.CurrentConfiguration))
       << "the variable stays as it was";
 }

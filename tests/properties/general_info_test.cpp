@@ -88,7 +88,7 @@ TEST_F(GeneralInfo, AStopBeyondTheSurfacesIsNone) {
   };
   for (const Case& c : cases) {
     OpenExample("singlet.os");
-    system_.Info.ImageFinite = c.imageFinite;
+    SetUpSystem([&](TSystemImage& s) { s.Info.ImageFinite = c.imageFinite; });
     // A refused stop is none: the preparation finds the stop and its pupil
     // itself, as it does for this copy.
     TSystemImage found(system_);

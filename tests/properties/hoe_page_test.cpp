@@ -74,7 +74,7 @@ TEST(HoeZones, TheReportHasOneRuledLinePerZone) {
 class HoePage : public PropertiesFolder {
  protected:
   void OpenOn(int surface) {
-    system_.Info.LambdaW = 0.55;
+    SetUpSystem([](TSystemImage& s) { s.Info.LambdaW = 0.55; });
     Open();
     Activate(surface);
     folder_->SelectPageByDialog(folder_->hoePage);
@@ -98,7 +98,7 @@ class HoePage : public PropertiesFolder {
     folder_ = nullptr;
   }
   std::vector<double> Phase() const {
-    const THOEParameters* hoe = system_.Surface(1)->Hoe;
+    const THOEParameters* hoe = Draft().Surface(1)->Hoe;
     if (!hoe) return {};
     return {hoe->Vh.data, hoe->Vh.data + hoe->Vh.nx * hoe->Vh.ny};
   }
@@ -110,7 +110,7 @@ TEST_F(HoePage, ASurfaceWithoutElementShowsTheDefaults) {
   EXPECT_EQ(Text(IDC_HOE_WAVELENGTH), "0.55");
   EXPECT_EQ(Text(IDC_HOE_ORDER), "1");
   Leave();
-  EXPECT_EQ(system_.Surface(1)->Hoe, nullptr) << "no coefficient typed: no element";
+  EXPECT_EQ(Draft().Surface(1)->Hoe, nullptr) << "no coefficient typed: no element";
 }
 
 TEST_F(HoePage, CoefficientsUpToTheLastGivenAreStoredWithTheZerosBetween) {
@@ -127,7 +127,7 @@ TEST_F(HoePage, CoefficientsUpToTheLastGivenAreStoredWithTheZerosBetween) {
   };
   for (const Case& c : cases) {
     THOEParameters before = Quadratic(1e-3, 1.0);
-    system_.Surface(1)->SetHOEParameters(&before, 0);
+    SetUpSystem([&](TSystemImage& s) { s.Surface(1)->SetHOEParameters(&before, 0); });
     OpenOn(1);
     for (std::size_t k = 0; k < c.typed.size(); ++k) TypeCoefficient(static_cast<int>(k), c.typed[k]);
     Leave();
@@ -142,7 +142,7 @@ TEST_F(HoePage, TheElementsValuesReachTheSurfaceAndReadBack) {
   SetDlgItemText(folder_->hoePage->GetHandle(), IDC_HOE_SCALE, "12.5");
   SetDlgItemText(folder_->hoePage->GetHandle(), IDC_HOE_ORDER, "-1");
   Leave();
-  const THOEParameters* hoe = system_.Surface(1)->Hoe;
+  const THOEParameters* hoe = Draft().Surface(1)->Hoe;
   ASSERT_NE(hoe, nullptr);
   EXPECT_EQ(hoe->Mhxy, 12.5);
   EXPECT_EQ(hoe->pD, -1);
@@ -158,14 +158,14 @@ TEST_F(HoePage, ATextThatIsNoNumberLeavesTheSurface) {
   SetDlgItemText(folder_->hoePage->GetHandle(), IDC_HOE_ORDER, "first");
   TypeCoefficient(0, "1e-3");
   EXPECT_EQ(folder_->hoePage->Commit(), 0);
-  EXPECT_EQ(system_.Surface(1)->Hoe, nullptr);
+  EXPECT_EQ(Draft().Surface(1)->Hoe, nullptr);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Difrac. order is not a number", 0), 0u) << boxes_[0];
 }
 
 TEST_F(HoePage, GalleryHoePage) {
   THOEParameters hoe = Quadratic(-1e-3, 10.0);
-  system_.Surface(1)->SetHOEParameters(&hoe, 0);
+  SetUpSystem([&](TSystemImage& s) { s.Surface(1)->SetHOEParameters(&hoe, 0); });
   OpenOn(1);
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_hoe_page.png", &error)) << error;

@@ -42,8 +42,9 @@ class LensArraysPage : public PropertiesFolder {
     GetDlgItemText(Page(), id, text, sizeof text);
     return text;
   }
-  int Zones(int surface) const {
-    const Mem<TRasterZone>& z = system_.Surface(surface)->RasterZones;
+  // In the document's system, or in the folder's draft.
+  int Zones(int surface, const TSystemImage* system = nullptr) const {
+    const Mem<TRasterZone>& z = (system ? *system : system_).Surface(surface)->RasterZones;
     return z.nx * z.ny;
   }
   const TRasterZone& Zone(int surface, int k) const { return system_.Surface(surface)->RasterZones.data[k]; }
@@ -111,7 +112,7 @@ TEST_F(LensArraysPage, TypedZonesReachTheSurfaceAsTyped) {
   EXPECT_EQ(Text(IDC_RASTR_APERTURE_X), "Max");
   // Saved and reopened, the zone reads back as typed.
   const std::string file = (std::filesystem::path(scratch_.path()) / "arrays.os").string();
-  ASSERT_NE(system_.Write(file.c_str()), 0);
+  ASSERT_NE(TSystemImage(system_).Write(file.c_str()), 0);
   TSystemImage reopened;
   ASSERT_NE(reopened.Read(file.c_str(), 0), 0);
   ASSERT_EQ(reopened.Surface(1)->RasterZones.nx * reopened.Surface(1)->RasterZones.ny, 1);
@@ -160,7 +161,7 @@ TEST_F(LensArraysPage, ARefusedZoneIsToldAndThePageStaysOnIt) {
     folder_->Destroy();
     delete folder_;
     folder_ = nullptr;
-    system_.Surface(1)->RasterZones = Mem<TRasterZone>();
+    SetUpSystem([](TSystemImage& s) { s.Surface(1)->RasterZones = Mem<TRasterZone>(); });
   }
 }
 
@@ -212,7 +213,7 @@ TEST_F(LensArraysPage, TheZoneArrowsStepThroughTheZonesAndShiftMovesOne) {
 }
 
 TEST_F(LensArraysPage, SurfacesThatCannotCarryZonesAreRefused) {
-  system_.Surface(1)->General.TypeAspher = ShapeConic;
+  SetUpSystem([](TSystemImage& s) { s.Surface(1)->General.TypeAspher = ShapeConic; });
   OpenOn(1);
   EXPECT_NE(folder_->CurrentPage(), folder_->rastrPage);
   ASSERT_EQ(boxes_.size(), 1u);
@@ -244,7 +245,7 @@ class LensArraysView : public LensArraysPage {
 };
 
 TEST_F(LensArraysView, ShowsTheSurfaceWithTheZonesAsStoredAtTheChosenQuality) {
-  system_.Surface(1)->General.R = 40.0;
+  SetUpSystem([](TSystemImage& s) { s.Surface(1)->General.R = 40.0; });
   OpenOn(1);
   EXPECT_EQ(Text(IDC_RASTR_QUALITY), "Lower");
   Press(IDC_RASTR_INSERT);
@@ -265,7 +266,7 @@ TEST_F(LensArraysView, ShowsTheSurfaceWithTheZonesAsStoredAtTheChosenQuality) {
     EXPECT_EQ(shown_[0].zones[0].MicroType, 3);
   }
   EXPECT_TRUE(boxes_.empty());
-  EXPECT_EQ(Zones(1), 0) << "the system gets the zones only when the page commits";
+  EXPECT_EQ(Zones(1, &Draft()), 0) << "the draft gets the zones only when the page commits";
 }
 
 TEST_F(LensArraysView, NoZoneOrARefusedZoneShowsNothing) {

@@ -21,11 +21,13 @@ class ObjectPage : public PropertiesFolder {
  protected:
   void SetUp() override {
     PropertiesFolder::SetUp();
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    for (int i = 0; i < 4; ++i) {
-      system_.Surface(i)->SetOrigin(x[i], 0.0, 0.0);
-      system_.Surface(i)->General.DextY = 10.0;
-    }
+    SetUpSystem([](TSystemImage& s) {
+      const double x[] = {0.0, 10.0, 15.0, 60.0};
+      for (int i = 0; i < 4; ++i) {
+        s.Surface(i)->SetOrigin(x[i], 0.0, 0.0);
+        s.Surface(i)->General.DextY = 10.0;
+      }
+    });
   }
   void OpenPage() {
     Open();
@@ -51,7 +53,7 @@ class ObjectPage : public PropertiesFolder {
     RunUntilIdle();
   }
   std::vector<double> Fields() const {
-    const Mem<double>& a = system_.Info.AlfaM;
+    const Mem<double>& a = Draft().Info.AlfaM;
     return {a.data, a.data + a.nx * a.ny};
   }
 };
@@ -100,35 +102,37 @@ TEST_F(ObjectPage, MovingTheObjectTurnsAnglesIntoHeightsAndBack) {
   // a distance from the object plane that the preparation found.
   ASSERT_NE(document_.Open((ProgramDirectory() + "/os/singlet.os").c_str()), 0);
   OpenPage();
-  const double d = system_.Info.EntrancePupilPosition.x;
+  const double d = Draft().Info.EntrancePupilPosition.x;
   ASSERT_NE(d, 0.0);
   Choose(IDC_OBJECT_PLACE, 1);
-  EXPECT_EQ(system_.Info.ObjectFinite, 1);
-  EXPECT_EQ(system_.Info.Unit, 2);
+  EXPECT_EQ(Draft().Info.ObjectFinite, 1);
+  EXPECT_EQ(Draft().Info.Unit, 2);
   ASSERT_EQ(Fields().size(), 3u);
   EXPECT_EQ(Fields()[1], -std::tan(2.0 * kDegree) * d);
   const double h = Fields()[2];
-  const double d2 = system_.Info.EntrancePupilPosition.x;
+  const double d2 = Draft().Info.EntrancePupilPosition.x;
   ASSERT_NE(d2, 0.0);
   Choose(IDC_OBJECT_PLACE, 0);
-  EXPECT_EQ(system_.Info.Unit, 0);
+  EXPECT_EQ(Draft().Info.Unit, 0);
   EXPECT_EQ(Fields()[2], kRadian * -std::atan(h / d2));
-  const int undo = system_.UndoCounter;
+  const std::uint64_t revision = Draft().Revision();
   Choose(IDC_OBJECT_PLACE, 0);
-  EXPECT_EQ(system_.UndoCounter, undo) << "the same place again applies nothing";
+  EXPECT_EQ(Draft().Revision(), revision) << "the same place again changes nothing";
 }
 
 TEST_F(ObjectPage, AFiniteObjectsDistanceMovesTheSystemAlongItsLine) {
-  system_.Info.ObjectFinite = 1;
-  system_.Info.Unit = 2;
+  SetUpSystem([](TSystemImage& s) {
+    s.Info.ObjectFinite = 1;
+    s.Info.Unit = 2;
+  });
   OpenPage();
   EXPECT_EQ(Text(IDC_OBJECT_DISTANCE), "10");
   TypeField(IDC_OBJECT_DISTANCE, "250.5");
   Leave();
-  EXPECT_EQ(system_.Surface(1)->GetOrigin().x, 250.5);
-  EXPECT_EQ(system_.Surface(2)->GetOrigin().x, 255.5);
-  EXPECT_EQ(system_.Surface(3)->GetOrigin().x, 300.5);
-  EXPECT_EQ(system_.Surface(0)->GetOrigin().x, 0.0);
+  EXPECT_EQ(Draft().Surface(1)->GetOrigin().x, 250.5);
+  EXPECT_EQ(Draft().Surface(2)->GetOrigin().x, 255.5);
+  EXPECT_EQ(Draft().Surface(3)->GetOrigin().x, 300.5);
+  EXPECT_EQ(Draft().Surface(0)->GetOrigin().x, 0.0);
 }
 
 TEST_F(ObjectPage, RaysAndSwitches) {
@@ -137,20 +141,22 @@ TEST_F(ObjectPage, RaysAndSwitches) {
   CheckDlgButton(Page(), IDC_INTERNAL_REFLECTION, BST_CHECKED);
   CheckDlgButton(Page(), IDC_DISABLE_BOUNDS, BST_CHECKED);
   Leave();
-  EXPECT_EQ(system_.Info.Nray, 7);
-  EXPECT_EQ(system_.Beams.NRays, 7);
-  EXPECT_EQ(system_.Info.EnablePipe, 1);
-  EXPECT_EQ(system_.Info.DrawAllRays, 1);
+  EXPECT_EQ(Draft().Info.Nray, 7);
+  EXPECT_EQ(Draft().Beams.NRays, 7);
+  EXPECT_EQ(Draft().Info.EnablePipe, 1);
+  EXPECT_EQ(Draft().Info.DrawAllRays, 1);
   folder_->SelectPageByDialog(folder_->objectPage);
   RunUntilIdle();
   TypeField(IDC_OBJECT_RAYS, "0");
   EXPECT_EQ(folder_->objectPage->Commit(), 0);
-  EXPECT_EQ(system_.Info.Nray, 7);
+  EXPECT_EQ(Draft().Info.Nray, 7);
 }
 
 TEST_F(ObjectPage, GalleryObjectPage) {
-  system_.Info.AlfaM.Allocate(3, 1);
-  for (int i = 0; i < 3; ++i) system_.Info.AlfaM.data[i] = 2.0 * i;
+  SetUpSystem([](TSystemImage& s) {
+    s.Info.AlfaM.Allocate(3, 1);
+    for (int i = 0; i < 3; ++i) s.Info.AlfaM.data[i] = 2.0 * i;
+  });
   OpenPage();
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_object_page.png", &error)) << error;

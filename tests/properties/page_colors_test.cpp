@@ -60,7 +60,8 @@ TEST_F(PageColors, FieldsAreDarkBlueAndTheLensArrayResultsDarkRed) {
 }
 
 TEST_F(PageColors, TheSettingsPagesTypedFieldsAndTheirGroupTitle) {
-  TPreferencesFolder settings(nullptr, &system_);
+  TSystemImage edited(system_);
+  TPreferencesFolder settings(nullptr, &edited);
   ASSERT_TRUE(settings.Create());
   RunUntilIdle();
   EXPECT_EQ(Ask(GetDlgItem(settings.showPage->GetHandle(), IDC_PREFERENCE_STEP_Z), CTLCOLOR_EDIT).text, kDarkBlue);

@@ -21,15 +21,17 @@ class PositionPage : public PropertiesFolder {
  protected:
   void SetUp() override {
     PropertiesFolder::SetUp();
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    for (int i = 0; i < 4; ++i) {
-      system_.Surface(i)->SetOrigin(x[i], 0.0, 0.0);
-      system_.Surface(i)->General.DextY = 10.0;
-    }
+    SetUpSystem([](TSystemImage& s) {
+      const double x[] = {0.0, 10.0, 15.0, 60.0};
+      for (int i = 0; i < 4; ++i) {
+        s.Surface(i)->SetOrigin(x[i], 0.0, 0.0);
+        s.Surface(i)->General.DextY = 10.0;
+      }
+    });
   }
   // Opens the folder on the page with the surface's row current.
   void OpenOn(int surface, int coord) {
-    system_.Info.Coord = coord;
+    SetUpSystem([&](TSystemImage& s) { s.Info.Coord = coord; });
     Open();
     Activate(surface);
     folder_->SelectPageByDialog(folder_->positionPage);
@@ -49,11 +51,12 @@ class PositionPage : public PropertiesFolder {
     folder_->SelectPageByDialog(folder_->surfacesPage);
     RunUntilIdle();
   }
-  DPOINT3 Origin(int i) const { return system_.Surface(i)->GetOrigin(); }
+  // Where the page put the surface, in the folder's draft.
+  DPOINT3 Origin(int i) const { return Draft().Surface(i)->GetOrigin(); }
 };
 
 TEST_F(PositionPage, ShowsThePlaceInTheFrameOfItsMode) {
-  system_.Surface(2)->SetOrigin(15.0, 1e-6, 2.5);
+  SetUpSystem([](TSystemImage& s) { s.Surface(2)->SetOrigin(15.0, 1e-6, 2.5); });
   struct Case {
     int coord;
     const char* x;
@@ -85,7 +88,6 @@ TEST_F(PositionPage, AMoveInSequenceTakesTheRestOfTheSystemAlong) {
   };
   const Case cases[] = {{0, 5.0}, {1, 0.0}};
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i) system_.Surface(i)->SetOrigin(system_.Surface(i)->GetOrigin().x, 0.0, 0.0);
     OpenOn(2, c.coord);
     TypeField(IDC_POSITION_Y, "5");
     Leave();
@@ -104,15 +106,15 @@ TEST_F(PositionPage, ATiltInSequenceTurnsTheRestAboutTheTiltedSurface) {
   OpenOn(2, 0);
   TypeField(IDC_TILT_Z, "10");
   Leave();
-  EXPECT_NEAR(system_.Surface(2)->GetAngles().z, 10.0 * kDegree, 1e-15);
+  EXPECT_NEAR(Draft().Surface(2)->GetAngles().z, 10.0 * kDegree, 1e-15);
   // The image plane turned about surface 3's vertex: as far from it as
   // before, 10 degrees off the axis, and tilted as much.
   const DPOINT3 d{Origin(3).x - 15.0, Origin(3).y, Origin(3).z};
   EXPECT_NEAR(std::hypot(d.x, d.y), 45.0, 1e-12);
   EXPECT_NEAR(std::atan2(std::fabs(d.y), d.x), 10.0 * kDegree, 1e-12);
-  EXPECT_NEAR(system_.Surface(3)->GetAngles().z, 10.0 * kDegree, 1e-15);
+  EXPECT_NEAR(Draft().Surface(3)->GetAngles().z, 10.0 * kDegree, 1e-15);
   EXPECT_EQ(Origin(2).x, 15.0);
-  const DPOINT3 gap = GetSurfacePosition(system_, 3, 2, 0);
+  const DPOINT3 gap = GetSurfacePosition(Draft(), 3, 2, 0);
   EXPECT_NEAR(gap.x, 45.0, 1e-12) << "still on the axis of the tilted surface";
   EXPECT_NEAR(gap.y, 0.0, 1e-12);
 }
@@ -149,20 +151,23 @@ TEST_F(PositionPage, NextAndPreviousStepThroughTheSurfacesAndStopAtTheEnds) {
 }
 
 TEST_F(PositionPage, SwitchingTheModeShowsTheSameGeometry) {
-  system_.Surface(2)->SetOrigin(15.0, 2.0, 0.0);
+  SetUpSystem([](TSystemImage& s) { s.Surface(2)->SetOrigin(15.0, 2.0, 0.0); });
   OpenOn(2, 0);
   EXPECT_EQ(Text(IDC_POSITION_X), "5");
   SendMessage(folder_->positionPage->GetHandle(), WM_COMMAND, IDC_POSITION_ABSOLUTE, 0);
   RunUntilIdle();
-  EXPECT_EQ(system_.Info.Coord, 1);
+  EXPECT_EQ(Draft().Info.Coord, 1);
+  EXPECT_EQ(system_.Info.Coord, 0) << "the document's mode waits for Apply";
   EXPECT_EQ(Text(IDC_POSITION_X), "15");
   EXPECT_EQ(Text(IDC_POSITION_Y), "2");
   EXPECT_EQ(Origin(2).x, 15.0);
 }
 
 TEST_F(PositionPage, GalleryPositionPage) {
-  system_.Surface(2)->SetOrigin(15.0, 2.0, 0.5);
-  system_.Surface(2)->SetAngles(0.0, 0.0, 5.0 * kDegree);
+  SetUpSystem([](TSystemImage& s) {
+    s.Surface(2)->SetOrigin(15.0, 2.0, 0.5);
+    s.Surface(2)->SetAngles(0.0, 0.0, 5.0 * kDegree);
+  });
   OpenOn(2, 0);
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder_->GetHandle(), "gallery_position_page.png", &error)) << error;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,15 +60,16 @@ class PropertiesFolder : public ::testing::Test {
       boxes_.push_back(r.caption + ": " + r.text);
       return IDOK;
     });
-    for (const char* glass : {"", "N-BK7_schott", "", "refl"}) {
-      system_.AddSurface(new TSurface());
-      system_.Surface(system_.Count() - 1)->General.Glass = glass;
-    }
-    system_.Info.Spectrum.Allocate(1, 1);
-    system_.Info.Spectrum.data[0].wavelength = 0.55;
-    system_.EnsureEditData();
-    system_.BuildElements();
-    system_.Info.StopIndex = 2;
+    SetUpSystem([](TSystemImage& s) {
+      for (const char* glass : {"", "N-BK7_schott", "", "refl"}) {
+        s.AddSurface(new TSurface());
+        s.Surface(s.Count() - 1)->General.Glass = glass;
+      }
+      s.Info.Spectrum.Allocate(1, 1);
+      s.Info.Spectrum.data[0].wavelength = 0.55;
+      // The stop on surface 3, as the preparation finds it.
+      s.Info.Naper = 3;
+    });
   }
   void TearDown() override {
     if (folder_) {
@@ -86,17 +88,37 @@ class PropertiesFolder : public ::testing::Test {
   // radii 50 and -50 mm 5 mm apart (the front 10 mm behind the object plane),
   // the image plane 45 mm behind the back; every diameter 20 mm.
   void MakeSinglet() {
-    const double x[] = {0.0, 10.0, 15.0, 60.0};
-    const double r[] = {0.0, 50.0, -50.0, 0.0};
-    for (int i = 0; i < 4; ++i) {
-      TSurface& s = *system_.Surface(i);
-      s.SetOrigin(x[i], 0.0, 0.0);
-      s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
-      s.SetRadius(r[i]);
-      s.General.DextY = s.General.DextX = 10.0;
-      s.General.Glass = i == 1 ? "n-bk7_schott" : "";
-    }
+    SetUpSystem([](TSystemImage& system) {
+      const double x[] = {0.0, 10.0, 15.0, 60.0};
+      const double r[] = {0.0, 50.0, -50.0, 0.0};
+      for (int i = 0; i < 4; ++i) {
+        TSurface& s = *system.Surface(i);
+        s.SetOrigin(x[i], 0.0, 0.0);
+        s.General.TypeAspher = r[i] == 0.0 ? ShapePlane : ShapeSphere;
+        s.SetRadius(r[i]);
+        s.General.DextY = s.General.DextX = 10.0;
+        s.General.Glass = i == 1 ? "n-bk7_schott" : "";
+      }
+    });
   }
+  // Sets the document's system up as an opened file brings it: no undo
+  // step, nothing modified.
+  void SetUpSystem(const std::function<void(TSystemImage&)>& change) {
+    ASSERT_TRUE(document_.Restore([&](TSystemImage& s) {
+      change(s);
+      s.Modified = 0;
+      return true;
+    }));
+  }
+  // The system set up so far saved and opened again, which records it as
+  // the first undo step.
+  void OpenAsFile() {
+    const std::string file = (std::filesystem::path(scratch_.path()) / "set_up.os").string();
+    ASSERT_EQ(document_.Save(file.c_str()), 1);
+    ASSERT_EQ(document_.Open(file.c_str()), 1);
+  }
+  // The folder's draft, which its pages edit until Apply.
+  const TSystemImage& Draft() const { return *folder_->system; }
   void Open() {
     folder_ = new TSystemPropertiesFolder(nullptr, document_);
     // The folder keeps its place in the editor's settings: the test's own.
@@ -153,7 +175,8 @@ class PropertiesFolder : public ::testing::Test {
   std::optional<std::string> oldTmp_;
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   TSystemDocument document_;
-  TSystemImage& system_ = document_.System();
+  // The document's system: what Apply gave it.
+  const TSystemImage& system_ = document_.System();
   TSystemPropertiesFolder* folder_ = nullptr;
   std::vector<std::string> boxes_;
 };

@@ -35,7 +35,7 @@ TEST_F(PropertiesFolder, ACopyThatCannotBeWrittenIsToldAndCancelKeepsTheSystem) 
   EXPECT_EQ(boxes_[0].rfind("Warning: The system could not be copied for Cancel:", 0), 0u) << boxes_[0];
   EXPECT_FALSE(std::filesystem::exists(copy));
   TypeInto(0, "f2_schott");
-  folder_->CommitCurrentPage();
+  ASSERT_TRUE(folder_->Apply());
   SendMessage(folder_->GetHandle(), WM_COMMAND, IDCANCEL, 0);
   RunUntilIdle();
   EXPECT_EQ(system_.Count(), 4);
@@ -52,6 +52,7 @@ TEST_F(PropertiesFolder, AChangeOfTheDocumentRefillsTheOpenPage) {
       },
       "Change properties"));
   EXPECT_EQ(Cell(1), "f2_schott");
+  EXPECT_EQ(Draft().Surface(1)->General.Glass, "f2_schott") << "the draft follows the document";
 }
 
 TEST_F(PropertiesFolder, TheChooserItOpensHasItAsItsLink) {
@@ -75,7 +76,7 @@ TEST_F(PropertiesFolder, TheGridShowsEachSurfacesGlassAndTheStop) {
       {"4", "Refl"},
       {"", ""},  // rows past the surfaces are empty
   };
-  system_.Surface(1)->EditData->Selected = 1;
+  SetUpSystem([](TSystemImage& s) { s.Surface(1)->EditData->Selected = 1; });
   Open();
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(Title(static_cast<int>(i)), cases[i].title) << i;
@@ -84,9 +85,12 @@ TEST_F(PropertiesFolder, TheGridShowsEachSurfacesGlassAndTheStop) {
   EXPECT_TRUE(Grid().IsRowMarked(1));
   EXPECT_FALSE(Grid().IsRowMarked(0));
   EXPECT_EQ(folder_->SelectedSurface(), 1) << "the page opens on the selected surface";
-  system_.Info.AutoSetPupilParameters = 1;
-  folder_->RefreshPages();
-  EXPECT_EQ(Title(2), "As 3");
+  // Another window's change: the page shows it, on the stop the system
+  // finds for itself.
+  SetUpSystem([](TSystemImage& s) { s.Info.AutoSetPupilParameters = 1; });
+  const int stop = system_.Info.StopIndex;
+  ASSERT_GE(stop, 0);
+  EXPECT_EQ(Title(stop), "As " + std::to_string(stop + 1));
 }
 
 TEST_F(PropertiesFolder, TheCellsTextIsAsTallAsTheDialogsText) {
@@ -117,12 +121,12 @@ TEST_F(PropertiesFolder, TypedNamesAreWrittenAsTheCatalogsKnowThemAndNothingElse
   TypeInto(0, "F 2_Schott");
   TypeInto(2, "REFL");
   folder_->CommitCurrentPage();
-  EXPECT_EQ(system_.Surface(0)->General.Glass, "f2_schott");
-  EXPECT_TRUE(system_.Surface(2)->General.IsMirror());
-  EXPECT_EQ(system_.Surface(2)->General.Glass, "refl");
+  EXPECT_EQ(Draft().Surface(0)->General.Glass, "f2_schott");
+  EXPECT_TRUE(Draft().Surface(2)->General.IsMirror());
+  EXPECT_EQ(Draft().Surface(2)->General.Glass, "refl");
   // Rows not typed into keep what the file has, capitals and empty names too.
-  EXPECT_EQ(system_.Surface(1)->General.Glass, "N-BK7_schott");
-  EXPECT_EQ(system_.Surface(3)->General.Glass, "refl");
+  EXPECT_EQ(Draft().Surface(1)->General.Glass, "N-BK7_schott");
+  EXPECT_EQ(Draft().Surface(3)->General.Glass, "refl");
   EXPECT_EQ(Cell(0), "f2_schott") << "the grid shows what was written";
 }
 
@@ -135,7 +139,7 @@ TEST_F(PropertiesFolder, TheChooserOpensOnTheActiveRowAndCopyFillsIt) {
   EXPECT_TRUE(Chooser()->InsideProperties());
   ChooseSchott("n-sf5");
   ClickControl(ChooserControl(IDC_GLASS_COPY));
-  EXPECT_EQ(system_.Surface(2)->General.Glass, "n-sf5_schott");
+  EXPECT_EQ(Draft().Surface(2)->General.Glass, "n-sf5_schott");
   EXPECT_EQ(Cell(2), "n-sf5_schott");
   // Another row, the same chooser.
   Activate(0);
@@ -145,7 +149,7 @@ TEST_F(PropertiesFolder, TheChooserOpensOnTheActiveRowAndCopyFillsIt) {
   ChooseSchott("f2");
   ClickControl(ChooserControl(IDC_GLASS_COPY));
   EXPECT_EQ(Cell(0), "f2_schott");
-  EXPECT_EQ(system_.Surface(2)->General.Glass, "n-sf5_schott");
+  EXPECT_EQ(Draft().Surface(2)->General.Glass, "n-sf5_schott");
   ClickControl(Chooser()->GetDlgItem(IDCANCEL));
   EXPECT_EQ(Chooser(), nullptr);
   EXPECT_TRUE(boxes_.empty());
@@ -164,8 +168,8 @@ TEST_F(PropertiesFolder, OkOfTheChooserGivesItsPageAndTheGlassOfTheActiveRow) {
   SendMessage(Chooser()->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
   EXPECT_EQ(folder_->surfacesPage->ChooserTab, 1);
-  EXPECT_EQ(system_.Surface(3)->General.Glass, "n-sf5_schott");
-  EXPECT_EQ(system_.Surface(1)->General.Glass, "N-BK7_schott");
+  EXPECT_EQ(Draft().Surface(3)->General.Glass, "n-sf5_schott");
+  EXPECT_EQ(Draft().Surface(1)->General.Glass, "N-BK7_schott");
   EXPECT_EQ(Cell(3), "n-sf5_schott");
   EXPECT_EQ(Chooser(), nullptr);
 }
@@ -178,13 +182,12 @@ TEST_F(PropertiesFolder, CancelPutsTheSystemBackAndOkKeepsTheChangeAsAnUndoStep)
   };
   const Case cases[] = {{IDCANCEL, "f5_schott", 0}, {IDOK, "f2_schott", 1}};
   for (const Case& c : cases) {
-    system_.Surface(0)->General.Glass = "f5_schott";
-    system_.Modified = 0;
+    SetUpSystem([](TSystemImage& s) { s.Surface(0)->General.Glass = "f5_schott"; });
     const int undoBefore = system_.UndoCounter;
     Open();
     TypeInto(0, "f2_schott");
     folder_->CommitCurrentPage();
-    ASSERT_EQ(system_.Surface(0)->General.Glass, "f2_schott");
+    ASSERT_EQ(Draft().Surface(0)->General.Glass, "f2_schott");
     SendMessage(folder_->GetHandle(), WM_COMMAND, static_cast<WPARAM>(c.button), 0);
     RunUntilIdle();
     EXPECT_EQ(system_.Surface(0)->General.Glass, c.glassAfter) << c.button;
@@ -202,16 +205,20 @@ TEST_F(PropertiesFolder, TheCaptionNamesTheConfiguration) {
   char caption[64] = {};
   GetWindowText(folder_->GetHandle(), caption, sizeof caption);
   EXPECT_STREQ(caption, "Properties");
-  system_.AddConfiguration();
-  system_.AddConfiguration();
-  system_.ApplyConfiguration(1);
-  folder_->RefreshPages();
+  // A system as a file brings it: its base configuration stored, then two
+  // more.
+  SetUpSystem([](TSystemImage& s) {
+    s.StoreConfiguration(-1);
+    s.AddConfiguration();
+    s.AddConfiguration();
+    s.ApplyConfiguration(1);
+  });
   GetWindowText(folder_->GetHandle(), caption, sizeof caption);
   EXPECT_STREQ(caption, "Properties. Configuration: 2/3.");
 }
 
 TEST_F(PropertiesFolder, GalleryPropertiesFolder) {
-  system_.Surface(3)->EditData->Selected = 1;
+  SetUpSystem([](TSystemImage& s) { s.Surface(3)->EditData->Selected = 1; });
   Open();
   Activate(1);
   RunUntilIdle();
@@ -270,11 +277,13 @@ TEST_F(PropertiesFolder, CancelAsksBeforeUndoingWhatOtherWindowsChanged) {
   };
   const Case cases[] = {{IDYES, false}, {IDNO, true}};
   for (const Case& c : cases) {
-    system_.Surface(0)->General.Glass = "f5_schott";
-    system_.Surface(2)->General.DextY = 3.0;
+    SetUpSystem([](TSystemImage& s) {
+      s.Surface(0)->General.Glass = "f5_schott";
+      s.Surface(2)->General.DextY = 3.0;
+    });
     Open();
     TypeInto(0, "f2_schott");
-    folder_->CommitCurrentPage();
+    ASSERT_TRUE(folder_->Apply());
     // The editing view, say, changes the system while the folder is open.
     ASSERT_TRUE(document_.Apply(
         [](TSystemImage& s) {
@@ -299,7 +308,7 @@ TEST_F(PropertiesFolder, CancelAsksBeforeUndoingWhatOtherWindowsChanged) {
 }
 
 TEST_F(PropertiesFolder, CancelAfterTheFoldersOwnApplyAsksNothing) {
-  system_.Surface(0)->General.Glass = "f5_schott";
+  SetUpSystem([](TSystemImage& s) { s.Surface(0)->General.Glass = "f5_schott"; });
   Open();
   TypeInto(0, "f2_schott");
   ASSERT_TRUE(folder_->Apply());

@@ -26,7 +26,7 @@ class SideDialogs : public PropertiesFolder {
   }
   // The dialog runs modeless here, so that the test can act in it.
   TSurfaceBoundDlg* Bounds(int which) {
-    auto* dialog = new TSurfaceBoundDlg(folder_, &system_, 1, which, [this] { ++changes_; });
+    auto* dialog = new TSurfaceBoundDlg(folder_, folder_->system, 1, which, [this] { ++changes_; });
     EXPECT_TRUE(dialog->Create());
     return dialog;
   }
@@ -34,11 +34,15 @@ class SideDialogs : public PropertiesFolder {
 };
 
 TEST_F(SideDialogs, BoundsAreShownWholeAndStoredAsHalves) {
-  TGeneralParameters& g = system_.Surface(1)->General;
-  g.BoundTypeExt = BoundRound;
-  g.DextY = 10.0;
-  g.DextX = 3.0;
+  SetUpSystem([](TSystemImage& s) {
+    TGeneralParameters& g = s.Surface(1)->General;
+    g.BoundTypeExt = BoundRound;
+    g.DextY = 10.0;
+    g.DextX = 3.0;
+  });
   Open();
+  // The dialog edits the folder's draft.
+  const TGeneralParameters& g = Draft().Surface(1)->General;
   TSurfaceBoundDlg* dialog = Bounds(TSurfaceBoundDlg::kExternal);
   const HWND h = dialog->GetHandle();
   EXPECT_EQ(Text(h, IDC_BOUND_SIZE_Y), "20");
@@ -74,16 +78,19 @@ TEST_F(SideDialogs, TheInternalBoundIsEditedApart) {
   TSurfaceBoundDlg* dialog = Bounds(TSurfaceBoundDlg::kInternal);
   TypeField(dialog->GetHandle(), IDC_BOUND_SIZE_Y, "4");
   ASSERT_TRUE(dialog->CmApply());
-  EXPECT_EQ(system_.Surface(1)->General.DintY, 2.0);
-  EXPECT_EQ(system_.Surface(1)->General.DintX, 2.0);
-  EXPECT_EQ(system_.Surface(1)->General.DextY, 0.0);
+  EXPECT_EQ(Draft().Surface(1)->General.DintY, 2.0);
+  EXPECT_EQ(Draft().Surface(1)->General.DintX, 2.0);
+  EXPECT_EQ(Draft().Surface(1)->General.DextY, 0.0);
   dialog->Destroy();
 }
 
 TEST_F(SideDialogs, ThePupilDialogChecksTheStopAndIsWrittenWithTheFolder) {
-  system_.Info.Naper = 2;
-  system_.Info.Dentr = 10.0;
-  system_.Info.AutoSetPupilParameters = 1;
+  SetUpSystem([](TSystemImage& s) {
+    // Set pupil parameters, which the preparation keeps.
+    s.Info.Naper = 2;
+    s.Info.Dentr = 10.0;
+    s.Info.AutoSetPupilParameters = 0;
+  });
   Open();
   SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_PUPIL, 0);
   TPupilPropertiesDlg* pupil = folder_->pupilDialog;
@@ -95,7 +102,7 @@ TEST_F(SideDialogs, ThePupilDialogChecksTheStopAndIsWrittenWithTheFolder) {
   EXPECT_FALSE(pupil->Commit());
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Aperture stop must be the number of a surface, 1 to 4, or 0", 0), 0u);
-  EXPECT_EQ(system_.Info.Naper, 2);
+  EXPECT_EQ(Draft().Info.Naper, 2);
   TypeField(h, IDC_PUPIL_STOP, "3");
   TypeField(h, IDC_PUPIL_DIAMETER, "12.5");
   CheckDlgButton(h, IDC_PUPIL_AUTO, BST_UNCHECKED);

@@ -18,10 +18,12 @@ namespace {
 class SpectralPage : public PropertiesFolder {
  protected:
   void SetSpectrum(const std::vector<TSpectralInfo>& lines, double lambdaW, int monochrome) {
-    system_.Info.Spectrum.Allocate(static_cast<int>(lines.size()), 1);
-    for (std::size_t i = 0; i < lines.size(); ++i) system_.Info.Spectrum.data[i] = lines[i];
-    system_.Info.LambdaW = lambdaW;
-    system_.Info.MonochromeSystem = monochrome;
+    SetUpSystem([&](TSystemImage& s) {
+      s.Info.Spectrum.Allocate(static_cast<int>(lines.size()), 1);
+      for (std::size_t i = 0; i < lines.size(); ++i) s.Info.Spectrum.data[i] = lines[i];
+      s.Info.LambdaW = lambdaW;
+      s.Info.MonochromeSystem = monochrome;
+    });
   }
   void OpenPage() {
     Open();
@@ -45,7 +47,7 @@ class SpectralPage : public PropertiesFolder {
     RunUntilIdle();
   }
   std::vector<TSpectralInfo> Spectrum() const {
-    const Mem<TSpectralInfo>& s = system_.Info.Spectrum;
+    const Mem<TSpectralInfo>& s = Draft().Info.Spectrum;
     return {s.data, s.data + s.nx * s.ny};
   }
   std::string WorkText() const {
@@ -80,7 +82,7 @@ TEST_F(SpectralPage, TypedLinesAreWrittenBackAsTheSpectrum) {
     }
     Leave();
     EXPECT_EQ(Spectrum(), c.spectrum) << c.what;
-    EXPECT_EQ(system_.Info.LambdaW, c.lambdaW) << c.what;
+    EXPECT_EQ(Draft().Info.LambdaW, c.lambdaW) << c.what;
     folder_->Destroy();
     delete folder_;
     folder_ = nullptr;
@@ -92,12 +94,13 @@ TEST_F(SpectralPage, TheWorkingWavelengthStaysInsideTheSpectrum) {
   OpenPage();
   TypeLine(1, 1, "2");
   Leave();
-  EXPECT_EQ(system_.Info.LambdaW, 0.65);
+  EXPECT_EQ(Draft().Info.LambdaW, 0.65);
 }
 
 TEST_F(SpectralPage, AMonochromeSystemWorksAtTheLineOfTheActiveCell) {
   SetSpectrum({{0.48, 1.0}, {0.55, 1.0}, {0.65, 1.0}}, 0.56, 1);
   OpenPage();
+  const std::uint64_t revision = document_.Revision();
   EXPECT_EQ(Lines().Body()->ActiveColumn, 1) << "the line nearest the working wavelength";
   EXPECT_EQ(WorkText(), "0.55");
   struct Click {
@@ -109,11 +112,14 @@ TEST_F(SpectralPage, AMonochromeSystemWorksAtTheLineOfTheActiveCell) {
     const TPoint cell = CellOf(c.e, c.what);
     Lines().Body()->SetActiveCell(cell.x, cell.y);
     Lines().CellLButtonDown(cell);
-    EXPECT_EQ(system_.Info.LambdaW, c.lambda) << c.e;
+    EXPECT_EQ(Draft().Info.LambdaW, c.lambda) << c.e;
   }
   CheckDlgButton(folder_->spectralPage->GetHandle(), IDC_SPECTRAL_MONOCHROME, BST_UNCHECKED);
   SendMessage(folder_->spectralPage->GetHandle(), WM_COMMAND, IDC_SPECTRAL_MONOCHROME, 0);
-  EXPECT_EQ(system_.Info.MonochromeSystem, 0);
+  EXPECT_EQ(Draft().Info.MonochromeSystem, 0);
+  EXPECT_EQ(document_.Revision(), revision) << "the document waits for Apply";
+  EXPECT_EQ(system_.Info.LambdaW, 0.56);
+  EXPECT_EQ(system_.Info.MonochromeSystem, 1);
 }
 
 TEST_F(SpectralPage, MoreLinesThanTwoRowsHoldAreShownAndKept) {

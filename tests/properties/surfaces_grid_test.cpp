@@ -29,16 +29,19 @@ class SurfacesGrid : public PropertiesFolder {
     MakeSinglet();
   }
   void Commit() { folder_->CommitCurrentPage(); }
-  double X(int i) const { return system_.Surface(i)->GetOrigin().x; }
+  // Where the grid put the surface, in the folder's draft.
+  double X(int i) const { return Draft().Surface(i)->GetOrigin().x; }
   int Rows() const { return Grid().Body()->Rows(); }
 };
 
 TEST_F(SurfacesGrid, ShowsEachSurfaceSoThatItsTextReadsBackAsTheStoredValue) {
-  system_.Surface(1)->SetRadius(1.0 / 3.0);  // more digits than four decimals hold
-  system_.Surface(2)->General.DextY = 12.3456789;
-  system_.Surface(2)->General.DintY = 2.5;
-  system_.Surface(2)->SetAngles(0.0, 0.0, 0.1);
-  system_.Surface(3)->SetOrigin(60.0, 1.0, 0.0);
+  SetUpSystem([](TSystemImage& s) {
+    s.Surface(1)->SetRadius(1.0 / 3.0);  // more digits than four decimals hold
+    s.Surface(2)->General.DextY = 12.3456789;
+    s.Surface(2)->General.DintY = 2.5;
+    s.Surface(2)->SetAngles(0.0, 0.0, 0.1);
+    s.Surface(3)->SetOrigin(60.0, 1.0, 0.0);
+  });
   struct Row {
     const char* radius;
     const char* thickness;
@@ -86,14 +89,16 @@ TEST_F(SurfacesGrid, TypedRadiiSetTheShapeAndTextsThatAreNoNumberAreRefused) {
       {"12 mm", 50.0, ShapeSphere, true},
   };
   for (const Case& c : cases) {
-    system_.Surface(1)->General.TypeAspher = ShapeSphere;
-    system_.Surface(1)->SetRadius(50.0);
+    SetUpSystem([](TSystemImage& s) {
+      s.Surface(1)->General.TypeAspher = ShapeSphere;
+      s.Surface(1)->SetRadius(50.0);
+    });
     Open();
     boxes_.clear();
     TypeInto(1, c.typed, kRadiusColumn);
     Commit();
-    EXPECT_EQ(system_.Surface(1)->General.R, c.radius) << c.typed;
-    EXPECT_EQ(system_.Surface(1)->GetType(), c.type) << c.typed;
+    EXPECT_EQ(Draft().Surface(1)->General.R, c.radius) << c.typed;
+    EXPECT_EQ(Draft().Surface(1)->GetType(), c.type) << c.typed;
     EXPECT_EQ(boxes_.size(), c.refused ? 1u : 0u) << c.typed;
     if (c.refused && !boxes_.empty())
       EXPECT_EQ(boxes_[0].rfind("Warning: Radius of surface 2 is not a number", 0), 0u) << boxes_[0];
@@ -115,8 +120,10 @@ TEST_F(SurfacesGrid, ATypedThicknessMovesEverySurfaceBehindTheGap) {
       {"2", 12.0, 57.0},
   };
   for (const Case& c : cases) {
-    system_.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
-    system_.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    SetUpSystem([](TSystemImage& s) {
+      s.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
+      s.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    });
     Open();
     TypeInto(1, c.typed, kThicknessColumn);
     Commit();
@@ -132,11 +139,11 @@ TEST_F(SurfacesGrid, ATypedThicknessMovesEverySurfaceBehindTheGap) {
 TEST_F(SurfacesGrid, AThicknessAlongATiltedGapMovesAlongItsLine) {
   // Surface 3 lies 45 mm behind surface 2 along a line 30 degrees off the axis.
   const double c = std::cos(M_PI / 6.0), s = std::sin(M_PI / 6.0);
-  system_.Surface(3)->SetOrigin(15.0 + 45.0 * c, 45.0 * s, 0.0);
+  SetUpSystem([&](TSystemImage& system) { system.Surface(3)->SetOrigin(15.0 + 45.0 * c, 45.0 * s, 0.0); });
   Open();
   TypeInto(2, "90", kThicknessColumn);
   Commit();
-  const DPOINT3 o = system_.Surface(3)->GetOrigin();
+  const DPOINT3 o = Draft().Surface(3)->GetOrigin();
   EXPECT_NEAR(o.x, 15.0 + 90.0 * c, 1e-12);
   EXPECT_NEAR(o.y, 90.0 * s, 1e-12);
 }
@@ -150,13 +157,13 @@ TEST_F(SurfacesGrid, RowsTypedPastTheLastSurfaceBecomeSurfacesBehindIt) {
   TypeInto(5, "n-sf5_schott", kGlassColumn);
   TypeInto(5, "12", kDextColumn);
   Commit();
-  ASSERT_EQ(system_.Count(), 6);
+  ASSERT_EQ(Draft().Count(), 6);
   EXPECT_EQ(X(4), 67.0);
   EXPECT_EQ(X(5), 74.0);
-  EXPECT_EQ(system_.Surface(4)->General.DextY, 6.0);
-  EXPECT_EQ(system_.Surface(5)->General.R, 30.0);
-  EXPECT_EQ(system_.Surface(5)->GetType(), ShapeSphere);
-  EXPECT_EQ(system_.Surface(5)->General.Glass, "n-sf5_schott");
+  EXPECT_EQ(Draft().Surface(4)->General.DextY, 6.0);
+  EXPECT_EQ(Draft().Surface(5)->General.R, 30.0);
+  EXPECT_EQ(Draft().Surface(5)->GetType(), ShapeSphere);
+  EXPECT_EQ(Draft().Surface(5)->General.Glass, "n-sf5_schott");
   EXPECT_EQ(Title(5), "6");
 }
 
@@ -167,18 +174,19 @@ TEST_F(SurfacesGrid, SurfacesAppendedBehindMirrorsGoTheWayTheLightGoes) {
   };
   const std::vector<Case> cases = {{{}, 65.0}, {{3}, 55.0}, {{1, 3}, 65.0}};
   for (const Case& c : cases) {
-    for (int i = 0; i < 4; ++i) system_.Surface(i)->General.Glass = "";
-    for (int m : c.mirrors) system_.Surface(m)->General.Glass = "refl";
+    SetUpSystem([&](TSystemImage& s) {
+      for (int i = 0; i < 4; ++i) s.Surface(i)->General.Glass = "";
+      for (int m : c.mirrors) s.Surface(m)->General.Glass = "refl";
+    });
     Open();
     TypeInto(3, "5", kThicknessColumn);
     TypeInto(4, "10", kDextColumn);
     Commit();
-    ASSERT_EQ(system_.Count(), 5);
+    ASSERT_EQ(Draft().Count(), 5);
     EXPECT_EQ(X(4), c.x4) << c.mirrors.size();
     folder_->Destroy();
     delete folder_;
     folder_ = nullptr;
-    system_.DeleteSurface(4);
   }
 }
 
@@ -186,7 +194,7 @@ TEST_F(SurfacesGrid, ABlankRowAboveTypedRowsIsRefusedByItsNumber) {
   Open();
   TypeInto(6, "10", kDextColumn);
   Commit();
-  EXPECT_EQ(system_.Count(), 4) << "nothing written";
+  EXPECT_EQ(Draft().Count(), 4) << "nothing written";
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Row 5 is empty.", 0), 0u) << boxes_[0];
   EXPECT_EQ(Cell(6, kDextColumn), "10") << "the typed row stays to be mended";
@@ -196,28 +204,30 @@ TEST_F(SurfacesGrid, AMissingDiameterIsAskedForAndStandsInAsATinyOne) {
   Open();
   TypeInto(2, "\b", kDextColumn);
   EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 0);
-  EXPECT_EQ(system_.Surface(2)->General.DextY, 0.5e-5);
+  EXPECT_EQ(Draft().Surface(2)->General.DextY, 0.5e-5);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0], "Warning: All Dext should be determined!\n\n     Determine it?");
   TypeInto(2, "30", kDextColumn);
   TypeInto(2, "4", kDintColumn);
   EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 1);
-  EXPECT_EQ(system_.Surface(2)->General.DextY, 15.0);
-  EXPECT_EQ(system_.Surface(2)->General.DextX, 15.0) << "a round bound";
-  EXPECT_EQ(system_.Surface(2)->General.DintY, 2.0);
+  EXPECT_EQ(Draft().Surface(2)->General.DextY, 15.0);
+  EXPECT_EQ(Draft().Surface(2)->General.DextX, 15.0) << "a round bound";
+  EXPECT_EQ(Draft().Surface(2)->General.DintY, 2.0);
 }
 
 TEST_F(SurfacesGrid, ValuesTheUserDidNotTouchStayBitForBit) {
   const double r = 0.1 + 0.2;  // no short decimal is exactly this
-  system_.Surface(1)->SetRadius(r);
-  system_.Surface(2)->SetOrigin(15.0 + 1e-9, 0.0, 0.0);
+  SetUpSystem([&](TSystemImage& s) {
+    s.Surface(1)->SetRadius(r);
+    s.Surface(2)->SetOrigin(15.0 + 1e-9, 0.0, 0.0);
+  });
   Open();
   TypeInto(3, "12", kDextColumn);
   Commit();
-  EXPECT_EQ(system_.Surface(1)->General.R, r);
+  EXPECT_EQ(Draft().Surface(1)->General.R, r);
   EXPECT_EQ(X(2), 15.0 + 1e-9);
   EXPECT_EQ(X(3), 60.0);
-  EXPECT_EQ(system_.Surface(3)->General.DextY, 6.0);
+  EXPECT_EQ(Draft().Surface(3)->General.DextY, 6.0);
 }
 
 // A typed gap moves the vertex behind it; shown again, the gap is a
@@ -225,8 +235,10 @@ TEST_F(SurfacesGrid, ValuesTheUserDidNotTouchStayBitForBit) {
 // still read as typed, never as 0.999700000000001.
 TEST_F(SurfacesGrid, ATypedGapShowsAsTypedThoughItIsADifferenceOfVertices) {
   for (const char* typed : {"0.9997", "0.00012345", "12.34567", "3.14159265358979", "1e-05"}) {
-    system_.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
-    system_.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    SetUpSystem([](TSystemImage& s) {
+      s.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
+      s.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
+    });
     Open();
     TypeInto(1, typed, kThicknessColumn);
     Commit();
@@ -248,7 +260,7 @@ TEST_F(SurfacesGrid, TypedValuesReadBackAsTypedAfterSavingAndReopening) {
   SendMessage(folder_->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
   const std::string file = (std::filesystem::path(scratch_.path()) / "typed.os").string();
-  ASSERT_NE(system_.Write(file.c_str()), 0);
+  ASSERT_NE(TSystemImage(system_).Write(file.c_str()), 0);
   TSystemImage reopened;
   ASSERT_NE(reopened.Read(file.c_str(), 0), 0);
   ASSERT_EQ(reopened.Count(), 4);
@@ -272,8 +284,8 @@ TEST_F(SurfacesGrid, RowCommandsAddInsertAndDeleteSurfaces) {
   Open();
   Activate(2, kRadiusColumn);
   folder_->surfacesPage->CmAdd();
-  ASSERT_EQ(system_.Count(), 5);
-  const TSurface& added = *system_.Surface(4);
+  ASSERT_EQ(Draft().Count(), 5);
+  const TSurface& added = *Draft().Surface(4);
   EXPECT_EQ(added.GetOrigin().x, 60.0) << "at the last surface's place";
   EXPECT_EQ(added.General.R, 0.0);
   EXPECT_EQ(added.General.DextY, 10.0);
@@ -281,24 +293,24 @@ TEST_F(SurfacesGrid, RowCommandsAddInsertAndDeleteSurfaces) {
 
   Activate(2, kRadiusColumn);
   folder_->surfacesPage->CmInsert();
-  ASSERT_EQ(system_.Count(), 6);
+  ASSERT_EQ(Draft().Count(), 6);
   EXPECT_EQ(X(2), 15.0) << "at the active row's surface";
-  EXPECT_EQ(system_.Surface(2)->General.Glass, "n-bk7_schott") << "the glass before it";
-  EXPECT_EQ(system_.Surface(3)->General.R, -50.0);
+  EXPECT_EQ(Draft().Surface(2)->General.Glass, "n-bk7_schott") << "the glass before it";
+  EXPECT_EQ(Draft().Surface(3)->General.R, -50.0);
 
   Activate(0, kRadiusColumn);
   folder_->surfacesPage->CmInsert();
-  EXPECT_EQ(std::stod(system_.Surface(0)->General.Glass), 1.0) << "air in front of the first";
+  EXPECT_EQ(std::stod(Draft().Surface(0)->General.Glass), 1.0) << "air in front of the first";
 
   for (int i = 0; i < 10; ++i) {
     Activate(0, kRadiusColumn);
     folder_->surfacesPage->CmDelete();
   }
-  EXPECT_EQ(system_.Count(), 1) << "the only surface stays";
+  EXPECT_EQ(Draft().Count(), 1) << "the only surface stays";
   EXPECT_GE(Rows(), 10);
   Activate(5, kRadiusColumn);
   folder_->surfacesPage->CmDelete();
-  EXPECT_EQ(system_.Count(), 1) << "no surface in the row";
+  EXPECT_EQ(Draft().Count(), 1) << "no surface in the row";
 }
 
 TEST_F(SurfacesGrid, CutAndPasteMoveARowsValues) {
@@ -306,21 +318,22 @@ TEST_F(SurfacesGrid, CutAndPasteMoveARowsValues) {
   Activate(2, kRadiusColumn);
   SendMessage(Grid().GetHandle(), WM_COMMAND, CM_ROW_CUT, 0);
   RunUntilIdle();
-  ASSERT_EQ(system_.Count(), 3);
-  EXPECT_EQ(system_.Surface(2)->General.R, 0.0) << "the image plane moved up";
+  ASSERT_EQ(Draft().Count(), 3);
+  EXPECT_EQ(Draft().Surface(2)->General.R, 0.0) << "the image plane moved up";
   Activate(1, kRadiusColumn);
   SendMessage(Grid().GetHandle(), WM_COMMAND, CM_ROW_PASTE, 0);
   RunUntilIdle();
-  EXPECT_EQ(system_.Surface(1)->General.R, -50.0);
+  EXPECT_EQ(Draft().Surface(1)->General.R, -50.0);
   EXPECT_EQ(Cell(1, kRadiusColumn), "-50.0000");
 }
 
 TEST_F(SurfacesGrid, GrowsWithTheSystem) {
-  for (int i = 4; i < 200; ++i) {
-    system_.AddSurface(new TSurface(60.0 + i, 0.0, 0.0));
-    system_.Surface(i)->General.DextY = 5.0;
-  }
-  system_.EnsureEditData();
+  SetUpSystem([](TSystemImage& s) {
+    for (int i = 4; i < 200; ++i) {
+      s.AddSurface(new TSurface(60.0 + i, 0.0, 0.0));
+      s.Surface(i)->General.DextY = 5.0;
+    }
+  });
   Open();
   ASSERT_GT(Rows(), 200);
   EXPECT_EQ(Title(199), "200");
@@ -329,12 +342,13 @@ TEST_F(SurfacesGrid, GrowsWithTheSystem) {
   TypeInto(200, "10", kDextColumn);
   TypeInto(199, "2", kThicknessColumn);
   Commit();
-  ASSERT_EQ(system_.Count(), 201);
+  ASSERT_EQ(Draft().Count(), 201);
   EXPECT_EQ(X(200), X(199) + 2.0);
   EXPECT_GT(Rows(), 201) << "a free row stays below the last surface";
 }
 
-TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStep) {
+TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStepAndAnApplyOfNothingNewMakesNone) {
+  OpenAsFile();
   Open();
   const int undoBefore = system_.UndoCounter;
   TypeInto(1, "75", kRadiusColumn);
@@ -343,11 +357,18 @@ TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStep) {
   EXPECT_EQ(system_.Surface(1)->General.R, 75.0);
   EXPECT_EQ(system_.UndoCounter - undoBefore, 1);
   EXPECT_TRUE(folder_->IsWindow()) << "Apply keeps the folder open";
+  const int step = system_.UndoCounter % system_.NStepUndoMax;
+  EXPECT_EQ(system_.UndoLabels.data[step], "Change properties");
+  ASSERT_TRUE(folder_->Apply());
+  EXPECT_EQ(system_.UndoCounter - undoBefore, 1) << "the draft held nothing new";
+  EXPECT_EQ(system_.UndoLabels.data[step], "Change properties");
 }
 
 TEST_F(SurfacesGrid, GallerySurfacesPage) {
-  system_.Surface(2)->General.TypeAspher = ShapeConic;
-  system_.Surface(2)->EditData->Selected = 1;
+  SetUpSystem([](TSystemImage& s) {
+    s.Surface(2)->General.TypeAspher = ShapeConic;
+    s.Surface(2)->EditData->Selected = 1;
+  });
   Open();
   Activate(1, kRadiusColumn);
   RunUntilIdle();
@@ -360,7 +381,8 @@ TEST_F(SurfacesGrid, GallerySurfacesPage) {
 namespace {
 
 TEST_F(SurfacesGrid, CtrlShiftPageUpWritesTheLensFileAndShowsItInTheTextEditor) {
-  system_.Name = (std::filesystem::path(scratch_.path()) / "singlet.os").string();
+  const std::string name = (std::filesystem::path(scratch_.path()) / "singlet.os").string();
+  SetUpSystem([&](TSystemImage& s) { s.Name = name; });
   Open();
   Activate(1, kRadiusColumn);
   SetFocus(Grid().Body()->Editor->GetHandle());
@@ -392,8 +414,10 @@ TEST_F(SurfacesGrid, ARefusedApplyLeavesTheSystemAsBeforeAndRecordsNoStep) {
       {"a refused row", 0.55, 6, "10", kDextColumn},
   };
   for (const Case& c : cases) {
-    system_.Info.Spectrum.data[0].wavelength = c.wavelength;
-    system_.Info.LambdaW = c.wavelength;
+    SetUpSystem([&](TSystemImage& s) {
+      s.Info.Spectrum.data[0].wavelength = c.wavelength;
+      s.Info.LambdaW = c.wavelength;
+    });
     Open();
     const int undoBefore = system_.UndoCounter;
     boxes_.clear();
@@ -423,9 +447,11 @@ class TypedSystem : public PropertiesFolder {
   // A new system: the object plane alone.
   void SetUp() override {
     PropertiesFolder::SetUp();
-    while (system_.Count() > 1) system_.DeleteSurface(system_.Count() - 1);
-    system_.Surface(0)->General.Glass = "";
-    system_.Info.StopIndex = -1;
+    SetUpSystem([](TSystemImage& s) {
+      while (s.Count() > 1) s.DeleteSurface(s.Count() - 1);
+      s.Surface(0)->General.Glass = "";
+      s.Info.StopIndex = -1;
+    });
   }
 };
 
@@ -450,7 +476,7 @@ TEST_F(TypedSystem, TheSingletTypedRowByRowIsTheShippedSinglet) {
   SendMessage(folder_->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
   const std::string file = (std::filesystem::path(scratch_.path()) / "typed.os").string();
-  ASSERT_NE(system_.Write(file.c_str()), 0);
+  ASSERT_NE(TSystemImage(system_).Write(file.c_str()), 0);
   TSystemImage typed, shipped;
   ASSERT_NE(typed.Read(file.c_str(), 0), 0);
   ASSERT_NE(shipped.Read((ProgramDirectory() + "/os/singlet.os").c_str(), 0), 0);
@@ -484,7 +510,7 @@ TEST_F(TypedSystem, DextAutoSetGivesEverySurfaceTheDiameterItsBeamsNeed) {
   EXPECT_EQ(folder_->surfacesPage->CommitTable(1), 0);
   ASSERT_EQ(folder_->surfacesPage->DextAutoSet(), 1);
   // What the core's clear-aperture pass gives the same system.
-  TSystemImage expected(system_);
+  TSystemImage expected(Draft());
   const double imageBefore = expected.Surface(3)->General.DextY;
   ComputeClearApertures(expected, 0, 3, 51);
   ASSERT_TRUE(folder_->Apply());
@@ -503,8 +529,10 @@ namespace {
 
 TEST_F(SurfacesGrid, TheFoldersTabsAreMarkedForWhatTheActiveSurfaceCarries) {
   const double conic[] = {40.0, 0.5};
-  ASSERT_EQ(system_.Surface(2)->SetAspheric(ShapeConic, conic, 2), 1);
-  system_.Surface(3)->SetOrigin(60.0, 2.0, 0.0);
+  SetUpSystem([&](TSystemImage& s) {
+    ASSERT_EQ(s.Surface(2)->SetAspheric(ShapeConic, conic, 2), 1);
+    s.Surface(3)->SetOrigin(60.0, 2.0, 0.0);
+  });
   Open();
   auto tabColour = [&](TBookMarkDlg* page) { return folder_->Info(folder_->FindPage(page)).TextColor; };
   struct Case {
@@ -520,16 +548,17 @@ TEST_F(SurfacesGrid, TheFoldersTabsAreMarkedForWhatTheActiveSurfaceCarries) {
 }
 
 TEST_F(SurfacesGrid, TheGlassColumnShowsIndicesOnRequestAndThenTakesNoNames) {
-  system_.Surface(1)->General.NAfter = 1.5168;
-  system_.Surface(3)->General.Glass = "refl";
+  SetUpSystem([](TSystemImage& s) { s.Surface(3)->General.Glass = "refl"; });
   Open();
   SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, CM_SHOW_REFRACTION_INDEX, 0);
-  EXPECT_EQ(Cell(1), "1.516800");
+  // The index the preparation bound to N-BK7 at the working wavelength.
+  EXPECT_EQ(Cell(1), IndexText(system_.Surface(1)->General.NAfter));
+  EXPECT_GT(system_.Surface(1)->General.NAfter, 1.5);
   EXPECT_EQ(Cell(3), "Refl") << "a mirror stays a mirror";
   EXPECT_TRUE(Grid().Body()->Cells->TestFlags(kGlassColumn, 1, kCellReadOnly));
   SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, CM_SHOW_REFRACTION_INDEX, 0);
   EXPECT_EQ(Cell(1), "n-bk7_schott");
-  EXPECT_EQ(system_.Surface(1)->General.Glass, "n-bk7_schott");
+  EXPECT_EQ(Draft().Surface(1)->General.Glass, "n-bk7_schott");
 }
 
 }  // namespace

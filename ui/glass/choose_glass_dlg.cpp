@@ -10,7 +10,6 @@
 #include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/system/optical_system.h"
-#include "optics/system/system_preparation.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
@@ -239,12 +238,7 @@ void TChooseGlassDlg::CmCopy() {
   const STRING text = STRING(GlassName) + "_" + CatalogName;
   if (folder->InsideProperties()) {
     TSystemPropertiesLink* properties = folder->Properties;
-    properties->CommitTable(0);
-    const int surface = properties->SelectedSurface();
-    if (surface >= 0 && surface < folder->System->Count())
-      folder->System->Surface(surface)->General.Glass = text;
-    PrepareSystem(*folder->System, 0, 0, 0);
-    properties->FillTable();
+    properties->WriteGlass(properties->SelectedSurface(), text);
   } else {
     folder->ChosenGlass = GlassName;
     folder->ChosenCatalog = CatalogName;

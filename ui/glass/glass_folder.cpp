@@ -89,15 +89,12 @@ void TGlassFolder::Close() {
 void TGlassFolder::CmOk() {
   if (Result) {
     // Inside the properties the chooser works on the table's active row, as
-    // "Copy" does, and the table must show what it wrote.
-    TSystemPropertiesLink* properties = InsideProperties() ? Properties : nullptr;
-    const int surface = properties ? properties->SelectedSurface() : SurfaceIndex;
-    if (surface >= 0 && surface < System->Count()) {
-      if (properties) properties->CommitTable(0);
-      STRING& glass = System->Surface(surface)->General.Glass;
-      glass = ChosenCatalog.empty() ? ChosenGlass : ChosenGlass + "_" + ChosenCatalog;
-      if (properties) properties->FillTable();
-    }
+    // "Copy" does: the properties folder writes it into the system it edits.
+    const STRING glass = ChosenCatalog.empty() ? ChosenGlass : ChosenGlass + "_" + ChosenCatalog;
+    if (InsideProperties())
+      Properties->WriteGlass(Properties->SelectedSurface(), glass);
+    else if (SurfaceIndex >= 0 && SurfaceIndex < System->Count())
+      System->Surface(SurfaceIndex)->General.Glass = glass;
     *Result = CurrentIndex();
   }
   Close();

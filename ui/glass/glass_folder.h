@@ -7,8 +7,9 @@
 // Opened with a result pointer (the element dialogs), it writes the chosen
 // glass into the surface when it closes by IDOK, and the index of the page
 // that was current. Opened from the properties folder, which it is given as
-// its link, "Copy" writes the glass into the surface of the selected table
-// row at once.
+// its link, "Copy" gives the glass to the surface of the selected table row
+// at once, and IDOK too: the properties folder writes it into the system it
+// edits, never the chooser itself.
 
 #include "foundation/string_class.h"
 #include "ui/dialogs/book_mark_folder.h"

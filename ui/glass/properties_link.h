@@ -2,8 +2,11 @@
 // What the glass folder needs of the system properties folder, which lives
 // in a layer above it: the properties folder implements this link and hands
 // it to the glass folder it opens. That folder works "inside the system
-// properties": it edits the surface of the selected table row and keeps the
-// table in step.
+// properties": the glass it gives goes to the surface of the selected table
+// row of the system the properties folder edits, through the link, which
+// keeps the table in step.
+
+#include "foundation/string_class.h"
 
 class TGlassFolder;
 
@@ -13,9 +16,9 @@ class TSystemPropertiesLink {
 
   // Index of the surface in the selected row of the surfaces table.
   virtual int SelectedSurface() = 0;
-  // Writes the surfaces table into the system (flag as the table defines it).
-  virtual void CommitTable(int flag) = 0;
-  virtual void FillTable() = 0;
+  // Gives the surface the glass: what was typed into the table is written
+  // first, and the table shows the glass after.
+  virtual void WriteGlass(int surface, const STRING& glass) = 0;
   virtual void RefreshTableWindow() = 0;
 
   // The glass folder opened from the surfaces page; null when none is open.

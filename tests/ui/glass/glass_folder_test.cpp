@@ -422,14 +422,15 @@ TEST_F(GlassChooser, HelpOpensTheProgramsHelpFile) {
 class FakeProperties : public TSystemPropertiesLink {
  public:
   int SelectedSurface() override { return row; }
-  void CommitTable(int flag) override { log.push_back("commit " + std::to_string(flag)); }
-  void FillTable() override { log.push_back("fill"); }
+  void WriteGlass(int surface, const STRING& glass) override {
+    log.push_back("glass " + std::to_string(surface) + " " + glass);
+  }
   void RefreshTableWindow() override { log.push_back("refresh"); }
   int row = 2;
   std::vector<std::string> log;
 };
 
-TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
+TEST_F(GlassChooser, InsideThePropertiesCopyGivesTheSelectedRowItsGlassThroughThemAndStaysOpen) {
   FakeProperties properties;
   system_.Surface(2)->General.Glass = "caf2_misc";
   folder_ = new TGlassFolder(nullptr, &system_, 1, nullptr, &properties);
@@ -441,10 +442,13 @@ TEST_F(GlassChooser, InsideThePropertiesCopyWritesTheSelectedRowAndStaysOpen) {
   EXPECT_EQ(SelectedGlass(), "caf2");
   ChooseCatalog("schott");
   ChooseGlass("n-bk7");
+  const std::string before1 = system_.Surface(1)->General.Glass;
   ClickControl(Glass(IDC_GLASS_COPY));
-  EXPECT_EQ(system_.Surface(2)->General.Glass, "n-bk7_schott");
-  EXPECT_EQ(system_.Surface(1)->General.Glass, "n-bk7_schott");
-  EXPECT_EQ(properties.log, (std::vector<std::string>{"commit 0", "fill"}));
+  // The properties folder writes the glass into the system it edits; the
+  // chooser writes nothing itself.
+  EXPECT_EQ(properties.log, (std::vector<std::string>{"glass 2 n-bk7_schott"}));
+  EXPECT_EQ(system_.Surface(2)->General.Glass, "caf2_misc");
+  EXPECT_EQ(system_.Surface(1)->General.Glass, before1);
   EXPECT_TRUE(folder_->IsWindowVisible());
   // Close tells the properties folder and refreshes its table; the surface keeps its glass.
   ClickControl(folder_->GetDlgItem(IDCANCEL));
