@@ -70,7 +70,7 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
     TComponentLibrary library;
     ASSERT_EQ(library.Create(path), 1);
     ASSERT_EQ(library.Add(system, "Front lens", ""), "Front lens");
-    system.ClearSelection();
+    editor.Document().ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
   }
   bool enabled = false;
   std::string caption;

@@ -69,9 +69,12 @@ TEST_F(PropertiesWiring, LensArraysThreeDViewDrawsTheReliefInAWindowOfThePage) {
     bool mirror;
   };
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  TSurface& front = *editor.System().Surface(1);
-  front.RasterZones.Allocate(1, 1);
-  front.RasterZones.data[0] = Lenslets();
+  editor.Document().Restore([](TSystemImage& s) {
+    TSurface& front = *s.Surface(1);
+    front.RasterZones.Allocate(1, 1);
+    front.RasterZones.data[0] = Lenslets();
+    return true;
+  });
   TSystemPropertiesFolder* folder = OpenFolder();
   ASSERT_NE(folder, nullptr);
   folder->surfacesPage->Table()->Body()->SetActiveCell(kRadiusColumn, 1);
@@ -80,7 +83,8 @@ TEST_F(PropertiesWiring, LensArraysThreeDViewDrawsTheReliefInAWindowOfThePage) {
   ASSERT_EQ(folder->CurrentPage(), folder->rastrPage) << (messages.empty() ? "" : messages[0]);
   for (const Case c : {Case{"N-SK16_schott", false}, Case{"refl", true}}) {
     SCOPED_TRACE(c.glass);
-    front.General.Glass = c.glass;
+    // The page shows the folder's draft.
+    folder->system->Surface(1)->General.Glass = c.glass;
     const HWND page = folder->rastrPage->GetHandle();
     ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(page, IDC_RASTR_3D_VIEW)));
     ::SendMessage(page, WM_COMMAND, MAKEWPARAM(IDC_RASTR_3D_VIEW, BN_CLICKED),
@@ -184,7 +188,9 @@ TEST_F(PropertiesWiring, NewSystemOpensTheFolderOnItAndANewOneAgainKeepsItOpen) 
     ASSERT_NE(folder, nullptr);
     EXPECT_TRUE(editor.PropertiesFolderOpen());
     EXPECT_EQ(editor.ButtonState(CM_PROPERTIES), 1);
-    EXPECT_EQ(folder->system, &editor.System());
+    // The folder edits a draft of the new system.
+    EXPECT_NE(folder->system, &editor.System());
+    EXPECT_EQ(folder->system->Count(), editor.System().Count());
     // The two planes of a new system, 10 apart: two rows, then blank ones.
     const auto& cells = *folder->surfacesPage->Table()->Body()->Cells;
     EXPECT_EQ(std::stod(cells.GetCell(kThicknessColumn, 0).text), 10.0);
