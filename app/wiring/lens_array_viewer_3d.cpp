@@ -47,11 +47,13 @@ TPaint3D* ShowLensArrays3D(TWindow& page, const TSurface& surface, int quality) 
   Palette3D->SelectScaleRange(0, 0);
   const int checkered = SelectPalette3DScheme(surface.General.IsMirror() ? kReflectingScheme : kRefractingScheme);
   SetWaitCursor();
-  SetLensArrayPreviewParams(&surface, 0, 0);
+  const TLensArrayPreview preview{&surface, 0, 0};
   const int cells = LensArrayCells(quality);
-  window->BeginRaster()->DrawSurface(LensArrayPreviewPoint, cells, kAngleCellsPerRadial * cells, checkered);
-  // The sampler must not keep the caller's surface beyond the call.
-  SetLensArrayPreviewParams(nullptr, 0, 0);
+  window->BeginRaster()->DrawSurface(
+      [&preview](double u, double v, double* x, double* y, double* h) {
+        LensArrayPreviewPoint(preview, u, v, x, y, h);
+      },
+      cells, kAngleCellsPerRadial * cells, checkered);
   window->EndDraw(true);
   SetArrowCursor();
   return window;

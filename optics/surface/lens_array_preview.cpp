@@ -9,25 +9,10 @@
 
 namespace {
 
-// The dialog's preview; the dialog sets it before the sampler runs.
-TLensArrayPreview& DialogPreview() {
-  static TLensArrayPreview preview;
-  return preview;
-}
-
 // Pixels across the preview's half-height.
 constexpr double kPreviewScale = 180.0;
 
 }  // namespace
-
-int SetLensArrayPreviewParams(const TSurface* surface, int clip, int invert) {
-  DialogPreview() = {surface, clip, invert};
-  return 1;
-}
-
-void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* height) {
-  LensArrayPreviewPoint(DialogPreview(), u, v, x, y, height);
-}
 
 void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v, double* x,
                            double* y, double* height) {

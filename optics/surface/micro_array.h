@@ -49,9 +49,3 @@ struct TLensArrayPreview {
 void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v, double* x,
                            double* y, double* height);
 
-// The lens-array dialog's preview, one for the interface thread: the surface
-// and two flags kept for the sampler LensArrayPreviewPoint(u, v, ...). Only
-// the lens-array 3-D window still draws through it; a preview of its own
-// (above) is handed to the rasteriser as a sampler instead.
-int SetLensArrayPreviewParams(const TSurface* surface, int clip, int invert);
-void LensArrayPreviewPoint(double u, double v, double* x, double* y, double* height);

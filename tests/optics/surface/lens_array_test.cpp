@@ -342,25 +342,6 @@ TEST(Preview, InterleavedPreviewsGiveWhatEachGivesAlone) {
   EXPECT_EQ(interleaved[1], alone[1]);
 }
 
-// The lens-array window's preview of the dialog is the explicit one of the
-// surface it was given, and nothing without one.
-TEST(Preview, TheDialogPreviewIsTheExplicitOneOfItsSurface) {
-  TSurface plane;
-  MakePlane(plane);
-  TRasterZone zone;
-  zone.MicroType = 3;
-  WithZone(plane, zone);
-  plane.General.DextY = 30;
-  double x, y, dialog, own;
-  ASSERT_EQ(SetLensArrayPreviewParams(&plane, 1, 1), 1);
-  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
-  LensArrayPreviewPoint(TLensArrayPreview{&plane, 1, 1}, 0.4, 0.0, &x, &y, &own);
-  EXPECT_EQ(dialog, own);
-  SetLensArrayPreviewParams(nullptr, 0, 0);
-  LensArrayPreviewPoint(0.4, 0.0, &x, &y, &dialog);
-  EXPECT_EQ(dialog, 0.0);
-}
-
 // Other element shapes against the surfaces they equal: the polynomial
 // lenslet with Ax = Ay = 1 is the rotational one, the lenslet curved in y
 // the cylinder through its cell.
