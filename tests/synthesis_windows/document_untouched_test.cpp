@@ -10,6 +10,7 @@
 
 #include "editor/system_document.h"
 #include "mirror_document.h"
+#include "synthesis_folder_fixture.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/controls/combo_box.h"
@@ -28,21 +29,10 @@ namespace {
 
 constexpr int kPsfGridSide32 = 0;  // first entry of the PSF folder's size list
 
-// The mirror of the window tests with three wavelengths and two beams.
-bool PrepareMirror(TSystemImage& system) {
-  AddMirrorSurfaces(system);
-  system.Info.MonochromeSystem = 0;
-  system.Info.Spectrum.Allocate(3, 1);
-  system.Info.Spectrum.data[0] = {0.4358, 1.0};
-  system.Info.Spectrum.data[1] = {0.5461, 1.0};
-  system.Info.Spectrum.data[2] = {0.7, 1.0};
-  system.Info.LambdaW = 0.5461;
+// The folders' mirror with the node count the file keeps.
+bool PrepareMirrorOf64Nodes(TSystemImage& system) {
   system.Info.Nd = 64;
-  system.Info.AlfaM.Allocate(2, 1);
-  system.Info.AlfaM.data[0] = 0.0;
-  system.Info.AlfaM.data[1] = 0.02;
-  PrepareSystem(system, 0.0, 1, 0);
-  return true;
+  return PrepareMirror(system);
 }
 
 // A real change of the design: the mirror's semi-aperture.
@@ -90,7 +80,7 @@ TEST(DocumentUntouched, SaveWithTheFoldersOpenWritesTheSameFile) {
   ScratchDirectory dir;
   const std::string file = dir / "mirror.os";
   TSystemDocument document;
-  ASSERT_TRUE(document.Restore(PrepareMirror));
+  ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
   // The first save names the system; the file names it from then on.
   ASSERT_EQ(document.Save(file.c_str()), 1);
   ASSERT_EQ(document.Save(file.c_str()), 1);
@@ -109,14 +99,14 @@ TEST(DocumentUntouched, AnUndoStepWithTheFoldersOpenHoldsTheSameSystem) {
   std::string closed;
   {
     TSystemDocument document;
-    ASSERT_TRUE(document.Restore(PrepareMirror));
+    ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
     ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
     const TSystemImage& system = document.System();
     closed = ReadBytes(system.UndoFileName(system.UndoCounter));
     ASSERT_FALSE(closed.empty());
   }
   TSystemDocument document;
-  ASSERT_TRUE(document.Restore(PrepareMirror));
+  ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
   OpenFolders folders(document);
   ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
   const TSystemImage& system = document.System();

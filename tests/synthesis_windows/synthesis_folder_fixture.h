@@ -15,23 +15,26 @@
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
 
+// The mirror of the window tests with three wavelengths and two beams.
+inline bool PrepareMirror(TSystemImage& system) {
+  AddMirrorSurfaces(system);
+  system.Info.MonochromeSystem = 0;
+  system.Info.Spectrum.Allocate(3, 1);
+  system.Info.Spectrum.data[0] = {0.4358, 1.0};
+  system.Info.Spectrum.data[1] = {0.5461, 1.0};
+  system.Info.Spectrum.data[2] = {0.7, 1.0};
+  system.Info.LambdaW = 0.5461;
+  system.Info.AlfaM.Allocate(2, 1);
+  system.Info.AlfaM.data[0] = 0.0;
+  system.Info.AlfaM.data[1] = 0.02;
+  PrepareSystem(system, 0.0, 1, 0);
+  return true;
+}
+
 class SynthesisFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(document_.Restore([](TSystemImage& system) {
-      AddMirrorSurfaces(system);
-      system.Info.MonochromeSystem = 0;
-      system.Info.Spectrum.Allocate(3, 1);
-      system.Info.Spectrum.data[0] = {0.4358, 1.0};
-      system.Info.Spectrum.data[1] = {0.5461, 1.0};
-      system.Info.Spectrum.data[2] = {0.7, 1.0};
-      system.Info.LambdaW = 0.5461;
-      system.Info.AlfaM.Allocate(2, 1);
-      system.Info.AlfaM.data[0] = 0.0;
-      system.Info.AlfaM.data[1] = 0.02;
-      PrepareSystem(system, 0.0, 1, 0);
-      return true;
-    }));
+    ASSERT_TRUE(document_.Restore(PrepareMirror));
     const TSystemImage& system = document_.System();
     savedNd_ = system.Info.Nd;
     savedDiscrete_ = system.Info.Discrete;
