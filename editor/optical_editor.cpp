@@ -293,6 +293,7 @@ void TOpticalEditor::SetupWindow() {
   }
   CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
   if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
+  documentSubscription_.Subscribe(document_, [this](const TDocumentChange&) { UpdateCommandState(); });
   EditorReady = 1;
   UpdateCommandState();
   tools_.MouseMode = kMousePan;

@@ -348,6 +348,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   int propertiesOpen_ = 0;
   // Made on the first animation or report command.
   std::unique_ptr<TEditorAnimations> animations_;
+  // Every step of the document, whichever window recorded it, shows in the
+  // commands (Undo and Redo with their labels among them).
+  TDocumentSubscription documentSubscription_;
 
   DECLARE_RESPONSE_TABLE(TOpticalEditor);
 };

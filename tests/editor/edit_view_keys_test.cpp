@@ -135,6 +135,8 @@ TEST_F(EditViewKeys, ShiftDragsTheElementUnderThePointerWithTheKeys) {
 }
 
 TEST_F(EditViewKeys, TheContextMenuNamesTheStepsAndGreysWhatCannotBeDone) {
+  // The editor's clipboard is the program's: an earlier test may have left one.
+  ClearEditorClipboard();
   const std::vector<std::string> fresh = {
       "Refresh (ctrl-R)", "-", "Can't Undo (grey)", "Can't Redo (grey)", "-", "Select",
       "Properties of selected elements (grey)", "-", "Delete (Delete) (grey)",
