@@ -1,8 +1,8 @@
 #pragma once
 // TPropertiesPage: a page of the properties folder. The folder fills its
-// current page from the system after every change and has it write itself
-// back before Apply; the page works on the folder's current surface, the
-// active row of the surfaces grid.
+// current page from its draft of the system after every change and has it
+// write itself back into the draft before Apply; the page works on the
+// folder's current surface, the active row of the surfaces grid.
 
 #include "ui/dialogs/book_mark_folder.h"
 
@@ -24,10 +24,11 @@ class TPropertiesPage : public TBookMarkDlg {
  protected:
   // Fields the user types in dark blue, the page's group title in dark red.
   void SetControlColors() override;
+  // The folder's draft.
   TSystemImage& System() const;
   // The folder's current surface; -1 when its row holds none.
   int CurrentSurface() const;
-  // After the page changed the system: its revision moves on, it is prepared
+  // After the page changed the draft: its revision moves on, it is prepared
   // again and counts as edited.
   void SystemChanged() const;
 

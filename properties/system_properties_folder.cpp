@@ -55,13 +55,17 @@ TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocumen
       subscription_(
           document_,
           [this](const TDocumentChange& change) {
-            // The draft follows the document, whoever changed it.
             toldRevision_ = change.revision;
+            // The draft follows another window's change at once; the
+            // folder's own change may still be working on the draft (a run
+            // of the panel shows its steps), and the draft follows it when
+            // it is done.
             if (applying_) {
               ++ownNotices_;
               ownRevision_ = change.revision;
+            } else {
+              TakeDraft();
             }
-            TakeDraft();
             if (HWindow) RefreshPages();
             paintHold_.reset();
           },
@@ -292,12 +296,10 @@ bool TSystemPropertiesFolder::Apply() {
         },
         label);
   });
-  // A step told the document's views, this folder among them, and the draft
-  // followed; a draft that changed nothing the file holds made no step.
-  if (!told) {
-    TakeDraft();
-    RefreshPages();
-  }
+  // A step told the document's views, this folder's pages among them; a
+  // draft that changed nothing the file holds made no step.
+  TakeDraft();
+  if (!told) RefreshPages();
   if (panelOpen) optimization_->Applied();
   paintHold_.reset();
   return true;
@@ -317,9 +319,15 @@ bool TSystemPropertiesFolder::RunOwn(const std::function<void()>& change) {
 
 void TSystemPropertiesFolder::OwnChange(const std::function<void()>& change) {
   const std::uint64_t draftBefore = draft_.Revision();
-  const bool told = RunOwn(change);
-  // A run that did not start changed nothing and names no step.
-  if (told || draft_.Revision() != draftBefore) optimized_ = true;
+  if (RunOwn(change)) {
+    // The run gave the document its own steps: the draft follows.
+    TakeDraft();
+    RefreshPages();
+  } else if (draft_.Revision() != draftBefore) {
+    // What the run left in the draft is the next Apply's; a run that did not
+    // start changed nothing and names no step.
+    optimized_ = true;
+  }
 }
 
 LRESULT TSystemPropertiesFolder::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -105,10 +105,10 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // The current page's table shows the variables again.
   void RedrawTables();
   // Runs change, a run of the folder's optimisation panel, as the folder's
-  // own: what it changes of the draft is labelled "Optimization" at the next
-  // Apply, and what it changes of the document through the document counts
-  // as the folder's, which Cancel puts back without asking about other
-  // windows.
+  // own: what it leaves in the draft is labelled "Optimization" at the next
+  // Apply; what it gives the document through the document counts as the
+  // folder's, which Cancel puts back without asking about other windows,
+  // and the draft follows it when the run is done.
   void OwnChange(const std::function<void()>& change);
   void EvDestroy();
   // A modal box over the folder: the tables held for Apply paint first, so
