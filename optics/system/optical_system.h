@@ -100,7 +100,10 @@ class TOpticalSystem {
   TOpticalSystem& operator=(const TOpticalSystem& source);
 
   int Count() const { return Surfaces.nx * Surfaces.ny; }
-  TSurface* Surface(int i) const { return Surfaces.data[i]; }
+  // A const system hands out its surfaces const: what reads a system cannot
+  // change it.
+  const TSurface* Surface(int i) const { return Surfaces.data[i]; }
+  TSurface* Surface(int i) { return Surfaces.data[i]; }
 
   void Clear();
   TSurface* AddSurface(TSurface* s);

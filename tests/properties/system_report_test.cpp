@@ -63,8 +63,10 @@ TEST(SystemReport, ASystemOfPlanesAndSpheresHasNoCoefficientTable) {
 class PrintSystem : public PropertiesFolder {};
 
 TEST_F(PrintSystem, TheTableGoesThroughPrintTmpIntoAPdf) {
-  for (TSurface* s : {system_.Surface(0), system_.Surface(1), system_.Surface(2), system_.Surface(3)})
-    s->General.DextY = 5.0;
+  document_.Restore([](TSystemImage& system) {
+    for (int i = 0; i < 4; ++i) system.Surface(i)->General.DextY = 5.0;
+    return true;
+  });
   Open();
   auto* dialog = new TPrintSystemProperties(folder_, system_);
   dialog->SendToQueue = false;
