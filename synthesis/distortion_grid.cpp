@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kRadPerDegree = 0.01745329251994;
+constexpr int kLinearFieldUnit = 2;  // field values are lengths, not degrees
 
 double LargestMagnitude(const Mem<double>& values) {
   double lo = 0.0, hi = 0.0;
@@ -31,11 +32,14 @@ float LookupGrid(const Mem<float>& grid, double u, double v, double step) {
   if (nx == 0 || ny == 0 || step == 0.0) return 0.0f;
   const float fx = static_cast<float>(nx / 2 + u / step);
   const float fy = static_cast<float>(ny / 2 - v / step);
-  // The cell pair that brackets the point, or the edge pair beyond the grid.
-  const int i = nx < 2 ? 0 : std::clamp(static_cast<int>(std::floor(fx)), 0, nx - 2);
-  const int j = ny < 2 ? 0 : std::clamp(static_cast<int>(std::floor(fy)), 0, ny - 2);
-  const float tx = nx < 2 ? 0.0f : fx - i, ty = ny < 2 ? 0.0f : fy - j;
-  auto g = [&](int c, int r) { return grid.data[std::min(r, ny - 1) * nx + std::min(c, nx - 1)]; };
+  // Truncated toward zero, so a point just before the first node still
+  // blends nodes 0 and 1; past the outermost nodes the missing corners are
+  // dark and the value falls off to 0 within one node step.
+  const int i = static_cast<int>(fx), j = static_cast<int>(fy);
+  const float tx = fx - static_cast<float>(i), ty = fy - static_cast<float>(j);
+  auto g = [&](int c, int r) {
+    return c < 0 || r < 0 || c >= nx || r >= ny ? 0.0f : grid.data[r * nx + c];
+  };
   const float r0 = g(i, j) + (g(i + 1, j) - g(i, j)) * tx;
   const float r1 = g(i, j + 1) + (g(i + 1, j + 1) - g(i, j + 1)) * tx;
   return r0 + (r1 - r0) * ty;
@@ -49,7 +53,7 @@ void TDistortionGrid::ImageToObject(int k, double u, double v, double& x, double
 
 int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistortionGrid& grid) {
   const double objectHalf = LargestMagnitude(system.Info.AlfaM);
-  run.objectHalfField = system.Info.ObjectFinite == 0 ? objectHalf * kRadPerDegree : objectHalf;
+  run.objectHalfField = system.Info.Unit != kLinearFieldUnit ? objectHalf * kRadPerDegree : objectHalf;
   run.objectFieldSize = 2.0 * run.objectHalfField;
   const std::vector<TSpectralInfo> lines = SystemWavelengths(system);
 

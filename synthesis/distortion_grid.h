@@ -25,11 +25,13 @@ struct TDistortionGrid {
 };
 
 // Traces the grid on a copy of the system (the system itself is never
-// turned) and sets the run's object and image field sizes and node step.
+// turned) and sets the run's object and image field sizes and node step;
+// the object half field is in radians unless the field unit is a length.
 // 0 when the image field is empty.
 int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistortionGrid& grid);
 
 // Bilinear look-up about the grid's centre cell (nx / 2, ny / 2); rows grow
-// against v. Beyond the outermost nodes the edge cells' slope carries on, so
-// a point past the grid gets the extrapolated value instead of falling to 0.
+// against v. Cell indices are truncated toward zero and corners outside the
+// grid count as 0: within a step past the outermost nodes the value falls
+// linearly to 0, and it is 0 beyond.
 float LookupGrid(const Mem<float>& grid, double u, double v, double step);

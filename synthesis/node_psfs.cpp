@@ -1,7 +1,10 @@
 #include "synthesis/node_psfs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "optics/system/start_rays.h"
 #include "optics/system/system_preparation.h"
 #include "synthesis/distortion_grid.h"
+#include "synthesis/synthesis_progress.h"
 #include "synthesis/system_wavelengths.h"
 #include "synthesis/test_image.h"
 
@@ -35,60 +39,143 @@ TPsfWindow FindPSFWindow(const Mem<float>& psf, float threshold) {
   return w;
 }
 
+namespace {
+
+std::string NodeTimeLine(int elapsed, int estimate) {
+  char text[96];
+  std::snprintf(text, sizeof text, "PSF nodes. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
+                elapsed / 60, elapsed % 60, estimate / 60, estimate % 60);
+  return text;
+}
+
+// One node: the PSF of field value p at wavelength line on a copy of the
+// system, cropped and written as record. 1 when written.
+int ComputeNode(const TOpticalSystem& system, const TTestImage& run, const TPsfSampling& sampling,
+                float threshold, int p, int k, const TSpectralInfo& line, TFileData& record) {
+  const int n = sampling.Nd;
+  const double field = system.Info.AlfaM.data[p];
+  TOpticalSystem copy(system);
+  sampling.SetInto(copy);
+  copy.Info.MonochromeSystem = 1;
+  PrepareSystem(copy, line.wavelength, 1, 0);
+  if (copy.Info.Discrete == 0.0) ComputeDiffractionSampling(copy);
+  TTraceContext context(copy);
+  TCurrentRay chief = MakeStartRay(copy, field, 0.0, 0.0, 0.0);
+  chief.Status = 1;
+  TraceRay(copy, context, chief, 1, nullptr, 0);
+  const bool angular = copy.Info.ImageFinite == 0;
+  if (!copy.PsfReal.Allocate(n, n) || !copy.PsfImag.Allocate(n, n)) return 0;
+  if (ComputePSF(copy, field, 0.0, 1) != 1) return 0;
+  const Mem<float>& psf = copy.PsfReal;
+  const TPsfWindow win = FindPSFWindow(psf, threshold);
+  const int w = win.right - win.left + 1, h = win.bottom - win.top + 1;
+  Mem<float> crop;
+  if (!crop.Allocate(w, h)) return 0;
+  record.peakX = w / 2;
+  record.peakY = h / 2;
+  float peak = 0.0f;
+  for (int x = 0; x < w; ++x)
+    for (int y = 0; y < h; ++y) {
+      const float v = psf.data[(win.top + y) * n + win.left + x];
+      crop.data[y * w + x] = v;
+      if (v > peak) peak = v, record.peakX = x, record.peakY = y;
+    }
+  record.name = run.work.File("psf" + std::to_string(101 + p + 100 * k) + ".img");
+  record.wavelength = static_cast<float>(line.wavelength);
+  record.weight = static_cast<float>(line.weight);
+  record.step = static_cast<float>(copy.Info.Discrete);
+  record.originX = n / 2 - win.left;
+  record.originY = n / 2 - win.top;
+  record.fieldY = angular ? std::atan(chief.Dir[1] / chief.Dir[0]) * 1000.0 : chief.Pos[1];
+  record.fieldX = angular ? std::atan(chief.Dir[2] / chief.Dir[0]) * 1000.0 : chief.Pos[2];
+  return record.Write(crop);
+}
+
+// The node computation's sampling: the run's grid side, node spacing and
+// method, never the edited system's.
+TPsfSampling RunSampling(const TOpticalSystem& system, const TTestImage& run) {
+  TPsfSampling sampling = TPsfSampling::Of(system);
+  sampling.Nd = run.matrixSize;
+  sampling.Discrete = run.savedDiscrete;
+  sampling.Difrac = run.savedDifrac;
+  return sampling;
+}
+
+}  // namespace
+
+std::vector<double> TNodePsfSet::Basis(const TOpticalSystem& system, const TTestImage& run,
+                                       float threshold) {
+  const TOpticalSystemInformation& info = system.Info;
+  const TPsfSampling sampling = RunSampling(system, run);
+  std::vector<double> basis = {static_cast<double>(system.Revision()),
+                               static_cast<double>(sampling.Nd),
+                               sampling.Discrete,
+                               static_cast<double>(sampling.Difrac),
+                               static_cast<double>(threshold),
+                               static_cast<double>(info.MonochromeSystem),
+                               info.LambdaW,
+                               static_cast<double>(info.ImageFinite)};
+  for (int i = 0; i < info.AlfaM.nx * info.AlfaM.ny; ++i) basis.push_back(info.AlfaM.data[i]);
+  for (const TSpectralInfo& line : SystemWavelengths(system)) {
+    basis.push_back(line.wavelength);
+    basis.push_back(line.weight);
+  }
+  return basis;
+}
+
+bool TNodePsfSet::ValidFor(const TOpticalSystem& system, const TTestImage& run, float threshold) const {
+  if (!valid_ || directory_ != run.work.Path() || basis_ != Basis(system, run, threshold)) return false;
+  for (int i = 0; i < records.nx * records.ny; ++i)
+    if (!std::filesystem::exists(records.data[i].name.c_str())) return false;
+  return true;
+}
+
 int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float threshold,
-                      Mem<TFileData>& records) {
-  const int n = run.matrixSize;
+                      TNodePsfSet& nodes, TSynthesisProgress& progress, TThreadPool& pool) {
+  if (nodes.ValidFor(system, run, threshold)) return 1;
+  nodes.Invalidate();
+  nodes.cancelled_ = false;
+  const TPsfSampling sampling = RunSampling(system, run);
   const std::vector<TSpectralInfo> lines = SystemWavelengths(system);
   const int W = static_cast<int>(lines.size());
   const int F = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
-  if (F == 0 || !records.Allocate(F, W)) return 0;
-  std::vector<int> ok(static_cast<std::size_t>(F) * W, 0);
-  TThreadPool::Shared().ParallelFor(F * W, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
-    for (std::ptrdiff_t i = begin; i < end; ++i) {
-      const int p = static_cast<int>(i % F), k = static_cast<int>(i / F);
-      const double field = system.Info.AlfaM.data[p];
-      TOpticalSystem copy(system);
-      copy.Info.Nd = n;
-      copy.Info.Difrac = run.savedDifrac;
-      copy.Info.MonochromeSystem = 1;
-      copy.Info.Discrete = run.savedDiscrete;
-      PrepareSystem(copy, lines[k].wavelength, 1, 0);
-      if (copy.Info.Discrete == 0.0) ComputeDiffractionSampling(copy);
-      TTraceContext context(copy);
-      TCurrentRay chief = MakeStartRay(copy, field, 0.0, 0.0, 0.0);
-      chief.Status = 1;
-      TraceRay(copy, context, chief, 1, nullptr, 0);
-      const bool angular = copy.Info.ImageFinite == 0;
-      if (!copy.PsfReal.Allocate(n, n) || !copy.PsfImag.Allocate(n, n)) continue;
-      if (ComputePSF(copy, field, 0.0, 1) != 1) continue;
-      const Mem<float>& psf = copy.PsfReal;
-      const TPsfWindow win = FindPSFWindow(psf, threshold);
-      const int w = win.right - win.left + 1, h = win.bottom - win.top + 1;
-      Mem<float> crop;
-      if (!crop.Allocate(w, h)) continue;
-      TFileData& record = records.data[k * F + p];
-      record.peakX = w / 2;
-      record.peakY = h / 2;
-      float peak = 0.0f;
-      for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) {
-          const float v = psf.data[(win.top + y) * n + win.left + x];
-          crop.data[y * w + x] = v;
-          if (v > peak) peak = v, record.peakX = x, record.peakY = y;
-        }
-      record.name = run.work.File("psf" + std::to_string(101 + p + 100 * k) + ".img");
-      record.wavelength = static_cast<float>(lines[k].wavelength);
-      record.weight = static_cast<float>(lines[k].weight);
-      record.step = static_cast<float>(copy.Info.Discrete);
-      record.originX = n / 2 - win.left;
-      record.originY = n / 2 - win.top;
-      record.fieldY = angular ? std::atan(chief.Dir[1] / chief.Dir[0]) * 1000.0 : chief.Pos[1];
-      record.fieldX = angular ? std::atan(chief.Dir[2] / chief.Dir[0]) * 1000.0 : chief.Pos[2];
-      ok[static_cast<std::size_t>(i)] = record.Write(crop);
-    }
-  });
-  for (int v : ok)
-    if (!v) return 0;
+  if (F == 0 || !nodes.records.Allocate(F, W)) return 0;
+  const int count = F * W, n = sampling.Nd;
+  const int rows = n * count;
+  progress.SetRange(0, rows);
+  TProgressPolling polling(progress);
+  const auto escaped = [&nodes] {
+    nodes.cancelled_ = true;
+    return 0;
+  };
+  if (!progress.SetValue(0)) return escaped();
+  const auto start = std::chrono::steady_clock::now();
+  // As many nodes side by side as there are threads; every node writes only
+  // its own record, so the batches never change a result.
+  const int batch = std::max(1, pool.Threads());
+  std::vector<int> ok(static_cast<std::size_t>(count), 0);
+  for (int first = 0; first < count; first += batch) {
+    const int size = std::min(batch, count - first);
+    pool.ParallelFor(size, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+      for (std::ptrdiff_t b = begin; b < end; ++b) {
+        // Field values outer, wavelengths inner, as the files are numbered.
+        const int i = first + static_cast<int>(b);
+        const int p = i / W, k = i % W;
+        ok[static_cast<std::size_t>(i)] =
+            ComputeNode(system, run, sampling, threshold, p, k, lines[k], nodes.records.data[k * F + p]);
+      }
+    });
+    for (int i = first; i < first + size; ++i)
+      if (!ok[static_cast<std::size_t>(i)]) return 0;
+    const int done = (first + size) * n;
+    if (!progress.SetValue(done)) return escaped();
+    const int elapsed = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
+    progress.SetText(NodeTimeLine(elapsed, static_cast<int>(static_cast<double>(elapsed) / done * rows)));
+  }
+  nodes.basis_ = TNodePsfSet::Basis(system, run, threshold);
+  nodes.directory_ = run.work.Path();
+  nodes.valid_ = true;
   return 1;
 }
 

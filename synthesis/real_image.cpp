@@ -101,11 +101,10 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
     if (std::fabs(dp) < best) best = std::fabs(dp), kept = p, d = dp;
   }
   if (kept < 0) return 0;
-  int lower = d < 0.0 ? kept - 1 : kept;
-  int upper = lower + 1;
-  // Outside the span of the nodes the nearest node serves alone.
-  if (lower < 0) lower = upper = 0;
-  if (upper >= n) lower = upper = n - 1;
+  const int lower = d < 0.0 ? kept - 1 : kept;
+  const int upper = lower + 1;
+  // Outside the span of the nodes the system forms no image to blend.
+  if (lower < 0 || upper >= n) return 0;
   const bool sameWavelength = k == cache.wavelength;
   if (lower != cache.lower || !sameWavelength) {
     if (!Load(row[lower], cache.a, cache.slotA)) return 0;
@@ -120,9 +119,10 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
   cache.wavelength = k;
   const TFileData& A = cache.a;
   const TFileData& B = cache.b;
-  const double ra = Radius(A), rb = Radius(B);
-  // Equal node radii (or one node) leave nothing to interpolate.
-  const double t = rb == ra ? 0.0 : std::clamp((rho - ra) / (rb - ra), 0.0, 1.0);
+  // The blend runs along the first field axis, on which the nodes lie;
+  // two nodes at one height leave nothing to interpolate.
+  const double ya = std::fabs(A.fieldY), yb = std::fabs(B.fieldY);
+  const double t = yb == ya ? 0.0 : (rho - ya) / (yb - ya);
   const int x0 = std::min(-A.originX, -B.originX);
   const int x1 = std::max(-A.originX + A.width - 1, -B.originX + B.width - 1);
   const int y0 = std::min(-A.originY, -B.originY);
@@ -207,18 +207,6 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
 
 namespace {
 
-// Takes back on every return the polling level it started.
-class TPollingLevel {
- public:
-  explicit TPollingLevel(TSynthesisProgress& progress) : progress_(progress) { progress_.StartPolling(); }
-  ~TPollingLevel() { progress_.ResetUserAbort(0); }
-  TPollingLevel(const TPollingLevel&) = delete;
-  TPollingLevel& operator=(const TPollingLevel&) = delete;
-
- private:
-  TSynthesisProgress& progress_;
-};
-
 std::string TimeLine(int elapsed, int estimate) {
   char text[96];
   std::snprintf(text, sizeof text, "Image. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
@@ -229,7 +217,7 @@ std::string TimeLine(int elapsed, int estimate) {
 }  // namespace
 
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
-                                    TTestObject& object, TTestObject& total,
+                                    TTestObject& object, TTestObject& total, TNodePsfSet& nodeSet,
                                     TSynthesisProgress& progress) {
   TRealImageResult result;
   TDistortionGrid grid;
@@ -242,11 +230,12 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   total.height = H;
   run.objectPixelSize = run.objectFieldSize / D;
   const double h = run.imageFieldSize / D;
-  Mem<TFileData> nodes, resampled;
-  {
-    TPollingLevel polling(progress);
-    if (!CalculatePSFNodes(system, run, run.psfThreshold, nodes)) return result;
+  if (!CalculatePSFNodes(system, run, run.psfThreshold, nodeSet, progress)) {
+    result.cancelled = nodeSet.Cancelled() ? 1 : 0;
+    return result;
   }
+  const Mem<TFileData>& nodes = nodeSet.records;
+  Mem<TFileData> resampled;
   if (!ResampleNodePSFs(nodes, grid, run.objectPixelSize, resampled)) return result;
   double x = 0.0, y = 0.0;
   grid.ImageToObject(0, 0.0, nodes.data[0].step, x, y);
@@ -262,7 +251,7 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   const int L = resampled.ny;
   const int total_rows = H * L;
   progress.SetRange(0, total_rows);
-  TPollingLevel polling(progress);
+  TProgressPolling polling(progress);
   if (!progress.SetValue(0)) {
     result.cancelled = 1;
     return result;

@@ -4,8 +4,8 @@
 // maps it to, a PSF interpolated between the two field nodes that bracket
 // its radius (their peaks aligned before blending), turned to the pixel's
 // azimuth, and adds it, weighted by the brightness, into the image. Pixels
-// inside the innermost or beyond the outermost node radius take the nearest
-// node's PSF, so no part of the field goes dark. Rows are shared out in
+// inside the innermost or at and beyond the outermost node radius get no
+// light: the system forms no image the nodes tell of there. Rows are shared out in
 // blocks of a fixed height with images of their own, summed in block order,
 // so results never depend on the number of threads.
 
@@ -33,24 +33,26 @@ struct TNodePsfCache {
 };
 
 // The PSF for image point (u, v) at wavelength row k of the resampled node
-// records (F x W): psf and its size and origin in header. 0 when there is no
-// node or a raster cannot be read.
+// records (F x W): psf and its size and origin in header. 0 when the point
+// lies outside the span of the nodes or a raster cannot be read.
 int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
                        TNodePsfCache& cache, Mem<float>& psf, TFileData& header);
 
 class TSynthesisProgress;
+class TNodePsfSet;
 
 struct TRealImageResult {
   int ok = 0;         // 1 when every layer is written
   int cancelled = 0;  // Escape, or "No" to "Size of PSF is too large!": nothing counts
 };
 
-// The whole run: distortion grid, node PSFs, resampled PSFs, the size check
-// and one image layer per wavelength into total's file list. The progress
-// shows rows done with the time line "Image. Times: ..." and polls Escape
-// between batches of rows; its polling level is as before on every return.
+// The whole run: distortion grid, node PSFs (kept in nodes while still
+// valid), resampled PSFs, the size check and one image layer per wavelength
+// into total's file list. The progress shows rows done with the time line
+// "Image. Times: ..." and polls Escape between batches of rows; its polling
+// level is as before on every return.
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
-                                    TTestObject& object, TTestObject& total,
+                                    TTestObject& object, TTestObject& total, TNodePsfSet& nodes,
                                     TSynthesisProgress& progress);
 
 // The accumulation alone, over given resampled nodes and grid; layer k of

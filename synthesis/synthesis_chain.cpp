@@ -31,6 +31,7 @@ void TSynthesisChain::ClearStates() {
   state = 0;
   point.state = radialMira.state = squareMira.state = customObject.state = 0;
   psf.state = 0;
+  nodes.Invalidate();
   for (TDetector& d : detectors) d.state = 0;
 }
 
@@ -48,7 +49,7 @@ int TSynthesisChain::Calculate() {
     result = CalculateIsoplanarImage(run, stages, detectorParameters, noise, *this);
   } else {
     if (state == 1) return 1;  // the real image applies no detector
-    const TRealImageResult real = CalculateRealImage(system_, run, CurrentObject(), *this, *progress_);
+    const TRealImageResult real = CalculateRealImage(system_, run, CurrentObject(), *this, nodes, *progress_);
     result = real.ok;
     cancelled_ = real.cancelled;
   }

@@ -18,6 +18,7 @@
 #include "synthesis/detectors.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/mira_objects.h"
+#include "synthesis/node_psfs.h"
 #include "synthesis/psf_stage.h"
 #include "synthesis/synthesis_progress.h"
 #include "synthesis/test_object.h"
@@ -38,6 +39,7 @@ class TSynthesisChain : public TTestObject {
   TCustomObject customObject;
   int objectType = 0;  // index into the list above
   TTestPSF psf;
+  TNodePsfSet nodes;  // the real image's node PSFs, kept while still valid
   TDetector detectors[4];  // None, round, rectangle, matrix
   int detectorType = 0;
   TDetectorParameters detectorParameters;

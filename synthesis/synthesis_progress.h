@@ -20,6 +20,18 @@ class TSynthesisProgress {
   virtual void SetText(const std::string& text) { (void)text; }
 };
 
+// Starts one polling level and takes it back on every return.
+class TProgressPolling {
+ public:
+  explicit TProgressPolling(TSynthesisProgress& progress) : progress_(progress) { progress_.StartPolling(); }
+  ~TProgressPolling() { progress_.ResetUserAbort(0); }
+  TProgressPolling(const TProgressPolling&) = delete;
+  TProgressPolling& operator=(const TProgressPolling&) = delete;
+
+ private:
+  TSynthesisProgress& progress_;
+};
+
 // Counts the polling levels and never sees Escape unless told to.
 class TQuietProgress : public TSynthesisProgress {
  public:

@@ -87,6 +87,32 @@ int WriteSettings(const std::string& fileName, const TSynthesisSettings& s, doub
   return ok ? 1 : 0;
 }
 
+namespace {
+
+// A description file that is gone (or can't be written to) is told once,
+// for both sides together, and its name forgotten, so that the custom
+// object never looks for it.
+void ForgetMissingCustomFiles(TSynthesisSettings& s) {
+  const auto missing = [](const std::string& name) {
+    if (name.empty()) return false;
+    std::FILE* file = std::fopen(name.c_str(), "rb+");
+    if (file) std::fclose(file);
+    return file == nullptr;
+  };
+  std::string text;
+  if (missing(s.FileFon)) {
+    text += FormattedText("Background description \"%s\" not exist.", s.FileFon.c_str());
+    s.FileFon.clear();
+  }
+  if (missing(s.FileObject)) {
+    text += FormattedText("\nObject description \"%s\" not exist.", s.FileObject.c_str());
+    s.FileObject.clear();
+  }
+  if (!text.empty()) ReportWarning(text, "About custom object descriptions");
+}
+
+}  // namespace
+
 int ReadSettings(const std::string& fileName, TSynthesisSettings& out, const TSettingsFit* fit) {
   TRead1NF reader;
   if (!reader.Open(fileName, 0)) {
@@ -157,6 +183,7 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out, const TSe
     reader.AddString("FileFon", &s.FileFon);
     reader.AddString("FileObject", &s.FileObject);
     reader.ReadSection();
+    ForgetMissingCustomFiles(s);
   }
   if (section("[PSF]")) {
     reader.AddInt("BeamList", &s.BeamList);

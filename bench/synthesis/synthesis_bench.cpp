@@ -83,9 +83,10 @@ void BM_NodePsfs(benchmark::State& state) {
   auto system = Mirror(5);
   TTestImage run;
   SetUp(run, 256);
+  TQuietProgress progress;
   for (auto _ : state) {
-    Mem<TFileData> records;
-    benchmark::DoNotOptimize(CalculatePSFNodes(*system, run, run.psfThreshold, records));
+    TNodePsfSet nodes;
+    benchmark::DoNotOptimize(CalculatePSFNodes(*system, run, run.psfThreshold, nodes, progress));
   }
 }
 BENCHMARK(BM_NodePsfs)->Unit(benchmark::kMillisecond);
@@ -117,10 +118,31 @@ void BM_RealImage(benchmark::State& state) {
     TRadialMira mira(run);
     TTestObject total(run, "Total");
     TQuietProgress progress;
-    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, progress).ok);
+    TNodePsfSet nodes;
+    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, progress).ok);
   }
 }
 BENCHMARK(BM_RealImage)->Unit(benchmark::kMillisecond);
+
+// A second run with nothing changed: the node PSFs are still valid and kept.
+void BM_RealImageSecondRun(benchmark::State& state) {
+  auto system = Mirror(5);
+  TTestImage run;
+  SetUp(run, 256);
+  run.realImage = 1;
+  TNodePsfSet nodes;
+  TRadialMira mira(run);
+  TQuietProgress progress;
+  {
+    TTestObject first(run, "Total");
+    CalculateRealImage(*system, run, mira, first, nodes, progress);
+  }
+  for (auto _ : state) {
+    TTestObject total(run, "Total");
+    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, progress).ok);
+  }
+}
+BENCHMARK(BM_RealImageSecondRun)->Unit(benchmark::kMillisecond);
 
 // The whole isoplanar run at N = 1024 with three layers; the counter is the
 // process's peak resident memory afterwards.

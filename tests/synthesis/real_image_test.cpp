@@ -23,30 +23,48 @@
 
 namespace {
 
-TEST(LookupGrid, LinearFieldsComeBackEverywhereEvenPastTheEdge) {
-  // g(c, r) = 2 + 0.5 c - 0.25 r: bilinear interpolation and the edge
-  // extrapolation both give it back exactly.
+Mem<float> FirstLayer(const TTestObject& stage) {
+  TFileData record = stage.files.data[0];
+  Mem<float> raster;
+  EXPECT_EQ(record.Read(raster), 1);
+  return raster;
+}
+
+TEST(LookupGrid, BilinearInsideFallingToZeroPastTheEdge) {
+  // g(c, r) = 2 + 0.5 c - 0.25 r. Inside the grid bilinear interpolation
+  // gives it back; a corner outside the grid counts as 0, and cell indices
+  // are truncated toward zero.
   Mem<float> grid;
   grid.Allocate(11, 11);
+  const auto g = [](double c, double r) { return 2.0 + 0.5 * c - 0.25 * r; };
   for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 11; ++c) grid.data[r * 11 + c] = 2.0f + 0.5f * c - 0.25f * r;
+    for (int c = 0; c < 11; ++c) grid.data[r * 11 + c] = static_cast<float>(g(c, r));
   const double step = 0.1;
   struct Case {
-    double u, v;
-  } cases[] = {{0, 0}, {0.23, -0.17}, {0.5, 0.5}, {-0.5, -0.5}, {0.57, 0.0}, {0.0, -0.64},
-               {-0.55, 0.52}, {1.2, -1.3}};
-  for (const Case& c : cases) {
-    const double column = 5 + c.u / step, row = 5 - c.v / step;
-    EXPECT_NEAR(LookupGrid(grid, c.u, c.v, step), 2.0 + 0.5 * column - 0.25 * row, 1e-4)
-        << c.u << ", " << c.v;
-  }
+    double u, v;  // column 5 + u / step, row 5 - v / step
+    double expected;
+  } cases[] = {
+      {0.0, 0.0, g(5, 5)},
+      {0.23, -0.17, g(7.3, 6.7)},
+      {-0.55, 0.52, g(-0.5, -0.2)},   // column -0.5, row -0.2: cells 0 and 1, weights below 0
+      {0.5, 0.0, g(10, 5)},           // the outermost node itself
+      {0.54, 0.0, 0.6 * g(10, 5)},    // column 10.4: 40 % of the way to a dark corner
+      {0.54, -0.52, 0.6 * 0.8 * g(10, 10)},  // column 10.4, row 10.2: three corners dark
+      {0.65, 0.0, 0.0},               // column 11.5: every corner outside
+      {1.2, -1.3, 0.0},
+      {0.0, -0.57, 0.3 * g(5, 10)},   // row 10.7
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(LookupGrid(grid, c.u, c.v, step), c.expected, 1e-4) << c.u << ", " << c.v;
 }
 
 // A node raster with a single bright cell at offset (dx, dy) from its origin.
-TFileData Node(const ScratchDirectory& dir, const char* name, double radius, int dx, float value) {
+TFileData Node(const ScratchDirectory& dir, const char* name, double fieldY, int dx, float value,
+               double fieldX = 0.0) {
   TFileData d;
   d.name = dir / name;
-  d.fieldY = radius;
+  d.fieldY = fieldY;
+  d.fieldX = fieldX;
   Mem<float> m;
   m.Allocate(5, 5);
   m.data[2 * 5 + 2 + dx] = value;
@@ -57,29 +75,45 @@ TFileData Node(const ScratchDirectory& dir, const char* name, double radius, int
   return d;
 }
 
-TEST(InterpolateNodePSF, BlendsBracketingNodesAndServesBeyondThem) {
+TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   ScratchDirectory dir;
   Mem<TFileData> nodes;
-  nodes.Allocate(2, 1);
+  nodes.Allocate(3, 1);
   nodes.data[0] = Node(dir, "a.imc", 1.0, 0, 2.0f);
-  nodes.data[1] = Node(dir, "b.imc", 3.0, 0, 4.0f);
+  nodes.data[1] = Node(dir, "b.imc", -3.0, 0, 4.0f);  // the weight takes |fieldY|
+  nodes.data[2] = Node(dir, "c.imc", 5.0, 0, 8.0f);
   TNodePsfCache cache;
   Mem<float> psf;
   TFileData header;
   struct Case {
     double rho;
+    int lit;       // 0: outside the span of the nodes, no light
     float centre;  // the blended peak
-  } cases[] = {{2.0, 3.0f}, {1.0, 2.0f}, {2.5, 3.5f}, {0.2, 2.0f}, {3.0, 4.0f}, {7.0, 4.0f}};
+  } cases[] = {{2.0, 1, 3.0f}, {1.0, 1, 2.0f}, {2.5, 1, 3.5f}, {3.0, 1, 4.0f}, {4.5, 1, 7.0f},
+               {0.2, 0, 0.0f}, {0.99, 0, 0.0f}, {5.0, 0, 0.0f}, {7.0, 0, 0.0f}};
   for (const Case& c : cases) {
-    ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.0, c.rho, cache, psf, header), 1) << c.rho;
-    EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
+    ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.0, c.rho, cache, psf, header), c.lit) << c.rho;
+    if (c.lit) {
+      EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
+    }
   }
 
-  // Two nodes at one radius: nothing to interpolate, no division by zero.
+  // Nodes chosen by their distance from the axis, blended along the first
+  // field axis: (1, 1) lies at radius 1.414 but at height 1, so at radius 2
+  // the weight is (2 - 1) / (3 - 1), not (2 - 1.414) / (3 - 1.414).
+  Mem<TFileData> off;
+  off.Allocate(2, 1);
+  off.data[0] = Node(dir, "d.imc", 1.0, 0, 2.0f, 1.0);
+  off.data[1] = Node(dir, "e.imc", 3.0, 0, 4.0f);
+  TNodePsfCache second;
+  ASSERT_EQ(InterpolateNodePSF(off, 0, 2.0, 0.0, second, psf, header), 1);
+  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 3.0f, 1e-6);
+
+  // Two nodes at one height: nothing to interpolate, no division by zero.
   Mem<TFileData> same;
   same.Allocate(2, 1);
-  same.data[0] = Node(dir, "c.imc", 2.0, 0, 1.0f);
-  same.data[1] = Node(dir, "d.imc", 2.0, 0, 5.0f);
+  same.data[0] = Node(dir, "f.imc", 2.0, 0, 1.0f);
+  same.data[1] = Node(dir, "g.imc", 2.0, 0, 5.0f);
   TNodePsfCache fresh;
   ASSERT_EQ(InterpolateNodePSF(same, 0, 2.0, 0.0, fresh, psf, header), 1);
   for (int i = 0; i < psf.nx * psf.ny; ++i) ASSERT_TRUE(std::isfinite(psf.data[i]));
@@ -140,33 +174,36 @@ TEST(DistortionGrid, ImagePointsTraceForwardToWhereTheGridPutsThem) {
   }
 }
 
-TEST(RealImage, PixelsOutsideTheNodeSpanStillReceiveLight) {
-  // Nodes off the axis only: the centre of the field lies below the
-  // innermost node radius and takes that node's PSF.
+TEST(RealImage, PixelsOutsideTheNodeSpanGetNoLight) {
+  // Nodes off the axis only: the system forms no image the nodes tell of at
+  // the field's centre, so a point there is lost; a point between the node
+  // radii is imaged.
   auto mirror = PerfectMirror();
   mirror->Info.AlfaM.Allocate(2, 1);
   mirror->Info.AlfaM.data[0] = 0.02;
   mirror->Info.AlfaM.data[1] = 0.05;
   PrepareSystem(*mirror, 0.0, 1, 0);
-  TTestImage run;
-  run.SetMatrixSize(64);
-  run.savedDiscrete = 0.5e-3;
-  run.pixelSize = 0.5e-3;
-  run.fieldSize = 64 * run.pixelSize;
-  TDiffractionPoint point(run);
-  TTestObject total(run, "Total");
-  TQuietProgress progress;
-  const TRealImageResult result = CalculateRealImage(*mirror, run, point, total, progress);
-  ASSERT_EQ(result.ok, 1);
-  EXPECT_EQ(progress.levels, 0);
-  ASSERT_EQ(total.files.nx, 1);
-  TFileData layer = total.files.data[0];
-  Mem<float> image;
-  ASSERT_EQ(layer.Read(image), 1);
-  double sum = 0.0;
-  for (int i = 0; i < image.nx * image.ny; ++i) sum += static_cast<double>(image.data[i]);
-  EXPECT_GT(sum, 0.0);
-  EXPECT_GT(image.data[point.centreY * image.nx + point.centreX], 0.0f);
+  const int n = 64;
+  const auto image = [&](int column) {
+    TTestImage run;
+    SmallRun(run, n);
+    std::vector<float> cells(n * n, 0.0f);
+    cells[(n / 2) * n + column] = 1.0f;
+    TGivenStage object(run, "obj", {cells});
+    TTestObject total(run, "Total");
+    TQuietProgress progress;
+    TNodePsfSet nodes;
+    EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, progress).ok, 1);
+    EXPECT_EQ(progress.levels, 0);
+    double sum = 0.0;
+    const Mem<float> layer = total.files.nx ? FirstLayer(total) : Mem<float>();
+    for (int i = 0; i < layer.nx * layer.ny; ++i) sum += static_cast<double>(layer.data[i]);
+    return sum;
+  };
+  // The object field is 0.1 degree over 64 cells: column 32 + 22 lies at
+  // 0.034 degree, between the nodes at 0.02 and 0.05.
+  EXPECT_EQ(image(n / 2), 0.0);
+  EXPECT_GT(image(n / 2 + 22), 0.0);
 }
 
 }  // namespace
@@ -182,6 +219,7 @@ class RealRun : public ::testing::Test {
   }
   std::unique_ptr<TOpticalSystem> mirror_;
   TTestImage run_;
+  TNodePsfSet nodes_;
 };
 
 TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
@@ -190,7 +228,7 @@ TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
   TQuietProgress progress;
   progress.StartPolling();  // an outer computation's level stays
   progress.escapeAt = 1;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, progress);
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
   EXPECT_EQ(result.ok, 0);
   EXPECT_EQ(result.cancelled, 1);
   EXPECT_EQ(total.files.nx * total.files.ny, 0);
@@ -200,14 +238,16 @@ TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
 TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
   // A PSF sample wider than an object pixel: a field so small that the
   // object raster's cells are finer than the PSF's samples seen from the
-  // object (0.5 µm at 100 mm is 5e-6 rad against 2e-6 * pi / 180 / 32).
+  // object (0.5 µm at 100 mm is 5e-6 rad against 2.4e-3 * pi / 180 / 32),
+  // yet wide enough that the sample lies inside the distortion grid (half
+  // an image field of 2.1 µm), which is dark beyond its edge.
   TDiffractionPoint point(run_);
   TTestObject total(run_, "Total");
   TQuietProgress progress;
   HeadlessReportSink().Clear();
   HeadlessReportSink().SetAnswerer([](const TReport&) { return false; });
-  mirror_->Info.AlfaM.data[1] = 1e-4;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, progress);
+  mirror_->Info.AlfaM.data[1] = 1.2e-3;
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
   HeadlessReportSink().SetAnswerer({});
   const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
   ASSERT_EQ(asked.size(), 1u);
@@ -261,13 +301,6 @@ TEST(ResamplePSFToObjectPixels, LightLandsOnThePixelsTheSampleCovers) {
   }
 }
 
-Mem<float> FirstLayer(const TTestObject& stage) {
-  TFileData record = stage.files.data[0];
-  Mem<float> raster;
-  EXPECT_EQ(record.Read(raster), 1);
-  return raster;
-}
-
 TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
   // A field of 0.01 degree on the perfect mirror: the PSF is the same
   // everywhere, so a diffraction point must give the same picture both ways.
@@ -291,7 +324,8 @@ TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
   TDiffractionPoint realPoint(real), isoPoint(iso);
   TTestObject realTotal(real, "Total"), isoTotal(iso, "Total");
   TQuietProgress progress;
-  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, progress).ok, 1);
+  TNodePsfSet nodes;
+  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, nodes, progress).ok, 1);
   TTestPSF psf(iso, *mirror);
   TRandomStream random;
   ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(), random,
@@ -328,7 +362,8 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     TGivenStage object(run, "obj", {cells});
     TTestObject total(run, "Total");
     TQuietProgress progress;
-    ASSERT_EQ(CalculateRealImage(*system, run, object, total, progress).ok, 1);
+    TNodePsfSet nodes;
+    ASSERT_EQ(CalculateRealImage(*system, run, object, total, nodes, progress).ok, 1);
     const Mem<float> image = FirstLayer(total);
     double sum = 0.0, sc = 0.0, sr = 0.0;
     for (int r = 0; r < n; ++r)
@@ -360,9 +395,11 @@ TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
   run.objectPixelSize = run.objectFieldSize / n;
   // Node PSFs much wider than a pixel, so that neighbouring blocks of rows
   // overlap in the image.
-  Mem<TFileData> nodes, resampled;
-  ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, nodes), 1);
-  ASSERT_EQ(ResampleNodePSFs(nodes, grid, run.objectPixelSize / 8.0, resampled), 1);
+  TNodePsfSet nodes;
+  TQuietProgress progress;
+  ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, nodes, progress), 1);
+  Mem<TFileData> resampled;
+  ASSERT_EQ(ResampleNodePSFs(nodes.records, grid, run.objectPixelSize / 8.0, resampled), 1);
   const double h = run.imageFieldSize / n;
   TThreadPool one(1), eight(8);
   Mem<float> a, b;

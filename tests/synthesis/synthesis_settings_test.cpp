@@ -64,12 +64,17 @@ TSynthesisSettings Everything() {
 TEST(SynthesisSettings, EverySectionRoundTripsByteForByte) {
   ScratchDirectory dir;
   const std::string a = dir / "a.tti", b = dir / "b.tti";
-  ASSERT_EQ(WriteSettings(a, Everything(), 1.0, true), 1);
+  TSynthesisSettings everything = Everything();
+  everything.FileFon = dir / "back.bmp";
+  everything.FileObject = dir / "obj.bmp";
+  std::ofstream(everything.FileFon) << "B";
+  std::ofstream(everything.FileObject) << "O";
+  ASSERT_EQ(WriteSettings(a, everything, 1.0, true), 1);
   TSynthesisSettings read;
   ASSERT_EQ(ReadSettings(a, read), 1);
   EXPECT_EQ(read.TypeList, 3);
   EXPECT_EQ(read.ObjectSize, 0.123457);  // six significant digits
-  EXPECT_EQ(read.FileObject, "obj.bmp");
+  EXPECT_EQ(read.FileObject, everything.FileObject);
   EXPECT_EQ(read.Matrix.dZ0, 0.4f);
   EXPECT_EQ(read.Yscanning, 1);
   EXPECT_EQ(read.PozitionX, -0.01);
@@ -166,6 +171,46 @@ TEST(SynthesisSettings, UnitsOrABeamTheSystemCannotTakeRefuseTheWholeFile) {
       EXPECT_EQ(s.BeamList, c.beam);
     }
     EXPECT_EQ(Contents(name), text);
+  }
+}
+
+TEST(SynthesisSettings, MissingCustomDescriptionsAreToldOnceAndForgotten) {
+  ScratchDirectory dir;
+  const std::string back = dir / "back.bmp", object = dir / "obj.bmp";
+  const std::string gone = dir / "gone.bmp", lost = dir / "lost.bmp";
+  std::ofstream(back) << "B";
+  std::ofstream(object) << "O";
+  struct Case {
+    std::string fon, obj;
+    std::string message;  // empty: no message
+    std::string fonAfter, objAfter;
+  } cases[] = {
+      {back, object, "", back, object},
+      {"", "", "", "", ""},
+      {gone, object, "Background description \"" + gone + "\" not exist.", "", object},
+      {back, lost, "\nObject description \"" + lost + "\" not exist.", back, ""},
+      {gone, lost,
+       "Background description \"" + gone + "\" not exist.\nObject description \"" + lost + "\" not exist.",
+       "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fon + " / " + c.obj);
+    const std::string name = dir / "custom.tti";
+    std::ofstream(name) << "[Custom object]\nFileFon=" << c.fon << "\nFileObject=" << c.obj << "\n\n";
+    HeadlessReportSink().Clear();
+    TSynthesisSettings s;
+    ASSERT_EQ(ReadSettings(name, s), 1);
+    EXPECT_EQ(s.FileFon, c.fonAfter);
+    EXPECT_EQ(s.FileObject, c.objAfter);
+    const std::vector<TReport> reports = HeadlessReportSink().Reports();
+    if (c.message.empty()) {
+      EXPECT_TRUE(reports.empty());
+      continue;
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, TReport::Kind::Warning);  // the exclamation icon
+    EXPECT_EQ(reports[0].caption, "About custom object descriptions");
+    EXPECT_EQ(reports[0].text, c.message);
   }
 }
 
