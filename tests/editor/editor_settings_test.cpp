@@ -2,6 +2,10 @@
 // of the File menu, and the recovery of a session that was killed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -14,6 +18,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/controls/menu.h"
+#include "platform/system/temporary_directory.h"
 #include "ui/graphs/graph_window.h"
 
 namespace {
@@ -137,9 +142,11 @@ TEST_F(EditorFrameTest, ACleanCloseLeavesNoSnapshotsSoTheNextStartOffersNoRecove
 }
 
 TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouchingTheFile) {
-  // The snapshots a killed run left: its third step, written in an earlier
-  // year, and its second, written this year; and a file of another program.
-  const std::string directory = EditorTemporaryDirectory();
+  // The snapshots a killed run left in its own directory, whose lock nobody
+  // holds: its third step, written in an earlier year, and its second,
+  // written this year; and a file of another program.
+  const std::string directory = PrivateTemporaryDirectory() + "/run-killed";
+  std::filesystem::create_directory(directory);
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
   SetProgramGlassCatalog(&catalog);
   TSystemImage system;
@@ -162,8 +169,33 @@ TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouc
   EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
   EXPECT_EQ(editor.System().IsModified(), 1) << "restored work waits to be saved";
   EXPECT_EQ(ReadWhole(Example("cooke_triplet")), original);
-  EXPECT_EQ(ReadWhole(directory + "/undo_notes.txt"), "not ours");
+  EXPECT_FALSE(std::filesystem::exists(directory)) << "the killed run's directory is cleared";
+  EXPECT_EQ(ListUndoSnapshots(EditorTemporaryDirectory()).size(), 1u) << "this run's first step";
   SavePng("frame_restored");
+}
+
+TEST_F(EditorFrameTest, TheSnapshotsOfAProgramThatStillRunsAreNeitherOfferedNorDeleted) {
+  // Another copy of the program, running: its directory's lock is held.
+  const std::string other = PrivateTemporaryDirectory() + "/run-other";
+  std::filesystem::create_directory(other);
+  const int lock = ::open((other + "/lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  WriteWhole(other + "/Undo1.os", ReadWhole(Example("double_gauss")));
+  // A snapshot beside the run directories, as no run writes one.
+  WriteWhole(PrivateTemporaryDirectory() + "/Undo1.os", ReadWhole(Example("double_gauss")));
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    messages.clear();
+    TOpticalEditor& editor = Start(Example("cooke_triplet"));
+    EXPECT_FALSE(AnyMessage("The previous session was aborted.")) << "never on a first start";
+    EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
+    EXPECT_NE(EditorTemporaryDirectory(), other);
+    EXPECT_TRUE(std::filesystem::exists(other + "/Undo1.os")) << "another window's work stays";
+    frame.reset();
+  }
+  ::close(lock);
 }
 
 TEST_F(EditorFrameTest, WithSavingOffOnlyTheFirstTwoSectionsAreRewritten) {
