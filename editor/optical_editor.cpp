@@ -291,9 +291,10 @@ void TOpticalEditor::SetupWindow() {
     recentFiles_.Insert(0, STRING(rememberedName_.c_str()));
     UpdateRecentFiles();
   }
+  std::string note;  // why the remembered system is not the one shown
   const std::string loaded =
       name.empty() || recovered ? std::string()
-      : remembered              ? LoadRememberedSystem(name)
+      : remembered              ? LoadRememberedSystem(name, &note)
                                 : (LoadSystem(name, 0, 1) ? name : std::string());
   if (recovered || !loaded.empty()) {
     if (!loaded.empty()) rename(loaded);
@@ -310,9 +311,14 @@ void TOpticalEditor::SetupWindow() {
   tools_.MouseMode = kMousePan;
   UpdateEditorCaption();
   CmRefresh();
+  // The refresh that the load posted shows it again and lets it go.
+  if (!note.empty()) {
+    statusBar_->SetText(note.c_str());
+    PendingStatusText = note;
+  }
 }
 
-std::string TOpticalEditor::LoadRememberedSystem(const std::string& name) {
+std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::string* note) {
   // What the reader would show in message boxes goes to the status text:
   // the editor is not up yet, and it opens something all the same.
   class TCollected : public TReportSink {
@@ -331,7 +337,7 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name) {
   // The last line of a refusal says what is wrong with the file.
   std::string why = collected.last.substr(collected.last.find_last_of('\n') + 1);
   if (why.empty()) why = FileExists(name) ? "it holds no system that can be edited" : "it does not exist";
-  PendingStatusText = "The last system " + name + " cannot be opened: " + why;
+  *note = "The last system " + name + " cannot be opened: " + why;
   const std::string example = JoinPath(JoinPath(EditorProgramDirectory(), kSystemsFolder), kExampleSystem);
   return LoadSystem(example, 0, 1) ? example : std::string();
 }

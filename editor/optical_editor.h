@@ -303,9 +303,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // The frame rectangle the settings gave, clamped to the screen.
   void PlaceAtStoredRectangle();
   // The system the settings named, or, when it cannot be loaded, the example
-  // beside the program, the status text telling why; the name loaded, empty
-  // when neither loads.
-  std::string LoadRememberedSystem(const std::string& name);
+  // beside the program, *note telling why; the name loaded, empty when
+  // neither loads.
+  std::string LoadRememberedSystem(const std::string& name, std::string* note);
   // Shows the tools' and palettes' button states after a load or new system.
   void ShowRealBeamsState();
   void UpdateViewCorner();

@@ -17,13 +17,14 @@ namespace {
 
 constexpr mode_t kPrivateMode = 0700;
 constexpr char kRunPrefix[] = "run-";
-constexpr char kLockFile[] = "lock";
+// Beside the run directory, which holds nothing but the program's own files.
+constexpr char kLockSuffix[] = ".lock";
 
 // A run directory's lock, taken without waiting; -1 when another program
 // holds it or the file cannot be opened. The descriptor does not pass to
 // programs this one starts, which would keep the lock after it ends.
 int TakeLock(const std::string& runDirectory) {
-  const std::string lock = runDirectory + "/" + kLockFile;
+  const std::string lock = runDirectory + kLockSuffix;
   const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -115,6 +116,7 @@ bool RemoveAbandonedRunDirectory(const std::string& runDirectory) {
   if (fd < 0) return false;
   std::error_code error;
   std::filesystem::remove_all(runDirectory, error);
+  if (!error) ::unlink((runDirectory + kLockSuffix).c_str());
   ::close(fd);
   return !error;
 }

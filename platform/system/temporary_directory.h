@@ -7,8 +7,8 @@
 // tried.
 //
 // Inside it every running program has a directory of its own ("run-" and a
-// unique suffix) holding a lock file that the program keeps locked while it
-// runs, so that two copies of the program never share a snapshot, and a
+// unique suffix) with a lock file beside it (the directory's name and
+// ".lock") that the program keeps locked while it runs, so that two copies of the program never share a snapshot, and a
 // directory whose lock is free belongs to a program that has ended.
 
 #include <string>

@@ -178,7 +178,7 @@ TEST_F(SystemTest, EachRunningProgramHasItsOwnLockedDirectoryInThePrivateOne) {
   // program that has ended; and a plain folder that is no run's.
   const std::string running = mine + "/run-running", ended = mine + "/run-ended";
   for (const std::string& d : {running, ended, mine + "/notes"}) fs::create_directory(d);
-  const int lock = ::open((running + "/lock").c_str(), O_RDWR | O_CREAT, 0600);
+  const int lock = ::open((running + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
   ASSERT_GE(lock, 0);
   ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
   std::ofstream(ended + "/Undo1.os") << "[Common]\n";
