@@ -6,9 +6,10 @@ constexpr char kUsage[] =
     "usage: ruv [file.os]\n"
     "       ruv --help | -h\n"
     "       ruv --version\n"
-    "Opens the optical system file (without one, the Cooke triplet among the\n"
-    "examples beside the program), prints its first-order characteristics and\n"
-    "a summary of a real-ray trace, and shows the system in a window.\n"
+    "Opens the optical system file, prints its first-order characteristics and\n"
+    "a summary of a real-ray trace, and shows the system in a window. Without\n"
+    "a file it opens the system edited last (or the Cooke triplet among the\n"
+    "examples beside the program when that one cannot be read).\n"
     "A file whose name begins with '-' is named after \"--\".\n";
 
 constexpr char kVersion[] = "ruv version 5.44(10)\n";

@@ -1,7 +1,9 @@
 // The workbench's entry point. It reads the optical system file named on the
-// command line (without one, the Cooke triplet among the examples beside the
-// program), prints the system's report on standard output and opens the
-// editor on it on the X display, until the user closes the editor.
+// command line, prints the system's report on standard output and opens the
+// editor on it on the X display, until the user closes the editor. Without a
+// file named the editor opens the system its settings remember (or the Cooke
+// triplet among the examples beside the program when that one cannot be
+// read), and no report is printed.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,6 @@
 #include "app/command_line.h"
 #include "app/system_report.h"
 #include "app/main_app.h"
-#include "foundation/path_utilities.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
@@ -23,17 +24,9 @@
 
 namespace {
 
-// The example systems are installed in this folder of the program directory.
-constexpr char kSystemsFolder[] = "os";
-constexpr char kDefaultSystem[] = "cooke_triplet.os";
 constexpr char kCurrentGlassCatalog[] = "misc";
 // The exit code of a command line the program does not understand.
 constexpr int kUsageFailure = 2;
-
-std::string StartupFileName(const CommandLine& line) {
-  if (!line.fileName.empty()) return line.fileName;
-  return JoinPath(JoinPath(ProgramDirectory(), kSystemsFolder), kDefaultSystem);
-}
 
 // Reads and prepares the system; says on standard error why it cannot. The
 // reader has already told why a file it opened was refused or why the system
@@ -70,7 +63,7 @@ bool ReportStartupSystem(const std::string& fileName) {
 }
 
 int RunWorkbench(const std::string& fileName) {
-  if (!ReportStartupSystem(fileName)) return EXIT_FAILURE;
+  if (!fileName.empty() && !ReportStartupSystem(fileName)) return EXIT_FAILURE;
   std::string why;
   if (!StartDisplay(DisplayChoice::X11, &why)) {
     std::fprintf(stderr, "ruv: %s; the workbench needs an X display to show its windows\n",
@@ -100,5 +93,5 @@ int main(int argc, char** argv) {
       break;
   }
   InstallMessageBoxReports();
-  return RunWorkbench(StartupFileName(line));
+  return RunWorkbench(line.fileName);
 }

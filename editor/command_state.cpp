@@ -93,12 +93,12 @@ void TOpticalEditor::UpdateCommandState() {
   auto enableAll = [this](const auto& ids, bool on) {
     for (const int id : ids) EnableButton(id, on);
   };
-  const bool surfaces = system.Count() > 0 && SystemLoaded == 1;
+  const bool surfaces = system.Count() > 0;
 
   CheckItem(CM_TURN_SYSTEM, system.Info.TurnSystem != 0);
   if (!surfaces) {
     enableAll(kToolsButtons, false);
-    if (SystemLoaded == 1) EnableButton(CM_PROPERTIES, true);
+    EnableButton(CM_PROPERTIES, true);
     enableAll(kConfigurationButtons, false);
     for (const int id : kNeedSurfaces) set(id, 0);
   } else {

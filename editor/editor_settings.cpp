@@ -91,12 +91,11 @@ int TOpticalEditor::ReadEditorSettings(TSystemImage& system) {
 
   recentFiles_.Allocate(kRecentRecords, 1);
   if (file.FindSection("[Names]")) {
-    std::string lastName;
     file.AddInt("EnableName", &system.EnableName);
-    file.AddString("SystemName", &lastName);
+    file.AddString("SystemName", &rememberedName_);
     file.AddString("File", recentFiles_.data, recentFiles_.nx * recentFiles_.ny);
     file.ReadSection();
-    if (system.EnableName && system.Name.empty()) system.Name = lastName.c_str();
+    if (system.EnableName && system.Name.empty()) system.Name = rememberedName_.c_str();
   }
 
   if (file.FindSection("[Options]")) {

@@ -15,7 +15,9 @@
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/window_events.h"
 #include "platform/gdi/device_context.h"
+#include "platform/system/files.h"
 #include "platform/system/program_directory.h"
+#include "platform/system/report_sink.h"
 #include "platform/system/temporary_directory.h"
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
@@ -24,7 +26,6 @@ TOpticalEditor* OpticalEditor = nullptr;
 int EditorReady = 0;
 std::string HelpFileName;
 std::string SystemsDirectory;
-int SystemLoaded = 1;
 std::string PendingStatusText;
 
 namespace {
@@ -40,6 +41,8 @@ constexpr const char* kSystemsFolder = "os";
 constexpr const char* kCurrentGlassCatalog = "misc";
 constexpr const char* kHelpFile = "ruv.hlp";
 constexpr const char* kUntitledFile = "untitled.os";
+// What the editor shows when the system it was to open cannot be read.
+constexpr const char* kExampleSystem = "cooke_triplet.os";
 
 }  // namespace
 
@@ -279,14 +282,24 @@ void TOpticalEditor::SetupWindow() {
   };
   if (SameFileName(system.Name.c_str(), UntitledSystemPath())) rename("");
   const std::string name = system.Name.c_str();
-  if (recovered) {
+  // Without a start-up file the name is the one the settings remembered.
+  const bool remembered = startupName_.empty();
+  // A file named at start-up is edited instead of the remembered one, which
+  // stays at hand in the recent files.
+  if (!remembered && System().EnableName && !rememberedName_.empty() &&
+      !SameFileName(rememberedName_, name)) {
+    recentFiles_.Insert(0, STRING(rememberedName_.c_str()));
+    UpdateRecentFiles();
+  }
+  std::string note;  // why the remembered system is not the one shown
+  const std::string loaded =
+      name.empty() || recovered ? std::string()
+      : remembered              ? LoadRememberedSystem(name, &note)
+                                : (LoadSystem(name, 0, 1) ? name : std::string());
+  if (recovered || !loaded.empty()) {
+    if (!loaded.empty()) rename(loaded);
     ShowRealBeamsState();
-  } else if (!name.empty()) {
-    if (LoadSystem(name, 0, 1)) {
-      rename(name);
-      ShowRealBeamsState();
-    }
-  } else {
+  } else if (name.empty() || remembered) {  // a start-up file that failed is left as it is
     CmNewSystem();
     document_.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
     ShowRealBeamsState();
@@ -299,6 +312,35 @@ void TOpticalEditor::SetupWindow() {
   tools_.MouseMode = kMousePan;
   UpdateEditorCaption();
   CmRefresh();
+  // The refresh that the load posted shows it again and lets it go.
+  if (!note.empty()) {
+    statusBar_->SetText(note.c_str());
+    PendingStatusText = note;
+  }
+}
+
+std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::string* note) {
+  // What the reader would show in message boxes goes to the status text:
+  // the editor is not up yet, and it opens something all the same.
+  class TCollected : public TReportSink {
+   public:
+    void Warn(const std::string& text, const std::string&) override { last = text; }
+    bool Ask(const std::string&, const std::string&) override { return true; }
+    void Inform(const std::string& text, const std::string&) override { last = text; }
+    void Beep(unsigned) override {}
+    std::string last;
+  } collected;
+  TReportSink& previous = ReportSink();
+  SetReportSink(&collected);
+  const bool opened = LoadSystem(name, 0, 1) != 0;
+  SetReportSink(&previous);
+  if (opened) return name;
+  // The last line of a refusal says what is wrong with the file.
+  std::string why = collected.last.substr(collected.last.find_last_of('\n') + 1);
+  if (why.empty()) why = FileExists(name) ? "it holds no system that can be edited" : "it does not exist";
+  *note = "The last system " + name + " cannot be opened: " + why;
+  const std::string example = JoinPath(JoinPath(EditorProgramDirectory(), kSystemsFolder), kExampleSystem);
+  return LoadSystem(example, 0, 1) ? example : std::string();
 }
 
 void TOpticalEditor::ShowRealBeamsState() {

@@ -75,8 +75,6 @@ extern std::string HelpFileName;
 // Where the file dialogs start: the "os" folder of the program directory,
 // then the directory of the file opened last.
 extern std::string SystemsDirectory;
-// 0 after an Open whose load failed, until an Open succeeds.
-extern int SystemLoaded;
 // A warning for the status bar that the next refresh shows.
 extern std::string PendingStatusText;
 
@@ -149,6 +147,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // and refreshes; true when written.
   bool SaveSystemTo(const char* path);
   bool CmSaveSystemAs();
+  // Where the file dialogs start: the folder of the system being edited,
+  // for an untitled one the folder of the file opened last.
+  std::string DialogDirectory() const;
   void CmComponentLibrary();
   void CmNothing() {}
 
@@ -292,12 +293,19 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
  private:
   // Reads the settings file into the system's view options.
   int ReadEditorSettings(TSystemImage& system);
+  // LoadSystem that says through told whether the user has already heard
+  // why a file was not loaded.
+  int LoadSystem(const std::string& path, int draw, int nameMode, bool* told);
   // "Save Optical System?" for a modified system: false on Cancel.
   bool AskToSave();
   // The menu's "&File" pop-up.
   HMENU FileMenu() const;
   // The frame rectangle the settings gave, clamped to the screen.
   void PlaceAtStoredRectangle();
+  // The system the settings named, or, when it cannot be loaded, the example
+  // beside the program, *note telling why; the name loaded, empty when
+  // neither loads.
+  std::string LoadRememberedSystem(const std::string& name, std::string* note);
   // Shows the tools' and palettes' button states after a load or new system.
   void ShowRealBeamsState();
   void UpdateViewCorner();
@@ -320,6 +328,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   Mem<STRING> recentFiles_;
   std::array<int, kCommandFlagCount> flags_{};
   std::string startupName_;
+  // The system the settings file names as edited at the last close.
+  std::string rememberedName_;
   TGlassCatalog* glassCatalog_ = nullptr;
   // The palette that has a button for the command, or null.
   TToolBarWnd* PaletteOf(int id) const;

@@ -68,7 +68,6 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
     return;
   }
   document_.ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
-  SystemLoaded = 1;
   recentFiles_.Delete(k);
   if (SameFileName(previous, UntitledSystemPath()))
     DeleteFileIfExists(previous);

@@ -13,6 +13,7 @@
 #include "optics/system/system_preparation.h"
 #include "optics/system/system_file.h"
 #include "platform/controls/message_box.h"
+#include "platform/system/files.h"
 #include "platform/system/report_sink.h"
 #include "platform/win/cursor.h"
 #include "platform/win/message_beep.h"
@@ -57,6 +58,11 @@ void SetNewSystemDefaults(TSystemImage& system) {
 }  // namespace
 
 int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) {
+  return LoadSystem(path, draw, nameMode, nullptr);
+}
+
+int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, bool* told) {
+  if (told) *told = false;
   if (!SameFileName(GetFileExtension(path), kSystemExtension) || SameFileName(path, UntitledSystemPath()))
     return 0;
   ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
@@ -65,12 +71,15 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) 
   {
     TSystemImage probe;
     if (!probe.Read(path.c_str(), nameMode)) {
+      // The reader says why it refused a file it opened.
+      if (told) *told = FileExists(path);
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       return 0;
     }
     if (probe.Count() < kLeastSurfaces) {
       ::MessageBeep(0);
       ::MessageBox(HWindow, "System is empty!", "Warning", MB_OK | MB_ICONINFORMATION);
+      if (told) *told = true;
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       return 0;
     }
@@ -154,31 +163,34 @@ void TOpticalEditor::CmNewSystem() {
   UpdateCommandState();
 }
 
+std::string TOpticalEditor::DialogDirectory() const {
+  const std::string name = System().Name.c_str();
+  // A bare file name lies in the working directory, where the dialog
+  // starts when it is given no directory.
+  return IsUntitled(name) ? SystemsDirectory : GetFileDirectory(name);
+}
+
 void TOpticalEditor::CmOpenSystem() {
   if (!AskToSave()) return;
   const std::string oldName = System().Name.c_str();
-  SystemsDirectory = JoinPath(EditorProgramDirectory(), "os");
   TFileName dialog(this, kSystemFilter, kFileOpen);
-  if (!IsUntitled(oldName)) {
-    dialog.SetFileName(GetFileName(oldName).c_str());
-    SystemsDirectory = GetFileDirectory(oldName);
-  }
-  dialog.SetInitialDir(SystemsDirectory);
+  if (!IsUntitled(oldName)) dialog.SetFileName(GetFileName(oldName).c_str());
+  dialog.SetInitialDir(DialogDirectory());
   const std::string path = dialog.Execute();
   if (path.empty()) return;
   SystemsDirectory = GetFileDirectory(path);
-  if (!LoadSystem(path, 0, 0)) {
-    UpdateEditorCaption();
-    ::MessageBox(HWindow,
-                 ("File " + path + " is marked as read-only\n\tor can't create!\nSave file and continue your work.")
-                     .c_str(),
-                 "Warning", MB_OK | MB_ICONWARNING);
-    SystemLoaded = 0;
-    UpdateCommandState();
+  bool told = false;
+  if (!LoadSystem(path, 0, 0, &told)) {
+    // The system on screen stays, and with it every command; the user hears
+    // once why the file was not taken.
+    if (!told)
+      ::MessageBox(HWindow,
+                   ("File " + path + " is marked as read-only\n\tor can't create!\nSave file and continue your work.")
+                       .c_str(),
+                   "Warning", MB_OK | MB_ICONWARNING);
     return;
   }
   document_.ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
-  SystemLoaded = 1;
   TSystemImage(System()).Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
   PostMessage(WM_COMMAND, CM_ACTUAL_SIZE, 0);
   if (System().Count() > 0) {
@@ -220,11 +232,9 @@ bool TOpticalEditor::CmSaveSystemAs() {
     return false;
   }
   const std::string oldName = system.Name.c_str();
-  const std::string directory =
-      IsUntitled(oldName) ? JoinPath(EditorProgramDirectory(), "os") : GetFileDirectory(oldName);
   const std::string extension = kSystemExtension;
   TFileName dialog(this, kSystemFilter, kFileSave);
-  dialog.SetInitialDir(directory);
+  dialog.SetInitialDir(DialogDirectory());
   dialog.SetDefExt(extension);
   dialog.SetFileName(IsUntitled(oldName) ? "untitled.os" : GetFileName(oldName).c_str());
   const std::string path = dialog.Execute();

@@ -1,5 +1,6 @@
 // The refresh every change of the system ends in, the zoom commands, the view
 // toggles, the alignment command and the palettes' show commands.
+#include "editor/chief_ray_warning.h"
 #include "editor/edit_graph.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
@@ -57,6 +58,7 @@ void TOpticalEditor::CmRefresh() {
   if (view_->HWindow) view_->CopyBitmapToWindow();
   if (System().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
   UpdateCommandState();
+  if (PendingStatusText.empty()) PendingStatusText = ChiefRayWarning(System());
   statusBar_->SetText(PendingStatusText.c_str());
   PendingStatusText.clear();
   if (animations_) animations_->Refreshed();

@@ -133,7 +133,9 @@ TEST(EditingSession, ASystemOpenedThroughTheFileDialogHasALensDraggedIsTurnedAnd
   std::filesystem::copy_file(std::string(RUV_SOURCE_DIR) + "/data/os/cooke_triplet.os", lens);
   const std::string original = ReadWhole(lens);
 
-  ChildProcess ruv({program}, {"DISPLAY=" + server.DisplayName(), "TMP=" + dir.path().string()},
+  // A first start remembers no system: the example is named.
+  ChildProcess ruv({program, (dir.path() / "os" / "cooke_triplet.os").string()},
+                   {"DISPLAY=" + server.DisplayName(), "TMP=" + dir.path().string()},
                    dir.path().string());
   ASSERT_TRUE(ruv.Started());
   const Session user(server, dir);

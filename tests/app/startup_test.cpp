@@ -99,11 +99,16 @@ TEST(Startup, WithoutAnXDisplayItPrintsTheReportThenSaysSoAndFails) {
     EXPECT_NE(run.code, 0);
     EXPECT_EQ(run.err, std::string("ruv: ") + c.reason +
                            "; the workbench needs an X display to show its windows\n");
-    // Without a file named, the program opens its own Cooke triplet.
-    EXPECT_TRUE(Contains(run.out, "/os/cooke_triplet.os\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "Focal length:          50.0212\n")) << run.out;
-    EXPECT_TRUE(Contains(run.out, "field 20       deg: chief ray at 18.1377       passed 21/21"))
-        << run.out;
+    // Without a file named the editor chooses the system, so there is no
+    // report before the display is needed.
+    EXPECT_EQ(run.out, "");
+    // With one, its report comes first.
+    const Ending named = RunWithoutDisplay(dir, {Example("cooke_triplet")}, c.display);
+    EXPECT_NE(named.code, 0);
+    EXPECT_TRUE(Contains(named.out, "/os/cooke_triplet.os\n")) << named.out;
+    EXPECT_TRUE(Contains(named.out, "Focal length:          50.0212\n")) << named.out;
+    EXPECT_TRUE(Contains(named.out, "field 20       deg: chief ray at 18.1377       passed 21/21"))
+        << named.out;
   }
 }
 
@@ -253,7 +258,11 @@ TEST(Startup, OnAnXDisplayItShowsTheSystemFitsItToTheWindowAndEndsWhenClosed) {
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     // A large frame, so that the lenses are large enough to keep their
     // proportions within a pixel when the frame is made smaller.
-    std::ofstream(dir.path() / "RizAzi2Z.ini") << "[Fields]\nPosition=40, 40, 1040, 840\n";
+    // Without a file named, the system edited last, which has gone since:
+    // the editor shows the example instead.
+    std::ofstream(dir.path() / "RizAzi2Z.ini")
+        << "[Fields]\nPosition=40, 40, 1040, 840\n[Names]\nEnableName=1\nSystemName="
+        << (dir.path() / "gone.os").string() << "\n";
     // Its undo snapshots in a directory of this run alone.
     ChildProcess ruv(argv, {"DISPLAY=" + server.DisplayName(), "TMP=" + dir.path().string()},
                      dir.path().string());
@@ -271,8 +280,10 @@ TEST(Startup, OnAnXDisplayItShowsTheSystemFitsItToTheWindowAndEndsWhenClosed) {
     EXPECT_TRUE(WritePng(std::string(c.picture) + ".png", first, &error)) << error;
     EXPECT_GT(Count(first, kLensFill), kLensPixels) << "the lenses, filled";
     EXPECT_GT(Count(first, kLine), kLinePixels) << "outlines, axes and grid";
-    EXPECT_TRUE(Contains(ruv.Output(), std::string("Focal length:          ") + c.focalLength))
-        << ruv.Output();
+    // The report is printed for a file named on the command line.
+    if (!c.args.empty())
+      EXPECT_TRUE(Contains(ruv.Output(), std::string("Focal length:          ") + c.focalLength))
+          << ruv.Output();
 
     // The user drags the lower right corner of the frame up and to the left.
     const std::vector<int> g = Geometry(server, dir, *xid);

@@ -2,6 +2,10 @@
 // of the File menu, and the recovery of a session that was killed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -14,6 +18,9 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/controls/menu.h"
+#include "platform/framework/gadget.h"
+#include "platform/framework/gadget_window.h"
+#include "platform/system/temporary_directory.h"
 #include "ui/graphs/graph_window.h"
 
 namespace {
@@ -137,9 +144,11 @@ TEST_F(EditorFrameTest, ACleanCloseLeavesNoSnapshotsSoTheNextStartOffersNoRecove
 }
 
 TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouchingTheFile) {
-  // The snapshots a killed run left: its third step, written in an earlier
-  // year, and its second, written this year; and a file of another program.
-  const std::string directory = EditorTemporaryDirectory();
+  // The snapshots a killed run left in its own directory, whose lock nobody
+  // holds: its third step, written in an earlier year, and its second,
+  // written this year; and a file of another program.
+  const std::string directory = PrivateTemporaryDirectory() + "/run-killed";
+  std::filesystem::create_directory(directory);
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
   SetProgramGlassCatalog(&catalog);
   TSystemImage system;
@@ -162,8 +171,33 @@ TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouc
   EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
   EXPECT_EQ(editor.System().IsModified(), 1) << "restored work waits to be saved";
   EXPECT_EQ(ReadWhole(Example("cooke_triplet")), original);
-  EXPECT_EQ(ReadWhole(directory + "/undo_notes.txt"), "not ours");
+  EXPECT_FALSE(std::filesystem::exists(directory)) << "the killed run's directory is cleared";
+  EXPECT_EQ(ListUndoSnapshots(EditorTemporaryDirectory()).size(), 1u) << "this run's first step";
   SavePng("frame_restored");
+}
+
+TEST_F(EditorFrameTest, TheSnapshotsOfAProgramThatStillRunsAreNeitherOfferedNorDeleted) {
+  // Another copy of the program, running: its directory's lock is held.
+  const std::string other = PrivateTemporaryDirectory() + "/run-other";
+  std::filesystem::create_directory(other);
+  const int lock = ::open((other + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  WriteWhole(other + "/Undo1.os", ReadWhole(Example("double_gauss")));
+  // A snapshot beside the run directories, as no run writes one.
+  WriteWhole(PrivateTemporaryDirectory() + "/Undo1.os", ReadWhole(Example("double_gauss")));
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    messages.clear();
+    TOpticalEditor& editor = Start(Example("cooke_triplet"));
+    EXPECT_FALSE(AnyMessage("The previous session was aborted.")) << "never on a first start";
+    EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
+    EXPECT_NE(EditorTemporaryDirectory(), other);
+    EXPECT_TRUE(std::filesystem::exists(other + "/Undo1.os")) << "another window's work stays";
+    frame.reset();
+  }
+  ::close(lock);
 }
 
 TEST_F(EditorFrameTest, WithSavingOffOnlyTheFirstTwoSectionsAreRewritten) {
@@ -211,4 +245,68 @@ TEST_F(EditorFrameTest, PalettesTakeTheirPlacesFromTheSettingsAndTheViewMenuShow
   EXPECT_NE(written.find("[Tools bar]\nDirection=1\nx=300; y=120\n"), std::string::npos) << written;
   EXPECT_NE(written.find("[Alignment bar]\nDirection=0\n"), std::string::npos) << written;
   EXPECT_NE(written.find("[Configuration bar]\nDirection=0\n"), std::string::npos) << written;
+}
+
+// The text of the status bar's message gadget.
+std::string StatusText(const TOpticalEditor& editor) {
+  const auto* text = dynamic_cast<const TTextGadget*>(editor.StatusBar()->GadgetWithId(0));
+  return text ? text->GetText() : "(no text gadget)";
+}
+
+TEST_F(EditorFrameTest, WithoutAStartUpFileTheRememberedSystemOpensOrTheExampleWithTheReason) {
+  struct Case {
+    std::string remembered;  // SystemName of the settings
+    std::string opened;      // the system edited after the start
+    const char* status;      // the start of the status text, empty for none
+  };
+  const std::string damaged = Path("damaged.os").string();
+  WriteWhole(damaged, "[Common]\nNsurf=8\n[Surfaces]\n{ R=0; }\n");
+  const Case cases[] = {
+      {Example("double_gauss"), Example("double_gauss"), ""},
+      {Path("gone.os").string(), Example("cooke_triplet"),
+       "The last system "},
+      {damaged, Example("cooke_triplet"), "The last system "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remembered);
+    WriteWhole(Path("RizAzi2Z.ini"), "[Names]\nEnableName=1\nSystemName=" + c.remembered + "\n");
+    messages.clear();
+    TOpticalEditor& editor = Start();
+    EXPECT_EQ(std::string(editor.System().Name.c_str()), c.opened);
+    const std::string status = StatusText(editor);
+    if (*c.status) {
+      EXPECT_EQ(status.rfind(std::string(c.status) + c.remembered + " cannot be opened: ", 0), 0u)
+          << status;
+      EXPECT_TRUE(messages.empty()) << "said in the status bar, not in a box: " << messages.front();
+    } else {
+      EXPECT_EQ(status, "");
+    }
+    frame.reset();
+  }
+}
+
+TEST_F(EditorFrameTest, AStartUpFileKeepsTheRememberedSystemInTheRecentFiles) {
+  WriteWhole(Path("RizAzi2Z.ini"),
+             "[Names]\nEnableName=1\nSystemName=" + Example("double_gauss") + "\n{ File=\"" +
+                 Example("achromatic_doublet") + "\"; }\n");
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  EXPECT_EQ(std::string(editor.System().Name.c_str()), Example("cooke_triplet"));
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST), "&1 " + Example("double_gauss"));
+  EXPECT_EQ(MenuText(CM_RECENT_FILE_FIRST + 1), "&2 " + Example("achromatic_doublet"));
+}
+
+TEST_F(EditorFrameTest, TheRefreshTellsOfABeamWhoseChiefRayIsLost) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  Command(CM_REFRESH);
+  EXPECT_EQ(std::string(StatusText(editor)), "") << "every chief ray passes";
+  // A field far beyond the lens: its chief ray runs past the first lens' rim.
+  ASSERT_TRUE(editor.Document().Apply([](TSystemImage& s) {
+    s.Info.AlfaM.Allocate(2, 1);
+    s.Info.AlfaM.data[0] = 0.0;
+    s.Info.AlfaM.data[1] = 75.0;
+    return true;
+  }, "Field"));
+  Command(CM_REFRESH);
+  EXPECT_EQ(std::string(StatusText(editor)), "Chief ray in beam 75 does not pass!");
+  EXPECT_EQ(PendingStatusText, "") << "shown once";
 }

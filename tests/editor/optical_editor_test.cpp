@@ -181,17 +181,35 @@ TEST_F(EditorFrameTest, AFailedLoadKeepsTheSystemAndItsName) {
   // A system file under another extension is no system file.
   const std::string other = Path("lens.txt").string();
   std::filesystem::copy_file(Example("cooke_triplet"), other);
-  for (const std::string& path : {damaged, text, other}) {
-    SCOPED_TRACE(path);
+  struct Case {
+    std::string path;
+    const char* message;  // the one message the user gets
+  };
+  const Case cases[] = {{damaged, "The optical system file cannot be read:"},
+                        {text, "The optical system file cannot be read:"},
+                        {other, "is marked as read-only\n\tor can't create!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
     messages.clear();
     answers = {IDNO};  // "Save Optical System?"
-    WhenDialogOpens("FILEOPENORD", [&](HWND d) { EXPECT_TRUE(Type(GetDlgItem(d, edt1), path + "\n")); });
+    WhenDialogOpens("FILEOPENORD", [&](HWND d) { EXPECT_TRUE(Type(GetDlgItem(d, edt1), c.path + "\n")); });
     Command(CM_OPEN_SYSTEM);
     EXPECT_EQ(system.Count(), surfaces);
     EXPECT_EQ(std::string(system.Name.c_str()), Example("cooke_triplet"));
     EXPECT_EQ(system.IsModified(), 1) << "the edits are still unsaved";
-    EXPECT_TRUE(AnyMessage("or can't create!")) << path;
+    ASSERT_EQ(messages.size(), 2u) << "the save question and one message";
+    EXPECT_NE(messages[1].find(c.message), std::string::npos) << messages[1];
+    // The editor goes on with the system on screen, commands and all.
+    for (const int id : {CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF, CM_BEST_INSTALLATION,
+                         CM_ZOOM_OUT, CM_NEW_ELEMENT, CM_3D_IMAGE, CM_SAVE_SYSTEM})
+      EXPECT_EQ(editor.CommandFlag(id), 1) << id;
+    for (const int id : {CM_SELECT, CM_NEW_ELEMENT, CM_PROPERTIES, CM_REAL_BEAMS})
+      EXPECT_TRUE(editor.IsButtonEnabled(id)) << id;
   }
+  // Save still writes the edited system.
+  Command(CM_SAVE_SYSTEM);
+  EXPECT_EQ(system.IsModified(), 0);
+  EXPECT_EQ(SurfacesIn(Example("cooke_triplet")), surfaces);
 }
 
 TEST_F(EditorFrameTest, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {

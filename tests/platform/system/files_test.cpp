@@ -1,6 +1,8 @@
 #include "platform/system/files.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -157,9 +159,43 @@ TEST_F(SystemTest, TheTemporaryDirectoryIsPrivate) {
   fs::remove(mine);
 
   ::setenv("TMP", base.c_str(), 1);
-  EXPECT_EQ(TemporaryDirectory(), mine);
+  EXPECT_EQ(PrivateTemporaryDirectory(), mine);
+  EXPECT_EQ(fs::path(TemporaryDirectory()).parent_path(), mine);
   ::setenv("TMP", Path("does/not/exist").c_str(), 1);
-  EXPECT_EQ(TemporaryDirectory(), PrivateDirectoryIn("/tmp"));
+  EXPECT_EQ(PrivateTemporaryDirectory(), PrivateDirectoryIn("/tmp"));
+  EXPECT_EQ(fs::path(TemporaryDirectory()).parent_path(), PrivateDirectoryIn("/tmp"));
+  ::unsetenv("TMP");
+}
+
+TEST_F(SystemTest, EachRunningProgramHasItsOwnLockedDirectoryInThePrivateOne) {
+  const std::string base = scratch_.path().string();
+  ::setenv("TMP", base.c_str(), 1);
+  const std::string mine = PrivateTemporaryDirectory();
+  const std::string run = TemporaryDirectory();
+  EXPECT_EQ(TemporaryDirectory(), run) << "one directory for the whole run";
+  EXPECT_EQ(fs::path(run).filename().string().rfind("run-", 0), 0u) << run;
+  // Another program's directory, its lock held while it runs; one of a
+  // program that has ended; and a plain folder that is no run's.
+  const std::string running = mine + "/run-running", ended = mine + "/run-ended";
+  for (const std::string& d : {running, ended, mine + "/notes"}) fs::create_directory(d);
+  const int lock = ::open((running + ".lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(lock, 0);
+  ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+  std::ofstream(ended + "/Undo1.os") << "[Common]\n";
+
+  EXPECT_EQ(AbandonedRunDirectories(mine), std::vector<std::string>{ended});
+  EXPECT_FALSE(RemoveAbandonedRunDirectory(running));
+  EXPECT_FALSE(RemoveAbandonedRunDirectory(run)) << "this program's own";
+  EXPECT_TRUE(fs::exists(running));
+  EXPECT_TRUE(fs::exists(run));
+  EXPECT_TRUE(RemoveAbandonedRunDirectory(ended));
+  EXPECT_FALSE(fs::exists(ended));
+  ::close(lock);
+  EXPECT_EQ(AbandonedRunDirectories(mine), std::vector<std::string>{running}) << "it has ended now";
+
+  // A directory removed under the program is made again.
+  fs::remove_all(run);
+  EXPECT_TRUE(fs::is_directory(TemporaryDirectory()));
   ::unsetenv("TMP");
 }
 
