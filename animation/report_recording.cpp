@@ -33,16 +33,28 @@ std::string CaptionWithStep(const std::string& caption, int step) {
   return caption.substr(0, p) + label;
 }
 
+std::string CaptionWithoutStep(const std::string& caption) {
+  const std::size_t p = caption.find("Step");
+  if (p == std::string::npos) return caption;
+  std::string rest = caption.substr(0, p);
+  if (rest.size() >= 2 && rest.compare(rest.size() - 2, 2, ", ") == 0) rest.resize(rest.size() - 2);
+  return rest;
+}
+
 TReportRecording::TReportRecording(TReportHost& h) : host(h) {}
 
 TReportRecording::~TReportRecording() = default;
 
-void TReportRecording::SetStepCaption() {
+std::string TReportRecording::Caption() const {
   TWindow& window = host.ReportWindow();
   std::string caption(static_cast<std::size_t>(window.GetWindowTextLength()) + 1, '\0');
   window.GetWindowText(caption.data(), static_cast<int>(caption.size()));
   caption.resize(caption.find('\0'));
-  window.SetWindowText(CaptionWithStep(caption, stepNumber).c_str());
+  return caption;
+}
+
+void TReportRecording::SetStepCaption() {
+  host.ReportWindow().SetWindowText(CaptionWithStep(Caption(), stepNumber).c_str());
 }
 
 std::unique_ptr<TODib> TReportRecording::GrabWindow() {
@@ -69,9 +81,7 @@ std::unique_ptr<TODib> TReportRecording::GrabWindow() {
     HBRUSH brush = CreateSolidBrush(GetSysColor(COLOR_ACTIVECAPTION));
     FillRect(memory, &strip, brush);
     DeleteObject(brush);
-    std::string caption(static_cast<std::size_t>(window.GetWindowTextLength()) + 1, '\0');
-    window.GetWindowText(caption.data(), static_cast<int>(caption.size()));
-    caption.resize(caption.find('\0'));
+    const std::string caption = Caption();
     HFONT font = CreateFont(-(strip.bottom - strip.top - 4), 0, 0, 0, FW_BOLD, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     HFONT oldFont = SelectObject(memory, font);
     SetBkMode(memory, TRANSPARENT);
@@ -128,6 +138,8 @@ void TReportRecording::CmSaveEachStep() {
 }
 
 void TReportRecording::CmCancelSaving() {
+  // A label left in the caption would tell of a recording that has ended.
+  if (writer) host.ReportWindow().SetWindowText(CaptionWithoutStep(Caption()).c_str());
   writer.reset();
   eachStep = 0;
   host.CheckMenuItem(kSaveEachStepId, false);

@@ -64,6 +64,7 @@ class TReportRecording {
   std::unique_ptr<TODib> GrabWindow();
 
  private:
+  std::string Caption() const;
   void SetStepCaption();
 
   TReportHost& host;
@@ -77,3 +78,5 @@ class TReportRecording {
 // The caption with the step label: ", Step n" appended, or put in place of
 // the text from "Step" on.
 std::string CaptionWithStep(const std::string& caption, int step);
+// The caption without its step label, as it was before the recording.
+std::string CaptionWithoutStep(const std::string& caption);

@@ -666,6 +666,7 @@ END_RESPONSE_TABLE;
 
 TToolsWnd::TToolsWnd(TOpticalViewer3D* owner, TWindow* box) : TFloatingFrame(owner, "", box), Owner(owner) {
   Attr.X = Attr.Y = -1;  // placed beside the viewer by SetupWindow
+  Attr.Style |= WS_VISIBLE;  // a palette shows as soon as it is made
 }
 
 LRESULT TToolsWnd::EvCommand(UINT id, HWND hWndCtl, UINT notifyCode) {

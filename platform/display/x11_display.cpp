@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "platform/system/character_sets.h"
@@ -63,10 +64,16 @@ int NoteShmError(::Display*, XErrorEvent*) {
   return 0;
 }
 
+// Our X windows that only another program may destroy: made by us and not
+// yet destroyed by us. Drawing sent to one of them before its DestroyNotify
+// arrives fails; that is the destruction's news, not a fault.
+std::set<XID> g_ourWindows;
+
 // Errors of the server are reported, not fatal: a focus request may reach a
 // window the window manager has not shown yet.
 int ReportError(::Display* dpy, XErrorEvent* e) {
   if (e->request_code == kSetInputFocusRequest) return 0;
+  if ((e->error_code == BadWindow || e->error_code == BadDrawable) && g_ourWindows.count(e->resourceid)) return 0;
   char text[256];
   XGetErrorText(dpy, e->error_code, text, sizeof text);
   std::fprintf(stderr, "X error: %s (request %d)\n", text, e->request_code);
@@ -334,6 +341,7 @@ X11Display::X11Display(std::unique_ptr<Connection> connection) : c_(std::move(co
 X11Display::~X11Display() {
   for (auto& [hwnd, w] : c_->windows) {
     c_->FreeImage(w);
+    g_ourWindows.erase(w.xid);
     XDestroyWindow(c_->dpy, w.xid);
   }
   if (c_->cursorOwned) XFreeCursor(c_->dpy, c_->cursor);
@@ -363,6 +371,7 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
                           static_cast<unsigned>(Width(state.rect)), static_cast<unsigned>(Height(state.rect)), 0,
                           c.depth, InputOutput, c.visual,
                           CWBackPixel | CWEventMask | CWOverrideRedirect | CWColormap | CWBorderPixel, &a);
+    g_ourWindows.insert(w.xid);
     XSetWMProtocols(c.dpy, w.xid, &c.wmDelete, 1);
     const MotifHints hints{kMotifDecorationsFlag, 0, 0, 0, 0};
     XChangeProperty(c.dpy, w.xid, c.motifHints, c.motifHints, 32, PropModeReplace,
@@ -438,6 +447,7 @@ void X11Display::TopLevelDestroyed(HWND window) {
   auto it = c_->windows.find(window);
   if (it == c_->windows.end()) return;
   c_->FreeImage(it->second);
+  g_ourWindows.erase(it->second.xid);
   XDestroyWindow(c_->dpy, it->second.xid);
   c_->windows.erase(it);
   XFlush(c_->dpy);
@@ -633,6 +643,18 @@ bool X11Display::ReadEvents(int timeoutMs) {
       case ClientMessage:
         if (static_cast<Atom>(e.xclient.data.l[0]) == c.wmDelete) InjectCloseRequest(c.WindowOf(e.xclient.window));
         break;
+      case DestroyNotify: {
+        // Another program destroyed the X window (our own destroys forget
+        // it first): nothing may be drawn into it any more, and the window
+        // closes as the user's close would close it.
+        const HWND hwnd = c.WindowOf(e.xdestroywindow.window);
+        auto it = c.windows.find(hwnd);
+        if (it == c.windows.end()) break;
+        c.FreeImage(it->second);
+        c.windows.erase(it);
+        InjectCloseRequest(hwnd);
+        break;
+      }
       case ConfigureNotify: {
         const HWND hwnd = c.WindowOf(e.xconfigure.window);
         auto it = c.windows.find(hwnd);

@@ -73,7 +73,9 @@ void TFrameWindow::SetupWindow() {
                                : ::LoadAccelerators(nullptr, Attr.AccelTable);
   if (ClientWnd && !ClientWnd->HWindow) ClientWnd->Create();
   if (IsFlagSet(wfShrinkToClient) && ClientWnd) {
-    RECT want{0, 0, ClientWnd->Attr.W, ClientWnd->Attr.H};
+    // The client's own set-up may have sized it (a tool box fits its buttons).
+    const TRect client = ClientWnd->GetWindowRect();
+    RECT want{0, 0, client.Width(), client.Height()};
     ::AdjustWindowRect(&want, GetStyle(), ::GetMenu(HWindow) != nullptr);
     ::SetWindowPos(HWindow, nullptr, 0, 0, want.right - want.left, want.bottom - want.top,
                    SWP_NOMOVE | SWP_NOZORDER);

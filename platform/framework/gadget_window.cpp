@@ -147,12 +147,13 @@ void TGadgetWindow::LayoutGadgets() {
 
 void TGadgetWindow::LayoutSession() {
   if (!HWindow) return;
-  // A bar keeps the length its frame gives it and takes the thickness it needs.
+  // A bar keeps the length its frame gives it and takes the thickness it
+  // needs; a tool box, which its frame shrinks to, takes its whole grid.
   const TSize desired = GetDesiredSize();
   const TRect window = GetWindowRect();
   const bool child = (GetStyle() & WS_CHILD) != 0;
   const int w = Direction == Horizontal && child ? window.Width() : desired.cx;
-  const int h = Direction == Horizontal || !child ? desired.cy : window.Height();
+  const int h = Direction == Vertical && child ? window.Height() : desired.cy;
   if (w != window.Width() || h != window.Height())
     ::SetWindowPos(HWindow, nullptr, 0, 0, w, h, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   LayoutGadgets();

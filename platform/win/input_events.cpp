@@ -215,7 +215,9 @@ void InjectCloseRequest(HWND topLevel) {
     MessageBeep(0);
     return;
   }
-  PostMessage(topLevel, WM_CLOSE, 0, 0);
+  // The way the window's own close box goes, so that windows that tidy up
+  // on their system command (menu check marks, palettes) do so here too.
+  PostMessage(topLevel, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void InjectTopLevelPlaced(HWND topLevel, const RECT& rect) {

@@ -13,7 +13,9 @@ void InjectMouseMove(POINT screen);
 void InjectMouseButton(MouseButton button, bool down, POINT screen);
 void InjectMouseWheel(int delta, POINT screen);
 void InjectKey(int virtualKey, bool down);
-// The window manager's close box of a top-level window: WM_CLOSE.
+// The window manager's close of a top-level window (its close box, or its X
+// window destroyed by another program): the system command SC_CLOSE, as the
+// window's own close box gives, unless a modal dialog disabled the window.
 void InjectCloseRequest(HWND topLevel);
 // The window manager (or another program) moved or resized a top-level
 // window to rect (screen coordinates): the window is placed there as a drag

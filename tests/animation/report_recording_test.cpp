@@ -32,6 +32,13 @@ TEST(CaptionWithStep, AddsOrReplacesTheStepLabel) {
   for (const Case& c : cases) EXPECT_EQ(CaptionWithStep(c.caption, c.step), c.expected) << c.caption;
 }
 
+// The label goes again when the recording ends: the caption is what it was
+// before the first step.
+TEST(CaptionWithStep, EndingTheRecordingTakesTheLabelAway) {
+  for (const char* caption : {"Optical editor", "Optical editor - c:\\os\\lens.os (1:2.5), Turned", ""})
+    EXPECT_EQ(CaptionWithoutStep(CaptionWithStep(CaptionWithStep(caption, 0), 8)), caption) << caption;
+}
+
 std::string Caption(const TWindow& w) {
   char text[256] = {};
   w.GetWindowText(text, sizeof text);
@@ -75,6 +82,7 @@ TEST_F(Report, EachRecordedStepIsAFrameOfTheWindowWithItsLabel) {
   EXPECT_EQ(MessageBeepCount() - beeps, 3);
   report.CmCancelSaving();
   EXPECT_FALSE(report.Recording());
+  EXPECT_EQ(Caption(window), "Optical editor");
   const TAviMovie movie = Read();
   ASSERT_EQ(movie.Positions(), 3);
   const TRect r = window.GetWindowRect();
@@ -142,6 +150,7 @@ TEST_F(Report, ViewingWhileRecordingFinishesTheReportAndPlaysIt) {
   report.CmSaveCurrentStep();
   report.CmViewReport();
   EXPECT_FALSE(report.Recording());
+  EXPECT_EQ(Caption(window), "Optical editor");
   EXPECT_EQ(host.lastMode, kFileOpen);
   TPavi* player = nullptr;
   for (TWindow* child : window.GetChildren())

@@ -8,6 +8,8 @@
 #include "editor/system_document.h"
 #include "optics/image/optical_element.h"
 #include "optics/system/ray_trace.h"
+#include "platform/controls/bitmap_resources.h"
+#include "platform/framework/gadget_window.h"
 #include "platform/testing/dialog_scripts.h"
 #include "view3d/palette_3d.h"
 #include "tests/view3d/viewer_fixture.h"
@@ -212,6 +214,43 @@ TEST_F(ViewerTest, ToolWindowsOneAtATime) {
   RunUntilIdle();
   EXPECT_EQ(viewer_->MoveTools(), nullptr);
   EXPECT_EQ(viewer_->ButtonState(CM_MOVE_TOOLS_MENU), TButtonGadget::Up);
+}
+
+// The rotate palette is as large as its grid of six picture buttons, two to
+// a row, and a click on a button turns the view.
+TEST_F(ViewerTest, RotatePaletteShowsItsSixButtons) {
+  TSystemImage system;
+  Open(system, "singlet");
+  Show(system);
+  Command(CM_ROTATE_TOOLS_MENU);
+  TToolsWnd* tools = viewer_->RotateTools();
+  ASSERT_NE(tools, nullptr);
+  auto* box = dynamic_cast<TGadgetWindow*>(tools->GetClientWindow());
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->NumGadgets(), 6);
+  BITMAP picture{};
+  const HBITMAP first = ::LoadBitmap(nullptr, MAKEINTRESOURCE(CM_ROTATE_X_PLUS));
+  ASSERT_NE(first, nullptr);
+  ::GetObject(first, sizeof picture, &picture);
+  ::DeleteObject(first);
+  const TRect client = tools->GetClientRect();
+  EXPECT_GE(client.Width(), 2 * picture.bmWidth);
+  EXPECT_GE(client.Height(), 3 * picture.bmHeight);
+  const TRect boxArea = box->GetClientRect();
+  for (TGadget* g = box->FirstGadget(); g; g = box->NextGadget(*g)) {
+    EXPECT_GE(g->GetBounds().Width(), picture.bmWidth);
+    EXPECT_GE(g->GetBounds().Height(), picture.bmHeight);
+    const TRect b = g->GetBounds();
+    EXPECT_TRUE(boxArea.Contains(b.TopLeft()) && boxArea.Contains(TPoint(b.right - 1, b.bottom - 1)));
+  }
+  // A user's click in the middle of the first button.
+  const Raster before = Picture();
+  const TRect button = box->FirstGadget()->GetBounds();
+  const TPoint middle((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  box->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x, middle.y));
+  box->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(middle.x, middle.y));
+  RunUntilIdle();
+  EXPECT_GT(DifferentPixels(before, Picture()), 50);
 }
 
 TEST_F(ViewerTest, StereoNeedsTheGlassesDriver) {

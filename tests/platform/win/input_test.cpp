@@ -175,7 +175,7 @@ TEST_F(Input, ScrollBarArrowsAndTrackSendScrollMessages) {
   EXPECT_EQ(codes, (std::vector<WORD>{SB_LINEDOWN, SB_ENDSCROLL, SB_PAGEDOWN, SB_ENDSCROLL}));
 }
 
-TEST_F(Input, TheCloseRequestOfTheDisplayIsWmCloseUnlessAModalDialogDisabledTheWindow) {
+TEST_F(Input, TheCloseRequestOfTheDisplayIsTheCloseBoxsCommandUnlessAModalDialogDisabledTheWindow) {
   EnableWindow(top, FALSE);
   InjectCloseRequest(top);
   windows.RunUntilIdle();
@@ -183,6 +183,8 @@ TEST_F(Input, TheCloseRequestOfTheDisplayIsWmCloseUnlessAModalDialogDisabledTheW
   EnableWindow(top, TRUE);
   InjectCloseRequest(top);
   windows.RunUntilIdle();
+  // The close box's way: the system command first, then WM_CLOSE.
+  EXPECT_EQ(windows.Messages(top, {WM_SYSCOMMAND}).size(), 1u);
   EXPECT_EQ(windows.Messages(top, {WM_CLOSE}).size(), 1u);
   EXPECT_FALSE(IsWindow(top));
 }
