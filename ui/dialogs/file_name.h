@@ -5,6 +5,7 @@
 // chosen path comes back, or, for several files chosen in an open dialog,
 // each of them by index with their common directory.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ class TFileName {
   TFileName& operator=(const TFileName&) = delete;
 
   // The caller's strings must live until the dialog has run.
-  void SetInitialDir(const std::string& directory) { initialDir_ = &directory; }
-  void SetDefExt(const std::string& extension) { defExt_ = &extension; }
+  // Both are kept as copies: callers often pass a temporary.
+  void SetInitialDir(const std::string& directory) { initialDir_ = directory; }
+  void SetDefExt(const std::string& extension) { defExt_ = extension; }
   void SetFileName(const char* name);
   void SetTemplate(int id) { templateId_ = id; }
 
@@ -41,8 +43,8 @@ class TFileName {
   int mode_;
   std::string filter_;  // with zero separators
   std::string initialName_;
-  const std::string* initialDir_ = nullptr;
-  const std::string* defExt_ = nullptr;
+  std::optional<std::string> initialDir_;
+  std::optional<std::string> defExt_;
   int templateId_ = 0;
   int hasSelection_ = 0;
   std::string directory_;
