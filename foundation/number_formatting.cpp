@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -119,6 +120,10 @@ TNumberText DoubleToText(double x, int width, int decimals, double small) {
   return TNumberText(std::string(text, static_cast<std::size_t>(length)));
 }
 
+TNumberText FloatToText(float x, int width, int decimals, float small) {
+  return DoubleToText(static_cast<double>(x), width, decimals, static_cast<double>(small));
+}
+
 double PowerOfTen(int n) {
   // Past these the result is infinite or zero anyway.
   n = std::clamp(n, -400, 400);
@@ -163,6 +168,11 @@ double TextToDouble(const char* text) {
 }
 
 long TextToLong(const char* text) { return text ? std::strtol(text, nullptr, 10) : 0; }
+
+int TextToInt(const char* text) {
+  return static_cast<int>(std::clamp<long>(TextToLong(text), std::numeric_limits<int>::min(),
+                                           std::numeric_limits<int>::max()));
+}
 
 std::string RoundTripText(double x) {
   char text[32];

@@ -25,6 +25,8 @@ class TNumberText : public std::string {
 // x in at most width characters with at most decimals decimals (fewer when
 // they do not fit); magnitudes at or below small print "0".
 TNumberText DoubleToText(double x, int width, int decimals, double small);
+// The same for a float.
+TNumberText FloatToText(float x, int width, int decimals, float small);
 // The same into out, which holds width + 2 characters; the length goes to
 // *length.
 char* FormatNumberFit(double x, char* out, int width, int decimals, int* length, double small);
@@ -47,3 +49,5 @@ std::string RoundTripText(double x);
 double TextToDouble(const char* text);
 // Leading white space, an optional sign and decimal digits.
 long TextToLong(const char* text);
+// The same as an int; values past its range give its nearest end.
+int TextToInt(const char* text);

@@ -21,6 +21,7 @@
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
 #include "platform/win/system_metrics.h"
+#include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
 
 namespace {
@@ -47,7 +48,14 @@ struct ListState {
   bool redraw = true;
   bool unshown = false;  // a change made while redraw was off
   HFONT font = nullptr;
+  // The letters typed so far of a name being looked for, and when the last
+  // of them came.
+  std::string typed;
+  DWORD typedAt = 0;
 };
+
+// Letters further apart than this start a new name.
+constexpr DWORD kTypingPauseMs = 1000;
 
 bool Multiple(HWND hwnd) { return (ControlStyle(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 bool OwnerDraw(HWND hwnd) { return (ControlStyle(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
@@ -339,10 +347,16 @@ LRESULT ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_CHAR: {
-      // A letter selects the next item starting with it.
+      // Letters typed within a second of each other spell the start of a
+      // name: the first goes to the next item starting with it, so that
+      // typing it again steps through those items; with the letters after
+      // it, to the first item starting with all of them.
       if (wParam < 32 || !HasStrings(hwnd)) return 0;
-      const char prefix[2] = {static_cast<char>(wParam), 0};
-      const int i = Find(*s, s->current, prefix, false);
+      const DWORD now = ::GetTickCount();
+      if (now - s->typedAt > kTypingPauseMs) s->typed.clear();
+      s->typedAt = now;
+      s->typed += static_cast<char>(wParam);
+      const int i = Find(*s, s->typed.size() == 1 ? s->current : -1, s->typed.c_str(), false);
       if (i >= 0) Choose(hwnd, *s, i, false);
       return 0;
     }

@@ -21,9 +21,11 @@ const std::string kHeader =
     "name\tstatus\tformula\tlambda_min_um\tlambda_max_um\tcoefficients\tnd\tvd\tdPgF\t"
     "density_g_cm3\texpansion_1e-6_per_K\tthermal_formula_A\treference_temperature_C\textinction_k\n";
 
-// A row of formula 3 over 0.4 to 1.2 µm.
-std::string Row(const std::string& name, const std::string& coefficients) {
-  return name + "\t\t3\t0.4\t1.2\t" + coefficients + "\t1.5\t60\t\t2.5\t\t\t20\t\n";
+// A row of formula 3 over 0.4 to 1.2 µm, its indices at reference_t °C.
+std::string Row(const std::string& name, const std::string& coefficients,
+                const std::string& reference_t = "20") {
+  return name + "\t\t3\t0.4\t1.2\t" + coefficients + "\t1.5\t60\t\t2.5\t\t\t" + reference_t +
+         "\t\n";
 }
 
 struct TRun {
@@ -45,14 +47,21 @@ TEST(CatalogBuilder, ListsTheGlassesItCannotShipAndBuildsTheRest) {
   const ScratchDirectory scratch;
   // n² = 3.2 - 3 λ has no index beyond 1.07 µm, so no formula follows it.
   std::ofstream(scratch / "maker.tsv") << kHeader << Row("GOOD", "2.25 0.01 -2")
-                                       << Row("BROKEN", "3.2 -3 1");
+                                       << Row("BROKEN", "3.2 -3 1")
+                                       << Row("WARM", "2.25 0.01 -2", "25");
   const TRun run = Build(scratch, "maker.tsv", "maker.dgc");
   ASSERT_EQ(run.Exit, 0) << run.Errors;
   EXPECT_NE(run.Output.find("maker.tsv:3: BROKEN not shipped"), std::string::npos) << run.Output;
-  EXPECT_NE(run.Output.find("1 glasses shipped"), std::string::npos) << run.Output;
+  // Shipped, and listed: without thermal data its indices stay at 25 °C.
+  EXPECT_NE(run.Output.find("maker.tsv:4: WARM keeps the maker's indices at 25 °C: it has no "
+                            "thermal data"),
+            std::string::npos)
+      << run.Output;
+  EXPECT_NE(run.Output.find("2 glasses shipped"), std::string::npos) << run.Output;
   TGlassCatalog catalog(scratch.path().c_str(), "maker");
   ASSERT_TRUE(catalog.IsValid()) << catalog.ErrorText();
-  EXPECT_EQ(catalog.GetGlassCount(), 1);
+  EXPECT_EQ(catalog.GetGlassCount(), 2);
+  EXPECT_TRUE(catalog.HasGlass("WARM"));
   EXPECT_TRUE(catalog.HasGlass("GOOD"));
   EXPECT_FALSE(catalog.HasGlass("BROKEN"));
 }

@@ -1,6 +1,7 @@
 #include "tools/catalog_builder/formula_fit.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <vector>
@@ -32,6 +33,45 @@ std::vector<double> FitNodes(const TBaseRecord& record) {
   return nodes;
 }
 
+// The columns of a refit: slots of the record's coefficients and the value
+// of each slot's term at L = λ², for n² (power series) or n² - 1 (Sellmeier).
+struct TTerms {
+  std::vector<int> Slots;
+  std::function<double(int slot, double L)> Term;
+};
+
+TTerms PowerSeriesTerms(const TBaseRecord& record) {
+  TTerms t;
+  for (int k = 0; k < TBaseRecord::CoefficientCount; ++k)
+    if (k == 0 || record.C[k] != 0.0) t.Slots.push_back(k);
+  // c0 + c1 L + c2 / L + ... + c9 / L⁸
+  t.Term = [](int k, double L) { return k == 0 ? 1.0 : k == 1 ? L : std::pow(L, 1 - k); };
+  return t;
+}
+
+// The strengths of the Sellmeier terms, their poles kept; a term without a
+// pole is the constant, added in a free place where the record has none.
+bool SellmeierTerms(TBaseRecord& record, TTerms& t) {
+  constexpr int kTerms = TBaseRecord::CoefficientCount / 2;
+  bool constant = false;
+  int free = -1;
+  for (int i = 0; i < kTerms; ++i) {
+    if (record.C[2 * i] != 0.0 || record.C[2 * i + 1] != 0.0) {
+      t.Slots.push_back(2 * i);
+      constant |= record.C[2 * i + 1] == 0.0;
+    } else if (free < 0) {
+      free = i;
+    }
+  }
+  if (!constant) {
+    if (free < 0) return false;
+    record.C[2 * free + 1] = 0.0;
+    t.Slots.push_back(2 * free);
+  }
+  const TBaseRecord poles = record;
+  t.Term = [poles](int k, double L) { return L / (L - poles.C[k + 1]); };
+  return true;
+}
 
 }  // namespace
 
@@ -84,5 +124,29 @@ bool FitPolynomial(TBaseRecord& record, const TIndexFunction& target) {
   }
   if (!std::isfinite(least)) return false;
   record = best;
+  return true;
+}
+
+bool RefitFormula(TBaseRecord& record, const TIndexFunction& target) {
+  TBaseRecord trial = record;
+  TTerms terms;
+  double offset = 0.0;  // n² - offset is the sum of the terms
+  if (record.FormulaType == TBaseGlassInfo::FormulaPowerSeries) {
+    terms = PowerSeriesTerms(record);
+  } else if (record.FormulaType == TBaseGlassInfo::FormulaSellmeier) {
+    if (!SellmeierTerms(trial, terms)) return false;
+    offset = 1.0;
+  } else {
+    return false;
+  }
+  std::vector<double> basis, values, x;
+  for (const double l : FitNodes(record)) {
+    const double L = l * l, n = target(l);
+    for (const int k : terms.Slots) basis.push_back(terms.Term(k, L));
+    values.push_back(n * n - offset);
+  }
+  if (!SolveLeastSquares(basis, static_cast<int>(terms.Slots.size()), values, x)) return false;
+  for (std::size_t i = 0; i < terms.Slots.size(); ++i) trial.C[terms.Slots[i]] = x[i];
+  record = trial;
   return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The fit of a binary record's formula 0 to an index known as a function of
+// The fits of a binary record's formula to an index known as a function of
 // the wavelength, over the record's range [LambdaMin, LambdaMax]: linear
 // least squares on nodes crowded towards the ends of the range, where a
 // polynomial fit strays most; its quality is the largest deviation on a
@@ -18,3 +18,9 @@ double LargestDeviation(const TBaseRecord& record, const TIndexFunction& target)
 // Formula 0 with the pole of least deviation among poles below the shortest
 // wavelength's square; false when no pole gives a fit.
 bool FitPolynomial(TBaseRecord& record, const TIndexFunction& target);
+
+// The record's own power series or Sellmeier formula (its poles kept) fitted
+// anew, on the terms it uses and a constant, to a target close to the index it
+// gives now; false when the record has another formula or the terms cannot be
+// fitted.
+bool RefitFormula(TBaseRecord& record, const TIndexFunction& target);

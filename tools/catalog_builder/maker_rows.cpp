@@ -5,6 +5,7 @@
 
 #include "optics/glass/base_glass_info.h"
 #include "tools/catalog_builder/formula_fit.h"
+#include "tools/catalog_builder/reference_temperature.h"
 #include "tools/catalog_builder/thermal_fit.h"
 
 namespace {
@@ -57,16 +58,51 @@ TMakerConversion ConvertMakerGlass(const TMakerGlass& glass) {
   r.Density = static_cast<float>(glass.Density);
   SetExpansion(glass, r);
   result.ThermalDeviation = FitThermalModel(glass, r);
-
   if (!std::isfinite(result.ThermalDeviation)) return result;
-  if (CarryFormula(glass, r)) {
+
+  const TBaseRecord withoutFormula = r;
+  const bool carried = CarryFormula(glass, r);
+  const bool convert = TakenToCatalogTemperature(glass);
+  result.KeptAtMakersTemperature = AtOtherTemperature(glass) && !convert;
+  if (carried && !convert) {
     result.Shipped = true;
     return result;
   }
   result.Fitted = true;
-  const TIndexFunction maker = [&glass](double lambda) { return MakerIndex(glass, lambda); };
-  result.FitDeviation =
-      FitPolynomial(r, maker) ? LargestDeviation(r, maker) : std::numeric_limits<double>::infinity();
-  result.Shipped = result.FitDeviation <= TMakerConversion::kLargestFitDeviation;
+  const TIndexFunction target = [&glass](double lambda) {
+    return MakerIndexAtCatalogTemperature(glass, lambda);
+  };
+  // The maker's own formula refitted, or formula 0, whichever follows the
+  // index closer; formula 0 alone for a formula the record has not.
+  double deviation = std::numeric_limits<double>::infinity();
+  TBaseRecord best = r;
+  if (carried && RefitFormula(best, target)) deviation = LargestDeviation(best, target);
+  TBaseRecord polynomial = r;
+  if (FitPolynomial(polynomial, target)) {
+    const double d = LargestDeviation(polynomial, target);
+    if (d < deviation) {
+      deviation = d;
+      best = polynomial;
+    }
+  }
+  r = best;
+  if (deviation <= TMakerConversion::kLargestFitDeviation) {
+    result.Shipped = true;
+    result.Converted = convert;
+    result.FitDeviation = deviation;
+    return result;
+  }
+  // A converted index that no formula follows (a glass whose ultraviolet end
+  // lies close to the pole of formula A) leaves the maker's own figures.
+  if (convert && carried) {
+    r = withoutFormula;
+    CarryFormula(glass, r);
+    result.Shipped = true;
+    result.Fitted = false;
+    result.KeptAtMakersTemperature = true;
+    result.ConversionDeviation = deviation;
+    return result;
+  }
+  result.FitDeviation = deviation;
   return result;
 }

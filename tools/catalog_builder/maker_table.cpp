@@ -67,6 +67,18 @@ const char* const kColumns[] = {"name",
                                 "thermal_formula_A",
                                 "reference_temperature_C"};
 
+// 1/(λ² - λtk²) of formula A inside its band; below it the tangent at the
+// band's short end, which keeps the rise towards the ultraviolet without
+// running into the pole; above it the value at the long end.
+double WavelengthTerm(const TThermalFormulaA& a, double lambda) {
+  const double tk2 = a.LambdaTK * a.LambdaTK;
+  const double l = std::min(lambda, kThermalFormulaLambdaMax);
+  if (l >= kThermalFormulaLambdaMin) return 1.0 / (l * l - tk2);
+  const double edge = kThermalFormulaLambdaMin;
+  const double d = edge * edge - tk2;
+  return 1.0 / d - 2.0 * edge / (d * d) * (l - edge);
+}
+
 }  // namespace
 
 bool ReadMakerTable(const std::string& path, std::vector<TMakerGlass>& glasses, std::string& error) {
@@ -151,6 +163,6 @@ double MakerAbsoluteIndexChange(const TMakerGlass& glass, double lambda, double 
   const double n = MakerIndex(glass, lambda);
   if (n == 0.0) return 0.0;
   const double dt = t - glass.ReferenceT;
-  const double dispersive = (a.E0 * dt + a.E1 * dt * dt) / (lambda * lambda - a.LambdaTK * a.LambdaTK);
+  const double dispersive = (a.E0 * dt + a.E1 * dt * dt) * WavelengthTerm(a, lambda);
   return (n * n - 1.0) / (2.0 * n) * (a.D0 * dt + a.D1 * dt * dt + a.D2 * dt * dt * dt + dispersive);
 }

@@ -11,7 +11,11 @@
 // The index is relative to air at the reference temperature and normal
 // pressure. Thermal formula A gives the absolute index's change with
 // temperature: dn/dT = (n² - 1)/(2n) · (D0 + 2 D1 ΔT + 3 D2 ΔT² + (E0 + 2 E1 ΔT)/(λ² - λtk²)),
-// ΔT from the reference temperature.
+// ΔT from the reference temperature. The makers state it from the visible to
+// the near infrared (0.365 to 1.014 µm); beyond that band its wavelength term
+// 1/(λ² - λtk²) goes on along its tangent at the short end, rising towards
+// the ultraviolet without running into the pole λtk, and stays at its value
+// at the long end.
 
 #include <array>
 #include <optional>
@@ -22,6 +26,10 @@ struct TExpansionRange {
   double TLow, THigh;  // °C
   double Alpha;        // mean expansion over the range, 1e-6 per degree
 };
+
+// The band of wavelengths in which formula A holds, µm.
+constexpr double kThermalFormulaLambdaMin = 0.365;
+constexpr double kThermalFormulaLambdaMax = 1.014;
 
 struct TThermalFormulaA {
   double D0, D1, D2, E0, E1;
@@ -52,5 +60,6 @@ bool ReadMakerTable(const std::string& path, std::vector<TMakerGlass>& glasses, 
 double MakerIndex(const TMakerGlass& glass, double lambda);
 
 // The change of the absolute index from the reference temperature to t (°C)
-// by formula A, at a wavelength in µm; 0 without thermal data.
+// by formula A, at a wavelength in µm (its wavelength term continued beyond
+// the formula's band as above); 0 without thermal data.
 double MakerAbsoluteIndexChange(const TMakerGlass& glass, double lambda, double t);

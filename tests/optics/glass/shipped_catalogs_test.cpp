@@ -1,6 +1,7 @@
 // The catalogs the program is delivered with: every glass of the tables they
 // are built from must be in the built catalog and reproduce its maker's
-// figures through the glass model.
+// figures through the glass model, taken to 20 °C where the maker gives them
+// at another temperature.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "tools/catalog_builder/glass_table.h"
 #include "tools/catalog_builder/maker_table.h"
+#include "tools/catalog_builder/reference_temperature.h"
 
 namespace {
 
@@ -39,6 +41,11 @@ std::vector<TMakerGlass> MakerRows(const std::string& maker) {
   return rows;
 }
 
+// Glasses at another temperature whose converted index no formula follows
+// (their ultraviolet ends close to the pole of formula A): they keep the
+// maker's figures.
+constexpr int kMostKeptWithThermalData = 3;
+
 // The maker's index written out from the table's coefficients, as the
 // table's notes give the formulas.
 double TableIndex(const TMakerGlass& g, double lambda) {
@@ -57,7 +64,7 @@ double TableIndex(const TMakerGlass& g, double lambda) {
 
 TEST(ShippedCatalogs, EveryMakersGlassFollowsItsTable) {
   TGlassCatalog catalog(RUV_CGLASS_DIR, "misc");
-  int glasses = 0, figures_off_formula = 0;
+  int glasses = 0, figures_off_formula = 0, kept_with_thermal_data = 0;
   for (const char* maker : kMakers) {
     catalog.SetCatalog(maker);
     ASSERT_TRUE(catalog.IsValid()) << catalog.ErrorText();
@@ -70,27 +77,40 @@ TEST(ShippedCatalogs, EveryMakersGlassFollowsItsTable) {
       ASSERT_NE(glass, nullptr) << where;
       EXPECT_EQ(glass->GetLambdaMin(), row.LambdaMin) << where;
       EXPECT_EQ(glass->GetLambdaMax(), row.LambdaMax) << where;
-      for (int i = 0; i < kWavelengths; ++i) {
-        const double lambda = i + 1 == kWavelengths ? row.LambdaMax
-                              : row.LambdaMin + (row.LambdaMax - row.LambdaMin) * i / (kWavelengths - 1);
-        EXPECT_NEAR(glass->GetIndex(lambda), TableIndex(row, lambda), kFormulaTolerance)
-            << where << " at " << lambda;
+      auto largest_deviation = [&](auto index) {
+        double largest = 0.0;
+        for (int i = 0; i < kWavelengths; ++i) {
+          const double lambda = i + 1 == kWavelengths ? row.LambdaMax
+                                : row.LambdaMin + (row.LambdaMax - row.LambdaMin) * i / (kWavelengths - 1);
+          largest = std::fmax(largest, std::fabs(glass->GetIndex(lambda) - index(lambda)));
+        }
+        return largest;
+      };
+      const auto at20 = [&row](double l) { return MakerIndexAtCatalogTemperature(row, l); };
+      const auto as_given = [&row](double l) { return TableIndex(row, l); };
+      bool converted = TakenToCatalogTemperature(row);
+      if (converted && largest_deviation(at20) > kFormulaTolerance) {
+        converted = false;
+        ++kept_with_thermal_data;
       }
+      const auto index = [&](double l) { return converted ? at20(l) : as_given(l); };
+      EXPECT_LE(largest_deviation(index), kFormulaTolerance) << where;
       if (row.LambdaMin <= kF && kC <= row.LambdaMax) {
         const double lambda[] = {kD, kF, kC};
         double vd = 0.0, p = 0.0;
         glass->GetAbbeNumber(3, lambda, &vd, &p);
-        const double table_nd = TableIndex(row, kD);
-        const double table_vd =
-            (table_nd - 1.0) / (TableIndex(row, kF) - TableIndex(row, kC));
+        const double table_nd = index(kD);
+        const double table_vd = (table_nd - 1.0) / (index(kF) - index(kC));
+        // The catalogue figure at the maker's temperature, taken to 20 °C.
+        const double nd = row.Nd + (table_nd - as_given(kD));
         // Some makers' catalogue figures are not those of their own formula
         // (rounded, or from another melt): there the glass follows the formula.
-        if (std::fabs(table_nd - row.Nd) > kNdTolerance || std::fabs(table_vd - row.Vd) > kVdTolerance) {
+        if (std::fabs(table_nd - nd) > kNdTolerance || std::fabs(table_vd - row.Vd) > kVdTolerance) {
           ++figures_off_formula;
           EXPECT_NEAR(glass->GetIndex(kD), table_nd, kFormulaTolerance) << where;
           EXPECT_NEAR(vd, table_vd, kVdTolerance / 100.0) << where;
         } else {
-          EXPECT_NEAR(glass->GetIndex(kD), row.Nd, kNdTolerance) << where;
+          EXPECT_NEAR(glass->GetIndex(kD), nd, kNdTolerance) << where;
           EXPECT_NEAR(vd, row.Vd, kVdTolerance) << where;
         }
       }
@@ -100,6 +120,7 @@ TEST(ShippedCatalogs, EveryMakersGlassFollowsItsTable) {
     }
   }
   EXPECT_EQ(glasses, 1609);
+  EXPECT_LE(kept_with_thermal_data, kMostKeptWithThermalData);
   // 45 of Sumita's glasses, whose Abbe numbers are printed to one decimal.
   EXPECT_LE(figures_off_formula, 45);
 }

@@ -17,6 +17,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/painting.h"
 #include "platform/win/scroll_bars.h"
+#include "platform/win/timers.h"
 #include "platform/win/virtual_keys.h"
 #include "platform/win/window.h"
 #include "tests/fixtures/resources/controls_ids.h"
@@ -185,6 +186,47 @@ TEST_F(Controls, ListBoxSortsFindsAndReportsSelection) {
   EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2);
   SendMessage(list, LB_SETCURSEL, 0, 0);
   EXPECT_EQ(Count(IDC_LIST, LBN_SELCHANGE), 2) << "the program's own choice is not announced";
+}
+
+// Letters typed within a second of each other spell the start of a name; a
+// pause starts a new one, and the first letter alone steps through the items
+// starting with it.
+TEST_F(Controls, ListBoxFindsTheNameBeingTyped) {
+  HWND list = Item(IDC_LIST);
+  for (const char* s : {"N-BK7", "N-SF5", "N-SK16", "N-SF11", "SF5", "SK16", "S-BSL7"})
+    SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  SetManualClock(true);
+  auto selected = [&] {
+    char text[32] = {};
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(SendMessage(list, LB_GETCURSEL, 0, 0)),
+                reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  auto type = [&](const char* letters, DWORD msBetween) {
+    for (const char* p = letters; *p; ++p) {
+      SendMessage(list, WM_CHAR, static_cast<unsigned char>(*p), 0);
+      AdvanceManualClock(msBetween);
+    }
+  };
+  const struct {
+    const char* letters;
+    DWORD msBetween;
+    const char* selected;
+  } steps[] = {
+      {"n-sk", 300, "N-SK16"},   // not the first N- glass
+      {"N-SF1", 1000, "N-SF11"},  // a second apart still counts
+      {"s", 1001, "S-BSL7"},      // after a pause: a new name, the next item with its letter
+      {"s", 1001, "SF5"},
+      {"sk", 10, "SK16"},
+      {"skx", 10, "SK16"},        // no item starts with all of it: the selection stays
+      {"n-bk7", 10, "N-BK7"},
+  };
+  for (const auto& step : steps) {
+    AdvanceManualClock(2000);
+    type(step.letters, step.msBetween);
+    EXPECT_EQ(selected(), step.selected) << step.letters;
+  }
+  SetManualClock(false);
 }
 
 // The bar shows while the items overflow the box, however often it was
