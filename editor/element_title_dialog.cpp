@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "foundation/typed_items.h"
+#include "platform/controls/edit.h"
 #include "platform/controls/message_box.h"  // IDOK, IDCANCEL
 #include "resources/new_element_ids.h"
 #include "ui/dialogs/multi_edit.h"
@@ -39,6 +41,9 @@ void TElementTitleDlg::SetupWindow() {
   TColorDlg::SetupWindow();
   Edits->SetupColors(kFocusFieldColor, kFocusFieldTextColor);
   Edits->TransferToControls();
+  // The library keeps a record name of this many characters: the field takes
+  // no more, rather than cutting the title unseen.
+  SendDlgItemMessage(IDC_ELEMENT_TITLE, EM_LIMITTEXT, static_cast<WPARAM>(TItemHandler::kNameSize));
   SetFontToChildren(GetHandle(), nullptr);
 }
 

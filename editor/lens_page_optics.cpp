@@ -159,6 +159,15 @@ int TLensOptics::SetBending(double bending) {
 
 void TLensOptics::SetIndex(double index) {
   n = index;
+  // A focal length typed while the glass had no power left both faces plane:
+  // it waits for a glass of power (each typed character of the glass is one
+  // index) and is then given, as though it had been typed after the glass.
+  if (f != 0.0 && R1 == 0.0 && R2 == 0.0) {
+    if (Index() <= 1.0) return;
+    const double typed = f;
+    f = 0.0;
+    if (SetFocus(typed)) return;
+  }
   f = ComputeFocus(n, R1, R2, d);
   Finish(1);
 }

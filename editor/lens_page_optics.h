@@ -32,7 +32,9 @@ class TLensOptics {
   int SetFocus(double focus);
   // New radii of that bending at the same focal length and thickness.
   int SetBending(double bending);
-  // The index of the glass; f follows from the radii (the radii stay).
+  // The index of the glass; f follows from the radii (the radii stay),
+  // except that a focal length set while both faces are plane is kept, and
+  // gives the radii of a symmetric lens as soon as the glass has power.
   void SetIndex(double index);
 
   // The radii of bending b at the current f, d and n; 0 when there is none.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "editor/component_view_3d.h"
 #include "editor/edit_graph.h"
@@ -35,6 +37,18 @@ constexpr double kRayStart = 0.6;
 constexpr int kListControls[] = {IDC_LIBRARY_ELEMENTS, IDC_LIBRARY_RENAME, IDC_LIBRARY_DELETE,
                                  IDC_LIBRARY_VIEW};
 
+// The editor's selection changes without telling anybody: the dialog looks
+// at it this often (ms) to enable "Add element".
+constexpr UINT_PTR kSelectionTimer = 1;
+constexpr UINT kSelectionTickMs = 250;
+
+// The library last opened or created while the program runs, which the
+// dialog opens again.
+std::string& LastLibrary() {
+  static std::string path;
+  return path;
+}
+
 void CopyInto(char* buffer, int size, const std::string& text) {
   std::strncpy(buffer, text.c_str(), static_cast<std::size_t>(size) - 1);
   buffer[size - 1] = '\0';
@@ -53,6 +67,7 @@ DEFINE_RESPONSE_TABLE1(TLibraryElements, TColorDlg)
   EV_COMMAND(IDC_LIBRARY_VIEW_3D, CmView3D),
   EV_COMMAND(IDC_LIBRARY_HELP, CmHelp),
   EV_CHILD_NOTIFY(IDC_LIBRARY_ELEMENTS, CBN_SELCHANGE, EvSelChange),
+  EV_WM_TIMER,
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
@@ -76,6 +91,14 @@ void TLibraryElements::SetupWindow() {
   ::EnableWindow(GetDlgItem(IDC_LIBRARY_ADD), FALSE);
   EnableListControls();
   SetFontToChildren(GetHandle(), nullptr);
+  // Only a library still there: opening a missing one would create it.
+  std::error_code error;
+  if (!LastLibrary().empty() && std::filesystem::is_regular_file(LastLibrary(), error)) OpenLibrary(LastLibrary());
+  SetTimer(kSelectionTimer, kSelectionTickMs);
+}
+
+void TLibraryElements::EvTimer(UINT timerId) {
+  if (timerId == kSelectionTimer) EnableAdd();
 }
 
 void TLibraryElements::EnableListControls() {
@@ -109,6 +132,7 @@ void TLibraryElements::CmOpenLibrary() {
 
 int TLibraryElements::OpenLibrary(const std::string& path) {
   if (!Components.Open(path)) return 0;
+  LastLibrary() = path;
   CopyInto(PathText, kTextSize, path);
   FillList();
   EnableAdd();
@@ -124,6 +148,7 @@ void TLibraryElements::CmNewLibrary() {
 
 int TLibraryElements::CreateLibrary(const std::string& path) {
   if (!Components.Create(path)) return 0;
+  LastLibrary() = path;
   CopyInto(PathText, kTextSize, path);
   // The list shows the new, empty library.
   FillList();
@@ -253,6 +278,7 @@ void TLibraryElements::CmHelp() {
 }
 
 void TLibraryElements::EvDestroy() {
+  KillTimer(kSelectionTimer);
   if (PreviewWindow != nullptr) CloseAndDeleteWindow(PreviewWindow);
   PreviewWindow = nullptr;
   if (View3D != nullptr) View3D->Close();

@@ -5,7 +5,9 @@
 // and a comment, renames or deletes components, and looks at the chosen
 // one in a 2-D "Component view" beside the dialog with a ray aimed through
 // it, and in a 3-D view when one is handed in. A library that can't be
-// read is reported and left as it is.
+// read is reported and left as it is. The dialog opens again on the library
+// last opened or created while the program runs, and "Add element" follows
+// the editor's selection while the dialog is open.
 //
 // RunComponentLibrary is what the editor's command calls.
 
@@ -53,6 +55,7 @@ class TLibraryElements : public TColorDlg {
   void CmView3D();
   void CmHelp();
   void EvSelChange();
+  void EvTimer(UINT timerId);
   void EvDestroy();
 
  private:

@@ -1,6 +1,5 @@
 #include "properties/cell_number_text.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -21,29 +20,14 @@ std::string TrimmedText(const std::string& text) {
 std::string CellNumberText(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
-  const std::string shown = TrimmedText(text);
+  return TrimmedText(text);
+}
+
+std::string FieldNumberText(const char* format, double value) {
+  const std::string shown = CellNumberText(format, value);
   double back = 0.0;
   if (ReadCellNumber(shown, &back) && back == value) return shown;
   return RoundTripText(value);
-}
-
-std::string DerivedNumberText(const char* format, double value, double scale) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  const std::string shown = TrimmedText(text);
-  double back = 0.0;
-  if (ReadCellNumber(shown, &back) && back == value) return shown;
-  // A difference and a length of such numbers carry a few rounding errors
-  // of the larger operands.
-  constexpr double kUnitsInTheLastPlace = 4.0;
-  const double magnitude = std::max(std::fabs(scale), std::fabs(value));
-  const double error = kUnitsInTheLastPlace * (std::nextafter(magnitude, INFINITY) - magnitude);
-  for (int digits = 1; digits < 15; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::fabs(std::strtod(text, nullptr) - value) <= error) return text;
-  }
-  std::snprintf(text, sizeof text, "%.15g", value);
-  return text;
 }
 
 bool ReadCellNumber(const std::string& text, double* value) {

@@ -1,20 +1,17 @@
 #pragma once
-// Numbers of the properties pages as their cells and fields show them: in the
-// page's own format when that gives the stored value back exactly, otherwise
-// in the shortest text that does, so that a value the user did not touch
-// makes the round trip through its text unchanged.
+// Numbers of the properties pages as their cells and fields show them.
 
 #include <string>
 
-// format is a printf format of one double ("%15.4f"); the text has no
-// leading or trailing blanks.
+// A grid cell's text: the value in the digits of the column's printf format
+// of one double ("%15.4f"), without leading or trailing blanks. A page keeps
+// the value behind each text, so a cell nobody touched keeps its value
+// however few digits it shows.
 std::string CellNumberText(const char* format, double value);
-// The same for a value the page computes from stored ones of magnitude up to
-// scale (a gap between two vertices): where the format loses digits, the
-// shortest text within the computation's error, a few units in the last
-// place of scale, so that a typed gap shows again as typed even where it is
-// small beside the positions it came from (10.9997 - 10 is 0.9997000000000007).
-std::string DerivedNumberText(const char* format, double value, double scale);
+// An edit field's text: in the field's own format when that gives the value
+// back exactly, otherwise in the shortest text that does, so that a value
+// the user did not touch makes the round trip through its text unchanged.
+std::string FieldNumberText(const char* format, double value);
 
 // The text without blanks at either end.
 std::string TrimmedText(const std::string& text);

@@ -4,7 +4,7 @@
 #include "properties/cell_number_text.h"
 
 void TNumberFields::Show(int id, double value, const char* format) {
-  const std::string text = CellNumberText(format, value);
+  const std::string text = FieldNumberText(format, value);
   shown_[id] = text;
   if (*dialog_) SetDlgItemText(*dialog_, id, text.c_str());
 }

@@ -164,6 +164,7 @@ void TPropertiesAsphericalDlg::FillCoefficients() {
         c[0] = t == ShapeAsphereType2 ? 1.0 / (2.0 * r) : 1.0 / r;
     }
   }
+  shownValues_.assign(c, c + kCount);
   for (int k = 0; k < kCount; ++k) {
     texts_.data[k] = k < n ? CellNumberText("%15.7g", c[k]) : std::string();
     shown_.data[k] = texts_.data[k];
@@ -196,7 +197,10 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   for (int k = 0; k < kCount; ++k) {
     const std::string text = TrimmedText(texts_.data[k]);
     if (text.empty()) continue;
-    if (!ReadCellNumber(text, &c[k])) {
+    // A cell nobody touched keeps the value its rounded text stands for.
+    if (text == TrimmedText(shown_.data[k]) && static_cast<std::size_t>(k) < shownValues_.size())
+      c[k] = shownValues_[static_cast<std::size_t>(k)];
+    else if (!ReadCellNumber(text, &c[k])) {
       Warn(HWindow, "Coefficient " + std::to_string(k + 1) + " is not a number:\n\"" + text +
                         "\"\n\nThe surface was left as it was.");
       return 0;
@@ -218,6 +222,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   if ((t == ShapeSphere || t == ShapeCylinder) && s.General.R == 0.0) s.SetAspheric(ShapePlane, c, 0);
   shownType_ = s.GetType();
   for (int k = 0; k < kCount; ++k) shown_.data[k] = texts_.data[k];
+  shownValues_.assign(c, c + kCount);
   SystemChanged();
   return 1;
 }

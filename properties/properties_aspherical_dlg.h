@@ -6,6 +6,8 @@
 // first derived from the radius), Rm and Rs, or Rm, R0 and e2, for the tori.
 // Surfaces with lens arrays take only a plane, sphere or cylinder.
 
+#include <vector>
+
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "properties/properties_page.h"
@@ -42,6 +44,8 @@ class TPropertiesAsphericalDlg : public TPropertiesPage {
   Mem<STRING> titles_;
   // What the cells showed and the type the box showed when last filled.
   Mem<STRING> shown_;
+  // The values behind those texts, which show only the column's digits.
+  std::vector<double> shownValues_;
   int shownType_ = -1;
 
   DECLARE_RESPONSE_TABLE(TPropertiesAsphericalDlg);

@@ -77,7 +77,9 @@ void TPropertiesHOEDlg::Refresh() {
   fields_.Show(IDC_HOE_SCALE, hoe.Mhxy, "%g");
   fields_.Show(IDC_HOE_ORDER, hoe.pD, "%.0f");
   const int n = hoe.Vh.nx * hoe.Vh.ny;
+  shownValues_.assign(static_cast<std::size_t>(kCount), 0.0);
   for (int k = 0; k < kCount; ++k) {
+    if (k < n) shownValues_[static_cast<std::size_t>(k)] = hoe.Vh.data[k];
     texts_.data[k] = k < n && hoe.Vh.data[k] != 0.0 ? CellNumberText("%12g", hoe.Vh.data[k]) : std::string();
     shown_.data[k] = texts_.data[k];
   }
@@ -108,7 +110,11 @@ bool TPropertiesHOEDlg::ReadElement(THOEParameters* hoe, int* n) {
   *n = 0;
   for (int k = 0; k < kCount; ++k) {
     const std::string text = TrimmedText(texts_.data[k]);
-    if (!ReadCellNumber(text, &c[k])) return refuse("Coefficient " + std::to_string(k + 1), text);
+    // A cell nobody touched keeps the value its rounded text stands for.
+    if (text == TrimmedText(shown_.data[k]) && static_cast<std::size_t>(k) < shownValues_.size())
+      c[k] = shownValues_[static_cast<std::size_t>(k)];
+    else if (!ReadCellNumber(text, &c[k]))
+      return refuse("Coefficient " + std::to_string(k + 1), text);
     if (c[k] != 0.0) *n = k + 1;
   }
   if (!hoe->Vh.Allocate(kCount, 1)) return false;
@@ -135,6 +141,7 @@ int TPropertiesHOEDlg::Commit(int) {
     s.SetHOEParameters(&hoe, n);
   }
   for (int k = 0; k < kCount; ++k) shown_.data[k] = texts_.data[k];
+  shownValues_.assign(hoe.Vh.data, hoe.Vh.data + kCount);
   SystemChanged();
   return 1;
 }

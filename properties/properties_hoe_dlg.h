@@ -6,6 +6,8 @@
 // between them kept; a surface whose coefficients are all empty or 0 is no
 // holographic element. "Zones..." shows the zones of the element as typed.
 
+#include <vector>
+
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
 #include "properties/number_fields.h"
@@ -41,6 +43,8 @@ class TPropertiesHOEDlg : public TPropertiesPage {
   Mem<STRING> texts_;
   Mem<STRING> titles_;
   Mem<STRING> shown_;
+  // The coefficients behind those texts, which show only the column's digits.
+  std::vector<double> shownValues_;
   int quantum_ = 2;
 
   DECLARE_RESPONSE_TABLE(TPropertiesHOEDlg);

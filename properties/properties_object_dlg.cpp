@@ -1,5 +1,6 @@
 #include "properties/properties_object_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ namespace {
 constexpr double kDegreesToRadians = 0.01745329251994;
 constexpr double kRadiansToDegrees = 57.295779513093144;
 constexpr double kMinutesPerDegree = 60.0;
+constexpr double kRightAngleDegrees = 90.0;
 enum TFieldUnit { kDegrees = 0, kMinutes = 1, kMillimetres = 2 };
 const char* const kPlaces[] = {"Infinite", "Finite"};
 
@@ -92,7 +94,7 @@ void TPropertiesObjectDlg::Fill() {
   std::string text;
   for (int i = 0; i < info.AlfaM.nx * info.AlfaM.ny; ++i) {
     if (i > 0) text += ", ";
-    text += CellNumberText("%g", info.AlfaM.data[i] * factor);
+    text += FieldNumberText("%g", info.AlfaM.data[i] * factor);
   }
   ::SetDlgItemText(HWindow, IDC_OBJECT_FIELDS, text.c_str());
   shownFields_ = text;
@@ -116,19 +118,39 @@ int TPropertiesObjectDlg::Commit(int) {
     Warn(HWindow, "The distance to the first surface is not a number:\n\"" + fields_.Text(IDC_OBJECT_DISTANCE) + "\"");
     return 0;
   }
+  const std::string text = FieldText();
+  const bool fieldsTyped = text != shownFields_;
+  // One place more than kept tells that the text held more.
+  std::vector<double> values(kMaximumFields + 1);
+  int n = 0;
+  if (fieldsTyped) {
+    // A text without a digit holds no number, whatever its letters.
+    const bool anyDigit = text.find_first_of("0123456789") != std::string::npos;
+    const std::string bad = anyDigit ? FirstNonNumber(text.c_str()) : std::string();
+    if (!bad.empty()) {
+      Warn(HWindow, "This field value is not a number:\n\"" + bad + "\"\n\nThe field values were left as they were.");
+      return 0;
+    }
+    n = anyDigit ? ParseSignedNumberList(text.c_str(), values.data(), kMaximumFields + 1) : 0;
+    const double toDegrees = info.Unit == kMinutes ? 1.0 / kMinutesPerDegree : 1.0;
+    for (int i = 0; i < std::min(n, kMaximumFields) && !info.ObjectFinite; ++i) {
+      // A ray from an object at infinity meets the first surface only below
+      // a right angle to the axis.
+      if (std::fabs(values[static_cast<std::size_t>(i)] * toDegrees) >= kRightAngleDegrees) {
+        Warn(HWindow, "A field angle of an object at infinity must lie below 90 degrees:\n\"" +
+                          CellNumberText("%g", values[static_cast<std::size_t>(i)]) +
+                          "\"\n\nThe field values were left as they were.");
+        return 0;
+      }
+    }
+  }
   bool changed = false;
   if (fields_.Changed(IDC_OBJECT_RAYS)) {
     info.Nray = static_cast<int>(rays);
     system.Beams.Reset(info.Nray, info.ObjectFinite);
     changed = true;
   }
-  const std::string text = FieldText();
-  if (text != shownFields_) {
-    // One place more than kept tells that the text held more.
-    std::vector<double> values(kMaximumFields + 1);
-    // A text without a digit holds no number, whatever its letters.
-    const bool anyDigit = text.find_first_of("0123456789") != std::string::npos;
-    int n = anyDigit ? ParseSignedNumberList(text.c_str(), values.data(), kMaximumFields + 1) : 0;
+  if (fieldsTyped) {
     if (n > kMaximumFields) {
       Warn(HWindow, "At most " + std::to_string(kMaximumFields) + " field values are kept:\nthe values after them were left out.");
       n = kMaximumFields;

@@ -151,20 +151,33 @@ int TPropertiesSpectralInfoDlg::Commit(int) {
   table_->Refresh();
   table_->TransferFromTable();
   const int room = Capacity();
+  const Mem<TSpectralInfo>& stored = System().Info.Spectrum;
+  const int count = stored.nx * stored.ny;
   bool changed = false;
-  std::vector<TSpectralInfo> lines(static_cast<std::size_t>(room));
+  // Places past the spectrum are empty, not the default line.
+  std::vector<TSpectralInfo> lines(static_cast<std::size_t>(room), TSpectralInfo{0.0, 0.0});
+  auto refuse = [this](const std::string& what) {
+    MessageBox((what + "\n\nThe spectrum was left as it was.").c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  };
   for (int e = 0; e < room; ++e) {
     const std::string texts[2] = {TrimmedText(wavelengths_.data[e]), TrimmedText(weights_.data[e])};
-    double* values[2] = {&lines[static_cast<std::size_t>(e)].wavelength, &lines[static_cast<std::size_t>(e)].weight};
+    TSpectralInfo& line = lines[static_cast<std::size_t>(e)];
+    double* values[2] = {&line.wavelength, &line.weight};
     for (int k = 0; k < 2; ++k) {
-      if (texts[k] != TrimmedText(Shown(2 * e + k))) changed = true;
-      if (!ReadCellNumber(texts[k], values[k])) {
-        const std::string text = std::string(k == 0 ? "Wavelength " : "Weight ") + std::to_string(e + 1) +
-                                 " is not a number:\n\"" + texts[k] + "\"\n\nThe spectrum was left as it was.";
-        MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
-        return 0;
+      const std::string name = std::string(k == 0 ? "Wavelength " : "Weight ") + std::to_string(e + 1);
+      if (texts[k] == TrimmedText(Shown(2 * e + k))) {
+        // A cell shows its value rounded to the column's digits: one nobody
+        // touched keeps the value it stands for.
+        if (e < count) *values[k] = k == 0 ? stored.data[e].wavelength : stored.data[e].weight;
+        continue;
       }
+      changed = true;
+      if (!ReadCellNumber(texts[k], values[k])) return refuse(name + " is not a number:\n\"" + texts[k] + "\"");
     }
+    // An empty cell is a line left out; a negative wavelength is a mistake,
+    // not a way of leaving a line and its weight out.
+    if (line.wavelength < 0.0) return refuse("Wavelength " + std::to_string(e + 1) + " must be above 0:\n\"" + texts[0] + "\"");
   }
   const int mono = ::IsDlgButtonChecked(HWindow, IDC_SPECTRAL_MONOCHROME) == BST_CHECKED ? 1 : 0;
   if (!changed && mono == shownMonochrome_) return 1;

@@ -268,12 +268,7 @@ void TPropertiesSurfacesDlg::FillTable() {
       const TSurface& s = *system.Surface(i);
       cells[kRadiusColumn] = RadiusText(s.General.R);
       cells[kGlassColumn] = GlassText(s.General, showIndex_);
-      if (i + 1 < count) {
-        const double thickness = Length(GetSurfacePosition(system, i + 1, i, 0));
-        // The gap comes from the two vertices: its error is theirs.
-        const double scale = std::max(Length(s.GetOrigin()), Length(system.Surface(i + 1)->GetOrigin()));
-        if (thickness != 0.0) cells[kThicknessColumn] = DerivedNumberText("%10.4f", thickness, scale);
-      }
+      if (i + 1 < count) cells[kThicknessColumn] = LengthText("%10.4f", Length(GetSurfacePosition(system, i + 1, i, 0)));
       const double dext = s.General.DextY > 0.0 ? 2.0 * s.General.DextY : kMissingDiameter;
       cells[kDextColumn] = LengthText("%8.3f", dext);
       cells[kDintColumn] = LengthText("%8.3f", 2.0 * s.General.DintY);
@@ -336,6 +331,14 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
     if (bad >= 0) {
       Warn(HWindow, std::string(kTitles[bad]) + " of surface " + std::to_string(r + 1) + " is not a number:\n\"" +
                         text(bad, r) + "\"\n\nNothing was written.");
+      return 0;
+    }
+    // An emptied gap, or none given in front of a new surface, would put
+    // two surfaces on one vertex: a gap is given, never taken as 0.
+    const bool gapWritten = r + 1 < n && (r + 1 >= count || changed(kThicknessColumn, r));
+    if (gapWritten && text(kThicknessColumn, r).empty()) {
+      Warn(HWindow, "Thickness of surface " + std::to_string(r + 1) +
+                        " is empty.\n\nType the distance to the next surface:\nnothing was written.");
       return 0;
     }
   }

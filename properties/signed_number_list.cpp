@@ -1,6 +1,8 @@
 #include "properties/signed_number_list.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -41,4 +43,24 @@ int ParseSignedNumberList(const char* text, double* values, int capacity) {
     if (*end != '\0' && IsSeparator(*end)) ++end;
   }
   return count;
+}
+
+std::string FirstNonNumber(const char* text) {
+  if (!text) return {};
+  const char* const separators = " \t,;/";
+  const char* p = text;
+  while (*p != '\0') {
+    p += std::strspn(p, separators);
+    if (*p == '\0') break;
+    const std::size_t length = std::strcspn(p, separators);
+    const std::string entry(p, length);
+    p += length;
+    // A minus apart from its number: the number follows after blanks.
+    const char next = *(p + std::strspn(p, " \t"));
+    if (entry == "-" && next != '\0' && std::strchr(",;/", next) == nullptr) continue;
+    char* end = nullptr;
+    const double value = std::strtod(entry.c_str(), &end);
+    if (end == entry.c_str() || *end != '\0' || !std::isfinite(value)) return entry;
+  }
+  return {};
 }

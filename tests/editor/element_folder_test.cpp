@@ -301,3 +301,29 @@ TEST_F(ElementFolder, EveryPageWithItsPreview) {
 }
 
 }  // namespace
+
+namespace {
+
+// A focal length typed before the glass gives the lens its power once the
+// glass is there, wherever the user goes from the field.
+TEST_F(ElementFolder, AFocalLengthTypedBeforeTheGlassIsKept) {
+  Run(kLensPage, [&] {
+    const TLensOptics& lens = LensPage().Optics();
+    TypeInto(IDC_LENS_FOCUS, "100");
+    RECT r;
+    GetClientRect(Field(IDC_ELEMENT_GLASS), &r);
+    Click(Field(IDC_ELEMENT_GLASS), POINT{r.right / 2, r.bottom / 2});
+    RunUntilIdle();
+    TypeInto(IDC_ELEMENT_GLASS, "1.5");
+    EXPECT_EQ(lens.f, 100.0);
+    EXPECT_EQ(FieldText(IDC_LENS_FOCUS), "100");
+    // d = 0, n = 1.5, f = 100: R1 = 100 and R2 = -100.
+    EXPECT_DOUBLE_EQ(lens.R1, 100.0);
+    EXPECT_DOUBLE_EQ(lens.R2, -100.0);
+    PressFolder(IDOK);
+  });
+  ASSERT_EQ(Count(), 4);
+  EXPECT_NEAR(SystemFocus(), 100.0, 1e-7);
+}
+
+}  // namespace

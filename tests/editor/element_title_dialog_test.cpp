@@ -13,8 +13,10 @@
 #include "platform/display/headless_display.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
+#include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/display.h"
+#include "platform/win/focus.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 #include "tests/optics/image/test_systems.h"
@@ -71,6 +73,28 @@ TEST_F(TitleDialog, OkTakesBothFieldsAndCancelNeither) {
     EXPECT_EQ(comment, c.resultComment);
   }
   EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+// "Title (20 chars)": the field takes twenty characters as they are typed,
+// so what the library keeps is what the field shows.
+TEST_F(TitleDialog, TheTitleFieldTakesTwentyTypedCharacters) {
+  const std::string typed = "Achromat f=100 cemented";  // 23 characters
+  std::string shown;
+  WhenDialogOpens("Inserted component", [&](HWND dialog) {
+    RunUntilIdle();
+    const HWND field = GetDlgItem(dialog, 101);
+    SetFocus(field);
+    ASSERT_TRUE(Type(field, typed));
+    RunUntilIdle();
+    char text[256] = {};
+    GetWindowText(field, text, sizeof text);
+    shown = text;
+    PostMessage(GetDlgItem(dialog, 1), BM_CLICK, 0, 0);
+  });
+  std::string title, comment;
+  ASSERT_EQ(TElementTitleDlg(nullptr, title, comment).Execute(), 1);
+  EXPECT_EQ(shown, typed.substr(0, 20));
+  EXPECT_EQ(title, typed.substr(0, 20));
 }
 
 TEST_F(TitleDialog, TypedCommentIsStoredWithTheComponent) {

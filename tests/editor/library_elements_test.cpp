@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -216,7 +218,8 @@ TEST_F(LibraryDialog, View3DShowsTheSelectedComponentWhenAViewIsGiven) {
   WhenDialogOpens("Element library", [&](HWND dialog) {
     RunUntilIdle();
     dialog_ = dynamic_cast<TLibraryElements*>(TWindow::FromHandle(dialog));
-    EXPECT_FALSE(Enabled(IDC_LIBRARY_VIEW_3D));  // nothing to show yet
+    // The library opened before is shown again, so there is a component.
+    EXPECT_EQ(GetWindowTextString(Control(IDC_LIBRARY_PATH)), path);
     ASSERT_TRUE(dialog_->OpenLibrary(path));
     EXPECT_TRUE(Enabled(IDC_LIBRARY_VIEW_3D));
     Press(IDC_LIBRARY_VIEW_3D);
@@ -246,6 +249,47 @@ TEST_F(LibraryDialog, DamagedLibraryIsReportedAndKept) {
   });
   EXPECT_EQ(boxes_.size() + Messages().size(), 1u);
   EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+}  // namespace
+
+namespace {
+
+// A library just created is the one the dialog shows when it opens again;
+// one deleted since is not created anew.
+TEST_F(LibraryDialog, OpensAgainOnTheLibraryLastCreated) {
+  const std::string path = Path("created.lct");
+  Run([&] {
+    AnswerFileDialog(path);
+    Press(IDC_LIBRARY_NEW);
+  });
+  Run([&] {
+    EXPECT_EQ(GetWindowTextString(Control(IDC_LIBRARY_PATH)), path);
+    EXPECT_TRUE(dialog_->Library().IsOpen());
+  });
+  std::filesystem::remove(path);
+  Run([&] {
+    EXPECT_EQ(GetWindowTextString(Control(IDC_LIBRARY_PATH)), "");
+    EXPECT_FALSE(dialog_->Library().IsOpen());
+  });
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Elements selected in the editor while the dialog is open can be added.
+TEST_F(LibraryDialog, AddElementFollowsASelectionMadeWhileTheDialogIsOpen) {
+  document_.ChangeEditingState([](TSystemImage& system) { system.SelectionFlag = 0; });
+  Run([&] {
+    AnswerFileDialog(Path("follow.lct"));
+    Press(IDC_LIBRARY_NEW);
+    EXPECT_FALSE(Enabled(IDC_LIBRARY_ADD));
+    Select(1, 2);
+    // The dialog's look at the selection, as its timer makes it.
+    SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
+    EXPECT_TRUE(Enabled(IDC_LIBRARY_ADD));
+    document_.ChangeEditingState([](TSystemImage& system) { system.SelectionFlag = 0; });
+    SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
+    EXPECT_FALSE(Enabled(IDC_LIBRARY_ADD));
+  });
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
   struct Typed {
     int column;
     const char* text;
+    int rowAbove = 0;  // 1: into the row above the case's row
   };
   struct Case {
     const char* what;
@@ -45,9 +46,9 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
       {"a typed radius", 0.55, 1, {{kRadiusColumn, "75"}}, true},
       {"nothing typed", 0.55, 1, {}, true},
       // Without its diameter the new surface is refused after the question.
-      {"a new surface without its diameter", 0.55, 4, {{kRadiusColumn, "20"}}, false},
+      {"a new surface without its diameter", 0.55, 4, {{kRadiusColumn, "20"}, {kThicknessColumn, "3", 1}}, false},
       {"a new surface", 0.55, 4,
-       {{kRadiusColumn, "20"}, {kThicknessColumn, "3"}, {kDextColumn, "8"}}, true},
+       {{kRadiusColumn, "20"}, {kThicknessColumn, "3", 1}, {kDextColumn, "8"}}, true},
       // N-BK7 is tabulated up to about 2.5 micrometres: the glass check refuses.
       {"an opaque glass", 5.0, 2, {{kRadiusColumn, "-40"}}, false},
   };
@@ -58,7 +59,7 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
       s.Info.LambdaW = c.wavelength;
     });
     Open();
-    for (const Typed& t : c.typed) TypeInto(c.row, t.text, t.column);
+    for (const Typed& t : c.typed) TypeInto(c.row - t.rowAbove, t.text, t.column);
     RunUntilIdle();
     std::vector<std::unique_ptr<PaintCounter>> paints;
     for (HWND w : GridWindows()) paints.push_back(std::make_unique<PaintCounter>(w));

@@ -176,7 +176,7 @@ TEST_F(AsphericalPage, CoefficientsNobodyTouchedStayBitForBit) {
   SetUpAspheric(ShapeAsphereType2, c, 3);
   const double r = system_.Surface(1)->General.R;
   OpenOn(1);
-  EXPECT_EQ(Coefficient(1), "0.3333333333333333") << "shown in full";
+  EXPECT_EQ(Coefficient(1), "0.3333333") << "in the column's digits";
   Leave();
   EXPECT_EQ(S().General.R, r);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(S().AsCoef.data[k], c[k]);

@@ -150,7 +150,7 @@ TEST_F(HoePage, TheElementsValuesReachTheSurfaceAndReadBack) {
   EXPECT_EQ(hoe->Vh.data[0], -1.23456789e-3);
   folder_->SelectPageByDialog(folder_->hoePage);
   RunUntilIdle();
-  EXPECT_EQ(Coefficients().Body()->Cells->GetCell(0, 0).text, "-0.00123456789") << "shown in full";
+  EXPECT_EQ(Coefficients().Body()->Cells->GetCell(0, 0).text, "-0.00123457") << "in the column's digits";
 }
 
 TEST_F(HoePage, ATextThatIsNoNumberLeavesTheSurface) {

@@ -86,6 +86,54 @@ TEST_F(ObjectPage, FieldValuesAreStoredAsTypedInTheirUnit) {
   }
 }
 
+// A field list with a word among its numbers, or an angle no ray from an
+// object at infinity can have, is refused by name: nothing is stored and the
+// text stays as typed for correction.
+TEST_F(ObjectPage, AFieldThatIsNoNumberOrBeyondTheObjectIsRefused) {
+  struct Case {
+    bool finite;
+    int unitButton;
+    const char* typed;
+    const char* box;  // nullptr: accepted
+  };
+  const Case cases[] = {
+      {false, IDC_UNIT_DEGREES, "0, abc, 95", "Warning: This field value is not a number:\n\"abc\""},
+      {false, IDC_UNIT_DEGREES, "0, 7x", "Warning: This field value is not a number:\n\"7x\""},
+      {false, IDC_UNIT_DEGREES, "0, 95", "Warning: A field angle of an object at infinity must lie below 90 degrees:\n\"95\""},
+      {false, IDC_UNIT_DEGREES, "-90", "Warning: A field angle of an object at infinity must lie below 90 degrees:\n\"-90\""},
+      {false, IDC_UNIT_MINUTES, "5400", "Warning: A field angle of an object at infinity must lie below 90 degrees:\n\"5400\""},
+      {false, IDC_UNIT_DEGREES, "0, 89.5", nullptr},
+      {true, IDC_UNIT_MILLIMETRES, "0, 95", nullptr},
+  };
+  for (const Case& c : cases) {
+    SetUpSystem([&](TSystemImage& s) {
+      s.Info.ObjectFinite = c.finite ? 1 : 0;
+      s.Info.Unit = c.finite ? 2 : 0;
+      s.Info.AlfaM.Allocate(1, 1);
+      s.Info.AlfaM.data[0] = 1.0;
+    });
+    OpenPage();
+    boxes_.clear();
+    SendMessage(Page(), WM_COMMAND, static_cast<WPARAM>(c.unitButton), 0);
+    TypeField(IDC_OBJECT_FIELDS, c.typed);
+    const int committed = folder_->objectPage->Commit();
+    if (c.box) {
+      EXPECT_EQ(committed, 0) << c.typed;
+      ASSERT_EQ(boxes_.size(), 1u) << c.typed;
+      EXPECT_EQ(boxes_[0].rfind(c.box, 0), 0u) << boxes_[0];
+      EXPECT_EQ(Fields(), std::vector<double>{1.0}) << c.typed;
+      EXPECT_EQ(Text(IDC_OBJECT_FIELDS), c.typed) << "left as typed";
+    } else {
+      EXPECT_EQ(committed, 1) << c.typed;
+      EXPECT_TRUE(boxes_.empty()) << c.typed;
+      EXPECT_EQ(Fields().size(), 2u) << c.typed;
+    }
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
 TEST_F(ObjectPage, MoreFieldValuesThanTheListHoldsAreToldNotWrittenPast) {
   OpenPage();
   std::string text;

@@ -73,3 +73,18 @@ TEST(SignedNumberList, StopsAtTheRoomItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SignedNumberList, NamesTheFirstEntryThatIsNoNumber) {
+  const struct {
+    const char* text;
+    const char* first;  // "" when every entry is a number
+  } cases[] = {
+      {"0, abc, 95", "abc"}, {"1 2x 3", "2x"}, {"1;;2", ""}, {"1 - 2", ""}, {"- -3", ""}, {"1/2", ""},
+      {"2.5e1, +4", ""},     {"", ""},         {"1, -", "-"}, {"1, nan", "nan"}, {"1, inf", "inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FirstNonNumber(c.text), c.first) << '"' << c.text << '"';
+}
+
+}  // namespace

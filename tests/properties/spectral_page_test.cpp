@@ -140,7 +140,8 @@ TEST_F(SpectralPage, MoreLinesThanTwoRowsHoldAreShownAndKept) {
 TEST_F(SpectralPage, LinesNobodyTouchedStayBitForBit) {
   SetSpectrum({{0.4861327, 1.0 / 3.0}, {0.5875618, 0.7}}, 0.5875618, 0);
   OpenPage();
-  EXPECT_EQ(Text(0, 1), "0.3333333333333333") << "shown in full";
+  EXPECT_EQ(Text(0, 1), "0.33") << "in the column's digits";
+  EXPECT_EQ(Text(0, 0), "0.486133");
   Leave();
   EXPECT_EQ(Spectrum()[0].weight, 1.0 / 3.0);
   EXPECT_EQ(Spectrum()[0].wavelength, 0.4861327);
@@ -155,6 +156,21 @@ TEST_F(SpectralPage, ATextThatIsNoNumberLeavesTheSpectrum) {
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Wavelength 2 is not a number", 0), 0u) << boxes_[0];
   EXPECT_EQ(Spectrum().size(), 1u);
+}
+
+// A negative wavelength is refused by its line: the line and its weight are
+// not dropped, and the cell keeps what was typed for correction.
+TEST_F(SpectralPage, ANegativeWavelengthIsRefusedAndTheLineKept) {
+  SetSpectrum({{0.48, 1.0}, {0.55, 2.0}}, 0.55, 0);
+  OpenPage();
+  TypeLine(1, 0, "-0.55");
+  EXPECT_EQ(folder_->spectralPage->Commit(), 0);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].rfind("Warning: Wavelength 2 must be above 0", 0), 0u) << boxes_[0];
+  EXPECT_EQ(Spectrum(), (std::vector<TSpectralInfo>{{0.48, 1.0}, {0.55, 2.0}}));
+  EXPECT_EQ(Text(1, 0), "-0.55");
+  EXPECT_FALSE(folder_->Apply());
+  EXPECT_EQ(system_.Info.Spectrum.nx * system_.Info.Spectrum.ny, 2);
 }
 
 TEST_F(SpectralPage, GallerySpectralPage) {

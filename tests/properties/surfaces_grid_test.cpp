@@ -1,7 +1,8 @@
 // The surfaces grid typed into as a user: what it shows of each surface,
 // how typed radii, thicknesses and diameters reach the system, the rows it
-// refuses, the row commands, and values that make the round trip through
-// the grid and the system file unchanged.
+// refuses, the row commands, values shown in their column's digits, and
+// values that make the round trip through the grid and the system file
+// unchanged.
 #include <strings.h>
 
 #include <algorithm>
@@ -34,7 +35,7 @@ class SurfacesGrid : public PropertiesFolder {
   int Rows() const { return Grid().Body()->Rows(); }
 };
 
-TEST_F(SurfacesGrid, ShowsEachSurfaceSoThatItsTextReadsBackAsTheStoredValue) {
+TEST_F(SurfacesGrid, ShowsEachSurfaceInItsColumnsDigits) {
   SetUpSystem([](TSystemImage& s) {
     s.Surface(1)->SetRadius(1.0 / 3.0);  // more digits than four decimals hold
     s.Surface(2)->General.DextY = 12.3456789;
@@ -51,8 +52,8 @@ TEST_F(SurfacesGrid, ShowsEachSurfaceSoThatItsTextReadsBackAsTheStoredValue) {
   };
   const Row rows[] = {
       {"Infinite", "10.0000", "20.000", "", ""},
-      {"0.3333333333333333", "5.0000", "20.000", "", ""},
-      {"-50.0000", "", "24.6913578", "5.000", "T"},
+      {"0.3333", "5.0000", "20.000", "", ""},
+      {"-50.0000", "", "24.691", "5.000", "T"},
       {"Infinite", "", "20.000", "", "TD"},  // placed off the axis of the tilted surface
       {"", "", "", "", ""},
   };
@@ -67,9 +68,70 @@ TEST_F(SurfacesGrid, ShowsEachSurfaceSoThatItsTextReadsBackAsTheStoredValue) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Cell(i, kThicknessColumn), rows[i].thickness) << i;
   // The gap behind the tilted surface: the distance of the image plane's
   // vertex from the back face's, whatever frame it is read in.
-  double shown = 0.0;
-  ASSERT_EQ(std::sscanf(Cell(2, kThicknessColumn).c_str(), "%lf", &shown), 1);
-  EXPECT_NEAR(shown, std::hypot(45.0, 1.0), 1e-12);
+  char gap[32];
+  std::snprintf(gap, sizeof gap, "%.4f", std::hypot(45.0, 1.0));
+  EXPECT_EQ(Cell(2, kThicknessColumn), gap);
+}
+
+// Optimised values carry all their digits: the grid shows the column's
+// digits, as for typed ones, and keeps the values nobody touched.
+TEST_F(SurfacesGrid, OptimisedValuesShowInTheColumnsDigitsAndStayAsTheyAre) {
+  const double r1 = 562.73507030911, r2 = -29.172697345812;
+  SetUpSystem([&](TSystemImage& s) {
+    s.Surface(1)->SetRadius(r1);
+    s.Surface(2)->SetRadius(r2);
+  });
+  Open();
+  EXPECT_EQ(Cell(1, kRadiusColumn), "562.7351");
+  EXPECT_EQ(Cell(2, kRadiusColumn), "-29.1727");
+  TypeInto(1, "23", kThicknessColumn);
+  TypeInto(2, "5.5", kThicknessColumn);
+  Commit();
+  EXPECT_EQ(Cell(1, kThicknessColumn), "23.0000");
+  EXPECT_EQ(Cell(2, kThicknessColumn), "5.5000");
+  EXPECT_EQ(Draft().Surface(1)->General.R, r1);
+  EXPECT_EQ(Draft().Surface(2)->General.R, r2);
+}
+
+// A cell selected and typed into takes the typed text, not the typed text
+// before the old one.
+TEST_F(SurfacesGrid, TypingIntoAClickedCellReplacesItsText) {
+  Open();
+  Activate(0, kRadiusColumn);
+  const TPoint o = Grid().Body()->CellOrigin(kThicknessColumn, 1) - Grid().Body()->ScrollPosition();
+  Click(Grid().Body()->GetHandle(), POINT{o.x + 5, o.y + 5});
+  RunUntilIdle();
+  ASSERT_EQ(Grid().Body()->ActiveRow, 1);
+  ASSERT_EQ(Grid().Body()->ActiveColumn, kThicknessColumn);
+  ASSERT_TRUE(Type(Grid().Body()->Editor->GetHandle(), "23"));
+  RunUntilIdle();
+  Commit();
+  EXPECT_EQ(X(2) - X(1), 23.0);
+}
+
+// An emptied thickness would put two vertices on one place: it is refused
+// by name, and nothing is written.
+TEST_F(SurfacesGrid, AnEmptiedThicknessIsRefusedAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    int row;
+  } cases[] = {{"an existing gap emptied", 1}, {"no gap in front of a new surface", 3}};
+  for (const Case& c : cases) {
+    Open();
+    boxes_.clear();
+    TypeInto(c.row, "\b", kThicknessColumn);
+    if (c.row == 3) TypeInto(4, "20", kDextColumn);
+    EXPECT_EQ(folder_->CommitCurrentPage(), 0) << c.what;
+    ASSERT_EQ(boxes_.size(), 1u) << c.what;
+    EXPECT_EQ(boxes_[0].rfind("Warning: Thickness of surface " + std::to_string(c.row + 1) + " is empty", 0), 0u)
+        << boxes_[0];
+    EXPECT_EQ(Draft().Count(), 4) << c.what;
+    EXPECT_EQ(X(2), 15.0) << c.what;
+    EXPECT_EQ(Cell(c.row, kThicknessColumn), "") << c.what << ": left as typed";
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
 }
 
 TEST_F(SurfacesGrid, TypedRadiiSetTheShapeAndTextsThatAreNoNumberAreRefused) {
@@ -231,10 +293,16 @@ TEST_F(SurfacesGrid, ValuesTheUserDidNotTouchStayBitForBit) {
 }
 
 // A typed gap moves the vertex behind it; shown again, the gap is a
-// difference of two vertices, which carries their rounding error: it must
-// still read as typed, never as 0.999700000000001.
-TEST_F(SurfacesGrid, ATypedGapShowsAsTypedThoughItIsADifferenceOfVertices) {
-  for (const char* typed : {"0.9997", "0.00012345", "12.34567", "3.14159265358979", "1e-05"}) {
+// difference of two vertices, which carries their rounding error: it shows
+// in the column's four decimals, never as 0.999700000000001.
+TEST_F(SurfacesGrid, ATypedGapShowsInTheColumnsDigitsThoughItIsADifferenceOfVertices) {
+  const struct {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"0.9997", "0.9997"}, {"0.00012345", "0.0001"}, {"12.34567", "12.3457"},
+               {"3.14159265358979", "3.1416"}, {"1e-05", "0.0000"}};
+  for (const auto& c : cases) {
+    const char* typed = c.typed;
     SetUpSystem([](TSystemImage& s) {
       s.Surface(2)->SetOrigin(15.0, 0.0, 0.0);
       s.Surface(3)->SetOrigin(60.0, 0.0, 0.0);
@@ -244,7 +312,7 @@ TEST_F(SurfacesGrid, ATypedGapShowsAsTypedThoughItIsADifferenceOfVertices) {
     Commit();
     const double gap = X(2) - X(1);
     EXPECT_NE(gap, std::strtod(typed, nullptr)) << typed << ": the case must carry an error";
-    EXPECT_EQ(Cell(1, kThicknessColumn), typed);
+    EXPECT_EQ(Cell(1, kThicknessColumn), c.shown);
     folder_->Destroy();
     delete folder_;
     folder_ = nullptr;
@@ -269,15 +337,15 @@ TEST_F(SurfacesGrid, TypedValuesReadBackAsTypedAfterSavingAndReopening) {
   EXPECT_EQ(reopened.Surface(2)->General.DextY, 25.4000001 / 2.0);
   const DPOINT3 gap = GetSurfacePosition(reopened, 2, 1, 0);
   EXPECT_NEAR(gap.x, 3.14159265358979, 1e-13) << "a difference of two vertices";
-  // The grid of the reopened system shows the typed texts again.
+  // The grid of the reopened system shows them in its columns' digits.
   delete folder_;
   folder_ = nullptr;
   ASSERT_NE(document_.Open(file.c_str()), 0);
   Open();
-  EXPECT_EQ(Cell(1, kRadiusColumn), "123.456789012345");
-  EXPECT_EQ(Cell(1, kThicknessColumn), "3.14159265358979");
-  EXPECT_EQ(Cell(2, kRadiusColumn), "-0.000123456789");
-  EXPECT_EQ(Cell(2, kDextColumn), "25.4000001");
+  EXPECT_EQ(Cell(1, kRadiusColumn), "123.4568");
+  EXPECT_EQ(Cell(1, kThicknessColumn), "3.1416");
+  EXPECT_EQ(Cell(2, kRadiusColumn), "-0.0001");
+  EXPECT_EQ(Cell(2, kDextColumn), "25.400");
 }
 
 TEST_F(SurfacesGrid, RowCommandsAddInsertAndDeleteSurfaces) {

@@ -68,9 +68,23 @@ void TCellEdit::ReportIfModified() {
   if (IsModified()) Body->CellModified();
 }
 
+void TCellEdit::SelectCell() { SetSelection(0, static_cast<UINT>(GetTextLen())); }
+
+bool TCellEdit::WholeTextSelected() {
+  UINT start = 0, end = 0;
+  GetSelection(start, end);
+  return start == 0 && end == static_cast<UINT>(GetTextLen()) && end > 0;
+}
+
 void TCellEdit::MoveTo(int column, int row, int caretAt) {
+  const int c = Body->ActiveColumn, r = Body->ActiveRow;
   Body->SetActiveCell(column, row);
-  if (caretAt >= 0) SetSelection(static_cast<UINT>(caretAt), static_cast<UINT>(caretAt));
+  // Another cell comes selected whole; the caret is placed only in the cell
+  // that stays.
+  if (Body->ActiveColumn != c || Body->ActiveRow != r) return;
+  if (caretAt >= 0) {
+    SetSelection(static_cast<UINT>(caretAt), static_cast<UINT>(caretAt));
+  }
 }
 
 void TCellEdit::EvKeyDown(UINT key, UINT, UINT) {
@@ -90,19 +104,21 @@ void TCellEdit::EvKeyDown(UINT key, UINT, UINT) {
         return;
       }
       if (shift) break;
+      if (WholeTextSelected()) {
+        MoveTo(key == VK_RIGHT ? c + 1 : c - 1, r, -1);
+        report();
+        return;
+      }
       {
         POINT before{}, after{};
         GetCaretPos(&before);
         DefaultProcessing();
         GetCaretPos(&after);
         if (before.x == after.x && before.y == after.y) {
-          if (key == VK_RIGHT) {
+          if (key == VK_RIGHT)
             MoveTo(c + 1, r, 0);
-          } else {
-            MoveTo(c - 1, r, -1);
-            const int length = GetTextLen();
-            SetSelection(static_cast<UINT>(length), static_cast<UINT>(length));
-          }
+          else
+            MoveTo(c - 1, r, GetTextLen());
         }
         report();
       }
@@ -136,6 +152,12 @@ void TCellEdit::EvKeyDown(UINT key, UINT, UINT) {
       DefaultProcessing();
       ReportIfModified();
       return;
+    case VK_F2: {
+      // Editing inside the cell, at the end of its text.
+      const UINT length = static_cast<UINT>(GetTextLen());
+      SetSelection(length, length);
+        return;
+    }
     case VK_RETURN:
     case VK_INSERT:
       report();

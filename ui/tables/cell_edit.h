@@ -15,6 +15,11 @@ class TCellEdit : public TEdit {
   ~TCellEdit() override;
 
   bool CanClose() override;
+  // The cell as a whole: its text selected, so that typing replaces it and
+  // Left and Right move to the next cell. F2 or a click into the text edits
+  // inside it.
+  void SelectCell();
+  bool WholeTextSelected();
   void ShowCaretOnce();
   void HideCaretOnce();
 

@@ -37,7 +37,14 @@ bool& UpdatingRanges() {
   return updating;
 }
 
-UINT DrawFlags(int alignment) { return static_cast<UINT>(alignment) | DT_SINGLELINE | DT_VCENTER; }
+// A text wider than its place shows from its start, cut at its end only: a
+// centred or right-aligned number cut at its start reads as another number.
+void DrawCellText(HDC dc, const std::string& text, RECT place, int alignment) {
+  SIZE extent{};
+  ::GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  const UINT align = extent.cx > place.right - place.left ? DT_LEFT : static_cast<UINT>(alignment);
+  ::DrawText(dc, text.c_str(), -1, &place, align | DT_SINGLELINE | DT_VCENTER);
+}
 
 // The inner rectangle of a cell: its grid lines are on the top and left edges.
 TRect Inner(const TRect& cell) { return TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom); }
@@ -365,7 +372,7 @@ void TWinTableEdit::PaintPlainCell(HDC dc, int column, int row, const TRect& cel
   ::SetTextColor(dc, fg);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   RECT place{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
-  ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(column)]));
+  DrawCellText(dc, text, place, Alignments[static_cast<std::size_t>(column)]);
   ::SetBkMode(dc, oldMode);
   if (oldFont) ::SelectObject(dc, oldFont);
 }
@@ -405,6 +412,7 @@ void TWinTableEdit::SetActiveCell(int column, int row) {
     if (!targetReadOnly) Editor->ShowCaretOnce();
     ActiveColumn = column;
     ActiveRow = row;
+    Editor->SelectCell();
     return;
   }
   if (!Editor->IsValid(true)) return;
@@ -429,6 +437,8 @@ void TWinTableEdit::SetActiveCell(int column, int row) {
     }
     Editor->SetWindowText(Cells->GetCell(column, row).text.c_str());
     Editor->ReadOnly = targetReadOnly ? 1 : 0;
+    // A cell arrived at is selected whole: typing replaces its text.
+    Editor->SelectCell();
     CellActivated(TPoint(column, row));
   }
   target.Offset(-scrolled.x, -scrolled.y);
@@ -519,7 +529,7 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
       }
       if (fg != shownText) ::SetTextColor(dc, shownText = fg);
       RECT place{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2};
-      ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(c)]));
+      DrawCellText(dc, text, place, Alignments[static_cast<std::size_t>(c)]);
     }
   }
   ::SetBkMode(dc, oldMode);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kRows = 5;
+constexpr int kWhole = -1;
 
 // Texts of three characters that name their cell: "a01" is column 0, row 1.
 std::string Named(int c, int r) { return std::string(1, static_cast<char>('a' + c)) + "0" + std::to_string(r); }
@@ -82,22 +83,22 @@ TEST_F(CellEditing, NavigationKeysMoveTheEditorAndAreReported) {
     int key;
     unsigned modifiers;
     TPoint end;
-    int endCaret;  // -1: not checked
+    int endCaret;  // kWhole: the cell arrived at has its whole text selected
   } cases[] = {
-      {"Ctrl+End: the last cell", {1, 1}, 0, VK_END, kCtrl, {3, 4}, -1},
-      {"Ctrl+Home: the first cell", {2, 3}, 1, VK_HOME, kCtrl, {0, 0}, -1},
+      {"Ctrl+End: the last cell", {1, 1}, 0, VK_END, kCtrl, {3, 4}, kWhole},
+      {"Ctrl+Home: the first cell", {2, 3}, 1, VK_HOME, kCtrl, {0, 0}, kWhole},
       {"Down on the last row stays", {1, 4}, 1, VK_DOWN, kNoModifiers, {1, 4}, 1},
-      {"Up keeps the caret's place", {1, 3}, 2, VK_UP, kNoModifiers, {1, 2}, 2},
-      {"Ctrl+Up: row 0", {1, 3}, 0, VK_UP, kCtrl, {1, 0}, 0},
-      {"Ctrl+Down: the last row", {1, 1}, 0, VK_DOWN, kCtrl, {1, 4}, 0},
-      {"Ctrl+Right: the last column", {1, 2}, 1, VK_RIGHT, kCtrl, {3, 2}, 1},
-      {"Ctrl+Left: column 0", {2, 2}, 1, VK_LEFT, kCtrl, {0, 2}, 1},
-      {"Right at the end: the next cell's start", {1, 1}, 3, VK_RIGHT, kNoModifiers, {2, 1}, 0},
+      {"Up: the cell above, selected", {1, 3}, 2, VK_UP, kNoModifiers, {1, 2}, kWhole},
+      {"Ctrl+Up: row 0", {1, 3}, 0, VK_UP, kCtrl, {1, 0}, kWhole},
+      {"Ctrl+Down: the last row", {1, 1}, 0, VK_DOWN, kCtrl, {1, 4}, kWhole},
+      {"Ctrl+Right: the last column", {1, 2}, 1, VK_RIGHT, kCtrl, {3, 2}, kWhole},
+      {"Ctrl+Left: column 0", {2, 2}, 1, VK_LEFT, kCtrl, {0, 2}, kWhole},
+      {"Right at the end: the next cell", {1, 1}, 3, VK_RIGHT, kNoModifiers, {2, 1}, kWhole},
       {"Right at the end of the last column: its start", {3, 1}, 3, VK_RIGHT, kNoModifiers, {3, 1}, 0},
       {"Right inside the text moves the caret", {1, 1}, 1, VK_RIGHT, kNoModifiers, {1, 1}, 2},
-      {"Left at the start: the previous cell's end", {2, 1}, 0, VK_LEFT, kNoModifiers, {1, 1}, 3},
+      {"Left at the start: the previous cell", {2, 1}, 0, VK_LEFT, kNoModifiers, {1, 1}, kWhole},
       {"Left at the start of column 0: its end", {0, 1}, 0, VK_LEFT, kNoModifiers, {0, 1}, 3},
-      {"Tab: the next column", {1, 2}, 1, VK_TAB, kNoModifiers, {2, 2}, 1},
+      {"Tab: the next column", {1, 2}, 1, VK_TAB, kNoModifiers, {2, 2}, kWhole},
       {"Tab in the last column stays", {3, 2}, 0, VK_TAB, kNoModifiers, {3, 2}, 0},
       {"Shift+Tab in column 0 stays", {0, 2}, 0, VK_TAB, kShift, {0, 2}, 0},
       {"Page Down is only reported", {1, 1}, 0, VK_NEXT, kNoModifiers, {1, 1}, 0},
@@ -107,14 +108,68 @@ TEST_F(CellEditing, NavigationKeysMoveTheEditorAndAreReported) {
     table->keys.clear();
     Press(c.key, c.modifiers);
     EXPECT_EQ(Active(), c.end) << c.what;
-    if (c.endCaret >= 0) {
-      EXPECT_EQ(CaretAt(body()), static_cast<UINT>(c.endCaret)) << c.what;
+    UINT start = 0, end = 0;
+    body().Editor->GetSelection(start, end);
+    if (c.endCaret == kWhole) {
+      EXPECT_EQ(start, 0u) << c.what;
+      EXPECT_EQ(end, 3u) << c.what;
+    } else {
+      EXPECT_EQ(start, static_cast<UINT>(c.endCaret)) << c.what;
+      EXPECT_EQ(end, static_cast<UINT>(c.endCaret)) << c.what;
     }
     EXPECT_EQ(EditorText(body()), Named(c.end.x, c.end.y)) << c.what;
     ASSERT_EQ(table->keys.size(), 1u) << c.what;
     EXPECT_EQ(table->keys[0].key, static_cast<UINT>(c.key)) << c.what;
     EXPECT_EQ(table->keys[0].cell, c.end) << c.what;
   }
+}
+
+// As every table editor: a cell arrived at is selected, and typing replaces
+// its text; F2 or a click into the text edits inside it; Left and Right on a
+// selected cell move to the next one.
+TEST_F(CellEditing, TypingReplacesASelectedCellAndEditsInsideAfterF2OrAClick) {
+  const struct {
+    const char* what;
+    int key;  // after the cell is clicked: 0, VK_F2 or a click into the text
+    const char* typed;
+    const char* text;
+  } cases[] = {
+      {"typing replaces", 0, "23", "23"},
+      {"F2 edits at the end", VK_F2, "9", "c019"},
+      {"a click puts the caret into the text", 1, "9", nullptr},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    // Each case clicks another row: two clicks in one place are a double click.
+    const TPoint o = body().CellOrigin(2, row);
+    Click(body().GetHandle(), POINT{o.x + 10, o.y + 5});
+    RunUntilIdle();
+    ASSERT_EQ(Active(), TPoint(2, row)) << c.what;
+    if (c.key == VK_F2) Press(VK_F2);
+    if (c.key == 1) {
+      Click(editor(), POINT{2, 5});
+      RunUntilIdle();
+    }
+    TypeText(c.typed);
+    const std::string text = EditorText(body());
+    if (c.text) {
+      EXPECT_EQ(text, c.text) << c.what;
+    } else {
+      EXPECT_EQ(text.size(), 4u) << c.what << ": " << text;
+      EXPECT_NE(text.find(Named(2, row)), std::string::npos) << c.what << ": " << text;
+    }
+    Press(VK_DOWN);
+    EXPECT_EQ(body().Cells->GetCell(2, row).text, text) << c.what;
+    ++row;
+  }
+  // Right on the selected cell moves on; the cell arrived at is selected too.
+  StartAt(1, 1, 1);
+  Press(VK_DOWN);
+  EXPECT_EQ(Active(), TPoint(1, 2));
+  Press(VK_RIGHT);
+  EXPECT_EQ(Active(), TPoint(2, 2));
+  TypeText("7");
+  EXPECT_EQ(EditorText(body()), "7");
 }
 
 TEST_F(CellEditing, TypedTextIsCommittedWhenTheEditorLeavesTheCell) {

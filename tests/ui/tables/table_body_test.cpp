@@ -158,3 +158,50 @@ TEST_F(GridBody, AnActiveColourLikeTheNormalOneShowsTheCellsOwnColours) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number wider than its cell shows from its first character and is cut at
+// its end only: "-29.1726973458" cut on both sides would read "9.172697".
+// The cell must look as the text drawn from the cell's left edge would.
+TEST_F(GridBody, ATextWiderThanItsCellShowsFromItsStart) {
+  TWinTableEdit& body = Grid(3, 3, 400, 400);
+  body.SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
+  const std::string text = "-29.1726973458123";
+  body.Cells->GetCell(0, 1).text = text;
+  body.Cells->GetCell(1, 1).text = "5";
+  table->Refresh();
+  body.SetActiveCell(2, 2);
+  RunUntilIdle();
+  const TPoint o = body.CellOrigin(0, 1);
+  const TSize size = body.CellSize(0, 1);
+  HDC dc = GetDC(body.GetHandle());
+  HDC reference = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, size.cx, size.cy);
+  HBITMAP oldBitmap = SelectObject(reference, bitmap);
+  HGDIOBJ oldFont = SelectObject(reference, body.CellFont->GetHandle());
+  RECT all{0, 0, size.cx, size.cy};
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(reference, &all, white);
+  SetBkMode(reference, TRANSPARENT);
+  SetTextColor(reference, RGB(0, 0, 0));
+  SIZE extent{};
+  GetTextExtentPoint32(reference, text.c_str(), static_cast<int>(text.size()), &extent);
+  ASSERT_GT(extent.cx, size.cx) << "the case needs a text wider than its cell";
+  // The cell's text place: inside its grid lines and margins.
+  RECT place{3, 2, size.cx - 3, size.cy - 2};
+  DrawText(reference, text.c_str(), -1, &place, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  int differing = 0;
+  for (int y = 2; y < size.cy - 2; ++y)
+    for (int x = 3; x < size.cx - 3; ++x)
+      if (GetPixel(dc, o.x + x, o.y + y) != GetPixel(reference, x, y)) ++differing;
+  EXPECT_EQ(differing, 0);
+  SelectObject(reference, oldFont);
+  SelectObject(reference, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteObject(white);
+  DeleteDC(reference);
+  ReleaseDC(body.GetHandle(), dc);
+}
+
+}  // namespace
