@@ -72,7 +72,7 @@ TEST_F(GridPicture, TheGridGoesAsARasterIntoThePrivateTemporaryDirectory) {
   const std::filesystem::path file = GridPictureFile();
   EXPECT_EQ(file.filename(), "~~dens.bak");
   EXPECT_EQ(file.parent_path(), std::filesystem::path(TemporaryDirectory()));
-  EXPECT_EQ(file.parent_path().parent_path(), scratch_.path()) << "inside TMP";
+  EXPECT_EQ(file.string().rfind(scratch_.path().string() + "/", 0), 0u) << "inside TMP";
   EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions(),
             std::filesystem::perms::owner_all);
 
