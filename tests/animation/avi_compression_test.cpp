@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "animation/avi_movie.h"
@@ -143,6 +144,46 @@ TEST(MotionJpeg, QualityTradesSizeForLikeness) {
     EXPECT_GT(results[i].bytes, results[i - 1].bytes) << i;
     EXPECT_GT(results[i].psnr, results[i - 1].psnr) << i;
   }
+}
+
+// A JPEG whose header is damaged refuses the movie before anything is
+// shown; one damaged in its coded data is still shown, as far as it goes.
+TEST(MotionJpeg, DamagedFrames) {
+  ScratchDirectory dir;
+  MessageLog log;
+  log.compressor = TMovieCompressor::MotionJpeg;
+  const std::string path = (dir.path() / "m.avi").string();
+  {
+    TOAviStream avi(path.c_str());
+    for (int k = 0; k < 2; ++k) ASSERT_EQ(avi.WriteFrame(*Scene(64, 48, 24, k), 1), 1);
+  }
+  const std::vector<std::uint8_t> good = FileBytes(path);
+  const std::size_t movi = std::size_t(std::search(good.begin(), good.end(), "movi", "movi" + 4) - good.begin());
+  const std::size_t jpeg = movi + 12;  // the first frame's data
+  ASSERT_EQ(good[jpeg], 0xFF);
+  ASSERT_EQ(good[jpeg + 1], 0xD8);  // start of image
+  TAviMovie movie;
+  std::string why;
+  std::vector<std::uint8_t> header = good;
+  header[jpeg + 1] = 0x00;
+  EXPECT_FALSE(ParseAviMovie(header.data(), header.size(), movie, &why));
+  EXPECT_EQ(why, "JPEG frame damaged");
+  std::vector<std::uint8_t> sized = good;
+  // The frame height in the start-of-frame marker.
+  const std::uint8_t startOfFrame[] = {0xFF, 0xC0};
+  const auto sof = std::search(sized.begin() + std::ptrdiff_t(jpeg), sized.end(), std::begin(startOfFrame),
+                               std::end(startOfFrame));
+  ASSERT_NE(sof, sized.end());
+  sof[6] = 0x01;
+  EXPECT_FALSE(ParseAviMovie(sized.data(), sized.size(), movie, &why));
+  EXPECT_EQ(why, "frame of the wrong size");
+  std::vector<std::uint8_t> coded = good;
+  const std::size_t frameSize = U32At(good, movi + 8);
+  for (std::size_t i = jpeg + frameSize / 2; i < jpeg + frameSize - 2; ++i) coded[i] = 0x00;
+  ASSERT_TRUE(ParseAviMovie(coded.data(), coded.size(), movie, &why)) << why;
+  const Raster shown = movie.Picture(0);
+  EXPECT_EQ(shown.width, 64);
+  EXPECT_EQ(shown.height, 48);
 }
 
 }  // namespace
