@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "animation/avi_layout.h"
+#include "animation/jpeg_frame.h"
 
 namespace {
 
@@ -56,10 +57,15 @@ bool ReadFormat(const Reader& r, Span strf, TAviMovie& movie, std::string* error
   const std::uint32_t compression = r.U32(at + 16);
   if (width <= 0 || height <= 0 || width > avi::kMaxSide || height > avi::kMaxSide)
     return Fail(error, "picture size out of range");
-  if (compression != BI_RGB || (bits != 8 && bits != 24 && bits != 32))
-    return Fail(error, "not an uncompressed picture of 8, 24 or 32 bits");
   movie.width = width;
   movie.height = height;
+  if (compression == avi::kMotionJpeg) {
+    movie.motionJpeg = true;
+    movie.bitsPerPixel = 24;
+    return true;
+  }
+  if (compression != BI_RGB || (bits != 8 && bits != 24 && bits != 32))
+    return Fail(error, "neither full frames of 8, 24 or 32 bits nor Motion JPEG");
   movie.bitsPerPixel = bits;
   if (bits == 8) {
     std::uint32_t used = r.U32(at + 32);
@@ -77,6 +83,38 @@ bool ReadFormat(const Reader& r, Span strf, TAviMovie& movie, std::string* error
   return true;
 }
 
+bool IsFrameChunk(std::uint32_t code) { return code == avi::kFrameChunk || code == avi::kCompressedFrameChunk; }
+
+// The frames of one "movi" list, after those of the RIFFs before it.
+bool ReadFrames(const Reader& r, const std::vector<std::pair<std::uint32_t, Span>>& chunks, std::size_t frameBytes,
+                TAviMovie& movie, std::string* error) {
+  for (const auto& [c, s] : chunks) {
+    if (!IsFrameChunk(c)) continue;
+    const std::size_t n = s.end - s.begin;
+    if (n != 0) {
+      if (movie.motionJpeg) {
+        int w = 0, h = 0;
+        if (!JpegFrameSize({r.At(s.begin), n}, w, h)) return Fail(error, "JPEG frame damaged");
+        if (w != movie.width || h != movie.height) return Fail(error, "frame of the wrong size");
+      } else if (n != frameBytes) {
+        return Fail(error, "frame of the wrong size");
+      }
+    }
+    movie.frames.push_back({s.begin, n});
+  }
+  return true;
+}
+
+// The "movi" list of a RIFF body; false when there is none.
+bool MovieList(const Reader& r, const std::vector<std::pair<std::uint32_t, Span>>& top, Span& movi) {
+  for (const auto& [code, span] : top)
+    if (code == avi::kList && span.end - span.begin >= 4 && r.U32(span.begin) == avi::kMovieList) {
+      movi = {span.begin + 4, span.end};
+      return true;
+    }
+  return false;
+}
+
 // The movie's own bytes, parsed where they lie.
 bool Parse(TAviMovie& movie, std::string* error) {
   const std::uint8_t* data = movie.bytes.data();
@@ -88,7 +126,7 @@ bool Parse(TAviMovie& movie, std::string* error) {
   std::vector<std::pair<std::uint32_t, Span>> top;
   if (!Chunks(r, {12, static_cast<std::size_t>(riffEnd)}, top)) return Fail(error, "chunk runs past the file");
   bool haveFormat = false, haveMovie = false;
-  std::uint32_t scale = 0, rate = 0;
+  std::uint32_t scale = 0, rate = 0, length = 0;
   std::size_t frameBytes = 0;
   for (const auto& [code, span] : top) {
     if (code != avi::kList || span.end - span.begin < 4) continue;
@@ -108,6 +146,7 @@ bool Parse(TAviMovie& movie, std::string* error) {
             video = r.U32(ss.begin) == avi::kVideoStream;
             scale = r.U32(ss.begin + 20);
             rate = r.U32(ss.begin + 24);
+            length = r.U32(ss.begin + 32);
           } else if (sc == avi::kStreamFormat && video) {
             if (!ReadFormat(r, ss, movie, error)) return false;
             haveFormat = true;
@@ -120,15 +159,26 @@ bool Parse(TAviMovie& movie, std::string* error) {
     } else if (kind == avi::kMovieList) {
       if (!haveFormat) return Fail(error, "frames before their format");
       haveMovie = true;
-      for (const auto& [c, s] : inner) {
-        if (c != avi::kFrameChunk) continue;
-        const std::size_t n = s.end - s.begin;
-        if (n != 0 && n != frameBytes) return Fail(error, "frame of the wrong size");
-        movie.frames.push_back({s.begin, n});
-      }
+      if (!ReadFrames(r, inner, frameBytes, movie, error)) return false;
     }
   }
   if (!haveMovie) return Fail(error, "no frames");
+  // The RIFFs that carry a movie on past the first.
+  std::uint64_t at = riffEnd + (riffEnd & 1);
+  while (r.Has(static_cast<std::size_t>(at), 12) && r.U32(static_cast<std::size_t>(at)) == avi::kRiff &&
+         r.U32(static_cast<std::size_t>(at) + 8) == avi::kExtensionForm) {
+    const std::uint64_t end = at + 8 + r.U32(static_cast<std::size_t>(at) + 4);
+    if (end > size || end < at + 12) return Fail(error, "file cut short");
+    std::vector<std::pair<std::uint32_t, Span>> body, inner;
+    Span movi{};
+    if (!Chunks(r, {static_cast<std::size_t>(at) + 12, static_cast<std::size_t>(end)}, body) ||
+        !MovieList(r, body, movi) || !Chunks(r, movi, inner))
+      return Fail(error, "chunk runs past its list");
+    if (!ReadFrames(r, inner, frameBytes, movie, error)) return false;
+    at = end + (end & 1);
+  }
+  // The stream's length counts every position of every RIFF.
+  if (movie.frames.size() != length) return Fail(error, "frames missing");
   movie.framesPerSecond = static_cast<int>(rate / scale);
   return true;
 }
@@ -159,12 +209,21 @@ std::span<const std::uint8_t> TAviMovie::Bits(int position) const {
   return {bytes.data() + p.offset, p.size};
 }
 
+std::span<const std::uint8_t> TAviMovie::Rows(int position, std::vector<std::uint8_t>& decoded) const {
+  const std::span<const std::uint8_t> bits = Bits(position);
+  if (!motionJpeg || bits.empty()) return bits;
+  if (!DecodeJpegFrame(bits, width, height, decoded)) return {};
+  return decoded;
+}
+
 Raster TAviMovie::Picture(int position) const {
   Raster out;
   if (position >= Positions()) position = Positions() - 1;
   while (position >= 0 && Bits(position).empty()) --position;
   if (position < 0) return out;
-  const std::span<const std::uint8_t> bits = Bits(position);
+  std::vector<std::uint8_t> decoded;
+  const std::span<const std::uint8_t> bits = Rows(position, decoded);
+  if (bits.empty()) return out;
   out.Resize(width, height);
   const std::size_t stride = static_cast<std::size_t>(avi::RowBytes(width, bitsPerPixel));
   const int pixelBytes = bitsPerPixel / 8;

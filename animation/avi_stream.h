@@ -1,21 +1,25 @@
 #pragma once
 // TOAviStream: writes a movie, one device-independent bitmap a frame, as an
-// uncompressed AVI video stream of key frames at 10 frames per second. The
-// first frame fixes the stream's size and pixel format and asks for the
-// compressor ("Full frames (uncompressed)" or Cancel); frame k with repeat
-// r sits at stream position k * r and the r - 1 positions after it stay
-// empty, so the player keeps showing it. Deleting the object finishes the
-// movie: the index is written, the sizes fixed and the file, built in a
-// temporary beside it, takes its name; a movie that never got a frame
-// leaves no file. A failure is reported in a message
-// box named for the failing step; the movie keeps every frame written
-// before it, and a movie is never let grow past 1 GiB.
+// AVI video stream of key frames at 10 frames per second. The first frame
+// fixes the stream's size and pixel format and asks for the compressor
+// (full frames or Motion JPEG, or Cancel); frame k with repeat r sits at
+// stream position k * r and the r - 1 positions after it stay empty, so the
+// player keeps showing it. A movie that outgrows one RIFF (1 GiB) goes on
+// in further RIFFs with the extended (OpenDML) index. Deleting the object
+// finishes the movie: the indexes are written, the sizes fixed and the
+// file, built in a temporary beside it, takes its name; a movie that never
+// got a frame leaves no file. A failure is reported in a message box named
+// for the failing step; the movie keeps every frame written before it.
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "animation/avi_headers.h"
+#include "animation/avi_layout.h"
+#include "animation/movie_compression.h"
 #include "platform/gdi/dib.h"
 
 class TDib;
@@ -23,8 +27,9 @@ class TDib;
 class TOAviStream {
  public:
   explicit TOAviStream(const char* fileName);
-  // A movie limited to fewer bytes than 1 GiB (for tests of the limit).
-  TOAviStream(const char* fileName, std::uint64_t maxBytes);
+  // A movie whose RIFFs hold fewer bytes than 1 GiB each (for tests of
+  // movies of several RIFFs).
+  TOAviStream(const char* fileName, std::uint64_t riffBytes);
   ~TOAviStream();
   TOAviStream(const TOAviStream&) = delete;
   TOAviStream& operator=(const TOAviStream&) = delete;
@@ -43,20 +48,40 @@ class TOAviStream {
   // cancelled: not a failure, the next frame asks again.
   bool CompressorCancelled() const { return cancelled; }
   // Stream positions so far, empty ones included.
-  int Positions() const { return static_cast<int>(index.size()); }
+  int Positions() const { return static_cast<int>(place.positions); }
+  const TMovieCompression& Compression() const { return compression; }
+
+  // Movies can't grow past this many RIFFs: the room of the super index.
+  static constexpr std::uint32_t kMaxRiffs = avi::kSuperIndexEntries;
 
  private:
-  struct IndexEntry {
-    std::uint32_t offset;  // from the "movi" code
+  struct Chunk {
+    std::uint64_t at;  // file offset of its code
     std::uint32_t size;
-    std::uint32_t flags;
+    bool key;
+  };
+  // Where the writing stands; a frame that fails puts it back.
+  struct Place {
+    std::uint64_t end = 0;         // end of the last whole chunk
+    std::uint64_t riffStart = 0;   // code of the RIFF being filled
+    std::uint64_t movieStart = 0;  // code of its "movi" list
+    std::uint32_t positions = 0, largestChunk = 0;
+    bool firstClosed = false;  // the first RIFF is complete; the sizes below hold
+    std::uint32_t firstRiffPositions = 0, firstRiffSize = 0, firstMovieSize = 0;
   };
 
-  bool WriteChunk(const void* data, std::uint32_t size, std::uint32_t flags);
-  // Cuts the file back to the end of the last whole chunk.
-  void DropPartialChunk();
+  bool Fits(std::uint64_t groupBytes, std::size_t groupChunks) const;
+  bool StartNextRiff(std::vector<Chunk>& closed);
+  // The standard index of the RIFF being filled, at the end; false when the
+  // file refuses it.
+  bool WriteStandardIndex();
+  bool WriteChunk(const void* data, std::uint32_t size, bool key);
+  // "idx1" of the first RIFF's chunks.
+  std::vector<std::uint8_t> OldIndex() const;
+  bool WriteAt(std::uint64_t at, const std::vector<std::uint8_t>& bytes);
+  void TruncateTo(std::uint64_t at);
   void Finish();
-  void WriteHeaders();
+  bool WriteHeaders();
   void Report(const char* call);
 
   int frameIndex = 0;
@@ -65,16 +90,14 @@ class TOAviStream {
   std::string target, temporary;
   bool streaming = false;
   bool cancelled = false;
-  bool full = false;  // the last frame would have passed maxBytes
-  BITMAPINFOHEADER format{};
-  std::vector<RGBQUAD> colorTable;
-  std::uint32_t imageSize = 0;
-  std::uint64_t movieStart = 0;  // file offset of the "movi" code
-  std::uint64_t end = 0;         // end of the last whole chunk
-  std::uint64_t maxBytes;        // the file never grows past this
-  std::vector<IndexEntry> index;
+  TMovieCompression compression;
+  BITMAPINFOHEADER first{};  // of the first frame: every frame must match it
+  TAviHeaders headers;
+  std::uint32_t imageSize = 0;  // of a full frame
+  std::uint64_t riffBytes;      // no RIFF grows past this
+  Place place;
+  std::vector<Chunk> chunks;  // of the RIFF being filled
 };
 
-// The compressor choice of a new movie: true for full frames, false when
-// the user cancels.
-bool ChooseMovieCompressor();
+// The compressor choice of a new movie; nothing when the user cancels.
+std::optional<TMovieCompression> ChooseMovieCompressor();

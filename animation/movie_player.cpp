@@ -52,6 +52,8 @@ void TPavi::OpenMovie(const char* fileName) {
   if (!movie.colors.empty())
     std::memcpy(bi->bmiColors, movie.colors.data(), movie.colors.size() * sizeof(RGBQUAD));
   position = 0;
+  decodedPosition = -1;
+  rows = {};
   playing = 1;
   FitToMovie();
   Show(SW_SHOW);
@@ -76,7 +78,12 @@ void TPavi::Paint(TDC& dc, bool, TRect&) {
   if (!playing) return;
   int shown = position;
   while (shown > 0 && movie.Bits(shown).empty()) --shown;
-  const std::span<const std::uint8_t> bits = movie.Bits(shown);
+  // A JPEG is decoded once for all the paints of its position.
+  if (shown != decodedPosition) {
+    rows = movie.Rows(shown, decoded);
+    decodedPosition = shown;
+  }
+  const std::span<const std::uint8_t> bits = rows;
   if (bits.empty()) return;
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(movie.width), static_cast<DWORD>(movie.height), 0, 0, 0,
                     static_cast<UINT>(movie.height), bits.data(), reinterpret_cast<const BITMAPINFO*>(info.data()),
@@ -100,6 +107,8 @@ void TPavi::CloseMovie() {
   if (!playing) return;
   KillTimer(kPlayTimer);
   playing = 0;
+  decodedPosition = -1;
+  rows = {};
 }
 
 void TPavi::EvClose() {

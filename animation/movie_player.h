@@ -1,6 +1,7 @@
 #pragma once
 // TPavi: the movie window. A top-level window, hidden until a movie is open,
-// that shows the frames of an AVI written by TOAviStream at 15 frames a
+// that shows the frames of an AVI written by TOAviStream (full frames or
+// Motion JPEG) at 15 frames a
 // second (1.5 times the movie's own 10), from the first again after the
 // last, its client area sized to the movie. A file it cannot read leaves it
 // hidden and says "Unable to open Movie". It lives until the user closes it.
@@ -46,6 +47,10 @@ class TPavi : public TWindow {
   int position = 0;
   TAviMovie movie;
   std::vector<std::uint8_t> info;  // BITMAPINFO of the frames, colour table included
+  // The rows of the position last painted, and the JPEG decoded for them.
+  int decodedPosition = -1;
+  std::span<const std::uint8_t> rows;
+  std::vector<std::uint8_t> decoded;
 
   DECLARE_RESPONSE_TABLE(TPavi);
 };

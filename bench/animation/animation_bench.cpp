@@ -1,8 +1,10 @@
-// Movie frames: writing one frame of the editor's size, and its 256-colour
-// conversion through the 3-D palette's kind of palette.
+// Movie frames: writing one frame of the editor's size, full or as Motion
+// JPEG, and its 256-colour conversion through the 3-D palette's kind of
+// palette.
 
 #include <benchmark/benchmark.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +14,7 @@
 #include "animation/avi_stream.h"
 #include "animation/dib_to_8bit.h"
 #include "animation/editor_animation.h"
+#include "animation/movie_compressor_dlg.h"
 #include "animation/nearest_color.h"
 #include "animation/report_recording.h"
 #include "editor/system_document.h"
@@ -20,7 +23,11 @@
 #include "optics/image/system_image.h"
 #include "platform/framework/window.h"
 #include "platform/system/program_directory.h"
+#include "platform/controls/combo_box.h"
+#include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
+#include "platform/win/win.h"
+#include "resources/animation_ids.h"
 #include "ui/dialogs/message_queue.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/palette.h"
@@ -37,8 +44,21 @@ TODib Scene() {
   return d;
 }
 
+// The compressor choice answered as a user would: arg 0 full frames, 1
+// Motion JPEG at the default quality.
+void AnswerCompressorChoice(int compressor) {
+  WhenDialogOpens(
+      TMovieCompressorDlg::kResource,
+      [compressor](HWND dialog) {
+        SendDlgItemMessage(dialog, IDC_MOVIE_COMPRESSOR, CB_SETCURSEL, WPARAM(compressor), 0);
+        PostMessage(dialog, WM_COMMAND, IDOK, 0);
+      },
+      INT_MAX);
+}
+
 void BM_WriteFrame(benchmark::State& state) {
   SetMessageBoxAnswerer([](const MessageBoxRequest& r) { return MessageBoxDefaultAnswer(r.type); });
+  AnswerCompressorChoice(static_cast<int>(state.range(0)));
   const std::string path = (std::filesystem::temp_directory_path() / "ruv_bench_frame.avi").string();
   const TODib frame = Scene();
   {
@@ -46,9 +66,10 @@ void BM_WriteFrame(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(avi.WriteFrame(frame, 1));
   }
   std::filesystem::remove(path);
+  ClearDialogScripts();
   SetMessageBoxAnswerer({});
 }
-BENCHMARK(BM_WriteFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFrame)->ArgName("motionJpeg")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A frame as the true-colour viewer paints it: flat-shaded faces, each in
 // one colour of the palette's scales, on the background; or, as the worst
@@ -150,6 +171,7 @@ class RecordedEditor : public TAnimationHost, public TReportHost {
 // recorded as a report frame.
 void BM_LensAnimationRecorded(benchmark::State& state) {
   SetMessageBoxAnswerer([](const MessageBoxRequest& r) { return MessageBoxDefaultAnswer(r.type); });
+  AnswerCompressorChoice(0);
   TGlassCatalog catalog(GlassCatalogDirectory().c_str(), "misc");
   SetProgramGlassCatalog(&catalog);
   const std::filesystem::path directory = std::filesystem::temp_directory_path() / "ruv_bench_animation";
@@ -169,6 +191,7 @@ void BM_LensAnimationRecorded(benchmark::State& state) {
   }
   std::filesystem::remove_all(directory);
   SetProgramGlassCatalog(nullptr);
+  ClearDialogScripts();
   SetMessageBoxAnswerer({});
 }
 BENCHMARK(BM_LensAnimationRecorded)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -27,7 +28,9 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
 #include "optics/system/surface_placement.h"
+#include "animation/movie_compressor_dlg.h"
 #include "platform/controls/message_box.h"
+#include "platform/testing/dialog_scripts.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/messages.h"
 #include "ui/dialogs/message_queue.h"
@@ -130,8 +133,12 @@ class AnimationTest : public ::testing::Test {
       }
       return MessageBoxDefaultAnswer(r.type);
     });
+    // Movies take the compressor the dialog offers first.
+    WhenDialogOpens(
+        TMovieCompressorDlg::kResource, [](HWND dialog) { PostMessage(dialog, WM_COMMAND, IDOK, 0); }, INT_MAX);
   }
   void TearDown() override {
+    ClearDialogScripts();
     SetMessageBoxAnswerer({});
     SetProgramGlassCatalog(nullptr);
     if (hadTmp_) ::setenv("TMP", oldTmp_.c_str(), 1);

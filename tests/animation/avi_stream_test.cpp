@@ -16,35 +16,13 @@
 #include "animation/avi_stream.h"
 #include "animation/movie_player.h"
 #include "platform/testing/run_queue.h"
+#include "tests/animation/movie_files.h"
 #include "tests/animation/movie_log.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
 #include "ui/pictures/o_dib.h"
 
 namespace {
-
-// A picture whose every pixel tells the frame and the place apart.
-std::unique_ptr<TODib> Frame(int width, int height, int bits, int k) {
-  std::unique_ptr<TODib> d = bits == 8 ? std::make_unique<TODib>(width, height, 256, DIB_RGB_COLORS)
-                                       : std::make_unique<TODib>(width, height);
-  if (bits == 8)
-    for (int i = 0; i < 256; ++i) d->GetColors()[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      if (bits == 8) d->SetPixelIndex(x, y, (x + 3 * y + 40 * k) & 255);
-      else d->SetPixelRGB(x, y, BYTE(x * 4 + k), BYTE(y * 5), BYTE(17 * k));
-    }
-  return d;
-}
-
-std::vector<std::uint8_t> FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& b) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-}
 
 std::string Movie(const ScratchDirectory& dir, const char* name = "m.avi") { return (dir.path() / name).string(); }
 
@@ -104,19 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, WrittenMovie,
                          ::testing::Values(PositionCase{24, 1, 3}, PositionCase{24, 4, 3}, PositionCase{8, 1, 2},
                                            PositionCase{8, 3, 2}, PositionCase{24, 1, 1}));
 
-std::string Probe(const std::string& path, const std::string& outputDirectory) {
-  std::filesystem::create_directories(outputDirectory);
-  ChildProcess probe({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                      "stream=codec_name,width,height,r_frame_rate,duration,nb_read_frames", "-of",
-                      "default=noprint_wrappers=1", path},
-                     {}, outputDirectory);
-  EXPECT_TRUE(probe.Started());
-  EXPECT_EQ(probe.Wait(60000), std::optional<int>(0)) << probe.Errors();
-  return probe.Output();
-}
-
 TEST(MovieFile, FfprobeReadsFrameCountSizeAndRate) {
-  ASSERT_TRUE(OnPath("ffprobe")) << "ffprobe comes with the test command's packages";
+  if (!OnPath("ffprobe")) GTEST_SKIP() << "ffprobe is not installed (it comes with the test command's packages)";
   ScratchDirectory dir;
   MessageLog log;
   struct Case {
@@ -204,52 +171,59 @@ TEST(MovieFile, FileThatCannotBeMadeIsReported) {
   EXPECT_EQ(log.Take(), ": AVIFileOpen\n");
 }
 
-// The file system refuses to let the file grow part-way through a frame:
-// the frame is reported and left out, and the finished movie holds every
-// frame before it, with its index.
+// Bytes before the first frame: the headers and the "movi" code.
+std::uint64_t HeaderBytes(const ScratchDirectory& dir) {
+  const std::string path = Movie(dir, "one.avi");
+  {
+    TOAviStream avi(path.c_str());
+    avi.WriteFrame(*Frame(40, 40, 24, 0), 1);
+  }
+  const std::vector<std::uint8_t> b = FileBytes(path);
+  return std::uint64_t(std::search(b.begin(), b.end(), "movi", "movi" + 4) - b.begin()) + 4;
+}
+
+// The file system refuses to let the file grow part-way through a frame,
+// also while the frame starts a new RIFF: the frame is reported and left
+// out, and the finished movie holds every frame before it, with its index.
 TEST(MovieFile, WriteFailingPartWayKeepsAValidMovieOfTheFramesBefore) {
   ScratchDirectory dir;
   MessageLog log;
+  const std::uint64_t header = HeaderBytes(dir);
+  // Frames of 40 x 40 x 3 = 4800 bytes, chunks of 4808.
+  constexpr std::uint64_t kThreeFrames = 3 * 4808;
+  // A first RIFF of exactly three frames with their two indexes.
+  const std::uint64_t threeFrameRiff = header + kThreeFrames + (8 + 24 + 3 * 8) + (8 + 3 * 16);
+  struct Case {
+    const char* where;
+    std::uint64_t riffBytes, fileLimit;
+  } cases[] = {
+      {"inside the fourth frame", 1u << 30, header + kThreeFrames + 4000},
+      {"inside the fourth frame, in a new RIFF", threeFrameRiff, header + kThreeFrames + 4000},
+      {"inside the indexes that close the first RIFF", threeFrameRiff, header + kThreeFrames + 60},
+  };
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  int written = 0;
-  {
-    TOAviStream avi(Movie(dir).c_str());
-    // Frames of 40 x 40 x 3 = 4800 bytes; the limit falls inside the fourth.
-    rlimit small = old;
-    small.rlim_cur = 3 * 4808 + 4000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    for (int k = 0; k < 6; ++k) written += avi.WriteFrame(*Frame(40, 40, 24, k), 1);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
-    EXPECT_EQ(avi.FrameIndex(), written);
+  for (const Case& c : cases) {
+    int written = 0;
+    {
+      TOAviStream avi(Movie(dir).c_str(), c.riffBytes);
+      rlimit small = old;
+      small.rlim_cur = c.fileLimit;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+      for (int k = 0; k < 6; ++k) written += avi.WriteFrame(*Frame(40, 40, 24, k), 1);
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &old), 0);
+      EXPECT_EQ(avi.FrameIndex(), written) << c.where;
+    }
+    EXPECT_EQ(written, 3) << c.where;
+    EXPECT_NE(log.Take().find(": AVIStreamWrite\n"), std::string::npos) << c.where;
+    TAviMovie movie;
+    std::string why;
+    ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, &why)) << c.where << ": " << why;
+    EXPECT_EQ(movie.Positions(), 3) << c.where;
+    EXPECT_EQ(RgbOf(movie.Picture(2)), RgbOf(*Frame(40, 40, 24, 2))) << c.where;
   }
   std::signal(SIGXFSZ, previous);
-  EXPECT_EQ(written, 3);
-  EXPECT_NE(log.Take().find(": AVIStreamWrite\n"), std::string::npos);
-  TAviMovie movie;
-  std::string why;
-  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, &why)) << why;
-  EXPECT_EQ(movie.Positions(), 3);
-}
-
-// The largest movie: a frame that would pass it is refused with the reason
-// and the movie keeps the frames before (shown at a small limit; the
-// program's own is 1 GiB).
-TEST(MovieFile, FrameThatWouldPassTheLargestSizeIsRefused) {
-  ScratchDirectory dir;
-  MessageLog log;
-  {
-    TOAviStream avi(Movie(dir).c_str(), 224 + 3 * (8 + 40 * 40 * 3) + 16 * 3 + 8 + 100);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(avi.WriteFrame(*Frame(40, 40, 24, k), 1), 1);
-    log.Take();
-    EXPECT_EQ(avi.WriteFrame(*Frame(40, 40, 24, 3), 1), 0);
-    EXPECT_EQ(log.Take(), ": AVIStreamWrite: the movie has reached its largest size (1 GiB)\n");
-  }
-  TAviMovie movie;
-  ASSERT_TRUE(ReadAviMovie(Movie(dir), movie, nullptr));
-  EXPECT_EQ(movie.Positions(), 3);
-  EXPECT_LE(std::filesystem::file_size(Movie(dir)), 224u + 3 * (8 + 4800) + 56 + 100);
 }
 
 // Damage of every kind: the reader refuses, and so does the player, which
@@ -269,7 +243,9 @@ TEST(MovieFile, DamagedMoviesAreRefused) {
     for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
     return b;
   };
-  // Offsets of the fixed headers: strf's bitmap header begins at 172.
+  // Offsets of the fixed headers: strh begins at 108, the bitmap header of
+  // strf at 172; the first frame's size follows the "movi" code.
+  const std::size_t movi = std::size_t(std::search(good.begin(), good.end(), "movi", "movi" + 4) - good.begin());
   struct Damage {
     const char* what;
     std::vector<std::uint8_t> bytes;
@@ -282,7 +258,8 @@ TEST(MovieFile, DamagedMoviesAreRefused) {
       {"negative height", patched(180, 0xFFFFFFFBu)},
       {"compressed", patched(188, 0x47504A4D)},
       {"colours used", patched(204, 100000)},
-      {"frame size", patched(172 + 40 + 1024 + 12 + 4, 7)},
+      {"frame size", patched(movi + 8, 7)},
+      {"stream length", patched(108 + 32, 4)},
       {"empty", {}},
   };
   for (const Damage& d : damages) {

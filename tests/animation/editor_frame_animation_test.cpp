@@ -4,11 +4,13 @@
 // and the document's system, which the steps only show moved, as it was.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "animation/animation_file.h"
 #include "animation/avi_movie.h"
 #include "animation/editor_animation_link.h"
+#include "animation/movie_compressor_dlg.h"
 #include "platform/controls/common_dialogs/common_dialog_ids.h"
 #include "platform/testing/user_actions.h"
 #include "tests/animation/scene_log.h"
@@ -21,6 +23,9 @@ class EditorFrameAnimation : public EditorFrameTest {
   void SetUp() override {
     EditorFrameTest::SetUp();
     EditorHooks().MakeAnimations = MakeEditorAnimations;
+    // The report takes the compressor the dialog offers first.
+    WhenDialogOpens(
+        TMovieCompressorDlg::kResource, [](HWND dialog) { PostMessage(dialog, WM_COMMAND, IDOK, 0); }, INT_MAX);
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
