@@ -9,6 +9,7 @@
 #include "analysis/curve_plot.h"
 #include "analysis/value_text.h"
 #include "analysis/view_indication_dlg.h"
+#include "analysis/window_place.h"
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
 #include "platform/controls/combo_box.h"
@@ -157,6 +158,12 @@ void TShowEasyAberrationsDlg::SetupWindow() {
   int left = Position[0], top = Position[1], width = Position[2], height = Position[3];
   if (width < 0) width = outer.Width();
   if (height < 0) height = outer.Height();
+  if (left == kNoPlace && top == kNoPlace) {
+    // No place kept: below the editor's menu bar.
+    const TPoint place = PlaceBelowMenuBar(GetParentO());
+    left = place.x;
+    top = place.y;
+  }
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   if (left < 0) left = 0;
   if (left + width > sw) left = std::max(0, sw - width);

@@ -7,6 +7,7 @@
 #include "analysis/c_graph.h"
 #include "analysis/curve_colors.h"
 #include "analysis/view_indication_dlg.h"
+#include "analysis/window_place.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/menu.h"
@@ -91,6 +92,12 @@ void TSpotDiagram::SetupWindow() {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   int& left = Record.Position[0];
   int& top = Record.Position[1];
+  if (left == kNoPlace && top == kNoPlace) {
+    // No place kept: below the editor's menu bar.
+    const TPoint place = PlaceBelowMenuBar(GetParentO());
+    left = place.x;
+    top = place.y;
+  }
   if (left < 0) left = 0;
   if (top < 0) top = 0;
   if (left + outer.Width() > sw) left = std::max(0, sw - outer.Width());

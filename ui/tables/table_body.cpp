@@ -42,6 +42,14 @@ UINT DrawFlags(int alignment) { return static_cast<UINT>(alignment) | DT_SINGLEL
 // The inner rectangle of a cell: its grid lines are on the top and left edges.
 TRect Inner(const TRect& cell) { return TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom); }
 
+// Where a cell's text goes: inset from the sides, but the whole height inside
+// the grid line, so that a row lower than the font's line still shows its
+// digits whole.
+RECT TextPlace(const TRect& cell, int inset) {
+  const TRect inner = Inner(cell);
+  return RECT{cell.left + inset, inner.top, cell.right - inset, inner.bottom};
+}
+
 void Fill(HDC dc, const TRect& r, COLORREF color) {
   ::SetBkColor(dc, color);
   ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
@@ -364,7 +372,7 @@ void TWinTableEdit::PaintPlainCell(HDC dc, int column, int row, const TRect& cel
   HGDIOBJ oldFont = CellFont ? ::SelectObject(dc, CellFont->GetHandle()) : nullptr;
   ::SetTextColor(dc, fg);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-  RECT place{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
+  RECT place = TextPlace(cell, 2);
   ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(column)]));
   ::SetBkMode(dc, oldMode);
   if (oldFont) ::SelectObject(dc, oldFont);
@@ -518,7 +526,7 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
         Fill(dc, Inner(cell), bg);
       }
       if (fg != shownText) ::SetTextColor(dc, shownText = fg);
-      RECT place{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2};
+      RECT place = TextPlace(cell, 3);
       ::DrawText(dc, text.c_str(), -1, &place, DrawFlags(Alignments[static_cast<std::size_t>(c)]));
     }
   }
