@@ -360,6 +360,8 @@ void TShowEasyAberrationsDlg::CmPrint() {
   // The two plots side by side over the table.
   constexpr double kPlotMm = 85.0, kMarginMm = 15.0, kGapMm = 5.0, kBelowMm = 10.0;
   TDirectPrint printer(this, "System aberrations");
+  // Asked for where no print queue takes the PDF: beside the system first.
+  printer.SetOutputDirectory(GetFileDirectory(System().Name));
   printer.SetFlags(6);
   printer.SetFontSize(4.0);
   printer.SetRuleChar('=');
