@@ -267,6 +267,8 @@ void TShowEasyAberrationsDlg::ComputeCurves() {
   }
   DrawCurvePlot(*MeridionalPlot, Curves, Curves.Meridional, palette_);
   DrawCurvePlot(*SagittalPlot, Curves, Curves.Sagittal, palette_);
+  if (View != CM_VIEW_DISTORTION)
+    DrawNotPassing(*MeridionalPlot, Curves.NotPassing, System().Info.Unit == 1 ? 60.0 : 1.0);
   SetArrowCursor();
 }
 

@@ -25,6 +25,9 @@
 
 namespace {
 
+// What a beam's box says when no ray of the beam reaches the image.
+constexpr const char* kRaysDoNotPass = "Rays does not pass!";
+
 // Layout of the plot, pixels: the scale bar's column, the gap between
 // boxes, the boxes' top and the room for the labels below them.
 constexpr int kBarLeft = 17, kBarWidth = 5, kBoxesLeft = 27, kGap = 10, kTop = 10, kBelow = 30;
@@ -193,9 +196,11 @@ void TSpotDiagram::Draw() {
     plot.SetTextColor(contrast);
     plot.TextOut(bottom.x, bottom.y + kLabelOffset, SpotBeamLabel(beam.Field, unit).c_str(),
                  TA_CENTER | TA_TOP);
-    if (beam.ChiefLost) {
+    // A beam the image does not receive: said in its box, not left as an
+    // empty cross.
+    if (beam.ChiefLost || beam.Points.empty()) {
       const TPoint centre = plot.WorldToDevice((zlo + zhi) / 2.0, (d.Ylo + d.Yhi) / 2.0);
-      plot.TextOut(centre.x, centre.y, "chief ray lost", TA_CENTER | TA_BOTTOM);
+      plot.TextOut(centre.x, centre.y, kRaysDoNotPass, TA_CENTER | TA_BOTTOM);
     }
   }
   plot.SetStyle(kGraphToBitmap | kGraphToScreen);
