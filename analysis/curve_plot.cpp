@@ -1,6 +1,7 @@
 #include "analysis/curve_plot.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "analysis/c_graph.h"
@@ -74,6 +75,21 @@ void DrawCurvePlot(TGraph& plot, const TAberrationCurves& curves, const TCurveFa
         previous = passed;
       }
     }
+  }
+  plot.SetStyle(kGraphToBitmap | kGraphToScreen);
+  plot.Redraw();
+}
+
+void DrawNotPassing(TGraph& plot, const std::vector<double>& fields, double factor) {
+  if (fields.empty()) return;
+  constexpr int kNoticeInset = 4;  // pixels from the plot's top-left corner
+  plot.SetStyle(kGraphToBitmap);
+  plot.SetTextColor(PlotContrastColor(plot));
+  const int line = AnalysisAxisFontHeight() + 2;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    char text[64];
+    std::snprintf(text, sizeof text, "Beam %g: Rays does not pass!", fields[i] * factor);
+    plot.TextOut(kNoticeInset, kNoticeInset + static_cast<int>(i) * line, text, TA_LEFT | TA_TOP);
   }
   plot.SetStyle(kGraphToBitmap | kGraphToScreen);
   plot.Redraw();

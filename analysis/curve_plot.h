@@ -5,6 +5,8 @@
 // ray did not pass (that sample is shown as a dot), a sample is missing or
 // lies beyond ten times the plotted range.
 
+#include <vector>
+
 #include "analysis/computation/aberration_curves.h"
 
 class TGraph;
@@ -12,5 +14,8 @@ class TOPalette;
 
 void DrawCurvePlot(TGraph& plot, const TAberrationCurves& curves, const TCurveFan& fan,
                    TOPalette* palette);
+// Over a drawn plot, one line per beam that does not pass, "Beam %g: Rays
+// does not pass!" with the field value times factor (the beam list's unit).
+void DrawNotPassing(TGraph& plot, const std::vector<double>& fields, double factor);
 // The axis font of the analysis plots: "MS Serif", 0.6 of the system font.
 int AnalysisAxisFontHeight();

@@ -9,6 +9,7 @@
 #include "analysis/curve_plot.h"
 #include "analysis/value_text.h"
 #include "analysis/view_indication_dlg.h"
+#include "analysis/window_place.h"
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
 #include "platform/controls/combo_box.h"
@@ -157,6 +158,12 @@ void TShowEasyAberrationsDlg::SetupWindow() {
   int left = Position[0], top = Position[1], width = Position[2], height = Position[3];
   if (width < 0) width = outer.Width();
   if (height < 0) height = outer.Height();
+  if (left == kNoPlace && top == kNoPlace) {
+    // No place kept: below the editor's menu bar.
+    const TPoint place = PlaceBelowMenuBar(GetParentO());
+    left = place.x;
+    top = place.y;
+  }
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   if (left < 0) left = 0;
   if (left + width > sw) left = std::max(0, sw - width);
@@ -260,6 +267,8 @@ void TShowEasyAberrationsDlg::ComputeCurves() {
   }
   DrawCurvePlot(*MeridionalPlot, Curves, Curves.Meridional, palette_);
   DrawCurvePlot(*SagittalPlot, Curves, Curves.Sagittal, palette_);
+  if (View != CM_VIEW_DISTORTION)
+    DrawNotPassing(*MeridionalPlot, Curves.NotPassing, System().Info.Unit == 1 ? 60.0 : 1.0);
   SetArrowCursor();
 }
 
@@ -353,6 +362,8 @@ void TShowEasyAberrationsDlg::CmPrint() {
   // The two plots side by side over the table.
   constexpr double kPlotMm = 85.0, kMarginMm = 15.0, kGapMm = 5.0, kBelowMm = 10.0;
   TDirectPrint printer(this, "System aberrations");
+  // Asked for where no print queue takes the PDF: beside the system first.
+  printer.SetOutputDirectory(GetFileDirectory(System().Name));
   printer.SetFlags(6);
   printer.SetFontSize(4.0);
   printer.SetRuleChar('=');

@@ -7,6 +7,7 @@
 #include "analysis/c_graph.h"
 #include "analysis/curve_colors.h"
 #include "analysis/view_indication_dlg.h"
+#include "analysis/window_place.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/menu.h"
@@ -23,6 +24,9 @@
 #include "ui/graphs/o_font.h"
 
 namespace {
+
+// What a beam's box says when no ray of the beam reaches the image.
+constexpr const char* kRaysDoNotPass = "Rays does not pass!";
 
 // Layout of the plot, pixels: the scale bar's column, the gap between
 // boxes, the boxes' top and the room for the labels below them.
@@ -91,6 +95,12 @@ void TSpotDiagram::SetupWindow() {
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   int& left = Record.Position[0];
   int& top = Record.Position[1];
+  if (left == kNoPlace && top == kNoPlace) {
+    // No place kept: below the editor's menu bar.
+    const TPoint place = PlaceBelowMenuBar(GetParentO());
+    left = place.x;
+    top = place.y;
+  }
   if (left < 0) left = 0;
   if (top < 0) top = 0;
   if (left + outer.Width() > sw) left = std::max(0, sw - outer.Width());
@@ -186,9 +196,11 @@ void TSpotDiagram::Draw() {
     plot.SetTextColor(contrast);
     plot.TextOut(bottom.x, bottom.y + kLabelOffset, SpotBeamLabel(beam.Field, unit).c_str(),
                  TA_CENTER | TA_TOP);
-    if (beam.ChiefLost) {
+    // A beam the image does not receive: said in its box, not left as an
+    // empty cross.
+    if (beam.ChiefLost || beam.Points.empty()) {
       const TPoint centre = plot.WorldToDevice((zlo + zhi) / 2.0, (d.Ylo + d.Yhi) / 2.0);
-      plot.TextOut(centre.x, centre.y, "chief ray lost", TA_CENTER | TA_BOTTOM);
+      plot.TextOut(centre.x, centre.y, kRaysDoNotPass, TA_CENTER | TA_BOTTOM);
     }
   }
   plot.SetStyle(kGraphToBitmap | kGraphToScreen);

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "foundation/path_utilities.h"
+#include "optics/system/optical_system.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
@@ -36,6 +38,12 @@ TPrintSystemProperties::TPrintSystemProperties(TWindow* parent, const TOpticalSy
                                                TReportPictures* pictures)
     : TColorDlg(parent, "PrintSystemProperties"), system_(system), pictures_(pictures) {}
 
+void TPrintSystemProperties::AskInSystemFolder(TPrinter& printer) const {
+  // Without a print queue the user is asked where the PDF goes: beside the
+  // system first.
+  if (SendToQueue) printer.SetOutputDirectory(GetFileDirectory(system_.Name));
+}
+
 void TPrintSystemProperties::SetupWindow() {
   TColorDlg::SetupWindow();
   ::CheckDlgButton(HWindow, IDC_PRINT_TABLE, BST_CHECKED);
@@ -54,6 +62,7 @@ bool TPrintSystemProperties::PrintPictures() {
   title.SetWeight(kTitleWeight);
   TDirectPrint printer(this, "System Properties");
   printer.SendToQueue = SendToQueue;
+  AskInSystemFolder(printer);
   printer.SetFlags(kCentredTitle);
   printer.SetFont(&title, static_cast<float>(kTitleSize), 0.0f, kPlainWeight);
   const int x = GetSystemMetrics(SM_CXFULLSCREEN) / 2;
@@ -102,6 +111,7 @@ bool TPrintSystemProperties::PrintTable() {
   TOFont courier("Courier New", kTableHeight, 0, 0);
   TDirectPrint printer(this, "System Properties");
   printer.SendToQueue = SendToQueue;
+  AskInSystemFolder(printer);
   printer.SetFlags(kCentredTitle);
   printer.SetRuleChar('=');
   printer.AddText(file.c_str(), kTableX, 0);

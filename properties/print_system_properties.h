@@ -15,6 +15,7 @@
 
 class TGraphWindow;
 class TOpticalSystem;
+class TPrinter;
 
 // The editor's graph windows that the report pictures; null for a window
 // that is not open.
@@ -45,6 +46,7 @@ class TPrintSystemProperties : public TColorDlg {
  private:
   bool PrintPictures();
   bool PrintTable();
+  void AskInSystemFolder(TPrinter& printer) const;
 
   const TOpticalSystem& system_;
   TReportPictures* pictures_;

@@ -15,6 +15,12 @@
 
 namespace {
 
+// Each beam once, in the order met.
+void NoteNotPassing(TAberrationCurves& curves, double field) {
+  if (std::find(curves.NotPassing.begin(), curves.NotPassing.end(), field) == curves.NotPassing.end())
+    curves.NotPassing.push_back(field);
+}
+
 constexpr int kMinimumSamples = 51;
 // Values this close to zero are rounding, shown as 0.
 constexpr double kRoundingZero = 1e-10;
@@ -205,7 +211,10 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
         TTraceContext context(work);
         TCurrentRay chief = fanRays.Make(across, 0.0);
         TraceRay(work, context, chief, 2, nullptr, 0);
-        if (chief.Dir[0] == 0.0) continue;
+        if (chief.Dir[0] == 0.0) {
+          if (pass.axis == 1) NoteNotPassing(curves, f);
+          continue;
+        }
         const double r0 = Reading(chief, pass.axis, curves.Angular);
         for (int i = 0; i < n; ++i) {
           const double p = d / 2.0 - i * step;
@@ -234,6 +243,11 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
           ++k;
         }
         fan.Counts.data[slot] = k;
+        if (pass.axis == 1) {
+          bool any = false;
+          for (int j = 0; j < k && !any; ++j) any = fan.Passed.data[j * slots + slot] == 1;
+          if (!any) NoteNotPassing(curves, f);
+        }
         if (pass.axis == 1) {
           centre[static_cast<size_t>(slot)] = k > 0 ? (pmax + pmin) / 2.0 : 0.0;
           slotOf[key] = slot;

@@ -9,6 +9,7 @@
 // its own, so the caller's system keeps its indices, pupils and fields.
 
 #include <string>
+#include <vector>
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
@@ -68,6 +69,10 @@ struct TAberrationCurves {
   // Distortion needs two distinct field values; otherwise this says why
   // nothing was computed.
   std::string Warning;
+  // Transverse and wave: the field values of the beams none of whose rays
+  // passed (or whose chief ray gave no curve), each once, so that the window
+  // can say which beams do not pass.
+  std::vector<double> NotPassing;
 };
 
 // Computes the curves of the request. ranges are the window's kept ranges:

@@ -9,6 +9,7 @@
 #include "animation/viewer3d_movies.h"
 #include "app/wiring/component_viewer_3d.h"
 #include "app/wiring/lens_array_viewer_3d.h"
+#include "app/wiring/report_pictures.h"
 #include "editor/editor_hooks.h"
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
@@ -95,7 +96,8 @@ int RunCommandDialog(TOpticalEditor& editor, int command) {
       return result;
     }
     case CM_PRINT: {
-      TPrintSystemProperties dialog(&editor, editor.System());
+      TEditorReportPictures pictures(editor);
+      TPrintSystemProperties dialog(&editor, editor.System(), &pictures);
       return dialog.Execute();
     }
     case CM_NARCISSUS:

@@ -57,7 +57,6 @@ HWND OpenViewer() {
       "Edit", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
       0, 0, 0, 0, viewer, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kTextId)), nullptr,
       nullptr);
-  SendMessage(text, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
   RECT client;
   GetClientRect(viewer, &client);
   MoveWindow(text, 0, 0, client.right, client.bottom, FALSE);
@@ -72,6 +71,14 @@ std::string EditLines(const std::string& text) {
     lines += c;
   }
   return lines;
+}
+
+// Whether the text lines words up in columns: a run of blanks after a
+// word, which only a fixed pitch keeps aligned with the lines around it.
+bool LaidOutInColumns(const std::string& text) {
+  for (std::size_t at = text.find("  "); at != std::string::npos; at = text.find("  ", at + 1))
+    if (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\n') return true;
+  return false;
 }
 
 }  // namespace
@@ -93,6 +100,8 @@ BOOL WinHelp(HWND owner, LPCSTR help_file, UINT command, DWORD data) {
   }
   const HWND window = OpenViewer();
   SetWindowText(window, topic->title.c_str());
+  const int font = LaidOutInColumns(topic->text) ? ANSI_FIXED_FONT : DEFAULT_GUI_FONT;
+  SendDlgItemMessage(window, kTextId, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(font)), FALSE);
   SetDlgItemText(window, kTextId, EditLines(topic->text).c_str());
   ShowWindow(window, SW_SHOWNORMAL);
   BringWindowToTop(window);

@@ -1,15 +1,25 @@
 #include "platform/framework/printer.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "platform/controls/common_dialogs/paper_sizes.h"
+#include "platform/controls/common_dialogs/open_file_name.h"
 #include "platform/controls/message_box.h"
+#include "platform/framework/open_save_dialog.h"
 #include "platform/gdi/printer.h"
 #include "platform/system/files.h"
 #include "platform/system/program_start.h"
 #include "platform/system/temporary_directory.h"
+
+extern char** environ;
 
 namespace {
 
@@ -22,6 +32,40 @@ std::string FileNameOf(const std::string& title) {
   for (char c : title)
     name += std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ? c : '_';
   return name.empty() ? "document" : name;
+}
+
+// Whether a print queue takes jobs: "lpstat -a" lists the queues that accept
+// them and fails when there is none (or no print system at all). Its output
+// is of no use here.
+bool PrintQueueExists() {
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return false;
+  ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  char program[] = "lpstat", accepting[] = "-a";
+  char* argv[] = {program, accepting, nullptr};
+  pid_t pid = 0;
+  const bool started = ::posix_spawnp(&pid, program, &actions, nullptr, argv, environ) == 0;
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (!started) return false;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Asks where the PDF goes, in directory with the proposed name; empty when
+// the user cancelled.
+std::string AskForPdfFile(TWindow* parent, const std::string& directory, const std::string& name) {
+  std::vector<char> initialDir(directory.begin(), directory.end());
+  initialDir.push_back('\0');
+  char defExt[] = "pdf";
+  TOpenSaveDialog::TData data(OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST,
+                              "PDF files (*.pdf)|*.pdf|All files (*.*)|*.*|", nullptr,
+                              directory.empty() ? nullptr : initialDir.data(), defExt);
+  std::strncpy(data.FileName, name.c_str(), static_cast<std::size_t>(data.MaxPath - 1));
+  if (TFileSaveDialog(parent, data, nullptr, "Print to file").Execute() != IDOK) return {};
+  return data.FileName;
 }
 
 }  // namespace
@@ -104,8 +148,17 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     to = selTo;
   }
 
-  const std::string directory = OutputDirectory.empty() ? TemporaryDirectory() : OutputDirectory;
-  OutputFile = JoinPath(directory, FileNameOf(printout.GetTitle()) + ".pdf");
+  // The print queue takes the PDF from the temporary directory; without one
+  // the user says where the PDF goes, starting in the folder the caller gave.
+  const std::string fileName = FileNameOf(printout.GetTitle()) + ".pdf";
+  const bool queued = SendToQueue && PrintQueueExists();
+  if (SendToQueue && !queued) {
+    OutputFile = AskForPdfFile(parent, OutputDirectory, fileName);
+    if (OutputFile.empty()) return false;
+  } else {
+    const std::string directory = OutputDirectory.empty() || queued ? TemporaryDirectory() : OutputDirectory;
+    OutputFile = JoinPath(directory, fileName);
+  }
   DOCINFO info;
   info.lpszDocName = printout.GetTitle();
   info.lpszOutput = OutputFile.c_str();
@@ -135,9 +188,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     ReportError(parent, printout);
     return false;
   }
-  // The print queue takes the file where there is one; without it the PDF
-  // stays where it was written, and the user is told where that is.
-  if (SendToQueue && ::StartProgram({"lp", "-t", printout.GetTitle(), OutputFile}) == 0) {
+  if (queued && ::StartProgram({"lp", "-t", printout.GetTitle(), OutputFile}) == 0) {
     const std::string text = std::string("No print queue took \"") + printout.GetTitle() + "\": the printout is in " +
                              OutputFile;
     ::MessageBox(parent ? parent->HWindow : nullptr, text.c_str(), "Print", MB_OK | MB_ICONINFORMATION);

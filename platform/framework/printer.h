@@ -2,7 +2,9 @@
 // Printing: a TPrintout draws the pages of a document, a TPrinter runs the
 // print dialog (or takes the current settings) and prints the printout's
 // pages into a printer DC at the printer's resolution. The pages become a
-// PDF file; where a print queue exists ("lp" on the path) it gets the file.
+// PDF file; where a print queue exists ("lpstat -a" names one) it gets the
+// file from the temporary directory, and where none does the user is asked
+// where to write it.
 
 #include <string>
 
@@ -64,10 +66,12 @@ class TPrinter {
   TPrintDialog::TData& GetSetup() { return Data; }
   // The PDF written by the last Print; empty before.
   const std::string& GetOutputFile() const { return OutputFile; }
-  // Where the next document goes; by default the temporary directory.
+  // Without a print queue, the folder the save dialog starts in (the
+  // current one when empty); without SendToQueue, where the PDF goes
+  // unasked (the temporary directory when empty).
   void SetOutputDirectory(const std::string& directory) { OutputDirectory = directory; }
   int Error = 0;  // SP_ERROR after a failed Print
-  bool SendToQueue = true;  // hand the PDF to the print queue
+  bool SendToQueue = true;  // hand the PDF to the print queue, or ask for a file without one
 
  protected:
   TPrintDialog::TData Data;

@@ -10,6 +10,7 @@
 
 #include "analysis/c_graph.h"
 #include "analysis/view_indication_dlg.h"
+#include "foundation/path_utilities.h"
 #include "platform/controls/combo_box.h"
 #include "platform/framework/combo_box.h"
 #include "platform/win/system_metrics.h"
@@ -246,8 +247,9 @@ TEST_F(AberrationsWindow, AsTextWritesTheReportToThePrivateTemporaryDirectory) {
 
 TEST_F(AberrationsWindow, PrintWritesAPdfOfThePlotsAndTheTable) {
   TShowEasyAberrationsDlg& w = Show();
-  ScopedEnvironment noQueue("PATH", "");  // no print queue: the PDF stays
+  ScopedPrintJobs jobs;  // no print queue: the user is asked, beside the system first
   Command(CM_REPORT_PRINT);
+  EXPECT_EQ(jobs.Asked, (std::vector<std::string>{GetFileDirectory(ExampleSystem("double_gauss"))}));
   ASSERT_FALSE(w.LastPdf.empty());
   ASSERT_TRUE(std::filesystem::exists(w.LastPdf));
   EXPECT_GT(std::filesystem::file_size(w.LastPdf), 2000u);

@@ -9,6 +9,7 @@
 
 #include "analysis/computation/narcissus_merit.h"
 #include "analysis/narciss_dlg.h"
+#include "platform/gdi/gdi.h"
 #include "resources/analysis_ids.h"
 #include "tests/analysis/analysis_window_fixture.h"
 #include "tests/analysis/planck_reference.h"
@@ -201,6 +202,60 @@ TEST_F(NarcissusOfTheInfraredScanner, TheDialogShowsTheTableAndRefusesBadInput) 
     for (int c = 0; c < 2; ++c) EXPECT_EQ(cells.GetCell(c, static_cast<int>(r)).text, result.Cells[r][c]);
   RunUntilIdle();
   SavePng(dialog.GetHandle(), "narcissus_dialog.png");
+  dialog.Destroy();
+}
+
+// The pixels a text covers, drawn alone and unclipped in the font and
+// colours of a table cell.
+int TextPixels(HDC like, HGDIOBJ font, const std::string& text, COLORREF fg, COLORREF bg) {
+  constexpr int kRoom = 200;
+  HDC dc = ::CreateCompatibleDC(like);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(like, kRoom, kRoom);
+  HGDIOBJ oldBitmap = ::SelectObject(dc, ToGdiObject(bitmap));
+  HGDIOBJ oldFont = ::SelectObject(dc, font);
+  RECT all{0, 0, kRoom, kRoom};
+  ::SetBkColor(dc, bg);
+  ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, &all, "", 0, nullptr);
+  ::SetTextColor(dc, fg);
+  ::SetBkMode(dc, TRANSPARENT);
+  RECT place{kRoom / 4, kRoom / 4, kRoom, kRoom};
+  ::DrawText(dc, text.c_str(), -1, &place, DT_SINGLELINE | DT_NOCLIP);
+  int n = 0;
+  for (int y = 0; y < kRoom; ++y)
+    for (int x = 0; x < kRoom; ++x) n += ::GetPixel(dc, x, y) != bg;
+  ::SelectObject(dc, oldFont);
+  ::SelectObject(dc, oldBitmap);
+  ::DeleteObject(ToGdiObject(bitmap));
+  ::DeleteDC(dc);
+  return n;
+}
+
+TEST_F(NarcissusOfTheInfraredScanner, TheTableShowsItsDigitsWhole) {
+  TNarcissParameters p = DefaultNarcissParameters(turned_, nullptr);
+  TNarcissDlg dialog(&Editor, &turned_, &p, 1);
+  ASSERT_TRUE(dialog.Create());
+  dialog.SetDlgItemText(IDC_NARCISS_SCANNER, "6");
+  dialog.SendMessage(WM_COMMAND, IDC_NARCISS_COMPUTE, 0);
+  RunUntilIdle();
+  TWinTableEdit& body = *dialog.Table()->Body();
+  // The rows are lower than the font's line: the digits must still show
+  // whole, decimal points and bottoms included.
+  ASSERT_LT(static_cast<int>(body.CellSize(1, 1).cy), 12);
+  HDC dc = ::GetDC(body.GetHandle());
+  for (int row = 1; row <= 4; ++row) {
+    const std::string text = body.Cells->GetCell(1, row).text;
+    ASSERT_NE(text.find('.'), std::string::npos) << text;
+    const TPoint o = body.CellOrigin(1, row) - body.ScrollPosition();
+    const TSize size = body.CellSize(1, row);
+    // Inside the grid lines on the cell's top and left edges.
+    const COLORREF bg = ::GetPixel(dc, o.x + 1, o.y + 1);
+    int shown = 0;
+    for (int y = o.y + 1; y < o.y + size.cy; ++y)
+      for (int x = o.x + 1; x < o.x + size.cx; ++x) shown += ::GetPixel(dc, x, y) != bg;
+    EXPECT_EQ(shown, TextPixels(dc, body.CellFont->GetHandle(), text, RGB(0, 0, 128), bg))
+        << "row " << row << ": " << text;
+  }
+  ::ReleaseDC(body.GetHandle(), dc);
   dialog.Destroy();
 }
 

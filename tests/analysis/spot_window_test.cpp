@@ -82,8 +82,10 @@ TEST_F(SpotWindow, AScaleOutOfRangeOpensInAutoAndIsSavedAsZero) {
   EXPECT_EQ(Record.Position[0], -1);  // absent: the reader's default
   TSpotDiagram& w = Show();
   EXPECT_EQ(w.ScaleMode, CM_SCALE_AUTO);
-  // Position (-1, -1): the screen's top-left corner.
-  EXPECT_EQ(w.GetWindowRect().TopLeft(), TPoint(0, 0));
+  // Position (-1, -1): no place kept, the top-left of the editor's client area.
+  TPoint client(0, 0);
+  Editor.ClientToScreen(client);
+  EXPECT_EQ(w.GetWindowRect().TopLeft(), client);
   ASSERT_EQ(w.SaveSettings(), 1);
   EXPECT_EQ(Record.Scale, 0);
   ASSERT_EQ(WriteSpotParameters(Settings().c_str(), Record), 1);

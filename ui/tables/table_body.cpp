@@ -49,6 +49,14 @@ void DrawCellText(HDC dc, const std::string& text, RECT place, int alignment) {
 // The inner rectangle of a cell: its grid lines are on the top and left edges.
 TRect Inner(const TRect& cell) { return TRect(cell.left + 1, cell.top + 1, cell.right, cell.bottom); }
 
+// Where a cell's text goes: inset from the sides, but the whole height inside
+// the grid line, so that a row lower than the font's line still shows its
+// digits whole.
+RECT TextPlace(const TRect& cell, int inset) {
+  const TRect inner = Inner(cell);
+  return RECT{cell.left + inset, inner.top, cell.right - inset, inner.bottom};
+}
+
 void Fill(HDC dc, const TRect& r, COLORREF color) {
   ::SetBkColor(dc, color);
   ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, &r, "", 0, nullptr);
@@ -371,8 +379,7 @@ void TWinTableEdit::PaintPlainCell(HDC dc, int column, int row, const TRect& cel
   HGDIOBJ oldFont = CellFont ? ::SelectObject(dc, CellFont->GetHandle()) : nullptr;
   ::SetTextColor(dc, fg);
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
-  RECT place{cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2};
-  DrawCellText(dc, text, place, Alignments[static_cast<std::size_t>(column)]);
+  DrawCellText(dc, text, TextPlace(cell, 2), Alignments[static_cast<std::size_t>(column)]);
   ::SetBkMode(dc, oldMode);
   if (oldFont) ::SelectObject(dc, oldFont);
 }
@@ -528,8 +535,7 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
         Fill(dc, Inner(cell), bg);
       }
       if (fg != shownText) ::SetTextColor(dc, shownText = fg);
-      RECT place{cell.left + 3, cell.top + 2, cell.right - 3, cell.bottom - 2};
-      DrawCellText(dc, text, place, Alignments[static_cast<std::size_t>(c)]);
+      DrawCellText(dc, text, TextPlace(cell, 3), Alignments[static_cast<std::size_t>(c)]);
     }
   }
   ::SetBkMode(dc, oldMode);

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/controls/message_box.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
 #include "platform/win/window.h"
 #include "tests/platform/controls/headless_screen.h"
 #include "tests/support/scratch_directory.h"
@@ -49,6 +51,36 @@ TEST_F(HelpViewerTest, TopicsShowInOneViewerTitledByTheFileUntilQuit) {
   EXPECT_TRUE(WinHelp(nullptr, file.c_str(), HELP_QUIT, 0));
   EXPECT_FALSE(IsWindow(viewer));
   EXPECT_FALSE(Viewer());
+}
+
+// Whether the viewer's text shows in a fixed pitch: narrow and wide letters
+// take the same room.
+bool ShownInFixedPitch() {
+  const HWND text = GetWindow(Viewer(), GW_CHILD);
+  const auto font = reinterpret_cast<HGDIOBJ>(SendMessage(text, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(text);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE narrow{}, wide{};
+  GetTextExtentPoint32(dc, "iiii", 4, &narrow);
+  GetTextExtentPoint32(dc, "WWWW", 4, &wide);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  return narrow.cx == wide.cx;
+}
+
+TEST_F(HelpViewerTest, TextInColumnsShowsInAFixedPitch) {
+  const struct {
+    const char* text;
+    bool columns;
+  } cases[] = {
+      {"File\n  New system          a new system\n  Open system         reads a file\n", true},
+      {"The editor shows the optical system.\n  Click an element to select it.\n", false},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(scratch_ / "ruv.txt") << c.text;
+    ASSERT_TRUE(WinHelp(nullptr, (scratch_ / "ruv.hlp").c_str(), HELP_CONTENTS, 0));
+    EXPECT_EQ(ShownInFixedPitch(), c.columns) << c.text;
+  }
 }
 
 TEST_F(HelpViewerTest, AMissingHelpFileIsReportedAndOpensNoViewer) {

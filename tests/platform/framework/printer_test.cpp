@@ -5,8 +5,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/controls/common_dialogs/common_dialog.h"
+#include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/controls/message_box.h"
 #include "platform/framework/printer.h"
 #include "platform/gdi/printer.h"
@@ -51,43 +53,89 @@ TEST(FrameworkPrinter, PrintsEveryPageAtThePrintersResolutionIntoAPdf) {
   EXPECT_GT(std::filesystem::file_size(printer.GetOutputFile(), error), 100u);
 }
 
-// The PDF goes to the print queue ("lp"); where no queue program can be
-// started, the user is told where the printout is instead of nothing.
-TEST(FrameworkPrinter, APrintoutNoQueueTookIsNamedToTheUser) {
+// A print queue (one that "lpstat -a" names) gets the PDF from the
+// temporary directory through "lp"; without one the user is asked where the
+// PDF goes, in the folder the caller gave, and told nothing more.
+TEST(FrameworkPrinter, WithoutAPrintQueueThePdfGoesWhereTheUserSays) {
   const ScratchDirectory scratch;
   const std::string dir = scratch.path();
-  const std::string queue = dir + "/queue";
-  std::filesystem::create_directories(queue);
-  const char* oldPath = std::getenv("PATH");
-  const std::string savedPath = oldPath ? oldPath : "";
-  const struct {
-    bool withQueue;
-    std::string message;
-  } cases[] = {
-      {true, ""},
-      {false, "No print queue took \"Spot diagram\": the printout is in " + dir + "/Spot_diagram.pdf"},
+  const std::string bin = dir + "/bin", folder = dir + "/systems", temporary = dir + "/tmp";
+  for (const std::string& d : {bin, folder, temporary}) std::filesystem::create_directories(d);
+  const auto script = [&](const std::string& name, const std::string& body) {
+    std::ofstream(bin + "/" + name) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(bin + "/" + name, std::filesystem::perms::owner_all);
   };
+  script("lp", "echo \"$@\" > " + dir + "/lp.args");
+  const char* oldPath = std::getenv("PATH");
+  const char* oldTmp = std::getenv("TMP");
+  const std::string savedPath = oldPath ? oldPath : "", savedTmp = oldTmp ? oldTmp : "";
+  ::setenv("PATH", (bin + ":/bin:/usr/bin").c_str(), 1);
+  ::setenv("TMP", temporary.c_str(), 1);
+  const struct {
+    const char* queues;  // what lpstat -a ends with
+    bool asked;
+  } cases[] = {{"exit 0", false}, {"exit 1", true}};
   for (const auto& c : cases) {
-    std::filesystem::remove(queue + "/lp");
-    if (c.withQueue) {
-      std::ofstream(queue + "/lp") << "#!/bin/sh\nexit 0\n";
-      std::filesystem::permissions(queue + "/lp", std::filesystem::perms::owner_all);
-    }
-    ::setenv("PATH", queue.c_str(), 1);
-    std::string reported;
+    script("lpstat", c.queues);
+    std::filesystem::remove(dir + "/lp.args");
+    std::vector<std::string> boxes, asked;
     SetMessageBoxAnswerer([&](const MessageBoxRequest& r) {
-      reported = r.text;
+      boxes.push_back(r.text);
       return IDOK;
     });
+    SetCommonDialogAnswerer([&](CommonDialog& dialog) {
+      auto* files = dynamic_cast<FileDialog*>(&dialog);
+      ASSERT_TRUE(files);
+      asked.push_back(files->directory() + " " + files->fileName());
+      files->TypeFileName(dir + "/chosen.pdf");
+      files->PressOk();
+    });
     TPrinter printer;
-    printer.SetOutputDirectory(dir);
+    printer.SetOutputDirectory(folder);
     TPagesPrintout printout(1);
-    EXPECT_TRUE(printer.Print(nullptr, printout, false)) << c.withQueue;
+    EXPECT_TRUE(printer.Print(nullptr, printout, false)) << c.queues;
+    SetCommonDialogAnswerer({});
     SetMessageBoxAnswerer({});
-    ::setenv("PATH", savedPath.c_str(), 1);
-    EXPECT_EQ(reported, c.message) << c.withQueue;
-    EXPECT_TRUE(std::filesystem::exists(dir + "/Spot_diagram.pdf"));
+    EXPECT_TRUE(boxes.empty()) << c.queues << ": " << (boxes.empty() ? "" : boxes[0]);
+    if (c.asked) {
+      EXPECT_EQ(asked, (std::vector<std::string>{folder + " Spot_diagram.pdf"}));
+      EXPECT_EQ(printer.GetOutputFile(), dir + "/chosen.pdf");
+      EXPECT_FALSE(std::filesystem::exists(dir + "/lp.args")) << "no queue, no lp";
+    } else {
+      EXPECT_TRUE(asked.empty());
+      EXPECT_EQ(std::filesystem::path(printer.GetOutputFile()).filename(), "Spot_diagram.pdf");
+      EXPECT_NE(printer.GetOutputFile().rfind(temporary, 0), std::string::npos) << printer.GetOutputFile();
+      // lp may still be running: the job is started, not waited for.
+      for (int i = 0; i < 1000 && !std::filesystem::exists(dir + "/lp.args"); ++i) ::usleep(1000);
+      std::ifstream args(dir + "/lp.args");
+      std::string line;
+      std::getline(args, line);
+      EXPECT_EQ(line, "-t Spot diagram " + printer.GetOutputFile());
+    }
+    EXPECT_TRUE(std::filesystem::exists(printer.GetOutputFile())) << c.queues;
   }
+  ::setenv("PATH", savedPath.c_str(), 1);
+  if (oldTmp) ::setenv("TMP", savedTmp.c_str(), 1);
+  else ::unsetenv("TMP");
+}
+
+TEST(FrameworkPrinter, ACancelledSaveDialogPrintsNothingAndSaysNothing) {
+  const ScratchDirectory scratch;
+  const char* oldPath = std::getenv("PATH");
+  const std::string savedPath = oldPath ? oldPath : "";
+  ::setenv("PATH", scratch.path().c_str(), 1);  // no lpstat: no queue
+  int boxes = 0;
+  SetMessageBoxAnswerer([&](const MessageBoxRequest&) { return ++boxes, IDOK; });
+  SetCommonDialogAnswerer([](CommonDialog& dialog) { dialog.PressCancel(); });
+  TPrinter printer;
+  TPagesPrintout printout(1);
+  EXPECT_FALSE(printer.Print(nullptr, printout, false));
+  SetCommonDialogAnswerer({});
+  SetMessageBoxAnswerer({});
+  ::setenv("PATH", savedPath.c_str(), 1);
+  EXPECT_EQ(boxes, 0);
+  EXPECT_TRUE(printout.printed.empty());
+  EXPECT_EQ(printer.GetOutputFile(), "");
 }
 
 TEST(FrameworkPrinter, AFileThatCannotBeWrittenIsReported) {

@@ -188,8 +188,9 @@ TEST_F(GridBody, ATextWiderThanItsCellShowsFromItsStart) {
   SIZE extent{};
   GetTextExtentPoint32(reference, text.c_str(), static_cast<int>(text.size()), &extent);
   ASSERT_GT(extent.cx, size.cx) << "the case needs a text wider than its cell";
-  // The cell's text place: inside its grid lines and margins.
-  RECT place{3, 2, size.cx - 3, size.cy - 2};
+  // The cell's text place: inside its grid lines and side margins, the whole
+  // height of the cell below its grid line.
+  RECT place{3, 1, size.cx - 3, size.cy};
   DrawText(reference, text.c_str(), -1, &place, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
   int differing = 0;
   for (int y = 2; y < size.cy - 2; ++y)

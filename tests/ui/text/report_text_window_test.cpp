@@ -169,13 +169,13 @@ TEST_F(ReportTextWindow, PrintsTheEditedReportFromItsFileWithRulesAsLines) {
 TEST_F(ReportTextWindow, AnUnnamedChangedTextIsNamedBeforeItIsPrinted) {
   Open(nullptr);
   Type("|===|\n");
-  const ScopedPrintJobs jobs;
+  ScopedPrintJobs jobs;
   AnswerFileDialog("");
   EXPECT_FALSE(window->CmPrint()) << "no name, nothing printed";
   EXPECT_FALSE(std::filesystem::exists(jobs.Pdf("Untitled")));
   const std::string named = std::filesystem::absolute("named_report.txt").string();
   std::filesystem::remove(named);
-  AnswerFileDialog(named);
+  AnswerFileDialog(named, jobs.Answerer());
   window->SetTitle("Named");
   ASSERT_TRUE(window->CmPrint());
   EXPECT_EQ(WithoutCarriageReturns(Slurp(named)), "|===|\n");
