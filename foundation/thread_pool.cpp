@@ -17,7 +17,7 @@ thread_local bool insideParallelFor = false;
 // a few thousand rays takes on all cores; the calls of an analysis follow each
 // other within microseconds, so a thread watches this long for the next job
 // (pausing, not giving its core away) before it sleeps.
-constexpr std::chrono::microseconds kWatchBeforeSleep{30};
+constexpr std::chrono::microseconds kWatchBeforeSleep{50};
 
 // Slices a thread's share is cut into: enough that threads coming free take
 // over the share of one held back, few enough that per-slice set-up stays

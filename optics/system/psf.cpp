@@ -39,8 +39,10 @@ void ForRange(TThreadPool* pool, std::ptrdiff_t count, std::ptrdiff_t minSlice, 
 // Grid nodes a thread takes at a time in the element-wise passes over a grid.
 constexpr std::ptrdiff_t kNodesPerSlice = 4096;
 
-void Zero(Mem<float>& grid) {
-  for (int i = 0; i < grid.nx * grid.ny; ++i) grid.data[i] = 0.0f;
+void Zero(Mem<float>& grid, TThreadPool* pool = nullptr) {
+  float* data = grid.data;
+  ForRange(pool, std::ptrdiff_t{grid.nx} * grid.ny, kNodesPerSlice,
+           [&](std::ptrdiff_t from, std::ptrdiff_t to) { std::fill(data + from, data + to, 0.0f); });
 }
 
 bool Advance(TPsfContext& context) { return context.Progress ? context.Progress->Advance() : true; }
@@ -302,8 +304,8 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
   const double step = context.Settings.PupilNodeStep;
   const double waves = 1000.0 / system.Info.LambdaW;
   const bool ideal = context.Settings.IdealPupil != 0;
-  Zero(context.Real);
-  Zero(context.Imag);
+  Zero(context.Real, context.Pool);
+  Zero(context.Imag, context.Pool);
   TSampleBatch batch(system, context, fieldY, fieldX);
   TSampleScratch& scratch = ThreadScratch();
   std::vector<int>& nodes = scratch.nodes;
@@ -381,7 +383,7 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
   const double dr = radius / n;
   const double spacing = context.Settings.Discrete;
   const double centreU = context.CentreU, centreV = context.CentreV;
-  Zero(context.Real);
+  Zero(context.Real, context.Pool);
   TSampleBatch batch(system, context, fieldY, fieldX);
   auto use = [&](std::span<const TCurrentRay> rays, const TBatchResults& results) {
     for (std::size_t k = 0; k < rays.size(); ++k) {
