@@ -249,8 +249,11 @@ void FFTMakeTwiddles(int m, float* cosines, float* sines) {
   }
 }
 
-void FFT1DPass(int direction, int m, int n, const float* cosines, const float* sines, float* re,
-               float* im) {
+// Both passes are compiled twice, the AVX2 version taken where the processor
+// has it: eight lanes a vector instead of four, everything they call inlined
+// into each version. FMA stays off, so both give the same bits.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFT1DPass(
+    int direction, int m, int n, const float* cosines, const float* sines, float* re, float* im) {
   if (direction == 0) {
     Transform<-1>(m, n, cosines, sines, re, im);
     return;
@@ -263,9 +266,10 @@ void FFT1DPass(int direction, int m, int n, const float* cosines, const float* s
 
 int FFTStripBufferCount(int n) { return kStripPitch * n; }
 
-void FFTLinesPass(int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
-                  std::ptrdiff_t elementStride, const float* cosines, const float* sines,
-                  float* re, float* im, float* bufferRe, float* bufferIm) {
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFTLinesPass(
+    int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
+    std::ptrdiff_t elementStride, const float* cosines, const float* sines, float* re, float* im,
+    float* bufferRe, float* bufferIm) {
   const float scale = direction == 0 ? 1.0f : 1.0f / static_cast<float>(n);
   for (int e0 = 0; e0 < lines; e0 += kColumnStrip) {
     const int count = std::min(kColumnStrip, lines - e0);
