@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr float kHalfSqrt2 = 0.7071067811865476f;
@@ -223,6 +227,54 @@ void TransformColumns(int m, int n, std::ptrdiff_t width, int count, const float
   });
 }
 
+// dst[c * dstStride + r] = src[r * srcStride + c] for r < rows, c < cols: the
+// gathering of rows into a strip buffer and their way back. Copies change no
+// bit, so tiles of 8 x 8 go through vector registers where the processor
+// has AVX2 and the rest one by one.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void TransposeTiles8(const float* src, std::ptrdiff_t srcStride,
+                                             float* dst, std::ptrdiff_t dstStride, int rows,
+                                             int cols) {
+  for (int r0 = 0; r0 + 8 <= rows; r0 += 8)
+    for (int c0 = 0; c0 + 8 <= cols; c0 += 8) {
+      const float* from = src + r0 * srcStride + c0;
+      __m256 r[8], t[8], u[8];
+      for (int i = 0; i < 8; ++i) r[i] = _mm256_loadu_ps(from + i * srcStride);
+      for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm256_unpacklo_ps(r[i], r[i + 1]);
+        t[i + 1] = _mm256_unpackhi_ps(r[i], r[i + 1]);
+      }
+      for (int i = 0; i < 8; i += 4) {
+        u[i] = _mm256_shuffle_ps(t[i], t[i + 2], 0x44);
+        u[i + 1] = _mm256_shuffle_ps(t[i], t[i + 2], 0xEE);
+        u[i + 2] = _mm256_shuffle_ps(t[i + 1], t[i + 3], 0x44);
+        u[i + 3] = _mm256_shuffle_ps(t[i + 1], t[i + 3], 0xEE);
+      }
+      float* to = dst + c0 * dstStride + r0;
+      for (int i = 0; i < 4; ++i) {
+        _mm256_storeu_ps(to + i * dstStride, _mm256_permute2f128_ps(u[i], u[i + 4], 0x20));
+        _mm256_storeu_ps(to + (i + 4) * dstStride, _mm256_permute2f128_ps(u[i], u[i + 4], 0x31));
+      }
+    }
+}
+#endif
+
+void Transpose(const float* src, std::ptrdiff_t srcStride, float* dst, std::ptrdiff_t dstStride,
+               int rows, int cols) {
+  int tiledRows = 0, tiledCols = 0;
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  if (avx2) {
+    tiledRows = rows / 8 * 8;
+    tiledCols = cols / 8 * 8;
+    TransposeTiles8(src, srcStride, dst, dstStride, tiledRows, tiledCols);
+  }
+#endif
+  for (int r = 0; r < rows; ++r)
+    for (int c = r < tiledRows ? tiledCols : 0; c < cols; ++c)
+      dst[c * dstStride + r] = src[r * srcStride + c];
+}
+
 void Scale(float* data, int count, float scale) {
   for (int e = 0; e < count; ++e) data[e] *= scale;
 }
@@ -276,21 +328,17 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
     // Element t of the strip's line e, in the raster and in the buffers.
     const auto at = [&](int t, int e) { return (e0 + e) * lineStride + t * elementStride; };
     const auto slot = [](int t, int e) { return t * kStripPitch + e; };
-    // Copies between raster and buffers walk along whichever of the two is
-    // contiguous in the raster, so that each cache line is read once.
-    const auto copy = [&](auto&& move) {
-      if (elementStride == 1)
-        for (int e = 0; e < count; ++e) move(at(0, e), 1, e, kStripPitch, n);
-      else
-        for (int t = 0; t < n; ++t) move(at(t, 0), 1, slot(t, 0), 1, count);
-    };
-    // length elements from raster index i, step di, to buffer slot k, step dk.
-    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
-      for (int j = 0; j < length; ++j) {
-        bufferRe[k + j * dk] = re[i + j * di];
-        bufferIm[k + j * dk] = im[i + j * di];
+    // Rows of the raster are turned into the strip's columns; columns of the
+    // raster come in as row segments, each cache line read once.
+    if (elementStride == 1) {
+      Transpose(re + at(0, 0), lineStride, bufferRe, kStripPitch, count, n);
+      Transpose(im + at(0, 0), lineStride, bufferIm, kStripPitch, count, n);
+    } else {
+      for (int t = 0; t < n; ++t) {
+        std::copy_n(re + at(t, 0), count, bufferRe + slot(t, 0));
+        std::copy_n(im + at(t, 0), count, bufferIm + slot(t, 0));
       }
-    });
+    }
     if (direction == 0)
       TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
     else
@@ -300,11 +348,14 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
         Scale(bufferRe + slot(t, 0), count, scale);
         Scale(bufferIm + slot(t, 0), count, scale);
       }
-    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
-      for (int j = 0; j < length; ++j) {
-        re[i + j * di] = bufferRe[k + j * dk];
-        im[i + j * di] = bufferIm[k + j * dk];
+    if (elementStride == 1) {
+      Transpose(bufferRe, kStripPitch, re + at(0, 0), lineStride, n, count);
+      Transpose(bufferIm, kStripPitch, im + at(0, 0), lineStride, n, count);
+    } else {
+      for (int t = 0; t < n; ++t) {
+        std::copy_n(bufferRe + slot(t, 0), count, re + at(t, 0));
+        std::copy_n(bufferIm + slot(t, 0), count, im + at(t, 0));
       }
-    });
+    }
   }
 }
