@@ -24,6 +24,30 @@ std::unique_ptr<T[]> NewArray(std::size_t n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
 }
 
+// The twiddle tables of one length, made on its first transform and kept
+// for the process: transforms of one size follow each other (every PSF of a
+// run), and the tables cost more than a small transform.
+struct TTwiddles {
+  std::unique_ptr<float[]> cosines, sines;
+};
+
+// The tables of exponent m; null when the memory isn't there.
+const TTwiddles* TwiddlesOf(int m) {
+  static std::mutex mutex;
+  static TTwiddles tables[32];
+  std::lock_guard<std::mutex> lock(mutex);
+  TTwiddles& t = tables[m];
+  if (!t.cosines) {
+    const auto count = static_cast<std::size_t>(FFTTwiddleCount(m)) + 1;
+    auto cosines = NewArray<float>(count), sines = NewArray<float>(count);
+    if (!cosines || !sines) return nullptr;
+    FFTMakeTwiddles(m, cosines.get(), sines.get());
+    t.sines = std::move(sines);
+    t.cosines = std::move(cosines);
+  }
+  return &t;
+}
+
 void Reverse(float* data, int first, int last, int stride) {
   const auto at = [&](int i) -> float& {
     return data[static_cast<std::size_t>(i) * static_cast<std::size_t>(stride)];
@@ -40,12 +64,9 @@ void Reverse(float* data, int first, int last, int stride) {
 int FFT1D(int n, float* re, float* im, int direction) {
   const int m = Exponent(n);
   if (m < 0) return 0;
-  const int count = FFTTwiddleCount(m);
-  auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  if (!cosines || !sines) return 0;
-  FFTMakeTwiddles(m, cosines.get(), sines.get());
-  FFT1DPass(direction, m, n, cosines.get(), sines.get(), re, im);
+  const TTwiddles* twiddles = TwiddlesOf(m);
+  if (!twiddles) return 0;
+  FFT1DPass(direction, m, n, twiddles->cosines.get(), twiddles->sines.get(), re, im);
   return 1;
 }
 
@@ -94,24 +115,24 @@ int FFT2D(int width, int height, float* re, float* im, int direction, TThreadPoo
   const int mw = Exponent(width);
   const int mh = Exponent(height);
   if (mw < 0 || mh < 0) return 0;
-  const int count = FFTTwiddleCount(std::max(mw, mh));
-  auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
+  const TTwiddles* rows = TwiddlesOf(mw);
+  const TTwiddles* columns = TwiddlesOf(mh);
   // A pool's threads run at most that many slices at once.
   const int longest = std::max(width, height);
   const int threads = pool ? std::min(pool->Threads(), std::max(1, longest / kLinesPerSlice)) : 1;
   TStripBuffers buffers;
-  if (!cosines || !sines || !buffers.Make(threads, longest)) return 0;
+  if (!rows || !columns || !buffers.Make(threads, longest)) return 0;
 
   // n-element lines, `lines` of them, line e at e * lineStride.
-  const auto pass = [&](int m, int n, int lines, std::ptrdiff_t lineStride,
-                        std::ptrdiff_t elementStride) {
+  const auto pass = [&](const TTwiddles& twiddles, int m, int n, int lines,
+                        std::ptrdiff_t lineStride, std::ptrdiff_t elementStride) {
     const auto run = [&](std::ptrdiff_t first, std::ptrdiff_t last) {
       const int b = buffers.Take();
       const std::ptrdiff_t from = first * kLinesPerSlice;
       const int span = static_cast<int>(std::min<std::ptrdiff_t>(last * kLinesPerSlice, lines) - from);
-      FFTLinesPass(direction, m, n, span, lineStride, elementStride, cosines.get(), sines.get(),
-                   re + from * lineStride, im + from * lineStride, buffers.Re(b), buffers.Im(b));
+      FFTLinesPass(direction, m, n, span, lineStride, elementStride, twiddles.cosines.get(),
+                   twiddles.sines.get(), re + from * lineStride, im + from * lineStride,
+                   buffers.Re(b), buffers.Im(b));
       buffers.Give(b);
     };
     const std::ptrdiff_t slices = (lines + kLinesPerSlice - 1) / kLinesPerSlice;
@@ -120,10 +141,8 @@ int FFT2D(int width, int height, float* re, float* im, int direction, TThreadPoo
     else
       run(0, slices);
   };
-  FFTMakeTwiddles(mw, cosines.get(), sines.get());
-  pass(mw, width, height, width, 1);
-  if (mh != mw) FFTMakeTwiddles(mh, cosines.get(), sines.get());
-  pass(mh, height, width, 1, width);
+  pass(*rows, mw, width, height, width, 1);
+  pass(*columns, mh, height, width, 1, width);
   return 1;
 }
 

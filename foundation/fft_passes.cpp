@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 #if defined(__x86_64__)
@@ -275,6 +276,16 @@ void Transpose(const float* src, std::ptrdiff_t srcStride, float* dst, std::ptrd
       dst[c * dstStride + r] = src[r * srcStride + c];
 }
 
+// count floats from one row segment to another; a whole strip's width in
+// one fixed-size copy, which the compiler does in registers where a call of
+// the library's copy for each short segment would cost more than the copy.
+inline void CopySegment(const float* from, int count, float* to) {
+  if (count == kColumnStrip)
+    std::memcpy(to, from, sizeof(float) * kColumnStrip);
+  else
+    std::copy_n(from, count, to);
+}
+
 void Scale(float* data, int count, float scale) {
   for (int e = 0; e < count; ++e) data[e] *= scale;
 }
@@ -335,8 +346,8 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
       Transpose(im + at(0, 0), lineStride, bufferIm, kStripPitch, count, n);
     } else {
       for (int t = 0; t < n; ++t) {
-        std::copy_n(re + at(t, 0), count, bufferRe + slot(t, 0));
-        std::copy_n(im + at(t, 0), count, bufferIm + slot(t, 0));
+        CopySegment(re + at(t, 0), count, bufferRe + slot(t, 0));
+        CopySegment(im + at(t, 0), count, bufferIm + slot(t, 0));
       }
     }
     if (direction == 0)
@@ -353,8 +364,8 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
       Transpose(bufferIm, kStripPitch, im + at(0, 0), lineStride, n, count);
     } else {
       for (int t = 0; t < n; ++t) {
-        std::copy_n(bufferRe + slot(t, 0), count, re + at(t, 0));
-        std::copy_n(bufferIm + slot(t, 0), count, im + at(t, 0));
+        CopySegment(bufferRe + slot(t, 0), count, re + at(t, 0));
+        CopySegment(bufferIm + slot(t, 0), count, im + at(t, 0));
       }
     }
   }
