@@ -134,6 +134,13 @@ struct TSampleScratch {
   std::vector<TCurrentRay> rays;
   TBatchResults results;
   std::vector<int> nodes;  // the grid node of each ray, for the pupil function
+  // Nodes of one grid row in the pupil, the rays of columns first ... last,
+  // from the batch's ray slot on.
+  struct TRowSpan {
+    int row, first, last;
+    std::size_t slot;
+  };
+  std::vector<TRowSpan> rows;
   std::vector<double> phases, sines, cosines;
 };
 
@@ -163,6 +170,12 @@ class TSampleBatch {
   }
   // A ray through the point (p1, p2) of the entrance pupil.
   void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
+  // count rays more, whose pupil points the caller writes before the trace.
+  TSampleScratch::TPupilPoint* Extend(std::size_t count) {
+    pupil_.resize(pupil_.size() + count);
+    return pupil_.data() + (pupil_.size() - count);
+  }
+  std::size_t Capacity() const { return capacity_; }
   bool Full() const { return pupil_.size() >= capacity_; }
   template <typename Use>
   void Trace(Use use) {
@@ -345,9 +358,31 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
       if (results.Passed[k] == 1) transmittance += results.Transmission[k];
     summary.transmittance = transmittance;
   };
+  // The rows are gathered in order, for the progress and a cancel to see
+  // them one by one; their rays are then made on every thread, each in its
+  // own slot, before they are traced together.
+  std::vector<TSampleScratch::TRowSpan>& rows = scratch.rows;
+  rows.clear();
+  std::size_t pending = 0;
   auto trace = [&] {
+    TSampleScratch::TPupilPoint* points = batch.Extend(pending);
+    nodes.resize(pending);
+    ForRange(context.Pool, static_cast<std::ptrdiff_t>(rows.size()),
+             std::max<std::ptrdiff_t>(1, kMinRaysPerSlice / n),
+             [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+               for (std::ptrdiff_t r = from; r < to; ++r) {
+                 const TSampleScratch::TRowSpan& span = rows[static_cast<std::size_t>(r)];
+                 const double pupilY = (h - span.row) * step;
+                 std::size_t k = span.slot;
+                 for (int c = span.first; c <= span.last; ++c, ++k) {
+                   points[k] = {pupilY, (c - h) * step};
+                   nodes[k] = span.row * n + c;
+                 }
+               }
+             });
     batch.Trace(use);
-    nodes.clear();
+    rows.clear();
+    pending = 0;
   };
   for (int i = 0; i < n; ++i) {
     if (!Advance(context)) {
@@ -358,12 +393,11 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
     if (std::fabs(pupilY) > rY) continue;
     const int reach = RowReach(pupilY, step, rX, rY, Elliptic(outline), h);
     if (reach < 0) continue;
-    for (int c = h - reach; c <= std::min(h + reach, n - 1); ++c) {
-      ++summary.rays;
-      nodes.push_back(i * n + c);
-      batch.Add(pupilY, (c - h) * step);
-    }
-    if (batch.Full()) trace();
+    const int first = h - reach, last = std::min(h + reach, n - 1);
+    summary.rays += last - first + 1;
+    rows.push_back({i, first, last, pending});
+    pending += static_cast<std::size_t>(last - first + 1);
+    if (pending >= batch.Capacity()) trace();
   }
   trace();
   return summary;
