@@ -19,7 +19,7 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 // Lines (rows or columns) are transformed this many side by side: the
 // segments of a strip are long enough for whole vectors, and a strip a few
 // hundred elements long stays in the core's own cache through all the passes.
-constexpr int kColumnStrip = 32;
+constexpr int kColumnStrip = 64;
 // A strip is gathered into a buffer whose rows lie this many floats apart,
 // four more than the strip is wide: the eight rows of a butterfly then fall
 // on different cache sets, where rows of a raster whose side is a large power
