@@ -9,7 +9,7 @@
 // number of threads.
 //
 // A call hands its work out with one atomic store and one wake; idle workers
-// watch for it a few microseconds and then sleep on a futex, so back-to-back
+// watch for it some tens of microseconds and then sleep on a futex, so back-to-back
 // calls of a few thousand rays find every worker ready and an idle pool costs
 // nothing.
 
