@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "foundation/fft_passes.h"
+#include "foundation/thread_pool.h"
 
 namespace {
 
@@ -19,6 +22,30 @@ int Exponent(int n) {
 template <typename T>
 std::unique_ptr<T[]> NewArray(std::size_t n) {
   return std::unique_ptr<T[]>(new (std::nothrow) T[n]);
+}
+
+// The twiddle tables of one length, made on its first transform and kept
+// for the process: transforms of one size follow each other (every PSF of a
+// run), and the tables cost more than a small transform.
+struct TTwiddles {
+  std::unique_ptr<float[]> cosines, sines;
+};
+
+// The tables of exponent m; null when the memory isn't there.
+const TTwiddles* TwiddlesOf(int m) {
+  static std::mutex mutex;
+  static TTwiddles tables[32];
+  std::lock_guard<std::mutex> lock(mutex);
+  TTwiddles& t = tables[m];
+  if (!t.cosines) {
+    const auto count = static_cast<std::size_t>(FFTTwiddleCount(m)) + 1;
+    auto cosines = NewArray<float>(count), sines = NewArray<float>(count);
+    if (!cosines || !sines) return nullptr;
+    FFTMakeTwiddles(m, cosines.get(), sines.get());
+    t.sines = std::move(sines);
+    t.cosines = std::move(cosines);
+  }
+  return &t;
 }
 
 void Reverse(float* data, int first, int last, int stride) {
@@ -37,33 +64,85 @@ void Reverse(float* data, int first, int last, int stride) {
 int FFT1D(int n, float* re, float* im, int direction) {
   const int m = Exponent(n);
   if (m < 0) return 0;
-  const int count = FFTTwiddleCount(m);
-  auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  if (!cosines || !sines) return 0;
-  FFTMakeTwiddles(m, cosines.get(), sines.get());
-  FFT1DPass(direction, m, n, cosines.get(), sines.get(), re, im);
+  const TTwiddles* twiddles = TwiddlesOf(m);
+  if (!twiddles) return 0;
+  FFT1DPass(direction, m, n, twiddles->cosines.get(), twiddles->sines.get(), re, im);
   return 1;
 }
 
-int FFT2D(int width, int height, float* re, float* im, int direction) {
+namespace {
+
+// Lines handed to a thread at a time: a whole cache line across the columns.
+constexpr int kLinesPerSlice = 16;
+
+// The strip buffers of the threads that transform lines at once, made before
+// any line is touched so that a lack of memory leaves the data as it was.
+class TStripBuffers {
+ public:
+  bool Make(int threads, int n) {
+    const auto size = static_cast<std::size_t>(FFTStripBufferCount(n));
+    for (int i = 0; i < threads; ++i) {
+      auto re = NewArray<float>(size), im = NewArray<float>(size);
+      if (!re || !im) return false;
+      re_.push_back(std::move(re));
+      im_.push_back(std::move(im));
+      free_.push_back(i);
+    }
+    return true;
+  }
+  int Take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const int i = free_.back();
+    free_.pop_back();
+    return i;
+  }
+  void Give(int i) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    free_.push_back(i);
+  }
+  float* Re(int i) const { return re_[static_cast<std::size_t>(i)].get(); }
+  float* Im(int i) const { return im_[static_cast<std::size_t>(i)].get(); }
+
+ private:
+  std::vector<std::unique_ptr<float[]>> re_, im_;
+  std::vector<int> free_;
+  std::mutex mutex_;
+};
+
+}  // namespace
+
+int FFT2D(int width, int height, float* re, float* im, int direction, TThreadPool* pool) {
   const int mw = Exponent(width);
   const int mh = Exponent(height);
   if (mw < 0 || mh < 0) return 0;
-  const int count = FFTTwiddleCount(std::max(mw, mh));
-  auto cosines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  auto sines = NewArray<float>(static_cast<std::size_t>(count) + 1);
-  const auto strip = static_cast<std::size_t>(FFTStripBufferCount(std::max(width, height)));
-  auto stripRe = NewArray<float>(strip);
-  auto stripIm = NewArray<float>(strip);
-  if (!cosines || !sines || !stripRe || !stripIm) return 0;
+  const TTwiddles* rows = TwiddlesOf(mw);
+  const TTwiddles* columns = TwiddlesOf(mh);
+  // A pool's threads run at most that many slices at once.
+  const int longest = std::max(width, height);
+  const int threads = pool ? std::min(pool->Threads(), std::max(1, longest / kLinesPerSlice)) : 1;
+  TStripBuffers buffers;
+  if (!rows || !columns || !buffers.Make(threads, longest)) return 0;
 
-  FFTMakeTwiddles(mw, cosines.get(), sines.get());
-  FFTLinesPass(direction, mw, width, height, width, 1, cosines.get(), sines.get(), re, im,
-               stripRe.get(), stripIm.get());
-  if (mh != mw) FFTMakeTwiddles(mh, cosines.get(), sines.get());
-  FFTLinesPass(direction, mh, height, width, 1, width, cosines.get(), sines.get(), re, im,
-               stripRe.get(), stripIm.get());
+  // n-element lines, `lines` of them, line e at e * lineStride.
+  const auto pass = [&](const TTwiddles& twiddles, int m, int n, int lines,
+                        std::ptrdiff_t lineStride, std::ptrdiff_t elementStride) {
+    const auto run = [&](std::ptrdiff_t first, std::ptrdiff_t last) {
+      const int b = buffers.Take();
+      const std::ptrdiff_t from = first * kLinesPerSlice;
+      const int span = static_cast<int>(std::min<std::ptrdiff_t>(last * kLinesPerSlice, lines) - from);
+      FFTLinesPass(direction, m, n, span, lineStride, elementStride, twiddles.cosines.get(),
+                   twiddles.sines.get(), re + from * lineStride, im + from * lineStride,
+                   buffers.Re(b), buffers.Im(b));
+      buffers.Give(b);
+    };
+    const std::ptrdiff_t slices = (lines + kLinesPerSlice - 1) / kLinesPerSlice;
+    if (threads > 1)
+      pool->ParallelFor(slices, 1, run);
+    else
+      run(0, slices);
+  };
+  pass(*rows, mw, width, height, width, 1);
+  pass(*columns, mh, height, width, 1, width);
   return 1;
 }
 

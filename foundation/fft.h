@@ -9,9 +9,14 @@
 // Frequencies come out in natural order: index k holds frequency k below n/2
 // and k - n from n/2 on.
 
+class TThreadPool;
+
 // Every row, then every column. 0, with the data untouched, when a side is
-// not a power of two; else 1.
-int FFT2D(int width, int height, float* re, float* im, int direction);
+// not a power of two or the work memory isn't there; else 1. With a pool the
+// lines of each pass are shared out over its threads; every line is
+// transformed alone, so the bits are the same for any number of threads.
+int FFT2D(int width, int height, float* re, float* im, int direction,
+          TThreadPool* pool = nullptr);
 // One sequence of n elements; 0 when n is not a power of two.
 int FFT1D(int n, float* re, float* im, int direction);
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -14,7 +19,7 @@ constexpr double kQuarterPi = 0.78539816339744830962;
 // Lines (rows or columns) are transformed this many side by side: the
 // segments of a strip are long enough for whole vectors, and a strip a few
 // hundred elements long stays in the core's own cache through all the passes.
-constexpr int kColumnStrip = 32;
+constexpr int kColumnStrip = 64;
 // A strip is gathered into a buffer whose rows lie this many floats apart,
 // four more than the strip is wide: the eight rows of a butterfly then fall
 // on different cache sets, where rows of a raster whose side is a large power
@@ -223,6 +228,64 @@ void TransformColumns(int m, int n, std::ptrdiff_t width, int count, const float
   });
 }
 
+// dst[c * dstStride + r] = src[r * srcStride + c] for r < rows, c < cols: the
+// gathering of rows into a strip buffer and their way back. Copies change no
+// bit, so tiles of 8 x 8 go through vector registers where the processor
+// has AVX2 and the rest one by one.
+#if defined(__x86_64__)
+[[gnu::target("avx2")]] void TransposeTiles8(const float* src, std::ptrdiff_t srcStride,
+                                             float* dst, std::ptrdiff_t dstStride, int rows,
+                                             int cols) {
+  for (int r0 = 0; r0 + 8 <= rows; r0 += 8)
+    for (int c0 = 0; c0 + 8 <= cols; c0 += 8) {
+      const float* from = src + r0 * srcStride + c0;
+      __m256 r[8], t[8], u[8];
+      for (int i = 0; i < 8; ++i) r[i] = _mm256_loadu_ps(from + i * srcStride);
+      for (int i = 0; i < 8; i += 2) {
+        t[i] = _mm256_unpacklo_ps(r[i], r[i + 1]);
+        t[i + 1] = _mm256_unpackhi_ps(r[i], r[i + 1]);
+      }
+      for (int i = 0; i < 8; i += 4) {
+        u[i] = _mm256_shuffle_ps(t[i], t[i + 2], 0x44);
+        u[i + 1] = _mm256_shuffle_ps(t[i], t[i + 2], 0xEE);
+        u[i + 2] = _mm256_shuffle_ps(t[i + 1], t[i + 3], 0x44);
+        u[i + 3] = _mm256_shuffle_ps(t[i + 1], t[i + 3], 0xEE);
+      }
+      float* to = dst + c0 * dstStride + r0;
+      for (int i = 0; i < 4; ++i) {
+        _mm256_storeu_ps(to + i * dstStride, _mm256_permute2f128_ps(u[i], u[i + 4], 0x20));
+        _mm256_storeu_ps(to + (i + 4) * dstStride, _mm256_permute2f128_ps(u[i], u[i + 4], 0x31));
+      }
+    }
+}
+#endif
+
+void Transpose(const float* src, std::ptrdiff_t srcStride, float* dst, std::ptrdiff_t dstStride,
+               int rows, int cols) {
+  int tiledRows = 0, tiledCols = 0;
+#if defined(__x86_64__)
+  static const bool avx2 = __builtin_cpu_supports("avx2") != 0;
+  if (avx2) {
+    tiledRows = rows / 8 * 8;
+    tiledCols = cols / 8 * 8;
+    TransposeTiles8(src, srcStride, dst, dstStride, tiledRows, tiledCols);
+  }
+#endif
+  for (int r = 0; r < rows; ++r)
+    for (int c = r < tiledRows ? tiledCols : 0; c < cols; ++c)
+      dst[c * dstStride + r] = src[r * srcStride + c];
+}
+
+// count floats from one row segment to another; a whole strip's width in
+// one fixed-size copy, which the compiler does in registers where a call of
+// the library's copy for each short segment would cost more than the copy.
+inline void CopySegment(const float* from, int count, float* to) {
+  if (count == kColumnStrip)
+    std::memcpy(to, from, sizeof(float) * kColumnStrip);
+  else
+    std::copy_n(from, count, to);
+}
+
 void Scale(float* data, int count, float scale) {
   for (int e = 0; e < count; ++e) data[e] *= scale;
 }
@@ -249,8 +312,11 @@ void FFTMakeTwiddles(int m, float* cosines, float* sines) {
   }
 }
 
-void FFT1DPass(int direction, int m, int n, const float* cosines, const float* sines, float* re,
-               float* im) {
+// Both passes are compiled twice, the AVX2 version taken where the processor
+// has it: eight lanes a vector instead of four, everything they call inlined
+// into each version. FMA stays off, so both give the same bits.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFT1DPass(
+    int direction, int m, int n, const float* cosines, const float* sines, float* re, float* im) {
   if (direction == 0) {
     Transform<-1>(m, n, cosines, sines, re, im);
     return;
@@ -263,30 +329,27 @@ void FFT1DPass(int direction, int m, int n, const float* cosines, const float* s
 
 int FFTStripBufferCount(int n) { return kStripPitch * n; }
 
-void FFTLinesPass(int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
-                  std::ptrdiff_t elementStride, const float* cosines, const float* sines,
-                  float* re, float* im, float* bufferRe, float* bufferIm) {
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFTLinesPass(
+    int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
+    std::ptrdiff_t elementStride, const float* cosines, const float* sines, float* re, float* im,
+    float* bufferRe, float* bufferIm) {
   const float scale = direction == 0 ? 1.0f : 1.0f / static_cast<float>(n);
   for (int e0 = 0; e0 < lines; e0 += kColumnStrip) {
     const int count = std::min(kColumnStrip, lines - e0);
     // Element t of the strip's line e, in the raster and in the buffers.
     const auto at = [&](int t, int e) { return (e0 + e) * lineStride + t * elementStride; };
     const auto slot = [](int t, int e) { return t * kStripPitch + e; };
-    // Copies between raster and buffers walk along whichever of the two is
-    // contiguous in the raster, so that each cache line is read once.
-    const auto copy = [&](auto&& move) {
-      if (elementStride == 1)
-        for (int e = 0; e < count; ++e) move(at(0, e), 1, e, kStripPitch, n);
-      else
-        for (int t = 0; t < n; ++t) move(at(t, 0), 1, slot(t, 0), 1, count);
-    };
-    // length elements from raster index i, step di, to buffer slot k, step dk.
-    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
-      for (int j = 0; j < length; ++j) {
-        bufferRe[k + j * dk] = re[i + j * di];
-        bufferIm[k + j * dk] = im[i + j * di];
+    // Rows of the raster are turned into the strip's columns; columns of the
+    // raster come in as row segments, each cache line read once.
+    if (elementStride == 1) {
+      Transpose(re + at(0, 0), lineStride, bufferRe, kStripPitch, count, n);
+      Transpose(im + at(0, 0), lineStride, bufferIm, kStripPitch, count, n);
+    } else {
+      for (int t = 0; t < n; ++t) {
+        CopySegment(re + at(t, 0), count, bufferRe + slot(t, 0));
+        CopySegment(im + at(t, 0), count, bufferIm + slot(t, 0));
       }
-    });
+    }
     if (direction == 0)
       TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
     else
@@ -296,11 +359,14 @@ void FFTLinesPass(int direction, int m, int n, int lines, std::ptrdiff_t lineStr
         Scale(bufferRe + slot(t, 0), count, scale);
         Scale(bufferIm + slot(t, 0), count, scale);
       }
-    copy([&](std::ptrdiff_t i, std::ptrdiff_t di, int k, int dk, int length) {
-      for (int j = 0; j < length; ++j) {
-        re[i + j * di] = bufferRe[k + j * dk];
-        im[i + j * di] = bufferIm[k + j * dk];
+    if (elementStride == 1) {
+      Transpose(bufferRe, kStripPitch, re + at(0, 0), lineStride, n, count);
+      Transpose(bufferIm, kStripPitch, im + at(0, 0), lineStride, n, count);
+    } else {
+      for (int t = 0; t < n; ++t) {
+        CopySegment(bufferRe + slot(t, 0), count, re + at(t, 0));
+        CopySegment(bufferIm + slot(t, 0), count, im + at(t, 0));
       }
-    });
+    }
   }
 }

@@ -3,27 +3,61 @@
 #include <algorithm>
 #include <chrono>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // Set on a pool's worker threads and on a caller while it runs its slices, so
 // that a nested ParallelFor runs inline instead of waiting for busy workers.
 thread_local bool insideParallelFor = false;
 
-// Waking a sleeping thread costs tens of microseconds, as long as a short
-// batch takes on all cores; calls often follow each other closely (batches
-// of a beam, the start rays and then the trace of a PSF), so a thread first
-// watches for the change this long before it sleeps.
-constexpr std::chrono::microseconds kSpinBeforeSleep{100};
+// Waking a sleeping thread costs tens of microseconds, as long as a batch of
+// a few thousand rays takes on all cores; the calls of an analysis follow each
+// other within microseconds, so a thread watches this long for the next job
+// (pausing, not giving its core away) before it sleeps.
+constexpr std::chrono::microseconds kWatchBeforeSleep{50};
 
 // Slices a thread's share is cut into: enough that threads coming free take
 // over the share of one held back, few enough that per-slice set-up stays
 // small.
 constexpr int kSlicesPerThread = 4;
 
-template <typename Ready>
-void SpinUntil(Ready ready) {
-  const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
-  while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+// The fields of TThreadPool::claims_: job number, slice count, next slice.
+constexpr int kSliceBits = 20;
+constexpr std::uint64_t kSliceMask = (std::uint64_t{1} << kSliceBits) - 1;
+constexpr int kMostSlices = static_cast<int>(kSliceMask);
+
+std::uint64_t Claims(std::uint64_t job, int slices, int next) {
+  return (job << (2 * kSliceBits)) | (static_cast<std::uint64_t>(slices) << kSliceBits) |
+         static_cast<std::uint64_t>(next);
+}
+int NextOf(std::uint64_t claims) { return static_cast<int>(claims & kSliceMask); }
+int SlicesOf(std::uint64_t claims) { return static_cast<int>((claims >> kSliceBits) & kSliceMask); }
+std::uint64_t JobOf(std::uint64_t claims) { return claims >> (2 * kSliceBits); }
+
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  _mm_pause();
+#endif
+}
+
+// Watches value until it differs from seen, at most kWatchBeforeSleep, then
+// sleeps on it; returns the value seen last.
+template <typename T>
+T WaitForChange(const std::atomic<T>& value, T seen) {
+  const auto until = std::chrono::steady_clock::now() + kWatchBeforeSleep;
+  for (;;) {
+    for (int i = 0; i < 64; ++i) {
+      const T now = value.load(std::memory_order_acquire);
+      if (now != seen) return now;
+      Relax();
+    }
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
+  value.wait(seen, std::memory_order_acquire);
+  return value.load(std::memory_order_acquire);
 }
 
 }  // namespace
@@ -36,12 +70,12 @@ std::ptrdiff_t SliceBegin(std::ptrdiff_t count, int slices, int slice) {
 TThreadPool::TThreadPool(int threads) {
   const int workers = std::max(threads, 1) - 1;
   workers_.reserve(static_cast<std::size_t>(workers));
-  for (int i = 0; i < workers; ++i)
-    workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { Work(); });
 }
 
 TThreadPool::~TThreadPool() {
-  for (std::jthread& worker : workers_) worker.request_stop();
+  stopping_.store(true);
+  wake_.fetch_add(1, std::memory_order_release);
   wake_.notify_all();
   workers_.clear();  // joins
 }
@@ -55,8 +89,8 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
                               const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& body) {
   if (count <= 0) return;
   const std::ptrdiff_t most = std::max<std::ptrdiff_t>(1, count / std::max<std::ptrdiff_t>(minSlice, 1));
-  const int slices =
-      static_cast<int>(std::min<std::ptrdiff_t>(std::ptrdiff_t{Threads()} * kSlicesPerThread, most));
+  const int slices = static_cast<int>(std::min<std::ptrdiff_t>(
+      {std::ptrdiff_t{Threads()} * kSlicesPerThread, most, std::ptrdiff_t{kMostSlices}}));
   std::unique_lock<std::mutex> submit(submit_, std::defer_lock);
   if (slices == 1 || Threads() == 1 || insideParallelFor || !submit.try_lock()) {
     // The same slices, one after the other, so that a caller that reduces per
@@ -68,55 +102,44 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
     }
     return;
   }
-  const Job job{&body, count, slices};
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    job_ = job;
-    next_ = 0;
-    finished_ = 0;
-    joined_ = 0;
-    open_ = true;
-    ++generation_;
-  }
+  body_ = &body;
+  count_ = count;
+  finished_.store(0, std::memory_order_relaxed);
+  const std::uint64_t job = JobOf(claims_.load(std::memory_order_relaxed)) + 1;
+  claims_.store(Claims(job, slices, 0), std::memory_order_release);
+  wake_.fetch_add(1, std::memory_order_release);
   wake_.notify_all();
   insideParallelFor = true;
-  RunSlices(job);
+  while (RunOneSlice()) {
+  }
   insideParallelFor = false;
-  SpinUntil([&] { return finished_.load() == slices; });
-  std::unique_lock<std::mutex> lock(mutex_);
-  open_ = false;
-  done_.wait(lock, [&] { return finished_ == slices && joined_ == 0; });
-  job_ = Job{};
+  for (int done = finished_.load(std::memory_order_acquire); done != slices;)
+    done = WaitForChange(finished_, done);
+  body_ = nullptr;
 }
 
-void TThreadPool::RunSlices(const Job& job) {
-  for (int s = next_.fetch_add(1); s < job.slices; s = next_.fetch_add(1)) {
-    const std::ptrdiff_t begin = SliceBegin(job.count, job.slices, s);
-    const std::ptrdiff_t end = SliceBegin(job.count, job.slices, s + 1);
-    if (begin < end) (*job.body)(begin, end);
-    if (finished_.fetch_add(1) + 1 == job.slices) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      done_.notify_one();
-    }
+bool TThreadPool::RunOneSlice() {
+  std::uint64_t claims = claims_.load(std::memory_order_acquire);
+  for (;;) {
+    const int slices = SlicesOf(claims), slice = NextOf(claims);
+    if (slice >= slices) return false;
+    if (!claims_.compare_exchange_weak(claims, claims + 1, std::memory_order_acq_rel,
+                                       std::memory_order_acquire))
+      continue;
+    const std::ptrdiff_t begin = SliceBegin(count_, slices, slice);
+    const std::ptrdiff_t end = SliceBegin(count_, slices, slice + 1);
+    if (begin < end) (*body_)(begin, end);
+    if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == slices) finished_.notify_one();
+    return true;
   }
 }
 
-void TThreadPool::Work(std::stop_token stop) {
+void TThreadPool::Work() {
   insideParallelFor = true;
-  unsigned long long seen = 0;
-  for (;;) {
-    Job job;
-    SpinUntil([&] { return generation_.load() != seen || stop.stop_requested(); });
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
-      seen = generation_;
-      if (!open_) continue;
-      job = job_;
-      ++joined_;
+  std::uint32_t seen = wake_.load(std::memory_order_acquire);
+  while (!stopping_.load(std::memory_order_acquire)) {
+    while (RunOneSlice()) {
     }
-    RunSlices(job);
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (--joined_ == 0) done_.notify_one();
+    seen = WaitForChange(wake_, seen);
   }
 }

@@ -2,14 +2,20 @@
 // TThreadPool: a fixed set of worker threads for independent work (rays of a
 // beam, PSFs of nodes, pixels). The range [0, count) is cut into contiguous
 // slices, a few per thread, in the same places for the same count and thread
-// number; threads take the next slice as they come free, so a thread the
-// system holds back delays only its own slice. Every slice writes only its
-// own results, so results never depend on timing, and callers that keep each
-// result in its own slot get the same bits for any number of threads.
+// number; threads (the caller among them) take the next slice as they come
+// free, so a thread the system holds back delays only its own slice. Every
+// slice writes only its own results, so results never depend on timing, and
+// callers that keep each result in its own slot get the same bits for any
+// number of threads.
+//
+// A call hands its work out with one atomic store and one wake; idle workers
+// watch for it some tens of microseconds and then sleep on a futex, so back-to-back
+// calls of a few thousand rays find every worker ready and an idle pool costs
+// nothing.
 
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -17,8 +23,8 @@
 
 class TThreadPool {
  public:
-  // threads counts the calling thread, which runs the first slice itself;
-  // values below 1 are taken as 1 (no worker: everything on the caller).
+  // threads counts the calling thread, which runs slices itself; values
+  // below 1 are taken as 1 (no worker: everything on the caller).
   explicit TThreadPool(int threads);
   TThreadPool(const TThreadPool&) = delete;
   TThreadPool& operator=(const TThreadPool&) = delete;
@@ -37,30 +43,23 @@ class TThreadPool {
   static TThreadPool& Shared();
 
  private:
-  struct Job {
-    const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>* body = nullptr;
-    std::ptrdiff_t count = 0;
-    int slices = 0;
-  };
-
-  void Work(std::stop_token stop);
-  // Runs slices of the job until none is left to take.
-  void RunSlices(const Job& job);
+  void Work();
+  // Claims and runs one slice of the current job; false when none is left.
+  bool RunOneSlice();
 
   std::vector<std::jthread> workers_;
   std::mutex submit_;  // one ParallelFor at a time uses the workers
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::condition_variable done_;
-  Job job_;
-  // Written under mutex_; read without it while a thread spins for a change.
-  std::atomic<unsigned long long> generation_ = 0;
-  std::atomic<int> next_ = 0;      // the next slice of the job to take
+  // The job: written by the caller before it publishes the job in claims_,
+  // read by a thread only after it claimed one of the job's slices (the job
+  // can't end before that slice has run, so the fields stay put meanwhile).
+  const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>* body_ = nullptr;
+  std::ptrdiff_t count_ = 0;
+  // The job's number, its slice count and the next slice to take in one
+  // word, so that a claim can never take a slice of a later job.
+  std::atomic<std::uint64_t> claims_ = 0;
   std::atomic<int> finished_ = 0;  // slices of the job that have run
-  // Workers that took the job and may still take slices; the caller returns
-  // only when none is left, so no worker ever takes a slice of a later job.
-  int joined_ = 0;
-  bool open_ = false;  // the job can still be joined
+  std::atomic<std::uint32_t> wake_ = 0;  // moves on with every job, and at the end
+  std::atomic<bool> stopping_ = false;
 };
 
 // The bounds of slice `slice` of `slices` over [0, count): contiguous, in

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "optics/system/batch_trace.h"
 #include "optics/system/glass_binding.h"
@@ -17,6 +18,10 @@ namespace {
 constexpr double kSingleColor = 0.83;
 // A meridional span beyond this is the untouched "no range" pair.
 constexpr double kNoSpan = 1e10;
+// The rays of a beam go to the pool's threads in pieces of whole lane blocks
+// of the batch trace, a few pieces for each thread over the whole diagram.
+constexpr std::size_t kRaysPerPiece = 64;
+constexpr std::size_t kPiecesPerThread = 4;
 
 double Sign(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
@@ -130,9 +135,9 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
       ComputeSurfaceIndices(atWave.back(), info.Spectrum.data[j].wavelength, 0.0, 0.0);
   }
 
-  // The chief rays first, then every beam and wavelength as one task of
-  // the pool: each task traces its own rays and keeps its own points, so
-  // the result doesn't depend on how the tasks are shared out.
+  // The chief rays first, then the rays of every beam and wavelength: each
+  // keeps its own spot point, so the result doesn't depend on how the work
+  // is shared out.
   std::vector<int> rayCount(static_cast<size_t>(b), 0);
   for (int i = 0; i < b; ++i) {
     TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
@@ -152,38 +157,58 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
     ImageCoordinates(chief, out.Angular, beam.ChiefY, beam.ChiefZ);
     rayCount[static_cast<size_t>(i)] = count;
   }
+  // Each task's rays go in pieces of whole lane blocks, and all the pieces
+  // of all the tasks make one job of the pool, so that a few beams of a few
+  // thousand rays keep every core busy. Every ray is traced alone and the
+  // pieces' points join in task and ray order, so the pieces change no bit.
   const int tasks = b * w;
-  std::vector<std::vector<DPOINT3>> points(static_cast<size_t>(tasks));
+  const int threads = pool ? pool->Threads() : 1;
+  std::size_t total = 0;
+  for (int t = 0; t < tasks; ++t) total += static_cast<size_t>(rayCount[static_cast<size_t>(t / w)]);
+  const std::size_t piece =
+      std::max<std::size_t>(kRaysPerPiece, total / (static_cast<size_t>(threads) * kPiecesPerThread) /
+                                               kRaysPerPiece * kRaysPerPiece);
+  struct TPiece {
+    int task;
+    std::size_t begin, end;  // rays of the task
+  };
+  std::vector<TPiece> pieces;
+  for (int t = 0; t < tasks; ++t) {
+    const auto count = static_cast<size_t>(rayCount[static_cast<size_t>(t / w)]);
+    for (std::size_t r = 0; r < count; r += piece) pieces.push_back({t, r, std::min(count, r + piece)});
+  }
+  // Each piece keeps the points of its rays that passed, in ray order.
+  std::vector<std::vector<DPOINT3>> points(pieces.size());
   auto trace = [&](std::ptrdiff_t first, std::ptrdiff_t last) {
     std::vector<TCurrentRay> rays;
     TBatchResults traced;
-    for (std::ptrdiff_t t = first; t < last; ++t) {
-      const int i = static_cast<int>(t) / w, j = static_cast<int>(t) % w;
-      const int count = rayCount[static_cast<size_t>(i)];
-      if (count == 0) continue;
-      const TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
+    for (std::ptrdiff_t k = first; k < last; ++k) {
+      const TPiece& p = pieces[static_cast<size_t>(k)];
+      const int i = p.task / w, j = p.task % w;
       const TRaysPar& set = beams.Rays.data[i];
+      const TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
       const double c = SpotColorValue(j, w);
-      rays.assign(set.Rays.data, set.Rays.data + count);
+      rays.assign(set.Rays.data + p.begin, set.Rays.data + p.end);
       for (TCurrentRay& r : rays) r.Status = 0;
       TraceRays(atWave[static_cast<size_t>(j)], rays, 1, 0, nullptr, traced);
-      std::vector<DPOINT3>& mine = points[static_cast<size_t>(t)];
-      mine.reserve(static_cast<size_t>(count));
-      for (int r = 0; r < count; ++r) {
-        if (traced.Passed[static_cast<size_t>(r)] != 1) continue;
+      std::vector<DPOINT3>& mine = points[static_cast<size_t>(k)];
+      mine.reserve(rays.size());
+      for (std::size_t r = 0; r < rays.size(); ++r) {
+        if (traced.Passed[r] != 1) continue;
         double y, z;
-        ImageCoordinates(rays[static_cast<size_t>(r)], out.Angular, y, z);
+        ImageCoordinates(rays[r], out.Angular, y, z);
         mine.push_back({z - beam.ChiefZ, y - beam.ChiefY, c});
       }
     }
   };
+  const std::ptrdiff_t jobs = static_cast<std::ptrdiff_t>(pieces.size());
   if (pool)
-    pool->ParallelFor(tasks, 1, trace);
+    pool->ParallelFor(jobs, 1, trace);
   else
-    trace(0, tasks);
-  for (int t = 0; t < tasks; ++t) {
-    TSpotBeam& beam = out.Beams[static_cast<size_t>(t / w)];
-    for (const DPOINT3& p : points[static_cast<size_t>(t)]) {
+    trace(0, jobs);
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    TSpotBeam& beam = out.Beams[static_cast<size_t>(pieces[k].task / w)];
+    for (const DPOINT3& p : points[k]) {
       beam.Points.push_back(p);
       if (widen) {
         record.Mmin = std::min(record.Mmin, p.y);

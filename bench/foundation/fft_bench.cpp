@@ -1,6 +1,7 @@
-// FFT2D forward on complex float rasters against FFTW on the same data and
-// layout (split real and imaginary arrays, in place, one thread). Prints the
-// ratio of our time to FFTW's for every size after the runs. The two run in
+// FFT2D forward on complex float rasters against FFTW, one thread, in place:
+// on the same split layout (real and imaginary arrays), and in FFTW's normal
+// use, interleaved complex numbers (fftwf_plan_dft_2d). Prints the ratios of
+// our time to FFTW's for every size after the runs. The two run in
 // turn for each size, three times, and the best time of each counts, so that
 // the load of a shared machine distorts the ratio as little as it can.
 
@@ -53,6 +54,27 @@ void BM_FFTW(benchmark::State& state) {
   fftwf_destroy_plan(plan);
 }
 
+// FFTW's own layout: real and imaginary part of each element side by side.
+void BM_FFTWInterleaved(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const std::size_t size = static_cast<std::size_t>(n) * n;
+  auto* data = static_cast<fftwf_complex*>(fftwf_malloc(sizeof(fftwf_complex) * size));
+  fftwf_plan plan = fftwf_plan_dft_2d(n, n, data, data, FFTW_FORWARD, FFTW_MEASURE);
+  std::vector<float> re(size), im(size);
+  Fill(re, im);
+  for (std::size_t i = 0; i < size; ++i) {
+    data[i][0] = re[i];
+    data[i][1] = im[i];
+  }
+  for (auto _ : state) {
+    fftwf_execute(plan);
+    benchmark::DoNotOptimize(data);
+    benchmark::ClobberMemory();
+  }
+  fftwf_destroy_plan(plan);
+  fftwf_free(data);
+}
+
 constexpr int kSides[] = {64, 256, 1024};
 constexpr int kRepetitions = 3;
 
@@ -68,9 +90,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatios() const {
     for (int n : kSides) {
       const auto ours = times_.find("BM_FFT2D/" + std::to_string(n));
-      const auto fftw = times_.find("BM_FFTW/" + std::to_string(n));
-      if (ours == times_.end() || fftw == times_.end()) continue;
-      std::printf("FFT2D / FFTW at %4d x %-4d: %.2f\n", n, n, ours->second / fftw->second);
+      const auto split = times_.find("BM_FFTW/" + std::to_string(n));
+      const auto interleaved = times_.find("BM_FFTWInterleaved/" + std::to_string(n));
+      if (ours == times_.end()) continue;
+      if (split != times_.end())
+        std::printf("FFT2D / FFTW split       at %4d x %-4d: %.2f\n", n, n,
+                    ours->second / split->second);
+      if (interleaved != times_.end())
+        std::printf("FFT2D / FFTW interleaved at %4d x %-4d: %.2f\n", n, n,
+                    ours->second / interleaved->second);
     }
   }
 
@@ -84,7 +112,8 @@ int main(int argc, char** argv) {
   for (int n : kSides)
     for (const auto& [name, function] :
          {std::pair<const char*, void (*)(benchmark::State&)>{"BM_FFT2D", BM_FFT2D},
-          {"BM_FFTW", BM_FFTW}})
+          {"BM_FFTW", BM_FFTW},
+          {"BM_FFTWInterleaved", BM_FFTWInterleaved}})
       benchmark::RegisterBenchmark(name, function)
           ->Arg(n)
           ->Repetitions(kRepetitions)

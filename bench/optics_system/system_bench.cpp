@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,68 @@ void TraceBeamBatched(benchmark::State& state, TOpticalSystem& system, TThreadPo
       benchmark::Counter::kIsRate);
 }
 
+// The beam other programs time: a 100 x 100 grid of the entrance pupil kept
+// inside its circle, 7,860 rays, the size of one beam of a spot diagram or a
+// fan. Ray-surfaces are counted without the object surface, as they count.
+std::vector<TCurrentRay> CircularBeam(TOpticalSystem& system, double field) {
+  ComputePupils(system, field, 0.0);
+  const double d = system.Info.EntrancePupilDiameter;
+  std::vector<TCurrentRay> rays;
+  for (int i = 0; i < kBeamSide; ++i)
+    for (int j = 0; j < kBeamSide; ++j) {
+      const double u = (i + 0.5) / kBeamSide - 0.5, v = (j + 0.5) / kBeamSide - 0.5;
+      if (u * u + v * v > 0.25) continue;
+      rays.push_back(MakeStartRay(system, field, 0.0, d * u * 0.99, d * v * 0.99));
+    }
+  return rays;
+}
+
+// pool null: one core. Wall-clock time with a pool, so that the rate
+// compares with one core's.
+void TraceCircularBeam(benchmark::State& state, const char* name, TThreadPool* pool) {
+  TOpticalSystem system;
+  Open(system, name);
+  const std::vector<TCurrentRay> beam = CircularBeam(system, system.Info.AlfaM.data[1]);
+  std::vector<TCurrentRay> rays = beam;
+  TBatchResults results;
+  TBatchOptions options;
+  options.Pool = pool;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(beam.begin(), beam.end(), rays.begin());
+    state.ResumeTiming();
+    TraceRays(system, rays, 1, 0, nullptr, results, options);
+    benchmark::DoNotOptimize(rays.data());
+  }
+  long long surfaces = 0;
+  for (const TCurrentRay& ray : rays)
+    surfaces += ray.LostSurface == 0 ? system.Count() - 1 : std::abs(ray.LostSurface);
+  state.counters["rays"] = static_cast<double>(rays.size());
+  state.counters["ray_surfaces_per_s"] = benchmark::Counter(
+      static_cast<double>(surfaces) * static_cast<double>(state.iterations()),
+      benchmark::Counter::kIsRate);
+}
+
+void BM_TraceRaysPeerDoubleGauss(benchmark::State& state) {
+  TraceCircularBeam(state, "double_gauss", nullptr);
+}
+BENCHMARK(BM_TraceRaysPeerDoubleGauss)->Unit(benchmark::kMicrosecond);
+
+void BM_TraceRaysPeerCookeTriplet(benchmark::State& state) {
+  TraceCircularBeam(state, "cooke_triplet", nullptr);
+}
+BENCHMARK(BM_TraceRaysPeerCookeTriplet)->Unit(benchmark::kMicrosecond);
+
+void BM_TraceRaysPeerDoubleGaussAllCores(benchmark::State& state) {
+  TraceCircularBeam(state, "double_gauss", &TThreadPool::Shared());
+}
+BENCHMARK(BM_TraceRaysPeerDoubleGaussAllCores)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_TraceRaysPeerCookeTripletAllCores(benchmark::State& state) {
+  TraceCircularBeam(state, "cooke_triplet", &TThreadPool::Shared());
+}
+BENCHMARK(BM_TraceRaysPeerCookeTripletAllCores)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 void BM_TraceCookeTriplet(benchmark::State& state) {
   TOpticalSystem system;
   Open(system, "cooke_triplet");
@@ -193,6 +256,7 @@ void BM_ComputePsfDoubleGaussAllCores(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, context, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGaussAllCores)
+    ->Arg(128)
     ->Arg(256)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -82,6 +82,23 @@ void ApplyDoubleGauss(benchmark::State& state) {
 }
 BENCHMARK(ApplyDoubleGauss)->Unit(benchmark::kMillisecond);
 
+// The part of Apply that hands the draft over: every surface of the edited
+// system replaced by a copy of the draft's, the elements built anew.
+void TakeDesignDoubleGauss(benchmark::State& state) {
+  Folder f;
+  if (f.document.Open((ProgramDirectory() + "/os/double_gauss.os").c_str()) != 1) {
+    state.SkipWithError("double Gauss not opened");
+    return;
+  }
+  TSystemImage edited(f.document.System());
+  const TSystemImage draft(f.document.System());
+  for (auto _ : state) {
+    edited.TakeDesign(draft);
+    benchmark::DoNotOptimize(edited.Elements.data);
+  }
+}
+BENCHMARK(TakeDesignDoubleGauss)->Unit(benchmark::kMicrosecond);
+
 void FillTwoHundredSurfaces(benchmark::State& state) {
   Folder f;
   f.document.Restore([](TSystemImage& system) {

@@ -5,12 +5,11 @@
 // snapshot is self-contained (absolute coordinates and its configuration
 // sections), so an aborted session can be recovered from the newest one.
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
+#include "optics/image/file_bytes.h"
 #include "optics/image/system_image.h"
 #include "platform/system/files.h"
 #include "platform/system/report_sink.h"
@@ -22,11 +21,14 @@ int Slot(int counter, int slots) {
   return slots > 0 ? counter % slots : 0;
 }
 
+// Each file read whole in one go: a snapshot is a few kilobytes, and a
+// comparison character by character through a stream costs more than the
+// reading.
 bool SameFileContent(const std::string& a, const std::string& b) {
-  std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
-  if (!fa || !fb) return false;
-  return std::equal(std::istreambuf_iterator<char>(fa), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(fb), std::istreambuf_iterator<char>());
+  const std::optional<std::string> first = ReadFileBytes(a);
+  if (!first) return false;
+  const std::optional<std::string> second = ReadFileBytes(b);
+  return second && *first == *second;
 }
 
 }  // namespace

@@ -21,11 +21,28 @@ constexpr double kPi = 3.14159265358979323846;
 // cache while the trace takes them through the surfaces one by one, and that
 // a run stops soon after a cancel.
 constexpr std::size_t kRaysPerThread = 2048;
+// Starting rays and phasors are cheap: a slice of fewer rays isn't worth a
+// thread.
+constexpr std::ptrdiff_t kMinRaysPerSlice = 512;
 
 bool GridReady(const Mem<float>& grid, int n) { return grid.nx == n && grid.ny == n; }
 
-void Zero(Mem<float>& grid) {
-  for (int i = 0; i < grid.nx * grid.ny; ++i) grid.data[i] = 0.0f;
+// body(begin, end) over [0, count): on the pool when there is one.
+template <typename Body>
+void ForRange(TThreadPool* pool, std::ptrdiff_t count, std::ptrdiff_t minSlice, const Body& body) {
+  if (pool)
+    pool->ParallelFor(count, minSlice, body);
+  else
+    body(0, count);
+}
+
+// Grid nodes a thread takes at a time in the element-wise passes over a grid.
+constexpr std::ptrdiff_t kNodesPerSlice = 4096;
+
+void Zero(Mem<float>& grid, TThreadPool* pool = nullptr) {
+  float* data = grid.data;
+  ForRange(pool, std::ptrdiff_t{grid.nx} * grid.ny, kNodesPerSlice,
+           [&](std::ptrdiff_t from, std::ptrdiff_t to) { std::fill(data + from, data + to, 0.0f); });
 }
 
 bool Advance(TPsfContext& context) { return context.Progress ? context.Progress->Advance() : true; }
@@ -106,6 +123,32 @@ void CentreTransform(float* grid, int n) {
   for (int r = 0; r < n; ++r) grid[r * n] = grid[r * n + 1];
 }
 
+// What a sampler's batches work in. A thread keeps its own from run to run:
+// the batch of an all-core run is megabytes, which freshly allocated would
+// cost a page fault every few kilobytes on every run.
+struct TSampleScratch {
+  struct TPupilPoint {
+    double p1, p2;
+  };
+  std::vector<TPupilPoint> pupil;
+  std::vector<TCurrentRay> rays;
+  TBatchResults results;
+  std::vector<int> nodes;  // the grid node of each ray, for the pupil function
+  // Nodes of one grid row in the pupil, the rays of columns first ... last,
+  // from the batch's ray slot on.
+  struct TRowSpan {
+    int row, first, last;
+    std::size_t slot;
+  };
+  std::vector<TRowSpan> rows;
+  std::vector<double> phases, sines, cosines;
+};
+
+TSampleScratch& ThreadScratch() {
+  thread_local TSampleScratch scratch;
+  return scratch;
+}
+
 // Rays of one sampler gathered in node order, made and traced against the
 // chief ray together (on the context's pool, each ray in its own slot);
 // use() then sees the batch's rays and their results, to walk in order, so
@@ -118,11 +161,21 @@ class TSampleBatch {
         context_(context),
         fan_(system, fieldY, fieldX),
         capacity_(kRaysPerThread *
-                  static_cast<std::size_t>(context.Pool ? context.Pool->Threads() : 1)) {
+                  static_cast<std::size_t>(context.Pool ? context.Pool->Threads() : 1)),
+        pupil_(ThreadScratch().pupil),
+        rays_(ThreadScratch().rays),
+        results_(ThreadScratch().results) {
+    pupil_.clear();
     pupil_.reserve(capacity_);
   }
   // A ray through the point (p1, p2) of the entrance pupil.
   void Add(double p1, double p2) { pupil_.push_back({p1, p2}); }
+  // count rays more, whose pupil points the caller writes before the trace.
+  TSampleScratch::TPupilPoint* Extend(std::size_t count) {
+    pupil_.resize(pupil_.size() + count);
+    return pupil_.data() + (pupil_.size() - count);
+  }
+  std::size_t Capacity() const { return capacity_; }
   bool Full() const { return pupil_.size() >= capacity_; }
   template <typename Use>
   void Trace(Use use) {
@@ -134,11 +187,7 @@ class TSampleBatch {
         rays_[static_cast<std::size_t>(k)] = fan_.Make(p.p1, p.p2);
       }
     };
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(pupil_.size());
-    if (context_.Pool)
-      context_.Pool->ParallelFor(n, kMinRaysPerSlice, make);
-    else
-      make(0, n);
+    ForRange(context_.Pool, static_cast<std::ptrdiff_t>(pupil_.size()), kMinRaysPerSlice, make);
     TBatchOptions options;
     options.Pool = context_.Pool;
     TraceRays(system_, rays_, 3, 0, &context_.Reference, results_, options);
@@ -147,39 +196,14 @@ class TSampleBatch {
   }
 
  private:
-  // Starting rays are cheap: a slice of fewer isn't worth a thread.
-  static constexpr std::ptrdiff_t kMinRaysPerSlice = 512;
-  struct TPupilPoint {
-    double p1, p2;
-  };
+  using TPupilPoint = TSampleScratch::TPupilPoint;
   const TOpticalSystem& system_;
   const TPsfContext& context_;
   const TStartRayFan fan_;
   const std::size_t capacity_;
-  std::vector<TPupilPoint> pupil_;
-  std::vector<TCurrentRay> rays_;
-  TBatchResults results_;
-};
-
-// The phasors e^(i 2 pi W) of a batch's rays, W being each ray's optical
-// path difference in waves: the sines and cosines of the whole batch are
-// taken in one vectorised sweep rather than one library call a ray.
-class TBatchPhasors {
- public:
-  // opd in millimetres; waves per millimetre.
-  void Compute(const std::vector<double>& opd, double waves) {
-    const std::size_t count = opd.size();
-    phases_.resize(count);
-    sines_.resize(count);
-    cosines_.resize(count);
-    for (std::size_t k = 0; k < count; ++k) phases_[k] = 2.0 * kPi * opd[k] * waves;
-    SinCos(phases_.data(), sines_.data(), cosines_.data(), count);
-  }
-  double Sin(std::size_t k) const { return sines_[k]; }
-  double Cos(std::size_t k) const { return cosines_[k]; }
-
- private:
-  std::vector<double> phases_, sines_, cosines_;
+  std::vector<TPupilPoint>& pupil_;
+  std::vector<TCurrentRay>& rays_;
+  TBatchResults& results_;
 };
 
 struct TOrderResult {
@@ -204,13 +228,19 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
   float* real = context.Real.data;
   double t;
   if (context.Settings.Difrac == 1) {
-    FFT2D(n, n, real, context.Imag.data, 0);
+    if (!FFT2D(n, n, real, context.Imag.data, 0, context.Pool)) return result;
+    const float* imag = context.Imag.data;
+    ForRange(context.Pool, std::ptrdiff_t{n} * n, kNodesPerSlice,
+             [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+               for (std::ptrdiff_t i = from; i < to; ++i) {
+                 const double re = real[i], im = imag[i];
+                 real[i] = static_cast<float>(re * re + im * im);
+               }
+             });
+    // Summed in node order, so that the total has the same bits for any
+    // number of threads.
     t = 0.0;
-    for (int i = 0; i < n * n; ++i) {
-      const double re = real[i], im = context.Imag.data[i];
-      real[i] = static_cast<float>(re * re + im * im);
-      t += static_cast<double>(real[i]);
-    }
+    for (int i = 0; i < n * n; ++i) t += static_cast<double>(real[i]);
     CentreTransform(real, n);
   } else {
     t = summary.transmittance;
@@ -219,7 +249,11 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
     const double spacing = context.Settings.Discrete;
     const double scale =
         summary.transmittance / summary.rays / t / (spacing * spacing) * efficiency;
-    for (int i = 0; i < n * n; ++i) real[i] *= static_cast<float>(scale);
+    const float factor = static_cast<float>(scale);
+    ForRange(context.Pool, std::ptrdiff_t{n} * n, kNodesPerSlice,
+             [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+               for (std::ptrdiff_t i = from; i < to; ++i) real[i] *= factor;
+             });
     result.scaled = true;
   }
   result.total = t;
@@ -283,30 +317,72 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
   const double step = context.Settings.PupilNodeStep;
   const double waves = 1000.0 / system.Info.LambdaW;
   const bool ideal = context.Settings.IdealPupil != 0;
-  Zero(context.Real);
-  Zero(context.Imag);
-  std::vector<int> nodes;
+  Zero(context.Real, context.Pool);
+  Zero(context.Imag, context.Pool);
   TSampleBatch batch(system, context, fieldY, fieldX);
-  TBatchPhasors phasors;
+  TSampleScratch& scratch = ThreadScratch();
+  std::vector<int>& nodes = scratch.nodes;
+  nodes.clear();
   auto use = [&](std::span<const TCurrentRay>, const TBatchResults& results) {
-    if (!ideal) phasors.Compute(results.Opd, waves);
+    const std::size_t count = results.Passed.size();
+    // Every ray has a node of its own, so the rays write the grids on any
+    // thread; the phasor e^(i 2 pi W), W the ray's optical path difference
+    // in waves, comes from one vectorised sine and cosine sweep a slice.
+    scratch.phases.resize(count);
+    scratch.sines.resize(count);
+    scratch.cosines.resize(count);
     // Locals, so that the stores into the grids can't be taken to change them.
     float* real = context.Real.data;
     float* imag = context.Imag.data;
+    ForRange(context.Pool, static_cast<std::ptrdiff_t>(count), kMinRaysPerSlice,
+             [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+               const std::size_t b = static_cast<std::size_t>(from), e = static_cast<std::size_t>(to);
+               double* phases = scratch.phases.data();
+               double* sines = scratch.sines.data();
+               double* cosines = scratch.cosines.data();
+               if (!ideal) {
+                 for (std::size_t k = b; k < e; ++k) phases[k] = 2.0 * kPi * results.Opd[k] * waves;
+                 SinCos(phases + b, sines + b, cosines + b, e - b);
+               }
+               for (std::size_t k = b; k < e; ++k) {
+                 if (results.Passed[k] != 1) continue;
+                 const double a = results.Transmission[k];
+                 const int node = nodes[k];
+                 real[node] = ideal ? 1.0f : static_cast<float>(a * cosines[k]);
+                 imag[node] = ideal ? 0.0f : static_cast<float>(a * sines[k]);
+               }
+             });
+    // The sum in ray order, as a ray-by-ray loop forms it.
     double transmittance = summary.transmittance;
-    for (std::size_t k = 0; k < results.Passed.size(); ++k) {
-      if (results.Passed[k] != 1) continue;
-      const double a = results.Transmission[k];
-      const int node = nodes[k];
-      real[node] = ideal ? 1.0f : static_cast<float>(a * phasors.Cos(k));
-      imag[node] = ideal ? 0.0f : static_cast<float>(a * phasors.Sin(k));
-      transmittance += a;
-    }
+    for (std::size_t k = 0; k < count; ++k)
+      if (results.Passed[k] == 1) transmittance += results.Transmission[k];
     summary.transmittance = transmittance;
   };
+  // The rows are gathered in order, for the progress and a cancel to see
+  // them one by one; their rays are then made on every thread, each in its
+  // own slot, before they are traced together.
+  std::vector<TSampleScratch::TRowSpan>& rows = scratch.rows;
+  rows.clear();
+  std::size_t pending = 0;
   auto trace = [&] {
+    TSampleScratch::TPupilPoint* points = batch.Extend(pending);
+    nodes.resize(pending);
+    ForRange(context.Pool, static_cast<std::ptrdiff_t>(rows.size()),
+             std::max<std::ptrdiff_t>(1, kMinRaysPerSlice / n),
+             [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+               for (std::ptrdiff_t r = from; r < to; ++r) {
+                 const TSampleScratch::TRowSpan& span = rows[static_cast<std::size_t>(r)];
+                 const double pupilY = (h - span.row) * step;
+                 std::size_t k = span.slot;
+                 for (int c = span.first; c <= span.last; ++c, ++k) {
+                   points[k] = {pupilY, (c - h) * step};
+                   nodes[k] = span.row * n + c;
+                 }
+               }
+             });
     batch.Trace(use);
-    nodes.clear();
+    rows.clear();
+    pending = 0;
   };
   for (int i = 0; i < n; ++i) {
     if (!Advance(context)) {
@@ -317,12 +393,11 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
     if (std::fabs(pupilY) > rY) continue;
     const int reach = RowReach(pupilY, step, rX, rY, Elliptic(outline), h);
     if (reach < 0) continue;
-    for (int c = h - reach; c <= std::min(h + reach, n - 1); ++c) {
-      ++summary.rays;
-      nodes.push_back(i * n + c);
-      batch.Add(pupilY, (c - h) * step);
-    }
-    if (batch.Full()) trace();
+    const int first = h - reach, last = std::min(h + reach, n - 1);
+    summary.rays += last - first + 1;
+    rows.push_back({i, first, last, pending});
+    pending += static_cast<std::size_t>(last - first + 1);
+    if (pending >= batch.Capacity()) trace();
   }
   trace();
   return summary;
@@ -342,7 +417,7 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
   const double dr = radius / n;
   const double spacing = context.Settings.Discrete;
   const double centreU = context.CentreU, centreV = context.CentreV;
-  Zero(context.Real);
+  Zero(context.Real, context.Pool);
   TSampleBatch batch(system, context, fieldY, fieldX);
   auto use = [&](std::span<const TCurrentRay> rays, const TBatchResults& results) {
     for (std::size_t k = 0; k < rays.size(); ++k) {

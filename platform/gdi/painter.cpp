@@ -1,6 +1,7 @@
 #include "platform/gdi/painter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/raster_ops.h"
 
@@ -95,10 +96,18 @@ Painter::Painter(DeviceContext& dc, int rop2)
       monochrome_(dc.Monochrome()) {}
 
 void Painter::Span(int y, int x0, int x1, std::uint32_t color) {
+  // A colour of four equal bytes (black, the usual background, among them)
+  // is filled by the C library's memset, which stores whole vectors where the
+  // processor has them.
+  const bool byteFill = color == (color & 0xFFu) * 0x01010101u;
   Clip(y, x0, x1, [&](int ry, int a, int b) {
     std::uint32_t* row = &raster_->At(0, ry);
     if (rop_ == R2_COPYPEN) {
-      std::fill(row + a, row + b, color);
+      if (byteFill)
+        std::memset(row + a, static_cast<int>(color & 0xFFu),
+                    static_cast<std::size_t>(b - a) * sizeof(std::uint32_t));
+      else
+        std::fill(row + a, row + b, color);
     } else {
       for (int x = a; x < b; ++x) row[x] = ApplyRop2(rop_, color, row[x]);
     }

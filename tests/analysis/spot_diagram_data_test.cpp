@@ -185,7 +185,7 @@ TEST_F(ThreadCounts, SpotsAndCurvesAreTheSameForAnyNumberOfThreads) {
   TOpticalSystem s;
   Open(s, "double_gauss");
   s.Info.MonochromeSystem = 0;
-  TThreadPool one(1), four(4), seven(7);
+  TThreadPool one(1), four(4), seven(7), fifteen(15);
   TSpotDiagramData reference;
   TSpotParameters r0;
   ComputeSpotDiagram(s, r0, CM_SCALE_AUTO, reference, &one);
@@ -193,7 +193,7 @@ TEST_F(ThreadCounts, SpotsAndCurvesAreTheSameForAnyNumberOfThreads) {
   TAberrationCurves c0;
   const TAberrationRequest request{-1, 1, CM_VIEW_WAVE, CM_SCALE_AUTO, 100};
   ComputeAberrationCurves(s, request, g0, c0, &one);
-  for (TThreadPool* pool : {&four, &seven}) {
+  for (TThreadPool* pool : {&four, &seven, &fifteen}) {
     TSpotDiagramData data;
     TSpotParameters r;
     ComputeSpotDiagram(s, r, CM_SCALE_AUTO, data, pool);

@@ -8,6 +8,7 @@
 
 #include "foundation/fft_passes.h"
 #include "foundation/random_numbers.h"
+#include "foundation/thread_pool.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ TEST(FFT, TwoDimensionalMatchesTheDirectSumSquareOrNot) {
 
 // The columns are transformed where they lie, many side by side: each must
 // come out with exactly the bits of the one-dimensional transform of that
-// column on its own, for rasters narrower and wider than one strip of columns.
+// column on its own, for rasters narrower and wider than one strip of columns,
+// whatever the number of threads.
 TEST(FFT, TwoDimensionalIsRowsThenColumnsBitForBit) {
   const std::pair<int, int> sizes[] = {{8, 512}, {16, 64}, {128, 128}, {256, 8},
                                        {512, 32}, {64, 256}, {2, 2048}};
@@ -127,6 +129,14 @@ TEST(FFT, TwoDimensionalIsRowsThenColumnsBitForBit) {
           rowRe[static_cast<std::size_t>(y) * w + x] = columnRe[y];
           rowIm[static_cast<std::size_t>(y) * w + x] = columnIm[y];
         }
+      }
+      // Alone and with its lines shared out over pools of any size.
+      for (const int threads : {1, 3, 15}) {
+        TThreadPool pool(threads);
+        std::vector<float> sharedRe = re, sharedIm = im;
+        ASSERT_EQ(FFT2D(w, h, sharedRe.data(), sharedIm.data(), direction, &pool), 1);
+        EXPECT_EQ(sharedRe, rowRe) << w << "x" << h << " direction " << direction << ", " << threads;
+        EXPECT_EQ(sharedIm, rowIm) << w << "x" << h << " direction " << direction << ", " << threads;
       }
       ASSERT_EQ(FFT2D(w, h, re.data(), im.data(), direction), 1);
       EXPECT_EQ(re, rowRe) << w << "x" << h << " direction " << direction;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -36,6 +38,21 @@ TEST(ThreadPool, SlicesCoverTheRangeOnceInOrder) {
     EXPECT_EQ(std::count_if(begins.begin(), begins.end(), [](auto b) { return b >= 0; }),
               c.slices)
         << c.threads << " threads, " << c.count;
+  }
+}
+
+// Jobs in quick succession find the workers still watching; jobs after a
+// pause find them asleep. Either way every item runs once, and the caller
+// returns only when all have run.
+TEST(ThreadPool, JobsBackToBackAndAfterPausesRunEveryItemOnce) {
+  TThreadPool pool(6);
+  std::vector<std::atomic<int>> hits(997);
+  for (int round = 0; round < 40; ++round) {
+    if (round % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pool.ParallelFor(static_cast<std::ptrdiff_t>(hits.size()), 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+      for (std::ptrdiff_t i = b; i < e; ++i) hits[static_cast<std::size_t>(i)].fetch_add(1);
+    });
+    for (const auto& h : hits) ASSERT_EQ(h.load(), round + 1) << round;
   }
 }
 

@@ -401,7 +401,7 @@ TEST_F(BatchTrace, AnyNumberOfThreadsGivesTheSameBits) {
   ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1);
   const double field = system.Info.AlfaM.data[system.Info.AlfaM.nx - 1];
   const std::vector<TCurrentRay> rays = OversizedBeams(system, field, 40);
-  for (const int threads : {1, 2, 7}) {
+  for (const int threads : {1, 2, 7, 15}) {
     TThreadPool pool(threads);
     ExpectBatchEqualsTraceRay(system, rays, {3, true, 0, 0}, "threads " + std::to_string(threads),
                               field, &pool);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +208,29 @@ TEST_F(PsfContext, ThreadsOnOneConstSystemGiveTheBitsOfOne) {
   for (const int threads : {2, 7}) {
     TThreadPool pool(threads);
     EXPECT_TRUE(SameGrid(ContextPsf(field_, &pool), alone[1])) << threads;
+  }
+}
+
+// FNV-1a of a grid's bits.
+std::uint64_t BitsHash(const Mem<float>& grid) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (int i = 0; i < grid.nx * grid.ny; ++i) {
+    h ^= std::bit_cast<std::uint32_t>(grid.data[i]);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+// A PSF large enough that every pass of it is shared out over the threads,
+// against the bits the single-threaded code of an earlier release gave.
+TEST_F(PsfContext, EveryThreadCountGivesTheSavedBits) {
+  constexpr std::uint64_t kSaved = 16327464614726977889ull;
+  system_.Info.Nd = 256;
+  PrepareSystem(system_, 0.0, 1, 0);
+  ComputePupils(system_, field_, 0.0);
+  for (const int threads : {1, 3, 15}) {
+    TThreadPool pool(threads);
+    EXPECT_EQ(BitsHash(ContextPsf(field_, &pool)), kSaved) << threads;
   }
 }
 
