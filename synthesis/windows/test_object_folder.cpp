@@ -505,9 +505,7 @@ void TTestObjectFolder::ShowComposition() {
   if (!composition_->Create()) {
     delete composition_;
     composition_ = nullptr;
-    return;
   }
-  composition_->Redraw();
 }
 
 void TTestObjectFolder::LeaveCustomObject() {
