@@ -187,6 +187,28 @@ int TTestObjectFolder::ComputeOnly() {
   return result;
 }
 
+int TTestObjectFolder::Calculate() {
+  const TTestImage& run = Run();
+  const TOpticalSystem& system = System();
+  // The run forms a real image only when it forms one at all: a valid field,
+  // a stage not computed yet, field values to form it over.
+  const bool real = run.realImage != 0 && run.fieldSize > 0.0 && state != 1 &&
+                    system.Info.AlfaM.nx * system.Info.AlfaM.ny > 0;
+  const TRect before = GetWindowRect();
+  if (real) {
+    Progress().SetValue(0);
+    RECT area{};
+    if (HWND frame = GetDlgItem(IDC_SYNTHESIS_PROGRESS_FRAME)) {
+      ::GetWindowRect(frame, &area);
+      MoveWindow(before.left, before.top, before.Width(), area.bottom - before.top, true);
+    }
+  }
+  const int result = TSynthesisChain::Calculate();
+  // An outer computation that still polls Escape keeps the progress in view.
+  if (real && !Progress().CheckUserAbort()) MoveWindow(before, true);
+  return result;
+}
+
 namespace {
 
 // Where the next picture of the run goes: each one a caption lower and
