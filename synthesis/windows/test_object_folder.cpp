@@ -204,6 +204,9 @@ int TTestObjectFolder::Calculate() {
     }
   }
   const int result = TSynthesisChain::Calculate();
+  // The isoplanar image names the field of its one PSF; a real image, formed
+  // over the whole field, takes the plain name back.
+  if (real && result) name = "Total";
   // An outer computation that still polls Escape keeps the progress in view.
   if (real && !Progress().CheckUserAbort()) MoveWindow(before, true);
   return result;

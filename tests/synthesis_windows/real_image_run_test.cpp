@@ -1,10 +1,12 @@
-// The folder shows its progress area only while a real image is formed: it
-// reaches down to the area's frame for the run and comes back afterwards.
+// The folder around a real image: it shows its progress area only while the
+// image is formed, reaching down to the area's frame and coming back
+// afterwards, and the picture is not captioned as an isoplanar one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "resources/synthesis_ids.h"
+#include "synthesis/windows/colour_picture.h"
 #include "synthesis_folder_fixture.h"
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(SynthesisFolder, RealImageRunShowsTheProgressAreaThenTheFolderComesBack) 
   folder_->MoveWindow(before.left, before.top, before.Width(), area.bottom - before.top, true);
   RunUntilIdle();
   Save(handle, "gallery_synthesis_folder_progress.png");
+}
+
+// The picture of a real image does not carry the caption of the isoplanar
+// image formed before it.
+TEST_F(SynthesisFolder, IsoplanarAndRealImagesHaveTheirOwnCaptions) {
+  SmallRun();
+  struct Case {
+    int real;
+    const char* caption;
+  } cases[] = {{0, "Total (Y=0)"}, {1, "Total"}, {0, "Total (Y=0)"}};
+  for (const Case& c : cases) {
+    folder_->settingsPage->SetImageKind(c.real);
+    folder_->ClearStates();
+    TColorPicture* picture = folder_->CmColor();
+    ASSERT_NE(picture, nullptr) << c.real;
+    RunUntilIdle();
+    EXPECT_EQ(picture->title, c.caption) << c.real;  // the caption adds the zoom
+  }
 }
 
 }  // namespace
