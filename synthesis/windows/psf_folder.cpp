@@ -9,6 +9,7 @@
 #include "synthesis/discrete_sampling_check.h"
 #include "synthesis/windows/colour_picture.h"
 #include "synthesis/windows/mtf_window.h"
+#include "synthesis/windows/picture_placement.h"
 #include "ui/graphs/graph.h"
 
 namespace {
@@ -113,7 +114,8 @@ TColorPicture* TShowPSF::CmColorMap() {
   image.SetParameters(0.0f, 0.0f, 0.001f, static_cast<float>(analysis.discrete));
   image.SetZScale(1);
   image.Compose(kGrayScale | kLineSpectrum);
-  TColorPicture* picture = ShowColorImage(image, &folder_, 60, 60, kPictureSize, kPictureSize, kPictureStyle);
+  const TPoint at = NextPicturePosition(folder_, run, TSize(kPictureSize, kPictureSize));
+  TColorPicture* picture = ShowColorImage(image, &folder_, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle("PSF");
   return picture;
 }
@@ -123,7 +125,8 @@ TGraph* TShowPSF::CmMtf() {
   TMtfCurves curves{analysis.mtfY, analysis.mtfX, analysis.FrequencyStep(),
                     folder_.Document().System().Info.ImageFinite ? "Frequency (1/mm)" : "Frequency (1/mrad)"};
   // Owned by the folder, so it goes with it and stays above it.
-  auto* graph = new TMtfGraph(&folder_, 80, 80, kMtfWidth, kMtfHeight, std::move(curves));
+  const TPoint at = NextPicturePosition(folder_, folder_.Run(), TSize(kMtfWidth, kMtfHeight));
+  auto* graph = new TMtfGraph(&folder_, at.x, at.y, kMtfWidth, kMtfHeight, std::move(curves));
   CreateAndShowGraph(graph, "MTF");
   return graph;
 }

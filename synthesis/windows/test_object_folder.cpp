@@ -22,6 +22,7 @@
 #include "synthesis/windows/energy_page.h"
 #include "synthesis/windows/gauge_progress.h"
 #include "synthesis/windows/object_page.h"
+#include "synthesis/windows/picture_placement.h"
 #include "synthesis/windows/plot_3d.h"
 #include "synthesis/windows/psf_page.h"
 #include "synthesis/windows/settings_page.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kFolderNodeCount = 256;
 constexpr int kPictureSize = 256;
-constexpr int kPictureOrigin = 40;  // screen place of the first picture
 constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
 constexpr const char* kSettingsFilter = "Settings(*.tti)|*.tti|All files (*.*)|*.*|";
 constexpr int kHelpContext = 65;
@@ -214,14 +214,6 @@ int TTestObjectFolder::Calculate() {
 
 namespace {
 
-// Where the next picture of the run goes: each one a caption lower and
-// further right than the last, starting over after six.
-TPoint NextPicturePosition(TTestImage& run) {
-  const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
-  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
-  return TPoint(kPictureOrigin + offset, kPictureOrigin + offset);
-}
-
 bool HasLayers(const TTestObject& stage) {
   if (stage.files.nx * stage.files.ny != 0) return true;
   ::MessageBeep(0);
@@ -245,7 +237,7 @@ TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& sta
   }
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
-  const TPoint at = NextPicturePosition(run);
+  const TPoint at = NextPicturePosition(folder, run, TSize(kPictureSize, kPictureSize));
   TColorPicture* picture = ShowColorImage(image, &folder, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle(title);
   return picture;
@@ -292,7 +284,7 @@ TWindow* TTestObjectFolder::Show3DPlot(const TTestObject& stage, const std::stri
   TPlot3DRequest plot;
   plot.parent = this;
   plot.title = title;
-  plot.position = NextPicturePosition(run);
+  plot.position = NextPicturePosition(*this, run, TSize(kPictureSize, kPictureSize));
   plot.size = TSize(kPictureSize, kPictureSize);
   plot.values = run.result.data;
   plot.n = run.result.nx;
@@ -522,11 +514,8 @@ void TTestObjectFolder::ShowComposition() {
     composition_ = nullptr;
   }
   if (!customObject.background && !customObject.object) return;
-  TTestImage& run = Run();
-  const TRect outer = GetWindowRect();
-  const int k = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
-  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
-  composition_ = new TGumGraph(this, outer.right + k, outer.top + k, customObject);
+  const TPoint at = NextPicturePosition(*this, Run(), TSize(customObject.compositionWidth, customObject.compositionHeight));
+  composition_ = new TGumGraph(this, at.x, at.y, customObject);
   if (!composition_->Create()) {
     delete composition_;
     composition_ = nullptr;
