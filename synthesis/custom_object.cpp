@@ -11,7 +11,7 @@ namespace {
 constexpr int kEmptyComposition = 256;
 constexpr float kLayerWavelengths[3] = {0.4358f, 0.5461f, 0.7f};  // blue, green, red, µm
 
-bool White(const RGBTRIPLE& p) { return p.rgbtRed == 255 && p.rgbtGreen == 255 && p.rgbtBlue == 255; }
+bool Black(const RGBTRIPLE& p) { return p.rgbtRed == 0 && p.rgbtGreen == 0 && p.rgbtBlue == 0; }
 
 std::unique_ptr<TODib> Load(const STRING& name) {
   if (name.empty()) {
@@ -90,18 +90,22 @@ void TCustomObject::SetRasterFrame() {
   } else {
     frame = {0, 0, compositionWidth, compositionHeight};
   }
+  if (composition) composition->ShowRasterFrame();
 }
 
-std::vector<TCompositionPixel> TCustomObject::Compose() const {
-  std::vector<TCompositionPixel> pixels(static_cast<std::size_t>(compositionWidth) * compositionHeight);
-  auto put = [&](const TODib& picture, int x0, int y0, bool whiteShowsThrough) {
+std::vector<TCompositionPixel> TCustomObject::Compose(const TCellRect& area) const {
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  std::vector<TCompositionPixel> pixels(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0));
+  auto put = [&](const TODib& picture, int x0, int y0, bool blackShowsThrough) {
     for (int y = 0; y < picture.Height(); ++y)
       for (int x = 0; x < picture.Width(); ++x) {
         const int cx = x0 + x, cy = y0 + y;
-        if (cx < 0 || cy < 0 || cx >= compositionWidth || cy >= compositionHeight) continue;
+        if (cx >= compositionWidth || cy >= compositionHeight) continue;
+        const int i = cx - area.left, j = cy - area.top;
+        if (i < 0 || j < 0 || i >= w || j >= h) continue;
         const RGBTRIPLE p = picture.GetPixelColor(x, y);
-        if (whiteShowsThrough && White(p)) continue;
-        pixels[static_cast<std::size_t>(cy) * compositionWidth + cx] = {p.rgbtRed, p.rgbtGreen, p.rgbtBlue};
+        if (blackShowsThrough && Black(p)) continue;
+        pixels[static_cast<std::size_t>(j) * w + i] = {p.rgbtRed, p.rgbtGreen, p.rgbtBlue};
       }
   };
   if (background) put(*background, backgroundX, backgroundY, false);
@@ -118,20 +122,22 @@ int TCustomObject::Calculate() {
   TTestImage& run = Run();
   const int n = run.matrixSize;
   const bool colour = (run.colourMode & 4) != 0;
-  const int W = run.realImage == 0 ? n : frame.right - frame.left + 1;
-  const int H = run.realImage == 0 ? n : frame.bottom - frame.top + 1;
+  // The frame the composition window shows, or would show without one.
+  const TCellRect area = frame;
+  const int areaWidth = area.right - area.left, areaHeight = area.bottom - area.top;
+  const int W = run.realImage == 0 ? n : areaWidth + 1;
+  const int H = run.realImage == 0 ? n : areaHeight + 1;
   const int layers = colour ? 3 : 1;
   Mem<Mem<float>> rasters;
   if (!rasters.Allocate(layers, 1)) return 0;
   for (int l = 0; l < layers; ++l)
     if (!rasters.data[l].Allocate(W, H)) return 0;
-  const std::vector<TCompositionPixel> pixels = Compose();
+  const std::vector<TCompositionPixel> pixels = composition ? composition->Capture(area) : Compose(area);
+  if (pixels.size() != static_cast<std::size_t>(areaWidth) * areaHeight) return 0;
   float largest = 0.0f;
-  for (int j = 0; j < frame.bottom - frame.top && j < H; ++j)
-    for (int i = 0; i < frame.right - frame.left && i < W; ++i) {
-      const int cx = frame.left + i, cy = frame.top + j;
-      if (cx >= compositionWidth || cy >= compositionHeight) continue;
-      const TCompositionPixel& p = pixels[static_cast<std::size_t>(cy) * compositionWidth + cx];
+  for (int j = 0; j < areaHeight && j < H; ++j)
+    for (int i = 0; i < areaWidth && i < W; ++i) {
+      const TCompositionPixel& p = pixels[static_cast<std::size_t>(j) * areaWidth + i];
       const std::size_t at = static_cast<std::size_t>(j) * W + i;
       if (colour) {
         const float values[3] = {static_cast<float>(p.b), static_cast<float>(p.g), static_cast<float>(p.r)};

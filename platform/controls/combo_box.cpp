@@ -27,6 +27,9 @@ constexpr int kListId = 1000;
 // Sent by the drop-down list to its combo: close up, wParam true to keep
 // the item chosen.
 constexpr UINT kCloseUp = WM_USER + 0x7E01;
+// The combo a drop-down list belongs to. The list is a top-level popup, so
+// its owner, which GetParent gives, is the combo's top-level window.
+constexpr const char* kComboOfList = "ComboOfList";
 
 struct ComboState {
   HWND edit = nullptr;
@@ -191,8 +194,11 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         s->list = ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | listStyle, 0, 0, 0, 0, hwnd,
                                    reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kListId)), nullptr, nullptr);
       } else {
-        s->list = ::CreateWindowEx(0, kComboListClassName, "", WS_POPUP | listStyle, 0, 0, 0, 0, hwnd, nullptr,
-                                   nullptr, nullptr);
+        // The list tells its combo itself: a list's own notices would go to
+        // the top-level owner.
+        s->list = ::CreateWindowEx(0, kComboListClassName, "", WS_POPUP | (listStyle & ~LBS_NOTIFY), 0, 0, 0, 0,
+                                   hwnd, nullptr, nullptr, nullptr);
+        ::SetProp(s->list, kComboOfList, reinterpret_cast<HANDLE>(hwnd));
       }
       if (Kind(hwnd) != CBS_DROPDOWNLIST) {
         DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
@@ -368,16 +374,39 @@ LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return ::DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
+// The dropped list follows the mouse while the button is held and closes
+// when it is released. It never takes the focus: the combo keeps it, so
+// that Enter and Escape still reach the combo.
 LRESULT ComboListWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  HWND combo = ::GetParent(hwnd);
+  const HWND combo = reinterpret_cast<HWND>(::GetProp(hwnd, kComboOfList));
+  const auto chooseAt = [&](int y) {
+    const LRESULT height = ::SendMessage(hwnd, LB_GETITEMHEIGHT, 0, 0);
+    const LRESULT count = ::SendMessage(hwnd, LB_GETCOUNT, 0, 0);
+    if (height <= 0 || y < 0) return;
+    const LRESULT item = ::SendMessage(hwnd, LB_GETTOPINDEX, 0, 0) + y / height;
+    if (item >= count || item == ::SendMessage(hwnd, LB_GETCURSEL, 0, 0)) return;
+    ::SendMessage(hwnd, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    if (combo) ::SendMessage(combo, WM_COMMAND, MAKEWPARAM(kListId, LBN_SELCHANGE), reinterpret_cast<LPARAM>(hwnd));
+  };
   switch (msg) {
-    case WM_LBUTTONUP: {
-      const LRESULT r = ListBoxWindowProc(hwnd, msg, wParam, lParam);
-      ::PostMessage(combo, kCloseUp, TRUE, 0);
-      return r;
-    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      chooseAt(GET_Y_LPARAM(lParam));
+      ::SetCapture(hwnd);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (::GetCapture() == hwnd) chooseAt(GET_Y_LPARAM(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      if (::GetCapture() != hwnd) return 0;
+      ::ReleaseCapture();
+      if (combo) ::PostMessage(combo, kCloseUp, TRUE, 0);
+      return 0;
     case WM_MOUSEACTIVATE:
       return MA_NOACTIVATE;
+    case WM_NCDESTROY:
+      ::RemoveProp(hwnd, kComboOfList);
+      break;
     default:
       break;
   }

@@ -56,6 +56,7 @@ DEFINE_RESPONSE_TABLE1(TColorPicture, TGGraph)
   EV_COMMAND_AND_ID(CM_PICTURE_CURRENT_POINT, CmColorOfPoint),
   EV_COMMAND_AND_ID(CM_PICTURE_TRAIL_POINT, CmColorOfPoint),
   EV_MESSAGE(WM_READOUT_CLOSED, EvReadoutClosed),
+  EV_WM_ACTIVATE,
   EV_COMMAND(CM_PICTURE_FLIP_H, CmFlipHorizontal),
   EV_COMMAND(CM_PICTURE_FLIP_V, CmFlipVertical),
   EV_WM_DESTROY,
@@ -104,11 +105,13 @@ void TColorPicture::SetupWindow() {
     delete tune;
     return;
   }
-  tune->Show(SW_SHOWNORMAL);
-  TPoint origin(0, 0);
-  ClientToScreen(origin);
-  const TRect outer = tune->GetWindowRect();
-  tune->MoveWindow(origin.x, origin.y, outer.Width(), outer.Height(), true);
+  tune->PlaceBesidePicture();
+  tune->Show(SW_SHOWNOACTIVATE);
+}
+
+void TColorPicture::EvActivate(UINT active, bool, HWND other) {
+  DefaultProcessing();
+  if (TColorPictureTune* tune = OwnTune()) tune->FollowActivation(active != WA_INACTIVE ? GetHandle() : other);
 }
 
 TColorPictureTune* TColorPicture::OwnTune() const {

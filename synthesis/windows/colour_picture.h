@@ -73,6 +73,7 @@ class TColorPicture : public TGGraph {
   void CmRGBSections();
   void CmColorOfPoint(WPARAM id);
   LRESULT EvReadoutClosed(WPARAM, LPARAM);
+  void EvActivate(UINT active, bool minimized, HWND other);
   void EvRButtonDown(UINT modKeys, TPoint& point) override;
   void EvLButtonDown(UINT modKeys, TPoint& point) override;
   void EvMouseMove(UINT modKeys, TPoint& point) override;

@@ -1,6 +1,7 @@
 #include "synthesis/windows/colour_picture_tune.h"
 
 #include "editor/o_tool_box.h"
+#include "platform/win/win.h"
 #include "synthesis/windows/colour_picture.h"
 
 namespace {
@@ -23,6 +24,10 @@ TColorPictureTune* current = nullptr;
 
 }  // namespace
 
+DEFINE_RESPONSE_TABLE1(TColorPictureTune, TToolBarWnd)
+  EV_WM_ACTIVATE,
+END_RESPONSE_TABLE;
+
 TColorPictureTune* CurrentPictureTune() { return current; }
 void SetCurrentPictureTune(TColorPictureTune* tune) { current = tune; }
 
@@ -42,4 +47,26 @@ TColorPictureTune::~TColorPictureTune() {
 
 TColorPicture* TColorPictureTune::Picture() const {
   return dynamic_cast<TColorPicture*>(GetParentO());
+}
+
+void TColorPictureTune::PlaceBesidePicture() {
+  const TColorPicture* picture = Picture();
+  if (!picture || !picture->GetHandle()) return;
+  const TRect beside = picture->GetWindowRect();
+  const TRect own = GetWindowRect();
+  int x = beside.right;
+  if (x + own.Width() > GetSystemMetrics(SM_CXSCREEN)) x = beside.left - own.Width();
+  PlaceOnScreen(x, beside.top);
+}
+
+void TColorPictureTune::FollowActivation(HWND active) {
+  const TColorPicture* picture = Picture();
+  const bool ours = active && (active == GetHandle() || (picture && active == picture->GetHandle()));
+  if (ours && !IsWindowVisible()) Show(SW_SHOWNOACTIVATE);
+  if (!ours && IsWindowVisible()) Show(SW_HIDE);
+}
+
+void TColorPictureTune::EvActivate(UINT active, bool, HWND other) {
+  DefaultProcessing();
+  FollowActivation(active != WA_INACTIVE ? GetHandle() : other);
 }

@@ -1,68 +1,163 @@
 #include "synthesis/windows/composition_window.h"
 
+#include <algorithm>
+
+#include "platform/framework/application.h"
 #include "platform/win/win.h"
-#include "synthesis/custom_object.h"
+#include "synthesis/windows/object_window.h"
 #include "ui/pictures/o_dib.h"
 
 namespace {
 constexpr DWORD kCompositionStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
-constexpr COLORREF kFrameColour = RGB(255, 255, 0);
+// The object's window has no caption: a thin sizing frame around the picture,
+// which stretches with it.
+constexpr DWORD kObjectStyle = WS_POPUP | WS_THICKFRAME | WS_VISIBLE | kGraphClientSize | kGraphStretch;
+// A dark graph is the transparent kind whose black lets the background show.
+constexpr COLORREF kObjectBackground = RGB(0, 0, 0);
+constexpr COLORREF kEmptyArea = RGB(0, 0, 0);
+
+TCellRect Normalised(const TRect& r) {
+  return {std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+          std::max(r.top, r.bottom)};
+}
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TGumGraph, TGGraph)
+  EV_WM_LBUTTONDOWN,
+  EV_WM_LBUTTONUP,
+  EV_WM_MOUSEMOVE,
   EV_WM_CLOSE,
 END_RESPONSE_TABLE;
 
 TGumGraph::TGumGraph(TWindow* parent, int x, int y, TCustomObject& object)
     : TGGraph(parent, x, y, object.compositionWidth, object.compositionHeight,
-              kCompositionStyle | kGraphClientSize, 0),
+              kCompositionStyle | kGraphClientSize, kEmptyArea),
       object_(object) {
   SetCaption(("Image: " + std::string(object.name)).c_str());
 }
 
-void TGumGraph::Redraw() {
-  const int w = object_.compositionWidth, h = object_.compositionHeight;
-  if (GetBitmapSize().cx != w || GetBitmapSize().cy != h) SetBitmapSize(w, h);
-  TDC* memory = GetMemoryDC();  // a new bitmap comes with a new memory DC
-  if (!memory) return;
-  const std::vector<TCompositionPixel> pixels = object_.Compose();
-  TODib dib(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const TCompositionPixel& p = pixels[static_cast<std::size_t>(y) * w + x];
-      dib.SetPixelRGB(x, y, p.r, p.g, p.b);
-    }
-  ResetClip();
-  dib.StretchToDevice(*memory, TRect(0, 0, w, h));
+TGumGraph::~TGumGraph() {
+  if (object_.composition == this) object_.composition = nullptr;
+  if (objectWindow_) {
+    objectWindow_->Destroy();
+    delete objectWindow_;
+  }
+}
+
+void TGumGraph::SetupWindow() {
+  TGGraph::SetupWindow();
+  if (const TODib* background = object_.background.get()) {
+    for (TDC* dc : {GetMemoryDC(), GetWindowDC()})
+      if (dc)
+        background->StretchToDevice(*dc, TRect(object_.backgroundX, object_.backgroundY,
+                                               object_.backgroundX + background->Width(),
+                                               object_.backgroundY + background->Height()));
+  }
+  object_.composition = this;
+  EnableFrame(1);
+  object_.SetRasterFrame();
+  ShowObjectWindow();
+}
+
+void TGumGraph::ShowObjectWindow() {
+  const TODib* picture = object_.object.get();
+  if (!picture) return;
   const TCellRect& f = object_.frame;
-  SetPen(PS_SOLID, 1, kFrameColour);
-  LineToLocal(f.left, f.top, 0);
-  LineToLocal(f.right - 1, f.top, 1);
-  LineToLocal(f.right - 1, f.bottom - 1, 1);
-  LineToLocal(f.left, f.bottom - 1, 1);
-  LineToLocal(f.left, f.top, 1);
+  TPoint centre((f.left + f.right) / 2, (f.top + f.bottom) / 2);
+  centre -= GetScrollOffset();
+  ClientToScreen(centre);
+  objectWindow_ = new TObjectGraph(this, centre.x - picture->Width() / 2, centre.y - picture->Height() / 2,
+                                   picture->Width(), picture->Height(), kObjectStyle, kObjectBackground);
+  if (!objectWindow_->Create()) {
+    delete objectWindow_;
+    objectWindow_ = nullptr;
+    return;
+  }
+  if (TDC* memory = objectWindow_->GetMemoryDC())
+    picture->StretchToDevice(*memory, TRect(0, 0, picture->Width(), picture->Height()));
+  objectWindow_->EnablePopupMenu(0);
+  objectWindow_->SetTransparent(1);
+}
+
+void TGumGraph::ShowRasterFrame() {
+  if (!GetHandle()) return;
+  EnableFrame(0);
+  const TCellRect& f = object_.frame;
+  SetFrame(f.left, f.top, f.right, f.bottom);
+}
+
+bool TGumGraph::HasFocus() const { return ::GetFocus() == GetHandle(); }
+
+void TGumGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
+  const TPoint p = point + GetScrollOffset();
+  const bool focused = HasFocus();
+  CopyBitmapToWindow();
+  const TRect f = GetFrame();
+  const bool inside = f.left <= p.x && p.x < f.right && f.top <= p.y && p.y < f.bottom;
+  if (object_.Run().realImage != 0 || (inside && focused)) TGGraph::EvLButtonDown(modKeys, point);
+}
+
+void TGumGraph::EvLButtonUp(UINT modKeys, TPoint& point) {
+  if (HasFocus()) {
+    TGGraph::EvLButtonUp(modKeys, point);
+    object_.frame = Normalised(GetFrame());
+  }
   CopyBitmapToWindow();
 }
 
-void TGumGraph::EvLButtonDown(UINT, TPoint& point) {
-  dragging_ = 1;
-  anchor_ = point;
-  SetCapture(GetHandle());
+void TGumGraph::EvMouseMove(UINT modKeys, TPoint& point) {
+  if (HasFocus()) TGGraph::EvMouseMove(modKeys, point);
 }
 
-void TGumGraph::EvMouseMove(UINT, TPoint& point) {
-  if (!dragging_) return;
-  object_.objectX += point.x - anchor_.x;
-  object_.objectY += point.y - anchor_.y;
-  object_.state = 0;
-  anchor_ = point;
-  Redraw();
+bool TGumGraph::CanClose() {
+  if (IsWindowVisible()) {
+    Show(SW_HIDE);
+    return false;
+  }
+  return true;
 }
 
-void TGumGraph::EvLButtonUp(UINT, TPoint&) {
-  if (!dragging_) return;
-  dragging_ = 0;
-  ReleaseCapture();
+void TGumGraph::EvClose() {
+  if (CanClose()) Destroy();
 }
 
-void TGumGraph::EvClose() { Show(SW_HIDE); }
+std::vector<TCompositionPixel> TGumGraph::Capture(const TCellRect& area) {
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  std::vector<TCompositionPixel> pixels(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0));
+  if (!GetHandle() || pixels.empty()) return pixels;
+  const HWND focus = ::GetFocus();
+  const bool minimised = ::IsIconic(GetHandle());
+  // The composition comes to the front with the object's window over it,
+  // so that the screen shows them and nothing else.
+  Show(SW_RESTORE);
+  ::SetWindowPos(GetHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetFocus();
+  if (objectWindow_) {
+    ::SetWindowPos(objectWindow_->GetHandle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Hidden, the object's window waits for its timer to take what lies
+    // under it: that capture is finished now, so that the object is seen.
+    if (!objectWindow_->IsWindowVisible()) objectWindow_->SendMessage(WM_TIMER, kCaptureTimer, 0);
+    objectWindow_->SetCaptureFlag(1);
+    objectWindow_->Invalidate(false);
+    objectWindow_->UpdateWindow();
+    objectWindow_->SetCaptureFlag(0);
+  }
+  if (TApplication* app = GetApplication()) app->PumpWaitingMessages();
+  // The frame is drawn by XOR: drawn again it is gone from the picture.
+  DrawFrame();
+  TPoint origin(area.left, area.top);
+  origin -= GetScrollOffset();
+  ClientToScreen(origin);
+  {
+    const TScreenDC screen;
+    for (int j = 0; j < h; ++j)
+      for (int i = 0; i < w; ++i) {
+        const COLORREF c = screen.GetPixel(origin.x + i, origin.y + j);
+        pixels[static_cast<std::size_t>(j) * w + i] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+      }
+  }
+  DrawFrame();
+  if (minimised) Show(SW_MINIMIZE);
+  if (focus) ::SetFocus(focus);
+  return pixels;
+}

@@ -8,7 +8,8 @@
 #include "resources/synthesis_ids.h"
 #include "synthesis/discrete_sampling_check.h"
 #include "synthesis/windows/colour_picture.h"
-#include "ui/graphs/axes.h"
+#include "synthesis/windows/mtf_window.h"
+#include "synthesis/windows/picture_placement.h"
 #include "ui/graphs/graph.h"
 
 namespace {
@@ -16,11 +17,7 @@ namespace {
 constexpr int kGridSides[] = {32, 64, 128, 256, 512};
 constexpr int kPictureSize = 256;
 constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
-constexpr DWORD kGraphStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE |
-                              kGraphStretch | kGraphPopupMenu;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kMeridional = RGB(255, 255, 0);
-constexpr COLORREF kSagittal = RGB(0, 255, 255);
+constexpr int kMtfWidth = 360, kMtfHeight = 260;
 
 }  // namespace
 
@@ -117,29 +114,20 @@ TColorPicture* TShowPSF::CmColorMap() {
   image.SetParameters(0.0f, 0.0f, 0.001f, static_cast<float>(analysis.discrete));
   image.SetZScale(1);
   image.Compose(kGrayScale | kLineSpectrum);
-  TColorPicture* picture = ShowColorImage(image, &folder_, 60, 60, kPictureSize, kPictureSize, kPictureStyle);
+  const TPoint at = NextPicturePosition(folder_, run, TSize(kPictureSize, kPictureSize));
+  TColorPicture* picture = ShowColorImage(image, &folder_, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle("PSF");
   return picture;
 }
 
 TGraph* TShowPSF::CmMtf() {
   if (!computed && !CmCalculate()) return nullptr;
+  TMtfCurves curves{analysis.mtfY, analysis.mtfX, analysis.FrequencyStep(),
+                    folder_.Document().System().Info.ImageFinite ? "Frequency (1/mm)" : "Frequency (1/mrad)"};
   // Owned by the folder, so it goes with it and stays above it.
-  TGraph* graph = NewGraph(&folder_, "MTF", 80, 80, 320, 240, kGraphStyle, 0);
-  if (!graph) return nullptr;
-  const double top = (analysis.mtfY.size() - 1) * analysis.FrequencyStep();
-  const TSize size = graph->GetBitmapSize();
-  graph->SetViewport(30, 5, size.cx - 35, size.cy - 25);
-  graph->SetWorldWindow(0.0, top, 0.0, 1.0);
-  graph->SetTextColor(kWhite);
-  graph->SetPen(PS_SOLID, 1, kWhite);
-  DrawAxes(*graph, 0.0, 1, 0.0, 1, 0);
-  for (int axis = 0; axis < 2; ++axis) {
-    const std::vector<double>& mtf = axis == 0 ? analysis.mtfY : analysis.mtfX;
-    graph->SetPen(PS_SOLID, 1, axis == 0 ? kMeridional : kSagittal);
-    for (std::size_t k = 0; k < mtf.size(); ++k) graph->LineTo(k * analysis.FrequencyStep(), mtf[k], k != 0);
-  }
-  graph->CopyBitmapToWindow();
+  const TPoint at = NextPicturePosition(folder_, folder_.Run(), TSize(kMtfWidth, kMtfHeight));
+  auto* graph = new TMtfGraph(&folder_, at.x, at.y, kMtfWidth, kMtfHeight, std::move(curves));
+  CreateAndShowGraph(graph, "MTF");
   return graph;
 }
 

@@ -42,6 +42,8 @@ void TTestObjectSettings::SetImageKind(int real) {
   // Nothing is computed now; the next image is formed the chosen way.
   if (run.realImage != real) folder_.state = 0;
   run.realImage = real;
+  // The custom object's frame follows the kind of image at once.
+  if (folder_.objectType == static_cast<int>(TObjectType::CustomObject)) folder_.customObject.SetRasterFrame();
   TransferToControls();
 }
 

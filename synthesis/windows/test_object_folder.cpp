@@ -22,6 +22,7 @@
 #include "synthesis/windows/energy_page.h"
 #include "synthesis/windows/gauge_progress.h"
 #include "synthesis/windows/object_page.h"
+#include "synthesis/windows/picture_placement.h"
 #include "synthesis/windows/plot_3d.h"
 #include "synthesis/windows/psf_page.h"
 #include "synthesis/windows/settings_page.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kFolderNodeCount = 256;
 constexpr int kPictureSize = 256;
-constexpr int kPictureOrigin = 40;  // screen place of the first picture
 constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | kGraphStretch;
 constexpr const char* kSettingsFilter = "Settings(*.tti)|*.tti|All files (*.*)|*.*|";
 constexpr int kHelpContext = 65;
@@ -187,15 +187,32 @@ int TTestObjectFolder::ComputeOnly() {
   return result;
 }
 
-namespace {
-
-// Where the next picture of the run goes: each one a caption lower and
-// further right than the last, starting over after six.
-TPoint NextPicturePosition(TTestImage& run) {
-  const int offset = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
-  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
-  return TPoint(kPictureOrigin + offset, kPictureOrigin + offset);
+int TTestObjectFolder::Calculate() {
+  const TTestImage& run = Run();
+  const TOpticalSystem& system = System();
+  // The run forms a real image only when it forms one at all: a valid field,
+  // a stage not computed yet, field values to form it over.
+  const bool real = run.realImage != 0 && run.fieldSize > 0.0 && state != 1 &&
+                    system.Info.AlfaM.nx * system.Info.AlfaM.ny > 0;
+  const TRect before = GetWindowRect();
+  if (real) {
+    Progress().SetValue(0);
+    RECT area{};
+    if (HWND frame = GetDlgItem(IDC_SYNTHESIS_PROGRESS_FRAME)) {
+      ::GetWindowRect(frame, &area);
+      MoveWindow(before.left, before.top, before.Width(), area.bottom - before.top, true);
+    }
+  }
+  const int result = TSynthesisChain::Calculate();
+  // The isoplanar image names the field of its one PSF; a real image, formed
+  // over the whole field, takes the plain name back.
+  if (real && result) name = "Total";
+  // An outer computation that still polls Escape keeps the progress in view.
+  if (real && !Progress().CheckUserAbort()) MoveWindow(before, true);
+  return result;
 }
+
+namespace {
 
 bool HasLayers(const TTestObject& stage) {
   if (stage.files.nx * stage.files.ny != 0) return true;
@@ -220,7 +237,7 @@ TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& sta
   }
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
-  const TPoint at = NextPicturePosition(run);
+  const TPoint at = NextPicturePosition(folder, run, TSize(kPictureSize, kPictureSize));
   TColorPicture* picture = ShowColorImage(image, &folder, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle(title);
   return picture;
@@ -267,7 +284,7 @@ TWindow* TTestObjectFolder::Show3DPlot(const TTestObject& stage, const std::stri
   TPlot3DRequest plot;
   plot.parent = this;
   plot.title = title;
-  plot.position = NextPicturePosition(run);
+  plot.position = NextPicturePosition(*this, run, TSize(kPictureSize, kPictureSize));
   plot.size = TSize(kPictureSize, kPictureSize);
   plot.values = run.result.data;
   plot.n = run.result.nx;
@@ -497,17 +514,12 @@ void TTestObjectFolder::ShowComposition() {
     composition_ = nullptr;
   }
   if (!customObject.background && !customObject.object) return;
-  TTestImage& run = Run();
-  const TRect outer = GetWindowRect();
-  const int k = run.pictureCount * ::GetSystemMetrics(SM_CYCAPTION);
-  run.pictureCount = run.pictureCount >= 5 ? 0 : run.pictureCount + 1;
-  composition_ = new TGumGraph(this, outer.right + k, outer.top + k, customObject);
+  const TPoint at = NextPicturePosition(*this, Run(), TSize(customObject.compositionWidth, customObject.compositionHeight));
+  composition_ = new TGumGraph(this, at.x, at.y, customObject);
   if (!composition_->Create()) {
     delete composition_;
     composition_ = nullptr;
-    return;
   }
-  composition_->Redraw();
 }
 
 void TTestObjectFolder::LeaveCustomObject() {

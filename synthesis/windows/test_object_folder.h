@@ -62,6 +62,9 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   TWindow* Show3DPlot(const TTestObject& stage, const std::string& title);
   // Forms the image without showing it; 1 when it is valid.
   int ComputeOnly();
+  // The chain's run; while a real image is formed the folder is taller, so
+  // that its progress area shows.
+  int Calculate() override;
   void CmCancel();
   void EvDestroy();
   LRESULT EvPictureMode(WPARAM mode, LPARAM);

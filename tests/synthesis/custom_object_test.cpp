@@ -1,5 +1,5 @@
 // The custom object composed in memory from 24-bit pictures of our own:
-// background centred, object over it with white showing the background,
+// background centred, object over it with black showing the background,
 // brightness or colour layers scaled to 1, and failures reported.
 #include "synthesis/custom_object.h"
 
@@ -25,19 +25,20 @@ class CustomObject : public ::testing::Test {
   void SetUp() override {
     run_.SetMatrixSize(16);
     // An 8 x 8 background, grey 100 with a red top-left pixel; a 2 x 2
-    // object: one blue pixel, three white.
+    // object: one blue pixel, one white, two black.
     WriteBmp(dir_ / "back.bmp", 8, 8, [](int x, int y) {
       return x == 0 && y == 0 ? Rgb{255, 0, 0} : Rgb{100, 100, 100};
     });
     WriteBmp(dir_ / "obj.bmp", 2, 2, [](int x, int y) {
-      return x == 0 && y == 0 ? Rgb{0, 0, 200} : Rgb{255, 255, 255};
+      if (x == 0 && y == 0) return Rgb{0, 0, 200};
+      return x == 1 && y == 0 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
     });
   }
   ScratchDirectory dir_;
   TTestImage run_;
 };
 
-TEST_F(CustomObject, BackgroundCentredObjectOverItWhiteShowsThrough) {
+TEST_F(CustomObject, BackgroundCentredObjectOverItBlackShowsThrough) {
   TCustomObject o(run_);
   o.backgroundFile = dir_ / "back.bmp";
   o.objectFile = dir_ / "obj.bmp";
@@ -46,13 +47,18 @@ TEST_F(CustomObject, BackgroundCentredObjectOverItWhiteShowsThrough) {
   EXPECT_EQ(o.compositionWidth, 16);
   EXPECT_EQ(o.backgroundX, 4);
   EXPECT_EQ(o.objectX, 7);  // centred on the frame
-  const std::vector<TCompositionPixel> c = o.Compose();
+  const std::vector<TCompositionPixel> c = o.Compose({0, 0, 16, 16});
   auto at = [&](int x, int y) { return c[static_cast<std::size_t>(y) * 16 + x]; };
   EXPECT_EQ(at(4, 4).r, 255);  // the background's red corner
   EXPECT_EQ(at(3, 3).r, 0);    // outside the background: no light
   EXPECT_EQ(at(7, 7).b, 200);  // the object's blue pixel
-  EXPECT_EQ(at(8, 7).g, 100);  // white object pixel: the background shows
+  EXPECT_EQ(at(8, 7).g, 255);  // white object pixel: white
+  EXPECT_EQ(at(7, 8).g, 100);  // black object pixels: the background shows
   EXPECT_EQ(at(8, 8).r, 100);
+  // An area off the composition's corner: what lies beyond it is black.
+  const std::vector<TCompositionPixel> corner = o.Compose({12, 12, 20, 20});
+  ASSERT_EQ(corner.size(), 64u);
+  EXPECT_EQ(corner[0].g, 0);
 }
 
 TEST_F(CustomObject, BrightnessRasterIsLuminanceScaledToOne) {

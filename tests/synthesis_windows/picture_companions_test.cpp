@@ -186,8 +186,6 @@ TEST_F(PictureCompanions, ReadoutShowsTheColourUnderTheMouse) {
   Mem<float> layers[3];
   FillQuadrants(layers);
   ShowTv(layers);
-  // The palette lies over the picture's corner: the user moves it aside.
-  CurrentPictureTune()->PlaceOnScreen(picture_->GetWindowRect().right + 300, 0);
   EXPECT_EQ(SubmenuTexts("Color of point"),
             (std::vector<std::string>{"Create window", "-", "Current mouse point (grey)",
                                       "Trail mouse point (grey)"}));
@@ -360,6 +358,52 @@ TEST_F(PictureCompanions, CustomScaleZoomsThePicture) {
 // Eight bands of one brightness each, over four decades.
 constexpr float kBands[] = {1.0f, 0.3f, 0.1f, 0.03f, 0.01f, 0.003f, 0.001f, 0.0003f};
 
+// The palette opens beside the picture, at its right or, where the screen
+// ends, at its left, and hides while another window (a modal dialog) is
+// active.
+TEST_F(PictureCompanions, TunePaletteOpensBesideThePictureAndLiesOverNoDialog) {
+  Mem<float> gray;
+  gray.Allocate(kSide, kSide);
+  image_.AddLayer(Layer(0.0f), &gray, dir_.path().string());
+  image_.SetParameters(0.0f, 0.0f, 0.001f, kPixelSize);
+  ASSERT_EQ(image_.Compose(kGrayScale | kLineSpectrum), 1);
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  struct Place {
+    int x;      // of the picture
+    bool right; // the palette at its right
+  } places[] = {{20, true}, {screen - kPictureSide - 20, false}};
+  for (const Place& p : places) {
+    if (picture_) {
+      picture_->Destroy();
+      delete picture_;
+      RunUntilIdle();
+    }
+    picture_ = ShowColorImage(image_, nullptr, p.x, 20, kPictureSide, kPictureSide, kStyle);
+    ASSERT_NE(picture_, nullptr);
+    pictureHandle_ = picture_->GetHandle();
+    RunUntilIdle();
+    TColorPictureTune* tune = CurrentPictureTune();
+    ASSERT_NE(tune, nullptr);
+    const TRect pictureRect = picture_->GetWindowRect(), tuneRect = tune->GetWindowRect();
+    EXPECT_TRUE(tune->IsWindowVisible()) << p.x;
+    EXPECT_EQ(tuneRect.top, pictureRect.top) << p.x;
+    EXPECT_EQ(p.right ? tuneRect.left : tuneRect.right, p.right ? pictureRect.right : pictureRect.left) << p.x;
+  }
+  TColorPictureTune* tune = CurrentPictureTune();
+  bool opened = false, shownOverDialog = true;
+  WhenDialogOpens("Scale", [&](HWND dialog) {
+    opened = true;
+    RunUntilIdle();
+    shownOverDialog = tune->IsWindowVisible();
+    SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+  });
+  Command(CM_PICTURE_CUSTOM_ZOOM);
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(shownOverDialog);
+  // The picture active again: the palette is back.
+  EXPECT_TRUE(tune->IsWindowVisible());
+}
+
 TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   Mem<float> gray;
   gray.Allocate(kSide, kSide);
@@ -384,9 +428,6 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
     AdvanceClock(1000);
   };
   EXPECT_EQ(tune->Picture(), picture_);
-  TPoint origin(0, 0);
-  picture_->ClientToScreen(origin);
-  EXPECT_EQ(tune->GetWindowRect().TopLeft(), origin);
   Save(tune->GetHandle(), "gallery_picture_tune.png");
 
   // Gray band values as the tone map gives them: linear with gamma 0.3 and

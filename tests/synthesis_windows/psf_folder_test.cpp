@@ -7,6 +7,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
 #include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/mtf_window.h"
 #include "synthesis/windows/psf_folder.h"
 #include "mirror_document.h"
 #include "ui/graphs/graph.h"
@@ -75,6 +76,51 @@ TEST(PsfFolder, TheMtfGraphGoesWithTheFolder) {
   delete folder;
   RunUntilIdle();
   EXPECT_FALSE(::IsWindow(graph));
+}
+
+// The MTF window names its axes and its two curves, and may be resized: the
+// curves are drawn anew over the whole new size.
+TEST(PsfFolder, MtfWindowHasTitlesALegendAndFollowsItsSize) {
+  TSystemDocument document;
+  ASSERT_TRUE(document.Restore([](TSystemImage& system) {
+    PrepareMirror(system);
+    return true;
+  }));
+  auto* folder = new TShowPSFFolder(nullptr, document);
+  ASSERT_TRUE(folder->Create());
+  RunUntilIdle();
+  auto* mtf = dynamic_cast<TMtfGraph*>(folder->psfPage->CmMtf());
+  ASSERT_NE(mtf, nullptr);
+  RunUntilIdle();
+  EXPECT_EQ(mtf->Curves().frequencyTitle, "Frequency (1/mm)");
+  // Pixels of a colour in a column range of the picture, rows [top, bottom).
+  const auto count = [&](COLORREF colour, int x0, int x1, int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = x0; x < x1; ++x) n += mtf->GetMemoryDC()->GetPixel(x, y) == colour;
+    return n;
+  };
+  constexpr COLORREF kMeridional = RGB(255, 255, 0), kSagittal = RGB(0, 255, 255), kWhite = RGB(255, 255, 255);
+  const TSize first = mtf->GetBitmapSize();
+  // The legend above the plot: a line of each curve's colour.
+  EXPECT_GT(count(kMeridional, 0, first.cx, 0, 20), 10);
+  EXPECT_GT(count(kSagittal, 0, first.cx, 0, 20), 10);
+  // The frequency title under the tick labels.
+  EXPECT_GT(count(kWhite, 0, first.cx, first.cy - 16, first.cy), 10);
+
+  const TRect outer = mtf->GetWindowRect();
+  mtf->SetWindowPos(nullptr, 0, 0, outer.Width() + 200, outer.Height() + 100, SWP_NOMOVE | SWP_NOZORDER);
+  RunUntilIdle();
+  EXPECT_EQ(mtf->GetWindowRect().Width(), outer.Width() + 200);
+  EXPECT_EQ(mtf->GetBitmapSize(), TSize(first.cx + 200, first.cy + 100));
+  // The curves reach into the new width.
+  EXPECT_GT(count(kMeridional, first.cx, first.cx + 180, 20, first.cy + 60) +
+                count(kSagittal, first.cx, first.cx + 180, 20, first.cy + 60),
+            0);
+  std::string error;
+  EXPECT_TRUE(SaveWindowPng(mtf->GetHandle(), "gallery_psf_mtf_resized.png", &error)) << error;
+  folder->Destroy();
+  delete folder;
 }
 
 }  // namespace

@@ -356,6 +356,43 @@ TEST_F(Controls, DropDownListComboChoosesByKeyAndByList) {
   EXPECT_EQ(Count(IDC_COMBO, CBN_CLOSEUP), 1);
 }
 
+// The dropped list of a combo is a popup owned by the combo's top-level
+// window: a click on an item still tells the combo, closes the list and
+// leaves the focus with the combo, so that its keys keep working.
+TEST_F(Controls, DropDownListClosesOnAClickedItemAndKeepsTheFocus) {
+  HWND combo = Item(IDC_COMBO);
+  for (const char* s : {"mm", "cm", "in"}) SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+  SendMessage(combo, CB_SETCURSEL, 0, 0);
+  RECT field;
+  GetClientRect(combo, &field);
+  Click(combo, POINT{field.right / 2, field.bottom / 2});
+  RunUntilIdle();
+  ASSERT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  RECT r;
+  GetWindowRect(combo, &r);
+  POINT at{(r.left + r.right) / 2, r.bottom + 2};
+  const HWND list = WindowFromPoint(at);
+  ASSERT_NE(list, combo);
+  const LRESULT itemHeight = SendMessage(list, LB_GETITEMHEIGHT, 0, 0);
+  at.y += static_cast<LONG>(2 * itemHeight);  // the third item, "in"
+  ScreenToClient(list, &at);
+  Click(list, at);
+  RunUntilIdle();
+  EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(GetWindowTextString(combo), "in");
+  EXPECT_EQ(Count(IDC_COMBO, CBN_SELCHANGE), 1);
+  EXPECT_EQ(Count(IDC_COMBO, CBN_SELENDOK), 1);
+  EXPECT_EQ(GetFocus(), combo);
+  // Opened again from the keyboard, Escape closes it.
+  PressKey(VK_F4);
+  RunUntilIdle();
+  EXPECT_TRUE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+  PressKey(VK_ESCAPE);
+  RunUntilIdle();
+  EXPECT_FALSE(SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0));
+}
+
 TEST_F(Controls, DropDownComboHasAnEditField) {
   HWND combo = CreateWindowEx(0, "ComboBox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, 0, 0, 100, 80, dialog_,
                               reinterpret_cast<HMENU>(302), nullptr, nullptr);
