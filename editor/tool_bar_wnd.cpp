@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr COLORREF kPaletteFace = RGB(192, 192, 192);
 // The tiny caption is this part of a normal caption's height.
 constexpr double kCaptionFraction = 0.7;
 // The tip appears this many pixels below the pointer.
@@ -49,8 +48,8 @@ void TToolBarWnd::SetupWindow() {
   TFloatingFrame::SetupWindow();
   ToolBox->LayoutSession();
   FitToToolBox();
-  SetBkgndColor(kPaletteFace);
-  ToolBox->SetBkgndColor(kPaletteFace);
+  SetBkgndColor(GetSysColor(COLOR_BTNFACE));
+  ToolBox->SetBkgndColor(GetSysColor(COLOR_BTNFACE));
   SetTimer(kPaletteTimer, kPaletteTickMs);
   HMENU menu = GetSystemMenu(HWindow, FALSE);
   while (DeleteMenu(menu, 0, MF_BYPOSITION)) {
@@ -212,16 +211,11 @@ TRect TToolBarWnd::ClientArea() {
 void TToolBarWnd::Paint(TDC& dc, bool erase, TRect& rect) {
   TFloatingFrame::Paint(dc, erase, rect);
   const TRect caption = CaptionRect();
-  FillSolid(dc, caption, GetSysColor(COLOR_ACTIVECAPTION));
-  DrawCaptionButton(dc, MenuBoxRect(), CaptionButton::SystemMenu, true, false);
   char title[64] = {};
   GetWindowText(title, sizeof title);
   const TFont font("MS Sans Serif", -(caption.Height() - 2));
   const HFONT old = static_cast<HFONT>(::SelectObject(dc, static_cast<HFONT>(font)));
-  ::SetBkMode(dc, TRANSPARENT);
-  ::SetTextColor(dc, GetSysColor(COLOR_CAPTIONTEXT));
-  RECT text{MenuBoxRect().right, caption.top, caption.right, caption.bottom};
-  ::DrawText(dc, title, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawToolCaption(dc, caption, title);
   ::SelectObject(dc, old);
 }
 

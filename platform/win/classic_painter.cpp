@@ -46,6 +46,8 @@ Rings RingsOf(Bevel bevel) {
     case Bevel::Etched: return {2, {{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT}, {COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW}}};
     case Bevel::ThinRaised: return {1, {{COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW}, {}}};
     case Bevel::ThinSunken: return {1, {{COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT}, {}}};
+    case Bevel::FramedRaised: return {2, {{COLOR_WINDOWFRAME, COLOR_WINDOWFRAME}, {COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW}}};
+    case Bevel::FramedSunken: return {2, {{COLOR_WINDOWFRAME, COLOR_WINDOWFRAME}, {COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT}}};
   }
   return {0, {}};
 }
@@ -90,6 +92,70 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
   const HBRUSH brush = ::CreateSolidBrush(color);
   ::FillRect(dc, &rect, brush);
   ::DeleteObject(brush);
+}
+
+void DrawGroove(HDC dc, int left, int right, int y) {
+  Span(dc, left, y, right, y + 1, COLOR_BTNSHADOW);
+  Span(dc, left, y + 1, right, y + 2, COLOR_BTNHIGHLIGHT);
+}
+
+void DrawFrameRows(HDC dc, const RECT& r, bool first, bool last) {
+  Span(dc, r.left, r.top, r.left + 1, r.bottom, COLOR_BTNHIGHLIGHT);
+  if (first) Span(dc, r.left, r.top, r.right - 1, r.top + 1, COLOR_BTNHIGHLIGHT);
+  Span(dc, r.right - 1, r.top, r.right, r.bottom, COLOR_BTNSHADOW);
+  if (last) Span(dc, r.left, r.bottom - 1, r.right, r.bottom, COLOR_BTNSHADOW);
+}
+
+void DrawTitleCell(HDC dc, const RECT& box) {
+  Span(dc, box.left, box.top, box.right - 1, box.top + 1, COLOR_WINDOWFRAME);
+  Span(dc, box.left, box.top + 1, box.left + 1, box.bottom, COLOR_WINDOWFRAME);
+  Span(dc, box.right - 1, box.top + 1, box.right, box.bottom, COLOR_WINDOWFRAME);
+  Span(dc, box.left + 1, box.bottom - 1, box.right, box.bottom, COLOR_WINDOWFRAME);
+  const RECT r = Inset(box, 1);
+  Span(dc, r.left + 1, r.bottom - 1, r.right - 1, r.bottom, COLOR_BTNSHADOW);
+  Span(dc, r.right - 1, r.top + 1, r.right, r.bottom, COLOR_BTNSHADOW);
+  Span(dc, r.left, r.top, r.right, r.top + 1, COLOR_BTNHIGHLIGHT);
+  Span(dc, r.left, r.top, r.left + 1, r.bottom, COLOR_BTNHIGHLIGHT);
+}
+
+void DrawFolderTab(HDC dc, const RECT& tab, bool current) {
+  const int l = tab.left, t = tab.top, r = tab.right;
+  const int end = current ? tab.bottom : tab.bottom - 1;  // past the left edge's lowest pixel
+  Span(dc, l, t + 3, l + 1, end, COLOR_BTNHIGHLIGHT);
+  Span(dc, l + 1, t + 2, l + 2, t + 3, COLOR_BTNHIGHLIGHT);
+  Span(dc, l + 2, t + 1, l + 3, t + 2, COLOR_BTNHIGHLIGHT);
+  Span(dc, l + 3, t, r - 3, t + 1, COLOR_BTNHIGHLIGHT);
+  // The right corner is cut steeper: two columns over three rows.
+  Span(dc, r - 3, t, r - 2, t + 1, COLOR_3DDKSHADOW);
+  Span(dc, r - 2, t + 1, r - 1, t + 3, COLOR_3DDKSHADOW);
+  Span(dc, r - 1, t + 3, r, end - 1, COLOR_3DDKSHADOW);
+}
+
+void DrawFolderFrame(HDC dc, const RECT& f) {
+  Span(dc, f.left, f.top, f.right - 1, f.top + 1, COLOR_BTNHIGHLIGHT);
+  Span(dc, f.left, f.top, f.left + 1, f.bottom, COLOR_BTNHIGHLIGHT);
+  Span(dc, f.right - 1, f.top, f.right, f.bottom, COLOR_3DDKSHADOW);
+  Span(dc, f.left + 1, f.bottom - 1, f.right, f.bottom, COLOR_3DDKSHADOW);
+}
+
+void DrawBarBands(HDC dc, const RECT& bar) {
+  constexpr int kBand = 2;  // rows
+  Span(dc, bar.left, bar.top, bar.right, bar.top + kBand, COLOR_BTNHIGHLIGHT);
+  Span(dc, bar.left, bar.bottom - kBand, bar.right, bar.bottom, COLOR_BTNSHADOW);
+}
+
+void DrawToolCaption(HDC dc, const RECT& caption, const char* title) {
+  ::FillRect(dc, &caption, ::GetSysColorBrush(COLOR_ACTIVECAPTION));
+  const int side = caption.bottom - caption.top;
+  DrawCaptionButton(dc, RECT{caption.left, caption.top, caption.left + side, caption.bottom}, CaptionButton::SystemMenu,
+                    true, false);
+  if (title == nullptr || *title == '\0') return;
+  RECT text{caption.left + side, caption.top, caption.right, caption.bottom};
+  const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+  const COLORREF oldColor = ::SetTextColor(dc, ::GetSysColor(COLOR_CAPTIONTEXT));
+  ::DrawText(dc, title, static_cast<int>(std::strlen(title)), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  ::SetTextColor(dc, oldColor);
+  ::SetBkMode(dc, oldMode);
 }
 
 RECT DrawPushButton(HDC dc, const RECT& rect, bool pressed, bool isDefault) {

@@ -18,6 +18,8 @@ enum class Bevel {
   Etched,      // 2 px groove of group boxes: dark grey and white, then white and dark grey
   ThinRaised,  // 1 px: white and dark grey (tool palettes, status panes, menu borders)
   ThinSunken,  // 1 px: dark grey and white (separators, sunken statics, gauges)
+  FramedRaised,  // 2 px: a black frame, then white and dark grey (buttons of 3-D menus)
+  FramedSunken,  // 2 px: a black frame, then dark grey and white (such a button pressed)
 };
 // Pixels the bevel takes from each side.
 int BevelWidth(Bevel bevel);
@@ -25,6 +27,42 @@ int BevelWidth(Bevel bevel);
 RECT DrawBevel(HDC dc, const RECT& rect, Bevel bevel);
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color);
+
+// A horizontal groove across [left, right): a dark-grey row at y over a
+// white row, both the whole length (unlike a thin sunken box, whose top row
+// ends in white).
+void DrawGroove(HDC dc, int left, int right, int y);
+
+// One item's rows of a pop-up's thin raised frame: white down the left edge
+// and, for the first item, along the top; dark grey down the right edge and,
+// for the last item, along the bottom. Stacked items make one frame.
+void DrawFrameRows(HDC dc, const RECT& rows, bool first, bool last);
+
+// A table's title cell over box: a black frame line round it but for its
+// top-right pixel, which belongs to the next cell's top line; inside that
+// white along the top and left and dark grey along the bottom and right,
+// the white taking the two corners it shares with the grey. Neighbouring
+// cells overlap by their frame line.
+void DrawTitleCell(HDC dc, const RECT& box);
+
+// The outline of a folder's tab, open at the bottom: white up the left edge,
+// round a cut corner and along the top; black round the other cut corner and
+// down the right edge, which stops a row short of the left one. The left edge
+// starts at bottom - 1 for the current tab, which so reaches over the frame
+// line into its page, and a row higher for the others.
+void DrawFolderTab(HDC dc, const RECT& tab, bool current);
+// The frame round a folder's pages: white along the top and down the whole
+// left edge, black down the whole right edge and along the bottom.
+void DrawFolderFrame(HDC dc, const RECT& frame);
+
+// The border of a bar that stands out of a frame: two white rows along its
+// top and two dark-grey rows along its bottom.
+void DrawBarBands(HDC dc, const RECT& bar);
+
+// A tool palette's tiny caption: the active caption's colour, the system-menu
+// box as a square at its left end, the title centred in the rest in the
+// caption text colour and the DC's font.
+void DrawToolCaption(HDC dc, const RECT& caption, const char* title);
 
 // A push button's face, frame and bevel: raised, or pressed flat inside a
 // dark-grey line; the default button gets a black frame round it. Returns

@@ -6,11 +6,11 @@
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/win.h"
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 // The program asked its raster face for 8 pixels and got the smallest size it
 // has, 8 points in 13-pixel cells; the scalable face standing in for it draws
@@ -312,7 +312,7 @@ void TBookMarkFolder::DrawTab(TDC& dc, int index, int dx, int dy) {
   const int oldMode = dc.GetBkMode();
   if (!info.Visible) {
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(kWhite);
+    dc.SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
     dc.TextOut(cx + 1, cy + 5, title);
   } else {
     dc.SetBkMode(OPAQUE);
@@ -322,18 +322,7 @@ void TBookMarkFolder::DrawTab(TDC& dc, int index, int dx, int dy) {
   dc.TextOut(cx, cy + 4, title);
   dc.SetBkMode(oldMode);
   dc.RestoreFont();
-
-  const int y0 = current ? r.bottom - 1 : r.bottom - 2;
-  const TPen white(kWhite, 1, PS_INSIDEFRAME), black(kBlack, 1, PS_INSIDEFRAME);
-  dc.SelectObject(white);
-  dc.MoveTo(r.left, y0);
-  dc.LineTo(r.left, r.top + 3);
-  dc.LineTo(r.left + 3, r.top);
-  dc.LineTo(r.right - 3, r.top);
-  dc.SelectObject(black);
-  dc.LineTo(r.right - 1, r.top + 3);
-  dc.LineTo(r.right - 1, y0);
-  dc.RestorePen();
+  DrawFolderTab(dc, r, current);
 }
 
 void TBookMarkFolder::DrawTabs() {
@@ -341,16 +330,8 @@ void TBookMarkFolder::DrawTabs() {
   TWindowDC dc(GetHandle());
   const int h = GetSystemMetrics(SM_CYCAPTION);
   dc.SetBkColor(Face());
-  const TPen white(kWhite, 1, PS_INSIDEFRAME), black(kBlack, 1, PS_INSIDEFRAME);
-  const int l = PagesRect.left, t = PagesRect.top + h, r = PagesRect.right, b = PagesRect.bottom;
-  dc.SelectObject(white);
-  dc.MoveTo(l - 1, b);
-  dc.LineTo(l - 1, t - 1);
-  dc.LineTo(r, t - 1);
-  dc.SelectObject(black);
-  dc.LineTo(r, b);
-  dc.LineTo(l - 1, b);
-  dc.RestorePen();
+  // The frame's lines lie just outside the pages, below their caption band.
+  DrawFolderFrame(dc, RECT{PagesRect.left - 1, PagesRect.top + h - 1, PagesRect.right + 1, PagesRect.bottom + 1});
   TPoint origin(0, 0);
   ClientToScreen(origin);
   const TRect outer = GetWindowRect();

@@ -11,6 +11,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/win.h"
 
 namespace {
@@ -22,9 +23,8 @@ constexpr UINT kHeaderId16 = 0xFFFE;
 constexpr UINT kNoId = 0xFFFFFFFF;
 constexpr UINT kNoState = 0xFFFF;
 constexpr int kMaxText = 255;
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kDarkGrey = RGB(128, 128, 128);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kDarkGrey = RGB(128, 128, 128);
 // "MS Sans Serif" is a raster face: the height 6 the menus ask for gets its
 // smallest size, a cell of 13 pixels, which this height gives our outline
 // substitute.
@@ -150,17 +150,6 @@ std::string Shown(const std::string& text) {
 int CheckWidth() { return LOWORD(::GetMenuCheckMarkDimensions()); }
 int Extra(const TItemInfo& item) { return item.ButtonLook ? 4 : 1; }
 bool IsSeparator(UINT id) { return id == 0 || id == kNoId; }
-
-// Lines with both end pixels drawn (LineTo leaves out the last one).
-void HLine(HDC dc, int x1, int x2, int y) {
-  ::MoveToEx(dc, x1, y, nullptr);
-  ::LineTo(dc, x2 + 1, y);
-}
-
-void VLine(HDC dc, int x, int y1, int y2) {
-  ::MoveToEx(dc, x, y1, nullptr);
-  ::LineTo(dc, x, y2 + 1);
-}
 
 }  // namespace
 
@@ -288,7 +277,7 @@ void TOMenu3D::MenuBarBackground(const DRAWITEMSTRUCT& draw, const TItemInfo& it
   POINT clientTop{0, 0};
   ::ClientToScreen(WindowHandle, &clientTop);
   const RECT band{0, 0, window.right - window.left, clientTop.y - window.top};
-  const COLORREF old = ::SetBkColor(draw.hDC, kDarkGrey);
+  const COLORREF old = ::SetBkColor(draw.hDC, GetSysColor(COLOR_BTNSHADOW));
   ::ExtTextOut(draw.hDC, 0, 0, ETO_OPAQUE, &band, "", 0, nullptr);
   ::SetBkColor(draw.hDC, old);
 }
@@ -313,12 +302,7 @@ void TOMenu3D::DrawItem(const DRAWITEMSTRUCT& draw) const {
     dc.ExtTextOut(r.left, r.top, ETO_OPAQUE, &r, "", 0);
     if (!item.ButtonLook) {
       Bevel(dc, r, item, false);
-      const TPen dark(kDarkGrey, 1, PS_INSIDEFRAME), light(kWhite, 1, PS_INSIDEFRAME);
-      dc.SelectObject(dark);
-      HLine(dc, r.left + 1, r.right - 2, r.top + 1);
-      dc.SelectObject(light);
-      HLine(dc, r.left + 1, r.right - 2, r.top + 2);
-      dc.RestorePen();
+      DrawGroove(dc, r.left + 1, r.right - 1, r.top + 1);
     }
     return;
   }
@@ -344,29 +328,8 @@ void TOMenu3D::DrawItem(const DRAWITEMSTRUCT& draw) const {
 }
 
 void TOMenu3D::Bevel(HDC dc, const RECT& r, const TItemInfo& item, bool pressed) const {
-  const TPen white(kWhite, 1, PS_INSIDEFRAME), grey(kDarkGrey, 1, PS_INSIDEFRAME), black(kBlack, 1, PS_INSIDEFRAME);
-  TDC pen(dc);
-  const int right = r.right - 1, bottom = r.bottom - 1;
-  if (Style == 0 && !item.ButtonLook) {
-    // Each pop-up item draws the frame's edges along its own rows, so
-    // consecutive items make one bevelled frame around the pop-up.
-    pen.SelectObject(white);
-    VLine(dc, r.left, r.top, bottom);
-    if (item.Position == -1) HLine(dc, r.left, right, r.top);
-    pen.SelectObject(grey);
-    VLine(dc, right, r.top, bottom);
-    if (item.Position == 1) HLine(dc, r.left, right, bottom);
-    return;
-  }
-  pen.SelectObject(black);
-  HLine(dc, r.left, right, r.top);
-  HLine(dc, r.left, right, bottom);
-  VLine(dc, r.left, r.top, bottom);
-  VLine(dc, right, r.top, bottom);
-  pen.SelectObject(pressed ? grey : white);
-  VLine(dc, r.left + 1, r.top + 1, bottom - 1);
-  HLine(dc, r.left + 1, right - 1, r.top + 1);
-  pen.SelectObject(pressed ? white : grey);
-  VLine(dc, right - 1, r.top + 1, bottom - 1);
-  HLine(dc, r.left + 1, right - 1, bottom - 1);
+  // Each pop-up item draws the frame's edges along its own rows, so
+  // consecutive items make one bevelled frame around the pop-up.
+  if (Style == 0 && !item.ButtonLook) DrawFrameRows(dc, r, item.Position == -1, item.Position == 1);
+  else DrawBevel(dc, r, pressed ? ::Bevel::FramedSunken : ::Bevel::FramedRaised);
 }

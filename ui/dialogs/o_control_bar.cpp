@@ -6,12 +6,12 @@
 #include "platform/framework/module.h"
 #include "platform/gdi/gdi.h"
 #include "platform/resources/resource_registry.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/win.h"
 #include "ui/pictures/o_palette.h"
 
 namespace {
 
-constexpr COLORREF kBarFace = RGB(192, 192, 192);
 constexpr std::size_t kHintRoom = 255;
 
 }  // namespace
@@ -31,14 +31,12 @@ TOControlBar::~TOControlBar() {
 
 void TOControlBar::SetupWindow() {
   TControlBar::SetupWindow();
-  SetBkgndColor(kBarFace);
+  SetBkgndColor(GetSysColor(COLOR_BTNFACE));
   SetTimer(kHintTimer, kHintTickMs);
 }
 
 void TOControlBar::Paint(TDC& dc, bool erase, TRect& rect) {
-  const TRect client = GetClientRect();
-  dc.FillRect(TRect(0, 0, client.right, 2), TBrush(RGB(255, 255, 255)));
-  dc.FillRect(TRect(0, client.bottom - 2, client.right, client.bottom), TBrush(RGB(128, 128, 128)));
+  DrawBarBands(dc, GetClientRect());
   TControlBar::Paint(dc, erase, rect);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/mul_div.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/win.h"
 
 DEFINE_RESPONSE_TABLE1(TTableHeader, TWindow)
@@ -14,9 +15,7 @@ TTableHeader::TTableHeader(TWindow* parent, int kind, int size,
                            const std::vector<unsigned>* extents, TFont* font)
     : TWindow(parent, nullptr, nullptr), Kind(kind), Size(size), Extents(extents),
       Titles(new TTable2<std::string>(static_cast<int>(extents->size()), 1)),
-      TextColor(GetSysColor(COLOR_BTNTEXT)), FaceColor(GetSysColor(COLOR_BTNFACE)),
-      ShadowColor(GetSysColor(COLOR_BTNSHADOW)), HighlightColor(GetSysColor(COLOR_BTNHIGHLIGHT)),
-      FrameColor(GetSysColor(COLOR_WINDOWFRAME)), font_(font) {
+      TextColor(GetSysColor(COLOR_BTNTEXT)), font_(font) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 }
 
@@ -50,23 +49,10 @@ void TTableHeader::SetFont(TFont* font) {
 void TTableHeader::EvLButtonDown(UINT, TPoint&) { DefaultProcessing(); }
 void TTableHeader::EvRButtonDown(UINT, TPoint&) { DefaultProcessing(); }
 
-void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor,
-                    COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame) {
-  auto line = [&](int l, int t, int rr, int b, COLORREF c) {
-    const TBrush brush(c);
-    dc.FillRect(TRect(l, t, rr, b), brush);
-  };
-  const int L = r.left, T = r.top, R = r.right, B = r.bottom;
-  line(L, T, R, T + 1, frame);
-  line(L, T + 1, L + 1, B + 1, frame);
-  line(R, T + 1, R + 1, B + 1, frame);
-  line(L + 1, B, R + 1, B + 1, frame);
-  const int l = L + 1, t = T + 1, rr = R - 1, b = B - 1;
-  line(l, t, rr + 1, t + 1, highlight);
-  line(l, t, l + 1, b + 1, highlight);
-  line(l + 1, b, rr, b + 1, shadow);
-  line(rr, t + 1, rr + 1, b + 1, shadow);
-
+void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor) {
+  // The frame lines lie on r's right and bottom edges, shared with the next cells.
+  DrawTitleCell(dc, RECT{r.left, r.top, r.right + 1, r.bottom + 1});
+  const int l = r.left + 1, t = r.top + 1, rr = r.right - 1, b = r.bottom - 1;
   const TRect space(l + 2, t + 2, rr - 2, b - 2);
   TRect need(0, 0, space.Width(), space.Height());
   const UINT flags = format | DT_SINGLELINE | DT_VCENTER;
@@ -76,8 +62,8 @@ void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLO
   TRect place(space.left + ox, space.top + oy, space.left + ox + need.Width(),
               space.top + oy + need.Height());
   const int oldMode = dc.SetBkMode(OPAQUE);
-  dc.SetBkColor(face);
-  dc.SetTextColor(shadow);
+  dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
+  dc.SetTextColor(GetSysColor(COLOR_BTNSHADOW));
   TRect shadowPlace = place.OffsetBy(1, 1);
   dc.SaveDC();
   dc.IntersectClipRect(space);
@@ -92,15 +78,14 @@ void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLO
 void TTableHeader::Paint(TDC& dc, bool, TRect& rect) {
   if (Size == 0) return;
   if (font_) dc.SelectObject(*font_);
-  dc.FillRect(rect, TBrush(FaceColor));
+  dc.FillRect(rect, GetSysColorBrush(COLOR_BTNFACE));
   const int count = std::min(Titles->Count(), static_cast<int>(Extents->size()));
   for (int i = 0, p = ScrollOffset; i < count; p += static_cast<int>((*Extents)[static_cast<std::size_t>(i)]), ++i) {
     const int length = static_cast<int>((*Extents)[static_cast<std::size_t>(i)]);
     const TRect cell = Kind == kColumnTitles ? TRect(p, -1, p + length, Size - 1) : TRect(-1, p, Size - 1, p + length);
     // The frame lines lie on the right and bottom edges too.
     if ((cell.InflatedBy(1, 1) & rect).IsEmpty()) continue;
-    PaintTitleCell(dc, cell, Titles->GetItem(i).text.c_str(), TextFormat, TextColor, FaceColor,
-                   ShadowColor, HighlightColor, FrameColor);
+    PaintTitleCell(dc, cell, Titles->GetItem(i).text.c_str(), TextFormat, TextColor);
   }
   if (font_) dc.RestoreFont();
 }

@@ -32,7 +32,7 @@ class TTableHeader : public TWindow {
   TTable2<std::string>* Titles;
   int ScrollOffset = 0;
   UINT TextFormat = 1;  // centred
-  COLORREF TextColor, FaceColor, ShadowColor, HighlightColor, FrameColor;
+  COLORREF TextColor;  // the edges, face and engraving are the classic look's
 
   void EvLButtonDown(UINT modKeys, TPoint& point);
   void EvRButtonDown(UINT modKeys, TPoint& point);
@@ -47,6 +47,6 @@ class TTableHeader : public TWindow {
 TFont* NewTitleFont(const char* face);
 
 // A raised title cell with engraved text, as the headers and the corner of
-// a table draw it. r is the cell with its frame lines on r's edges.
-void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor,
-                    COLORREF face, COLORREF shadow, COLORREF highlight, COLORREF frame);
+// a table draw it. r is the cell with its frame lines on r's edges, its
+// right and bottom ones on the pixels just past r.
+void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLORREF textColor);

@@ -201,9 +201,8 @@ void TTableWindow::Paint(TDC& dc, bool, TRect&) {
   if (!columnHeader || !rowHeader || rowTitleWidth <= 0 || headerHeight <= 0) return;
   if (columnHeader->Font()) dc.SelectObject(*columnHeader->Font());
   const TTableHeader& h = *columnHeader;
-  dc.FillRect(TRect(-1, -1, rowTitleWidth, headerHeight), TBrush(h.FaceColor));
-  PaintTitleCell(dc, TRect(-1, -1, rowTitleWidth, headerHeight), cornerTitle.c_str(), h.TextFormat,
-                 h.TextColor, h.FaceColor, h.ShadowColor, h.HighlightColor, h.FrameColor);
+  dc.FillRect(TRect(-1, -1, rowTitleWidth, headerHeight), GetSysColorBrush(COLOR_BTNFACE));
+  PaintTitleCell(dc, TRect(-1, -1, rowTitleWidth, headerHeight), cornerTitle.c_str(), h.TextFormat, h.TextColor);
   if (columnHeader->Font()) dc.RestoreFont();
 }
 

@@ -22,11 +22,16 @@
 #include "platform/controls/message_box.h"
 #include "platform/controls/static_control.h"
 #include "platform/display/headless_display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/png_writer.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"
 #include "platform/testing/user_actions.h"
 #include "platform/testing/window_snapshot.h"
+#include "platform/win/classic_painter.h"
 #include "platform/win/display.h"
+#include "platform/win/rect.h"
+#include "platform/win/system_metrics.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 #include "tests/support/scratch_directory.h"
@@ -108,6 +113,63 @@ TEST_F(DialogWindowsTest, FileOpenListsChangesFolderAndReturnsSeveralFiles) {
   });
   ASSERT_TRUE(GetOpenFileName(&ofn));
   EXPECT_EQ(std::string(buffer.data()), dir_ + "/lenses achromat.os petzval.os");
+  EXPECT_EQ(UnansweredDialogs(), 0);
+}
+
+// The ink of a text drawn alone, black on white, in the font given.
+int InkOfText(const std::string& text, HFONT font) {
+  constexpr int kRoom = 400, kLine = 40;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateBitmap(kRoom, kLine, 1, 32, nullptr);
+  const auto oldBitmap = SelectObject(dc, bitmap);
+  const auto oldFont = SelectObject(dc, font);
+  RECT all{0, 0, kRoom, kLine};
+  FillRect(dc, &all, GetSysColorBrush(COLOR_WINDOW));
+  SetBkMode(dc, TRANSPARENT);
+  DrawText(dc, text.c_str(), static_cast<int>(text.size()), &all, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+  const Raster pixels = CopyDcPixels(dc);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  int ink = 0;
+  for (std::uint32_t p : pixels.pixels) ink += (p & 0xFFFFFF) != 0xFFFFFF;
+  return ink;
+}
+
+TEST_F(DialogWindowsTest, TheFileTypeShowsWholeAndTheReadOnlyBoxKeepsClearOfIt) {
+  // The longest type the program offers.
+  const std::string type = "Components library(*.lct)";
+  const std::string filter = type + '\0' + "*.lct" + '\0';
+  std::array<char, 2048> buffer{};
+  OPENFILENAME ofn;
+  ofn.lpstrFilter = filter.c_str();
+  ofn.nFilterIndex = 1;
+  ofn.lpstrFile = buffer.data();
+  ofn.nMaxFile = static_cast<DWORD>(buffer.size());
+  ofn.lpstrInitialDir = dir_.c_str();
+  ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+  WhenDialogOpens("FILEOPENORD", [&](HWND d) {
+    RunUntilIdle();
+    HWND combo = GetDlgItem(d, cmb1);
+    // All of the type's ink is on the combo's face, left of its arrow
+    // button and inside its field's edges.
+    const Raster shown = CaptureWindow(combo);
+    const int faceRight = shown.width - BevelWidth(Bevel::Field) - GetSystemMetrics(SM_CXVSCROLL);
+    int ink = 0;
+    for (int y = BevelWidth(Bevel::Field); y < shown.height - BevelWidth(Bevel::Field); ++y)
+      for (int x = BevelWidth(Bevel::Field); x < faceRight; ++x)
+        ink += (shown.pixels[static_cast<std::size_t>(y) * shown.width + x] & 0xFFFFFF) != 0xFFFFFF;
+    const auto font = reinterpret_cast<HFONT>(SendMessage(combo, WM_GETFONT, 0, 0));
+    EXPECT_EQ(ink, InkOfText(type, font));
+    RECT overlap;
+    for (int id : {stc2, cmb1, lst1, lst2, IDOK, IDCANCEL, IDHELP}) {
+      const RECT box = ScreenRect(d, chx1), other = ScreenRect(d, id);
+      EXPECT_FALSE(IntersectRect(&overlap, &box, &other)) << id;
+    }
+    Notify(d, IDCANCEL, BN_CLICKED);
+  });
+  EXPECT_FALSE(GetOpenFileName(&ofn));
   EXPECT_EQ(UnansweredDialogs(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,12 @@ TEST(ClassicPainter, EachBevelDrawsItsRingsAndReturnsWhatIsInside) {
       {"thin sunken", Bevel::ThinSunken,
        {"........", ".DDDDDW.", ".D....W.", ".D....W.", ".D....W.", ".D....W.", ".WWWWWW.", "........"},
        RECT{2, 2, 6, 6}},
+      {"framed raised", Bevel::FramedRaised,
+       {"........", ".KKKKKK.", ".KWWWDK.", ".KW..DK.", ".KW..DK.", ".KDDDDK.", ".KKKKKK.", "........"},
+       RECT{3, 3, 5, 5}},
+      {"framed sunken", Bevel::FramedSunken,
+       {"........", ".KKKKKK.", ".KDDDWK.", ".KD..WK.", ".KD..WK.", ".KWWWWK.", ".KKKKKK.", "........"},
+       RECT{3, 3, 5, 5}},
   };
   for (const BevelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +102,96 @@ TEST(ClassicPainter, EachBevelDrawsItsRingsAndReturnsWhatIsInside) {
     EXPECT_PICTURE(Shown(canvas), c.picture);
     EXPECT_TRUE(EqualRect(&inside, &c.inside));
     EXPECT_EQ(BevelWidth(c.bevel), c.inside.left - 1);
+  }
+}
+
+TEST(ClassicPainter, AGrooveIsADarkRowOverAWhiteOneTheWholeLength) {
+  Canvas canvas(6, 4, kUntouched);
+  DrawGroove(canvas.dc, 1, 5, 1);
+  EXPECT_PICTURE(Shown(canvas), (Picture{"......", ".DDDD.", ".WWWW.", "......"}));
+}
+
+TEST(ClassicPainter, FrameRowsOfStackedItemsCloseTheFrameOnlyAtItsEnds) {
+  struct Case {
+    const char* name;
+    bool first, last;
+    Picture picture;  // of a 5 x 3 item
+  };
+  const Case cases[] = {
+      {"middle", false, false, {"W...D", "W...D", "W...D"}},
+      {"first", true, false, {"WWWWD", "W...D", "W...D"}},
+      {"last", false, true, {"W...D", "W...D", "DDDDD"}},
+      {"only", true, true, {"WWWWD", "W...D", "DDDDD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(5, 3, kUntouched);
+    DrawFrameRows(canvas.dc, RECT{0, 0, 5, 3}, c.first, c.last);
+    EXPECT_PICTURE(Shown(canvas), c.picture);
+  }
+}
+
+TEST(ClassicPainter, ATitleCellIsFramedInBlackWithItsWhiteTakingTheSharedCorners) {
+  Canvas canvas(7, 6, kUntouched);
+  DrawTitleCell(canvas.dc, RECT{0, 0, 7, 6});
+  EXPECT_PICTURE(Shown(canvas), (Picture{"KKKKKK.", "KWWWWWK", "KW...DK", "KW...DK", "KWDDDDK", "KKKKKKK"}));
+}
+
+TEST(ClassicPainter, AFolderTabHasCutCornersAndTheCurrentOneReachesARowLower) {
+  struct Case {
+    const char* name;
+    bool current;
+    Picture picture;  // of a 10 x 8 tab
+  };
+  const Case cases[] = {
+      {"current", true,
+       {"...WWWWK..", "..W.....K.", ".W......K.", "W........K", "W........K", "W........K", "W........K",
+        "W........."}},
+      {"other", false,
+       {"...WWWWK..", "..W.....K.", ".W......K.", "W........K", "W........K", "W........K", "W.........",
+        ".........."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas canvas(10, 8, kUntouched);
+    DrawFolderTab(canvas.dc, RECT{0, 0, 10, 8}, c.current);
+    EXPECT_PICTURE(Shown(canvas), c.picture);
+  }
+}
+
+TEST(ClassicPainter, AFolderFrameIsWhiteAboveAndLeftAndBlackRightAndBelow) {
+  Canvas canvas(6, 5, kUntouched);
+  DrawFolderFrame(canvas.dc, RECT{0, 0, 6, 5});
+  EXPECT_PICTURE(Shown(canvas), (Picture{"WWWWWK", "W....K", "W....K", "W....K", "WKKKKK"}));
+}
+
+TEST(ClassicPainter, BarBandsAreTwoWhiteRowsAboveAndTwoDarkRowsBelow) {
+  Canvas canvas(4, 6, kUntouched);
+  DrawBarBands(canvas.dc, RECT{0, 0, 4, 6});
+  EXPECT_PICTURE(Shown(canvas), (Picture{"WWWW", "WWWW", "....", "....", "DDDD", "DDDD"}));
+}
+
+TEST(ClassicPainter, AToolCaptionHasItsMenuBoxAtTheLeftAndItsTitleInTheMiddle) {
+  constexpr int kWidth = 60, kHeight = 12;
+  const RECT box{0, 0, kHeight, kHeight};
+  Canvas alone(kHeight, kHeight, kUntouched);
+  DrawCaptionButton(alone.dc, box, CaptionButton::SystemMenu, true, false);
+  for (const char* title : {"", "Tools"}) {
+    SCOPED_TRACE(title);
+    Canvas canvas(kWidth, kHeight, kUntouched);
+    DrawToolCaption(canvas.dc, RECT{0, 0, kWidth, kHeight}, title);
+    EXPECT_PICTURE(Shown(canvas, box), Shown(alone));
+    // Right of the box the caption colour, and the title's ink (smoothed at
+    // its edges) clear of both ends.
+    const Picture rest = Shown(canvas, RECT{kHeight, 0, kWidth, kHeight});
+    int ink = 0;
+    for (const std::string& row : rest) {
+      EXPECT_EQ(row.front(), 'N');
+      EXPECT_EQ(row.back(), 'N');
+      ink += static_cast<int>(row.size() - std::count(row.begin(), row.end(), 'N'));
+    }
+    if (*title == '\0') EXPECT_EQ(ink, 0);
+    else EXPECT_GT(ink, 20);
   }
 }
 

@@ -17,7 +17,7 @@ std::vector<int> FrameLines(TTableHeader& header, int y, int width) {
   std::vector<int> lines;
   HDC dc = GetDC(header.GetHandle());
   for (int x = 0; x < width; ++x)
-    if (GetPixel(dc, x, y) == header.FrameColor) lines.push_back(x);
+    if (GetPixel(dc, x, y) == GetSysColor(COLOR_WINDOWFRAME)) lines.push_back(x);
   ReleaseDC(header.GetHandle(), dc);
   return lines;
 }
@@ -128,13 +128,12 @@ TEST_F(TableLayout, TheCornerIsARaisedCellOnlyWhenBothTitleRegionsShow) {
   table.SetRowTitleWidth(30);
   table.Invalidate(true);
   RunUntilIdle();
-  const TTableHeader& h = *table.ColumnHeader();
   HDC dc = GetDC(table.GetHandle());
-  EXPECT_EQ(GetPixel(dc, 15, 10), h.FaceColor);
-  EXPECT_EQ(GetPixel(dc, 15, 0), h.HighlightColor);
-  EXPECT_EQ(GetPixel(dc, 0, 10), h.HighlightColor);
-  EXPECT_EQ(GetPixel(dc, 15, 19), h.ShadowColor);
-  EXPECT_EQ(GetPixel(dc, 29, 10), h.ShadowColor);
+  EXPECT_EQ(GetPixel(dc, 15, 10), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(GetPixel(dc, 15, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(GetPixel(dc, 0, 10), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(GetPixel(dc, 15, 19), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(GetPixel(dc, 29, 10), GetSysColor(COLOR_BTNSHADOW));
   ReleaseDC(table.GetHandle(), dc);
 }
 
