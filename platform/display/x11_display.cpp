@@ -757,8 +757,9 @@ bool X11Display::ReadEvents(int timeoutMs) {
         break;
       }
       case UnmapNotify: {
-        // An unmap we did not ask for (or asked for no later than this one)
-        // is the window manager's iconify, or another program's.
+        // An unmap we did not ask for is the window manager's iconify, or
+        // another program's; one that comes no later than our own last
+        // unmap request is that request's.
         const HWND hwnd = c.WindowOf(e.xunmap.window);
         auto it = c.windows.find(hwnd);
         if (it == c.windows.end() || e.xany.send_event) break;
