@@ -121,6 +121,11 @@ DEFINE_RESPONSE_TABLE1(TOpticalViewer3D, TDecoratedFrame)
   EV_COMMAND_ENABLE(CM_PLAY_ANIMATION, CeMovies),
 END_RESPONSE_TABLE;
 
+int ViewerToolBarWidth() {
+  const std::unique_ptr<TOControlBar> bar(NewViewerToolBar());
+  return bar->GetDesiredSize().cx;
+}
+
 TOpticalViewer3D::TOpticalViewer3D(TWindow* parent, const char* title, int defaultWidth, int defaultHeight, int x,
                                    int y, int w, int h)
     : TDecoratedFrame(parent, title, nullptr),
@@ -349,6 +354,30 @@ TProjectedRect TOpticalViewer3D::ObjectsExtent() const {
     Widen(r, projection.ProjectBox(o[kBoxMin], o[kBoxMin + 1], o[kBoxMin + 2], o[kBoxMax], o[kBoxMax + 1],
                                    o[kBoxMax + 2], Placement(o, view)));
   return r;
+}
+
+TProjectedRect TOpticalViewer3D::ObjectsOutline() const {
+  const TProector& shown = client->Driver()->Projection();
+  const TProector projection(shown.theta, shown.phi);
+  const TRotator view = ModelView(*client);
+  TProjectedRect r{kLargest, kLargest, -kLargest, -kLargest};
+  for (const SceneObject& o : scene.objects) {
+    const TRotator T = Placement(o, view);
+    for (const DPOINT3& q : OutlinePoints(o)) {
+      const double a[3] = {q.x, q.y, q.z};
+      double p[3];
+      T.Apply(a, p);
+      Widen(r, TProjectedRect{projection.X(p), projection.Y(p), projection.X(p), projection.Y(p)});
+    }
+  }
+  return r;
+}
+
+void TOpticalViewer3D::CentreOnOutline() {
+  const TProjectedRect r = ObjectsOutline();
+  if (!(r.xmin <= r.xmax) || !(r.ymin <= r.ymax)) return;
+  const double scale = client->GetScale();
+  SetCenter((imageWidth - (r.xmin + r.xmax) * scale) / 2, (imageHeight - (r.ymin + r.ymax) * scale) / 2);
 }
 
 TProjectedRect TOpticalViewer3D::RaysExtent() const {

@@ -52,6 +52,12 @@ class TOpticalViewer3D : public TDecoratedFrame {
   TProjectedRect ObjectsExtent() const;
   TProjectedRect RaysExtent() const;
   void FitView(int elementsOnly);
+  // The picture of the solids themselves (a lens's faces rather than its
+  // box), in picture units of the scale 1, as ObjectsExtent.
+  TProjectedRect ObjectsOutline() const;
+  // Moves the picture so that the solids' own picture is centred in it, at
+  // the scale it has: a lens fills its box unevenly where one face bulges.
+  void CentreOnOutline();
   void Refresh(int elementsOnly);
   // The usual redraw of the commands: objects, then rays.
   void Redraw();
@@ -192,6 +198,10 @@ class TOpticalViewer3DForEdit2D : public TOpticalViewer3D {
 
   DECLARE_RESPONSE_TABLE(TOpticalViewer3DForEdit2D);
 };
+
+// The width in pixels the viewer's tool bar needs to show whole: a picture
+// narrower than this cuts it off.
+int ViewerToolBarWidth();
 
 // The spacing of the stereo grid over a client of that width; 0 (no grid)
 // when the client is too narrow for the grid's fifteen cells.

@@ -137,3 +137,35 @@ TAngles3D ObjectAngles(const SceneObject& o) {
 TShift3D ObjectShift(const SceneObject& o) {
   return {static_cast<double>(o[kShift]), static_cast<double>(o[kShift + 1]), static_cast<double>(o[kShift + 2])};
 }
+
+std::vector<DPOINT3> OutlinePoints(const SceneObject& o) {
+  if (ObjectKind(o) != OBJ3D_LENS) {
+    std::vector<DPOINT3> corners;
+    for (int i = 0; i < 8; ++i)
+      corners.push_back({o[(i & 1) ? kBoxMax : kBoxMin], o[((i & 2) ? kBoxMax : kBoxMin) + 1],
+                         o[((i & 4) ? kBoxMax : kBoxMin) + 2]});
+    return corners;
+  }
+  // Fine enough that a face's image reaches its true edge to well under a
+  // pixel of a picture the face fills.
+  constexpr int kRings = 16, kSpokes = 90;
+  constexpr double kTurn = 2 * 3.14159265358979323846;
+  const float* p = o.data() + kParameters;
+  const double thickness = p[14];
+  std::vector<DPOINT3> points;
+  // Each face: radius, shape coefficient, diameter at offsets 0, 1, 2; the
+  // second face is seven values on and stands at the thickness.
+  for (const int face : {0, 7}) {
+    const double R = p[face], K = p[face + 1], D = p[face + 2], vertex = face == 0 ? 0.0 : thickness;
+    for (int ring = 0; ring <= kRings; ++ring) {
+      const double r = D / 2 * ring / kRings;
+      double sag = 0.0;
+      if (!EdgeSag(R, 2 * r, K, sag)) sag = 0.0;
+      for (int spoke = 0; spoke < (ring == 0 ? 1 : kSpokes); ++spoke) {
+        const double phi = kTurn * spoke / kSpokes;
+        points.push_back({r * std::cos(phi), r * std::sin(phi), vertex + sag});
+      }
+    }
+  }
+  return points;
+}

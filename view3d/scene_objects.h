@@ -72,6 +72,11 @@ class TScene3D {
   HWND owner_;
 };
 
+// Points of the solid, in its own frame, whose images bound its picture
+// from any side: a lens's two faces on rings from its axis to its rim; the
+// box's corners for the other kinds.
+std::vector<DPOINT3> OutlinePoints(const SceneObject& o);
+
 // Object kind and parameters read back.
 inline int ObjectKind(const SceneObject& o) { return static_cast<int>(o[kKind]); }
 TAngles3D ObjectAngles(const SceneObject& o);

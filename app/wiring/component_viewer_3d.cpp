@@ -1,5 +1,6 @@
 #include "app/wiring/component_viewer_3d.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "view3d/scene_builder.h"
@@ -13,18 +14,23 @@ constexpr double kDegree = std::numbers::pi / 180.0;
 TComponentViewer3D::~TComponentViewer3D() { Close(); }
 
 void TComponentViewer3D::Show(TWindow& dialog, TSystemImage& component, const std::string& title) {
-  const bool opening = viewer_ == nullptr;
-  viewer_ = ShowViewer3D(&dialog, &component, viewer_);
-  if (!viewer_) return;
-  if (opening) {
-    viewer_->SetClosedHandler([this] { viewer_ = nullptr; });
-    // A square to the right of the dialog, its top at the dialog's top.
+  if (!viewer_) {
+    // A square picture to the right of the dialog, its top at the dialog's
+    // top, as high as the dialog; wider only where the tool bar would not
+    // show whole above it. The frame then takes the picture and its bars.
     const TRect beside = dialog.GetWindowRect();
-    const int side = beside.Height();
-    viewer_->MoveWindow(beside.right, beside.top, side, side, true);
+    const int side = std::max(beside.Height(), ViewerToolBarWidth());
+    viewer_ = new TOpticalViewer3DForEdit2D(&dialog, title.c_str(), side, side, beside.right, beside.top, side, side);
+    viewer_->Create();
+    viewer_->UpdateWindow();
+    viewer_->SetClosedHandler([this] { viewer_ = nullptr; });
+    viewer_->SetView(TAngles3D(-90.0 * kDegree, 20.0 * kDegree, 157.5 * kDegree), TShift3D());
   }
-  viewer_->Client()->SetView(TAngles3D(-90.0 * kDegree, 20.0 * kDegree, 157.5 * kDegree), TShift3D());
-  viewer_->Refresh(1);
+  ShowViewer3D(&dialog, &component, viewer_);
+  // A component alone is often one lens whose faces fill its box unevenly:
+  // its own picture goes to the middle.
+  viewer_->CentreOnOutline();
+  viewer_->Redraw();
   viewer_->SetCaption(title.c_str());
 }
 

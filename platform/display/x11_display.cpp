@@ -23,6 +23,7 @@
 #include "platform/win/input_events.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/rect.h"
+#include "platform/win/window.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ constexpr const char* kProgramClass = "Ruv";
 constexpr unsigned char kSetInputFocusRequest = 42;
 // How long a read of another program's clipboard may take.
 constexpr int kSelectionWaitMs = 500;
+// The source of a _NET_ACTIVE_WINDOW request: a normal application.
+constexpr long kSourceApplication = 1;
 
 struct ShownWindow {
   Window xid = 0;
@@ -55,6 +58,7 @@ struct ShownWindow {
   bool shared = false;
   bool mapped = false;
   unsigned long lastPlaced = 0;  // serial of our last move or resize request
+  unsigned long lastUnmapped = 0;  // serial of our last unmap request
   unsigned long raisedAt = 0;    // when we last raised it: the higher, the nearer the front
 };
 
@@ -133,7 +137,8 @@ struct X11Display::Connection {
   Window helper = 0;  // owns the selection, receives clipboard replies
   Atom wmProtocols = 0, wmDelete = 0, motifHints = 0, netWmName = 0, netWmIconName = 0,
        netWmPid = 0, utf8 = 0, clipboard = 0, targets = 0, selectionProperty = 0, windowType = 0,
-       typeDialog = 0, typeNormal = 0, typePopup = 0;
+       typeDialog = 0, typeNormal = 0, typePopup = 0, wmState = 0, netWmState = 0, stateHidden = 0,
+       netActiveWindow = 0;
   std::map<HWND, ShownWindow> windows;
   Cursor cursor = 0;
   bool cursorOwned = false;
@@ -275,6 +280,52 @@ struct X11Display::Connection {
     }
   }
 
+  // Whether the window manager keeps the window as an icon: its WM_STATE
+  // says so, or its _NET_WM_STATE holds _NET_WM_STATE_HIDDEN. A window no
+  // window manager looks after (no WM_STATE) is an icon while unmapped: only
+  // we can bring it back.
+  bool Iconic(Window xid) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool iconic = false;
+    if (XGetWindowProperty(dpy, xid, wmState, 0, 2, False, wmState, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == wmState && format == 32 && count >= 1) {
+      iconic = reinterpret_cast<const long*>(data)[0] == IconicState;
+    } else {
+      XWindowAttributes a;
+      iconic = XGetWindowAttributes(dpy, xid, &a) && a.map_state == IsUnmapped;
+    }
+    if (data) XFree(data);
+    data = nullptr;
+    if (!iconic && XGetWindowProperty(dpy, xid, netWmState, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                                      &data) == Success &&
+        type == XA_ATOM && format == 32) {
+      const auto* states = reinterpret_cast<const Atom*>(data);
+      iconic = std::find(states, states + count, stateHidden) != states + count;
+    }
+    if (data) XFree(data);
+    return iconic;
+  }
+
+  // Brings an icon back: mapped again, as a client leaves the iconic state,
+  // and asked to be the active window, for window managers that want that
+  // (without one nobody hears the request).
+  void Deiconify(ShownWindow& w) {
+    XMapRaised(dpy, w.xid);
+    w.raisedAt = ++raises;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w.xid;
+    e.xclient.message_type = netActiveWindow;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = kSourceApplication;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
+  }
+
   // The active window takes the keyboard once it is on the screen.
   void Focus(const ShownWindow& w) {
     if (w.state.kind == TopLevelKind::Popup || !w.mapped || w.state.minimized) return;
@@ -324,6 +375,10 @@ std::unique_ptr<X11Display> X11Display::Open(const char* name, std::string* erro
   c->typeDialog = atom("_NET_WM_WINDOW_TYPE_DIALOG");
   c->typeNormal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   c->typePopup = atom("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+  c->wmState = atom("WM_STATE");
+  c->netWmState = atom("_NET_WM_STATE");
+  c->stateHidden = atom("_NET_WM_STATE_HIDDEN");
+  c->netActiveWindow = atom("_NET_ACTIVE_WINDOW");
   c->helper = XCreateSimpleWindow(dpy, c->root, 0, 0, 1, 1, 0, 0, 0);
   XSelectInput(dpy, c->helper, PropertyChangeMask);
   c->gc = XCreateGC(dpy, c->root, 0, nullptr);
@@ -363,7 +418,7 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
     XSetWindowAttributes a{};
     a.background_pixel = 0xC0C0C0;
     a.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
-                   PointerMotionMask | StructureNotifyMask | FocusChangeMask;
+                   PointerMotionMask | StructureNotifyMask | FocusChangeMask | PropertyChangeMask;
     a.override_redirect = state.kind == TopLevelKind::Popup ? True : False;
     a.colormap = XCreateColormap(c.dpy, c.root, c.visual, AllocNone);
     a.border_pixel = 0;
@@ -423,11 +478,11 @@ void X11Display::TopLevelChanged(HWND window, const TopLevelState& state) {
     XMoveWindow(c.dpy, w.xid, state.rect.left, state.rect.top);
     w.mapped = true;
   } else if (!state.visible && w.mapped) {
+    w.lastUnmapped = NextRequest(c.dpy);
     XUnmapWindow(c.dpy, w.xid);
     w.mapped = false;
   } else if (state.visible && w.state.minimized) {
-    XMapRaised(c.dpy, w.xid);
-    w.raisedAt = ++c.raises;
+    c.Deiconify(w);
   } else if (state.visible && state.raised) {
     // Only a window brought to the front goes up: a new title or place
     // leaves the stacking as it is.
@@ -592,6 +647,25 @@ std::optional<std::string> ConvertClipboard(X11Display::Connection& c, Atom targ
   return std::nullopt;
 }
 
+// The window manager made the window an icon, or brought it back: the
+// window hears of it as of its own minimise or restore command.
+void FollowIconic(X11Display::Connection& c, HWND window, bool iconic) {
+  auto it = c.windows.find(window);
+  if (it == c.windows.end()) return;
+  // Taken as ours first, so that the window layer's answer asks the server
+  // for nothing more.
+  it->second.state.minimized = iconic;
+  SendMessage(window, WM_SYSCOMMAND, iconic ? SC_MINIMIZE : SC_RESTORE, 0);
+  it = c.windows.find(window);
+  if (it == c.windows.end() || (IsIconic(window) != FALSE) == iconic) return;
+  // The program kept its state: the screen shows that state again.
+  ShownWindow& w = it->second;
+  w.state.minimized = !iconic;
+  if (iconic) c.Deiconify(w);
+  else XIconifyWindow(c.dpy, w.xid, c.screen);
+  XFlush(c.dpy);
+}
+
 MouseButton ButtonOf(unsigned int button) {
   return button == Button3 ? MouseButton::Right : button == Button2 ? MouseButton::Middle : MouseButton::Left;
 }
@@ -678,8 +752,31 @@ bool X11Display::ReadEvents(int timeoutMs) {
         const HWND hwnd = c.WindowOf(e.xmap.window);
         auto it = c.windows.find(hwnd);
         if (it == c.windows.end()) break;
-        if (it->second.state.minimized) PostMessage(hwnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+        if (it->second.state.minimized) FollowIconic(c, hwnd, false);
         else if (it->second.state.active) c.Focus(it->second);
+        break;
+      }
+      case UnmapNotify: {
+        // An unmap we did not ask for is the window manager's iconify, or
+        // another program's; one that comes no later than our own last
+        // unmap request is that request's.
+        const HWND hwnd = c.WindowOf(e.xunmap.window);
+        auto it = c.windows.find(hwnd);
+        if (it == c.windows.end() || e.xany.send_event) break;
+        const ShownWindow& w = it->second;
+        if (!w.mapped || w.state.minimized || static_cast<long>(e.xany.serial - w.lastUnmapped) <= 0) break;
+        if (c.Iconic(w.xid)) FollowIconic(c, hwnd, true);
+        break;
+      }
+      case PropertyNotify: {
+        // The window manager may tell of an icon before it unmaps the
+        // window (an iconify animation), or without unmapping it at all.
+        if (e.xproperty.atom != c.wmState && e.xproperty.atom != c.netWmState) break;
+        const HWND hwnd = c.WindowOf(e.xproperty.window);
+        auto it = c.windows.find(hwnd);
+        if (it == c.windows.end()) break;
+        const ShownWindow& w = it->second;
+        if (w.mapped && w.state.visible && !w.state.minimized && c.Iconic(w.xid)) FollowIconic(c, hwnd, true);
         break;
       }
       case FocusIn:

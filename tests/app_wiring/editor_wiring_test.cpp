@@ -97,11 +97,9 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
   closedWithTheDialog = OpenViewer3D == nullptr;
   EXPECT_TRUE(enabled);
   EXPECT_EQ(caption, "Front lens");
-  // A square at the dialog's right edge and top, as high as the dialog.
+  // At the dialog's right edge and top; its size is the component viewer's own test's.
   EXPECT_EQ(viewerRect.left, dialogRect.right);
   EXPECT_EQ(viewerRect.top, dialogRect.top);
-  EXPECT_EQ(viewerRect.Height(), dialogRect.Height());
-  EXPECT_EQ(viewerRect.Width(), dialogRect.Height());
   EXPECT_TRUE(closedWithTheDialog);
 }
 

@@ -1,7 +1,8 @@
 // What the window manager and other programs see of our windows and do to
 // them on a real X server (Xvfb): sizes given from outside (xdotool, a
-// window manager's maximise) reach the window as WM_SIZE and a repaint, the
-// window names its owner, and shared images leave no segment behind.
+// window manager's maximise) reach the window as WM_SIZE and a repaint, an
+// icon made from outside is the window's own minimise, the window names its
+// owner, and shared images leave no segment behind.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,13 +29,15 @@ namespace {
 
 constexpr COLORREF kClientColor = RGB(0, 128, 0);
 
-std::vector<SIZE> g_sizes;  // the client sizes of every WM_SIZE
+std::vector<SIZE> g_sizes;     // the client sizes of every WM_SIZE
+std::vector<WPARAM> g_kinds;   // and their kinds (SIZE_MINIMIZED, ...)
 
 // A frame whose client is painted green to its edges and that records its sizes.
 LRESULT SizedProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
     case WM_SIZE:
       g_sizes.push_back(SIZE{LOWORD(lp), HIWORD(lp)});
+      g_kinds.push_back(wp);
       break;
     case WM_PAINT: {
       PAINTSTRUCT ps;
@@ -60,6 +63,7 @@ HWND CreateSizedFrame(const char* title) {
   }();
   EXPECT_NE(registered, 0);
   g_sizes.clear();
+  g_kinds.clear();
   return CreateWindow("X11TestSizedFrame", title, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 40, 260, 180, nullptr,
                       nullptr, nullptr, nullptr);
 }
@@ -103,7 +107,85 @@ void ExpectShownAtServerSize(const XProbe& probe, X11Display& x11, HWND frame, i
   EXPECT_EQ(shown.At(corner.x - r.left, corner.y - r.top), 0x008000u);
 }
 
-class X11Sizes : public X11UserSession {};
+class X11Sizes : public X11UserSession {
+ protected:
+  // Openbox on the server, managing windows; null when it cannot start.
+  std::unique_ptr<ChildProcess> StartOpenbox(const ScratchDirectory& scratch) {
+    EXPECT_TRUE(OnPath("openbox")) << "openbox is needed to try a window manager";
+    if (!OnPath("openbox")) return nullptr;
+    // Openbox runs its start-up command once it manages windows; a window
+    // mapped before then may be missed.
+    const std::filesystem::path ready = scratch.path() / "openbox_ready";
+    auto openbox = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
+        std::vector<std::string>{"DISPLAY=" + server->DisplayName()});
+    const bool running = openbox->Started() && PumpUntil([&] { return std::filesystem::exists(ready); }) &&
+                         probe->WindowManagerRunning();
+    EXPECT_TRUE(running);
+    return running ? std::move(openbox) : nullptr;
+  }
+  int XDo(const std::string& command, unsigned long xid) {
+    return RunWithDisplay(server->DisplayName(), {"xdotool", command, std::to_string(xid)});
+  }
+};
+
+bool Minimized(HWND h) { return IsIconic(h) && (GetWindowLong(h, GWL_STYLE) & WS_MINIMIZE) != 0; }
+bool Restored(HWND h) { return !IsIconic(h) && (GetWindowLong(h, GWL_STYLE) & WS_MINIMIZE) == 0; }
+
+// An icon made by the window manager (or, without one, by another program
+// unmapping the window) is the window's own minimise: IsIconic, WS_MINIMIZE
+// and WM_SIZE follow it. Brought back from outside, or restored by the
+// program, the window is on the screen again as it was.
+TEST_F(X11Sizes, AnIconMadeFromOutsideIsTheWindowsOwnMinimiseAndARestoreShowsItAgain) {
+  struct Case {
+    bool windowManager;
+    const char* minimise;  // the xdotool command that makes an icon
+    const char* bringBack;  // and the one that brings it back
+  };
+  // Without a window manager first: a window manager leaves its mark on the
+  // screen when it ends.
+  for (const Case c : {Case{false, "windowunmap", "windowmap"}, Case{true, "windowminimize", "windowactivate"}}) {
+    SCOPED_TRACE(c.minimise);
+    const ScratchDirectory scratch;
+    std::unique_ptr<ChildProcess> openbox;
+    if (c.windowManager) {
+      openbox = StartOpenbox(scratch);
+      ASSERT_TRUE(openbox);
+    }
+    const HWND frame = CreateSizedFrame("Spot diagram");
+    const unsigned long xid = x11->XWindowOf(frame);
+    ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
+    RunUntilIdle();
+    const RECT placed = WindowRectOf(frame);
+
+    ASSERT_EQ(XDo(c.minimise, xid), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Minimized(frame); }));
+    ASSERT_FALSE(g_kinds.empty());
+    EXPECT_EQ(g_kinds.back(), static_cast<WPARAM>(SIZE_MINIMIZED));
+    EXPECT_FALSE(probe->Viewable(xid));
+
+    ASSERT_EQ(XDo(c.bringBack, xid), 0);
+    EXPECT_TRUE(PumpUntil([&] { return Restored(frame) && probe->Viewable(xid); }));
+    EXPECT_EQ(g_kinds.back(), static_cast<WPARAM>(SIZE_RESTORED));
+
+    ASSERT_EQ(XDo(c.minimise, xid), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Minimized(frame); }));
+    ShowWindow(frame, SW_RESTORE);
+    EXPECT_TRUE(Restored(frame));
+    EXPECT_TRUE(PumpUntil([&] { return probe->Viewable(xid); }));
+    RunUntilIdle();
+    EXPECT_TRUE(Restored(frame));
+    ExpectShownAtServerSize(*probe, *x11, frame, placed.right - placed.left, placed.bottom - placed.top);
+
+    // The program's own hide is no icon.
+    ShowWindow(frame, SW_HIDE);
+    EXPECT_TRUE(PumpUntil([&] { return !probe->Viewable(xid); }));
+    RunUntilIdle();
+    EXPECT_TRUE(Restored(frame));
+    DestroyWindow(frame);
+    RunUntilIdle();
+  }
+}
 
 TEST_F(X11Sizes, ASizeGivenByAnotherProgramResizesAndRepaintsTheWindow) {
   const HWND frame = CreateSizedFrame("Spot diagram");
@@ -128,16 +210,9 @@ TEST_F(X11Sizes, ASizeGivenByAnotherProgramResizesAndRepaintsTheWindow) {
 }
 
 TEST_F(X11Sizes, AWindowManagersMaximiseFillsTheScreenWithTheRepaintedWindow) {
-  ASSERT_TRUE(OnPath("openbox")) << "openbox is needed to try a window manager's maximise";
-  // Openbox runs its start-up command once it manages windows; a window
-  // mapped before then may be missed.
   const ScratchDirectory scratch;
-  const std::filesystem::path ready = scratch.path() / "openbox_ready";
-  ChildProcess openbox({"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
-                       {"DISPLAY=" + server->DisplayName()});
-  ASSERT_TRUE(openbox.Started());
-  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(ready); }));
-  ASSERT_TRUE(probe->WindowManagerRunning());
+  const std::unique_ptr<ChildProcess> openbox = StartOpenbox(scratch);
+  ASSERT_TRUE(openbox);
 
   const HWND frame = CreateSizedFrame("Aberrations");
   const unsigned long xid = x11->XWindowOf(frame);
