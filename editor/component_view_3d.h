@@ -14,7 +14,8 @@ class TComponentView3D {
 
   // Shows the component in the view, opening it first when it is closed: a
   // square beside the dialog (at its right edge and top, as high as the
-  // dialog window), captioned with the title, looking at the component
+  // dialog window or as wide as the viewer's tool bar needs, whichever is
+  // larger), captioned with the title, looking at the component
   // turned by -90, 20 and 157.5 degrees about X, Y and Z.
   virtual void Show(TWindow& dialog, TSystemImage& component, const std::string& title) = 0;
   virtual bool IsOpen() const = 0;
