@@ -16,6 +16,7 @@
 #include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
 #include "optics/glass/glass_name.h"
+#include "optics/surface/micro_shapes.h"
 #include "optics/system/field_units.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
@@ -438,6 +439,8 @@ void CheckZone(TFileValueCheck& check, const TRasterZone& z, const std::string& 
         {"MicroCoef", &z.MicroCoef}, {"Origin", &z.Origin}, {"Angle", &z.Angle},
         {"LimitUpper", &z.LimitUpper}, {"LimitLower", &z.LimitLower}})
     check.Values(key, list->data, list->nx * list->ny, where);
+  // Hexagonal cells are found on a lattice of the first pitch.
+  if (z.Packing == 3) check.Divisor("PackCoef", Coefficient(z.PackCoef, 0), where);
 }
 
 void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck& check) {
