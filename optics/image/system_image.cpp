@@ -67,18 +67,24 @@ void TSystemImage::AddElement(const TOpticalElement& element) {
 void TSystemImage::BuildElements(int computeBounds) {
   FreeElements();
   if (Count() == 0) return;
+  // The elements are made of this system's own surfaces, in order, and
+  // stored in one block: appending them one by one would copy every element
+  // made so far once an element.
+  std::vector<TOpticalElement> made;
   TOpticalElement working(0.0, 0.0, 0.0);
   working.AddSurface(*this, Surface(0));
   for (int i = 1; i < Count(); ++i) {
     // Exactly ±1 behind the previous surface: it meets air, the element ends.
     // A surrounding medium of another index never splits.
     if (std::fabs(Surface(i - 1)->General.NAfter) == 1.0) {
-      AddElement(working);
+      made.push_back(working);
       working.Clear();
     }
     working.AddSurface(*this, Surface(i));
   }
-  AddElement(working);
+  made.push_back(working);
+  if (!Elements.Allocate(static_cast<int>(made.size()), 1)) return;
+  for (std::size_t e = 0; e < made.size(); ++e) Elements.data[e] = made[e];
   if (computeBounds) ComputeBounds();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -714,9 +715,15 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   // that cannot be found.
   std::map<std::string, std::string> glassSpellings;
   DPOINT3 running{};
+  // The surfaces are gathered first and handed to the system in one block:
+  // adding them one by one would copy the list once a surface.
+  std::vector<std::unique_ptr<TSurface>> surfaces;
+  surfaces.reserve(static_cast<std::size_t>(std::max(surfaceCount, 0)));
   for (int i = 0; i < surfaceCount && check.Passed(); ++i) {
     records.Check(check, i);
-    TSurface* s = loaded.AddSurface(new TSurface());
+    surfaces.push_back(std::make_unique<TSurface>());
+    TSurface* s = surfaces.back().get();
+    if (i > 0) s->General.NAfter = s->General.NBefore = surfaces[i - 1]->General.NAfter;
     TGeneralParameters g = s->GetGeneralParameters();
     g.R = records.r[i];
     g.Curv = g.R == 0.0 ? 0.0 : 1.0 / g.R;
@@ -750,6 +757,10 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     ReadSurfaceSection(reader, *s, i, check);
   }
   reader.Close();
+  const int made = static_cast<int>(surfaces.size());
+  if (made > 0 && !loaded.Surfaces.Allocate(made, 1)) return 0;
+  for (int i = 0; i < made; ++i) loaded.Surfaces.data[i] = surfaces[i].release();
+  loaded.BumpRevision();
   if (!check.Passed()) {
     ReportRefusedFile(fileName, check.Problem() + " is not a usable value: the file is damaged.");
     return 0;
