@@ -3,6 +3,7 @@
 // functions): a singlet of three wavelengths and three fields, so that
 // surface, configuration and wavelength indices have something to name.
 
+#include <cstdlib>
 #include <string>
 
 #include "optics/image/system_image.h"
@@ -16,11 +17,14 @@ inline const char kSingletText[] =
     "[Surfaces]\n{ R=0; Glass=\"\"; Dx=10; DextY=60; }\n{ R=100; Glass=\"1.5168\"; Dx=5; DextY=30; }\n"
     "{ R=-100; Glass=\"\"; Dx=95; DextY=30; }\n{ R=0; Glass=\"\"; DextY=30; }\n";
 
-// The singlet, read afresh for each input.
+// A fresh copy of the singlet, read once, for each input.
 inline TSystemImage Singlet() {
-  TSystemImage system;
-  if (!ReadSystemFileText(system, kSingletText)) std::abort();
-  return system;
+  static const TSystemImage singlet = [] {
+    TSystemImage system;
+    if (!ReadSystemFileText(system, kSingletText)) std::abort();
+    return system;
+  }();
+  return singlet;
 }
 
 }  // namespace fuzz
