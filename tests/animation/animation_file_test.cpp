@@ -154,6 +154,12 @@ TEST_F(AnmFile, RangesOfTooManyStepsRefuseTheFile) {
               std::string::npos)
         << c.what;
   }
+  // Started from the editor, the refused file is said to be damaged, once.
+  WriteAnimationFile(cases[0].text);
+  HeadlessReportSink().Clear();
+  messages.clear();
+  EXPECT_EQ(animation.RunLensAnimation(AnimationFile()), 0);
+  EXPECT_EQ(messages.find("Animation element not exist"), std::string::npos) << messages;
   // A beam sweep of more steps than a cycle makes: the settings stay.
   WriteAnimationFile("[Beam]\nNray=5\nBeam=0, 1; NStep=2000000000\n");
   TBeamAnimationSettings beam;
