@@ -19,6 +19,7 @@
 #include "foundation/thread_pool.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/image/system_image.h"
 #include "optics/system/batch_trace.h"
 #include "optics/system/psf.h"
 #include "optics/system/pupils.h"
@@ -288,21 +289,44 @@ std::string ZoneSurfacesText(int surfaces, int zones) {
   return text;
 }
 
-void BM_ReadZoneSurfaces(benchmark::State& state) {
-  Catalog();
+std::string WriteZoneSurfaces(const benchmark::State& state) {
   const std::string path = Scratch("bench_zone_surfaces.os");
-  const std::string text = ZoneSurfacesText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string text =
+      ZoneSurfacesText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::FILE* f = std::fopen(path.c_str(), "wb");
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
+  return path;
+}
+
+// Surfaces x zones each: the plain read and preparation.
+void BM_ReadZoneSurfaces(benchmark::State& state) {
+  Catalog();
+  const std::string path = WriteZoneSurfaces(state);
   for (auto _ : state) {
     TOpticalSystem copy;
     benchmark::DoNotOptimize(ReadSystemFile(copy, path.c_str(), 1));
   }
-  state.counters["bytes"] = static_cast<double>(text.size());
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_ReadZoneSurfaces)->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Args({100, 20})->Args({20, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadZoneSurfaces)
+    ->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Args({100, 20})
+    ->Args({20, 100})->Unit(benchmark::kMillisecond);
+
+// The same files read as the editor opens them: with edit data, elements
+// and configurations.
+void BM_ReadZoneSurfacesIntoImage(benchmark::State& state) {
+  Catalog();
+  const std::string path = WriteZoneSurfaces(state);
+  for (auto _ : state) {
+    TSystemImage image;
+    benchmark::DoNotOptimize(image.Read(path.c_str(), 1));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadZoneSurfacesIntoImage)
+    ->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
