@@ -21,7 +21,8 @@ std::string Key(const char* prefix, int axis, const char* suffix = "") {
 }
 
 void ReportDamaged(const std::string& file, const std::string& problem) {
-  ReportWarning("File \"" + file + "\" is damaged: " + problem + " asks for more steps than an animation makes.",
+  ReportWarning("File \"" + file + "\" is damaged: " + problem +
+                    " asks for more steps than an animation makes.",
                 "Animation");
 }
 
