@@ -670,6 +670,8 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
                                    {"Discrete", info.Discrete},
                                    {"Dentr", info.Dentr}})
     check.Value(key, value, common);
+  // The index of the surrounding medium divides in every preparation.
+  check.Divisor("N1", info.N1, common);
   check.Values("Lambda", lambda, kMaxWavelengths, common);
   check.Values("Weight", weight, kMaxWavelengths, common);
   check.Values("AlfaM", info.AlfaM.data, info.AlfaM.nx, common);

@@ -477,6 +477,9 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
       {"Glass=\"1.5\"", "Glass=\"nan\"", "Glass=nan on surface 2 of [Surfaces]"},
       {"DextY=20; }\n{ R=0", "DextY=-1e200; }\n{ R=0", "DextY=-1e+200 on surface 2 of [Surfaces]"},
       {"LambdaW=0.55", "LambdaW=nan", "LambdaW=nan in [Common]"},
+      // A medium of index 0 makes every pupil and sampling value NaN, which
+      // a save would write and no read take back.
+      {"LambdaW=0.55", "LambdaW=0.55\nN1=0", "N1=0 in [Common]"},
       {"Lambda=0.55", "Lambda=0.55,inf", "Lambda=inf in [Common]"},
       {"AsCoef=0.1,0.002", "AsCoef=0.1,-inf", "AsCoef=-inf in [Surface_2]"},
       {"Vh=1", "Vh=1e300", "Vh=1e+300 in [Surface_2]"},
