@@ -1,11 +1,14 @@
 #include "animation/animation_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "foundation/keyword_file.h"
 #include "foundation/path_utilities.h"
 #include "platform/system/file_replacement.h"
+#include "platform/system/report_sink.h"
 
 namespace {
 
@@ -17,6 +20,22 @@ std::string Key(const char* prefix, int axis, const char* suffix = "") {
   return std::string(prefix) + kAxis[axis] + suffix;
 }
 
+void ReportDamaged(const std::string& file, const std::string& problem) {
+  ReportWarning("File \"" + file + "\" is damaged: " + problem +
+                    " asks for more steps than an animation makes.",
+                "Animation");
+}
+
+// A range and its step (0: a tenth of the range) of no more steps than a
+// cycle makes.
+bool StepsFit(const Mem<double>& range, double step) {
+  const double extent = range.data ? range.data[1] - range.data[0] : 0.0;
+  if (!std::isfinite(extent)) return false;
+  if (step == 0.0) return true;
+  int steps = 0;
+  return CycleSteps(extent, step, steps);
+}
+
 }  // namespace
 
 std::string AnimationFileName(const std::string& systemFile) {
@@ -25,9 +44,10 @@ std::string AnimationFileName(const std::string& systemFile) {
   return directory.empty() ? base : directory + "/" + base;
 }
 
-bool ReadBeamAnimationSettings(const std::string& file, TBeamAnimationSettings& s) {
+bool ReadBeamAnimationSettings(const std::string& file, TBeamAnimationSettings& settings) {
   TReadNF reader;
   if (!reader.Open(file, 0)) return false;
+  TBeamAnimationSettings s = settings;
   if (reader.FindSection("[Beam]")) {
     reader.AddInt("Nray", &s.Nray);
     reader.AddInt("NStep", &s.NStep);
@@ -39,6 +59,12 @@ bool ReadBeamAnimationSettings(const std::string& file, TBeamAnimationSettings& 
     reader.ReadSection();
   }
   reader.Close();
+  // The sweep goes there and back: twice NStep steps a cycle.
+  if (s.NStep > kMostCycleSteps / 2) {
+    ReportDamaged(file, "NStep=" + std::to_string(s.NStep) + " in [Beam]");
+    return false;
+  }
+  settings = s;
   return true;
 }
 
@@ -58,6 +84,8 @@ int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimat
                           Mem<TElementAnimationInfo>& records) {
   TReadNF reader;
   if (!reader.Open(file, 0)) return -1;
+  // A refused file leaves the settings as they were.
+  const TLensAnimationCommon before = common;
   if (reader.FindSection("[Common]")) {
     reader.AddInt("Continuous", &common.Continuous);
     for (int a = 0; a < 3; ++a) {
@@ -100,6 +128,14 @@ int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimat
           if (r.dRot[a] == 0.0) r.dRot[a] = common.dRotAll[a];
         }
       }
+      for (int a = 0; a < 3; ++a)
+        if (!StepsFit(r.PosRange[a], r.dPos[a]) || !StepsFit(r.RotRange[a], r.dRot[a])) {
+          reader.Close();
+          records.Resize(0, 0);
+          common = before;
+          ReportDamaged(file, "the range and step of " + std::string(section));
+          return -1;
+        }
     }
   }
   reader.Close();

@@ -20,7 +20,8 @@ struct TBeamAnimationSettings {
   float Beam[10] = {};   // the first two bound the sweep; 0, 0: the system's fields
 };
 
-// False when the file can't be opened; the settings then keep their defaults.
+// False when the file can't be opened or asks for more steps than a cycle
+// makes (after a message); the settings then keep their defaults.
 bool ReadBeamAnimationSettings(const std::string& file, TBeamAnimationSettings& settings);
 // Replaces the [Beam] section by the values the sweep uses.
 bool RewriteBeamSection(const std::string& file, int nray, double lower, double upper, int nstep);
@@ -35,8 +36,9 @@ struct TLensAnimationCommon {
 };
 
 // Reads [Common] and the element sections of elements 0 .. elementCount - 1
-// into fresh records, in element order. -1 when the file can't be opened,
-// else the number of records.
+// into fresh records, in element order. -1 when the file can't be opened or
+// a range and step ask for more steps than a cycle makes (after a message;
+// the records empty, common as it was), else the number of records.
 int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimationCommon& common,
                           Mem<TElementAnimationInfo>& records);
 

@@ -10,6 +10,14 @@ TElementAnimationInfo::TElementAnimationInfo() {
   }
 }
 
+bool CycleSteps(double extent, double step, int& steps) {
+  const double count = extent / step + 0.5;
+  steps = 0;
+  if (!(std::fabs(count) <= kMostCycleSteps)) return false;
+  steps = static_cast<int>(count);
+  return true;
+}
+
 void TCommonAnimationInfo::Clear() {
   Records.Resize(0, 0);
   SavedPositions.Resize(0, 0);

@@ -60,6 +60,14 @@ class TCommonAnimationInfo {
   int StepCounter = 0;  // steps made since the start
 };
 
+// More steps than a cycle of any animation makes: a file whose range and
+// step ask for more is damaged.
+constexpr int kMostCycleSteps = 1000000;
+// The steps that cover a range at the given step: the range over the step,
+// plus one half, truncated. False (steps 0) when that is not a number of at
+// most kMostCycleSteps either way, a step of 0 among them.
+bool CycleSteps(double extent, double step, int& steps);
+
 // Keeps one animated value within its limits after its step was added:
 // past a limit it is reflected back inside (the step turns round) or, with
 // goBack, jumps to the other limit.

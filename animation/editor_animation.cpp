@@ -197,7 +197,13 @@ int TEditorAnimation::RunLensAnimation(const std::string& fileName) {
   TLensAnimationCommon common;
   const int found = ReadLensAnimationFile(fileName, document.System().ElementCount(), common, info.Records);
   info.Continuous = common.Continuous;
-  if (found <= 0) {
+  if (found < 0) {
+    // Refused as damaged: the reader has said why.
+    info.Records.Resize(0, 0);
+    host.SetButton(kLensAnimationId, false);
+    return 0;
+  }
+  if (found == 0) {
     info.Records.Resize(0, 0);
     host.SetButton(kLensAnimationId, false);
     MessageBox(host.MessageOwner(), "Animation element not exist", "Warning", MB_OK | MB_ICONINFORMATION);

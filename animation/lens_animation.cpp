@@ -41,11 +41,14 @@ void PrepareLensAnimation(const TSystemImage& system, TCommonAnimationInfo& info
       if (r.dRot[a] == 0.0) r.dRot[a] = 0.1 * Extent(r.RotRange[a]);
     }
     const int factor = r.GoBack ? 1 : 2;
+    // The file's reader refused ranges and steps of more steps than a cycle
+    // makes; what is left out here counts no steps.
     for (int a = 0; a < 3; ++a) {
-      if (r.dPos[a] != 0.0)
-        info.StepCount = std::max(info.StepCount, int(Extent(r.PosRange[a]) / r.dPos[a] + 0.5) * factor);
-      if (r.dRot[a] != 0.0)
-        info.StepCount = std::max(info.StepCount, int(Extent(r.RotRange[a]) / r.dRot[a] + 0.5) * factor);
+      int steps = 0;
+      if (r.dPos[a] != 0.0 && CycleSteps(Extent(r.PosRange[a]), r.dPos[a], steps))
+        info.StepCount = std::max(info.StepCount, steps * factor);
+      if (r.dRot[a] != 0.0 && CycleSteps(Extent(r.RotRange[a]), r.dRot[a], steps))
+        info.StepCount = std::max(info.StepCount, steps * factor);
     }
     int first = 0, last = 0;
     const DPOINT3 start = SurfaceRange(system, r.Element, first, last) ? system.Surface(first)->GetOrigin() : DPOINT3{};

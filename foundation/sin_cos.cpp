@@ -62,7 +62,14 @@ inline void SubtractPart(double& head, double& carry, double product) {
 
 // Compiled twice, the AVX2 version taken where the processor has it: four
 // arguments a vector instead of two. FMA stays off, so both give the same bits.
-[[gnu::target_clones("avx2", "default")]] void SinCos(const double* x, double* sines,
+// clang (the fuzz build) names the dispatcher of cloned functions apart from
+// the function, so callers in other files find nothing: it gets one version.
+#if defined(__clang__)
+#define RUV_SIN_COS_CLONES
+#else
+#define RUV_SIN_COS_CLONES [[gnu::target_clones("avx2", "default")]]
+#endif
+RUV_SIN_COS_CLONES void SinCos(const double* x, double* sines,
                                                       double* cosines, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     const double a = x[i];

@@ -1,6 +1,7 @@
 #include "optimization/optimization_functions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <type_traits>
 
 #include "optics/system/system_analyses.h"
@@ -177,8 +178,11 @@ void TOptimizationFunctions::BuildIndex() {
   int N = 1;
   for (int c = 0; c < C; ++c) N = std::max(N, Record(c, 0).NrayInBeam);
   // Reserved for the usual case; the list grows past it when more are used.
+  // The product is taken in 64 bits and the reservation kept within an int.
+  const std::int64_t reserved = std::min<std::int64_t>(
+      static_cast<std::int64_t>(C) * B * L * N * kRayKindsPerEntry, std::int64_t{1} << 16);
   Mem<TIndexOfFunction> list;
-  list.Allocate(C * B * L * N * kRayKindsPerEntry, 1);
+  list.Allocate(static_cast<int>(reserved), 1);
   int count = 0;
   auto add = [&](int c, int b, int kind, int row, int w) {
     if (count == list.nx && !list.Resize(std::max(2 * list.nx, 16), 1)) return;

@@ -1,5 +1,6 @@
 // The functions sections of a keyword file: one per configuration.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "foundation/keyword_file.h"
+#include "foundation/not_enough_memory.h"
 #include "optics/system/system_analyses.h"
 #include "optimization/optimization_functions.h"
 
@@ -15,6 +17,12 @@ namespace {
 // Beam records a section holds at least room for; more are read when the
 // section has them.
 constexpr int kBeamLists = 20;
+// More beams and rays than a fan of any design traces, and a bound on their
+// product with the wavelengths: a file that asks for more is damaged, and
+// nothing of it is allocated.
+constexpr int kMostBeams = 1000;
+constexpr int kMostRaysInBeam = 10000;
+constexpr std::int64_t kMostRayEntries = std::int64_t{1} << 20;
 // Minutes of arc per degree: the file holds angular fields in minutes when
 // the record's Unit is 1.
 constexpr double kMinutesPerDegree = 60.0;
@@ -29,13 +37,16 @@ const TFunctionDescription& First(const Mem<TFunctionDescription>& m) {
   return m.nx * m.ny > 0 ? m.data[0] : none;
 }
 
-void Fill(Mem<TFunctionDescription>& m, int nx, int ny, double r, double w) {
+// False when the block could not be had (the allocator has said so).
+bool Fill(Mem<TFunctionDescription>& m, int nx, int ny, double r, double w) {
   if (nx <= 0 || ny <= 0) {
     m.Allocate(0, 0);
-    return;
+    return true;
   }
-  m.Allocate(nx, ny);
-  for (int i = 0; i < nx * ny; ++i) m.data[i] = {r, w, 0.0};
+  if (!m.Allocate(nx, ny)) return false;
+  const std::int64_t n = static_cast<std::int64_t>(nx) * ny;
+  for (std::int64_t i = 0; i < n; ++i) m.data[i] = {r, w, 0.0};
+  return true;
 }
 
 // A beam record that says something: off the axis, or weighted.
@@ -100,6 +111,13 @@ int TOptimizationFunctions::WriteFile(const std::string& name) {
 }
 
 int TOptimizationFunctions::ReadFile(const std::string& name) {
+  // A refused file leaves every record as it was.
+  const TOptimizationFunctions before = *this;
+  auto refuse = [&](bool reported) {
+    *this = before;
+    if (!reported) ShowNotEnoughMemory();
+    return 0;
+  };
   TReadNF reader;
   bool found = reader.Open(name, 0) != nullptr;
   TPairs pairs;
@@ -117,16 +135,14 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
         const int L = std::max(p.Focus.nx, 1), N = std::max(p.NrayInBeam, 0);
         p.Narciss = {};
         p.ScannerSurface = 0;
-        Fill(p.Focus, L, 1, focal, 1.0);
-        Fill(p.Sfs, L, 1, back, 0.0);
-        Fill(p.Strehl, L, 1, 1.0, 0.0);
-        Fill(p.Magnification, L, 1, magnification, pairs.MagnificationW);
-        Fill(p.LengthOfSystem, L, 1, length, pairs.LengthW);
-        Fill(p.Distor, L, 1, 0.0, 0.0);
-        Fill(p.AberT, L, N, 0.0, 1.0);
-        Fill(p.AberTSagittal, L, N, 0.0, 0.0);
-        Fill(p.AberW, L, N, 0.0, 0.0);
-        Fill(p.AberWSagittal, L, N, 0.0, 0.0);
+        const bool filled = Fill(p.Focus, L, 1, focal, 1.0) && Fill(p.Sfs, L, 1, back, 0.0) &&
+                            Fill(p.Strehl, L, 1, 1.0, 0.0) &&
+                            Fill(p.Magnification, L, 1, magnification, pairs.MagnificationW) &&
+                            Fill(p.LengthOfSystem, L, 1, length, pairs.LengthW) &&
+                            Fill(p.Distor, L, 1, 0.0, 0.0) && Fill(p.AberT, L, N, 0.0, 1.0) &&
+                            Fill(p.AberTSagittal, L, N, 0.0, 0.0) &&
+                            Fill(p.AberW, L, N, 0.0, 0.0) && Fill(p.AberWSagittal, L, N, 0.0, 0.0);
+        if (!filled) return refuse(true);
       }
       continue;
     }
@@ -163,6 +179,7 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
       // with lists that hold them all.
       if (reader.RecordCount() <= size) break;
       size = reader.RecordCount();
+      if (size > kMostBeams) return refuse(false);
     }
     TFunctionsParameters& first = Record(c, 0);
     first.Unit = pairs.Unit;
@@ -170,18 +187,24 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
     first.ScannerSurface = pairs.ScannerSurface;
     first.Narciss = {0.0, pairs.NarcissW, 0.0};
     const int L = WavelengthCount(), N = std::max(pairs.NrayInBeam, 0);
-    Fill(first.Focus, L, 1, pairs.FocusR, pairs.FocusW);
-    Fill(first.Magnification, L, 1, pairs.MagnificationR, pairs.MagnificationW);
-    Fill(first.Sfs, L, 1, pairs.SfsR, pairs.SfsW);
-    Fill(first.LengthOfSystem, L, 1, pairs.LengthR, pairs.LengthW);
-    Fill(first.Distor, L, 1, pairs.DistorR, pairs.DistorW);
-    Fill(first.Strehl, L, 1, pairs.StrehlR, pairs.StrehlW);
-    Fill(first.AberT, L, N, pairs.AberTR, pairs.AberTW);
-    Fill(first.AberW, L, N, pairs.AberWR, pairs.AberWW);
-    Fill(first.AberTSagittal, L, N, EnableSagittalRays ? pairs.AberTR : 0.0,
-         EnableSagittalRays ? pairs.AberTW : 0.0);
-    Fill(first.AberWSagittal, L, N, EnableSagittalRays ? pairs.AberWR : 0.0,
-         EnableSagittalRays ? pairs.AberWW : 0.0);
+    // Every beam of the section gets copies of these ray arrays.
+    if (N > kMostRaysInBeam ||
+        static_cast<std::int64_t>(size) * L * N > kMostRayEntries)
+      return refuse(false);
+    const bool filled =
+        Fill(first.Focus, L, 1, pairs.FocusR, pairs.FocusW) &&
+        Fill(first.Magnification, L, 1, pairs.MagnificationR, pairs.MagnificationW) &&
+        Fill(first.Sfs, L, 1, pairs.SfsR, pairs.SfsW) &&
+        Fill(first.LengthOfSystem, L, 1, pairs.LengthR, pairs.LengthW) &&
+        Fill(first.Distor, L, 1, pairs.DistorR, pairs.DistorW) &&
+        Fill(first.Strehl, L, 1, pairs.StrehlR, pairs.StrehlW) &&
+        Fill(first.AberT, L, N, pairs.AberTR, pairs.AberTW) &&
+        Fill(first.AberW, L, N, pairs.AberWR, pairs.AberWW) &&
+        Fill(first.AberTSagittal, L, N, EnableSagittalRays ? pairs.AberTR : 0.0,
+             EnableSagittalRays ? pairs.AberTW : 0.0) &&
+        Fill(first.AberWSagittal, L, N, EnableSagittalRays ? pairs.AberWR : 0.0,
+             EnableSagittalRays ? pairs.AberWW : 0.0);
+    if (!filled) return refuse(true);
     int count = 1;
     for (int k = 0; k < size; ++k)
       if (Listed(Y[k], Z[k], W[k])) count = k + 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/keyword_file.h"
+#include "foundation/not_enough_memory.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/surface_placement.h"
@@ -16,6 +17,9 @@ namespace {
 
 // Below this a curvature is taken as a flat surface.
 constexpr double kFlatCurvature = 8.43e-37;
+// More variables than any design has surfaces and coefficients to vary: a
+// file that lists more is damaged, and its count is never allocated.
+constexpr int kMostVariables = 10000;
 
 bool IsEmptySlot(const TParameterDescription& p) {
   return p.Config == 0 && p.Surf == -1 && p.Type.empty();
@@ -28,6 +32,15 @@ bool HoldIndex(Mem<double>& list, int n) {
   const int count = list.nx * list.ny;
   if (count > n) return true;
   return list.Resize(n + 1, 1) != 0;
+}
+
+// A variable of a known kind with a range, on a surface; a coefficient
+// variable names its order, from 0.
+bool Usable(const TParameterDescription& p) {
+  const char c = Letter(p.Type);
+  const bool known =
+      p.Type == "R" || p.Type == "T" || ((c == 'A' || c == 'H') && ParameterOrder(p.Type) >= 0);
+  return known && p.Left != p.Right && p.Surf >= 0;
 }
 
 }  // namespace
@@ -62,10 +75,7 @@ void TOptimizationParameters::Add(const TParameterDescription& description) {
 
 int TOptimizationParameters::IsValid(int i) const {
   if (i < 0 || i >= Count()) return 0;
-  const TParameterDescription& p = Table.data[i];
-  const char c = Letter(p.Type);
-  const bool known = p.Type == "R" || p.Type == "T" || c == 'A' || c == 'H';
-  return known && p.Left != p.Right && p.Surf >= 0 ? 1 : 0;
+  return Usable(Table.data[i]) ? 1 : 0;
 }
 
 void TOptimizationParameters::RemoveInvalid() {
@@ -89,6 +99,7 @@ void TOptimizationParameters::ReadValues() {
     if (p.Surf < 0 || p.Surf >= surfaces) continue;
     TSurface& s = *system.Surface(p.Surf);
     const int n = ParameterOrder(p.Type);
+    if (n < 0) continue;
     switch (Letter(p.Type)) {
       case 'A': {
         const int type = s.GetType();
@@ -256,34 +267,32 @@ int TOptimizationParameters::ReadFile(const std::string& fileName) {
   reader.ReadSection();
   if (declared <= 0) return 0;
   // The arrays are sized to the records the section holds, whatever NumPar
-  // says: a record past the declared count is read, never stored beyond an
-  // array. A bound or surface that a record lacks drops it.
-  int size = declared;
-  std::vector<int> config, surf;
-  std::vector<double> left, right;
-  std::vector<STRING> type;
-  for (int pass = 0; pass < 2; ++pass) {
+  // says: the first pass only counts them. A bound or surface that a record
+  // lacks drops it.
+  if (!reader.FindSection("[Parameters]")) return 0;
+  reader.ReadSection();
+  const int size = reader.RecordCount();
+  if (size > kMostVariables) {
+    ShowNotEnoughMemory();
+    return 0;
+  }
+  std::vector<int> config(size, 0), surf(size, -1);
+  std::vector<double> left(size, std::numeric_limits<double>::quiet_NaN()), right = left;
+  std::vector<STRING> type(size);
+  if (size > 0) {
     if (!reader.FindSection("[Parameters]")) return 0;
-    config.assign(size, 0);
-    surf.assign(size, -1);
-    left.assign(size, std::numeric_limits<double>::quiet_NaN());
-    right.assign(size, std::numeric_limits<double>::quiet_NaN());
-    type.assign(size, STRING());
     reader.AddInt("Config", config.data(), size);
     reader.AddInt("Surf", surf.data(), size);
     reader.AddDouble("Left", left.data(), size);
     reader.AddDouble("Right", right.data(), size);
     reader.AddString("Type", type.data(), size);
     reader.ReadSection();
-    if (reader.RecordCount() <= size) break;
-    size = reader.RecordCount();
   }
-  const int records = std::min(size, std::max(reader.RecordCount(), 0));
   const int surfaces = system_ ? system_->Count() : 0;
   const int configurations = system_ ? std::max(system_->ConfigurationCount(), 1) : 0;
-  Mem<TParameterDescription> taken;
-  for (int r = 0; r < records; ++r) {
-    if (surf[r] > surfaces - 1 || config[r] > configurations - 1) continue;
+  std::vector<TParameterDescription> kept;
+  for (int r = 0; r < size; ++r) {
+    if (surf[r] > surfaces - 1 || config[r] < 0 || config[r] > configurations - 1) continue;
     if (std::isnan(left[r]) || std::isnan(right[r])) continue;
     TParameterDescription p;
     p.Config = config[r];
@@ -291,9 +300,12 @@ int TOptimizationParameters::ReadFile(const std::string& fileName) {
     p.Left = left[r];
     p.Right = right[r];
     p.Type = type[r];
-    taken.Append(p);
+    if (Usable(p)) kept.push_back(p);
   }
+  // One block for every kept record, not one more each.
+  Mem<TParameterDescription> taken;
+  if (!kept.empty() && !taken.Allocate(static_cast<int>(kept.size()), 1)) return 0;
+  for (std::size_t i = 0; i < kept.size(); ++i) taken.data[i] = kept[i];
   Table = std::move(taken);
-  RemoveInvalid();
   return 1;
 }

@@ -73,9 +73,12 @@ std::FILE* OpenCheckedRaster(TFileData& d, TFileData& header) {
   }
   header = d;
   UnpackHeader(bytes, header);
-  const bool empty = header.width <= 0 || header.height <= 0;
-  const long long cells = empty ? 0 : static_cast<long long>(header.width) * header.height;
-  if (cells > (1LL << 31) || length != kRasterHeaderBytes + 4 * cells) {
+  // An empty raster is 0 x 0: one size of 0 beside another, or a negative
+  // size, describes no raster that was ever written.
+  const bool shaped = header.width >= 0 && header.height >= 0 &&
+                      (header.width == 0) == (header.height == 0);
+  const long long cells = static_cast<long long>(header.width) * header.height;
+  if (!shaped || cells > (1LL << 31) || length != kRasterHeaderBytes + 4 * cells) {
     std::fclose(f);
     ReportWarning("File \"" + d.name + "\" is damaged: its header does not fit its length.",
                   kFileCaption);

@@ -6,7 +6,8 @@
 //
 // Raster header, little-endian, in file order: width, height, originX,
 // originY, peakX, peakY (int32), fieldX, fieldY (float64), step, wavelength,
-// weight (float32). A file is exactly 52 + 4 * width * height bytes; a header
+// weight (float32). A file is exactly 52 + 4 * width * height bytes, an empty
+// raster 0 x 0 (a negative size, or one size 0 beside another, is damaged); a header
 // that disagrees with the file's length is refused before anything is
 // allocated, and a short read or write is reported, never taken as success.
 

@@ -20,6 +20,7 @@
 #include "foundation/thread_pool.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/image/system_image.h"
 #include "optics/system/batch_trace.h"
 #include "optics/system/psf.h"
 #include "optics/system/pupils.h"
@@ -333,6 +334,63 @@ void BM_ReadManyZones(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 BENCHMARK(BM_ReadManyZones)->Unit(benchmark::kMillisecond);
+
+// A system file of one surface after another, each carrying a lens-array
+// zone, as a designer's array of many small lenses is written: about 64
+// bytes a surface, 64 kB at a thousand. Read and prepared, its cost should
+// grow with its size, not faster.
+std::string ZoneSurfacesText(int surfaces, int zones) {
+  std::string text = "[Common]\nLambda=0.55\nLambdaW=0.55\nNsurf=" +
+                     std::to_string(surfaces) + "\n\n[Surfaces]\n";
+  for (int i = 0; i < surfaces; ++i)
+    text += i % 2 ? "{ R=-50; Glass=\"\"; Dx=1; DextY=5; }\n" : "{ R=50; Glass=\"1.5\"; Dx=1; DextY=5; }\n";
+  for (int i = 1; i <= surfaces; ++i)
+  {
+    text += "[Surface_" + std::to_string(i) + "]\nNRasterZones=" + std::to_string(zones) + "\n";
+    for (int z = 1; z <= zones; ++z)
+      text += "[Surf_" + std::to_string(i) + "_Zone_" + std::to_string(z) + "]\nPacking=2\n";
+  }
+  return text;
+}
+
+std::string WriteZoneSurfaces(const benchmark::State& state) {
+  const std::string path = Scratch("bench_zone_surfaces.os");
+  const std::string text =
+      ZoneSurfacesText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  return path;
+}
+
+// Surfaces x zones each: the plain read and preparation.
+void BM_ReadZoneSurfaces(benchmark::State& state) {
+  Catalog();
+  const std::string path = WriteZoneSurfaces(state);
+  for (auto _ : state) {
+    TOpticalSystem copy;
+    benchmark::DoNotOptimize(ReadSystemFile(copy, path.c_str(), 1));
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadZoneSurfaces)
+    ->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Args({100, 20})
+    ->Args({20, 100})->Unit(benchmark::kMillisecond);
+
+// The same files read as the editor opens them: with edit data, elements
+// and configurations.
+void BM_ReadZoneSurfacesIntoImage(benchmark::State& state) {
+  Catalog();
+  const std::string path = WriteZoneSurfaces(state);
+  for (auto _ : state) {
+    TSystemImage image;
+    benchmark::DoNotOptimize(image.Read(path.c_str(), 1));
+  }
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_ReadZoneSurfacesIntoImage)
+    ->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

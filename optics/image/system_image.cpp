@@ -66,19 +66,29 @@ void TSystemImage::AddElement(const TOpticalElement& element) {
 
 void TSystemImage::BuildElements(int computeBounds) {
   FreeElements();
-  if (Count() == 0) return;
-  TOpticalElement working(0.0, 0.0, 0.0);
-  working.AddSurface(*this, Surface(0));
-  for (int i = 1; i < Count(); ++i) {
+  const int n = Count();
+  if (n == 0) return;
+  // Each element is a run of this system's own surfaces; runs and elements
+  // are stored in one block each: appending them one by one would copy
+  // every element (and every surface pointer) made so far once a surface.
+  std::vector<int> firsts{0};
+  for (int i = 1; i < n; ++i)
     // Exactly ±1 behind the previous surface: it meets air, the element ends.
     // A surrounding medium of another index never splits.
-    if (std::fabs(Surface(i - 1)->General.NAfter) == 1.0) {
-      AddElement(working);
-      working.Clear();
+    if (std::fabs(Surface(i - 1)->General.NAfter) == 1.0) firsts.push_back(i);
+  const int count = static_cast<int>(firsts.size());
+  if (!Elements.Allocate(count, 1)) return;
+  for (int e = 0; e < count; ++e) {
+    const int first = firsts[static_cast<std::size_t>(e)];
+    const int end = e + 1 < count ? firsts[static_cast<std::size_t>(e) + 1] : n;
+    TOpticalElement& element = Elements.data[e];
+    if (!element.Surfaces.Allocate(end - first, 1)) continue;
+    element.Position = Surface(first)->GetOrigin();
+    for (int i = first; i < end; ++i) {
+      element.Surfaces.data[i - first] = Surface(i);
+      if (Surface(i)->EditData && Surface(i)->EditData->Selected) element.Selected = 1;
     }
-    working.AddSurface(*this, Surface(i));
   }
-  AddElement(working);
   if (computeBounds) ComputeBounds();
 }
 

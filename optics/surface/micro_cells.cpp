@@ -119,6 +119,12 @@ void FindCandidateCells(const TSurface& surface, int zone, double u, double v, d
     const double X = kHexOffset * h + u;
     const double Y = (kHexRowOffset * h * kTwoOverSqrt3 + v) * kSqrt3 * f;
     const double a = (Y + X) / 2.0 / h, b = (Y - X) / 2.0 / h, c = X / h;
+    // A point on no lattice cell: a pitch that is 0 on this base, or a point
+    // beyond every number.
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+      *count = 0;
+      return;
+    }
     const double i0 = std::trunc(c), i1 = std::trunc(a), i2 = std::trunc(b);
     double fa = a - i1, fb = b - i2;
     const int key = static_cast<int>(std::fmod(i0, 3.0) + 0.01 + 3.0 * std::fmod(i1, 3.0) +

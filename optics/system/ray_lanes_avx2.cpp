@@ -16,8 +16,14 @@
 #include "optics/surface/ray_limits.h"
 #include "optics/system/ray_lanes.h"
 
+// clang ignores GCC's target pragma; its own pragma gives every function of
+// the file the same target (clang's AVX2 has no FMA unless asked for).
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,no-fma,popcnt")
+#endif
 
 namespace {
 
@@ -649,4 +655,8 @@ int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
                                             : StandardAsphereLanes<TAnyBounds>(surface, lanes);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "foundation/number_formatting.h"
 #include "foundation/path_utilities.h"
 #include "optics/glass/glass_name.h"
+#include "optics/surface/micro_shapes.h"
 #include "optics/system/field_units.h"
 #include "optics/system/glass_binding.h"
 #include "optics/system/rotation_by_angles.h"
@@ -438,6 +440,8 @@ void CheckZone(TFileValueCheck& check, const TRasterZone& z, const std::string& 
         {"MicroCoef", &z.MicroCoef}, {"Origin", &z.Origin}, {"Angle", &z.Angle},
         {"LimitUpper", &z.LimitUpper}, {"LimitLower", &z.LimitLower}})
     check.Values(key, list->data, list->nx * list->ny, where);
+  // Hexagonal cells are found on a lattice of the first pitch.
+  if (z.Packing == 3) check.Divisor("PackCoef", Coefficient(z.PackCoef, 0), where);
 }
 
 void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck& check) {
@@ -666,6 +670,8 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
                                    {"Discrete", info.Discrete},
                                    {"Dentr", info.Dentr}})
     check.Value(key, value, common);
+  // The index of the surrounding medium divides in every preparation.
+  check.Divisor("N1", info.N1, common);
   check.Values("Lambda", lambda, kMaxWavelengths, common);
   check.Values("Weight", weight, kMaxWavelengths, common);
   check.Values("AlfaM", info.AlfaM.data, info.AlfaM.nx, common);
@@ -711,9 +717,15 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   // that cannot be found.
   std::map<std::string, std::string> glassSpellings;
   DPOINT3 running{};
+  // The surfaces are gathered first and handed to the system in one block:
+  // adding them one by one would copy the list once a surface.
+  std::vector<std::unique_ptr<TSurface>> surfaces;
+  surfaces.reserve(static_cast<std::size_t>(std::max(surfaceCount, 0)));
   for (int i = 0; i < surfaceCount && check.Passed(); ++i) {
     records.Check(check, i);
-    TSurface* s = loaded.AddSurface(new TSurface());
+    surfaces.push_back(std::make_unique<TSurface>());
+    TSurface* s = surfaces.back().get();
+    if (i > 0) s->General.NAfter = s->General.NBefore = surfaces[i - 1]->General.NAfter;
     TGeneralParameters g = s->GetGeneralParameters();
     g.R = records.r[i];
     g.Curv = g.R == 0.0 ? 0.0 : 1.0 / g.R;
@@ -747,6 +759,10 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     ReadSurfaceSection(reader, *s, i, check);
   }
   reader.Close();
+  const int made = static_cast<int>(surfaces.size());
+  if (made > 0 && !loaded.Surfaces.Allocate(made, 1)) return 0;
+  for (int i = 0; i < made; ++i) loaded.Surfaces.data[i] = surfaces[i].release();
+  loaded.BumpRevision();
   if (!check.Passed()) {
     ReportRefusedFile(fileName, check.Problem() + " is not a usable value: the file is damaged.");
     return 0;

@@ -33,3 +33,7 @@ void TFileValueCheck::Radius(const char* key, double radius, const std::string& 
   // A radius of 0 stands for a plane.
   if (!Usable(radius) || (radius != 0.0 && !Usable(1.0 / radius))) Refuse(key, radius, where);
 }
+
+void TFileValueCheck::Divisor(const char* key, double value, const std::string& where) {
+  if (!Usable(value) || value == 0.0) Refuse(key, value, where);
+}

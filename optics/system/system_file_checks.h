@@ -13,6 +13,8 @@ class TFileValueCheck {
   void Value(const char* key, double value, const std::string& where);
   void Values(const char* key, const double* values, int count, const std::string& where);
   void Radius(const char* key, double radius, const std::string& where);
+  // A value that divides, such as a pitch: usable and not 0.
+  void Divisor(const char* key, double value, const std::string& where);
 
   bool Passed() const { return problem.empty(); }
   // "Dx=-nan on surface 3 of [Surfaces]"; empty while every value passed.

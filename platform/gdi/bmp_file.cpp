@@ -92,6 +92,17 @@ bool DecodeRunLength(const BYTE* p, std::size_t n, int width, int height, int bi
   return false;
 }
 
+// Whether a run-length stream of n bytes can reach the last row and column
+// the header declares: a jump (4 bytes) moves at most 255 rows or columns,
+// a run (2 bytes) at most 255 pixels. A picture declared larger is not what
+// the file holds, and its rows are never made.
+bool RunsCanReach(std::size_t n, const BITMAPINFOHEADER& h) {
+  constexpr long long kLongestMove = 255;
+  const long long rows = 1 + kLongestMove * static_cast<long long>(n / 4);
+  const long long columns = kLongestMove * static_cast<long long>(n / 2);
+  return std::abs(static_cast<long long>(h.biHeight)) <= rows && h.biWidth <= columns;
+}
+
 }  // namespace
 
 PackedDib::PackedDib(int width, int height, int bits_per_pixel) {
@@ -188,6 +199,9 @@ bool ParseBmp(const std::vector<BYTE>& file, PackedDib* dib, std::string* error)
   const BYTE* pixels = file.data() + offset;
   const std::size_t stored = file.size() - offset;
   if (!run_length && stored < ImageBytes(h)) return Fail(error, "the bitmap's pixels are cut short");
+  if (run_length && !RunsCanReach(stored, h)) {
+    return Fail(error, "the bitmap declares more pixels than its compressed pixels can reach");
+  }
   // The pixels go straight into the block the caller keeps: a run-length file
   // of a few bytes can declare the largest picture the limit allows, and is
   // then expanded once.

@@ -9,6 +9,7 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/mapping.h"
+#include "platform/gdi/painter.h"
 #include "platform/gdi/palette.h"
 
 using namespace gdi;
@@ -23,18 +24,18 @@ constexpr BYTE kSixteen[16][3] = {{0, 0, 0},       {128, 0, 0},   {0, 128, 0},  
 constexpr int kDefaultPaletteSize = 20;
 constexpr int kCubeSteps = 6;
 
-// A memory DC holding a decoded DIB, the source of the DIB calls. The DIB is
-// decoded straight into the bitmap's own pixels.
+// A memory DC holding the decoded pixels of a window of a DIB, the source of
+// the DIB calls: pixel (0, 0) of its bitmap is the window's corner. The
+// pixels are decoded straight into the bitmap's own.
 class DibSource {
  public:
   DibSource(const BITMAPINFO* info, const void* bits, UINT usage, const DeviceContext* dc,
-            int first, int count) {
-    const BITMAPINFOHEADER& h = info->bmiHeader;
-    bitmap_ = CreateBitmap(h.biWidth, std::abs(h.biHeight), 1, 32, nullptr);
-    // A DIB within the size limit may still find no memory for its pixels.
+            int first, int count, DibWindow window) {
+    bitmap_ = CreateBitmap(std::max(window.width, 1), std::max(window.height, 1), 1, 32, nullptr);
+    // A window within the size limit may still find no memory for its pixels.
     if (bitmap_ == nullptr) return;
-    DecodeDibRows(info, bits, usage, dc, first, count,
-                  Find<BitmapData>(bitmap_, ObjectKind::Bitmap)->raster);
+    DecodeDibWindow(info, bits, usage, dc, first, count, window,
+                    Find<BitmapData>(bitmap_, ObjectKind::Bitmap)->raster);
     dc_ = CreateCompatibleDC(nullptr);
     old_ = SelectObject(dc_, bitmap_);
   }
@@ -116,14 +117,25 @@ int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_
     // The destination point is logical, the copy is one DIB pixel a device
     // pixel whatever the mapping.
     POINT at = dc->ToDevice(x, y);
-    DibSource source(info, bits, usage, dc, first, count);
+    // Only what lands on the device is decoded: columns and rows of the
+    // source beside or past the visible part are left out.
+    const RECT seen = Painter(*dc, R2_COPYPEN).DeviceBounds();
+    const int left = std::max({src_x, 0, src_x + static_cast<int>(seen.left - at.x)});
+    const int right = static_cast<int>(std::min<long long>(
+        {static_cast<long long>(src_x) + width, h.biWidth,
+         static_cast<long long>(src_x) + seen.right - at.x}));
+    // Image row r lands on device row at.y + (r - top).
+    from = std::max(from, static_cast<int>(top + seen.top - at.y));
+    to = static_cast<int>(std::min<long long>(to, static_cast<long long>(top) + seen.bottom - at.y));
+    if (left >= right || from >= to) return count;
+    DibSource source(info, bits, usage, dc, first, count, DibWindow{left, from, right - left, to - from});
     if (!source.Made()) return 0;
     SaveDC(hdc);
     SetMapMode(hdc, MM_TEXT);
     SetWindowOrgEx(hdc, 0, 0, nullptr);
     SetViewportOrgEx(hdc, 0, 0, nullptr);
-    BitBlt(hdc, at.x, at.y + (from - top), static_cast<int>(width), to - from, source.Dc(), src_x,
-           from, SRCCOPY);
+    BitBlt(hdc, at.x + (left - src_x), at.y + (from - top), right - left, to - from, source.Dc(), 0,
+           0, SRCCOPY);
     RestoreDC(hdc, -1);
   }
   return count;
@@ -139,9 +151,19 @@ int StretchDIBits(HDC hdc, int x, int y, int width, int height, int src_x, int s
   const BITMAPINFOHEADER& h = info->bmiHeader;
   int dib_height = std::abs(h.biHeight);
   int top = h.biHeight > 0 ? dib_height - (src_y + src_height) : src_y;
-  DibSource source(info, bits, usage, dc, 0, dib_height);
+  // Only the source rectangle is decoded; what of it lies off the DIB is
+  // skipped by the stretch as before, the window being no larger.
+  const int left = std::clamp(std::min(src_x, src_x + src_width), 0, h.biWidth);
+  const int right = std::clamp(std::max(src_x, src_x + src_width), left, h.biWidth);
+  const int upper = std::clamp(std::min(top, top + src_height), 0, dib_height);
+  const int lower = std::clamp(std::max(top, top + src_height), upper, dib_height);
+  // A rectangle wholly off the DIB has nothing to copy.
+  if (left == right || upper == lower) return dib_height;
+  DibSource source(info, bits, usage, dc, 0, dib_height,
+                   DibWindow{left, upper, right - left, lower - upper});
   if (!source.Made()) return 0;
-  StretchBlt(hdc, x, y, width, height, source.Dc(), src_x, top, src_width, src_height, rop);
+  StretchBlt(hdc, x, y, width, height, source.Dc(), src_x - left, top - upper, src_width, src_height,
+             rop);
   return dib_height;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gdi/dib_codec.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -62,28 +63,42 @@ std::vector<std::uint32_t> DibColors(const BITMAPINFO* info, UINT usage, const D
   return colors;
 }
 
+DibWindow WholeDib(const BITMAPINFOHEADER& h) { return {0, 0, h.biWidth, std::abs(h.biHeight)}; }
+
 void DecodeDibRows(const BITMAPINFO* info, const void* bits, UINT usage, const DeviceContext* dc,
                    int first, int count, Raster& out) {
+  DecodeDibWindow(info, bits, usage, dc, first, count, WholeDib(info->bmiHeader), out);
+}
+
+void DecodeDibWindow(const BITMAPINFO* info, const void* bits, UINT usage, const DeviceContext* dc,
+                     int first, int count, DibWindow window, Raster& out) {
   const BITMAPINFOHEADER& h = info->bmiHeader;
   int width = h.biWidth;
   int height = std::abs(h.biHeight);
-  if (out.width != width || out.height != height) out.Resize(width, height);
+  const int left = std::clamp(window.left, 0, width);
+  const int right = std::clamp(window.left + std::max(window.width, 0), left, width);
+  const int top = std::clamp(window.top, 0, height);
+  const int bottom = std::clamp(window.top + std::max(window.height, 0), top, height);
+  if (out.width != right - left || out.height != bottom - top) out.Resize(right - left, bottom - top);
+  if (left == right || top == bottom) return;
   std::vector<std::uint32_t> colors = DibColors(info, usage, dc);
   auto color = [&](unsigned index) { return index < colors.size() ? colors[index] : 0u; };
   int stride = DibRowBytes(width, h.biBitCount);
   const BYTE* base = static_cast<const BYTE*>(bits);
   for (int stored = first; stored < first + count && stored < height; ++stored) {
     if (stored < 0) continue;
-    const BYTE* row = base + static_cast<std::size_t>(stored - first) * stride;
     int y = StoredRow(h, stored);
-    std::uint32_t* px = &out.At(0, y);
-    for (int x = 0; x < width; ++x) {
+    if (y < top || y >= bottom) continue;
+    const BYTE* row = base + static_cast<std::size_t>(stored - first) * stride;
+    std::uint32_t* px = &out.At(0, y - top);
+    for (int x = left; x < right; ++x) {
+      std::uint32_t& p = px[x - left];
       switch (h.biBitCount) {
-        case 1: px[x] = color(row[x >> 3] >> (7 - (x & 7)) & 1); break;
-        case 4: px[x] = color((x & 1) ? row[x >> 1] & 0xF : row[x >> 1] >> 4); break;
-        case 8: px[x] = color(row[x]); break;
-        case 24: px[x] = Pack(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
-        case 32: px[x] = Pack(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
+        case 1: p = color(row[x >> 3] >> (7 - (x & 7)) & 1); break;
+        case 4: p = color((x & 1) ? row[x >> 1] & 0xF : row[x >> 1] >> 4); break;
+        case 8: p = color(row[x]); break;
+        case 24: p = Pack(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
+        case 32: p = Pack(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
         default: break;
       }
     }

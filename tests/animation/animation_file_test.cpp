@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation_file.h"
+#include "platform/system/report_sink.h"
 #include "tests/animation/animation_host_fixture.h"
 
 namespace {
@@ -123,6 +124,53 @@ TEST_F(AnmFile, MissingKeysKeepTheirDefaults) {
   EXPECT_EQ(records.data[0].RotOrigin[2], 0);
   EXPECT_FALSE(ReadBeamAnimationSettings((dir_ / "none.anm").string(), beam));
   EXPECT_EQ(ReadLensAnimationFile((dir_ / "none.anm").string(), 5, common, records), -1);
+}
+
+// Ranges and steps that ask for more steps than a cycle makes: the file is
+// refused with a message, nothing read is kept, and no step count is formed
+// from them (the ratio of the first is 2e12, beyond an int when doubled).
+TEST_F(AnmFile, RangesOfTooManyStepsRefuseTheFile) {
+  Open("cooke_triplet");
+  const struct {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"a tiny step", "[Common]\nContinuous=0\n[Elem_0]\nPosZ=0, 2000; dPosZ=1e-9\n"},
+      {"an endless range", "[Common]\nContinuous=0\n[Elem_0]\nRotX=-1e308, 1e308\n"},
+      {"a rotation step of nearly 0", "[Elem_1]\nRotY=0, 90; dRotY=1e-300\n"},
+  };
+  for (const auto& c : cases) {
+    WriteAnimationFile(c.text);
+    HeadlessReportSink().Clear();
+    messages.clear();
+    TLensAnimationCommon common;
+    common.Continuous = 7;
+    Mem<TElementAnimationInfo> records;
+    EXPECT_EQ(ReadLensAnimationFile(AnimationFile(), 5, common, records), -1) << c.what;
+    EXPECT_EQ(records.nx * records.ny, 0) << c.what;
+    EXPECT_EQ(common.Continuous, 7) << c.what;
+    const std::vector<std::string> warnings = HeadlessReportSink().Texts(TReport::Kind::Warning);
+    EXPECT_NE((messages + (warnings.empty() ? "" : warnings.back())).find("is damaged"),
+              std::string::npos)
+        << c.what;
+  }
+  // Started from the editor, the refused file is said to be damaged, once.
+  WriteAnimationFile(cases[0].text);
+  HeadlessReportSink().Clear();
+  messages.clear();
+  EXPECT_EQ(animation.RunLensAnimation(AnimationFile()), 0);
+  EXPECT_EQ(messages.find("Animation element not exist"), std::string::npos) << messages;
+  // A beam sweep of more steps than a cycle makes: the settings stay.
+  WriteAnimationFile("[Beam]\nNray=5\nBeam=0, 1; NStep=2000000000\n");
+  TBeamAnimationSettings beam;
+  EXPECT_FALSE(ReadBeamAnimationSettings(AnimationFile(), beam));
+  EXPECT_EQ(beam.NStep, 20);
+  EXPECT_EQ(beam.Nray, 0);
+  // The largest steps a cycle makes are still read.
+  WriteAnimationFile("[Elem_0]\nPosZ=0, 1000; dPosZ=0.002\n");
+  TLensAnimationCommon common;
+  Mem<TElementAnimationInfo> records;
+  EXPECT_EQ(ReadLensAnimationFile(AnimationFile(), 5, common, records), 1);
 }
 
 TEST_F(AnmFile, AllRotationReplacesRangesAndOriginButKeepsGivenSteps) {

@@ -142,6 +142,44 @@ TEST_F(OptimizationFiles, VariablesFileReadsEveryRecordAndDropsBadOnes) {
   EXPECT_EQ(variables_.Get(1).Type, STRING("T"));
 }
 
+// NumPar is only a claim: the arrays hold the records the file has. A
+// coefficient variable of a negative order names no coefficient and is
+// dropped, with a holographic one on a surface without holographic data.
+TEST_F(OptimizationFiles, VariablesFileOfAHugeCountOrNegativeOrdersReadsWhatItHolds) {
+  Open("singlet");
+  const std::string path = Path("claims.par");
+  Write(path,
+        "[Common]\nNumPar=2000000000\n\n[Parameters]\n"
+        "{ Config=0; Surf=1; Left=-1; Right=1; Type=\"H-1\" }\n"
+        "{ Config=0; Surf=1; Left=-1; Right=1; Type=\"A-2\" }\n"
+        "{ Config=-1; Surf=1; Left=-1; Right=1; Type=\"R\" }\n"
+        "{ Config=0; Surf=2; Left=-1; Right=1; Type=\"R\" }\n");
+  ASSERT_EQ(variables_.ReadFile(path), 1);
+  ASSERT_EQ(variables_.Count(), 1);
+  EXPECT_EQ(variables_.Get(0).Surf, 2);
+  // Variables added by hand with a negative order are skipped by ReadValues
+  // and dropped.
+  AddVariable("H-1", 1);
+  AddVariable("A-3", 1);
+  variables_.ReadValues();
+  EXPECT_EQ(variables_.Count(), 1);
+}
+
+TEST_F(OptimizationFiles, VariablesFileOfMoreRecordsThanAnyDesignIsRefused) {
+  Open("singlet");
+  AddVariable("R", 1, -1.0, 1.0);
+  std::string text = "[Common]\nNumPar=1\n\n[Parameters]\n";
+  for (int r = 0; r <= 10000; ++r) text += "{ Config=0; Surf=1; Left=-1; Right=1; Type=\"R\" }\n";
+  const std::string path = Path("many.par");
+  Write(path, text);
+  reports_.Clear();
+  EXPECT_EQ(variables_.ReadFile(path), 0);
+  ASSERT_EQ(variables_.Count(), 1);
+  EXPECT_EQ(variables_.Get(0).Left, -1.0);
+  EXPECT_EQ(reports_.Texts(TReport::Kind::Information),
+            std::vector<std::string>{"Not enough memory"});
+}
+
 TEST_F(OptimizationFiles, AddReplacesTheSameVariableAndFillsEmptySlots) {
   AddVariable("R", 1, -1.0, 1.0);
   AddVariable("R", 1, -2.0, 2.0);
@@ -219,6 +257,43 @@ TEST_F(OptimizationFiles, FunctionsSectionWithMoreThanTwentyBeamsKeepsThemAll) {
   ASSERT_EQ(functions_.ReadFile(path), 1);
   ASSERT_EQ(functions_.BeamCount(), 25);
   EXPECT_EQ(functions_.Record(0, 24).Ybeam, 25.0);
+}
+
+// Rays and beams that no fan holds: refused before anything is allocated,
+// every record as it was.
+TEST_F(OptimizationFiles, FunctionsFileOfTooManyRaysOrBeamsIsRefused) {
+  Open("singlet");
+  functions_.ResizeRecords(1, 1);
+  functions_.Record(0, 0).Ybeam = 4.5;
+  functions_.Rebuild();
+  const int rays = functions_.Record(0, 0).NrayInBeam;
+  std::string beams = "[Functions]\nNrayInBeam=3\n";
+  for (int b = 0; b < 1001; ++b) beams += "{ Ybeam=1; Zbeam=0; Wbeam=1 }\n";
+  std::string fan = "[Functions]\nNrayInBeam=9000\n";
+  for (int b = 0; b < 200; ++b) fan += "{ Ybeam=" + std::to_string(b + 1) + " }\n";
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"two billion rays", "[Functions]\nFocus_R=100; Focus_W=1\nNrayInBeam=2000000000\n"},
+      {"three wavelengths of a billion rays",
+       "[Functions]\nNrayInBeam=1000000000\nPolychromeOptimization=1\n"},
+      {"9000 rays in each of 200 beams", fan},
+      {"a thousand and one beams", beams},
+  };
+  for (const auto& c : cases) {
+    const std::string path = Path("rays.fun");
+    Write(path, c.text);
+    reports_.Clear();
+    EXPECT_EQ(functions_.ReadFile(path), 0) << c.what;
+    ASSERT_EQ(functions_.BeamCount(), 1) << c.what;
+    EXPECT_EQ(functions_.Record(0, 0).Ybeam, 4.5) << c.what;
+    EXPECT_EQ(functions_.Record(0, 0).NrayInBeam, rays) << c.what;
+    EXPECT_EQ(functions_.PolychromeOptimization, 0) << c.what;
+    EXPECT_EQ(reports_.Texts(TReport::Kind::Information),
+              std::vector<std::string>{"Not enough memory"})
+        << c.what;
+  }
 }
 
 TEST_F(OptimizationFiles, OperandListFollowsWeightsAndSagittalRays) {

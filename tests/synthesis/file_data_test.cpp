@@ -110,13 +110,19 @@ TEST_P(DamagedRaster, IsRefusedAndLeavesTheRaster) {
   EXPECT_EQ(raster.nx, 2);
   EXPECT_EQ(raster.data[0], 42.0f);
   EXPECT_FALSE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
+  // Read into the caller's cells, the file is refused alike.
+  float cells[4] = {7.0f, 7.0f, 7.0f, 7.0f};
+  EXPECT_EQ(in.ReadFile(cells, 2, 2), 0) << c.what;
+  EXPECT_EQ(cells[0], 7.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedRaster,
                          ::testing::Values(DamagedCase{"short by one cell", 4, 4, 15},
                                            DamagedCase{"longer than its header", 2, 2, 5},
                                            DamagedCase{"huge dimensions", 1 << 20, 1 << 20, 4},
-                                           DamagedCase{"negative with cells", -2, 2, 4}));
+                                           DamagedCase{"negative with cells", -2, 2, 4},
+                                           DamagedCase{"no columns but a row", 0, 1, 0},
+                                           DamagedCase{"a billion columns, no row", 1000000000, 0, 0}));
 
 TEST(FileData, MissingFilesAndDirectories) {
   ScratchDirectory dir;

@@ -147,6 +147,14 @@ TEST(Cells, HexagonalAspectOutsideItsRangeCountsAsOne) {
   EXPECT_DOUBLE_EQ(cells[0][0], reference[0][0]);
   // The centre found is a lattice point within one pitch of the point.
   EXPECT_LT(std::hypot(reference[0][0] - 13, reference[0][1] - 7), 10);
+  // A pitch of 0 (the file's reader refuses it) or a point beyond every
+  // number lies on no cell of the lattice.
+  Set(s.RasterZones.data[0].PackCoef, {0, 1.0, 20, 20});
+  FindCandidateCells(s, 0, 0, 0, cells, &count);
+  EXPECT_EQ(count, 0);
+  Set(s.RasterZones.data[0].PackCoef, {10, 1.0, 20, 20});
+  FindCandidateCells(s, 0, HUGE_VAL, 7, cells, &count);
+  EXPECT_EQ(count, 0);
 }
 
 // Lenslets of radius 20 on a plane, pitch 10: a ray meets the one whose

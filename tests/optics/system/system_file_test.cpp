@@ -477,10 +477,17 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
       {"Glass=\"1.5\"", "Glass=\"nan\"", "Glass=nan on surface 2 of [Surfaces]"},
       {"DextY=20; }\n{ R=0", "DextY=-1e200; }\n{ R=0", "DextY=-1e+200 on surface 2 of [Surfaces]"},
       {"LambdaW=0.55", "LambdaW=nan", "LambdaW=nan in [Common]"},
+      // A medium of index 0 makes every pupil and sampling value NaN, which
+      // a save would write and no read take back.
+      {"LambdaW=0.55", "LambdaW=0.55\nN1=0", "N1=0 in [Common]"},
       {"Lambda=0.55", "Lambda=0.55,inf", "Lambda=inf in [Common]"},
       {"AsCoef=0.1,0.002", "AsCoef=0.1,-inf", "AsCoef=-inf in [Surface_2]"},
       {"Vh=1", "Vh=1e300", "Vh=1e+300 in [Surface_2]"},
       {"MicroCoef=20, 0", "MicroCoef=20, nan", "MicroCoef=nan in [Surf_2_Zone_1]"},
+      // A hexagonal lattice of pitch 0 (its PackCoef absent) has no cells.
+      {"MicroCoef=20, 0", "Packing=3\nMicroCoef=20, 0", "PackCoef=0 in [Surf_2_Zone_1]"},
+      {"MicroCoef=20, 0", "Packing=3\nPackCoef=0, 1\nMicroCoef=20, 0",
+       "PackCoef=0 in [Surf_2_Zone_1]"},
   };
   const std::string path = Path("values.os");
   WriteBytes(path, valid);
@@ -524,7 +531,7 @@ TEST_F(SystemFile, ZonesAreMadeOnlyForTheSectionsTheFileHolds) {
   for (int i = 1; i <= kSurfaces; ++i)
     text += "[Surface_" + std::to_string(i) + "]\nNRasterZones=1000\n";
   // Surface 2 claims three zones and holds two.
-  text += "[Surf_2_Zone_1]\nPacking=3\n[Surf_2_Zone_2]\nPacking=4\n[Surf_2_Zone_4]\nPacking=5\n";
+  text += "[Surf_2_Zone_1]\nPacking=3\nPackCoef=10, 1\n[Surf_2_Zone_2]\nPacking=4\n[Surf_2_Zone_4]\nPacking=5\n";
   const std::string path = Path("claimed.os");
   WriteBytes(path, text);
   const TKeywordFileWork before = KeywordFileWork();

@@ -429,6 +429,81 @@ TEST(BmpFiles, TinyRunLengthFilesDeclaringHugePicturesAreRefused) {
   }
 }
 
+// A run-length file within the limit of bitmaps whose few bytes cannot
+// reach the rows it declares: 149 bytes of RLE4 for 2305 x 23313 pixels,
+// seven jumps of 255 rows and an end mark. Refused before its rows are made;
+// the same picture cut to the rows its jumps reach is read.
+TEST(BmpFiles, RunLengthFilesDeclaringMoreRowsThanTheirRunsReachAreRefused) {
+  auto file = [](LONG height) {
+    BITMAPINFOHEADER h;
+    h.biWidth = 2305;
+    h.biHeight = height;
+    h.biBitCount = 4;
+    h.biCompression = BI_RLE4;
+    BITMAPFILEHEADER f;
+    f.bfOffBits = 14 + 40 + 64;
+    std::vector<BYTE> bytes(f.bfOffBits, 0);
+    std::memcpy(bytes.data(), &f, sizeof f);
+    std::memcpy(bytes.data() + 14, &h, sizeof h);
+    for (int jump = 0; jump < 7; ++jump)
+      for (BYTE b : {BYTE{0}, BYTE{2}, BYTE{0}, BYTE{255}}) bytes.push_back(b);
+    for (BYTE b : {BYTE{0}, BYTE{1}, BYTE{0}}) bytes.push_back(b);
+    return bytes;
+  };
+  ASSERT_EQ(file(23313).size(), 149u);
+  PackedDib dib(1, 1, 24);
+  std::string error;
+  EXPECT_FALSE(ParseBmp(file(23313), &dib, &error));
+  EXPECT_NE(error.find("more pixels than its compressed pixels can reach"), std::string::npos) << error;
+  EXPECT_EQ(dib.Info()->bmiHeader.biBitCount, 24);
+  EXPECT_TRUE(ParseBmp(file(1 + 7 * 255), &dib, &error)) << error;
+  EXPECT_EQ(dib.Info()->bmiHeader.biHeight, 1 + 7 * 255);
+}
+
+// Drawing a DIB much larger than the device decodes only what lands on it;
+// every pixel that does is the DIB's own, one to one and stretched.
+TEST(Dibs, LargeDibsDrawTheirVisiblePixelsOnly) {
+  constexpr int kWidth = 3000, kHeight = 2000;
+  PackedDib dib(kWidth, kHeight, 24);
+  ASSERT_FALSE(dib.Empty());
+  // Blue is the column, green the row from the top (both mod 256), red 7.
+  const int stride = (3 * kWidth + 3) / 4 * 4;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      BYTE* p = dib.Bits() + static_cast<std::size_t>(kHeight - 1 - y) * stride + 3 * x;
+      p[0] = static_cast<BYTE>(x);
+      p[1] = static_cast<BYTE>(y);
+      p[2] = 7;
+    }
+  auto expected = [](int x, int y) { return RGB(7, static_cast<BYTE>(y), static_cast<BYTE>(x)); };
+  Canvas canvas(16, 16);
+  // Placed at (-5, -3), source from column 1000 and the row 900 from the
+  // top, i.e. 1100 counted from the bottom with its 1000 rows.
+  EXPECT_EQ(SetDIBitsToDevice(canvas.dc, -5, -3, 2000, 1000, 1000, 100, 0, kHeight, dib.Bits(),
+                              dib.Info(), DIB_RGB_COLORS),
+            kHeight);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      ASSERT_EQ(canvas.At(x, y), expected(1000 + x + 5, 900 + y + 3)) << x << " " << y;
+  // The whole picture shrunk onto 15 x 10 pixels: each takes the source
+  // pixel nearest its centre.
+  Canvas small(15, 10);
+  EXPECT_EQ(StretchDIBits(small.dc, 0, 0, 15, 10, 0, 0, kWidth, kHeight, dib.Bits(), dib.Info(),
+                          DIB_RGB_COLORS, SRCCOPY),
+            kHeight);
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 15; ++x)
+      ASSERT_EQ(small.At(x, y), expected((2 * x + 1) * kWidth / 30, (2 * y + 1) * kHeight / 20))
+          << x << " " << y;
+  // A source rectangle reaching past the DIB's right edge: what lies off it
+  // is not drawn.
+  Canvas edge(8, 2, RGB(255, 255, 255));
+  StretchDIBits(edge.dc, 0, 0, 8, 2, kWidth - 4, kHeight - 2, 8, 2, dib.Bits(), dib.Info(),
+                DIB_RGB_COLORS, SRCCOPY);
+  for (int x = 0; x < 8; ++x)
+    EXPECT_EQ(edge.At(x, 0), x < 4 ? expected(kWidth - 4 + x, 0) : RGB(255, 255, 255)) << x;
+}
+
 // A DIB header the drawing calls can't make a bitmap for is refused with 0,
 // before its pixels are read.
 TEST(Dibs, DrawingADibBeyondTheBitmapLimitDrawsNothingAndReturnsZero) {
