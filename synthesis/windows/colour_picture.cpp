@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "editor/scale_text.h"
@@ -16,6 +17,13 @@
 #include "ui/pictures/o_dib.h"
 
 namespace {
+
+// The pictures that exist: an image keeps a plain pointer to the picture
+// that last showed it, which may have been deleted since.
+std::set<const TColorPicture*>& LivePictures() {
+  static std::set<const TColorPicture*> pictures;
+  return pictures;
+}
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kBlackRows = 10;        // the strip under the picture
@@ -68,12 +76,14 @@ TColorPicture::TColorPicture(TWindow* parent, int x, int y, int width, int heigh
       bitmapWidth(width),
       bitmapHeight(height),
       image(shown) {
+  LivePictures().insert(this);
   mode = image->mode;
   blackLevel = image->blackLevel;
   savedGamma = image->gammaOn;
 }
 
 TColorPicture::~TColorPicture() {
+  LivePictures().erase(this);
   // The run's image may already be gone when its folder closes with the
   // pictures it owns.
   TTestImage* run = CurrentTestImage();
@@ -517,7 +527,8 @@ void TColorPicture::EvDestroy() {
 
 TColorPicture* ShowColorImage(TColorImage& image, TWindow* parent, int x, int y, int width,
                               int height, DWORD style) {
-  if (auto* older = static_cast<TColorPicture*>(image.picture)) older->menuOn = 0;
+  auto* older = static_cast<TColorPicture*>(image.picture);
+  if (older && LivePictures().contains(older)) older->menuOn = 0;
   auto* picture = new TColorPicture(parent, x, y, width, height, style, 0, &image);
   image.picture = picture;
   if (!picture->Create()) {

@@ -101,6 +101,9 @@ TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document)
 }
 
 TTestObjectFolder::~TTestObjectFolder() {
+  // The composition window draws the custom object, a member of this folder:
+  // it goes before the members do, not with the folder's children after them.
+  CloseComposition();
   TTestImage& run = Run();
   if (run.owner == static_cast<TBookMarkFolder*>(this)) run.owner = nullptr;
   if (ownRun && CurrentTestImage() == ownRun.get()) SetCurrentTestImage(nullptr);
@@ -507,12 +510,15 @@ void TTestObjectFolder::ChooseCustomFile(bool object, const std::string& fileNam
   if (object) customObject.Calculate();
 }
 
+void TTestObjectFolder::CloseComposition() {
+  if (!composition_) return;
+  composition_->Destroy();
+  delete composition_;
+  composition_ = nullptr;
+}
+
 void TTestObjectFolder::ShowComposition() {
-  if (composition_) {
-    composition_->Destroy();
-    delete composition_;
-    composition_ = nullptr;
-  }
+  CloseComposition();
   if (!customObject.background && !customObject.object) return;
   const TPoint at = NextPicturePosition(*this, Run(), TSize(customObject.compositionWidth, customObject.compositionHeight));
   composition_ = new TGumGraph(this, at.x, at.y, customObject);

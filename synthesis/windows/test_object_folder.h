@@ -121,7 +121,9 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   TDocumentSubscription subscription_;
   std::unique_ptr<TGaugeProgress> progress_;
   TOGauge* gauge_ = nullptr;
-  TGumGraph* composition_ = nullptr;  // a child, deleted with the folder
+  // Destroys and deletes the composition window, if there is one.
+  void CloseComposition();
+  TGumGraph* composition_ = nullptr;  // a child, deleted before the folder's members
 
   DECLARE_RESPONSE_TABLE(TTestObjectFolder);
 };
