@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cfloat>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -19,6 +20,11 @@ constexpr double kInfinityAbove = 1e14;
 constexpr int kInfinityWidth = 8;
 // Below 10^-3 (and above the width) the exponent form is used.
 constexpr int kSmallestFixedExponent = -2;
+// How far a computed value may lie from the value it stands for, in units in
+// the last place of the quantities it was computed from: a difference, a few
+// turns of the frame and a thermal expansion there and back.
+constexpr double kDerivedRoundingUlps = 16.0;
+constexpr int kMostSignificantDigits = 17;  // any double reads back exactly
 
 // Cuts trailing zeros after a point, and the point when nothing follows it.
 void TrimFraction(std::string& s) {
@@ -178,4 +184,15 @@ std::string RoundTripText(double x) {
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, x);
   return std::string(text, result.ptr);
+}
+
+std::string DerivedNumberText(double value, double scale) {
+  const double rounding = kDerivedRoundingUlps * DBL_EPSILON * std::fabs(scale);
+  for (int digits = 1; digits <= kMostSignificantDigits; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
+    const double candidate = std::strtod(text, nullptr);
+    if (std::fabs(candidate - value) <= rounding) return RoundTripText(candidate);
+  }
+  return RoundTripText(value);
 }

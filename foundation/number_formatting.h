@@ -44,6 +44,13 @@ char* IntToTextBuffer(int v, char* out, int maximum, int* length);
 // The shortest decimal text that reads back as exactly x: what data files
 // write, so that saving and reopening a file changes no value.
 std::string RoundTripText(double x);
+// The shortest decimal text within the rounding of a value computed from
+// quantities of magnitude scale, such as the difference of two positions or
+// a length taken back from another temperature: a few units in the last
+// place of scale. A value typed as 4.75041 and held as the difference of two
+// positions comes back as 4.75041, where its full digits would show the
+// computation's noise (4.750410000000002). A scale of 0 gives RoundTripText.
+std::string DerivedNumberText(double value, double scale);
 
 // Reads decimal numbers, the usual exponent forms and the compact one.
 double TextToDouble(const char* text);

@@ -34,6 +34,7 @@ namespace {
 constexpr int kMaxConfigurations = 999;
 constexpr const char* kWorkingCopySuffix = ".~cf";
 constexpr int kMaxFieldValues = 100;
+constexpr int kNameSize = 256;  // as the reader takes a recorded name
 // The working copy never becomes the file itself (its bytes are written anew
 // into the file's replacement), so it needs no trip to the disk.
 constexpr TReplacementSafety kWorkingCopy = TReplacementSafety::Atomic;
@@ -106,13 +107,34 @@ bool IsWriteProtected(const std::string& path) {
   return (p & (perms::owner_write | perms::group_write | perms::others_write)) == perms::none;
 }
 
-// The working copy of a user's file starts as the file, so that the base
-// writer keeps the file's other sections; a new file or a scratch copy
-// starts without one.
-bool StartWorkingCopy(const std::string& path, const std::string& work, TSystemFileUse use) {
+// The file whose sections a user's file keeps where the system does not
+// write them (the remark, unknown ones): the system's own file, the one its
+// Name names, so that they go with it under a new name too; for a system
+// without a file of its own, the file it replaces.
+std::string KeptSectionsFrom(const std::string& own, const std::string& path) {
+  return !own.empty() && FileExists(own) ? own : path;
+}
+
+// The name a file records for its system, as the reader reads it; empty for
+// a file that records none or cannot be read.
+std::string RecordedName(const std::string& path) {
+  TReadNF reader;
+  if (!reader.Open(path, 0)) return "";
+  char name[kNameSize] = {};
+  if (reader.FindSection("[Common]")) {
+    reader.AddChars("Name", name);
+    reader.ReadSection();
+  }
+  reader.Close();
+  return name;
+}
+
+// The working copy of a user's file starts as the file it keeps sections
+// from; a new file or a scratch copy starts without one.
+bool StartWorkingCopy(const std::string& from, const std::string& work, TSystemFileUse use) {
   RemoveFile(work);
-  if (use == TSystemFileUse::Scratch || !FileExists(path)) return true;
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (use == TSystemFileUse::Scratch || !FileExists(from)) return true;
+  const std::optional<std::string> bytes = ReadFileBytes(from);
   return bytes && WriteFileReplacing(work, [&](std::FILE* out) {
            return std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
          }, "", kWorkingCopy);
@@ -132,12 +154,20 @@ int TSystemImage::WriteConfigurations(const char* fileName, TSystemFileUse use) 
   StoreConfiguration(-1);
   ApplyConfiguration(0);
   const std::string path = fileName ? std::string(fileName) : std::string(Name);
+  const std::string own = Name.c_str();
+  const std::string keptFrom = KeptSectionsFrom(own, path);
+  // A system named after its file is named by its path; the name its file
+  // records for it is a text nobody edits here, and stays in the file.
+  if (use == TSystemFileUse::UserFile && keptFrom == own) {
+    const std::string recorded = RecordedName(own);
+    if (!recorded.empty()) Name = recorded.c_str();
+  }
   // The base sections go into a working copy beside the file, which then
   // replaces the file together with the configuration sections: a write
   // that fails half-way never leaves base sections with configurations of
   // another system.
   const std::string work = path + kWorkingCopySuffix;
-  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(path, work, use) &&
+  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(keptFrom, work, use) &&
                       WriteSystemFile(*this, work.c_str(), kWorkingCopy);
   ApplyConfiguration(current);
   std::string sections;

@@ -33,8 +33,10 @@ struct TWorldRect {
 
 // What a Write is for.
 enum class TSystemFileUse {
-  // The user's file: the sections of its own that the system does not write
-  // are kept, and the new content reaches the disk before it replaces the old.
+  // The user's file: the sections that the system does not write, and the
+  // name the file records, are kept from the system's own file (the one its
+  // Name names; under a new name too), else from the file replaced; the new
+  // content reaches the disk before it replaces the old.
   UserFile,
   // A scratch copy of the program's own (an undo snapshot, the clipboard's
   // text): only what the system holds, as a write into a new file gives it,

@@ -118,7 +118,9 @@ std::string ComputeSurfaceIndices(TOpticalSystem& system, const TGlassCatalog* c
       g.Glass = "refl";
     } else {
       g.NAfter = sign * std::fabs(g.NAfter);
-      if (CatalogNameOf(g.Glass.c_str()).empty() && !IsIndexText(g.Glass, g.NAfter)) {
+      // No name at all is air, and stays so in the file.
+      if (!g.Glass.empty() && CatalogNameOf(g.Glass.c_str()).empty() &&
+          !IsIndexText(g.Glass, g.NAfter)) {
         char text[32];
         std::snprintf(text, sizeof text, "%-9.6f", g.NAfter);
         g.Glass = text;

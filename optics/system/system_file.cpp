@@ -38,6 +38,7 @@ constexpr double kMinimumAperture = 0.00001;  // full aperture of a record witho
 constexpr int kMaxFieldValues = 100;
 constexpr int kMaxWavelengths = 20;
 constexpr int kMaxCoefficients = 200;
+constexpr int kMostSignificantDigits = 17;  // any double reads back exactly
 constexpr int kMaxPhaseCoefficients = 20;
 constexpr int kNameSize = 256;
 constexpr int kMinNodes = 64;
@@ -85,28 +86,57 @@ bool IsReadOnly(const std::string& path) {
 }
 
 // What each record of "[Surfaces]" carries for placement: a position (absent
-// on the last record of a relative file) and angles in degrees.
+// on the last record of a relative file) with the magnitude of what it was
+// computed from (0: held as it is written), and the angles' texts in degrees.
 struct RecordPlacement {
   bool hasPosition = true;
   DPOINT3 position;
-  DPOINT3 angles;
+  DPOINT3 scale;
+  std::string angles[3];
 };
 
-// The degrees written for an angle. The two conversion factors are not exact
-// inverses, so the plain degrees would not read back to the same radians: the
-// value is the shortest decimal of fifteen to seventeen digits that does, or
-// its fifteen-digit form, which is stable from the second save on.
-double AngleAsWritten(double radians) {
-  if (std::fabs(radians) <= kNegligiblePlacement) return 0.0;
-  double fifteenDigits = 0.0;
-  for (int digits = 15; digits <= 17; ++digits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*g", digits, radians * kDegreesPerRadian);
-    const double degrees = std::strtod(text, nullptr);
-    if (degrees * kRadiansPerDegree == radians) return degrees;
-    if (digits == 15) fifteenDigits = degrees;
+double LargestCoordinate(DPOINT3 p) {
+  return std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
+}
+
+// The magnitudes a position computed from the vertices a and b carries the
+// rounding of: each coordinate's own, unless turned frames mix the
+// coordinates.
+DPOINT3 PositionScale(DPOINT3 a, DPOINT3 b, bool turned) {
+  if (turned) {
+    const double m = std::max(LargestCoordinate(a), LargestCoordinate(b));
+    return DPOINT3{m, m, m};
   }
-  return fifteenDigits;
+  return DPOINT3{std::max(std::fabs(a.x), std::fabs(b.x)), std::max(std::fabs(a.y), std::fabs(b.y)),
+                 std::max(std::fabs(a.z), std::fabs(b.z))};
+}
+
+// The shortest text of the degrees of an angle that reads back to the same
+// radians; empty when none does.
+std::string ExactAngleText(double radians) {
+  const double degrees = radians * kDegreesPerRadian;
+  for (int digits = 1; digits <= kMostSignificantDigits; ++digits) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, degrees);
+    const double candidate = std::strtod(text, nullptr);
+    if (candidate * kRadiansPerDegree == radians) return RoundTripText(candidate);
+  }
+  return "";
+}
+
+// The degrees written for an angle of radians computed from angles of
+// magnitude scale (radians; 0 for an angle held as it is): the shorter of
+// the text that reads back to the same radians and the one within the
+// rounding of the computation. The two conversion factors are not exact
+// inverses, so the plain degrees would not read back to the same radians;
+// where no text does, the text within the rounding is stable from the second
+// save on. Empty for a negligible angle.
+std::string AngleText(double radians, double scale) {
+  if (std::fabs(radians) <= kNegligiblePlacement) return "";
+  const double degrees = radians * kDegreesPerRadian;
+  const std::string within = DerivedNumberText(degrees, scale * kDegreesPerRadian);
+  const std::string exact = ExactAngleText(radians);
+  return !exact.empty() && exact.size() <= within.size() ? exact : within;
 }
 
 DPOINT3 Rotate(DPOINT3 v, DPOINT3 anglesDeg, int mode) {
@@ -115,21 +145,36 @@ DPOINT3 Rotate(DPOINT3 v, DPOINT3 anglesDeg, int mode) {
                              mode);
 }
 
+double AngleValue(const std::string& text) { return text.empty() ? 0.0 : std::strtod(text.c_str(), nullptr); }
+
+bool AnySurfaceTurned(const TOpticalSystem& system) {
+  for (int i = 0; i < system.Count(); ++i) {
+    const DPOINT3 a = system.Surface(i)->GetAngles();
+    if (a.x != 0.0 || a.y != 0.0 || a.z != 0.0) return true;
+  }
+  return false;
+}
+
 // Absolute files carry every vertex and orientation as they are. Relative
 // files carry, on record k, the change of orientation from surface k-1 to k
 // (record 0: the orientation of the object plane) and the vertex of surface
 // k+1 in the frame the reader rebuilds: the reader starts from untilted
 // offsets and turns every surface from k on about vertex k by the change of
-// record k, so the offset is written in the product of those turns.
-std::vector<RecordPlacement> PlacementRecords(const TOpticalSystem& system) {
+// record k, so the offset is written in the product of those turns. A
+// position that is a difference of vertices, or that was taken back from
+// another temperature (cooled), is written within its rounding.
+std::vector<RecordPlacement> PlacementRecords(const TOpticalSystem& system, bool cooled) {
   const int n = system.Count();
   std::vector<RecordPlacement> records(n);
-  const int coord = system.Info.Coord;
-  if (coord == 1) {
+  const bool turned = AnySurfaceTurned(system);
+  if (system.Info.Coord == 1) {
     for (int i = 0; i < n; ++i) {
       const DPOINT3 a = system.Surface(i)->GetAngles();
       records[i].position = GetSurfacePosition(system, i, i, 1);
-      records[i].angles = DPOINT3{AngleAsWritten(a.x), AngleAsWritten(a.y), AngleAsWritten(a.z)};
+      if (cooled) records[i].scale = PositionScale(records[i].position, records[i].position, turned);
+      records[i].angles[0] = AngleText(a.x, 0.0);
+      records[i].angles[1] = AngleText(a.y, 0.0);
+      records[i].angles[2] = AngleText(a.z, 0.0);
     }
     return records;
   }
@@ -137,31 +182,38 @@ std::vector<RecordPlacement> PlacementRecords(const TOpticalSystem& system) {
   DPOINT3 previous{};
   for (int k = 0; k < n; ++k) {
     const DPOINT3 a = system.Surface(k)->GetAngles();
-    records[k].angles = DPOINT3{AngleAsWritten(a.x - previous.x), AngleAsWritten(a.y - previous.y),
-                                AngleAsWritten(a.z - previous.z)};
+    RecordPlacement& r = records[k];
+    r.angles[0] = AngleText(a.x - previous.x, std::max(std::fabs(a.x), std::fabs(previous.x)));
+    r.angles[1] = AngleText(a.y - previous.y, std::max(std::fabs(a.y), std::fabs(previous.y)));
+    r.angles[2] = AngleText(a.z - previous.z, std::max(std::fabs(a.z), std::fabs(previous.z)));
     previous = a;
-    turns.push_back(records[k].angles);
+    turns.push_back(DPOINT3{AngleValue(r.angles[0]), AngleValue(r.angles[1]), AngleValue(r.angles[2])});
     if (k == n - 1) {
-      records[k].hasPosition = false;
+      r.hasPosition = false;
       break;
     }
     const DPOINT3 o = system.Surface(k)->GetOrigin();
     const DPOINT3 next = system.Surface(k + 1)->GetOrigin();
     DPOINT3 offset{next.x - o.x, next.y - o.y, next.z - o.z};
     for (int j = k; j >= 0; --j) offset = Rotate(offset, turns[j], 0);
-    records[k].position = offset;
+    r.position = offset;
+    r.scale = PositionScale(o, next, turned);
   }
   return records;
 }
 
-void PrintPlacement(std::FILE* out, const char* key, double value) {
+void PrintPlacement(std::FILE* out, const char* key, double value, double scale) {
   if (std::fabs(value) > kNegligiblePlacement)
-    std::fprintf(out, "%s=%s; ", key, RoundTripText(value).c_str());
+    std::fprintf(out, "%s=%s; ", key, DerivedNumberText(value, scale).c_str());
 }
 
-void PrintAngle(std::FILE* out, const char* key, double degrees) {
-  if (degrees != 0.0) std::fprintf(out, "%s=%s; ", key, RoundTripText(degrees).c_str());
+void PrintAngle(std::FILE* out, const char* key, const std::string& degrees) {
+  if (!degrees.empty()) std::fprintf(out, "%s=%s; ", key, degrees.c_str());
 }
+
+// A length or coefficient that a cooling took back from the temperature of
+// use is written within its rounding.
+std::string ScaledText(double value, bool cooled) { return DerivedNumberText(value, cooled ? value : 0.0); }
 
 // One boundary of a surface, the outer ("ext", "Ext") or the inner ("int",
 // "Int"): its full sizes (the record keeps half sizes), the shape where it is
@@ -218,12 +270,12 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "Naper=%d; Dentr=%s\n\n", info.Naper, RoundTripText(info.Dentr).c_str());
 }
 
-void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
-  const std::vector<RecordPlacement> placement = PlacementRecords(system);
+void WriteSurfaces(std::FILE* out, const TOpticalSystem& system, bool cooled) {
+  const std::vector<RecordPlacement> placement = PlacementRecords(system, cooled);
   const int n = system.Count();
   for (int i = 0; i < n; ++i) {
     const TGeneralParameters g = system.Surface(i)->GetGeneralParameters();
-    std::fprintf(out, "{ R=%s; ", RoundTripText(g.R).c_str());
+    std::fprintf(out, "{ R=%s; ", ScaledText(g.R, cooled).c_str());
     if (g.TypeAspher == 2) std::fprintf(out, "Ex=%s; ", RoundTripText(g.Ex).c_str());
     std::fprintf(out, "Glass=\"%s\"; ", g.Glass.c_str());
     // The absorbance of a medium belongs to the surface that ends it, so the
@@ -231,13 +283,14 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
     const double tau = i + 1 < n ? system.Surface(i + 1)->General.Tau : 0.0;
     if (tau != 0.0 && tau != 1.0) std::fprintf(out, "Tau=%s; ", RoundTripText(tau).c_str());
     if (placement[i].hasPosition) {
-      PrintPlacement(out, "Dx", placement[i].position.x);
-      PrintPlacement(out, "Dy", placement[i].position.y);
-      PrintPlacement(out, "Dz", placement[i].position.z);
+      const RecordPlacement& p = placement[i];
+      PrintPlacement(out, "Dx", p.position.x, p.scale.x);
+      PrintPlacement(out, "Dy", p.position.y, p.scale.y);
+      PrintPlacement(out, "Dz", p.position.z, p.scale.z);
     }
-    PrintAngle(out, "AlfaX", placement[i].angles.x);
-    PrintAngle(out, "AlfaY", placement[i].angles.y);
-    PrintAngle(out, "AlfaZ", placement[i].angles.z);
+    PrintAngle(out, "AlfaX", placement[i].angles[0]);
+    PrintAngle(out, "AlfaY", placement[i].angles[1]);
+    PrintAngle(out, "AlfaZ", placement[i].angles[2]);
     PrintBoundary(out, "ext", "Ext", g.DextY, g.DextX, g.BoundTypeExt, g.BoundPosYExt,
                   g.BoundPosXExt);
     if (g.DintY != 0.0)
@@ -248,7 +301,7 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "\n");
 }
 
-void WriteSurfaceSection(std::FILE* out, const TSurface& s) {
+void WriteSurfaceSection(std::FILE* out, const TSurface& s, bool cooled) {
   const int zones = ZoneCount(s);
   const int coefficients = CoefficientCount(s);
   if (zones != 0) std::fprintf(out, "NRasterZones=%d\n", zones);
@@ -257,7 +310,7 @@ void WriteSurfaceSection(std::FILE* out, const TSurface& s) {
     if (coefficients != 0) {
       std::fprintf(out, "AsCoef=");
       for (int i = 0; i < coefficients; ++i)
-        std::fprintf(out, "%s%s", i ? "," : "", RoundTripText(s.AsCoef.data[i]).c_str());
+        std::fprintf(out, "%s%s", i ? "," : "", ScaledText(s.AsCoef.data[i], cooled).c_str());
       std::fprintf(out, ";\n\n");
     }
   }
@@ -268,7 +321,7 @@ void WriteSurfaceSection(std::FILE* out, const TSurface& s) {
                  RoundTripText(h.Wlh).c_str(), h.pD, h.Quantum, nv);
     std::fprintf(out, "Vh=");
     for (int i = 0; i < nv; ++i)
-      std::fprintf(out, "%s%s", i ? "," : "", RoundTripText(h.Vh.data[i]).c_str());
+      std::fprintf(out, "%s%s", i ? "," : "", ScaledText(h.Vh.data[i], cooled).c_str());
     std::fprintf(out, ";\n");
   }
   std::fprintf(out, "\n");
@@ -311,7 +364,7 @@ bool CopyWithoutStaleSections(const std::string& from, const std::string& to,
   return ok;
 }
 
-bool WriteSections(const TOpticalSystem& system, const std::string& path) {
+bool WriteSections(const TOpticalSystem& system, const std::string& path, bool cooled) {
   TReadNF writer;
   std::FILE* out = writer.Open(path, 1);
   if (!out) return false;
@@ -320,13 +373,13 @@ bool WriteSections(const TOpticalSystem& system, const std::string& path) {
   WriteCommon(out, system);
   writer.EndSection();
   writer.RewriteSection("[Surfaces]");
-  WriteSurfaces(out, system);
+  WriteSurfaces(out, system, cooled);
   writer.EndSection();
   for (int i = 0; i < system.Count(); ++i) {
     const TSurface& s = *system.Surface(i);
     if (!NeedsSurfaceSection(s)) continue;
     writer.RewriteSection(Bracketed(SurfaceSectionName(i)));
-    WriteSurfaceSection(out, s);
+    WriteSurfaceSection(out, s, cooled);
     writer.EndSection();
     const int zones = ZoneCount(s);
     for (int m = 0; m < zones; ++m)
@@ -583,20 +636,22 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName, TReplacementSa
     for (int m = 0; m < ZoneCount(s); ++m) written.insert(Lower(ZoneSectionName(i, m)));
   }
   // The file holds the geometry at 20 degrees and the temperature of use; the
-  // geometry in memory has been adapted to the temperature of use, so it is
-  // taken back for the writing and adapted again afterwards. Otherwise every
-  // save and reopen would scale the system once more.
-  TOpticalSystemInformation& info = system.Info;
-  const double temperature = info.Temperature;
-  const bool adapted = info.AppliedTemperature != kReferenceTemperature;
+  // geometry in memory has been adapted to the temperature of use, so a copy
+  // is taken back for the writing. Otherwise every save and reopen would
+  // scale the system once more; and the system itself keeps its values,
+  // which a way there and back would change in their last digits.
+  const bool adapted = system.Info.AppliedTemperature != kReferenceTemperature;
+  TOpticalSystem cooled;
   if (adapted) {
-    info.Temperature = kReferenceTemperature;
-    ApplyThermalExpansion(system);
-    info.Temperature = temperature;
+    cooled = system;
+    const double temperature = cooled.Info.Temperature;
+    cooled.Info.Temperature = kReferenceTemperature;
+    ApplyThermalExpansion(cooled);
+    cooled.Info.Temperature = temperature;
   }
   const std::string work = target + ".~os";
-  bool ok = CopyWithoutStaleSections(target, work, written) && WriteSections(system, work);
-  if (adapted) ApplyThermalExpansion(system);
+  bool ok = CopyWithoutStaleSections(target, work, written) &&
+            WriteSections(adapted ? cooled : system, work, adapted);
   if (ok) {
     std::FILE* f = OpenFile(work, "r+b");
     ok = f && CommitReplacement(f, work, target, safety);

@@ -10,9 +10,13 @@
 #include "platform/system/file_replacement.h"
 
 // Writes into fileName, or into the file named by the system's Name when
-// fileName is null. The old file is replaced only when the new one is
-// complete; safety as that replacement's. 1 when written, 0 when the file is
-// read-only or cannot be written.
+// fileName is null. A value read and not changed is written as it was read:
+// in the shortest text that reads back to the same double, or, for a value
+// the writer computes (a relative position, which is a difference of
+// vertices; a length taken back from the temperature of use), the shortest
+// within the rounding of that computation. The old file is replaced
+// only when the new one is complete; safety as that replacement's. 1 when
+// written, 0 when the file is read-only or cannot be written.
 int WriteSystemFile(TOpticalSystem& system, const char* fileName,
                     TReplacementSafety safety = TReplacementSafety::Durable);
 

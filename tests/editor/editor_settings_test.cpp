@@ -155,10 +155,10 @@ TEST_F(EditorFrameTest, AKilledSessionIsRestoredFromItsNewestSnapshotWithoutTouc
   ASSERT_TRUE(system.Read(Example("cooke_triplet").c_str(), 1));
   const std::string original = ReadWhole(Example("cooke_triplet"));
   system.Info.TurnSystem = 0;
-  ASSERT_TRUE(system.Write((directory + "/Undo3.os").c_str()));
+  ASSERT_TRUE(system.Write((directory + "/Undo3.os").c_str(), TSystemFileUse::Scratch));
   system.DeleteSurface(1);
   system.DeleteSurface(1);
-  ASSERT_TRUE(system.Write((directory + "/Undo2.os").c_str()));
+  ASSERT_TRUE(system.Write((directory + "/Undo2.os").c_str(), TSystemFileUse::Scratch));
   WriteWhole(directory + "/undo_notes.txt", "not ours");
   SetModificationTime(directory + "/Undo3.os", 2024, 12);
   SetModificationTime(directory + "/Undo2.os", 2025, 1);

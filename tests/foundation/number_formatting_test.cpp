@@ -180,3 +180,28 @@ TEST(NumberFormatting, ReadingSurvivesDamagedText) {
 }
 
 }  // namespace
+
+// A computed value is written in the shortest text within a few units in the
+// last place of what it was computed from; with nothing computed, in the
+// shortest text that reads back exactly.
+TEST(NumberFormatting, DerivedTextsAreTheShortestWithinTheRounding) {
+  struct Case {
+    double value, scale;
+    const char* text;
+  };
+  const Case cases[] = {
+      {104.75041 - 100.0, 104.75041, "4.75041"},
+      {0.3 - 0.1, 0.3, "0.2"},
+      {(1e-7 + 123456.789) - 123456.789, 123456.789, "1e-07"},
+      {123456.789 * (1.0 + 1e-5) / (1.0 + 1e-5), 123456.789, "123456.789"},
+      {1.0 / 3.0, 0.0, "0.3333333333333333"},
+      // 1/3 - 0.33333333333333 is 3.3e-15, under 16 units of 2.2e-16.
+      {1.0 / 3.0, 1.0, "0.33333333333333"},
+      {-5.5 * (1.0 + 3.0e-5) * (1.0 / (1.0 + 3.0e-5)), 5.5, "-5.5"},
+      {0.0, 100.0, "0"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DerivedNumberText(c.value, c.scale), c.text) << c.value << " of " << c.scale;
+    EXPECT_LE(std::fabs(std::strtod(c.text, nullptr) - c.value), 16.0 * 2.220446049250313e-16 * c.scale);
+  }
+}

@@ -1,13 +1,16 @@
 #pragma once
 // A fresh directory for one test's files, removed with everything in it.
-// Its name carries the test suite, the test and the process id, so the same
-// test running in another build at the same time never shares it.
+// Its name carries the test suite and the test, for a reader, and ends in
+// characters that make it new: the same test running in another build at
+// the same time, or a second scratch directory of the same test, never
+// shares it.
+
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,13 +18,17 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "ruv_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                       std::to_string(::getpid());
+    std::string name = "ruv_";
+    if (info) name += std::string(info->test_suite_name()) + "_" + info->name();
     // Parameterised tests have a '/' in their names; the directory stays one level.
     std::replace(name.begin(), name.end(), '/', '_');
-    path_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    constexpr std::size_t kLongestStem = 180;  // a name has room for 255 bytes
+    if (name.size() > kLongestStem) name.resize(kLongestStem);
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
+    std::vector<char> text(pattern.begin(), pattern.end());
+    text.push_back('\0');
+    if (::mkdtemp(text.data()) == nullptr) ADD_FAILURE() << "no scratch directory at " << pattern;
+    path_ = text.data();
   }
   ~ScratchDirectory() {
     std::error_code ignored;  // a test that made a file unremovable must not end the run

@@ -240,6 +240,41 @@ TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
   EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
 }
 
+// A system named after its file (its path) keeps, in the file and under a
+// new name too, what the file holds beyond the system: the name it records,
+// the remark and unknown sections. A file it replaces keeps none of its own.
+TEST_F(ImageTest, SaveAsKeepsTheRecordedNameTheRemarkAndUnknownSections) {
+  TSystemImage built;
+  BuildThreeConfigurations(built);
+  built.Name = "Zoom lens, second try";
+  const std::string own = Path("own.os");
+  ASSERT_EQ(built.Write(own.c_str()), 1);
+  EXPECT_NE(ReadBytes(own).find("\nName=Zoom lens, second try\n"), std::string::npos)
+      << "a new file records the system's name";
+  const std::string kept = "[Remark]\nNotes of the user's,\ntwo lines.\n\n[Unknown]\nKey=1\n";
+  std::string text = ReadBytes(own);
+  text.replace(text.find("[Remark]\n"), std::string("[Remark]\n").size(), kept);
+  WriteBytes(own, text);
+  const std::string other = Path("other.os");
+  WriteBytes(other, "[Common]\nName=Another system\n\n[Remark]\nNotes on another system.\n");
+
+  TSystemImage system;
+  ASSERT_NE(system.Read(own.c_str(), 1), 0);
+  ASSERT_EQ(std::string(system.Name), own);
+  for (const std::string& path : {own, other, Path("new.os")}) {
+    SCOPED_TRACE(path);
+    ASSERT_EQ(system.Write(path.c_str()), 1);
+    const std::string written = ReadBytes(path);
+    EXPECT_NE(written.find("\nName=Zoom lens, second try\n"), std::string::npos) << written;
+    EXPECT_NE(written.find(kept), std::string::npos) << written;
+    EXPECT_EQ(written.find("another system"), std::string::npos) << written;
+    TSystemImage again;
+    ASSERT_NE(again.Read(path.c_str(), 1), 0);
+    ExpectSameConfigurations(system, again);
+  }
+  EXPECT_EQ(std::string(system.Name), own) << "writing names nothing";
+}
+
 TEST_F(ImageTest, AWriteProtectedFileKeepsItsContentAndNoWorkingCopyIsLeft) {
   TSystemImage system;
   BuildThreeConfigurations(system);

@@ -47,7 +47,7 @@ TEST(GlassBinding, BareIndices) {
 
 // The text a bare index gets is what "%-9.6f" makes of it, whether the
 // text was already in that form, close to it, or far from it; a second
-// preparation keeps it.
+// preparation keeps it. No name at all is air and stays without one.
 TEST(GlassBinding, BareIndexTextIsTheFormattedIndex) {
   const char* const glasses[] = {
       "1.5",        "1.500000 ", "1.500000",   "1.500000  ", "01.500000", "1.5000000",
@@ -64,8 +64,8 @@ TEST(GlassBinding, BareIndexTextIsTheFormattedIndex) {
       const int s = behindMirror ? 2 : 1;
       for (int pass = 0; pass < 2; ++pass) {
         ComputeSurfaceIndices(system, 0.55, 0.0, 0.0);
-        char expected[32];
-        std::snprintf(expected, sizeof expected, "%-9.6f", system.Surface(s)->General.NAfter);
+        char expected[32] = "";
+        if (*glass) std::snprintf(expected, sizeof expected, "%-9.6f", system.Surface(s)->General.NAfter);
         EXPECT_EQ(system.Surface(s)->General.Glass, expected)
             << '"' << glass << "\" pass " << pass << (behindMirror ? " behind a mirror" : "");
       }

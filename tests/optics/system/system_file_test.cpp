@@ -407,7 +407,7 @@ TEST_F(SystemFile, WrittenRecordsFollowTheFormat) {
   EXPECT_NE(text.find("AlfaM=30;\n"), std::string::npos);
   EXPECT_NE(text.find("{ R=20; Glass=\"1.500000 \"; Dx=2; DextY=10; }\n"), std::string::npos);
   // The last record of a relative file carries no position.
-  EXPECT_NE(text.find("{ R=0; Glass=\"1.000000 \"; DextY=10; }\n\n"), std::string::npos);
+  EXPECT_NE(text.find("{ R=0; Glass=\"\"; DextY=10; }\n\n"), std::string::npos);
   EXPECT_NE(text.find("[Surface_2]\nTypeAspher=6\n\n"), std::string::npos);
   EXPECT_NE(text.find("[Remark]"), std::string::npos);
 }

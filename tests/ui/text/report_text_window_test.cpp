@@ -14,6 +14,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
 #include "tests/ui/text/answer_file_dialog.h"
@@ -59,7 +60,7 @@ std::string WithoutCarriageReturns(std::string text) {
 class ReportTextWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    report = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt";
+    report = scratch / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".txt");
     std::ofstream(report) << AberrationReport();
     SetMessageBoxAnswerer([](const MessageBoxRequest&) { return IDOK; });
   }
@@ -82,6 +83,8 @@ class ReportTextWindow : public ::testing::Test {
       window->EditFile()->SendMessage(WM_CHAR, static_cast<WPARAM>(c == '\n' ? '\r' : c), 0);
   }
 
+  // Each test, and each run of the suite, works in a directory of its own.
+  ScratchDirectory scratch;
   std::string report;
   TTextEditor* window = nullptr;
 };
@@ -173,7 +176,7 @@ TEST_F(ReportTextWindow, AnUnnamedChangedTextIsNamedBeforeItIsPrinted) {
   AnswerFileDialog("");
   EXPECT_FALSE(window->CmPrint()) << "no name, nothing printed";
   EXPECT_FALSE(std::filesystem::exists(jobs.Pdf("Untitled")));
-  const std::string named = std::filesystem::absolute("named_report.txt").string();
+  const std::string named = scratch / "named_report.txt";
   std::filesystem::remove(named);
   AnswerFileDialog(named, jobs.Answerer());
   window->SetTitle("Named");
@@ -187,7 +190,7 @@ TEST_F(ReportTextWindow, AnUnnamedChangedTextIsNamedBeforeItIsPrinted) {
 // After "Save As" the report prints from the new file, which holds the text.
 TEST_F(ReportTextWindow, ATextSavedUnderAnotherNamePrintsFromThatFile) {
   Open(report.c_str());
-  const std::string other = std::filesystem::absolute("report_copy.txt").string();
+  const std::string other = scratch / "report_copy.txt";
   std::filesystem::remove(other);
   AnswerFileDialog(other);
   window->EditFile()->CmFileSaveAs();

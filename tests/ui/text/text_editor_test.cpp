@@ -18,6 +18,7 @@
 #include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/controls/common_dialogs/file_filter.h"
 #include "resources/ui_editor_ids.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/ui/text/answer_file_dialog.h"
 #include "ui/dialogs/file_name.h"
 #include "ui/dialogs/message_queue.h"
@@ -34,9 +35,8 @@ std::string Slurp(const std::string& path) {
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Test cases run at once in one directory: each has its own file.
     stem = std::string("notes_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    path = stem + ".txt";
+    path = scratch / (stem + ".txt");
     std::ofstream(path) << "Cooke triplet\nfocal length 50 mm\nglass SK16 and F4\n";
     SetMessageBoxAnswerer([this](const MessageBoxRequest& r) {
       messages.push_back(r.text);
@@ -53,6 +53,8 @@ class Editor : public ::testing::Test {
   }
   TOEditFile& File() { return *editor->EditFile(); }
 
+  // Each test, and each run of the suite, works in a directory of its own.
+  ScratchDirectory scratch;
   std::string stem, path;
   std::vector<std::string> messages;
   TOEditor* editor = nullptr;
@@ -95,23 +97,24 @@ TEST_F(Editor, EditedTextIsSavedThroughATemporaryAndARename) {
   EXPECT_NE(saved.find("glass SK16"), std::string::npos);
   // No temporary is left beside it.
   int files = 0;
-  for (const auto& e : std::filesystem::directory_iterator("."))
+  for (const auto& e : std::filesystem::directory_iterator(scratch.path()))
     files += e.path().filename().string().find(stem) != std::string::npos;
   EXPECT_EQ(files, 1);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(Editor, AFailedSaveSaysSoAndKeepsTheOldFile) {
-  std::filesystem::create_directories("locked_dir");
+  const std::string locked = scratch / "locked_dir";
+  std::filesystem::create_directories(locked);
   const std::string before = Slurp(path);
   // A directory cannot be replaced by a file: the write fails at the rename.
   File().SendMessage(WM_CHAR, 'x', 0);
-  EXPECT_FALSE(File().Write("locked_dir"));
+  EXPECT_FALSE(File().Write(locked.c_str()));
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], "Unable to write file locked_dir to disk.");
+  EXPECT_EQ(messages[0], "Unable to write file " + locked + " to disk.");
   EXPECT_STREQ(File().GetFileName(), path.c_str());  // the old name stays
   EXPECT_TRUE(File().IsModified());
-  EXPECT_TRUE(std::filesystem::is_directory("locked_dir"));
+  EXPECT_TRUE(std::filesystem::is_directory(locked));
   EXPECT_EQ(Slurp(path), before);
 }
 
@@ -135,7 +138,8 @@ TEST_F(Editor, GalleryTextEditor) {
 }
 
 TEST(FileSelection, OpenAndSaveDialogsHandBackThePath) {
-  const std::string existing = std::filesystem::absolute("chosen_system.os").string();
+  const ScratchDirectory scratch;
+  const std::string existing = scratch / "chosen_system.os";
   std::ofstream(existing) << "[Common]\n";
   {
     TFileName open(nullptr, "Optical System (*.os)|*.os|All files (*.*)|*.*|", kFileOpen);
@@ -148,7 +152,7 @@ TEST(FileSelection, OpenAndSaveDialogsHandBackThePath) {
   }
   {
     TFileName save(nullptr, "Optical System (*.os)|*.os|", kFileSave);
-    const std::string target = std::filesystem::absolute("new system.os").string();
+    const std::string target = scratch / "new system.os";
     AnswerFileDialog(target);
     EXPECT_EQ(save.Execute(), target);  // a blank inside the name stays
   }
@@ -161,14 +165,15 @@ TEST(FileSelection, OpenAndSaveDialogsHandBackThePath) {
 }
 
 TEST(FileSelection, TheEditorOpensAndSavesThroughTheDialogs) {
-  const std::string first = std::filesystem::absolute("dialog_first.txt").string();
-  const std::string second = std::filesystem::absolute("dialog_second.txt").string();
+  const ScratchDirectory scratch;
+  const std::string first = scratch / "dialog_first.txt";
+  const std::string second = scratch / "dialog_second.txt";
   std::ofstream(first) << "first text\n";
   std::filesystem::remove(second);
   auto* editor = new TOEditor(nullptr, "Editor", nullptr, nullptr);
   ASSERT_TRUE(editor->Create());
   editor->SetFilter("Lens files (*.len)|*.len|");
-  const std::string start = std::filesystem::current_path().string();
+  const std::string start = scratch.path().string();
   editor->SetDirectory(start.c_str());
   std::string shownDirectory;
   std::vector<std::string> shownFilters;
