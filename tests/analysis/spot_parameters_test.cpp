@@ -4,19 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "foundation/keyword_file.h"
+#include "tests/support/file_contents.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+void Write(const std::string& path, const TSpotParameters& p) {
+  TReadNF file;
+  ASSERT_NE(file.Open(path, 1), nullptr);
+  WriteSpotSection(file, p);
+  file.Close();
+  ASSERT_FALSE(file.UpdateFailed());
+}
+
+void Read(const std::string& path, TSpotParameters& p) {
+  TReadNF file;
+  ASSERT_NE(file.Open(path, 0), nullptr);
+  ReadSpotSection(file, p);
 }
 
 TEST(SpotSection, IsWrittenByteForByteAndReadsBackAsWritten) {
@@ -34,17 +41,18 @@ TEST(SpotSection, IsWrittenByteForByteAndReadsBackAsWritten) {
        "Field=20\nNray=1\nPosition=0, 0;\nBkColor=7, 8, 9;\nScale=1;\n"
        "Mmin=0; Mmax=1e-300;\nSmin=-2.5e+15; Smax=3;\n\n"},
   };
-  const std::string before = "[Aberrations Window]\nScale=1;\n\n", after = "[Properties table]\nPosition=5, 6\n";
+  const std::string before = "[Aberrations Window]\nScale=1;\n\n",
+                    after = "[Properties table]\nPosition=5, 6\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
     ScratchDirectory scratch;
     const std::string path = scratch / "RizAzi2Z.ini";
-    std::ofstream(path) << before << "[Spot]\nField=1\nNray=2\n\n" << after;
-    ASSERT_EQ(WriteSpotParameters(path.c_str(), c.record), 1);
-    EXPECT_EQ(ReadWhole(path), before + "[Spot]\n" + c.body + after);
+    WriteBytes(path, before + "[Spot]\nField=1\nNray=2\n\n" + after);
+    Write(path, c.record);
+    EXPECT_EQ(ReadBytes(path), before + "[Spot]\n" + c.body + after);
 
     TSpotParameters back{1, 2, 3, {4, 5}, {6, 7, 8}, 9, 10, 11, 12};
-    ReadSpotParameters(path.c_str(), back);
+    Read(path, back);
     EXPECT_EQ(back.Field, c.record.Field);
     EXPECT_EQ(back.Nray, c.record.Nray);
     EXPECT_EQ(back.Scale, c.record.Scale);
@@ -63,9 +71,9 @@ TEST(SpotSection, IsWrittenByteForByteAndReadsBackAsWritten) {
 TEST(SpotSection, KeysTheSectionLacks) {
   ScratchDirectory scratch;
   const std::string path = scratch / "RizAzi2Z.ini";
-  std::ofstream(path) << "[Spot]\nNray=400\nSmax=2.5\n";
+  WriteBytes(path, "[Spot]\nNray=400\nSmax=2.5\n");
   TSpotParameters p{90, 2500, 2, {30, 40}, {255, 128, 1}, -0.125, 0.0625, -1.5e-07, 12345.5};
-  ReadSpotParameters(path.c_str(), p);
+  Read(path, p);
   EXPECT_EQ(p.Field, 90);
   EXPECT_EQ(p.Nray, 400);
   EXPECT_EQ(p.Scale, 0);
