@@ -80,10 +80,6 @@ TEST(ViewerSettings, KeysGivenTakeEffectAndMissingOnesKeepTheirDefaults) {
   EXPECT_EQ(s.nFrameRepeat, 1);
 }
 
-}  // namespace
-
-namespace {
-
 // Every key of the three sections lands in its own field, whatever the case
 // of its name; angles in degrees become radians.
 TEST(ViewerSettings, EveryKeyIsReadIntoItsField) {
