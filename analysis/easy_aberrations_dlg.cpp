@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 
 #include "analysis/analysis_settings.h"
 #include "analysis/c_graph.h"
@@ -10,7 +10,7 @@
 #include "analysis/value_text.h"
 #include "analysis/view_indication_dlg.h"
 #include "analysis/window_place.h"
-#include "foundation/keyword_file.h"
+#include "foundation/keyword_section.h"
 #include "foundation/path_utilities.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/help_viewer.h"
@@ -35,6 +35,34 @@ constexpr double kSearchStart = 10000.0;
 
 int ScaleCode(int mode) { return mode == CM_SCALE_KEEP ? 1 : mode == CM_SCALE_FIXED ? 2 : 0; }
 int ScaleMode(int code) { return code == 1 ? CM_SCALE_KEEP : code == 2 ? CM_SCALE_FIXED : CM_SCALE_AUTO; }
+
+// The window's section of the settings file: its place and size, the plots'
+// background, the scale as its code and the kept ranges.
+struct TAberrationsSection {
+  int Position[4] = {0, 0, 0, 0};  // left, top, width, height
+  int BkColor[3] = {0, 0, 0};
+  int Scale = 0;
+  TAberrationRanges Ranges;
+};
+
+using A = TAberrationsSection;
+using R = TAberrationRanges;
+constexpr TKeywordSection kAberrationsSection{"[Aberrations Window]",
+                                              KeywordKey<&A::Position>("Position", ";\n"),
+                                              KeywordKey<&A::BkColor>("BkColor", ";\n"),
+                                              KeywordKey<&A::Scale>("Scale", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::TransMmin>("TransMmin", "; "),
+                                              KeywordKey<&A::Ranges, &R::TransMmax>("TransMmax", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::TransSmin>("TransSmin", "; "),
+                                              KeywordKey<&A::Ranges, &R::TransSmax>("TransSmax", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::WaveMmin>("WaveMmin", "; "),
+                                              KeywordKey<&A::Ranges, &R::WaveMmax>("WaveMmax", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::WaveSmin>("WaveSmin", "; "),
+                                              KeywordKey<&A::Ranges, &R::WaveSmax>("WaveSmax", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::DistorMin>("DistorMin", "; "),
+                                              KeywordKey<&A::Ranges, &R::DistorMax>("DistorMax", ";\n"),
+                                              KeywordKey<&A::Ranges, &R::DistorRMin>("DistorRMin", "; "),
+                                              KeywordKey<&A::Ranges, &R::DistorRMax>("DistorRMax", ";\n")};
 
 }  // namespace
 
@@ -90,52 +118,32 @@ TShowEasyAberrationsDlg::~TShowEasyAberrationsDlg() = default;
 void TShowEasyAberrationsDlg::ReadSettings() {
   TRead1NF reader;
   if (!reader.Open(SettingsFile, 0)) return;
-  if (reader.FindSection("[Aberrations Window]")) {
-    int scale = 0;
-    reader.AddInt("Position", Position, 4);
-    reader.AddInt("BkColor", BkColor, 3);
-    reader.AddInt("Scale", &scale);
-    TAberrationRanges& r = Ranges;
-    reader.AddDouble("TransMmin", &r.TransMmin);
-    reader.AddDouble("TransMmax", &r.TransMmax);
-    reader.AddDouble("TransSmin", &r.TransSmin);
-    reader.AddDouble("TransSmax", &r.TransSmax);
-    reader.AddDouble("WaveMmin", &r.WaveMmin);
-    reader.AddDouble("WaveMmax", &r.WaveMmax);
-    reader.AddDouble("WaveSmin", &r.WaveSmin);
-    reader.AddDouble("WaveSmax", &r.WaveSmax);
-    reader.AddDouble("DistorMin", &r.DistorMin);
-    reader.AddDouble("DistorMax", &r.DistorMax);
-    reader.AddDouble("DistorRMin", &r.DistorRMin);
-    reader.AddDouble("DistorRMax", &r.DistorRMax);
-    reader.ReadSection(0);
-    ScaleMode = ::ScaleMode(scale);
-    for (int& c : BkColor) c = std::clamp(c, 0, 255);
+  TAberrationsSection section;
+  std::copy(std::begin(Position), std::end(Position), section.Position);
+  std::copy(std::begin(BkColor), std::end(BkColor), section.BkColor);
+  section.Ranges = Ranges;
+  if (kAberrationsSection.Read(reader, section)) {
+    std::copy(std::begin(section.Position), std::end(section.Position), Position);
+    std::transform(std::begin(section.BkColor), std::end(section.BkColor), BkColor,
+                   [](int c) { return std::clamp(c, 0, 255); });
+    ScaleMode = ::ScaleMode(section.Scale);
+    Ranges = section.Ranges;
   }
   reader.Close();
 }
 
 int TShowEasyAberrationsDlg::SaveSettings() {
   TRead1NF writer;
-  std::FILE* out = writer.Open(SettingsFile, 1);
-  if (!out) return 0;
-  writer.RewriteSection("[Aberrations Window]");
+  if (!writer.Open(SettingsFile, 1)) return 0;
   const TRect r = GetHandle() ? GetWindowRect() : TRect(0, 0, 0, 0);
   const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
   const int left = r.left < 0 || r.left > sw ? kOffScreen : r.left;
   const int top = r.top < 0 || r.top > sh ? kOffScreen : r.top;
-  std::fprintf(out, "Position=%d, %d, %d, %d;\n", left, top, r.right - r.left, r.bottom - r.top);
   const COLORREF bk = MeridionalPlot->GetBackgroundColor();
-  std::fprintf(out, "BkColor=%d, %d, %d;\n", GetRValue(bk), GetGValue(bk), GetBValue(bk));
-  std::fprintf(out, "Scale=%d;\n", ScaleCode(ScaleMode));
-  const TAberrationRanges& g = Ranges;
-  std::fprintf(out, "TransMmin=%g; TransMmax=%g;\n", g.TransMmin, g.TransMmax);
-  std::fprintf(out, "TransSmin=%g; TransSmax=%g;\n", g.TransSmin, g.TransSmax);
-  std::fprintf(out, "WaveMmin=%g; WaveMmax=%g;\n", g.WaveMmin, g.WaveMmax);
-  std::fprintf(out, "WaveSmin=%g; WaveSmax=%g;\n", g.WaveSmin, g.WaveSmax);
-  std::fprintf(out, "DistorMin=%g; DistorMax=%g;\n", g.DistorMin, g.DistorMax);
-  std::fprintf(out, "DistorRMin=%g; DistorRMax=%g;\n", g.DistorRMin, g.DistorRMax);
-  writer.EndSection();
+  kAberrationsSection.Write(writer, TAberrationsSection{{left, top, r.right - r.left, r.bottom - r.top},
+                                                        {GetRValue(bk), GetGValue(bk), GetBValue(bk)},
+                                                        ScaleCode(ScaleMode),
+                                                        Ranges});
   writer.Close();
   return writer.UpdateFailed() ? 0 : 1;
 }

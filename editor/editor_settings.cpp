@@ -4,14 +4,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
 #include "editor/palette_settings.h"
-#include "foundation/keyword_file.h"
+#include "foundation/keyword_section.h"
 #include "foundation/path_utilities.h"
 #include "platform/system/environment.h"
 #include "platform/system/files.h"
@@ -29,6 +28,45 @@ constexpr int kRecentWritten = 5;
 constexpr int kDefaultBlue = 64;
 
 int Channel(int value) { return std::clamp(value, 0, 255); }
+
+// The sections' records: what each section holds, gathered from the editor,
+// its view and the system for writing, and handed out to them after reading.
+struct TCommonSection {
+  std::string HlpFileName;
+};
+struct TFieldsSection {
+  int EnablePosition = 0;
+  int Position[4] = {0, 0, 0, 0};  // the frame's left, top, right, bottom
+  int GraphSize[2] = {0, 0};
+  int BkColor[3] = {0, 0, kDefaultBlue};
+};
+struct TNamesSection {
+  int EnableName = 0;
+  std::string SystemName;
+  Mem<STRING> File;  // the recent files, newest first
+};
+
+constexpr TKeywordSection kCommonSection{"[Common]",
+                                         KeywordKey<&TCommonSection::HlpFileName>("HlpFileName", "\n\n")};
+constexpr TKeywordSection kSaveSection{"[Save]",
+                                       KeywordKey<&TSystemImage::EnableSave>("EnableSave"),
+                                       KeywordKey<&TSystemImage::NStepUndoMax>("NStepUndoMax", "\n\n")};
+constexpr TKeywordSection kFieldsSection{"[Fields]",
+                                         KeywordKey<&TFieldsSection::EnablePosition>("EnablePosition"),
+                                         KeywordKey<&TFieldsSection::Position>("Position"),
+                                         KeywordKey<&TFieldsSection::GraphSize>("GraphSize"),
+                                         KeywordKey<&TFieldsSection::BkColor>("BkColor", "\n\n")};
+constexpr TKeywordSection kNamesSection{"[Names]",
+                                        KeywordKey<&TNamesSection::EnableName>("EnableName"),
+                                        KeywordKey<&TNamesSection::SystemName>("SystemName", "\n\n"),
+                                        KeywordRecords<&TNamesSection::File, kRecentWritten>("File", "\n")};
+constexpr TKeywordSection kOptionsSection{
+    "[Options]",
+    KeywordKey<&TSystemImage::GridAxes>("GridAxes"),
+    KeywordKey<&TSystemImage::FillComponent>("FillComponent"),
+    KeywordKey<&TSystemImage::ShowCourseBeam>("ShowCourseBeam"),
+    KeywordKey<&TSystemImage::ShowCardinalPlanes>("ShowCardinalPlanes"),
+    KeywordKey<&TSystemImage::ViewPropertiesOfSelectedElements>("ViewPropertiesOfSelectedElements", "\n\n")};
 
 }  // namespace
 
@@ -58,71 +96,34 @@ int TOpticalEditor::ReadEditorSettings(TSystemImage& system) {
   TReadNF file;
   if (!file.Open(SettingsFileName(), 0)) return 0;
 
-  if (file.FindSection("[Common]")) {
-    std::string help;
-    file.AddString("HlpFileName", &help);
-    file.ReadSection();
-    if (!help.empty()) HelpFileName = help;
-  }
+  TCommonSection common;
+  if (kCommonSection.Read(file, common) && !common.HlpFileName.empty()) HelpFileName = common.HlpFileName;
 
-  if (file.FindSection("[Save]")) {
-    file.AddInt("EnableSave", &system.EnableSave);
-    file.AddInt("NStepUndoMax", &system.NStepUndoMax);
-    file.ReadSection();
-  }
+  kSaveSection.Read(file, system);
   // A ring of no steps could not undo anything, nor hold the first snapshot.
   if (system.NStepUndoMax <= 0) system.NStepUndoMax = kDefaultUndoSteps;
   system.UndoLabels.Allocate(system.NStepUndoMax, 1);
 
-  int position[4] = {0, 0, 0, 0};
-  int graph[2] = {0, 0};
-  int color[3] = {0, 0, kDefaultBlue};
-  if (file.FindSection("[Fields]")) {
-    file.AddInt("EnablePosition", &system.EnablePosition);
-    file.AddInt("Position", position, 4);
-    file.AddInt("GraphSize", graph, 2);
-    file.AddInt("BkColor", color, 3);
-    file.ReadSection();
-  }
+  TFieldsSection fields{system.EnablePosition};
+  kFieldsSection.Read(file, fields);
+  system.EnablePosition = fields.EnablePosition;
+  const int* color = fields.BkColor;
   view_->SetBackgroundColor(RGB(Channel(color[0]), Channel(color[1]), Channel(color[2])));
-  GraphSize[0] = graph[0] > 0 ? graph[0] : kDefaultGraphWidth;
-  GraphSize[1] = graph[1] > 0 ? graph[1] : kDefaultGraphHeight;
-  std::copy(position, position + 4, system.FramePosition);
+  GraphSize[0] = fields.GraphSize[0] > 0 ? fields.GraphSize[0] : kDefaultGraphWidth;
+  GraphSize[1] = fields.GraphSize[1] > 0 ? fields.GraphSize[1] : kDefaultGraphHeight;
+  std::copy(fields.Position, fields.Position + 4, system.FramePosition);
 
-  recentFiles_.Allocate(kRecentRecords, 1);
-  if (file.FindSection("[Names]")) {
-    file.AddInt("EnableName", &system.EnableName);
-    file.AddString("SystemName", &rememberedName_);
-    file.AddString("File", recentFiles_.data, recentFiles_.nx * recentFiles_.ny);
-    file.ReadSection();
+  TNamesSection names{system.EnableName, rememberedName_, {}};
+  names.File.Allocate(kRecentRecords, 1);
+  if (kNamesSection.Read(file, names)) {
+    system.EnableName = names.EnableName;
+    rememberedName_ = names.SystemName;
     if (system.EnableName && system.Name.empty()) system.Name = rememberedName_.c_str();
   }
+  recentFiles_ = names.File;
 
-  if (file.FindSection("[Options]")) {
-    file.AddInt("GridAxes", &system.GridAxes);
-    file.AddInt("FillComponent", &system.FillComponent);
-    file.AddInt("ShowCourseBeam", &system.ShowCourseBeam);
-    file.AddInt("ShowCardinalPlanes", &system.ShowCardinalPlanes);
-    file.AddInt("ViewPropertiesOfSelectedElements", &system.ViewPropertiesOfSelectedElements);
-    file.ReadSection();
-  }
-
-  TSpotParameters& spot = Spot;
-  spot.Position[0] = spot.Position[1] = -1;
-  spot.BkColor[0] = spot.BkColor[1] = spot.BkColor[2] = 0;
-  spot.Scale = 0;
-  if (file.FindSection("[Spot]")) {
-    file.AddInt("Field", &spot.Field);
-    file.AddInt("Nray", &spot.Nray);
-    file.AddInt("Position", spot.Position, 2);
-    file.AddInt("BkColor", spot.BkColor, 3);
-    file.AddInt("Scale", &spot.Scale);
-    file.AddDouble("Mmin", &spot.Mmin);
-    file.AddDouble("Mmax", &spot.Mmax);
-    file.AddDouble("Smin", &spot.Smin);
-    file.AddDouble("Smax", &spot.Smax);
-    file.ReadSection();
-  }
+  kOptionsSection.Read(file, system);
+  ReadSpotSection(file, Spot);
   UpdateRecentFiles();
   file.Close();
   return 1;
@@ -134,14 +135,10 @@ void TOpticalEditor::WriteEditorSettings() {
   if (FileExists(name) && ::access(ResolvePath(name).c_str(), W_OK) != 0) return;
   const TSystemImage& system = System();
   TReadNF file;
-  std::FILE* out = file.Open(name, 1);
-  if (!out) return;
+  if (!file.Open(name, 1)) return;
 
-  file.RewriteSection("[Common]");
-  std::fprintf(out, "HlpFileName=%s\n\n", HelpFileName.c_str());
-  file.RewriteSection("[Save]");
-  std::fprintf(out, "EnableSave=%d\n", system.EnableSave);
-  std::fprintf(out, "NStepUndoMax=%d\n\n", system.NStepUndoMax);
+  kCommonSection.Write(file, TCommonSection{HelpFileName});
+  kSaveSection.Write(file, system);
   if (!system.EnableSave) {
     file.Close();
     return;
@@ -150,41 +147,14 @@ void TOpticalEditor::WriteEditorSettings() {
   const TRect frame = GetWindowRect();
   const TSize bitmap = view_->GetBitmapSize();
   const COLORREF background = view_->GetBackgroundColor();
-  file.RewriteSection("[Fields]");
-  std::fprintf(out, "EnablePosition=%d\n", system.EnablePosition);
-  std::fprintf(out, "Position=%d, %d, %d, %d\n", frame.left, frame.top, frame.right, frame.bottom);
-  std::fprintf(out, "GraphSize=%d, %d\n", bitmap.cx, bitmap.cy);
-  std::fprintf(out, "BkColor=%d, %d, %d\n\n", GetRValue(background), GetGValue(background),
-               GetBValue(background));
-
-  file.RewriteSection("[Names]");
-  std::fprintf(out, "EnableName=%d\n", system.EnableName);
-  std::fprintf(out, "SystemName=%s\n\n", system.Name.c_str());
-  int written = 0;
-  for (int i = 0; i < recentFiles_.nx * recentFiles_.ny && written < kRecentWritten; ++i) {
-    if (recentFiles_.data[i].empty()) continue;
-    std::fprintf(out, "{ File=\"%s\"; }\n", recentFiles_.data[i].c_str());
-    ++written;
-  }
-  std::fprintf(out, "\n");
-
-  file.RewriteSection("[Options]");
-  std::fprintf(out, "GridAxes=%d\n", system.GridAxes);
-  std::fprintf(out, "FillComponent=%d\n", system.FillComponent);
-  std::fprintf(out, "ShowCourseBeam=%d\n", system.ShowCourseBeam);
-  std::fprintf(out, "ShowCardinalPlanes=%d\n", system.ShowCardinalPlanes);
-  std::fprintf(out, "ViewPropertiesOfSelectedElements=%d\n\n", system.ViewPropertiesOfSelectedElements);
-
-  const TSpotParameters& spot = Spot;
-  file.RewriteSection("[Spot]");
-  std::fprintf(out, "Field=%d\n", spot.Field);
-  std::fprintf(out, "Nray=%d\n", spot.Nray);
-  std::fprintf(out, "Position=%d, %d;\n", spot.Position[0], spot.Position[1]);
-  std::fprintf(out, "BkColor=%d, %d, %d;\n", spot.BkColor[0], spot.BkColor[1], spot.BkColor[2]);
-  std::fprintf(out, "Scale=%d;\n", spot.Scale);
-  std::fprintf(out, "Mmin=%g; Mmax=%g;\n", spot.Mmin, spot.Mmax);
-  std::fprintf(out, "Smin=%g; Smax=%g;\n\n", spot.Smin, spot.Smax);
-  file.EndSection();
+  const TFieldsSection fields{system.EnablePosition,
+                              {frame.left, frame.top, frame.right, frame.bottom},
+                              {bitmap.cx, bitmap.cy},
+                              {GetRValue(background), GetGValue(background), GetBValue(background)}};
+  kFieldsSection.Write(file, fields);
+  kNamesSection.Write(file, TNamesSection{system.EnableName, system.Name, recentFiles_});
+  kOptionsSection.Write(file, system);
+  WriteSpotSection(file, Spot);
   const std::pair<TToolBarWnd*, const char*> palettes[] = {
       {tools_.ToolsPalette, kToolsBarSection},
       {tools_.ConfigurationsPalette, kConfigurationBarSection},

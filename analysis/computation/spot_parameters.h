@@ -5,6 +5,8 @@
 
 #include "analysis/computation/aberration_curves.h"
 
+class TRead1NF;
+
 struct TSpotParameters {
   int Field = 150;    // side of each beam's box, pixels
   int Nray = 1000;    // wanted rays per beam and wavelength (made a square)
@@ -27,7 +29,9 @@ constexpr int kSpotFieldDefault = 60, kSpotNrayDefault = 100;
 // Pulls the counts of a record read from a file into their ranges.
 void ClampSpotParameters(TSpotParameters& p);
 
-// Section "[Spot]" of a settings file: missing keys keep what the record
-// holds; Write rewrites the section.
-void ReadSpotParameters(const char* fileName, TSpotParameters& p);
-int WriteSpotParameters(const char* fileName, const TSpotParameters& p);
+// Section "[Spot]" of the editor's settings file. Reading first makes the
+// place "none kept" (-1, -1), the background black and the scale Auto, with
+// or without the section; the other keys it lacks keep what the record holds.
+void ReadSpotSection(TRead1NF& file, TSpotParameters& p);
+// Rewrites the section of a file open for update.
+void WriteSpotSection(TRead1NF& file, const TSpotParameters& p);

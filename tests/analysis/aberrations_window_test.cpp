@@ -165,6 +165,64 @@ TEST_F(AberrationsWindow, SettingsRoundTripAndPositionsStayOnTheScreen) {
   EXPECT_NE(text.str().find("TransMmin=-0.5; TransMmax=0.25;\n"), std::string::npos);
 }
 
+// The window's section, byte for byte, for a table of settings: after it the
+// rest of the file stands as it was, and a new window reads back what was
+// written.
+TEST_F(AberrationsWindow, ItsSectionIsWrittenByteForByteAndReadsBackAsWritten) {
+  struct Case {
+    int scaleCommand, scaleCode;
+    TAberrationRanges ranges;
+    const char* limits;
+  } cases[] = {
+      {CM_SCALE_AUTO, 0, TAberrationRanges{},
+       "TransMmin=1e+20; TransMmax=-1e+20;\nTransSmin=1e+20; TransSmax=-1e+20;\n"
+       "WaveMmin=1e+20; WaveMmax=-1e+20;\nWaveSmin=1e+20; WaveSmax=-1e+20;\n"
+       "DistorMin=1e+20; DistorMax=-1e+20;\nDistorRMin=1e+20; DistorRMax=-1e+20;\n"},
+      {CM_SCALE_KEEP, 1, TAberrationRanges{-0.5, 0.25, -1.5e-07, 12345.5, 0, 1e-300, -2.5e+15, 3, -7, 7, 0.125, 64},
+       "TransMmin=-0.5; TransMmax=0.25;\nTransSmin=-1.5e-07; TransSmax=12345.5;\n"
+       "WaveMmin=0; WaveMmax=1e-300;\nWaveSmin=-2.5e+15; WaveSmax=3;\n"
+       "DistorMin=-7; DistorMax=7;\nDistorRMin=0.125; DistorRMax=64;\n"},
+  };
+  const std::string before = "[Spot]\nField=90\n\n", after = "[Properties table]\nPosition=5, 6\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limits);
+    {
+      std::ofstream out(Settings());
+      out << before << "[Aberrations Window]\nBkColor=12, 34, 56;\n\n" << after;
+    }
+    TShowEasyAberrationsDlg& w = Show();
+    Command(c.scaleCommand);
+    w.Ranges = c.ranges;
+    const TRect r = w.GetWindowRect();
+    ASSERT_EQ(w.SaveSettings(), 1);
+    const std::string position = std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+                                 std::to_string(r.Width()) + ", " + std::to_string(r.Height());
+    std::ifstream in(Settings(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), before + "[Aberrations Window]\nPosition=" + position + ";\nBkColor=12, 34, 56;\nScale=" +
+                              std::to_string(c.scaleCode) + ";\n" + c.limits + after);
+    w.Destroy();
+    window_.reset();
+
+    const TShowEasyAberrationsDlg back(&Editor, Document, nullptr, Settings());
+    EXPECT_EQ(back.Position[0], r.left);
+    EXPECT_EQ(back.Position[1], r.top);
+    EXPECT_EQ(back.Position[2], r.Width());
+    EXPECT_EQ(back.Position[3], r.Height());
+    EXPECT_EQ(back.BkColor[0], 12);
+    EXPECT_EQ(back.BkColor[1], 34);
+    EXPECT_EQ(back.BkColor[2], 56);
+    EXPECT_EQ(back.ScaleMode, c.scaleCommand);
+    const double TAberrationRanges::*limits[] = {
+        &TAberrationRanges::TransMmin, &TAberrationRanges::TransMmax, &TAberrationRanges::TransSmin,
+        &TAberrationRanges::TransSmax, &TAberrationRanges::WaveMmin,  &TAberrationRanges::WaveMmax,
+        &TAberrationRanges::WaveSmin,  &TAberrationRanges::WaveSmax,  &TAberrationRanges::DistorMin,
+        &TAberrationRanges::DistorMax, &TAberrationRanges::DistorRMin, &TAberrationRanges::DistorRMax};
+    for (const auto limit : limits) EXPECT_EQ(back.Ranges.*limit, c.ranges.*limit);
+  }
+}
+
 TEST_F(AberrationsWindow, TheCaptionButtonClosesAndSavesAsWmCloseDoes) {
   for (bool caption : {false, true}) {
     std::filesystem::remove(Settings());

@@ -9,6 +9,7 @@
 
 #include "analysis/c_graph.h"
 #include "analysis/view_indication_dlg.h"
+#include "foundation/keyword_file.h"
 #include "resources/analysis_ids.h"
 #include "tests/analysis/analysis_window_fixture.h"
 
@@ -77,7 +78,11 @@ TEST_F(SpotWindow, AScaleOutOfRangeOpensInAutoAndIsSavedAsZero) {
     std::ofstream out(Settings());
     out << "[Spot]\nField=100\nNray=400\nScale=5;\nMmin=1; Mmax=2;\n";
   }
-  ReadSpotParameters(Settings().c_str(), Record);
+  {
+    TReadNF file;
+    ASSERT_NE(file.Open(Settings(), 0), nullptr);
+    ReadSpotSection(file, Record);
+  }
   EXPECT_EQ(Record.Field, 100);
   EXPECT_EQ(Record.Position[0], -1);  // absent: the reader's default
   TSpotDiagram& w = Show();
@@ -88,9 +93,16 @@ TEST_F(SpotWindow, AScaleOutOfRangeOpensInAutoAndIsSavedAsZero) {
   EXPECT_EQ(w.GetWindowRect().TopLeft(), client);
   ASSERT_EQ(w.SaveSettings(), 1);
   EXPECT_EQ(Record.Scale, 0);
-  ASSERT_EQ(WriteSpotParameters(Settings().c_str(), Record), 1);
   TSpotParameters back;
-  ReadSpotParameters(Settings().c_str(), back);
+  {
+    TReadNF file;
+    ASSERT_NE(file.Open(Settings(), 1), nullptr);
+    WriteSpotSection(file, Record);
+    file.Close();
+    ASSERT_FALSE(file.UpdateFailed());
+    ASSERT_NE(file.Open(Settings(), 0), nullptr);
+    ReadSpotSection(file, back);
+  }
   EXPECT_EQ(back.Field, 100);
   EXPECT_EQ(back.Nray, 400);
   EXPECT_EQ(back.Scale, 0);

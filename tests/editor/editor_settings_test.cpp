@@ -310,3 +310,79 @@ TEST_F(EditorFrameTest, TheRefreshTellsOfABeamWhoseChiefRayIsLost) {
   EXPECT_EQ(std::string(StatusText(editor)), "Chief ray in beam 75 does not pass!");
   EXPECT_EQ(PendingStatusText, "") << "shown once";
 }
+
+// Every section the editor writes, byte for byte, for a table of settings
+// files: what was read comes back in the same keys, order, number formats and
+// blank lines, and the sections of other windows keep their bytes and places.
+TEST_F(EditorFrameTest, EverySectionIsWrittenByteForByteAndReadsBackAsWritten) {
+  const std::string help = HelpFileName;
+  const std::string a = Example("achromatic_doublet"), b = Example("cooke_triplet"), c = Example("double_gauss");
+  const std::string d = Example("singlet"), e = Example("prism"), f = Example("lens_array");
+  const std::string aberrations =
+      "[Aberrations Window]\nPosition=1, 2, 3, 4;\nTransMmin=-0.5; odd   spacing kept\n";
+  const std::string properties = "[Properties table]\nPosition=5, 6, 7, 8\n\n";
+  struct Case {
+    std::string file;
+    // The sections after the editor has closed, with the frame's rectangle,
+    // the view's bitmap, its background, the palettes' corners and the help
+    // file the editor found where "%frame", "%bitmap", "%color", "%tools" ...
+    // and "%help" stand.
+    std::string written;
+  };
+  const Case cases[] = {
+      {aberrations + "[Common]\nHlpFileName=/usr/share/ruv/help.txt\n\n[Save]\nEnableSave=1\nNStepUndoMax=12\n\n" +
+           properties +
+           "[Fields]\nEnablePosition=1\nPosition=10, 20, 710, 520\nGraphSize=600, 400\nBkColor=12, 34, 56\n\n"
+           "[Names]\nEnableName=0\nSystemName=\n\n{ File=\"" + a + "\"; }\n{ File=\"" + c + "\"; }\n{ File=\"" +
+           d + "\"; }\n{ File=\"" + e + "\"; }\n{ File=\"" + f + "\"; }\n\n"
+           "[Options]\nGridAxes=0\nFillComponent=1\nShowCourseBeam=1\nShowCardinalPlanes=1\n"
+           "ViewPropertiesOfSelectedElements=0\n\n"
+           "[Spot]\nField=90\nNray=2500\nPosition=30, 40;\nBkColor=255, 128, 1;\nScale=2;\n"
+           "Mmin=-0.125; Mmax=0.0625;\nSmin=-1.5e-07; Smax=12345.5;\n\n",
+       aberrations + "[Common]\nHlpFileName=/usr/share/ruv/help.txt\n\n[Save]\nEnableSave=1\nNStepUndoMax=12\n\n" +
+           properties +
+           "[Fields]\nEnablePosition=1\nPosition=%frame\nGraphSize=%bitmap\nBkColor=%color\n\n"
+           "[Names]\nEnableName=0\nSystemName=" + b + "\n\n{ File=\"" + a + "\"; }\n{ File=\"" + c +
+           "\"; }\n{ File=\"" + d + "\"; }\n{ File=\"" + e + "\"; }\n{ File=\"" + f + "\"; }\n\n"
+           "[Options]\nGridAxes=0\nFillComponent=1\nShowCourseBeam=1\nShowCardinalPlanes=1\n"
+           "ViewPropertiesOfSelectedElements=0\n\n"
+           "[Spot]\nField=90\nNray=2500\nPosition=30, 40;\nBkColor=255, 128, 1;\nScale=2;\n"
+           "Mmin=-0.125; Mmax=0.0625;\nSmin=-1.5e-07; Smax=12345.5;\n\n"
+           "[Tools bar]\nDirection=0\nx=%tools\n\n[Configuration bar]\nDirection=0\nx=%configurations\n\n"
+           "[Alignment bar]\nDirection=0\nx=%zoom\n\n"},
+      // Saving off: the first two sections only, the rest as it stood.
+      {"[save]\nEnableSave=0\nNStepUndoMax=3\n" + properties + "[Spot]\nField=90;Nray=7\n",
+       "[save]\nEnableSave=0\nNStepUndoMax=3\n\n" + properties + "[Spot]\nField=90;Nray=7\n[Common]\nHlpFileName=%help\n\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.file);
+    HelpFileName.clear();
+    WriteWhole(Path("RizAzi2Z.ini"), k.file);
+    TOpticalEditor& editor = Start(b);
+    const TRect r = editor.GetWindowRect();
+    const TSize bitmap = editor.View()->GetBitmapSize();
+    const COLORREF color = editor.View()->GetBackgroundColor();
+    auto place = [](const TToolBarWnd* palette) {
+      const TRect p = palette->GetWindowRect();
+      return std::to_string(p.left) + "; y=" + std::to_string(p.top);
+    };
+    const std::pair<std::string, std::string> values[] = {
+        {"%frame", std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+                       std::to_string(r.bottom)},
+        {"%bitmap", std::to_string(bitmap.cx) + ", " + std::to_string(bitmap.cy)},
+        {"%color", std::to_string(GetRValue(color)) + ", " + std::to_string(GetGValue(color)) + ", " +
+                       std::to_string(GetBValue(color))},
+        {"%tools", place(editor.Tools().ToolsPalette)},
+        {"%configurations", place(editor.Tools().ConfigurationsPalette)},
+        {"%zoom", place(editor.Tools().ZoomPalette)},
+        {"%help", HelpFileName}};
+    std::string expected = k.written;
+    for (const auto& [mark, value] : values)
+      if (const std::size_t at = expected.find(mark); at != std::string::npos) expected.replace(at, mark.size(), value);
+    ::SendMessage(editor.GetHandle(), WM_CLOSE, 0, 0);
+    RunUntilIdle();
+    EXPECT_EQ(ReadWhole(Path("RizAzi2Z.ini")), expected);
+    frame.reset();
+  }
+  HelpFileName = help;
+}

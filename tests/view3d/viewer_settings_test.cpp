@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/scratch_directory.h"
+
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
@@ -76,6 +78,50 @@ TEST(ViewerSettings, KeysGivenTakeEffectAndMissingOnesKeepTheirDefaults) {
   EXPECT_EQ(s.nRotStep, 36);
   EXPECT_EQ(s.IsGoBack, 1);
   EXPECT_EQ(s.nFrameRepeat, 1);
+}
+
+// Every key of the three sections lands in its own field, whatever the case
+// of its name; angles in degrees become radians.
+TEST(ViewerSettings, EveryKeyIsReadIntoItsField) {
+  struct Key {
+    const char* section;
+    const char* line;
+    double TViewerSettings::*real;
+    int TViewerSettings::*count;
+    double value;  // as read: angles in radians
+  } keys[] = {
+      {"[Viewer]", "nQuality=3", nullptr, &TViewerSettings::nQuality, 3},
+      {"[Viewer]", "ROTSTEP=11", &TViewerSettings::RotStep, nullptr, 11 * kDegree},
+      {"[Viewer]", "RotStep_x0=12", &TViewerSettings::RotStep_x0, nullptr, 12 * kDegree},
+      {"[Viewer]", "RotStep_y0=-13", &TViewerSettings::RotStep_y0, nullptr, -13 * kDegree},
+      {"[Viewer]", "RotStep_z0=14.5", &TViewerSettings::RotStep_z0, nullptr, 14.5 * kDegree},
+      {"[Viewer]", "iwSize=640", nullptr, &TViewerSettings::iwSize, 640},
+      {"[Viewer]", "ihSize=480", nullptr, &TViewerSettings::ihSize, 480},
+      {"[Stereo]", "StereoRot=2.5", &TViewerSettings::StereoRot, nullptr, 2.5 * kDegree},
+      {"[Stereo]", "CoefStereoTrans=0.75", &TViewerSettings::CoefStereoTrans, nullptr, 0.75},
+      {"[Animation]", "RotStep_x=1", &TViewerSettings::RotStep_x, nullptr, 1 * kDegree},
+      {"[Animation]", "RotStep_y=2", &TViewerSettings::RotStep_y, nullptr, 2 * kDegree},
+      {"[Animation]", "RotStep_z=3", &TViewerSettings::RotStep_z, nullptr, 3 * kDegree},
+      {"[Animation]", "nRotStep=72", nullptr, &TViewerSettings::nRotStep, 72},
+      {"[Animation]", "IsGoBack=1", nullptr, &TViewerSettings::IsGoBack, 1},
+      {"[Animation]", "nFrameRepeat=4", nullptr, &TViewerSettings::nFrameRepeat, 4},
+  };
+  std::string text;
+  const char* section = "";
+  for (const Key& k : keys) {
+    if (std::string(section) != k.section) text += std::string(k.section) + "\n";
+    section = k.section;
+    text += std::string(k.line) + "\n";
+  }
+  ScratchDirectory scratch;
+  const std::string path = scratch / "View_3D.ini";
+  std::ofstream(path) << text;
+  const TViewerSettings s = ReadViewerSettingsFile(path);
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.line);
+    if (k.real) EXPECT_DOUBLE_EQ(s.*k.real, k.value);
+    if (k.count) EXPECT_EQ(s.*k.count, k.value);
+  }
 }
 
 }  // namespace
