@@ -8,6 +8,7 @@
 #include "animation/editor_animation_link.h"
 #include "animation/viewer3d_movies.h"
 #include "app/wiring/component_viewer_3d.h"
+#include "app/wiring/grid_picture_viewer.h"
 #include "app/wiring/lens_array_viewer_3d.h"
 #include "app/wiring/report_pictures.h"
 #include "editor/editor_hooks.h"
@@ -154,4 +155,5 @@ void InstallEditorHooks() {
   LensArrayView3D() = [](TWindow& page, const TSurface& surface, int quality) {
     ShowLensArrays3D(page, surface, quality);
   };
+  InstallGridPictureViewer();
 }
