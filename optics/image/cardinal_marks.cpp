@@ -72,11 +72,17 @@ DPOINT Unit(double x, double y) {
 
 }  // namespace
 
-std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) {
+std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) const {
+  // The pupils are recomputed for each field point on a copy: drawing them
+  // leaves the system, its revision and what the analyses see as they were.
+  TSystemImage copy(*this);
+  return copy.TraceCardinalMarks(viewHalfHeight);
+}
+
+std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeight) {
   std::vector<TCardinalMark> marks;
   const int n = Count();
   if (!ShowCardinalPlanes || ElementCount() == 0 || n < 3) return marks;
-  // The drawing must not change what the analyses see.
   const TOpticalSystemInformation saved = Info;
   const int fields = Info.AlfaM.nx * Info.AlfaM.ny;
   const double field = fields > 0 ? Info.AlfaM.data[0] : 0.0;
@@ -173,6 +179,5 @@ std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) {
     marks.push_back(upper);
     marks.push_back(lower);
   }
-  Info = saved;
   return marks;
 }

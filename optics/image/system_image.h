@@ -100,8 +100,8 @@ class TSystemImage : public TOpticalSystem {
   // --- cardinal planes (cardinal_marks.cpp) -------------------------------
   // Pupils, principal planes and aperture stop for the view whose world
   // window is 2 * viewHalfHeight high; nothing unless ShowCardinalPlanes is
-  // on and the system has three surfaces. The system's values are kept.
-  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight);
+  // on and the system has three surfaces.
+  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight) const;
 
   // --- configurations (configurations.cpp) --------------------------------
   // i < 0: the current one; i at or past the count: configuration 0.
@@ -225,6 +225,8 @@ class TSystemImage : public TOpticalSystem {
   Mem<TOpticalElement> Elements;  // one row
 
  private:
+  // CardinalMarks' work, which recomputes the pupils field by field.
+  std::vector<TCardinalMark> TraceCardinalMarks(double viewHalfHeight);
   // Write's work, which steps through the configurations on the way.
   int WriteConfigurations(const char* fileName, TSystemFileUse use);
   void FreeElements();
