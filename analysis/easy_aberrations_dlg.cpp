@@ -104,6 +104,9 @@ TShowEasyAberrationsDlg::TShowEasyAberrationsDlg(TWindow* parent, TSystemDocumen
   MeridionalPlot->SetDuplicateTitle("Meridional *");
   SagittalPlot->SetDuplicateParent(parent);
   SagittalPlot->SetDuplicateTitle("Sagittal *");
+  // A printout draws the curves of the last computation again.
+  MeridionalPlot->SetPictureDrawer([this] { DrawMeridional(); });
+  SagittalPlot->SetPictureDrawer([this] { DrawCurvePlot(*SagittalPlot, Curves, Curves.Sagittal, palette_); });
   BeamList = new TComboBox(this, IDC_BEAM_LIST);
   WavelengthList = new TComboBox(this, IDC_WAVELENGTH_LIST);
   subscription_.Subscribe(document_, [this](const TDocumentChange&) {
@@ -273,11 +276,15 @@ void TShowEasyAberrationsDlg::ComputeCurves() {
   } else {
     EnableDlgItem(GetHandle(), IDC_BEAM_LIST, 1);
   }
-  DrawCurvePlot(*MeridionalPlot, Curves, Curves.Meridional, palette_);
+  DrawMeridional();
   DrawCurvePlot(*SagittalPlot, Curves, Curves.Sagittal, palette_);
+  SetArrowCursor();
+}
+
+void TShowEasyAberrationsDlg::DrawMeridional() {
+  DrawCurvePlot(*MeridionalPlot, Curves, Curves.Meridional, palette_);
   if (View != CM_VIEW_DISTORTION)
     DrawNotPassing(*MeridionalPlot, Curves.NotPassing, System().Info.Unit == 1 ? 60.0 : 1.0);
-  SetArrowCursor();
 }
 
 void TShowEasyAberrationsDlg::CmScale(WPARAM id) {

@@ -83,6 +83,8 @@ class TShowEasyAberrationsDlg : public TColorDlg {
  private:
   void ReadSettings();
   void CheckMenu(int id, bool on);
+  // The meridional curves and the beams that do not pass.
+  void DrawMeridional();
   const TSystemImage& System() const { return document_.System(); }
 
   TSystemDocument& document_;

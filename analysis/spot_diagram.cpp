@@ -77,6 +77,8 @@ TSpotDiagram::TSpotDiagram(TWindow* parent, TSystemDocument& document, TSpotPara
   ScaleMode = ScaleModeOf(Record.Scale);
   Plot = new TCGraph(this, 0, 0, 1, 1, WS_CHILD | WS_VISIBLE | kGraphPopupMenu,
                      RGB(Record.BkColor[0], Record.BkColor[1], Record.BkColor[2]), palette);
+  // A printout draws the spots of the last computation again.
+  Plot->SetPictureDrawer([this] { Draw(); });
   subscription_.Subscribe(document_, [this](const TDocumentChange&) {
     if (GetHandle()) Compute();
   });

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "analysis/c_graph.h"
 #include "analysis/easy_aberrations_dlg.h"
 #include "analysis/spot_diagram.h"
-#include "analysis/c_graph.h"
 #include "editor/edit_graph.h"
 #include "editor/optical_editor.h"
 #include "resources/analysis_ids.h"
@@ -18,7 +18,10 @@ constexpr COLORREF kPaper = RGB(255, 255, 255);
 TEditorReportPictures::TEditorReportPictures(TOpticalEditor& editor) : editor_(editor) {}
 
 TEditorReportPictures::~TEditorReportPictures() {
-  for (const TRepainted& r : repainted_) DrawOn(*r.window, *r.plot, r.background);
+  // The windows' bitmaps were never drawn on paper: their colours come back
+  // without a redraw.
+  for (const TKeptBackground& k : kept_) k.plot->SetBackgroundColor(k.background);
+  if (view_) view_->SetPictureDrawer(std::move(viewDrawer_));
   // The windows the report opened go as they came, by their own commands.
   if (openedAberrations_ && editor_.OpenWindowOf(CM_ABERRATIONS)) editor_.CmAberrations();
   if (openedSpot_ && editor_.OpenWindowOf(CM_SPOT_DIAGRAM)) editor_.CmSpotDiagram();
@@ -33,27 +36,38 @@ TWindow* TEditorReportPictures::Window(int command, bool& opened) {
   return window;
 }
 
-void TEditorReportPictures::DrawOn(TWindow& window, TGraphWindow& plot, COLORREF color) {
-  const bool kept = std::any_of(repainted_.begin(), repainted_.end(),
-                                [&](const TRepainted& r) { return r.window == &window; });
-  if (!kept) repainted_.push_back({&window, &plot, plot.GetBackgroundColor()});
-  // The windows take a plot's new background as when the user picks one.
-  plot.SetBackgroundColor(color);
-  window.SendMessage(WM_PLOT_BACKGROUND, 0, static_cast<LPARAM>(color));
+void TEditorReportPictures::OnPaper(TGraphWindow& plot) {
+  const bool kept = std::any_of(kept_.begin(), kept_.end(),
+                                [&](const TKeptBackground& k) { return k.plot == &plot; });
+  if (!kept) kept_.push_back({&plot, plot.GetBackgroundColor()});
+  plot.SetBackgroundColor(kPaper);
 }
 
-TGraphWindow* TEditorReportPictures::SchemeView() { return editor_.View(); }
+TGraphWindow* TEditorReportPictures::SchemeView() {
+  TEditGraph* view = editor_.View();
+  if (!view) return nullptr;
+  OnPaper(*view);
+  // The view draws the system as the editor's refresh does: on white, that
+  // is in black with the blue fill.
+  if (!view_) {
+    view_ = view;
+    viewDrawer_ = view->GetPictureDrawer();
+    view->SetPictureDrawer([view] { view->Redraw(); });
+  }
+  return view;
+}
 
 TGraphWindow* TEditorReportPictures::AberrationGraph(int i) {
   auto* window = dynamic_cast<TShowEasyAberrationsDlg*>(Window(CM_ABERRATIONS, openedAberrations_));
   if (!window) return nullptr;
-  if (i == 0) DrawOn(*window, *window->MeridionalPlot, kPaper);
-  return i == 0 ? window->MeridionalPlot : window->SagittalPlot;
+  TGraphWindow* plot = i == 0 ? window->MeridionalPlot : window->SagittalPlot;
+  OnPaper(*plot);
+  return plot;
 }
 
 TGraphWindow* TEditorReportPictures::SpotGraph() {
   auto* window = dynamic_cast<TSpotDiagram*>(Window(CM_SPOT_DIAGRAM, openedSpot_));
   if (!window) return nullptr;
-  DrawOn(*window, *window->Plot, kPaper);
+  OnPaper(*window->Plot);
   return window->Plot;
 }

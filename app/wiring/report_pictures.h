@@ -2,9 +2,10 @@
 // The pictures of the printed system report, taken from the editor's own
 // windows: the editing view, and the aberrations and spot-diagram windows,
 // which the report opens when they are not open and closes again when it is
-// done with them. Their curves are drawn on white for the report and on
-// their own background again afterwards.
+// done with them. The printout draws each picture anew on white; the windows
+// keep their own pictures and get their own backgrounds back afterwards.
 
+#include <functional>
 #include <vector>
 
 #include "platform/win/types.h"
@@ -26,16 +27,17 @@ class TEditorReportPictures : public TReportPictures {
  private:
   // The editor's window of the command, opened for the report when needed.
   TWindow* Window(int command, bool& opened);
-  // The window's curves drawn again on the colour; the first call per
-  // window keeps the colour to go back to.
-  void DrawOn(TWindow& window, TGraphWindow& plot, COLORREF color);
+  // The graph is drawn on paper from now on; the first call per graph keeps
+  // the colour to go back to.
+  void OnPaper(TGraphWindow& plot);
 
-  struct TRepainted {
-    TWindow* window;
+  struct TKeptBackground {
     TGraphWindow* plot;
     COLORREF background;
   };
-  std::vector<TRepainted> repainted_;
+  std::vector<TKeptBackground> kept_;
+  TGraphWindow* view_ = nullptr;  // the editing view, while it has the report's drawer
+  std::function<void()> viewDrawer_;
 
   TOpticalEditor& editor_;
   bool openedAberrations_ = false, openedSpot_ = false;

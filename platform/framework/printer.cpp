@@ -34,6 +34,18 @@ std::string FileNameOf(const std::string& title) {
   return name.empty() ? "document" : name;
 }
 
+// The name of a document's PDF in the folder: its title's, or that with
+// "-2", "-3", ... when a file there has the name, so that a document never
+// takes the file of one printed before (a print queue may still be reading
+// it) and a save dialog doesn't offer the name of a file it just wrote.
+std::string FreePdfName(const std::string& directory, const std::string& title) {
+  const std::string stem = FileNameOf(title);
+  const std::string folder = directory.empty() ? "." : directory;
+  std::string name = stem + ".pdf";
+  for (int n = 2; FileExists(JoinPath(folder, name)); ++n) name = stem + "-" + std::to_string(n) + ".pdf";
+  return name;
+}
+
 // Whether a print queue takes jobs: "lpstat -a" lists the queues that accept
 // them and fails when there is none (or no print system at all). Its output
 // is of no use here.
@@ -150,14 +162,13 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
 
   // The print queue takes the PDF from the temporary directory; without one
   // the user says where the PDF goes, starting in the folder the caller gave.
-  const std::string fileName = FileNameOf(printout.GetTitle()) + ".pdf";
   const bool queued = SendToQueue && PrintQueueExists();
   if (SendToQueue && !queued) {
-    OutputFile = AskForPdfFile(parent, OutputDirectory, fileName);
+    OutputFile = AskForPdfFile(parent, OutputDirectory, FreePdfName(OutputDirectory, printout.GetTitle()));
     if (OutputFile.empty()) return false;
   } else {
     const std::string directory = OutputDirectory.empty() || queued ? TemporaryDirectory() : OutputDirectory;
-    OutputFile = JoinPath(directory, fileName);
+    OutputFile = JoinPath(directory, FreePdfName(directory, printout.GetTitle()));
   }
   DOCINFO info;
   info.lpszDocName = printout.GetTitle();

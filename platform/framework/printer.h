@@ -2,9 +2,10 @@
 // Printing: a TPrintout draws the pages of a document, a TPrinter runs the
 // print dialog (or takes the current settings) and prints the printout's
 // pages into a printer DC at the printer's resolution. The pages become a
-// PDF file; where a print queue exists ("lpstat -a" names one) it gets the
-// file from the temporary directory, and where none does the user is asked
-// where to write it.
+// PDF file named for the document's title (a number added where that name
+// is taken, so that no two documents share one); where a print queue exists
+// ("lpstat -a" names one) it gets the file from the temporary directory, and
+// where none does the user is asked where to write it.
 
 #include <string>
 

@@ -157,10 +157,13 @@ void AddBoxPath(cairo_t* cr, const BoxOutline& o, double rx, double ry) {
 }
 
 // Drawing limited to what the DC may touch, in a state of its own.
+// One operation's state: the DC's pixels placed on the page and clipped to
+// what the DC may touch.
 class Scope {
  public:
-  Scope(cairo_t* cr, DeviceContext& dc) : cr_(cr) {
+  Scope(cairo_t* cr, const cairo_matrix_t& placement, DeviceContext& dc) : cr_(cr) {
     cairo_save(cr_);
+    cairo_transform(cr_, &placement);
     const RegionShape& visible = dc.Visible();
     cairo_new_path(cr_);
     AddRegionPath(cr_, visible);
@@ -215,14 +218,14 @@ cairo_font_face_t* PrintCanvas::FaceOf(const std::string& file) {
 
 void PrintCanvas::Stroke(DeviceContext& dc, const std::vector<POINT>& points, bool closed) {
   if (points.size() < 2) return;
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   if (!SetPen(cr_, dc)) return;
   AddPolyline(cr_, points, closed);
   cairo_stroke(cr_);
 }
 
 void PrintCanvas::Polygons(DeviceContext& dc, const std::vector<std::vector<POINT>>& polygons) {
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   // Polygons fill the area their outlines enclose, through the pixel centres.
   if (SetBrush(cr_, MakeBrushPaint(dc, dc.state.brush_data.get()), dc.state.rop2)) {
     for (const std::vector<POINT>& polygon : polygons) AddPolyline(cr_, polygon, true);
@@ -237,7 +240,7 @@ void PrintCanvas::Polygons(DeviceContext& dc, const std::vector<std::vector<POIN
 
 void PrintCanvas::Box(DeviceContext& dc, const RECT& box, double rx, double ry) {
   if (box.right <= box.left || box.bottom <= box.top) return;
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   const bool pen = PenDraws(dc);
   BoxOutline outline = OutlineOf(dc, box);
   if (SetBrush(cr_, MakeBrushPaint(dc, dc.state.brush_data.get()), dc.state.rop2)) {
@@ -253,7 +256,7 @@ void PrintCanvas::Box(DeviceContext& dc, const RECT& box, double rx, double ry) 
 }
 
 void PrintCanvas::Arc(DeviceContext& dc, const RECT& box, POINT start, POINT end, ArcPart part) {
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   const BoxOutline o = OutlineOf(dc, box);
   const double cx = (o.left + o.right) / 2, cy = (o.top + o.bottom) / 2;
   const double rx = (o.right - o.left) / 2, ry = (o.bottom - o.top) / 2;
@@ -280,14 +283,14 @@ void PrintCanvas::Arc(DeviceContext& dc, const RECT& box, POINT start, POINT end
 
 void PrintCanvas::Region(DeviceContext& dc, const RegionShape& shape, const BrushPaint& brush, int rop2) {
   if (shape.Empty()) return;
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   if (!SetBrush(cr_, brush, rop2)) return;
   AddRegionPath(cr_, shape);
   cairo_fill(cr_);
 }
 
 void PrintCanvas::Quad(DeviceContext& dc, const std::vector<PointD>& corners, std::uint32_t color) {
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   SetColor(cr_, color);
   for (std::size_t i = 0; i < corners.size(); ++i) {
     if (i == 0) cairo_move_to(cr_, corners[i].x, corners[i].y);
@@ -300,7 +303,7 @@ void PrintCanvas::Quad(DeviceContext& dc, const std::vector<PointD>& corners, st
 void PrintCanvas::Glyphs(DeviceContext& dc, FontInstance& font, const std::u32string& text,
                          const std::vector<PointD>& origins, std::uint32_t color) {
   if (font.File().empty() || text.empty() || origins.size() != text.size()) return;
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   cairo_set_font_face(cr_, FaceOf(font.File()));
   // Glyph space to the page: the em square across and up, turned with the
   // escapement (counter-clockwise on the page).
@@ -336,7 +339,7 @@ void PrintCanvas::Image(DeviceContext& dc, const Raster& picture, const RECT& bl
   if (w <= 0 || h <= 0 || picture.width <= 0 || picture.height <= 0) return;
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, picture.width);
   if (stride != picture.width * 4) return;
-  Scope scope(cr_, dc);
+  Scope scope(cr_, placement_, dc);
   cairo_surface_t* image = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data())),
       CAIRO_FORMAT_RGB24, picture.width, picture.height, stride);

@@ -27,7 +27,10 @@ enum class ArcPart { Arc, Pie, Chord };
 
 class PrintCanvas {
  public:
-  explicit PrintCanvas(cairo_t* cr) : cr_(cr) {}
+  explicit PrintCanvas(cairo_t* cr) : cr_(cr) { cairo_matrix_init_identity(&placement_); }
+  // A DC of its own pixels drawn onto the page: placement takes its pixels
+  // to the page's.
+  PrintCanvas(cairo_t* cr, const cairo_matrix_t& placement) : cr_(cr), placement_(placement) {}
   ~PrintCanvas();
   PrintCanvas(const PrintCanvas&) = delete;
   PrintCanvas& operator=(const PrintCanvas&) = delete;
@@ -53,14 +56,18 @@ class PrintCanvas {
   void Image(DeviceContext& dc, const Raster& picture, const RECT& block, bool mirror_x,
              bool mirror_y);
 
+  cairo_t* Context() const { return cr_; }
+
  private:
   cairo_font_face_t* FaceOf(const std::string& file);
 
   cairo_t* cr_;
+  cairo_matrix_t placement_;
   std::map<std::string, cairo_font_face_t*> faces_;
 };
 
-// The canvas of a printer DC's open page, or null (no printer, no page).
+// The canvas of a printer DC's open page, or of a print picture's DC while
+// the page it was made on is open; else null.
 PrintCanvas* PageCanvas(DeviceContext& dc);
 
 }  // namespace gdi

@@ -19,14 +19,23 @@ struct PrintJob {
   std::unique_ptr<PdfWriter> writer;
   std::optional<PrintCanvas> canvas;  // the open page's vector side
   bool in_page = false;
+  int page_number = 0;  // of the open page, or the last one
   int job = 0;
   ABORTPROC abort = nullptr;
   std::string error;
 };
 
+// What a print picture's DC holds: its own pixels and the page it draws on.
+struct PictureJob {
+  Raster pixels;
+  std::weak_ptr<void> printer;  // the printer's PrintJob
+  int page_number = 0;
+  std::optional<PrintCanvas> canvas;
+};
+
 PrintJob* JobOf(HDC hdc) {
   DeviceContext* dc = FindDc(hdc);
-  if (dc == nullptr || !dc->print_job) return nullptr;
+  if (dc == nullptr || !dc->print_job || dc->target.kind != DeviceKind::Printer) return nullptr;
   return static_cast<PrintJob*>(dc->print_job.get());
 }
 
@@ -48,8 +57,15 @@ namespace gdi {
 
 PrintCanvas* PageCanvas(DeviceContext& dc) {
   if (!dc.print_job) return nullptr;
-  auto* job = static_cast<PrintJob*>(dc.print_job.get());
-  return job->canvas ? &*job->canvas : nullptr;
+  if (dc.target.kind == DeviceKind::Printer) {
+    auto* job = static_cast<PrintJob*>(dc.print_job.get());
+    return job->canvas ? &*job->canvas : nullptr;
+  }
+  auto* picture = static_cast<PictureJob*>(dc.print_job.get());
+  const auto printer = std::static_pointer_cast<PrintJob>(picture->printer.lock());
+  // The page the picture was made on may be gone, and its cairo context with it.
+  if (!printer || !printer->canvas || printer->page_number != picture->page_number) return nullptr;
+  return &*picture->canvas;
 }
 
 }  // namespace gdi
@@ -66,6 +82,28 @@ HDC CreatePrinterDC(int width, int height, int dpi) {
   dc->target.dpi = dpi;
   dc->target.device_size = SIZE{width, height};
   dc->print_job = job;
+  SelectDefaults(dc->state);
+  return AddDc(std::move(dc));
+}
+
+HDC CreatePrintPictureDC(HDC hdc, const RECT* block, int width, int height) {
+  DeviceContext* printer = FindDc(hdc);
+  PrintJob* job = JobOf(hdc);
+  if (job == nullptr || !job->canvas || block == nullptr || width <= 0 || height <= 0) return nullptr;
+  auto picture = std::make_shared<PictureJob>();
+  picture->pixels.Resize(width, height, kPaper);
+  picture->printer = printer->print_job;
+  picture->page_number = job->page_number;
+  cairo_matrix_t placement;
+  cairo_matrix_init_translate(&placement, block->left, block->top);
+  cairo_matrix_scale(&placement, static_cast<double>(block->right - block->left) / width,
+                     static_cast<double>(block->bottom - block->top) / height);
+  picture->canvas.emplace(job->canvas->Context(), placement);
+  auto dc = std::make_unique<DeviceContext>();
+  dc->target.raster = &picture->pixels;
+  dc->target.clip = RECT{0, 0, width, height};
+  dc->target.kind = DeviceKind::Memory;
+  dc->print_job = picture;
   SelectDefaults(dc->state);
   return AddDc(std::move(dc));
 }
@@ -98,6 +136,7 @@ int StartPage(HDC hdc) {
   job->page.Resize(job->page.width, job->page.height, kPaper);
   job->canvas.emplace(page);
   job->in_page = true;
+  ++job->page_number;
   return 1;
 }
 

@@ -22,6 +22,13 @@ using ABORTPROC = BOOL (*)(HDC dc, int error);
 
 // A printer of the given page size in pixels at dpi pixels per inch.
 HDC CreatePrinterDC(int width, int height, int dpi);
+// A picture of width x height pixels over the block (device pixels) of the
+// printer's open page: a DC of its own pixels, as a memory DC of that size,
+// whose drawing also goes onto the page as vector operations, scaled from
+// the picture onto the block and clipped to it. Only the page open when it
+// was made gets that drawing. Null without an open page or with an empty
+// size; DeleteDC ends it.
+HDC CreatePrintPictureDC(HDC printer, const RECT* block, int width, int height);
 // Starts the document; returns a positive job number, or SP_ERROR when the
 // DC is not a printer, a document is already open or the output can't be
 // created. Without lpszOutput the file is the document name plus ".pdf".

@@ -280,8 +280,8 @@ int TGraphWindow::SetBitmapSize(int width, int height) {
 void TGraphWindow::ResetClip() {
   clipSelected_ = 0;
   const TRegion whole(TRect(0, 0, bitmapWidth_, bitmapHeight_));
-  if (windowDc_) windowDc_->SelectClipRgn(whole);
-  if (memoryDc_) memoryDc_->SelectClipRgn(whole);
+  if (TDC* dc = GetWindowDC()) dc->SelectClipRgn(whole);
+  if (TDC* dc = GetMemoryDC()) dc->SelectClipRgn(whole);
 }
 
 void TGraphWindow::FillBackground() {
@@ -295,13 +295,13 @@ void TGraphWindow::FillBackground() {
     ::SelectObject(dc, oldPen);
     ::SelectObject(dc, oldBrush);
   };
-  if (toBitmap_ && memoryDc_) fill(*memoryDc_);
-  if (toScreen_ && windowDc_) fill(*windowDc_);
+  if (DrawsToBitmap() && GetMemoryDC()) fill(*GetMemoryDC());
+  if (DrawsToScreen() && GetWindowDC()) fill(*GetWindowDC());
 }
 
 void TGraphWindow::CopyBitmapToWindow() {
   ResetClip();
-  if (!created_ || !windowDc_) return;
+  if (picture_ || !created_ || !windowDc_) return;
   ::SetViewportOrgEx(*windowDc_, -scrollX_, -scrollY_, nullptr);
   if (scrollMode_) {
     windowDc_->BitBlt(0, 0, bitmapWidth_, bitmapHeight_, *memoryDc_, 0, 0, copyRop_);
@@ -312,7 +312,7 @@ void TGraphWindow::CopyBitmapToWindow() {
 }
 
 void TGraphWindow::CopyWindowToBitmap() {
-  if (!created_ || !windowDc_) return;
+  if (picture_ || !created_ || !windowDc_) return;
   if (scrollMode_) {
     memoryDc_->BitBlt(scrollX_, scrollY_, clientWidth_, clientHeight_, *windowDc_, scrollX_,
                       scrollY_, kSrcCopy);
@@ -323,8 +323,30 @@ void TGraphWindow::CopyWindowToBitmap() {
 }
 
 void TGraphWindow::Redraw() {
-  if (transparent_) CaptureBackground(0);
+  if (transparent_ && !picture_) CaptureBackground(0);
   CopyBitmapToWindow();
+}
+
+bool TGraphWindow::DrawPicture(HDC printer, const RECT& block) {
+  if (!pictureDrawer_ || !created_ || picture_) return false;
+  POINT corners[2] = {{block.left, block.top}, {block.right, block.bottom}};
+  ::LPtoDP(printer, corners, 2);
+  const RECT device{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  HDC handle = ::CreatePrintPictureDC(printer, &device, bitmapWidth_, bitmapHeight_);
+  if (!handle) return false;
+  // The picture starts as a new memory DC does: what the graph draws with
+  // goes into it first.
+  picture_ = std::make_unique<TPrintDC>(handle);
+  picture_->SetBkMode(TRANSPARENT);
+  picture_->SetBkColor(background_);
+  SelectDrawingObjects(*picture_);
+  ResetClip();
+  pictureDrawer_();
+  picture_.reset();
+  // The clip the drawing left was the picture's; the bitmap's is selected
+  // again at the next drawing.
+  ResetClip();
+  return true;
 }
 
 void TGraphWindow::ReplaceBackgroundColor(COLORREF color) {
@@ -333,8 +355,8 @@ void TGraphWindow::ReplaceBackgroundColor(COLORREF color) {
   // pixel changes by the same bits, so a second replacement undoes it.
   auto invert = [&](COLORREF with) {
     const TBrush brush(with);
-    for (TDC* dc : {toBitmap_ ? static_cast<TDC*>(memoryDc_.get()) : nullptr,
-                    toScreen_ ? static_cast<TDC*>(windowDc_.get()) : nullptr}) {
+    for (TDC* dc : {DrawsToBitmap() ? GetMemoryDC() : nullptr,
+                    DrawsToScreen() ? GetWindowDC() : nullptr}) {
       if (!dc) continue;
       dc->SelectObject(brush);
       dc->PatBlt(TRect(0, 0, bitmapWidth_, bitmapHeight_), kPatInvert);
@@ -354,7 +376,7 @@ COLORREF TGraphWindow::SetBackgroundColor(COLORREF color) {
 
 int TGraphWindow::SetROP2(int mode) {
   drawMode_ = mode;
-  if (memoryDc_) memoryDc_->SetROP2(mode);
+  if (TDC* dc = GetMemoryDC()) dc->SetROP2(mode);
   if (!windowDc_) return -1;
   return windowDc_->SetROP2(mode);
 }
@@ -365,7 +387,7 @@ TOPalette* TGraphWindow::SetPalette(TOPalette* palette) {
   TOPalette* old = palette_;
   palette_ = palette;
   if (palette_) {
-    if (memoryDc_) palette_->Realize(*memoryDc_);
+    if (TDC* dc = GetMemoryDC()) palette_->Realize(*dc);
     if (windowDc_) palette_->Realize(*windowDc_);
   }
   return old;

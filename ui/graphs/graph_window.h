@@ -16,6 +16,7 @@
 // Style word of the constructors: the bits 0x0000FF00 are graph flags, the
 // rest is the window style.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -85,8 +86,9 @@ class TGraphWindow : public TWindow {
   virtual void FillBackground();
   void ReplaceBackgroundColor(COLORREF color);
   void SetStyle(DWORD flags);
-  bool DrawsToBitmap() const { return toBitmap_ != 0; }
-  bool DrawsToScreen() const { return toScreen_ != 0; }
+  // While a picture is drawn (DrawPicture) the graph draws into it alone.
+  bool DrawsToBitmap() const { return picture_ || toBitmap_ != 0; }
+  bool DrawsToScreen() const { return !picture_ && toScreen_ != 0; }
   bool IsScrollMode() const { return scrollMode_ != 0; }
   int SetROP2(int mode);
   int GetROP2() const;
@@ -95,9 +97,11 @@ class TGraphWindow : public TWindow {
   TOPalette* SetPalette(TOPalette* palette);
   TOPalette* GetPalette() const { return palette_; }
 
-  // (window DC, memory DC); null before the window is set up.
-  TDC* GetWindowDC() const { return windowDc_.get(); }
-  TDC* GetMemoryDC() const { return memoryDc_.get(); }
+  // (window DC, memory DC); null before the window is set up. While a
+  // picture is drawn the picture's DC stands for the memory DC and there is
+  // no window DC.
+  TDC* GetWindowDC() const { return picture_ ? nullptr : windowDc_.get(); }
+  TDC* GetMemoryDC() const { return picture_ ? picture_.get() : memoryDc_.get(); }
   TSize GetBitmapSize() const { return TSize(bitmapWidth_, bitmapHeight_); }
   TSize GetClientSize() const;
   TPoint GetScrollOffset() const { return TPoint(scrollX_, scrollY_); }
@@ -121,6 +125,17 @@ class TGraphWindow : public TWindow {
   void SetDuplicateTitle(const std::string& title) { duplicate_.title = title; }
   TGraphWindow* GetLastDuplicate() const { return duplicate_.last; }
   TGraphWindow* Duplicate(TWindow* parent, DWORD extraFlags);
+
+  // How the graph's owner draws its picture anew, as it drew the bitmap
+  // last; empty: the graph can't be drawn again, only copied.
+  void SetPictureDrawer(std::function<void()> draw) { pictureDrawer_ = std::move(draw); }
+  const std::function<void()>& GetPictureDrawer() const { return pictureDrawer_; }
+  // The picture drawn anew over the block (logical units of the printer DC)
+  // of the printer's open page, as lines, shapes and text scaled from the
+  // bitmap's pixels, on the graph's background; the bitmap and the window
+  // stay as they are. False when the graph has no drawer or the printer no
+  // open page.
+  bool DrawPicture(HDC printer, const RECT& block);
 
   // Handlers; the mouse ones add the scroll offset, so derived classes that
   // override them work in bitmap pixels.
@@ -171,6 +186,8 @@ class TGraphWindow : public TWindow {
   std::unique_ptr<TClientDC> windowDc_;
   std::unique_ptr<TMemoryDC> memoryDc_;
   std::unique_ptr<TBitmap> bitmap_;
+  std::unique_ptr<TDC> picture_;            // present only inside DrawPicture
+  std::function<void()> pictureDrawer_;
   std::unique_ptr<TMemoryDC> captureDc_;    // present only while transparent
   std::unique_ptr<TBitmap> captureBitmap_;
   int created_ = 0;

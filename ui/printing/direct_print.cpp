@@ -150,8 +150,11 @@ void TOPrinterOutput::PrintItem(HDC dc, const RECT& band, const TPrintCollection
         h = static_cast<int>(item.height);
       }
       const RECT r = Place(x, y, static_cast<int>(w * scaleX), static_cast<int>(h * scaleY));
-      StretchBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, *graph->GetMemoryDC(), 0,
-                 0, natural.cx, natural.cy, SRCCOPY);
+      // A graph that can draw its picture again draws it onto the page as
+      // lines, shapes and text; the bitmap of any other is copied.
+      if (!graph->DrawPicture(dc, r))
+        StretchBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, *graph->GetMemoryDC(),
+                   0, 0, natural.cx, natural.cy, SRCCOPY);
       if (item.frame) {
         MoveToEx(dc, r.left, r.top, nullptr);
         LineTo(dc, r.right, r.top);

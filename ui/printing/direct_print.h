@@ -1,7 +1,8 @@
 #pragma once
 // One-page reports printed through the framework's printer with its current
 // settings, without a print dialog: a list of items (text files, formatted lines, pictures of graph
-// windows), each with a position in millimetres or screen pixels, an
+// windows: drawn anew as vector drawing where their owner can draw them, else
+// their bitmaps), each with a position in millimetres or screen pixels, an
 // alignment, a font and a size. Text may carry box drawing: the vertical
 // rule, horizontal rule and crossing characters are drawn as lines.
 

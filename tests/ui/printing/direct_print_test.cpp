@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -294,6 +295,69 @@ TEST(DirectPrint, PicturesAreCentredOnTheirAnchorsInTheirPrintedSize) {
   // 50 mm wide at 100 mm: from 75 mm to 125 mm.
   boxAt(75.0, 125.0, 200.0, 20.0);
   EXPECT_EQ(DarkInRows(page, px(222.0), px(222.0) + 1, px(75.0), px(125.0)), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A graph whose owner can draw it again is printed as vector drawing over
+// its place on the page, on the background it has when printed; its own
+// bitmap stays as it was.
+TEST(DirectPrint, AGraphItsOwnerCanDrawIsPrintedAsLinesAndText) {
+  constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
+  constexpr int kW = 320, kH = 200;
+  auto graph = Picture(kBlack, kW, kH);
+  TGraph& g = *graph;
+  g.SetPictureDrawer([&g] {
+    g.ResetPen();
+    const COLORREF ink = g.GetBackgroundColor() == kWhite ? kBlack : kWhite;
+    g.SetPen(PS_SOLID, 1, ink);
+    g.SetTextColor(ink);
+    g.SetViewport(0, 0, 0, 0, 0, 0);
+    g.SetWorldWindow(0.0, 1.0, 0.0, 1.0);
+    g.LineTo(0.0, 0.0, 0);
+    g.LineTo(1.0, 1.0, 1);
+    g.TextOut(10, 10, "Meridional", TA_LEFT | TA_TOP);
+    g.Redraw();
+  });
+  g.GetPictureDrawer()();
+  // The bitmap's middle row: white where the diagonal crosses it.
+  const auto middleRow = [&] {
+    g.ResetClip();
+    std::vector<COLORREF> row;
+    for (int x = 0; x < kW; ++x) row.push_back(g.GetMemoryDC()->GetPixel(x, kH / 2));
+    return row;
+  };
+  const std::vector<COLORREF> before = middleRow();
+  ASSERT_EQ(std::count(before.begin(), before.end(), kWhite), 1);
+
+  g.SetBackgroundColor(kWhite);
+  const ScopedPrintJobs jobs;
+  TDirectPrint report(nullptr, "Drawn");
+  constexpr double kLeft = 20.0, kTop = 80.0, kWidthMm = 120.0, kHeightMm = 75.0;
+  report.AddPictureSizedAt(graph.get(), kLeft, kTop, kWidthMm, kHeightMm, 0);
+  ASSERT_TRUE(report.Print());
+  const std::string pdf = jobs.Pdf("Drawn");
+  EXPECT_TRUE(PdfImages(pdf).empty()) << "no picture of the graph's bitmap";
+  EXPECT_NE(PdfText(pdf).find("Meridional"), std::string::npos);
+
+  const Raster page = RenderPdfPage(pdf, 1, kDpi);
+  ASSERT_EQ(page.width, kWidth);
+  std::string error;
+  EXPECT_TRUE(WritePng("printed_drawn_graph.png", page, &error)) << error;  // for looking at
+  // The diagonal from the lower left to the upper right of the block, on
+  // white: each row of the block is inked only near the diagonal.
+  for (double t : {0.25, 0.5, 0.75}) {
+    const int row = MmToDots(kTop + (1.0 - t) * kHeightMm), x = MmToDots(kLeft + t * kWidthMm);
+    const int l = MmToDots(kLeft), r = MmToDots(kLeft + kWidthMm), near = MmToDots(2.0);
+    EXPECT_GT(DarkInRows(page, row, row + 1, x - near, x + near), 0) << t;
+    EXPECT_EQ(DarkInRows(page, row, row + 1, l, x - near) + DarkInRows(page, row, row + 1, x + near, r), 0) << t;
+  }
+  // Nothing lies beyond the block, and the graph keeps its own picture.
+  EXPECT_EQ(DarkInRows(page, 0, MmToDots(kTop) - 2), 0);
+  EXPECT_EQ(DarkInRows(page, MmToDots(kTop + kHeightMm) + 2, page.height), 0);
+  EXPECT_EQ(middleRow(), before);
 }
 
 }  // namespace
