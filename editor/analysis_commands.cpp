@@ -19,47 +19,35 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 }  // namespace
 
-TWindow* TOpticalEditor::OpenWindowOf(int command) const {
-  for (const auto& [id, window] : windows_)
-    if (id == command) return window;
-  return nullptr;
-}
+TWindow* TOpticalEditor::OpenWindowOf(int command) const { return session_.WindowOf(command); }
 
 void TOpticalEditor::WindowClosed(int command) {
-  for (auto& [id, window] : windows_) {
-    if (id != command || !window) continue;
-    closedWindows_.push_back(window);
-    window = nullptr;
-    PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
-  }
+  if (session_.WindowClosed(command)) PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
   SetButtonState(command, 0);
   CheckItem(command, false);
   UpdateCommandState();
 }
 
-void TOpticalEditor::CmDeleteClosedWindows() {
-  std::vector<TWindow*> closed;
-  closed.swap(closedWindows_);
-  for (TWindow* window : closed) delete window;
-}
+void TOpticalEditor::CmDeleteClosedWindows() { session_.DeleteClosedWindows(); }
 
 void TOpticalEditor::ToggleWindow(int command) {
-  for (auto& [id, window] : windows_) {
-    if (id != command) continue;
+  if (session_.HasWindow(command)) {
+    TWindow* window = session_.WindowOf(command);
     // A window that closed without telling the frame is opened again.
     if (window && !window->GetHandle()) {
-      TWindow* closed = window;
+      session_.SetWindowOf(command, nullptr);
+      delete window;
       window = nullptr;
-      delete closed;
     }
     if (window) {
-      if (window->GetHandle()) window->Show(SW_HIDE);
+      window->Show(SW_HIDE);
       if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);
-      TWindow* closing = window;
+      session_.SetWindowOf(command, nullptr);
+      delete window;
       window = nullptr;
-      delete closing;
     } else if (EditorHooks().OpenWindow) {
       window = EditorHooks().OpenWindow(*this, command);
+      session_.SetWindowOf(command, window);
     }
     if (!window && !EditorHooks().OpenWindow) NotAvailable("This window");
     SetButtonState(command, window ? 1 : 0);

@@ -411,12 +411,7 @@ void TOpticalEditor::EvDestroy() {
       delete *palette;
       *palette = nullptr;
     }
-    for (auto& [command, window] : windows_) {
-      TWindow* closing = window;
-      window = nullptr;
-      delete closing;
-    }
-    CmDeleteClosedWindows();
+    session_.DeleteWindows();
     delete positionTable_;
     positionTable_ = nullptr;
     delete tiltTable_;

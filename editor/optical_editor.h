@@ -22,6 +22,7 @@
 
 #include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
+#include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "foundation/mem.h"
@@ -108,6 +109,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   bool CanClose() override;
 
   TSystemDocument& Document() { return document_; }
+  // The registry of the windows open on this editor.
+  TEditorSession& Session() { return session_; }
   const TSystemImage& System() const { return document_.System(); }
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
@@ -321,6 +324,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
+  TEditorSession session_{document_};
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
@@ -342,16 +346,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Hands an animation or report command to the animations, or says that
   // the build has none.
   void RunAnimationCommand(int command, const char* what);
-  // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
-  // CM_IMAGE_SYNTHESIS, CM_3D_IMAGE and CM_GENERAL_PARAMETERS, by command.
-  std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
-                                                     {CM_ABERRATIONS, nullptr},
-                                                     {CM_PSF_MTF, nullptr},
-                                                     {CM_IMAGE_SYNTHESIS, nullptr},
-                                                     {CM_3D_IMAGE, nullptr},
-                                                     {CM_GENERAL_PARAMETERS, nullptr}}};
-  // Windows that closed by themselves, waiting for CM_DELETE_CLOSED_WINDOWS.
-  std::vector<TWindow*> closedWindows_;
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;
