@@ -22,7 +22,6 @@
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
 
-TOpticalEditor* OpticalEditor = nullptr;
 int EditorReady = 0;
 std::string HelpFileName;
 std::string SystemsDirectory;
@@ -235,7 +234,6 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 
 TOpticalEditor::~TOpticalEditor() {
   animations_.reset();  // it refers to the frame
-  if (OpticalEditor == this) OpticalEditor = nullptr;
   ReleaseGlassCatalog();
 }
 
@@ -248,7 +246,7 @@ void TOpticalEditor::ReleaseGlassCatalog() {
 
 void TOpticalEditor::SetupWindow() {
   TDecoratedFrame::SetupWindow();
-  OpticalEditor = this;
+  live_ = true;
   view_->EnablePopupMenu(1);
   view_->SetTransparent(0);
   view_->SetToolRecord(&tools_);
@@ -406,7 +404,7 @@ void TOpticalEditor::EvShowWindow(bool show, UINT) {
 }
 
 void TOpticalEditor::EvDestroy() {
-  if (OpticalEditor == this) {
+  if (live_) {
     for (TToolBarWnd** palette : {&tools_.ToolsPalette, &tools_.ZoomPalette, &tools_.ConfigurationsPalette}) {
       delete *palette;
       *palette = nullptr;
@@ -419,7 +417,7 @@ void TOpticalEditor::EvDestroy() {
     document_.Clear();
     ReleaseGlassCatalog();
     DeleteSessionFiles();
-    OpticalEditor = nullptr;
+    live_ = false;
     EditorReady = 0;
   }
   TDecoratedFrame::EvDestroy();

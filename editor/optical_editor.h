@@ -63,11 +63,6 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
 
-class TOpticalEditor;
-
-// The one editor, for the windows that need it; null until its set-up and
-// after its destruction.
-extern TOpticalEditor* OpticalEditor;
 // 1 once the frame's set-up has finished.
 extern int EditorReady;
 // The help file: "ruv.hlp" in the program directory unless the settings name
@@ -325,6 +320,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ReleaseGlassCatalog();
 
   TEditorSession session_{document_};
+  // From the start of the set-up until the window is destroyed: refreshes,
+  // closing and the clean-up of destruction have a window to work on.
+  bool live_ = false;
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
