@@ -88,10 +88,13 @@ std::string UntitledSystemPath();
 bool SameFileName(const std::string& a, const std::string& b);
 std::string LowerCase(std::string text);
 
-// The edited document, made before the frame's bases so that the view the
-// frame is constructed with can subscribe to it.
+// The edited document and the session of the windows open on it, made
+// before the frame's bases so that the view the frame is constructed with
+// can subscribe to the document, and gone only after the frame's child
+// windows, which may still leave the session's registry.
 struct TEditorDocumentHolder {
   TSystemDocument document_;
+  TEditorSession session_{document_};
 };
 
 class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
@@ -319,7 +322,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
-  TEditorSession session_{document_};
   // From the start of the set-up until the window is destroyed: refreshes,
   // closing and the clean-up of destruction have a window to work on.
   bool live_ = false;

@@ -45,7 +45,7 @@ void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
 }
 
 TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
-  auto* folder = new TSystemPropertiesFolder(&editor, editor.Document());
+  auto* folder = new TSystemPropertiesFolder(&editor, editor.Session());
   if (!folder->Create()) {
     delete folder;
     return nullptr;
@@ -78,7 +78,7 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
       folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
       return Created(folder);
     }
-    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, document));
+    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, editor.Session()));
     case CM_3D_IMAGE:
       return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
     default: return nullptr;
