@@ -2,7 +2,7 @@
 // TEditorSession: what the windows of one editor share besides its document:
 // the registry of the open windows (which window is open for which command,
 // the windows that close by themselves and wait to be deleted, the
-// Properties folder). The frame owns one session and hands it, or its
+// optimisation viewer, the Properties folder). The frame owns one session and hands it, or its
 // document, to the windows it makes; a window is found through the session,
 // never through a global of its own.
 
@@ -42,6 +42,12 @@ class TEditorSession {
   // Deletes every command's window, the closed ones too.
   void DeleteWindows();
 
+  // --- the optimisation viewer --------------------------------------------
+  // The open "Optimization" window, which a new run of any panel takes
+  // over; null when none is open.
+  TWindow* OptimizationViewer() const { return optimizationViewer_; }
+  void SetOptimizationViewer(TWindow* viewer) { optimizationViewer_ = viewer; }
+
   // --- the Properties folder ----------------------------------------------
   // Its handle while its window lives, else null.
   HWND PropertiesFolder() const;
@@ -58,5 +64,6 @@ class TEditorSession {
                                                      {CM_3D_IMAGE, nullptr},
                                                      {CM_GENERAL_PARAMETERS, nullptr}}};
   std::vector<TWindow*> closedWindows_;
+  TWindow* optimizationViewer_ = nullptr;
   HWND propertiesFolder_ = nullptr;
 };
