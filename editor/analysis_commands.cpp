@@ -41,15 +41,15 @@ void TOpticalEditor::ToggleWindow(int command) {
     }
     if (window) {
       window->Show(SW_HIDE);
-      if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);
+      if (session_.Hooks().SaveWindowSettings) session_.Hooks().SaveWindowSettings(command, *window);
       session_.SetWindowOf(command, nullptr);
       delete window;
       window = nullptr;
-    } else if (EditorHooks().OpenWindow) {
-      window = EditorHooks().OpenWindow(*this, command);
+    } else if (session_.Hooks().OpenWindow) {
+      window = session_.Hooks().OpenWindow(*this, command);
       session_.SetWindowOf(command, window);
     }
-    if (!window && !EditorHooks().OpenWindow) NotAvailable("This window");
+    if (!window && !session_.Hooks().OpenWindow) NotAvailable("This window");
     SetButtonState(command, window ? 1 : 0);
     CheckItem(command, window != nullptr);
   }
@@ -57,7 +57,7 @@ void TOpticalEditor::ToggleWindow(int command) {
 }
 
 void TOpticalEditor::RunDialog(int command, const char* what) {
-  if (!EditorHooks().RunDialog || EditorHooks().RunDialog(*this, command) < 0) NotAvailable(what);
+  if (!session_.Hooks().RunDialog || session_.Hooks().RunDialog(*this, command) < 0) NotAvailable(what);
 }
 
 void TOpticalEditor::CmSpotDiagram() {
@@ -132,7 +132,7 @@ void TOpticalEditor::CmPrintSystem() {
 }
 
 void TOpticalEditor::RunAnimationCommand(int command, const char* what) {
-  if (!animations_ && EditorHooks().MakeAnimations) animations_ = EditorHooks().MakeAnimations(*this);
+  if (!animations_ && session_.Hooks().MakeAnimations) animations_ = session_.Hooks().MakeAnimations(*this);
   if (!animations_) return NotAvailable(what);
   animations_->Command(command);
   UpdateCommandState();
@@ -151,7 +151,7 @@ void TOpticalEditor::CmCancelSaving() { RunAnimationCommand(CM_CANCEL_SAVING, "S
 
 void TOpticalEditor::CmComponentLibrary() {
   const std::unique_ptr<TComponentView3D> view3d =
-      EditorHooks().MakeComponentView3D ? EditorHooks().MakeComponentView3D() : nullptr;
+      session_.Hooks().MakeComponentView3D ? session_.Hooks().MakeComponentView3D() : nullptr;
   RunComponentLibrary(this, document_, view3d.get());
   CmRefresh();
 }

@@ -2,15 +2,17 @@
 // TEditorSession: what the windows of one editor share besides its document:
 // the registry of the open windows (which window is open for which command,
 // the windows that close by themselves and wait to be deleted, the
-// optimisation viewer, the Properties folder). The frame owns one session and hands it, or its
-// document, to the windows it makes; a window is found through the session,
-// never through a global of its own.
+// optimisation viewer, the Properties folder) and the hooks through which
+// the frame opens the windows of the layers above it. The frame owns one
+// session and hands it, or its document, to the windows it makes; a window
+// is found through the session, never through a global of its own.
 
 #include <array>
 #include <utility>
 #include <vector>
 
 #include "editor/command_ids.h"
+#include "editor/editor_hooks.h"
 #include "platform/win/win.h"
 
 class TSystemDocument;
@@ -23,6 +25,7 @@ class TEditorSession {
   TEditorSession& operator=(const TEditorSession&) = delete;
 
   TSystemDocument& Document() const { return document_; }
+  TEditorHooks& Hooks() { return hooks_; }
 
   // --- the commands' modeless windows -------------------------------------
   // The commands that have one: CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
@@ -57,6 +60,7 @@ class TEditorSession {
   TWindow** SlotOf(int command);
 
   TSystemDocument& document_;
+  TEditorHooks hooks_;
   std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
                                                      {CM_ABERRATIONS, nullptr},
                                                      {CM_PSF_MTF, nullptr},

@@ -26,8 +26,8 @@ void TOpticalEditor::CmProperties() {
       ::SendMessage(folder, WM_CLOSE, 0, 0);
       session_.SetPropertiesFolder(nullptr);
     }
-  } else if (EditorHooks().OpenProperties) {
-    TWindow* opened = EditorHooks().OpenProperties(*this);
+  } else if (session_.Hooks().OpenProperties) {
+    TWindow* opened = session_.Hooks().OpenProperties(*this);
     session_.SetPropertiesFolder(opened ? opened->GetHandle() : nullptr);
   } else {
     NotAvailable("The table editor");
@@ -41,13 +41,13 @@ bool TOpticalEditor::PropertiesFolderOpen() const { return session_.PropertiesFo
 
 void TOpticalEditor::TellProperties(TPropertiesNotice notice) {
   HWND handle = session_.PropertiesFolder();
-  if (!handle || !EditorHooks().TellProperties) return;
-  if (TWindow* folder = TWindow::FromHandle(handle)) EditorHooks().TellProperties(*folder, notice);
+  if (!handle || !session_.Hooks().TellProperties) return;
+  if (TWindow* folder = TWindow::FromHandle(handle)) session_.Hooks().TellProperties(*folder, notice);
 }
 
 void TOpticalEditor::CmSettings() {
   ReleaseSelectZoom();
-  const int result = EditorHooks().RunDialog ? EditorHooks().RunDialog(*this, CM_SETTINGS) : -1;
+  const int result = session_.Hooks().RunDialog ? session_.Hooks().RunDialog(*this, CM_SETTINGS) : -1;
   if (result < 0) {
     NotAvailable("The settings folder");
   } else if (result == IDOK && System().Bounds[1] > 0 && System().Bounds[3] > 0) {

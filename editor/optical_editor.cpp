@@ -204,7 +204,8 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName)
+TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName,
+                               TEditorHooks hooks)
     : TDecoratedFrame(parent, title,
                       new TEditGraph(nullptr, 0, 0, kViewWidth, kViewHeight,
                                      WS_CHILD | WS_VISIBLE | kGraphStretch, RGB(0, 0, 0),
@@ -214,6 +215,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
       statusBar_(new TStatusBar(nullptr, TGadget::Recessed, 0,
                                 new TFont("MS Sans Serif", kStatusFontHeight))),
       startupName_(startupFileName ? startupFileName : "") {
+  session_.Hooks() = std::move(hooks);
   document_.Clear();
   InitCommandFlags(flags_);
   InitSpotParameters(Spot);

@@ -99,7 +99,9 @@ struct TEditorDocumentHolder {
 
 class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
  public:
-  TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName);
+  // hooks open the windows of the layers above the editor; one not set
+  // stands for a window this build has not.
+  TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName, TEditorHooks hooks = {});
   ~TOpticalEditor() override;
 
   const char* GetClassName() override { return "TOpticalEditor"; }

@@ -140,8 +140,8 @@ TWindow* OpenSynthesisPlot(const TPlot3DRequest& r) {
 
 }  // namespace
 
-void InstallEditorHooks() {
-  TEditorHooks& hooks = EditorHooks();
+TEditorHooks ProgramEditorHooks() {
+  TEditorHooks hooks;
   hooks.OpenProperties = OpenPropertiesFolder;
   hooks.TellProperties = TellPropertiesFolder;
   hooks.OpenWindow = OpenAnalysisWindow;
@@ -149,6 +149,10 @@ void InstallEditorHooks() {
   hooks.RunDialog = RunCommandDialog;
   hooks.MakeAnimations = MakeEditorAnimations;
   hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
+  return hooks;
+}
+
+void InstallViewerEntryPoints() {
   InstallViewer3DMovies(EditorAnimating);
   SetPlot3DOpener(OpenSynthesisPlot);
   LensArrayView3D() = [](TWindow& page, const TSurface& surface, int quality) {

@@ -56,11 +56,11 @@ class ComponentViewer : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
-    EditorHooks() = TEditorHooks{};
   }
   // A library of one component: the front lens of the triplet (surfaces 1 and 2).
   std::string FrontLensLibrary(TOpticalEditor& editor) {

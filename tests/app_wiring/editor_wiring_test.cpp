@@ -32,11 +32,11 @@ class EditorWiring : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
-    EditorHooks() = TEditorHooks{};
   }
 };
 

@@ -32,7 +32,8 @@ class PropertiesWiring : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
     FolderOptimizationMaker() = MakeFolderOptimization;
   }
   void TearDown() override {
@@ -40,7 +41,6 @@ class PropertiesWiring : public EditorFrameTest {
     EditorFrameTest::TearDown();
     FolderOptimizationMaker() = nullptr;
     LensArrayView3D() = nullptr;
-    EditorHooks() = TEditorHooks{};
   }
   TSystemPropertiesFolder* OpenFolder() {
     Command(CM_PROPERTIES);
