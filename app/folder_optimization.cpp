@@ -13,7 +13,7 @@ namespace {
 class TFolderPanel : public TOptimizationPanel {
  public:
   explicit TFolderPanel(TSystemPropertiesFolder& folder)
-      : TOptimizationPanel(&folder, folder.document, *folder.system), folder_(folder) {}
+      : TOptimizationPanel(&folder, folder.session, *folder.system), folder_(folder) {}
 
   LRESULT EvCommand(UINT id, HWND control, UINT notifyCode) override {
     if (id != IDC_PANEL_START) return TOptimizationPanel::EvCommand(id, control, notifyCode);

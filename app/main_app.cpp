@@ -7,13 +7,13 @@
 
 TMainApp::TMainApp(const std::string& startupFileName)
     : TApplication(""), startupFileName_(startupFileName) {
-  InstallEditorHooks();
+  InstallViewerEntryPoints();
   FolderOptimizationMaker() = MakeFolderOptimization;
 }
 
 void TMainApp::InitMainWindow() {
   ShowSplashWindow();
-  SetMainWindow(new TOpticalEditor(nullptr, kApplicationTitle, startupFileName_.c_str()));
+  SetMainWindow(new TOpticalEditor(nullptr, kApplicationTitle, startupFileName_.c_str(), ProgramEditorHooks()));
 }
 
 int AppMain(const std::string& startupFileName) {

@@ -19,49 +19,37 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 }  // namespace
 
-TWindow* TOpticalEditor::OpenWindowOf(int command) const {
-  for (const auto& [id, window] : windows_)
-    if (id == command) return window;
-  return nullptr;
-}
+TWindow* TOpticalEditor::OpenWindowOf(int command) const { return session_.WindowOf(command); }
 
 void TOpticalEditor::WindowClosed(int command) {
-  for (auto& [id, window] : windows_) {
-    if (id != command || !window) continue;
-    closedWindows_.push_back(window);
-    window = nullptr;
-    PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
-  }
+  if (session_.WindowClosed(command)) PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
   SetButtonState(command, 0);
   CheckItem(command, false);
   UpdateCommandState();
 }
 
-void TOpticalEditor::CmDeleteClosedWindows() {
-  std::vector<TWindow*> closed;
-  closed.swap(closedWindows_);
-  for (TWindow* window : closed) delete window;
-}
+void TOpticalEditor::CmDeleteClosedWindows() { session_.DeleteClosedWindows(); }
 
 void TOpticalEditor::ToggleWindow(int command) {
-  for (auto& [id, window] : windows_) {
-    if (id != command) continue;
+  if (session_.HasWindow(command)) {
+    TWindow* window = session_.WindowOf(command);
     // A window that closed without telling the frame is opened again.
     if (window && !window->GetHandle()) {
-      TWindow* closed = window;
+      session_.SetWindowOf(command, nullptr);
+      delete window;
       window = nullptr;
-      delete closed;
     }
     if (window) {
-      if (window->GetHandle()) window->Show(SW_HIDE);
-      if (EditorHooks().SaveWindowSettings) EditorHooks().SaveWindowSettings(command, *window);
-      TWindow* closing = window;
+      window->Show(SW_HIDE);
+      if (session_.Hooks().SaveWindowSettings) session_.Hooks().SaveWindowSettings(command, *window);
+      session_.SetWindowOf(command, nullptr);
+      delete window;
       window = nullptr;
-      delete closing;
-    } else if (EditorHooks().OpenWindow) {
-      window = EditorHooks().OpenWindow(*this, command);
+    } else if (session_.Hooks().OpenWindow) {
+      window = session_.Hooks().OpenWindow(*this, command);
+      session_.SetWindowOf(command, window);
     }
-    if (!window && !EditorHooks().OpenWindow) NotAvailable("This window");
+    if (!window && !session_.Hooks().OpenWindow) NotAvailable("This window");
     SetButtonState(command, window ? 1 : 0);
     CheckItem(command, window != nullptr);
   }
@@ -69,7 +57,7 @@ void TOpticalEditor::ToggleWindow(int command) {
 }
 
 void TOpticalEditor::RunDialog(int command, const char* what) {
-  if (!EditorHooks().RunDialog || EditorHooks().RunDialog(*this, command) < 0) NotAvailable(what);
+  if (!session_.Hooks().RunDialog || session_.Hooks().RunDialog(*this, command) < 0) NotAvailable(what);
 }
 
 void TOpticalEditor::CmSpotDiagram() {
@@ -144,7 +132,7 @@ void TOpticalEditor::CmPrintSystem() {
 }
 
 void TOpticalEditor::RunAnimationCommand(int command, const char* what) {
-  if (!animations_ && EditorHooks().MakeAnimations) animations_ = EditorHooks().MakeAnimations(*this);
+  if (!animations_ && session_.Hooks().MakeAnimations) animations_ = session_.Hooks().MakeAnimations(*this);
   if (!animations_) return NotAvailable(what);
   animations_->Command(command);
   UpdateCommandState();
@@ -163,7 +151,7 @@ void TOpticalEditor::CmCancelSaving() { RunAnimationCommand(CM_CANCEL_SAVING, "S
 
 void TOpticalEditor::CmComponentLibrary() {
   const std::unique_ptr<TComponentView3D> view3d =
-      EditorHooks().MakeComponentView3D ? EditorHooks().MakeComponentView3D() : nullptr;
+      session_.Hooks().MakeComponentView3D ? session_.Hooks().MakeComponentView3D() : nullptr;
   RunComponentLibrary(this, document_, view3d.get());
   CmRefresh();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // How the editor frame opens the windows of the subsystems above it
-// (properties, analyses, synthesis, optimisation, 3-D view): each gives the
-// frame an entry point when the program starts, so that the editor's layer
-// depends on none of them. A hook that is not set means the window is not
-// part of this build; its command says so.
+// (properties, analyses, synthesis, optimisation, 3-D view): the program
+// makes the frame with an entry point of each, which the frame's session
+// keeps, so that the editor's layer depends on none of them. A hook that is
+// not set means the window is not part of this build; its command says so.
 
 #include <functional>
 #include <memory>
@@ -62,5 +62,3 @@ struct TEditorHooks {
   // of the dialog; null when the build has none.
   std::function<std::unique_ptr<TComponentView3D>()> MakeComponentView3D;
 };
-
-TEditorHooks& EditorHooks();

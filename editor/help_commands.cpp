@@ -14,24 +14,21 @@ namespace {
 constexpr const char* kExamplesHelp = "examples.hlp";
 constexpr DWORD kExamplesContext = 3060;
 
-// The folder that the Properties command opened, while its window lives.
-HWND PropertiesFolder = nullptr;
-
 }  // namespace
 
 void TOpticalEditor::CmProperties() {
   SelectEditorTool(0, CM_SELECT);
   ReleaseSelectZoom();
-  if (PropertiesFolderOpen()) {
-    if (::IsIconic(PropertiesFolder)) {
-      ::ShowWindow(PropertiesFolder, SW_SHOWNORMAL);
+  if (HWND folder = session_.PropertiesFolder()) {
+    if (::IsIconic(folder)) {
+      ::ShowWindow(folder, SW_SHOWNORMAL);
     } else {
-      ::SendMessage(PropertiesFolder, WM_CLOSE, 0, 0);
-      PropertiesFolder = nullptr;
+      ::SendMessage(folder, WM_CLOSE, 0, 0);
+      session_.SetPropertiesFolder(nullptr);
     }
-  } else if (EditorHooks().OpenProperties) {
-    TWindow* folder = EditorHooks().OpenProperties(*this);
-    PropertiesFolder = folder ? folder->GetHandle() : nullptr;
+  } else if (session_.Hooks().OpenProperties) {
+    TWindow* opened = session_.Hooks().OpenProperties(*this);
+    session_.SetPropertiesFolder(opened ? opened->GetHandle() : nullptr);
   } else {
     NotAvailable("The table editor");
   }
@@ -40,16 +37,17 @@ void TOpticalEditor::CmProperties() {
   RedrawSystem();
 }
 
-bool TOpticalEditor::PropertiesFolderOpen() const { return PropertiesFolder && ::IsWindow(PropertiesFolder); }
+bool TOpticalEditor::PropertiesFolderOpen() const { return session_.PropertiesFolder() != nullptr; }
 
 void TOpticalEditor::TellProperties(TPropertiesNotice notice) {
-  if (!PropertiesFolderOpen() || !EditorHooks().TellProperties) return;
-  if (TWindow* folder = TWindow::FromHandle(PropertiesFolder)) EditorHooks().TellProperties(*folder, notice);
+  HWND handle = session_.PropertiesFolder();
+  if (!handle || !session_.Hooks().TellProperties) return;
+  if (TWindow* folder = TWindow::FromHandle(handle)) session_.Hooks().TellProperties(*folder, notice);
 }
 
 void TOpticalEditor::CmSettings() {
   ReleaseSelectZoom();
-  const int result = EditorHooks().RunDialog ? EditorHooks().RunDialog(*this, CM_SETTINGS) : -1;
+  const int result = session_.Hooks().RunDialog ? session_.Hooks().RunDialog(*this, CM_SETTINGS) : -1;
   if (result < 0) {
     NotAvailable("The settings folder");
   } else if (result == IDOK && System().Bounds[1] > 0 && System().Bounds[3] > 0) {

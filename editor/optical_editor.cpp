@@ -22,7 +22,6 @@
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
 
-TOpticalEditor* OpticalEditor = nullptr;
 int EditorReady = 0;
 std::string HelpFileName;
 std::string SystemsDirectory;
@@ -205,7 +204,8 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName)
+TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName,
+                               TEditorHooks hooks)
     : TDecoratedFrame(parent, title,
                       new TEditGraph(nullptr, 0, 0, kViewWidth, kViewHeight,
                                      WS_CHILD | WS_VISIBLE | kGraphStretch, RGB(0, 0, 0),
@@ -215,6 +215,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
       statusBar_(new TStatusBar(nullptr, TGadget::Recessed, 0,
                                 new TFont("MS Sans Serif", kStatusFontHeight))),
       startupName_(startupFileName ? startupFileName : "") {
+  session_.Hooks() = std::move(hooks);
   document_.Clear();
   InitCommandFlags(flags_);
   InitSpotParameters(Spot);
@@ -235,7 +236,6 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 
 TOpticalEditor::~TOpticalEditor() {
   animations_.reset();  // it refers to the frame
-  if (OpticalEditor == this) OpticalEditor = nullptr;
   ReleaseGlassCatalog();
 }
 
@@ -248,7 +248,7 @@ void TOpticalEditor::ReleaseGlassCatalog() {
 
 void TOpticalEditor::SetupWindow() {
   TDecoratedFrame::SetupWindow();
-  OpticalEditor = this;
+  live_ = true;
   view_->EnablePopupMenu(1);
   view_->SetTransparent(0);
   view_->SetToolRecord(&tools_);
@@ -406,17 +406,12 @@ void TOpticalEditor::EvShowWindow(bool show, UINT) {
 }
 
 void TOpticalEditor::EvDestroy() {
-  if (OpticalEditor == this) {
+  if (live_) {
     for (TToolBarWnd** palette : {&tools_.ToolsPalette, &tools_.ZoomPalette, &tools_.ConfigurationsPalette}) {
       delete *palette;
       *palette = nullptr;
     }
-    for (auto& [command, window] : windows_) {
-      TWindow* closing = window;
-      window = nullptr;
-      delete closing;
-    }
-    CmDeleteClosedWindows();
+    session_.DeleteWindows();
     delete positionTable_;
     positionTable_ = nullptr;
     delete tiltTable_;
@@ -424,7 +419,7 @@ void TOpticalEditor::EvDestroy() {
     document_.Clear();
     ReleaseGlassCatalog();
     DeleteSessionFiles();
-    OpticalEditor = nullptr;
+    live_ = false;
     EditorReady = 0;
   }
   TDecoratedFrame::EvDestroy();

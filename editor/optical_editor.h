@@ -22,6 +22,7 @@
 
 #include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
+#include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "foundation/mem.h"
@@ -62,11 +63,6 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
 
-class TOpticalEditor;
-
-// The one editor, for the windows that need it; null until its set-up and
-// after its destruction.
-extern TOpticalEditor* OpticalEditor;
 // 1 once the frame's set-up has finished.
 extern int EditorReady;
 // The help file: "ruv.hlp" in the program directory unless the settings name
@@ -92,15 +88,20 @@ std::string UntitledSystemPath();
 bool SameFileName(const std::string& a, const std::string& b);
 std::string LowerCase(std::string text);
 
-// The edited document, made before the frame's bases so that the view the
-// frame is constructed with can subscribe to it.
+// The edited document and the session of the windows open on it, made
+// before the frame's bases so that the view the frame is constructed with
+// can subscribe to the document, and gone only after the frame's child
+// windows, which may still leave the session's registry.
 struct TEditorDocumentHolder {
   TSystemDocument document_;
+  TEditorSession session_{document_};
 };
 
 class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
  public:
-  TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName);
+  // hooks open the windows of the layers above the editor; one not set
+  // stands for a window this build has not.
+  TOpticalEditor(TWindow* parent, const char* title, const char* startupFileName, TEditorHooks hooks = {});
   ~TOpticalEditor() override;
 
   const char* GetClassName() override { return "TOpticalEditor"; }
@@ -108,6 +109,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   bool CanClose() override;
 
   TSystemDocument& Document() { return document_; }
+  // The registry of the windows open on this editor.
+  TEditorSession& Session() { return session_; }
   const TSystemImage& System() const { return document_.System(); }
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
@@ -321,6 +324,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
+  // From the start of the set-up until the window is destroyed: refreshes,
+  // closing and the clean-up of destruction have a window to work on.
+  bool live_ = false;
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
@@ -342,16 +348,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Hands an animation or report command to the animations, or says that
   // the build has none.
   void RunAnimationCommand(int command, const char* what);
-  // The windows of CM_SPOT_DIAGRAM, CM_ABERRATIONS, CM_PSF_MTF,
-  // CM_IMAGE_SYNTHESIS, CM_3D_IMAGE and CM_GENERAL_PARAMETERS, by command.
-  std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
-                                                     {CM_ABERRATIONS, nullptr},
-                                                     {CM_PSF_MTF, nullptr},
-                                                     {CM_IMAGE_SYNTHESIS, nullptr},
-                                                     {CM_3D_IMAGE, nullptr},
-                                                     {CM_GENERAL_PARAMETERS, nullptr}}};
-  // Windows that closed by themselves, waiting for CM_DELETE_CLOSED_WINDOWS.
-  std::vector<TWindow*> closedWindows_;
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   int lastAppliedConfiguration_ = 0;

@@ -87,7 +87,7 @@ bool TOpticalEditor::CanClose() {
 }
 
 void TOpticalEditor::EvClose() {
-  if (!CanClose() || OpticalEditor != this) return;
+  if (!CanClose() || !live_) return;
   WriteEditorSettings();
   document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   DeleteSessionFiles();

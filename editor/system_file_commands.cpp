@@ -154,7 +154,7 @@ void TOpticalEditor::CmNewSystem() {
   // which did not ask for it, says nothing of that.
   if (PropertiesFolderOpen())
     TellProperties(TPropertiesNotice::NewSystemMade);
-  else if (EditorHooks().OpenProperties)
+  else if (session_.Hooks().OpenProperties)
     CmProperties();
   if (!IsUntitled(oldName)) {
     recentFiles_.Insert(0, STRING(oldName.c_str()));

@@ -52,7 +52,7 @@ void TOpticalEditor::ReleaseSelectTool() {
 }
 
 void TOpticalEditor::CmRefresh() {
-  if (OpticalEditor != this) return;
+  if (!live_) return;
   RedrawSystem();
   UpdateEditorCaption();
   if (view_->HWindow) view_->CopyBitmapToWindow();

@@ -41,9 +41,8 @@ DEFINE_RESPONSE_TABLE1(TOptimizationPanel, TColorDlg)
   EV_CHILD_NOTIFY(IDC_PANEL_RIGHT, EN_CHANGE, EnBoundsChange),
 END_RESPONSE_TABLE;
 
-TOptimizationPanel::TOptimizationPanel(TWindow* folder, TSystemDocument& document,
-                                       TSystemImage& draft)
-    : TColorDlg(folder, "OptimizationPanel"), document_(document), draft_(draft) {}
+TOptimizationPanel::TOptimizationPanel(TWindow* folder, TEditorSession& session, TSystemImage& draft)
+    : TColorDlg(folder, "OptimizationPanel"), session_(session), document_(session.Document()), draft_(draft) {}
 
 TOptimizationPanel::~TOptimizationPanel() = default;
 
@@ -257,9 +256,9 @@ void TOptimizationPanel::CmStart() {
   queue_->Start();
   // A viewer left open by an earlier run is bound to this run's queue, so
   // that its Stop ends this run.
-  TOptimizationViewer* viewer = OpenOptimizationViewer();
+  TOptimizationViewer* viewer = OpenOptimizationViewer(session_);
   if (!viewer) {
-    viewer_ = std::make_unique<TOptimizationViewer>(GetParentO(), document_, queue_.get());
+    viewer_ = std::make_unique<TOptimizationViewer>(GetParentO(), session_, queue_.get());
     viewer_->Create();
     viewer = viewer_.get();
   }
@@ -287,14 +286,14 @@ void TOptimizationPanel::CmStart() {
 
   queue_->ResetUserAbort(1);
   running_ = 0;
-  if (OpenOptimizationViewer() == viewer) viewer->SetGauge(100);
+  if (OpenOptimizationViewer(session_) == viewer) viewer->SetGauge(100);
   ::EnableWindow(GetDlgItem(IDC_PANEL_START), TRUE);
   ::EnableWindow(GetDlgItem(IDC_PANEL_FUNCTIONS), TRUE);
   for (int k = 0; k < kEndBeeps; ++k) {
     DelaySecondsPumping(kBeepPause);
     MessageBeep(static_cast<UINT>(-1));
   }
-  if (OpenOptimizationViewer() == viewer) viewer->EndRun(LastRun.Committed);
+  if (OpenOptimizationViewer(session_) == viewer) viewer->EndRun(LastRun.Committed);
   if (!LastRun.Fault.empty())
     ::MessageBox(GetHandle(), LastRun.Fault.c_str(), "Optimization fault",
                MB_OK | MB_ICONEXCLAMATION);

@@ -30,7 +30,7 @@ class TOptimizationPanel : public TColorDlg {
  public:
   // draft: the folder's copy of the document's system, which outlives the
   // panel.
-  TOptimizationPanel(TWindow* folder, TSystemDocument& document, TSystemImage& draft);
+  TOptimizationPanel(TWindow* folder, TEditorSession& session, TSystemImage& draft);
   ~TOptimizationPanel() override;
   void SetupWindow() override;
 
@@ -86,6 +86,7 @@ class TOptimizationPanel : public TColorDlg {
   // switches configurations and marks shapes, which is no edit.
   void ReadValues();
   std::string FileName() const;
+  TEditorSession& session_;
   TSystemDocument& document_;
   TSystemImage& draft_;
   std::unique_ptr<TOptimizationViewer> viewer_;

@@ -5,13 +5,9 @@
 #include "resources/optimization_ids.h"
 #include "ui/dialogs/o_gauge.h"
 
-namespace {
-
-TOptimizationViewer* openViewer = nullptr;
-
-}  // namespace
-
-TOptimizationViewer* OpenOptimizationViewer() { return openViewer; }
+TOptimizationViewer* OpenOptimizationViewer(const TEditorSession& session) {
+  return dynamic_cast<TOptimizationViewer*>(session.OptimizationViewer());
+}
 
 DEFINE_RESPONSE_TABLE1(TOptimizationViewer, TColorDlg)
   EV_COMMAND(IDOK, CmOk),
@@ -21,23 +17,26 @@ DEFINE_RESPONSE_TABLE1(TOptimizationViewer, TColorDlg)
   EV_WM_CLOSE,
 END_RESPONSE_TABLE;
 
-TOptimizationViewer::TOptimizationViewer(TWindow* parent, TSystemDocument& document,
+TOptimizationViewer::TOptimizationViewer(TWindow* parent, TEditorSession& session,
                                          TMessageQueue* queue)
     : TColorDlg(parent, "OptimizationViewer"),
       AbortQueue(queue),
-      document_(document) {
+      session_(session),
+      document_(session.Document()) {
   Gauge = new TOGauge(this, IDC_VIEWER_GAUGE, "");
 }
 
-TOptimizationViewer::~TOptimizationViewer() {
-  if (openViewer == this) openViewer = nullptr;
+TOptimizationViewer::~TOptimizationViewer() { Unregister(); }
+
+void TOptimizationViewer::Unregister() {
+  if (session_.OptimizationViewer() == this) session_.SetOptimizationViewer(nullptr);
 }
 
 void TOptimizationViewer::SetupWindow() {
   TColorDlg::SetupWindow();
   Gauge->PlaceOverControl();
   Gauge->SetRange(0, 100);
-  openViewer = this;
+  session_.SetOptimizationViewer(this);
   EnableButtons(false, false);
   SetFontToChildren(GetHandle(), nullptr);
 }
@@ -71,7 +70,7 @@ void TOptimizationViewer::EndRun(int committed) {
 void TOptimizationViewer::CmOk() {
   if (running_) return;
   if (AbortQueue) AbortQueue->ResetUserAbort(0);
-  if (openViewer == this) openViewer = nullptr;
+  Unregister();
   Destroy(IDOK);
 }
 

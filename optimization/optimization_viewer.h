@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "optimization/optimization_progress.h"
 #include "ui/dialogs/color_dialog.h"
@@ -20,8 +21,9 @@ class TOGauge;
 
 class TOptimizationViewer : public TColorDlg, public TOptimizationProgress {
  public:
-  // queue may be null; document receives UnDo.
-  TOptimizationViewer(TWindow* parent, TSystemDocument& document, TMessageQueue* queue);
+  // queue may be null; the session's document receives UnDo, and the
+  // session knows the window as its optimisation viewer while it is open.
+  TOptimizationViewer(TWindow* parent, TEditorSession& session, TMessageQueue* queue);
   ~TOptimizationViewer() override;
   void SetupWindow() override;
 
@@ -45,11 +47,14 @@ class TOptimizationViewer : public TColorDlg, public TOptimizationProgress {
 
  private:
   void EnableButtons(bool ok, bool undo);
+  // The session forgets the window as its viewer.
+  void Unregister();
+  TEditorSession& session_;
   TSystemDocument& document_;
   bool running_ = false;
   bool undo_ = false;  // the ended run's step is there to undo
   DECLARE_RESPONSE_TABLE(TOptimizationViewer);
 };
 
-// The open viewer, null when none is.
-TOptimizationViewer* OpenOptimizationViewer();
+// The session's open viewer, null when none is.
+TOptimizationViewer* OpenOptimizationViewer(const TEditorSession& session);

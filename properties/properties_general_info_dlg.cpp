@@ -30,10 +30,6 @@ constexpr int kBesideOffset = 80;
 constexpr COLORREF kGroupTitleColor = RGB(0, 0, 128);
 constexpr COLORREF kLabelColor = RGB(127, 0, 0);
 
-// The one window object. Its parent deletes it; a closed one is deleted at
-// the next opening.
-TPropertiesGeneralInfoDlg* theDialog = nullptr;
-
 std::string Formatted(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -51,11 +47,12 @@ DEFINE_RESPONSE_TABLE1(TPropertiesGeneralInfoDlg, TColorDlg)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TPropertiesGeneralInfoDlg::TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDocument& document)
+TPropertiesGeneralInfoDlg::TPropertiesGeneralInfoDlg(TWindow* parent, TEditorSession& session)
     : TColorDlg(parent, "PropertiesGeneralInfo"),
-      document_(document),
+      session_(session),
+      document_(session.Document()),
       subscription_(
-          document,
+          document_,
           [this](const TDocumentChange&) {
             if (HWindow) FillValues();
           },
@@ -63,23 +60,25 @@ TPropertiesGeneralInfoDlg::TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDoc
       fields_(&HWindow) {}
 
 TPropertiesGeneralInfoDlg::~TPropertiesGeneralInfoDlg() {
-  if (theDialog == this) theDialog = nullptr;
+  if (session_.WindowOf(CM_GENERAL_PARAMETERS) == this) session_.SetWindowOf(CM_GENERAL_PARAMETERS, nullptr);
 }
 
-TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Instance() {
-  return theDialog && theDialog->HWindow ? theDialog : nullptr;
+TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Instance(const TEditorSession& session) {
+  auto* open = dynamic_cast<TPropertiesGeneralInfoDlg*>(session.WindowOf(CM_GENERAL_PARAMETERS));
+  return open && open->HWindow ? open : nullptr;
 }
 
-TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Open(TWindow* parent, TSystemDocument& document,
+TPropertiesGeneralInfoDlg* TPropertiesGeneralInfoDlg::Open(TEditorSession& session, TWindow* parent,
                                                            TWindow* besides) {
-  if (TPropertiesGeneralInfoDlg* open = Instance()) {
+  if (TPropertiesGeneralInfoDlg* open = Instance(session)) {
     open->Show(SW_SHOW);
     ::SetFocus(open->HWindow);
     return open;
   }
-  delete theDialog;
-  auto* dialog = new TPropertiesGeneralInfoDlg(parent, document);
-  theDialog = dialog;
+  // A window that closed keeps its object until the next opening.
+  delete session.WindowOf(CM_GENERAL_PARAMETERS);
+  auto* dialog = new TPropertiesGeneralInfoDlg(parent, session);
+  session.SetWindowOf(CM_GENERAL_PARAMETERS, dialog);
   if (!dialog->Create()) return nullptr;
   if (besides && besides->HWindow) {
     RECT folder, own;

@@ -8,23 +8,27 @@
 // paraxial rays are typed here; "Apply" and "Ok" write them into the system
 // as one undo step.
 //
-// There is at most one such window: Open makes it or raises it.
+// There is at most one such window, the session's window of General
+// Parameters: Open makes it or raises it.
 
+#include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "properties/number_fields.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TPropertiesGeneralInfoDlg : public TColorDlg {
  public:
-  // parent deletes the window object with itself.
-  TPropertiesGeneralInfoDlg(TWindow* parent, TSystemDocument& document);
+  // parent deletes the window object with itself; it shows the session's
+  // document.
+  TPropertiesGeneralInfoDlg(TWindow* parent, TEditorSession& session);
   ~TPropertiesGeneralInfoDlg() override;
 
-  // The open window, made on the parent, which must not be null (and placed 80 pixels right of and
-  // below besides' top-left corner, when given) when there is none.
-  static TPropertiesGeneralInfoDlg* Open(TWindow* parent, TSystemDocument& document, TWindow* besides = nullptr);
-  // The open window; null when none is open.
-  static TPropertiesGeneralInfoDlg* Instance();
+  // The session's open window; when there is none, one made on the parent,
+  // which must not be null (and placed 80 pixels right of and below besides'
+  // top-left corner, when given), recorded as the session's.
+  static TPropertiesGeneralInfoDlg* Open(TEditorSession& session, TWindow* parent, TWindow* besides = nullptr);
+  // The session's open window; null when none is open.
+  static TPropertiesGeneralInfoDlg* Instance(const TEditorSession& session);
 
   void SetupWindow() override;
   // Recomputes the system for its first field point and shows its values.
@@ -46,6 +50,7 @@ class TPropertiesGeneralInfoDlg : public TColorDlg {
   void SetControlColors() override;
 
  private:
+  TEditorSession& session_;
   TSystemDocument& document_;
   TDocumentSubscription subscription_;
   TNumberFields fields_;

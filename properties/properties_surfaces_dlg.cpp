@@ -454,7 +454,7 @@ void TPropertiesSurfacesDlg::CmDelete() {
 void TPropertiesSurfacesDlg::CmGeneral() {
   // The editor's window owns it; a folder of its own owns it without one.
   TWindow* owner = folder_->Parent ? folder_->Parent : folder_;
-  TPropertiesGeneralInfoDlg::Open(owner, folder_->document, folder_);
+  TPropertiesGeneralInfoDlg::Open(folder_->session, owner, folder_);
 }
 
 void TPropertiesSurfacesDlg::CmPupil() {

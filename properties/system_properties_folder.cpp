@@ -47,13 +47,14 @@ DEFINE_RESPONSE_TABLE1(TSystemPropertiesFolder, TBookMarkFolder)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TSystemDocument& document_)
+TSystemPropertiesFolder::TSystemPropertiesFolder(TWindow* parent, TEditorSession& session_)
     : TBookMarkFolder(parent, "PropertiesFolderDlg", IDC_PAGE_FRAME, 1),
-      document(document_),
+      session(session_),
+      document(session_.Document()),
       system(&draft_),
-      draft_(document_.System()),
+      draft_(document.System()),
       subscription_(
-          document_,
+          document,
           [this](const TDocumentChange& change) {
             toldRevision_ = change.revision;
             // The draft follows another window's change at once; the

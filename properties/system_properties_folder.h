@@ -19,7 +19,7 @@
 // meanwhile it asks first, since that change would go too.
 //
 // Entry point of the editor: construct it on the editor's frame and
-// document, then Create(); it destroys its window on OK and Cancel.
+// session, then Create(); it destroys its window on OK and Cancel.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 
+#include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "properties/folder_optimization.h"
 #include "properties/paint_hold.h"
@@ -46,7 +47,8 @@ class TPropertiesSurfacesDlg;
 
 class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemPropertiesLink {
  public:
-  TSystemPropertiesFolder(TWindow* parent, TSystemDocument& document);
+  // It edits the session's document.
+  TSystemPropertiesFolder(TWindow* parent, TEditorSession& session);
 
   void SetupWindow() override;
   // Fills the current page from the system and names the configuration.
@@ -126,6 +128,7 @@ class TSystemPropertiesFolder : public TBookMarkFolder, public TSystemProperties
   // "<temporary directory>/~~system.tmp": the system as it was at opening.
   static std::string CopyFileName();
 
+  TEditorSession& session;  // the windows it opens are the session's
   TSystemDocument& document;
   TSystemImage* system;  // the draft
   TPropertiesSurfacesDlg* surfacesPage;

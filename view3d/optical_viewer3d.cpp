@@ -17,8 +17,6 @@
 #include "view3d/section_dlg.h"
 #include "view3d/viewer_ids.h"
 
-TOpticalViewer3D* OpenViewer3D = nullptr;
-
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -148,14 +146,10 @@ TOpticalViewer3D::TOpticalViewer3D(TWindow* parent, const char* title, int defau
   driverAnswered = CheckStereoDriver("CheckDrv");
   Insert(*toolBar, Top);
   Insert(*statusBar, Bottom);
-  OpenViewer3D = this;
   movies = MakeViewer3DMovies(*this);
 }
 
-TOpticalViewer3D::~TOpticalViewer3D() {
-  if (OpenViewer3D == this) OpenViewer3D = nullptr;
-  delete moveToolsButton;
-}
+TOpticalViewer3D::~TOpticalViewer3D() { delete moveToolsButton; }
 
 void TOpticalViewer3D::SetupWindow() {
   TDecoratedFrame::SetupWindow();

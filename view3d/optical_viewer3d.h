@@ -206,6 +206,3 @@ int ViewerToolBarWidth();
 // The spacing of the stereo grid over a client of that width; 0 (no grid)
 // when the client is too narrow for the grid's fifteen cells.
 int StereoGridStep(int clientWidth);
-
-// The viewer most recently opened and still open (null when none).
-extern TOpticalViewer3D* OpenViewer3D;

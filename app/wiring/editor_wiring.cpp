@@ -46,7 +46,7 @@ void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
 }
 
 TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
-  auto* folder = new TSystemPropertiesFolder(&editor, editor.Document());
+  auto* folder = new TSystemPropertiesFolder(&editor, editor.Session());
   if (!folder->Create()) {
     delete folder;
     return nullptr;
@@ -79,7 +79,7 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
       folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
       return Created(folder);
     }
-    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, document));
+    case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, editor.Session()));
     case CM_3D_IMAGE:
       return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
     default: return nullptr;
@@ -141,8 +141,8 @@ TWindow* OpenSynthesisPlot(const TPlot3DRequest& r) {
 
 }  // namespace
 
-void InstallEditorHooks() {
-  TEditorHooks& hooks = EditorHooks();
+TEditorHooks ProgramEditorHooks() {
+  TEditorHooks hooks;
   hooks.OpenProperties = OpenPropertiesFolder;
   hooks.TellProperties = TellPropertiesFolder;
   hooks.OpenWindow = OpenAnalysisWindow;
@@ -150,6 +150,10 @@ void InstallEditorHooks() {
   hooks.RunDialog = RunCommandDialog;
   hooks.MakeAnimations = MakeEditorAnimations;
   hooks.MakeComponentView3D = [] { return std::make_unique<TComponentViewer3D>(); };
+  return hooks;
+}
+
+void InstallViewerEntryPoints() {
   InstallViewer3DMovies(EditorAnimating);
   SetPlot3DOpener(OpenSynthesisPlot);
   LensArrayView3D() = [](TWindow& page, const TSurface& surface, int quality) {

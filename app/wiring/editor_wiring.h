@@ -1,8 +1,14 @@
 #pragma once
-// The entry points through which the editor frame opens the windows of the
-// layers above it: properties, analyses, synthesis, animation and reports,
-// the 3-D views and their movies, the synthesis folder's 3-D plots and the
-// lens-array page's 3-D view. The program installs them at start-up; tests
-// that drive the whole frame install them too.
+// The entry points through which the windows of the lower layers open the
+// windows of the layers above them. The program makes its editor frame with
+// the editor's hooks and installs the others at start-up; tests that drive
+// the whole frame do the same.
 
-void InstallEditorHooks();
+#include "editor/editor_hooks.h"
+
+// The editor frame's: properties, analyses, synthesis, animation and
+// reports, the 3-D view and the component library's 3-D view.
+TEditorHooks ProgramEditorHooks();
+// The 3-D viewers' movies, the synthesis folder's 3-D plots and the
+// lens-array page's 3-D view.
+void InstallViewerEntryPoints();

@@ -50,13 +50,14 @@ struct Folder {
                                         kGraphBitmapOnly | kGraphStretch | WS_POPUP, RGB(0, 0, 0), &document);
     if (!view->Create()) return false;
     view->SetToolRecord(&tools);
-    folder = std::make_unique<TSystemPropertiesFolder>(nullptr, document);
+    folder = std::make_unique<TSystemPropertiesFolder>(nullptr, session);
     folder->settingsFile = (directory / "RizAzi2Z.ini").string();
     return folder->Create();
   }
   std::filesystem::path directory;
   TGlassCatalog catalog;
   TSystemDocument document;
+  TEditorSession session{document};
   TToolRecord tools;
   std::unique_ptr<TEditGraph> view;
   std::unique_ptr<TSystemPropertiesFolder> folder;

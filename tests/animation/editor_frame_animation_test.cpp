@@ -22,15 +22,13 @@ class EditorFrameAnimation : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    EditorHooks().MakeAnimations = MakeEditorAnimations;
+    hooks.MakeAnimations = MakeEditorAnimations;
     // The report takes the compressor the dialog offers first.
     WhenDialogOpens(
         TMovieCompressorDlg::kResource, [](HWND dialog) { PostMessage(dialog, WM_COMMAND, IDOK, 0); }, INT_MAX);
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
-    EditorHooks().MakeAnimations = nullptr;
-    EditorHooks().OpenWindow = nullptr;
     StopLoggingScenes();
   }
 };
@@ -106,7 +104,7 @@ TEST_F(EditorFrameAnimation, TheLensAnimationRunsFromTheMenuIsRecordedAndHoldsOf
 TEST_F(EditorFrameAnimation, TheOpen3DViewerShowsTheStepsThenTheDocumentsSystem) {
   TSceneLog scenes;
   LogViewerScenes(scenes);
-  EditorHooks().OpenWindow = [](TOpticalEditor& e, int command) -> TWindow* {
+  hooks.OpenWindow = [](TOpticalEditor& e, int command) -> TWindow* {
     return command == CM_3D_IMAGE ? OpenEditorViewer3D(e) : nullptr;
   };
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
@@ -127,7 +125,7 @@ TEST_F(EditorFrameAnimation, TheOpen3DViewerShowsTheStepsThenTheDocumentsSystem)
 }
 
 TEST_F(EditorFrameAnimation, WithoutTheHookTheCommandsSaySoAndChangeNothing) {
-  EditorHooks().MakeAnimations = nullptr;
+  hooks.MakeAnimations = nullptr;
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   const std::vector<DPOINT3> before = Origins(editor.Document().System());
   for (const int id : {CM_BEAM_ANIMATION, CM_LENS_ANIMATION, CM_SAVE_EACH_STEP, CM_VIEW_REPORT}) {

@@ -16,6 +16,7 @@
 #include "platform/gdi/png_writer.h"
 #include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
+#include "tests/app_wiring/shown_viewer_3d.h"
 #include "tests/editor/editor_frame_support.h"
 #include "view3d/optical_viewer3d.h"
 #include "view3d/palette_3d.h"
@@ -55,11 +56,11 @@ class ComponentViewer : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
-    EditorHooks() = TEditorHooks{};
   }
   // A library of one component: the front lens of the triplet (surfaces 1 and 2).
   std::string FrontLensLibrary(TOpticalEditor& editor) {
@@ -92,14 +93,15 @@ TEST_F(ComponentViewer, ViewThreeDShowsTheWholeComponentCentredOnTheBackgroundUn
     ASSERT_TRUE(library->OpenLibrary(path));
     ::PostMessage(GetDlgItem(dialog, IDC_LIBRARY_VIEW_3D), BM_CLICK, 0, 0);
     RunUntilIdle();
-    ASSERT_NE(OpenViewer3D, nullptr);
-    const HWND client = OpenViewer3D->Client()->GetHandle();
+    TOpticalViewer3D* viewer = ShownViewer3D();
+    ASSERT_NE(viewer, nullptr);
+    const HWND client = viewer->Client()->GetHandle();
     picture = CaptureWindow(client);
     std::string error;
-    EXPECT_TRUE(SaveWindowPng(OpenViewer3D->GetHandle(), "component_view_3d.png", &error)) << error;
-    viewerRect = OpenViewer3D->GetWindowRect();
+    EXPECT_TRUE(SaveWindowPng(viewer->GetHandle(), "component_view_3d.png", &error)) << error;
+    viewerRect = viewer->GetWindowRect();
     dialogRect = library->GetWindowRect();
-    for (HWND child = ::GetWindow(OpenViewer3D->GetHandle(), GW_CHILD); child;
+    for (HWND child = ::GetWindow(viewer->GetHandle(), GW_CHILD); child;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
       char name[64] = "";
       ::GetClassName(child, name, sizeof name);

@@ -21,6 +21,7 @@
 #include "synthesis/windows/psf_folder.h"
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
+#include "tests/app_wiring/shown_viewer_3d.h"
 #include "tests/editor/editor_frame_support.h"
 #include "view3d/graphics3d.h"
 #include "view3d/optical_viewer3d.h"
@@ -31,11 +32,11 @@ class EditorWiring : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
   }
   void TearDown() override {
     EditorFrameTest::TearDown();
-    EditorHooks() = TEditorHooks{};
   }
 };
 
@@ -85,16 +86,16 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
     enabled = ::IsWindowEnabled(view3d) != 0;
     ::PostMessage(view3d, BM_CLICK, 0, 0);
     RunUntilIdle();
-    if (OpenViewer3D != nullptr) {
-      caption = Caption(OpenViewer3D->GetHandle());
-      viewerRect = OpenViewer3D->GetWindowRect();
+    if (TOpticalViewer3D* viewer = ShownViewer3D()) {
+      caption = Caption(viewer->GetHandle());
+      viewerRect = viewer->GetWindowRect();
     }
     dialogRect = library->GetWindowRect();
     ::PostMessage(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
   });
   Command(CM_COMPONENT_LIBRARY);
   EXPECT_EQ(UnansweredDialogs(), 0);
-  closedWithTheDialog = OpenViewer3D == nullptr;
+  closedWithTheDialog = ShownViewer3D() == nullptr;
   EXPECT_TRUE(enabled);
   EXPECT_EQ(caption, "Front lens");
   // At the dialog's right edge and top; its size is the component viewer's own test's.

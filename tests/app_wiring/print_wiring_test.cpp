@@ -31,12 +31,12 @@ class PrintWiring : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
   }
   void TearDown() override {
     SetCommonDialogAnswerer({});
     EditorFrameTest::TearDown();
-    EditorHooks() = TEditorHooks{};
   }
 };
 

@@ -15,6 +15,7 @@
 #include "optimization/optimization_panel.h"
 #include "platform/controls/button.h"
 #include "properties/lens_array_view_3d.h"
+#include "properties/properties_general_info_dlg.h"
 #include "properties/properties_rastr_dlg.h"
 #include "properties/properties_surfaces_dlg.h"
 #include "properties/surfaces_table.h"
@@ -31,7 +32,8 @@ class PropertiesWiring : public EditorFrameTest {
  protected:
   void SetUp() override {
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
     FolderOptimizationMaker() = MakeFolderOptimization;
   }
   void TearDown() override {
@@ -39,13 +41,30 @@ class PropertiesWiring : public EditorFrameTest {
     EditorFrameTest::TearDown();
     FolderOptimizationMaker() = nullptr;
     LensArrayView3D() = nullptr;
-    EditorHooks() = TEditorHooks{};
   }
   TSystemPropertiesFolder* OpenFolder() {
     Command(CM_PROPERTIES);
     return dynamic_cast<TSystemPropertiesFolder*>(TWindow::FromHandle(::FindWindow(nullptr, "Properties")));
   }
 };
+
+// The shown top-level windows with that caption.
+int ShownWindowsCalled(const char* caption) {
+  struct Count {
+    const char* caption;
+    int n;
+  } count{caption, 0};
+  ::EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        auto& c = *reinterpret_cast<Count*>(p);
+        char text[64] = "";
+        ::GetWindowText(w, text, sizeof text);
+        if (::IsWindowVisible(w) && std::string(text) == c.caption) ++c.n;
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count.n;
+}
 
 // Lenslets of 4 mm radius on a 3 mm square pitch over the whole surface.
 TRasterZone Lenslets() {
@@ -226,6 +245,30 @@ TEST_F(PropertiesWiring, OpeningAnotherSystemClosesThePanelKeepingTheOldVariable
   ASSERT_GE(i, 0);
   EXPECT_EQ(kept.Get(i).Left, 0.5);
   EXPECT_EQ(kept.Get(i).Right, 8.0);
+}
+
+// General Parameters of the frame and the surfaces page's button show the
+// one General Information window of the session, whichever opened it.
+TEST_F(PropertiesWiring, TheFrameAndTheFolderShareTheOneGeneralInformationWindow) {
+  TOpticalEditor& editor = Start(Example("cooke_triplet"));
+  TSystemPropertiesFolder* folder = OpenFolder();
+  ASSERT_NE(folder, nullptr);
+  Command(CM_GENERAL_PARAMETERS);
+  TWindow* fromFrame = editor.OpenWindowOf(CM_GENERAL_PARAMETERS);
+  ASSERT_NE(fromFrame, nullptr);
+  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(editor.Session()), fromFrame);
+  ::SendMessage(folder->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_GENERAL, 0);
+  RunUntilIdle();
+  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(editor.Session()), fromFrame);
+  EXPECT_EQ(ShownWindowsCalled("General Information"), 1);
+  // Closed by the frame, the folder's button opens it anew, as the frame's.
+  Command(CM_GENERAL_PARAMETERS);
+  EXPECT_EQ(ShownWindowsCalled("General Information"), 0);
+  ::SendMessage(folder->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_GENERAL, 0);
+  RunUntilIdle();
+  EXPECT_NE(editor.OpenWindowOf(CM_GENERAL_PARAMETERS), nullptr);
+  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(editor.Session()), editor.OpenWindowOf(CM_GENERAL_PARAMETERS));
+  EXPECT_EQ(ShownWindowsCalled("General Information"), 1);
 }
 
 }  // namespace

@@ -84,9 +84,10 @@ class EditorFrameTest : public ::testing::Test {
     std::filesystem::remove_all(program_);
   }
 
-  // The frame on the start-up file (empty: none), set up and shown.
+  // The frame on the start-up file (empty: none), made with the hooks,
+  // set up and shown.
   TOpticalEditor& Start(const std::string& startup = "") {
-    frame = std::make_unique<TOpticalEditor>(nullptr, kApplicationTitle, startup.c_str());
+    frame = std::make_unique<TOpticalEditor>(nullptr, kApplicationTitle, startup.c_str(), hooks);
     EXPECT_TRUE(frame->Create());
     frame->Show(SW_SHOW);
     RunUntilIdle();
@@ -116,6 +117,8 @@ class EditorFrameTest : public ::testing::Test {
     return false;
   }
 
+  // The windows of the layers above the editor: none unless a test sets them.
+  TEditorHooks hooks;
   std::unique_ptr<TOpticalEditor> frame;
   std::vector<std::string> messages;
   std::deque<int> answers;

@@ -42,7 +42,7 @@ class OptimizationPanelTest : public OpticsFixture {
     ASSERT_EQ(document_.Save(Path("singlet.os").c_str()), 1);
     folder_ = std::make_unique<TWindow>(nullptr, "Properties");
     ASSERT_TRUE(folder_->Create());
-    panel_ = std::make_unique<TOptimizationPanel>(folder_.get(), document_, draft_);
+    panel_ = std::make_unique<TOptimizationPanel>(folder_.get(), session_, draft_);
     ASSERT_TRUE(panel_->Create());
     panel_->Show(1);
     panel_->Threads = 2;
@@ -80,13 +80,15 @@ class OptimizationPanelTest : public OpticsFixture {
     panel_->Functions.BuildIndex();
   }
   void CloseViewer() {
-    TOptimizationViewer* viewer = OpenOptimizationViewer();
+    TOptimizationViewer* viewer = OpenOptimizationViewer(session_);
     ASSERT_NE(viewer, nullptr);
     PostMessage(GetDlgItem(viewer->GetHandle(), IDOK), BM_CLICK, 0, 0);
     RunUntilIdle();
-    EXPECT_EQ(OpenOptimizationViewer(), nullptr);
+    EXPECT_EQ(OpenOptimizationViewer(session_), nullptr);
   }
 
+  // Where the panel finds the open optimisation viewer.
+  TEditorSession session_{document_};
   std::unique_ptr<TWindow> folder_;  // stands in for the properties folder
   std::unique_ptr<TOptimizationPanel> panel_;
 };
@@ -148,7 +150,7 @@ TEST_F(OptimizationPanelTest, StartRunsTheOptimiserWithTheViewer) {
   EXPECT_EQ(UnansweredDialogs(), 0) << "no warning, no fault";
   EXPECT_EQ(panel_->LastRun.Started, 1);
   EXPECT_NEAR(document_.System().Info.FocalLength, 100.0, 1e-6);
-  TOptimizationViewer* viewer = OpenOptimizationViewer();
+  TOptimizationViewer* viewer = OpenOptimizationViewer(session_);
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(viewer->GetHandle(), IDOK)));
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(panel_->GetHandle(), 10212)));
@@ -189,7 +191,7 @@ TEST_F(OptimizationPanelTest, StartWithoutVariablesWarns) {
   Click(10212);
   EXPECT_EQ(UnansweredDialogs(), 0);
   EXPECT_EQ(panel_->LastRun.Started, 0);
-  EXPECT_EQ(OpenOptimizationViewer(), nullptr);
+  EXPECT_EQ(OpenOptimizationViewer(session_), nullptr);
 }
 
 TEST_F(OptimizationPanelTest, RemovingEveryVariableAndClosingLeavesAFileWithNone) {

@@ -32,6 +32,7 @@ class OptimizationViewerTest : public OpticsFixture {
   std::string Text(int id) const { return GetWindowTextString(GetDlgItem(viewer_->GetHandle(), id)); }
   bool Enabled(int id) const { return IsWindowEnabled(GetDlgItem(viewer_->GetHandle(), id)) != 0; }
 
+  TEditorSession session_{document_};
   std::unique_ptr<TOptimizationViewer> viewer_;
 };
 
@@ -44,10 +45,10 @@ TEST_F(OptimizationViewerTest, ShowsTheRunAndStopsItFromItsButton) {
 
   TMessageQueue queue;
   queue.Start();
-  viewer_ = std::make_unique<TOptimizationViewer>(nullptr, document_, &queue);
+  viewer_ = std::make_unique<TOptimizationViewer>(nullptr, session_, &queue);
   ASSERT_TRUE(viewer_->Create());
   viewer_->BeginRun(&queue);
-  EXPECT_EQ(OpenOptimizationViewer(), viewer_.get());
+  EXPECT_EQ(OpenOptimizationViewer(session_), viewer_.get());
 
   int polls = 0;
   bool closedMidRun = false, okMidRun = true, undoMidRun = true;
@@ -109,7 +110,7 @@ TEST_F(OptimizationViewerTest, ShowsTheRunAndStopsItFromItsButton) {
   PostMessage(GetDlgItem(viewer_->GetHandle(), IDOK), BM_CLICK, 0, 0);
   RunUntilIdle();
   EXPECT_FALSE(IsWindow(viewer_->GetHandle()));
-  EXPECT_EQ(OpenOptimizationViewer(), nullptr);
+  EXPECT_EQ(OpenOptimizationViewer(session_), nullptr);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(FolderOptimization, CancelAfterARunOfTheFoldersPanelAsksNothingAndPutsThe
   RunUntilIdle();
   ASSERT_EQ(panel->LastRun.Started, 1);
   ASSERT_NE(document_.Revision(), revision) << "the run told the document's views";
-  if (TOptimizationViewer* viewer = OpenOptimizationViewer()) {
+  if (TOptimizationViewer* viewer = OpenOptimizationViewer(session_)) {
     PostMessage(GetDlgItem(viewer->GetHandle(), IDOK), BM_CLICK, 0, 0);
     RunUntilIdle();
   }

@@ -20,7 +20,7 @@ class GeneralInfo : public PropertiesFolder {
   void OpenExample(const char* name) {
     ASSERT_NE(document_.Open((ProgramDirectory() + "/os/" + name).c_str()), 0) << name;
     if (!folder_) Open();
-    dialog_ = TPropertiesGeneralInfoDlg::Open(folder_, document_);
+    dialog_ = TPropertiesGeneralInfoDlg::Open(session_, folder_);
     ASSERT_NE(dialog_, nullptr);
     RunUntilIdle();
   }
@@ -143,13 +143,13 @@ TEST_F(GeneralInfo, AnAfocalSystemHasNoFocalLength) {
 TEST_F(GeneralInfo, OneWindowOpensFromTheSurfacesPage) {
   Open();
   SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_GENERAL, 0);
-  TPropertiesGeneralInfoDlg* first = TPropertiesGeneralInfoDlg::Instance();
+  TPropertiesGeneralInfoDlg* first = TPropertiesGeneralInfoDlg::Instance(session_);
   ASSERT_NE(first, nullptr);
   SendMessage(folder_->surfacesPage->GetHandle(), WM_COMMAND, IDC_SURFACES_GENERAL, 0);
-  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(), first);
+  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(session_), first);
   SendMessage(first->GetHandle(), WM_COMMAND, IDCANCEL, 0);
   RunUntilIdle();
-  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(), nullptr);
+  EXPECT_EQ(TPropertiesGeneralInfoDlg::Instance(session_), nullptr);
 }
 
 TEST_F(GeneralInfo, GalleryGeneralInformation) {

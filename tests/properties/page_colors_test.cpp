@@ -72,7 +72,7 @@ TEST_F(PageColors, TheSettingsPagesTypedFieldsAndTheirGroupTitle) {
 
 TEST_F(PageColors, GeneralInformationLabelsAreDarkRedBesideDarkBlueFields) {
   Open();
-  TPropertiesGeneralInfoDlg* info = TPropertiesGeneralInfoDlg::Open(folder_, document_);
+  TPropertiesGeneralInfoDlg* info = TPropertiesGeneralInfoDlg::Open(session_, folder_);
   ASSERT_NE(info, nullptr);
   RunUntilIdle();
   const HWND label = GetWindow(info->GetHandle(), GW_CHILD);  // "Aperture stop"

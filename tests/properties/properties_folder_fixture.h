@@ -120,7 +120,7 @@ class PropertiesFolder : public ::testing::Test {
   // The folder's draft, which its pages edit until Apply.
   const TSystemImage& Draft() const { return *folder_->system; }
   void Open() {
-    folder_ = new TSystemPropertiesFolder(nullptr, document_);
+    folder_ = new TSystemPropertiesFolder(nullptr, session_);
     // The folder keeps its place in the editor's settings: the test's own.
     folder_->settingsFile = (std::filesystem::path(scratch_.path()) / "RizAzi2Z.ini").string();
     ASSERT_TRUE(folder_->Create());
@@ -175,6 +175,8 @@ class PropertiesFolder : public ::testing::Test {
   std::optional<std::string> oldTmp_;
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   TSystemDocument document_;
+  // The registry the folder and the windows it opens are recorded in.
+  TEditorSession session_{document_};
   // The document's system: what Apply gave it.
   const TSystemImage& system_ = document_.System();
   TSystemPropertiesFolder* folder_ = nullptr;

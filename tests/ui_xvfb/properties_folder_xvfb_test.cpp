@@ -30,7 +30,8 @@ class EditorOnX : public EditorFrameTest {
     ASSERT_TRUE(OnPath("xdotool")) << "xdotool is needed to act on the X server";
     ASSERT_TRUE(OnPath("openbox")) << "openbox is needed to make icons as a window manager does";
     EditorFrameTest::SetUp();
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
+    hooks = ProgramEditorHooks();
     server = std::make_unique<XvfbServer>();
     ASSERT_TRUE(server->Running()) << server->Error();
     probe = std::make_unique<XProbe>(server->DisplayName());
@@ -52,7 +53,6 @@ class EditorOnX : public EditorFrameTest {
       // The frame's last messages are handled while its display is there.
       EditorFrameTest::TearDown();
       AttachDisplay(nullptr);
-      EditorHooks() = TEditorHooks{};
     }
   }
   bool Shown(HWND window) const { return probe->Viewable(x11->XWindowOf(window)); }

@@ -341,7 +341,6 @@ TEST_F(ViewerTest, TwoViewersDoNotDisturbEachOther) {
   a->SetClosedHandler([&closedA] { ++closedA; });
   TOpticalViewer3DForEdit2D* b = ShowViewer3D(nullptr, &second, nullptr);
   RunUntilIdle();
-  EXPECT_EQ(OpenViewer3D, b);
   const Raster pictureB = ToRaster(*b->Client()->Driver());
   a->SendMessage(WM_COMMAND, CM_ZOOM_IN, 0);
   // The colour dialog is cancelled; the viewer redraws itself only.
@@ -353,10 +352,8 @@ TEST_F(ViewerTest, TwoViewersDoNotDisturbEachOther) {
   a->Destroy();
   delete a;
   EXPECT_EQ(closedA, 1);
-  EXPECT_EQ(OpenViewer3D, b);
   b->Destroy();
   delete b;
-  EXPECT_EQ(OpenViewer3D, nullptr);
 }
 
 }  // namespace
