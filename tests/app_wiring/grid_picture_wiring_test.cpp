@@ -9,7 +9,6 @@
 
 #include "app/wiring/editor_wiring.h"
 #include "app/wiring/grid_picture_viewer.h"
-#include "editor/editor_hooks.h"
 #include "optics/system/grid_picture.h"
 #include "platform/win/display.h"
 #include "platform/display/headless_display.h"
@@ -28,10 +27,9 @@ class GridPictureWiring : public ::testing::Test {
     if (CurrentDisplay() == nullptr) AttachDisplay(std::make_unique<HeadlessDisplay>());
     if (const char* old = std::getenv("TMP")) oldTmp_ = old;
     ::setenv("TMP", scratch_.path().c_str(), 1);
-    InstallEditorHooks();
+    InstallViewerEntryPoints();
   }
   void TearDown() override {
-    EditorHooks() = TEditorHooks{};
     SetGridPictureViewer({});
     if (oldTmp_.empty()) ::unsetenv("TMP");
     else ::setenv("TMP", oldTmp_.c_str(), 1);
