@@ -23,6 +23,8 @@ namespace {
 // blocks formed side by side between two looks at Escape.
 constexpr int kBlockRows = 4;
 constexpr int kBatchBlocks = 64;
+// Cells of the block images' extra row that take the dropped PSF cells.
+constexpr int kSinkCells = 64;
 
 double Radius(const TFileData& d) { return std::sqrt(d.fieldY * d.fieldY + d.fieldX * d.fieldX); }
 
@@ -47,49 +49,91 @@ bool Load(const TFileData& record, TFileData& header, Mem<float>& slot) {
 
 int RoundHalfAway(float v) { return static_cast<int>(v + (v < 0.0f ? -0.5f : 0.5f)); }
 
-// Per-pixel rows of the turned PSF's cell positions, kept between pixels.
+// Per-pixel rows of the turned PSF's cell positions and weighted values,
+// kept between pixels.
 struct TTurnRows {
   std::vector<float> column, row;  // c + di g and di s, per PSF column i
-  std::vector<int> ix, iy;
+  std::vector<float> value;        // e x p of one PSF row
+  std::vector<int> cell;           // its image cell, or the sink
 };
 
-// Adds e x psf, turned by (g, s) about its origin, into out with the origin
-// on pixel (c, r): cell (i, j) goes to c + di g - dj s, r + dj g + di s,
-// each rounded half away from zero; cells off the image are dropped.
-void AddTurnedPSF(const Mem<float>& psf, const TFileData& header, int c, int r, float g, float s,
-                  double e, TTurnRows& turn, Mem<float>& out) {
-  const int w = header.width, W = out.nx, H = out.ny;
+// Narrows [from, to) to the columns i whose a + (i - o) k can round into
+// [0, n), with a cell to spare against the rounding of single precision;
+// the cells kept are still checked one by one. perK is 1 / k, or 0 when k
+// is 0.
+void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
+  const double lo = -1.0, hi = n;
+  if (perK == 0.0) {
+    if (a < lo || a > hi) to = from;
+    return;
+  }
+  double d0 = (lo - a) * perK, d1 = (hi - a) * perK;
+  if (d0 > d1) std::swap(d0, d1);
+  const double limit = 2.0 * (to + 2);
+  d0 = std::clamp(d0 + o, -limit, limit);
+  d1 = std::clamp(d1 + o, -limit, limit);
+  from = std::max(from, static_cast<int>(std::floor(d0)) - 1);
+  to = std::min(to, static_cast<int>(std::ceil(d1)) + 2);
+}
+
+// Adds e x psf, turned by (g, s) about its origin, into image with the origin
+// on pixel (c, r) of the W x H image: cell (i, j) goes to c + di g - dj s,
+// r + dj g + di s, each rounded half away from zero; cells off the image
+// are dropped. The psf is the blend a + (b - a) t of two aligned planes,
+// formed cell by cell here rather than in a raster of its own. Both
+// positions move monotonically along a PSF row, so the cells of a row that
+// land on the image are one span, found first; within it cells that are
+// dropped (0, or off the image by a hair) go to one of kSinkCells cells past
+// the image, so that the adding runs without a branch and such cells side by
+// side don't wait on each other. Each PSF row's cells are added in column
+// order, as one at a time would.
+[[gnu::target_clones("avx2", "default")]] void AddTurnedPSF(
+    const float* a, const float* b, float t, const TFileData& header, int c, int r, float g,
+    float s, double e, TTurnRows& turn, int W, int H, float* image) {
+  const int w = header.width;
+  const int sink = W * H;  // the extra rows, at least kSinkCells cells
   turn.column.resize(static_cast<std::size_t>(w));
   turn.row.resize(static_cast<std::size_t>(w));
-  turn.ix.resize(static_cast<std::size_t>(w));
-  turn.iy.resize(static_cast<std::size_t>(w));
+  turn.value.resize(static_cast<std::size_t>(w));
+  turn.cell.resize(static_cast<std::size_t>(w));
   float* cx = turn.column.data();
   float* sy = turn.row.data();
-  int* ix = turn.ix.data();
-  int* iy = turn.iy.data();
+  float* value = turn.value.data();
+  int* cell = turn.cell.data();
   for (int i = 0; i < w; ++i) {
     const float di = static_cast<float>(i - header.originX);
     cx[i] = c + di * g;
     sy[i] = di * s;
   }
+  const double perG = g == 0.0f ? 0.0 : 1.0 / static_cast<double>(g);
+  const double perS = s == 0.0f ? 0.0 : 1.0 / static_cast<double>(s);
   for (int j = 0; j < header.height; ++j) {
-    const float* p = psf.data + static_cast<std::size_t>(j) * w;
+    const float* pa = a + static_cast<std::size_t>(j) * w;
+    const float* pb = b + static_cast<std::size_t>(j) * w;
     const float dj = static_cast<float>(j - header.originY);
     const float djs = dj * s, ry = r + dj * g;
-    for (int i = 0; i < w; ++i) {
-      ix[i] = RoundHalfAway(cx[i] - djs);
-      iy[i] = RoundHalfAway(ry + sy[i]);
+    int from = 0, to = w;
+    NarrowSpan(static_cast<double>(c) - static_cast<double>(djs), perG, header.originX, W, from, to);
+    NarrowSpan(ry, perS, header.originX, H, from, to);
+    // No short cuts in the tests, so that the loop runs on vector lanes.
+    for (int i = from; i < to; ++i) {
+      const float p = pa[i] + (pb[i] - pa[i]) * t;
+      const int x = RoundHalfAway(cx[i] - djs), y = RoundHalfAway(ry + sy[i]);
+      const bool in = (p != 0.0f) & (static_cast<unsigned>(x) < static_cast<unsigned>(W)) &
+                      (static_cast<unsigned>(y) < static_cast<unsigned>(H));
+      value[i] = static_cast<float>(e * static_cast<double>(p));
+      cell[i] = in ? y * W + x : sink + (i & (kSinkCells - 1));
     }
-    for (int i = 0; i < w; ++i)
-      if (p[i] != 0.0f && ix[i] >= 0 && ix[i] < W && iy[i] >= 0 && iy[i] < H)
-        out.data[iy[i] * W + ix[i]] += static_cast<float>(e * static_cast<double>(p[i]));
+    for (int i = from; i < to; ++i) image[cell[i]] += value[i];
   }
 }
 
-}  // namespace
-
-int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
-                       TNodePsfCache& cache, Mem<float>& psf, TFileData& header) {
+// Brings the cache to the two nodes that bracket image point (u, v) at
+// wavelength row k, both aligned on the blend's extent at their interpolated
+// peak: header gets that extent and origin, t the blend weight. 0 when the
+// point lies outside the span of the nodes or a raster cannot be read.
+int PrepareNodePair(const Mem<TFileData>& nodes, int k, double u, double v, TNodePsfCache& cache,
+                    TFileData& header, float& t) {
   const int n = nodes.nx;
   if (n == 0 || k >= nodes.ny) return 0;
   const TFileData* row = nodes.data + static_cast<std::size_t>(k) * n;
@@ -122,22 +166,19 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
   // The blend runs along the first field axis, on which the nodes lie;
   // two nodes at one height leave nothing to interpolate.
   const double ya = std::fabs(A.fieldY), yb = std::fabs(B.fieldY);
-  const double t = yb == ya ? 0.0 : (rho - ya) / (yb - ya);
+  const double td = yb == ya ? 0.0 : (rho - ya) / (yb - ya);
   const int x0 = std::min(-A.originX, -B.originX);
   const int x1 = std::max(-A.originX + A.width - 1, -B.originX + B.width - 1);
   const int y0 = std::min(-A.originY, -B.originY);
   const int y1 = std::max(-A.originY + A.height - 1, -B.originY + B.height - 1);
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  if (psf.nx != w || psf.ny != h) {
-    if (!psf.Allocate(w, h)) return 0;
-  }
   header.width = w;
   header.height = h;
   header.originX = -x0;
   header.originY = -y0;
   const int dax = A.peakX - A.originX, day = A.peakY - A.originY;
   const int dbx = B.peakX - B.originX, dby = B.peakY - B.originY;
-  const int sx = static_cast<int>(dax + (dbx - dax) * t), sy = static_cast<int>(day + (dby - day) * t);
+  const int sx = static_cast<int>(dax + (dbx - dax) * td), sy = static_cast<int>(day + (dby - day) * td);
   if (!cache.aligned || sx != cache.sx || sy != cache.sy) {
     if (!Align(cache.slotA, A.originX + x0 + dax - sx, A.originY + y0 + day - sy, w, h,
                cache.alignedA) ||
@@ -148,12 +189,25 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
     cache.sx = sx;
     cache.sy = sy;
   }
-  const float tf = static_cast<float>(t);
+  t = static_cast<float>(td);
+  return 1;
+}
+
+}  // namespace
+
+int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
+                       TNodePsfCache& cache, Mem<float>& psf, TFileData& header) {
+  float t = 0.0f;
+  if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) return 0;
+  const int w = header.width, h = header.height;
+  if (psf.nx != w || psf.ny != h) {
+    if (!psf.Allocate(w, h)) return 0;
+  }
   const float* a = cache.alignedA.data;
   const float* b = cache.alignedB.data;
   float* out = psf.data;
   const std::size_t cells = static_cast<std::size_t>(w) * h;
-  for (std::size_t i = 0; i < cells; ++i) out[i] = a[i] + (b[i] - a[i]) * tf;
+  for (std::size_t i = 0; i < cells; ++i) out[i] = a[i] + (b[i] - a[i]) * t;
   return 1;
 }
 
@@ -171,12 +225,11 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
     pool.ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
       for (std::ptrdiff_t b = begin; b < end; ++b) {
         Mem<float>& out = outs[b];
-        if (!out.Allocate(W, H)) {
+        if (!out.Allocate(W, H + (kSinkCells + W - 1) / W)) {
           ok[b] = 0;
           continue;
         }
         TNodePsfCache cache;
-        Mem<float> psf;
         TFileData header;
         TTurnRows turn;
         const int r0 = (first + static_cast<int>(b)) * kBlockRows, r1 = std::min(r0 + kBlockRows, H);
@@ -188,18 +241,24 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
             grid.ImageToObject(k, u, v, x, y);
             const double e = object.Value(k, x, y);
             if (e == 0.0) continue;
-            if (!InterpolateNodePSF(nodes, k, u, v, cache, psf, header)) continue;
+            float t = 0.0f;
+            if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) continue;
             const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
             const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
-            AddTurnedPSF(psf, header, c, r, g, s, e, turn, out);
+            AddTurnedPSF(cache.alignedA.data, cache.alignedB.data, t, header, c, r, g, s, e, turn,
+                         W, H, out.data);
           }
         }
       }
     });
-    for (int b = 0; b < count; ++b) {
-      if (!ok[b]) return 0;
-      for (int i = 0; i < W * H; ++i) image.data[i] += outs[b].data[i];
-    }
+    if (std::find(ok.begin(), ok.end(), 0) != ok.end()) return 0;
+    // Each image row sums the blocks in block order, whichever thread runs it.
+    pool.ParallelFor(H, kBlockRows, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+      for (int b = 0; b < count; ++b) {
+        const float* from = outs[b].data;
+        for (std::ptrdiff_t i = begin * W; i < end * W; ++i) image.data[i] += from[i];
+      }
+    });
     if (afterRows && !afterRows(std::min((first + count) * kBlockRows, H))) return 0;
   }
   return 1;

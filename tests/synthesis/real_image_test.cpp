@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -381,6 +382,93 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     EXPECT_NEAR(sc / sum, n / 2 + ray.Pos[2] / h, 0.5) << c.kx << ", " << c.ky;
     EXPECT_NEAR(sr / sum, n / 2 + ray.Pos[1] / h, 0.5) << c.kx << ", " << c.ky;
   }
+}
+
+// The rule written out one pixel and one cell at a time: the interpolated
+// PSF turned to the object point's azimuth, every cell rounded half away
+// from zero and added if it lands on the image.
+Mem<float> DirectLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
+                       TTestObject& object, double h, int& dropped) {
+  const int W = object.width, H = object.height;
+  Mem<float> image;
+  image.Allocate(W, H);
+  TNodePsfCache cache;
+  Mem<float> psf;
+  TFileData header;
+  const auto round = [](float v) { return static_cast<int>(v < 0.0f ? v - 0.5f : v + 0.5f); };
+  for (int r = 0; r < H; ++r)
+    for (int c = 0; c < W; ++c) {
+      const double u = (c - object.centreX) * h, v = (object.centreY - r) * h;
+      double x = 0.0, y = 0.0;
+      grid.ImageToObject(0, u, v, x, y);
+      const double e = object.Value(0, x, y);
+      if (e == 0.0 || !InterpolateNodePSF(nodes, 0, u, v, cache, psf, header)) continue;
+      const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
+      // Single precision, the formula read from left to right.
+      const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
+      for (int j = 0; j < header.height; ++j)
+        for (int i = 0; i < header.width; ++i) {
+          const float p = psf.data[j * header.width + i];
+          const float di = static_cast<float>(i - header.originX);
+          const float dj = static_cast<float>(j - header.originY);
+          const int ix = round(c + di * g - dj * s), iy = round(r + dj * g + di * s);
+          if (p == 0.0f) continue;
+          if (ix < 0 || ix >= W || iy < 0 || iy >= H) {
+            ++dropped;
+            continue;
+          }
+          image.data[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
+        }
+    }
+  return image;
+}
+
+// A node raster w x w of noise in (0, 1], with cells of zero among them,
+// its origin at (ox, oy) and its peak at the centre.
+TFileData WideNode(const ScratchDirectory& dir, const char* name, double fieldY, int w, int ox,
+                   int oy, unsigned seed) {
+  TFileData d;
+  d.name = dir / name;
+  d.fieldY = fieldY;
+  std::vector<float> cells = NoiseCells(w * w, seed);
+  Mem<float> m;
+  m.Allocate(w, w);
+  for (int i = 0; i < w * w; ++i) m.data[i] = i % 7 == 0 ? 0.0f : 1.0f - cells[i] * 0.5f;
+  d.originX = ox;
+  d.originY = oy;
+  d.peakX = d.peakY = w / 2;
+  d.Write(m);
+  return d;
+}
+
+TEST(RealImage, LayerIsEveryPixelsTurnedPsfAddedCellByCell) {
+  ScratchDirectory dir;
+  auto system = Singlet();
+  const int n = 40;
+  TTestImage run;
+  SmallRun(run, n);
+  TDistortionGrid grid;
+  ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
+  TGivenStage object(run, "obj", {NoiseCells(n * n, 11)});
+  ASSERT_EQ(object.Calculate(), 1);
+  run.objectPixelSize = run.objectFieldSize / n;
+  // PSFs wider than the image, origins off their centres and peaks that
+  // move between the nodes, so that every pixel drops cells on all sides.
+  Mem<TFileData> nodes;
+  nodes.Allocate(2, 1);
+  nodes.data[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
+  nodes.data[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
+  const double h = run.imageFieldSize / n;
+  Mem<float> image;
+  ASSERT_EQ(AccumulateRealLayer(grid, nodes, 0, object, h, image), 1);
+  int dropped = 0;
+  const Mem<float> direct = DirectLayer(grid, nodes, object, h, dropped);
+  EXPECT_GT(dropped, n * n);
+  float peak = 0.0f;
+  for (int i = 0; i < n * n; ++i) peak = std::max(peak, direct.data[i]);
+  ASSERT_GT(peak, 0.0f);
+  // Only the order of adding differs (blocks of rows are summed apart).
+  for (int i = 0; i < n * n; ++i) ASSERT_NEAR(image.data[i], direct.data[i], 1e-5f * peak) << i;
 }
 
 TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
