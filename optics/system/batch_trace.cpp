@@ -35,7 +35,12 @@ class TBlockTrace {
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
         vector_(options.Vectorise && RayLaneKernelsAvailable()),
-        results_(results) {}
+        results_(results) {
+    // What each surface asks of a block is the same for every block: decided
+    // once, not block by block.
+    steps_.reserve(static_cast<std::size_t>(system.Count()));
+    for (int i = 0; i < system.Count(); ++i) steps_.push_back(StepOf(*system.Surface(i), i));
+  }
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
   // same slots of the results.
@@ -56,6 +61,14 @@ class TBlockTrace {
     bool refracting = true;
   };
   TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
+  // How a block crosses one surface.
+  enum class TKernel { Scalar, Plane, Sphere, StandardAsphere };
+  struct TSurfaceStep {
+    TKernel kernel = TKernel::Scalar;
+    bool more = false;  // the passed lanes need more than their path
+    TSurfaceTerms terms;
+  };
+  TSurfaceStep StepOf(const TSurface& surface, int i) const;
   void Passed(const TSurfaceTerms& terms, int j);
   // The step's path added to the lanes marked in passed.
   void AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed, int count);
@@ -78,6 +91,8 @@ class TBlockTrace {
   void HandOverPoints(int j, std::size_t slot);
   // The lanes still live after the last surface.
   void FinishLive(int count);
+  // The same where nothing but the rays and their results is handed back.
+  void FinishPlainLive(int count);
 
   const TOpticalSystem& system_;
   const int mode_;
@@ -87,6 +102,7 @@ class TBlockTrace {
   const int drawAllSystem_;
   const bool vector_;
   TBatchResults& results_;
+  std::vector<TSurfaceStep> steps_;  // surface by surface
   std::span<TCurrentRay> rays_;  // the block's rays
   std::size_t begin_ = 0;        // the slot of its first ray in the results
   TRayLanes lanes_;
@@ -164,7 +180,7 @@ void TBlockTrace::After(const TSurface& surface, int i, int j) {
     r = 1;
   }
   if (r != 1) return Stop(j, i, r);
-  Passed(TermsOf(surface, i), j);
+  Passed(steps_[static_cast<std::size_t>(i)].terms, j);
 }
 
 TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
@@ -215,20 +231,39 @@ inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
   }
 }
 
+TBlockTrace::TSurfaceStep TBlockTrace::StepOf(const TSurface& surface, int i) const {
+  TSurfaceStep step;
+  const TSurface::TTracePath path = surface.TracePath();
+  if (vector_ && path == TSurface::TTracePath::Plane)
+    step.kernel = TKernel::Plane;
+  else if (vector_ && path == TSurface::TTracePath::Sphere)
+    step.kernel = TKernel::Sphere;
+  else if (vector_ && IsPlainStandardAsphere(surface))
+    step.kernel = TKernel::StandardAsphere;
+  step.more = referencing_ || surface.General.Tau != 0.0;
+  step.terms = TermsOf(surface, i);
+  return step;
+}
+
 void TBlockTrace::Surface(int i) {
   const TSurface& surface = *system_.Surface(i);
+  const TSurfaceStep& step = steps_[static_cast<std::size_t>(i)];
   const int count = lanes_.Count;
-  const TSurface::TTracePath path = surface.TracePath();
   int stopped = -1;  // live lanes the surface didn't pass, where a kernel counted them
-  if (vector_ && path == TSurface::TTracePath::Plane) {
-    stopped = TracePlaneLanes(surface, lanes_);
-  } else if (vector_ && path == TSurface::TTracePath::Sphere) {
-    stopped = TraceSphereLanes(surface, lanes_);
-  } else if (vector_ && IsPlainStandardAsphere(surface)) {
-    stopped = TraceStandardAsphereLanes(surface, lanes_);
-  } else {
-    for (int j = 0; j < count; ++j)
-      if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+  switch (step.kernel) {
+    case TKernel::Plane:
+      stopped = TracePlaneLanes(surface, lanes_);
+      break;
+    case TKernel::Sphere:
+      stopped = TraceSphereLanes(surface, lanes_);
+      break;
+    case TKernel::StandardAsphere:
+      stopped = TraceStandardAsphereLanes(surface, lanes_);
+      break;
+    case TKernel::Scalar:
+      for (int j = 0; j < count; ++j)
+        if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+      break;
   }
   if (record_) {
     for (int j = 0; j < count; ++j)
@@ -237,23 +272,21 @@ void TBlockTrace::Surface(int i) {
   }
   // A lane that passed needs nothing of the trace's decision but its path:
   // a loop without branches over the whole block, the others picked out.
-  const bool more = referencing_ || surface.General.Tau != 0.0;
-  if (stopped == 0 && !reference_ && !more) return;
-  const TSurfaceTerms terms = TermsOf(surface, i);
+  if (stopped == 0 && !reference_ && !step.more) return;
   int passed[kLaneBlock];
   int others = 0;
   for (int j = 0; j < count; ++j) {
     passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
     others += lanes_.Live[j] & !passed[j];
   }
-  if (reference_) AddPathOfPassedLanes(terms, passed, count);
-  if (others == 0 && !more) return;
+  if (reference_) AddPathOfPassedLanes(step.terms, passed, count);
+  if (others == 0 && !step.more) return;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
     if (!passed[j])
       After(surface, i, j);
-    else if (more)
-      Rest(terms, j);
+    else if (step.more)
+      Rest(step.terms, j);
   }
 }
 
@@ -316,8 +349,38 @@ void TBlockTrace::FinishLive(int count) {
     }
     last = -1;
   }
+  const bool handBack = mode_ > 0 && last >= 0;
+  if (!handBack && !reference_ && !referencing_ && !record_) {
+    FinishPlainLive(count);
+    return;
+  }
   for (int j = 0; j < count; ++j)
     if (lanes_.Live[j]) Finish(j, last);
+}
+
+void TBlockTrace::FinishPlainLive(int count) {
+  // Finish without a frame, a path or points to hand back: the rays written
+  // field by field straight from the lanes, with the flags that decide their
+  // results read once.
+  const TLaneTraces& t = trace_;
+  int* passed = results_.Passed.data() + begin_;
+  const bool drawAll = drawAllSystem_ != 0;
+  for (int j = 0; j < count; ++j) {
+    if (!lanes_.Live[j]) continue;
+    TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
+    ray.Status = t.SavedStatus[j];
+    ray.Lost = lanes_.Lost[j];
+    ray.Code = lanes_.Code[j];
+    ray.LostSurface = t.LostSurface[j];
+    ray.Dir[0] = lanes_.Dx[j];
+    ray.Dir[1] = lanes_.Dy[j];
+    ray.Dir[2] = lanes_.Dz[j];
+    ray.Pos[0] = lanes_.Px[j];
+    ray.Pos[1] = lanes_.Py[j];
+    ray.Pos[2] = lanes_.Pz[j];
+    ray.Step = lanes_.Step[j];
+    passed[j] = (drawAll || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
+  }
 }
 
 // The walk of a ray along a lens tube goes wall by wall, so systems that
