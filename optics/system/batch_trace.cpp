@@ -16,7 +16,6 @@ namespace {
 struct TLaneTraces {
   int Ok[kLaneBlock];
   int R[kLaneBlock];  // the last surface's outcome as the trace saw it
-  int LostSurface[kLaneBlock];
   int SavedStatus[kLaneBlock];
   int DrawAll[kLaneBlock];
   alignas(32) double Path[kLaneBlock];
@@ -114,10 +113,10 @@ class TBlockTrace {
 
 void TBlockTrace::Start(int count) {
   TLaneTraces& t = trace_;
-  for (int j = 0; j < count; ++j) {
-    const TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
-    lanes_.Store(j, ray);
-    t.LostSurface[j] = ray.LostSurface;
+  if (vector_) {
+    GatherLanes(rays_.data(), count, lanes_);
+  } else {
+    for (int j = 0; j < count; ++j) lanes_.Store(j, rays_[static_cast<std::size_t>(j)]);
   }
   // Padding lanes are never live: they start on a harmless ray, which the
   // kernels then write over as over every lane that is not live.
@@ -165,7 +164,7 @@ void TBlockTrace::After(const TSurface& surface, int i, int j) {
   TLaneTraces& t = trace_;
   int r = lanes_.Result[j];
   t.Ok[j] = t.Ok[j] && r == 1;
-  if (t.LostSurface[j] == 0 && r != 1) t.LostSurface[j] = r == -2 ? -i : i;
+  if (lanes_.LostSurface[j] == 0 && r != 1) lanes_.LostSurface[j] = r == -2 ? -i : i;
 
   // A ray that fails a bound was carried to its hit point only under
   // draw-all; without, it is recorded where it was.
@@ -296,7 +295,6 @@ inline void TBlockTrace::Finish(int j, int last) {
   TBatchResults& results = results_;
   TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
   ray = lanes_.Ray(j);
-  ray.LostSurface = t.LostSurface[j];
   if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
   if (reference_) {
     results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
@@ -360,26 +358,30 @@ void TBlockTrace::FinishLive(int count) {
 
 void TBlockTrace::FinishPlainLive(int count) {
   // Finish without a frame, a path or points to hand back: the rays written
-  // field by field straight from the lanes, with the flags that decide their
-  // results read once.
+  // whole from the lanes, run of live lanes by run, with the flags that
+  // decide their results read once.
   const TLaneTraces& t = trace_;
   int* passed = results_.Passed.data() + begin_;
   const bool drawAll = drawAllSystem_ != 0;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
-    TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
-    ray.Status = t.SavedStatus[j];
-    ray.Lost = lanes_.Lost[j];
-    ray.Code = lanes_.Code[j];
-    ray.LostSurface = t.LostSurface[j];
-    ray.Dir[0] = lanes_.Dx[j];
-    ray.Dir[1] = lanes_.Dy[j];
-    ray.Dir[2] = lanes_.Dz[j];
-    ray.Pos[0] = lanes_.Px[j];
-    ray.Pos[1] = lanes_.Py[j];
-    ray.Pos[2] = lanes_.Pz[j];
-    ray.Step = lanes_.Step[j];
-    passed[j] = (drawAll || ray.Status) && t.R[j] == 1 ? 1 : t.Ok[j];
+    lanes_.Status[j] = t.SavedStatus[j];
+    passed[j] = (drawAll || t.SavedStatus[j]) && t.R[j] == 1 ? 1 : t.Ok[j];
+  }
+  TCurrentRay* rays = rays_.data();
+  for (int j = 0; j < count;) {
+    if (!lanes_.Live[j]) {
+      ++j;
+      continue;
+    }
+    int end = j + 1;
+    while (end < count && lanes_.Live[end]) ++end;
+    if (vector_) {
+      ScatterLanes(lanes_, j, end, rays);
+    } else {
+      for (int k = j; k < end; ++k) rays[k] = lanes_.Ray(k);
+    }
+    j = end;
   }
 }
 
