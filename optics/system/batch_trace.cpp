@@ -23,23 +23,80 @@ struct TLaneTraces {
   std::vector<TIntersectionPoint> Points[kLaneBlock];  // with Record only
 };
 
+// What a step across surface i adds to a ray's optical path (against the
+// reference) and transmission.
+struct TSurfaceTerms {
+  int surface = 0;
+  double ref = 0.0, sign = 1.0, index = 0.0;
+  double tau = 0.0;
+  bool refracting = true;
+};
+
+// How a block crosses one surface: the same for every block, so decided once
+// a call.
+enum class TKernel { Scalar, Plane, Sphere, StandardAsphere };
+struct TSurfaceStep {
+  TKernel kernel = TKernel::Scalar;
+  bool more = false;  // the passed lanes need more than their path
+  TSurfaceTerms terms;
+};
+
+// reference: the record to compare paths with (null: none); referencing:
+// every ray is traced as a reference; vector: the kernels may be used.
+std::vector<TSurfaceStep> SurfaceSteps(const TOpticalSystem& system,
+                                       const TEikonalInfo* reference, bool referencing,
+                                       bool vector) {
+  std::vector<TSurfaceStep> steps(static_cast<std::size_t>(system.Count()));
+  for (int i = 0; i < system.Count(); ++i) {
+    const TSurface& surface = *system.Surface(i);
+    TSurfaceStep& step = steps[static_cast<std::size_t>(i)];
+    const TSurface::TTracePath path = surface.TracePath();
+    if (vector && path == TSurface::TTracePath::Plane)
+      step.kernel = TKernel::Plane;
+    else if (vector && path == TSurface::TTracePath::Sphere)
+      step.kernel = TKernel::Sphere;
+    else if (vector && IsPlainStandardAsphere(surface))
+      step.kernel = TKernel::StandardAsphere;
+    step.more = referencing || surface.General.Tau != 0.0;
+    TSurfaceTerms& terms = step.terms;
+    terms.surface = i;
+    if (reference) {
+      // A reference traced on another system has no step here.
+      const Mem<double>& refSteps = reference->RefSteps;
+      terms.ref = i < refSteps.nx ? refSteps.data[i] : 0.0;
+      terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
+      terms.index = std::fabs(surface.General.NBefore);
+    }
+    terms.tau = surface.General.Tau;
+    terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
+  }
+  return steps;
+}
+
+// The record of the reference ray paths are compared with, for mode.
+const TEikonalInfo* ComparedWith(int mode, const TEikonalInfo* reference) {
+  return std::abs(mode) == 3 ? reference : nullptr;
+}
+
+bool VectorTrace(const TBatchOptions& options) {
+  return options.Vectorise && RayLaneKernelsAvailable();
+}
+
 class TBlockTrace {
  public:
+  // steps: SurfaceSteps of the same system, mode, reference and options.
   TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
-              const TBatchOptions& options, TBatchResults& results)
+              const TBatchOptions& options, const std::vector<TSurfaceStep>& steps,
+              TBatchResults& results)
       : system_(system),
         mode_(mode),
-        reference_(std::abs(mode) == 3 ? reference : nullptr),
+        reference_(ComparedWith(mode, reference)),
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
-        vector_(options.Vectorise && RayLaneKernelsAvailable()),
-        results_(results) {
-    // What each surface asks of a block is the same for every block: decided
-    // once, not block by block.
-    steps_.reserve(static_cast<std::size_t>(system.Count()));
-    for (int i = 0; i < system.Count(); ++i) steps_.push_back(StepOf(*system.Surface(i), i));
-  }
+        vector_(VectorTrace(options)),
+        steps_(steps),
+        results_(results) {}
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
   // same slots of the results.
@@ -51,23 +108,6 @@ class TBlockTrace {
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
-  // What a step across surface i adds to a ray's optical path (against the
-  // reference) and transmission.
-  struct TSurfaceTerms {
-    int surface = 0;
-    double ref = 0.0, sign = 1.0, index = 0.0;
-    double tau = 0.0;
-    bool refracting = true;
-  };
-  TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
-  // How a block crosses one surface.
-  enum class TKernel { Scalar, Plane, Sphere, StandardAsphere };
-  struct TSurfaceStep {
-    TKernel kernel = TKernel::Scalar;
-    bool more = false;  // the passed lanes need more than their path
-    TSurfaceTerms terms;
-  };
-  TSurfaceStep StepOf(const TSurface& surface, int i) const;
   void Passed(const TSurfaceTerms& terms, int j);
   // The step's path added to the lanes marked in passed.
   void AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed, int count);
@@ -100,8 +140,8 @@ class TBlockTrace {
   const bool record_;
   const int drawAllSystem_;
   const bool vector_;
+  const std::vector<TSurfaceStep>& steps_;  // surface by surface
   TBatchResults& results_;
-  std::vector<TSurfaceStep> steps_;  // surface by surface
   std::span<TCurrentRay> rays_;  // the block's rays
   std::size_t begin_ = 0;        // the slot of its first ray in the results
   TRayLanes lanes_;
@@ -182,21 +222,6 @@ void TBlockTrace::After(const TSurface& surface, int i, int j) {
   Passed(steps_[static_cast<std::size_t>(i)].terms, j);
 }
 
-TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
-  TSurfaceTerms terms;
-  terms.surface = i;
-  if (reference_) {
-    // A reference traced on another system has no step here.
-    const Mem<double>& steps = reference_->RefSteps;
-    terms.ref = i < steps.nx ? steps.data[i] : 0.0;
-    terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
-    terms.index = std::fabs(surface.General.NBefore);
-  }
-  terms.tau = surface.General.Tau;
-  terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
-  return terms;
-}
-
 void TBlockTrace::AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed,
                                        int count) {
   // Every lane's sum is formed and the passed ones kept by a bitwise blend
@@ -228,20 +253,6 @@ inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
     else
       t.Transmission[j] *= terms.tau;
   }
-}
-
-TBlockTrace::TSurfaceStep TBlockTrace::StepOf(const TSurface& surface, int i) const {
-  TSurfaceStep step;
-  const TSurface::TTracePath path = surface.TracePath();
-  if (vector_ && path == TSurface::TTracePath::Plane)
-    step.kernel = TKernel::Plane;
-  else if (vector_ && path == TSurface::TTracePath::Sphere)
-    step.kernel = TKernel::Sphere;
-  else if (vector_ && IsPlainStandardAsphere(surface))
-    step.kernel = TKernel::StandardAsphere;
-  step.more = referencing_ || surface.General.Tau != 0.0;
-  step.terms = TermsOf(surface, i);
-  return step;
 }
 
 void TBlockTrace::Surface(int i) {
@@ -432,9 +443,12 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
     TraceOneByOne(system, rays, mode, first, reference, results, options);
     return;
   }
+  const std::vector<TSurfaceStep> steps = SurfaceSteps(
+      system, ComparedWith(mode, reference), std::abs(mode) == 2, VectorTrace(options));
   auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     // One block tracer per slice: its lanes are several kilobytes.
-    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options, results);
+    auto tracer =
+        std::make_unique<TBlockTrace>(system, mode, reference, options, steps, results);
     for (std::ptrdiff_t b = from; b < to; ++b) {
       const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
       const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);
