@@ -18,7 +18,7 @@ struct TLaneTraces {
   int R[kLaneBlock];  // the last surface's outcome as the trace saw it
   int SavedStatus[kLaneBlock];
   int DrawAll[kLaneBlock];
-  alignas(32) double Path[kLaneBlock];
+  alignas(32) double Path[kLaneBlock];  // compared and reference traces only
   alignas(32) double Transmission[kLaneBlock];
   std::vector<TIntersectionPoint> Points[kLaneBlock];  // with Record only
 };
@@ -177,13 +177,16 @@ void TBlockTrace::Start(int count) {
   }
   // The rest lane by lane, in loops without branches that the compiler runs
   // in vector lanes. For an object at infinity the optical path starts at
-  // the plane through the origin across the ray.
-  if (system_.Info.ObjectFinite == 0) {
-    for (int j = 0; j < lanes_.Count; ++j)
-      t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
-                  lanes_.Pz[j] * lanes_.Dz[j];
-  } else {
-    std::fill_n(t.Path, lanes_.Count, 0.0);
+  // the plane through the origin across the ray; only a compared or a
+  // reference trace reads it.
+  if (reference_ || referencing_) {
+    if (system_.Info.ObjectFinite == 0) {
+      for (int j = 0; j < lanes_.Count; ++j)
+        t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
+                    lanes_.Pz[j] * lanes_.Dz[j];
+    } else {
+      std::fill_n(t.Path, lanes_.Count, 0.0);
+    }
   }
   const int drawAll = drawAllSystem_ != 0;
   for (int j = 0; j < lanes_.Count; ++j) {
