@@ -41,10 +41,12 @@ TGlassCatalog& Catalog() {
   return catalog;
 }
 
-void Open(TOpticalSystem& system, const char* name) {
+// False when the example system can't be read: without it every rate would be
+// of an empty system.
+bool Open(TOpticalSystem& system, const char* name) {
   Catalog();
   const std::string path = ProgramDirectory() + "/os/" + name + ".os";
-  ReadSystemFile(system, path.c_str(), 1);
+  return ReadSystemFile(system, path.c_str(), 1) == 1;
 }
 
 // Every spherical surface of a system turned into the even asphere of the
@@ -133,7 +135,10 @@ std::vector<TCurrentRay> CircularBeam(TOpticalSystem& system, double field) {
 // compares with one core's.
 void TraceCircularBeam(benchmark::State& state, const char* name, TThreadPool* pool) {
   TOpticalSystem system;
-  Open(system, name);
+  if (!Open(system, name)) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   const std::vector<TCurrentRay> beam = CircularBeam(system, system.Info.AlfaM.data[1]);
   std::vector<TCurrentRay> rays = beam;
   TBatchResults results;
@@ -177,21 +182,30 @@ BENCHMARK(BM_TraceRaysPeerCookeTripletAllCores)->Unit(benchmark::kMicrosecond)->
 
 void BM_TraceCookeTriplet(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "cooke_triplet");
+  if (!Open(system, "cooke_triplet")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   TraceBeam(state, system);
 }
 BENCHMARK(BM_TraceCookeTriplet)->Unit(benchmark::kMillisecond);
 
 void BM_TraceDoubleGauss(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   TraceBeam(state, system);
 }
 BENCHMARK(BM_TraceDoubleGauss)->Unit(benchmark::kMillisecond);
 
 void BM_TraceEvenAspheres(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   MakeEvenAspheres(system);
   TraceBeam(state, system);
 }
@@ -199,14 +213,20 @@ BENCHMARK(BM_TraceEvenAspheres)->Unit(benchmark::kMillisecond);
 
 void BM_TraceRaysDoubleGauss(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   TraceBeamBatched(state, system, nullptr);
 }
 BENCHMARK(BM_TraceRaysDoubleGauss)->Unit(benchmark::kMillisecond);
 
 void BM_TraceRaysEvenAspheres(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   MakeEvenAspheres(system);
   TraceBeamBatched(state, system, nullptr);
 }
@@ -215,14 +235,20 @@ BENCHMARK(BM_TraceRaysEvenAspheres)->Unit(benchmark::kMillisecond);
 // Wall-clock time, so that the rate compares with one core's.
 void BM_TraceRaysDoubleGaussAllCores(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   TraceBeamBatched(state, system, &TThreadPool::Shared());
 }
 BENCHMARK(BM_TraceRaysDoubleGaussAllCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TraceRaysEvenAspheresAllCores(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   MakeEvenAspheres(system);
   TraceBeamBatched(state, system, &TThreadPool::Shared());
 }
@@ -230,7 +256,10 @@ BENCHMARK(BM_TraceRaysEvenAspheresAllCores)->Unit(benchmark::kMillisecond)->UseR
 
 void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   system.Info.Nd = static_cast<int>(state.range(0));
   system.Info.MonochromeSystem = 1;
   PrepareSystem(system, 0.0, 1, 0);
@@ -245,7 +274,10 @@ BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillis
 // The context form on a const system, its rays traced by every core.
 void BM_ComputePsfDoubleGaussAllCores(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   system.Info.Nd = static_cast<int>(state.range(0));
   system.Info.MonochromeSystem = 1;
   PrepareSystem(system, 0.0, 1, 0);
@@ -266,7 +298,10 @@ BENCHMARK(BM_ComputePsfDoubleGaussAllCores)
 // one per trial system. Goal: under 20 µs.
 void BM_CopyDoubleGauss(benchmark::State& state) {
   TOpticalSystem system;
-  Open(system, "double_gauss");
+  if (!Open(system, "double_gauss")) {
+    state.SkipWithError("the example system is not beside the program");
+    return;
+  }
   for (auto _ : state) {
     TOpticalSystem copy(system);
     benchmark::DoNotOptimize(copy.Surfaces.data);

@@ -16,25 +16,86 @@ namespace {
 struct TLaneTraces {
   int Ok[kLaneBlock];
   int R[kLaneBlock];  // the last surface's outcome as the trace saw it
-  int LostSurface[kLaneBlock];
   int SavedStatus[kLaneBlock];
   int DrawAll[kLaneBlock];
-  alignas(32) double Path[kLaneBlock];
+  alignas(32) double Path[kLaneBlock];  // compared and reference traces only
   alignas(32) double Transmission[kLaneBlock];
   std::vector<TIntersectionPoint> Points[kLaneBlock];  // with Record only
 };
 
+// What a step across surface i adds to a ray's optical path (against the
+// reference) and transmission.
+struct TSurfaceTerms {
+  int surface = 0;
+  double ref = 0.0, sign = 1.0, index = 0.0;
+  double tau = 0.0;
+  bool refracting = true;
+};
+
+// How a block crosses one surface: the same for every block, so decided once
+// a call.
+enum class TKernel { Scalar, Plane, Sphere, StandardAsphere };
+struct TSurfaceStep {
+  TKernel kernel = TKernel::Scalar;
+  bool more = false;  // the passed lanes need more than their path
+  TSurfaceTerms terms;
+};
+
+// reference: the record to compare paths with (null: none); referencing:
+// every ray is traced as a reference; vector: the kernels may be used.
+std::vector<TSurfaceStep> SurfaceSteps(const TOpticalSystem& system,
+                                       const TEikonalInfo* reference, bool referencing,
+                                       bool vector) {
+  std::vector<TSurfaceStep> steps(static_cast<std::size_t>(system.Count()));
+  for (int i = 0; i < system.Count(); ++i) {
+    const TSurface& surface = *system.Surface(i);
+    TSurfaceStep& step = steps[static_cast<std::size_t>(i)];
+    const TSurface::TTracePath path = surface.TracePath();
+    if (vector && path == TSurface::TTracePath::Plane)
+      step.kernel = TKernel::Plane;
+    else if (vector && path == TSurface::TTracePath::Sphere)
+      step.kernel = TKernel::Sphere;
+    else if (vector && IsPlainStandardAsphere(surface))
+      step.kernel = TKernel::StandardAsphere;
+    step.more = referencing || surface.General.Tau != 0.0;
+    TSurfaceTerms& terms = step.terms;
+    terms.surface = i;
+    if (reference) {
+      // A reference traced on another system has no step here.
+      const Mem<double>& refSteps = reference->RefSteps;
+      terms.ref = i < refSteps.nx ? refSteps.data[i] : 0.0;
+      terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
+      terms.index = std::fabs(surface.General.NBefore);
+    }
+    terms.tau = surface.General.Tau;
+    terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
+  }
+  return steps;
+}
+
+// The record of the reference ray paths are compared with, for mode.
+const TEikonalInfo* ComparedWith(int mode, const TEikonalInfo* reference) {
+  return std::abs(mode) == 3 ? reference : nullptr;
+}
+
+bool VectorTrace(const TBatchOptions& options) {
+  return options.Vectorise && RayLaneKernelsAvailable();
+}
+
 class TBlockTrace {
  public:
+  // steps: SurfaceSteps of the same system, mode, reference and options.
   TBlockTrace(const TOpticalSystem& system, int mode, const TEikonalInfo* reference,
-              const TBatchOptions& options, TBatchResults& results)
+              const TBatchOptions& options, const std::vector<TSurfaceStep>& steps,
+              TBatchResults& results)
       : system_(system),
         mode_(mode),
-        reference_(std::abs(mode) == 3 ? reference : nullptr),
+        reference_(ComparedWith(mode, reference)),
         referencing_(std::abs(mode) == 2),
         record_(options.Record),
         drawAllSystem_(system.Info.DrawAllRays),
-        vector_(options.Vectorise && RayLaneKernelsAvailable()),
+        vector_(VectorTrace(options)),
+        steps_(steps),
         results_(results) {}
 
   // Rays [begin, end), at most kLaneBlock of them, with their results in the
@@ -47,15 +108,6 @@ class TBlockTrace {
   void Surface(int i);
   // The trace's decision after surface i gave the lane its result.
   void After(const TSurface& surface, int i, int j);
-  // What a step across surface i adds to a ray's optical path (against the
-  // reference) and transmission.
-  struct TSurfaceTerms {
-    int surface = 0;
-    double ref = 0.0, sign = 1.0, index = 0.0;
-    double tau = 0.0;
-    bool refracting = true;
-  };
-  TSurfaceTerms TermsOf(const TSurface& surface, int i) const;
   void Passed(const TSurfaceTerms& terms, int j);
   // The step's path added to the lanes marked in passed.
   void AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed, int count);
@@ -78,6 +130,8 @@ class TBlockTrace {
   void HandOverPoints(int j, std::size_t slot);
   // The lanes still live after the last surface.
   void FinishLive(int count);
+  // The same where nothing but the rays and their results is handed back.
+  void FinishPlainLive(int count);
 
   const TOpticalSystem& system_;
   const int mode_;
@@ -86,6 +140,7 @@ class TBlockTrace {
   const bool record_;
   const int drawAllSystem_;
   const bool vector_;
+  const std::vector<TSurfaceStep>& steps_;  // surface by surface
   TBatchResults& results_;
   std::span<TCurrentRay> rays_;  // the block's rays
   std::size_t begin_ = 0;        // the slot of its first ray in the results
@@ -98,10 +153,10 @@ class TBlockTrace {
 
 void TBlockTrace::Start(int count) {
   TLaneTraces& t = trace_;
-  for (int j = 0; j < count; ++j) {
-    const TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
-    lanes_.Store(j, ray);
-    t.LostSurface[j] = ray.LostSurface;
+  if (vector_) {
+    GatherLanes(rays_.data(), count, lanes_);
+  } else {
+    for (int j = 0; j < count; ++j) lanes_.Store(j, rays_[static_cast<std::size_t>(j)]);
   }
   // Padding lanes are never live: they start on a harmless ray, which the
   // kernels then write over as over every lane that is not live.
@@ -122,13 +177,16 @@ void TBlockTrace::Start(int count) {
   }
   // The rest lane by lane, in loops without branches that the compiler runs
   // in vector lanes. For an object at infinity the optical path starts at
-  // the plane through the origin across the ray.
-  if (system_.Info.ObjectFinite == 0) {
-    for (int j = 0; j < lanes_.Count; ++j)
-      t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
-                  lanes_.Pz[j] * lanes_.Dz[j];
-  } else {
-    std::fill_n(t.Path, lanes_.Count, 0.0);
+  // the plane through the origin across the ray; only a compared or a
+  // reference trace reads it.
+  if (reference_ || referencing_) {
+    if (system_.Info.ObjectFinite == 0) {
+      for (int j = 0; j < lanes_.Count; ++j)
+        t.Path[j] = lanes_.Px[j] * lanes_.Dx[j] + lanes_.Py[j] * lanes_.Dy[j] +
+                    lanes_.Pz[j] * lanes_.Dz[j];
+    } else {
+      std::fill_n(t.Path, lanes_.Count, 0.0);
+    }
   }
   const int drawAll = drawAllSystem_ != 0;
   for (int j = 0; j < lanes_.Count; ++j) {
@@ -149,7 +207,7 @@ void TBlockTrace::After(const TSurface& surface, int i, int j) {
   TLaneTraces& t = trace_;
   int r = lanes_.Result[j];
   t.Ok[j] = t.Ok[j] && r == 1;
-  if (t.LostSurface[j] == 0 && r != 1) t.LostSurface[j] = r == -2 ? -i : i;
+  if (lanes_.LostSurface[j] == 0 && r != 1) lanes_.LostSurface[j] = r == -2 ? -i : i;
 
   // A ray that fails a bound was carried to its hit point only under
   // draw-all; without, it is recorded where it was.
@@ -164,22 +222,7 @@ void TBlockTrace::After(const TSurface& surface, int i, int j) {
     r = 1;
   }
   if (r != 1) return Stop(j, i, r);
-  Passed(TermsOf(surface, i), j);
-}
-
-TBlockTrace::TSurfaceTerms TBlockTrace::TermsOf(const TSurface& surface, int i) const {
-  TSurfaceTerms terms;
-  terms.surface = i;
-  if (reference_) {
-    // A reference traced on another system has no step here.
-    const Mem<double>& steps = reference_->RefSteps;
-    terms.ref = i < steps.nx ? steps.data[i] : 0.0;
-    terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
-    terms.index = std::fabs(surface.General.NBefore);
-  }
-  terms.tau = surface.General.Tau;
-  terms.refracting = surface.General.NAfter / surface.General.NBefore >= 0.0;
-  return terms;
+  Passed(steps_[static_cast<std::size_t>(i)].terms, j);
 }
 
 void TBlockTrace::AddPathOfPassedLanes(const TSurfaceTerms& terms, const int* passed,
@@ -217,18 +260,23 @@ inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
 
 void TBlockTrace::Surface(int i) {
   const TSurface& surface = *system_.Surface(i);
+  const TSurfaceStep& step = steps_[static_cast<std::size_t>(i)];
   const int count = lanes_.Count;
-  const TSurface::TTracePath path = surface.TracePath();
   int stopped = -1;  // live lanes the surface didn't pass, where a kernel counted them
-  if (vector_ && path == TSurface::TTracePath::Plane) {
-    stopped = TracePlaneLanes(surface, lanes_);
-  } else if (vector_ && path == TSurface::TTracePath::Sphere) {
-    stopped = TraceSphereLanes(surface, lanes_);
-  } else if (vector_ && IsPlainStandardAsphere(surface)) {
-    stopped = TraceStandardAsphereLanes(surface, lanes_);
-  } else {
-    for (int j = 0; j < count; ++j)
-      if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+  switch (step.kernel) {
+    case TKernel::Plane:
+      stopped = TracePlaneLanes(surface, lanes_);
+      break;
+    case TKernel::Sphere:
+      stopped = TraceSphereLanes(surface, lanes_);
+      break;
+    case TKernel::StandardAsphere:
+      stopped = TraceStandardAsphereLanes(surface, lanes_);
+      break;
+    case TKernel::Scalar:
+      for (int j = 0; j < count; ++j)
+        if (lanes_.Live[j]) lanes_.TraceLane(surface, j);
+      break;
   }
   if (record_) {
     for (int j = 0; j < count; ++j)
@@ -237,23 +285,21 @@ void TBlockTrace::Surface(int i) {
   }
   // A lane that passed needs nothing of the trace's decision but its path:
   // a loop without branches over the whole block, the others picked out.
-  const bool more = referencing_ || surface.General.Tau != 0.0;
-  if (stopped == 0 && !reference_ && !more) return;
-  const TSurfaceTerms terms = TermsOf(surface, i);
+  if (stopped == 0 && !reference_ && !step.more) return;
   int passed[kLaneBlock];
   int others = 0;
   for (int j = 0; j < count; ++j) {
     passed[j] = lanes_.Live[j] & (lanes_.Result[j] == 1);
     others += lanes_.Live[j] & !passed[j];
   }
-  if (reference_) AddPathOfPassedLanes(terms, passed, count);
-  if (others == 0 && !more) return;
+  if (reference_) AddPathOfPassedLanes(step.terms, passed, count);
+  if (others == 0 && !step.more) return;
   for (int j = 0; j < count; ++j) {
     if (!lanes_.Live[j]) continue;
     if (!passed[j])
       After(surface, i, j);
-    else if (more)
-      Rest(terms, j);
+    else if (step.more)
+      Rest(step.terms, j);
   }
 }
 
@@ -263,7 +309,6 @@ inline void TBlockTrace::Finish(int j, int last) {
   TBatchResults& results = results_;
   TCurrentRay& ray = rays_[static_cast<std::size_t>(j)];
   ray = lanes_.Ray(j);
-  ray.LostSurface = t.LostSurface[j];
   if (mode_ > 0 && last >= 0) HandBackInFrame(*system_.Surface(last), ray);
   if (reference_) {
     results.Opd[slot] = PathDifference(system_.Info, *reference_, ray, t.Path[j]);
@@ -316,8 +361,42 @@ void TBlockTrace::FinishLive(int count) {
     }
     last = -1;
   }
+  const bool handBack = mode_ > 0 && last >= 0;
+  if (!handBack && !reference_ && !referencing_ && !record_) {
+    FinishPlainLive(count);
+    return;
+  }
   for (int j = 0; j < count; ++j)
     if (lanes_.Live[j]) Finish(j, last);
+}
+
+void TBlockTrace::FinishPlainLive(int count) {
+  // Finish without a frame, a path or points to hand back: the rays written
+  // whole from the lanes, run of live lanes by run, with the flags that
+  // decide their results read once.
+  const TLaneTraces& t = trace_;
+  int* passed = results_.Passed.data() + begin_;
+  const bool drawAll = drawAllSystem_ != 0;
+  for (int j = 0; j < count; ++j) {
+    if (!lanes_.Live[j]) continue;
+    lanes_.Status[j] = t.SavedStatus[j];
+    passed[j] = (drawAll || t.SavedStatus[j]) && t.R[j] == 1 ? 1 : t.Ok[j];
+  }
+  TCurrentRay* rays = rays_.data();
+  for (int j = 0; j < count;) {
+    if (!lanes_.Live[j]) {
+      ++j;
+      continue;
+    }
+    int end = j + 1;
+    while (end < count && lanes_.Live[end]) ++end;
+    if (vector_) {
+      ScatterLanes(lanes_, j, end, rays);
+    } else {
+      for (int k = j; k < end; ++k) rays[k] = lanes_.Ray(k);
+    }
+    j = end;
+  }
 }
 
 // The walk of a ray along a lens tube goes wall by wall, so systems that
@@ -367,9 +446,12 @@ void TraceRays(const TOpticalSystem& system, std::span<TCurrentRay> rays, int mo
     TraceOneByOne(system, rays, mode, first, reference, results, options);
     return;
   }
+  const std::vector<TSurfaceStep> steps = SurfaceSteps(
+      system, ComparedWith(mode, reference), std::abs(mode) == 2, VectorTrace(options));
   auto body = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
     // One block tracer per slice: its lanes are several kilobytes.
-    auto tracer = std::make_unique<TBlockTrace>(system, mode, reference, options, results);
+    auto tracer =
+        std::make_unique<TBlockTrace>(system, mode, reference, options, steps, results);
     for (std::ptrdiff_t b = from; b < to; ++b) {
       const std::size_t begin = static_cast<std::size_t>(b) * kLaneBlock;
       const std::size_t size = std::min<std::size_t>(kLaneBlock, n - begin);

@@ -23,16 +23,18 @@ struct TRayLanes {
   int Status[kLaneBlock];
   int Lost[kLaneBlock];
   int Code[kLaneBlock];
+  int LostSurface[kLaneBlock];  // the surfaces neither read nor write it
   int Live[kLaneBlock];    // 1 while the lane is still traced
   int Result[kLaneBlock];  // what the last surface returned, for live lanes
   int Count = 0;           // lanes in use, a multiple of kLaneGroup; the rest are not live
 
   // Inline: the batch trace moves every ray in and out of the lanes.
-  TCurrentRay Ray(int j) const {  // LostSurface 0: the surfaces neither read nor write it
+  TCurrentRay Ray(int j) const {
     TCurrentRay ray;
     ray.Status = Status[j];
     ray.Lost = Lost[j];
     ray.Code = Code[j];
+    ray.LostSurface = LostSurface[j];
     ray.Pos[0] = Px[j];
     ray.Pos[1] = Py[j];
     ray.Pos[2] = Pz[j];
@@ -46,6 +48,7 @@ struct TRayLanes {
     Status[j] = ray.Status;
     Lost[j] = ray.Lost;
     Code[j] = ray.Code;
+    LostSurface[j] = ray.LostSurface;
     Px[j] = ray.Pos[0];
     Py[j] = ray.Pos[1];
     Pz[j] = ray.Pos[2];
@@ -57,6 +60,12 @@ struct TRayLanes {
   // Carries lane j across the surface the scalar way.
   void TraceLane(const TSurface& surface, int j);
 };
+
+// rays[0, count) into lanes [0, count), and lanes [from, to) back into
+// rays[from, to), a whole ray each, as Store and Ray move one; only when
+// RayLaneKernelsAvailable().
+void GatherLanes(const TCurrentRay* rays, int count, TRayLanes& lanes);
+void ScatterLanes(const TRayLanes& lanes, int from, int to, TCurrentRay* rays);
 
 // True when the processor runs the vector kernels.
 bool RayLaneKernelsAvailable();

@@ -12,6 +12,8 @@
 
 #include <immintrin.h>
 
+#include <cstddef>
+
 #include "optics/surface/general_parameters.h"
 #include "optics/surface/ray_limits.h"
 #include "optics/system/ray_lanes.h"
@@ -653,6 +655,91 @@ int TraceSphereLanes(const TSurface& surface, TRayLanes& lanes) {
 int TraceStandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   return TRoundBound::Fits(surface.General) ? StandardAsphereLanes<TRoundBound>(surface, lanes)
                                             : StandardAsphereLanes<TAnyBounds>(surface, lanes);
+}
+
+namespace {
+
+// A ray as two vectors of four doubles, Dir with Pos[0] and Pos with Step,
+// and its four int words as one vector: the record's layout.
+static_assert(sizeof(TCurrentRay) == 72);
+static_assert(offsetof(TCurrentRay, Status) == 0 && offsetof(TCurrentRay, Lost) == 4 &&
+              offsetof(TCurrentRay, Code) == 8 && offsetof(TCurrentRay, LostSurface) == 12);
+static_assert(offsetof(TCurrentRay, Dir) == 16 && offsetof(TCurrentRay, Pos) == 40 &&
+              offsetof(TCurrentRay, Step) == 64);
+
+// Rows of four into columns of four; its own inverse.
+[[gnu::always_inline]] inline void Transpose(__m256d r[4]) {
+  const __m256d t0 = _mm256_unpacklo_pd(r[0], r[1]), t1 = _mm256_unpackhi_pd(r[0], r[1]);
+  const __m256d t2 = _mm256_unpacklo_pd(r[2], r[3]), t3 = _mm256_unpackhi_pd(r[2], r[3]);
+  r[0] = _mm256_permute2f128_pd(t0, t2, 0x20);
+  r[1] = _mm256_permute2f128_pd(t1, t3, 0x20);
+  r[2] = _mm256_permute2f128_pd(t0, t2, 0x31);
+  r[3] = _mm256_permute2f128_pd(t1, t3, 0x31);
+}
+
+[[gnu::always_inline]] inline void TransposeInts(__m128i r[4]) {
+  __m128 v[4];
+  for (int k = 0; k < 4; ++k) v[k] = _mm_castsi128_ps(r[k]);
+  _MM_TRANSPOSE4_PS(v[0], v[1], v[2], v[3]);
+  for (int k = 0; k < 4; ++k) r[k] = _mm_castps_si128(v[k]);
+}
+
+[[gnu::always_inline]] inline const int* IntsOf(const TCurrentRay& ray) { return &ray.Status; }
+[[gnu::always_inline]] inline int* IntsOf(TCurrentRay& ray) { return &ray.Status; }
+
+}  // namespace
+
+void GatherLanes(const TCurrentRay* rays, int count, TRayLanes& lanes) {
+  int j = 0;
+  for (; j + 4 <= count; j += 4) {
+    __m128i w[4];
+    __m256d a[4], b[4];
+    for (int k = 0; k < 4; ++k) {
+      const TCurrentRay& ray = rays[j + k];
+      w[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(IntsOf(ray)));
+      a[k] = _mm256_loadu_pd(ray.Dir);
+      b[k] = _mm256_loadu_pd(ray.Pos);
+    }
+    TransposeInts(w);
+    Transpose(a);
+    Transpose(b);
+    int* ints[4] = {lanes.Status, lanes.Lost, lanes.Code, lanes.LostSurface};
+    for (int k = 0; k < 4; ++k) _mm_storeu_si128(reinterpret_cast<__m128i*>(ints[k] + j), w[k]);
+    _mm256_store_pd(lanes.Dx + j, a[0]);
+    _mm256_store_pd(lanes.Dy + j, a[1]);
+    _mm256_store_pd(lanes.Dz + j, a[2]);
+    _mm256_store_pd(lanes.Px + j, b[0]);
+    _mm256_store_pd(lanes.Py + j, b[1]);
+    _mm256_store_pd(lanes.Pz + j, b[2]);
+    _mm256_store_pd(lanes.Step + j, b[3]);
+  }
+  for (; j < count; ++j) lanes.Store(j, rays[j]);
+}
+
+void ScatterLanes(const TRayLanes& lanes, int from, int to, TCurrentRay* rays) {
+  int j = from;
+  for (; j < to && j % 4 != 0; ++j) rays[j] = lanes.Ray(j);
+  for (; j + 4 <= to; j += 4) {
+    const int* ints[4] = {lanes.Status, lanes.Lost, lanes.Code, lanes.LostSurface};
+    __m128i w[4];
+    for (int k = 0; k < 4; ++k)
+      w[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ints[k] + j));
+    __m256d a[4] = {_mm256_load_pd(lanes.Dx + j), _mm256_load_pd(lanes.Dy + j),
+                    _mm256_load_pd(lanes.Dz + j), _mm256_load_pd(lanes.Px + j)};
+    __m256d b[4] = {_mm256_load_pd(lanes.Px + j), _mm256_load_pd(lanes.Py + j),
+                    _mm256_load_pd(lanes.Pz + j), _mm256_load_pd(lanes.Step + j)};
+    TransposeInts(w);
+    Transpose(a);
+    Transpose(b);
+    for (int k = 0; k < 4; ++k) {
+      TCurrentRay& ray = rays[j + k];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(IntsOf(ray)), w[k]);
+      // Pos[0] is in both vectors, the same in each.
+      _mm256_storeu_pd(ray.Dir, a[k]);
+      _mm256_storeu_pd(ray.Pos, b[k]);
+    }
+  }
+  for (; j < to; ++j) rays[j] = lanes.Ray(j);
 }
 
 #if defined(__clang__)

@@ -134,10 +134,13 @@ CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<T
   return codes;
 }
 
+// {-1, false, 1, 0}: a negative mode hands no ray back into the last
+// surface's frame, so without points or a path the rays take the batch's
+// plain end, as they do with {1, false, 0, 0} after an untilted last surface.
 const TraceSetting kSettings[] = {
     {1, false, 0, 0}, {-1, true, 0, 0}, {3, false, 0, 0}, {-3, false, 0, 0},
     {1, true, 1, 0},  {3, true, 1, 0},  {1, true, 0, 1},  {3, false, 1, 1},
-    {2, false, 0, 0}, {-2, true, 0, 1},
+    {2, false, 0, 0}, {-2, true, 0, 1}, {-1, false, 1, 0},
 };
 
 // A square grid over 1.3 times the entrance pupil of every field, so that
