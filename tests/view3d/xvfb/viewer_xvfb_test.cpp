@@ -91,8 +91,10 @@ class ViewerOnX : public X11UserSession {
     ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(x11->XWindowOf(handle)); }));
   }
   void TearDown() override {
+    // The viewer belongs to whoever opened it, closed or not: here the test.
     if (viewer && IsWindow(handle)) viewer->Destroy();
     RunUntilIdle();
+    delete viewer;
     SetMessageBoxAnswerer({});
     SetReportSink(nullptr);
     SetProgramGlassCatalog(nullptr);
@@ -156,7 +158,6 @@ TEST_F(ViewerOnX, TheWindowManagersCloseClosesTheViewerAndItsPalette) {
   CapturedErrors errors(scratch.path() / "stderr.txt");
   probe->RequestClose(x11->XWindowOf(handle));
   ExpectClosedWithItsPalette(palette);
-  viewer = nullptr;
   EXPECT_EQ(errors.Text().find("X error"), std::string::npos) << errors.Text();
 }
 
@@ -165,7 +166,6 @@ TEST_F(ViewerOnX, AViewerWhoseXWindowIsDestroyedFromOutsideClosesAsByItsOwnClose
   CapturedErrors errors(scratch.path() / "stderr.txt");
   ASSERT_EQ(XDo({"windowclose", std::to_string(x11->XWindowOf(handle))}), 0);
   ExpectClosedWithItsPalette(palette);
-  viewer = nullptr;
   EXPECT_EQ(errors.Text().find("X error"), std::string::npos) << errors.Text();
 }
 
