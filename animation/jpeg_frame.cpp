@@ -98,8 +98,12 @@ int Compress(const RowSource& source, int quality, std::uint8_t* rowBuffer, unsi
   return 1;
 }
 
-// 1 when the header was read; the size in *width, *height.
-int ReadSize(const std::uint8_t* data, std::size_t size, int* width, int* height) {
+// Reads the header (the size in *width, *height) and, with out, decodes the
+// picture into the bottom-up rows at out (stride bytes apart), refusing one
+// whose size is not *width x *height as given. 1 on success; 0 for a stream
+// the library cannot read.
+int ReadJpeg(const std::uint8_t* data, std::size_t size, int* width, int* height, std::uint8_t* out = nullptr,
+             std::size_t stride = 0) {
   jpeg_decompress_struct info;
   JumpingErrors errors;
   info.err = &errors.manager;
@@ -111,34 +115,21 @@ int ReadSize(const std::uint8_t* data, std::size_t size, int* width, int* height
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  *width = static_cast<int>(info.image_width);
-  *height = static_cast<int>(info.image_height);
-  jpeg_destroy_decompress(&info);
-  return 1;
-}
-
-// 1 when decoded into the bottom-up rows at out (stride bytes apart).
-int Decompress(const std::uint8_t* data, std::size_t size, int width, int height, std::uint8_t* out,
-               std::size_t stride) {
-  jpeg_decompress_struct info;
-  JumpingErrors errors;
-  info.err = &errors.manager;
-  UseJumpingErrors(errors);
-  if (setjmp(errors.jump)) {
+  const int w = static_cast<int>(info.image_width), h = static_cast<int>(info.image_height);
+  if (!out) {
+    *width = w;
+    *height = h;
     jpeg_destroy_decompress(&info);
-    return 0;
+    return 1;
   }
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-  jpeg_read_header(&info, TRUE);
-  if (static_cast<int>(info.image_width) != width || static_cast<int>(info.image_height) != height) {
+  if (w != *width || h != *height) {
     jpeg_destroy_decompress(&info);
     return 0;
   }
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out + std::size_t(height - 1 - static_cast<int>(info.output_scanline)) * stride;
+    JSAMPROW row = out + std::size_t(h - 1 - static_cast<int>(info.output_scanline)) * stride;
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
@@ -167,12 +158,12 @@ std::vector<std::uint8_t> EncodeJpegFrame(const BITMAPINFOHEADER& header, const 
 }
 
 bool JpegFrameSize(std::span<const std::uint8_t> jpeg, int& width, int& height) {
-  return !jpeg.empty() && ReadSize(jpeg.data(), jpeg.size(), &width, &height) == 1;
+  return !jpeg.empty() && ReadJpeg(jpeg.data(), jpeg.size(), &width, &height) == 1;
 }
 
 bool DecodeJpegFrame(std::span<const std::uint8_t> jpeg, int width, int height, std::vector<std::uint8_t>& dibBits) {
   if (jpeg.empty() || width <= 0 || height <= 0 || width > avi::kMaxSide || height > avi::kMaxSide) return false;
   const std::size_t stride = static_cast<std::size_t>(avi::RowBytes(width, 24));
   dibBits.assign(stride * std::size_t(height), 0);
-  return Decompress(jpeg.data(), jpeg.size(), width, height, dibBits.data(), stride) == 1;
+  return ReadJpeg(jpeg.data(), jpeg.size(), &width, &height, dibBits.data(), stride) == 1;
 }

@@ -20,6 +20,7 @@
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
+#include "tests/support/window_manager.h"
 
 namespace {
 
@@ -40,13 +41,8 @@ class EditorOnX : public EditorFrameTest {
     ASSERT_TRUE(StartDisplay(DisplayChoice::X11, &error, server->DisplayName().c_str())) << error;
     x11 = dynamic_cast<X11Display*>(CurrentDisplay());
     ASSERT_NE(x11, nullptr);
-    // Openbox runs its start-up command once it manages windows.
-    const std::filesystem::path ready = scratch.path() / "openbox_ready";
-    windowManager = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
-        std::vector<std::string>{"DISPLAY=" + server->DisplayName()});
-    ASSERT_TRUE(windowManager->Started());
-    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(ready); }));
+    windowManager = StartOpenbox(server->DisplayName(), scratch.path());
+    ASSERT_NE(windowManager, nullptr);
   }
   void TearDown() override {
     if (server) {

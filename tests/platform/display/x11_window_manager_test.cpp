@@ -24,6 +24,7 @@
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
+#include "tests/support/window_manager.h"
 
 namespace {
 
@@ -113,14 +114,8 @@ class X11Sizes : public X11UserSession {
   std::unique_ptr<ChildProcess> StartOpenbox(const ScratchDirectory& scratch) {
     EXPECT_TRUE(OnPath("openbox")) << "openbox is needed to try a window manager";
     if (!OnPath("openbox")) return nullptr;
-    // Openbox runs its start-up command once it manages windows; a window
-    // mapped before then may be missed.
-    const std::filesystem::path ready = scratch.path() / "openbox_ready";
-    auto openbox = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
-        std::vector<std::string>{"DISPLAY=" + server->DisplayName()});
-    const bool running = openbox->Started() && PumpUntil([&] { return std::filesystem::exists(ready); }) &&
-                         probe->WindowManagerRunning();
+    auto openbox = ::StartOpenbox(server->DisplayName(), scratch.path());
+    const bool running = openbox && probe->WindowManagerRunning();
     EXPECT_TRUE(running);
     return running ? std::move(openbox) : nullptr;
   }

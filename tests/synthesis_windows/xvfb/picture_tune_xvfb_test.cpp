@@ -22,6 +22,7 @@
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
+#include "tests/support/window_manager.h"
 
 namespace {
 
@@ -35,12 +36,8 @@ class PictureTuneOnX : public X11UserSession {
     X11UserSession::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(OnPath("openbox")) << "openbox is needed to stack the windows";
-    const std::filesystem::path ready = scratch.path() / "openbox_ready";
-    windowManager = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
-        std::vector<std::string>{"DISPLAY=" + server->DisplayName()});
-    ASSERT_TRUE(windowManager->Started());
-    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(ready); }));
+    windowManager = StartOpenbox(server->DisplayName(), scratch.path());
+    ASSERT_NE(windowManager, nullptr);
     run = new TTestImage();
     SetCurrentTestImage(run);
     run->pictureFlagA = run->pictureFlagB = 0;

@@ -30,6 +30,7 @@
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
+#include "tests/support/window_manager.h"
 #include "view3d/scene_builder.h"
 #include "view3d/viewer_ids.h"
 
@@ -77,12 +78,8 @@ class ViewerOnX : public X11UserSession {
     SetProgramGlassCatalog(&catalog);
     InstallMessageBoxReports();
     SetMessageBoxAnswerer([](const MessageBoxRequest& r) { return MessageBoxDefaultAnswer(r.type); });
-    const std::filesystem::path ready = scratch.path() / "openbox_ready";
-    windowManager = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "touch " + ready.string()},
-        std::vector<std::string>{"DISPLAY=" + server->DisplayName()});
-    ASSERT_TRUE(windowManager->Started());
-    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(ready); }));
+    windowManager = StartOpenbox(server->DisplayName(), scratch.path());
+    ASSERT_NE(windowManager, nullptr);
     const std::string example = std::string(RUV_SOURCE_DIR) + "/data/os/singlet.os";
     ASSERT_TRUE(document.Restore([&](TSystemImage& s) { return s.Read(example.c_str(), 1) != 0; }));
     viewer = OpenViewer3DOnDocument(nullptr, document, [this] { ++closedReports; });
