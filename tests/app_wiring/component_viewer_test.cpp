@@ -17,6 +17,7 @@
 #include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
 #include "tests/app_wiring/shown_viewer_3d.h"
+#include "tests/app_wiring/program_frame_test.h"
 #include "tests/editor/editor_frame_support.h"
 #include "view3d/optical_viewer3d.h"
 #include "view3d/palette_3d.h"
@@ -52,16 +53,8 @@ int ForeignEdgePixels(const Raster& picture, std::uint32_t background) {
   return n;
 }
 
-class ComponentViewer : public EditorFrameTest {
+class ComponentViewer : public ProgramFrameTest {
  protected:
-  void SetUp() override {
-    EditorFrameTest::SetUp();
-    InstallViewerEntryPoints();
-    hooks = ProgramEditorHooks();
-  }
-  void TearDown() override {
-    EditorFrameTest::TearDown();
-  }
   // A library of one component: the front lens of the triplet (surfaces 1 and 2).
   std::string FrontLensLibrary(TOpticalEditor& editor) {
     const std::string path = Path("parts.lct").string();

@@ -22,23 +22,14 @@
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
 #include "tests/app_wiring/shown_viewer_3d.h"
+#include "tests/app_wiring/program_frame_test.h"
 #include "tests/editor/editor_frame_support.h"
 #include "view3d/graphics3d.h"
 #include "view3d/optical_viewer3d.h"
 
 namespace {
 
-class EditorWiring : public EditorFrameTest {
- protected:
-  void SetUp() override {
-    EditorFrameTest::SetUp();
-    InstallViewerEntryPoints();
-    hooks = ProgramEditorHooks();
-  }
-  void TearDown() override {
-    EditorFrameTest::TearDown();
-  }
-};
+class EditorWiring : public ProgramFrameTest {};
 
 std::string Caption(HWND window) {
   char text[256] = "";

@@ -21,22 +21,18 @@
 #include "platform/controls/common_dialogs/file_dialog.h"
 #include "platform/testing/dialog_scripts.h"
 #include "resources/properties_ids.h"
+#include "tests/app_wiring/program_frame_test.h"
 #include "tests/editor/editor_frame_support.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
 
 namespace {
 
-class PrintWiring : public EditorFrameTest {
+class PrintWiring : public ProgramFrameTest {
  protected:
-  void SetUp() override {
-    EditorFrameTest::SetUp();
-    InstallViewerEntryPoints();
-    hooks = ProgramEditorHooks();
-  }
   void TearDown() override {
     SetCommonDialogAnswerer({});
-    EditorFrameTest::TearDown();
+    ProgramFrameTest::TearDown();
   }
 };
 

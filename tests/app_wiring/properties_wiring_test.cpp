@@ -21,6 +21,7 @@
 #include "properties/surfaces_table.h"
 #include "properties/system_properties_folder.h"
 #include "resources/properties_ids.h"
+#include "tests/app_wiring/program_frame_test.h"
 #include "tests/editor/editor_frame_support.h"
 #include "ui/tables/table_body.h"
 #include "view3d/drv3d.h"
@@ -28,17 +29,15 @@
 
 namespace {
 
-class PropertiesWiring : public EditorFrameTest {
+class PropertiesWiring : public ProgramFrameTest {
  protected:
   void SetUp() override {
-    EditorFrameTest::SetUp();
-    InstallViewerEntryPoints();
-    hooks = ProgramEditorHooks();
+    ProgramFrameTest::SetUp();
     FolderOptimizationMaker() = MakeFolderOptimization;
   }
   void TearDown() override {
     for (HWND w; (w = ::FindWindow("Paint3D", "Lens Arrays")) != nullptr;) ::DestroyWindow(w);
-    EditorFrameTest::TearDown();
+    ProgramFrameTest::TearDown();
     FolderOptimizationMaker() = nullptr;
     LensArrayView3D() = nullptr;
   }
