@@ -118,8 +118,9 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
     TRegion clip(changed.front());
     for (const TRect& box : changed) ::CombineRgn(clip, clip, TRegion(box), RGN_OR);
     GetMemoryDC()->SelectClipRgn(clip);
+    // Filled as one region: where the boxes overlap, a pixel is filled once.
     const TBrush background(GetBackgroundColor());
-    for (const TRect& box : changed) GetMemoryDC()->FillRect(box, background);
+    ::FillRgn(*GetMemoryDC(), clip, background);
     DrawGridUnder(system);
     for (std::size_t i = 0; i < sketches.size(); ++i) {
       if (!touches(sketches[i].Box)) continue;
