@@ -62,7 +62,8 @@ std::vector<std::vector<TPoint>> RegionPolygons(const TGraph& view,
   int a = n > 0 ? RegionBudget(*element.Surface(0)) : 0;
   int b = n > 0 ? RegionBudget(*element.Surface(n - 1)) : 0;
   for (int k = 0; k + 1 < n; ++k) {
-    std::vector<TPoint> cell = PairPolygon(view, *element.Surface(k), *element.Surface(k + 1), a, b);
+    std::vector<TPoint> cell =
+        PairPolygon(view, *element.Surface(k), *element.Surface(k + 1), a, b);
     if (!cell.empty()) polygons.push_back(std::move(cell));
   }
   return polygons;
@@ -165,9 +166,9 @@ TElementSketch TEditGraph::SketchElement(const TSystemImage& system,
       sketch.Openings.push_back(cut);
     }
     const bool holographic = drawing.Profiles[static_cast<std::size_t>(i)].Holographic && !erasing;
-    sketch.Strokes.push_back(TSurfaceStroke{TEditSurface::DrawnBand(s, *this),
-                                            TEditSurface::IsMirror(s),
-                                            holographic ? kHolographicLine : n == 1 ? cs : ce});
+    const COLORREF color = holographic ? kHolographicLine : n == 1 ? cs : ce;
+    sketch.Strokes.push_back(
+        TSurfaceStroke{TEditSurface::DrawnBand(s, *this), TEditSurface::IsMirror(s), color});
     if (n > 1) {
       sketch.UpperRim.push_back(drawing.UpperRim[static_cast<std::size_t>(i)]);
       sketch.LowerRim.push_back(drawing.LowerRim[static_cast<std::size_t>(i)]);
@@ -200,7 +201,8 @@ int TEditGraph::PaintSketch(const TElementSketch& sketch, bool* painted) {
   }
   if (sketch.Surfaces == 1) {
     const TSurfaceStroke& stroke = sketch.Strokes.front();
-    if (!stroke.Band.empty()) TEditSurface::StrokeBand(*this, stroke.Band, stroke.Mirror, stroke.Color);
+    if (!stroke.Band.empty())
+      TEditSurface::StrokeBand(*this, stroke.Band, stroke.Mirror, stroke.Color);
     return 1;
   }
   TCurvePen upper(this, sketch.Line, 1, PS_INSIDEFRAME);
@@ -219,7 +221,8 @@ int TEditGraph::PaintSketch(const TElementSketch& sketch, bool* painted) {
       }
     }
     const TSurfaceStroke& stroke = sketch.Strokes[i];
-    if (!stroke.Band.empty()) TEditSurface::StrokeBand(*this, stroke.Band, stroke.Mirror, stroke.Color);
+    if (!stroke.Band.empty())
+      TEditSurface::StrokeBand(*this, stroke.Band, stroke.Mirror, stroke.Color);
     upper.LineTo(sketch.UpperRim[i].x, sketch.UpperRim[i].y, i > 0);
     lower.LineTo(sketch.LowerRim[i].x, sketch.LowerRim[i].y, i > 0);
   }

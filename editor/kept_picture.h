@@ -30,7 +30,7 @@ struct TKeptPicture {
   bool Valid = false;
   TViewLook Look;
   std::vector<TElementSketch> Elements;
-  std::vector<bool> Painted;  // whether each element's region was painted
+  std::vector<bool> Painted;        // whether each element's region was painted
   std::vector<DPOINT> OpticalAxis;  // drawn over the elements
   std::vector<TRect> Labels;        // the axis labels, written over everything
   double AxesStepZ = 0.0, AxesStepY = 0.0;  // as the axes left them in the system

@@ -74,10 +74,14 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
   while (tail < old.size() - head && tail < sketches.size() - head &&
          old[old.size() - 1 - tail] == sketches[sketches.size() - 1 - tail])
     ++tail;
+  // A change beside the viewport is drawn in full: what its element would
+  // paint there is clipped away, yet the full drawing keeps its bands.
   std::vector<TRect> changed;
-  const auto add = [&](TRect box) {
-    box = box & TRect(kept_.Look.Viewport);
-    if (!box.IsEmpty()) changed.push_back(box);
+  bool beside = false;
+  const auto add = [&](const TRect& box) {
+    const TRect shown = box & TRect(kept_.Look.Viewport);
+    if (!shown.IsEmpty()) changed.push_back(shown);
+    beside = beside || (shown.IsEmpty() && !box.IsEmpty());
   };
   for (std::size_t i = head; i + tail < old.size(); ++i) add(old[i].Box);
   for (std::size_t i = head; i + tail < sketches.size(); ++i) add(sketches[i].Box);
@@ -92,6 +96,7 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
   // bottom.
   const RECT& v = kept_.Look.Viewport;
   const TRect inner(v.left + kAxesDepth, v.top + 1, v.right - 1, v.bottom - kAxesDepth);
+  if (beside) return false;
   for (const TRect& box : changed) {
     if (!((box & inner) == box)) return false;
     for (const TRect& label : kept_.Labels)

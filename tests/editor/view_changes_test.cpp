@@ -21,9 +21,9 @@ constexpr COLORREF kMark = RGB(255, 0, 255);
 
 class ViewChanges : public EditViewTest {
  protected:
-  TEditGraph& ViewOn(TSystemDocument& document) {
+  TEditGraph& ViewOn(TSystemDocument& document, COLORREF background = kBlack) {
     view_ = std::make_unique<TEditGraph>(nullptr, 0, 0, kViewWidth, kViewHeight,
-                                         kGraphBitmapOnly | kGraphStretch | WS_POPUP, kBlack,
+                                         kGraphBitmapOnly | kGraphStretch | WS_POPUP, background,
                                          &document);
     EXPECT_TRUE(view_->Create());
     return *view_;
@@ -36,9 +36,9 @@ class ViewChanges : public EditViewTest {
     return pixels;
   }
   // The system drawn in full in a view of its own.
-  std::vector<COLORREF> FullDrawing(const TSystemImage& system) {
+  std::vector<COLORREF> FullDrawing(const TSystemImage& system, COLORREF background = kBlack) {
     TEditGraph full(nullptr, 0, 0, kViewWidth, kViewHeight,
-                    kGraphBitmapOnly | kGraphStretch | WS_POPUP, kBlack);
+                    kGraphBitmapOnly | kGraphStretch | WS_POPUP, background);
     EXPECT_TRUE(full.Create());
     TSystemImage copy(system);
     const COLORREF contrast = full.ContrastColor();
@@ -95,31 +95,34 @@ TEST_F(ViewChanges, EveryPixelIsThatOfAFullDrawing) {
        },
        true, false},
   };
-  for (const Edit& edit : edits) {
-    SCOPED_TRACE(edit.name);
-    TSystemDocument document;
-    ASSERT_EQ(document.Open(Example("double_gauss").c_str()), 1) << messages_;
-    TEditGraph& view = ViewOn(document);
-    view.Redraw();
-    view.GetMemoryDC()->SetPixel(kMarkX, kMarkY, kMark);
-    if (edit.viewOption) {
-      document.ChangeEditingState([&](TSystemImage& s) { edit.change(s); });
+  // On white the elements are drawn in black.
+  for (const COLORREF background : {kBlack, kWhite}) {
+    for (const Edit& edit : edits) {
+      SCOPED_TRACE(std::string(edit.name) + (background == kWhite ? " on white" : ""));
+      TSystemDocument document;
+      ASSERT_EQ(document.Open(Example("double_gauss").c_str()), 1) << messages_;
+      TEditGraph& view = ViewOn(document, background);
       view.Redraw();
-    } else {
-      ASSERT_TRUE(document.Apply(edit.change, "Change properties"));
+      view.GetMemoryDC()->SetPixel(kMarkX, kMarkY, kMark);
+      if (edit.viewOption) {
+        document.ChangeEditingState([&](TSystemImage& s) { edit.change(s); });
+        view.Redraw();
+      } else {
+        ASSERT_TRUE(document.Apply(edit.change, "Change properties"));
+      }
+      std::vector<COLORREF> shown = Pixels(view);
+      EXPECT_EQ(shown[kMarkY * kViewWidth + kMarkX] == kMark, edit.painted);
+      shown[kMarkY * kViewWidth + kMarkX] = background;
+      const std::vector<COLORREF> full = FullDrawing(document.System(), background);
+      int differing = 0;
+      for (std::size_t i = 0; i < full.size(); ++i) differing += shown[i] != full[i];
+      EXPECT_EQ(differing, 0);
     }
-    std::vector<COLORREF> shown = Pixels(view);
-    EXPECT_EQ(shown[kMarkY * kViewWidth + kMarkX] == kMark, edit.painted);
-    shown[kMarkY * kViewWidth + kMarkX] = kBlack;
-    const std::vector<COLORREF> full = FullDrawing(document.System());
-    int differing = 0;
-    for (std::size_t i = 0; i < full.size(); ++i) differing += shown[i] != full[i];
-    EXPECT_EQ(differing, 0);
   }
 }
 
-// What another drawing put on the view is never kept: after the marked look
-// of a selection and its clearing, a change is drawn in full.
+// What another drawing put on the view is never kept: after an element was
+// drawn in the marked look, a change is drawn in full.
 TEST_F(ViewChanges, APictureDrawnOverIsNotKept) {
   TSystemDocument document;
   ASSERT_EQ(document.Open(Example("double_gauss").c_str()), 1) << messages_;
