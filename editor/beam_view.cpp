@@ -17,6 +17,7 @@ constexpr UINT kAdviceFormat = 0;
 
 TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
   System = &system;
+  kept_.Valid = false;
   const TBeamPaths paths = system.TraceBeams(beams);
   for (const TRayPath& path : paths.Paths) {
     SetPen(path.PenStyle, 1, path.Color);
@@ -38,6 +39,7 @@ TYellowWindow* TEditGraph::DrawBeams(TSystemImage& system, TBeamsPar& beams) {
 
 void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
   System = &system;
+  kept_.Valid = false;
   const ViewportMapping& m = Mapping();
   const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
   for (const TCardinalMark& mark : marks) {

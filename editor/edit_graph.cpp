@@ -70,6 +70,8 @@ void TEditGraph::Redraw() {
   TSystemDocument* document = Document();
   if (!document || !HWindow) return;
   document->ChangeEditingState([this](TSystemImage& system) {
+    // Without a selection, what is on the view and unchanged stays.
+    if (RepaintChanges(system)) return;
     RedrawSystem(system);
     if (!IsFrameEnabled()) return;
     // The full redraw took the marked look and the XOR frame out of the
@@ -84,7 +86,7 @@ void TEditGraph::Redraw() {
 }
 
 void TEditGraph::DocumentChanged(const TDocumentChange&) {
-  // The surfaces may be others now; the full redraw draws their regions anew.
+  // The surfaces may be others now; the redraw keeps their bands anew.
   ForgetRegions();
   Redraw();
 }

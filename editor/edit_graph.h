@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/hit_readout.h"
+#include "editor/kept_picture.h"
 #include "editor/system_document.h"
 #include "optics/image/system_image.h"
 #include "ui/graphs/general_graph.h"
@@ -193,6 +194,8 @@ class TEditGraph : public TGGraph {
   COLORREF ContrastColor() const;
   // Draw into the bitmap, the screen or both (kGraphToBitmap, kGraphToScreen).
   void DrawInto(DWORD targets);
+  // Whatever clears the picture ends what the view kept of it.
+  void FillBackground() override;
 
   TSystemImage* System = nullptr;  // the system last drawn or hit-tested
   int Panning = 0;                 // set while the user pans: no wait cursor
@@ -208,6 +211,24 @@ class TEditGraph : public TGGraph {
   // The elements a move of the selection takes: the hit surface's element,
   // or every marked one.
   std::vector<const TOpticalElement*> MovedElements(const TSystemImage& system) const;
+
+  // One element in bitmap pixels, and its painting; painted says whether
+  // the element had a region to paint (element_view.cpp).
+  TElementSketch SketchElement(const TSystemImage& system, const TOpticalElement& element,
+                               COLORREF cs, COLORREF ce, COLORREF cf);
+  int PaintSketch(const TElementSketch& sketch, bool* painted);
+  void KeepBands(const TOpticalElement& element, const TElementSketch& sketch);
+  // The grid under the elements, when the system shows it; what a full
+  // drawing depends on besides the elements (system_view.cpp).
+  void DrawGridUnder(const TSystemImage& system);
+  TViewLook LookOf(TSystemImage& system) const;
+  // What the visible scroll bars take off the right and bottom of the view.
+  TSize ScrollBarRoom() const;
+  // The system drawn anew in the normal look by painting only where its
+  // elements' sketches differ from the kept picture's; false, painting
+  // nothing, when the picture was not kept or more than the elements
+  // changed (system_view_changes.cpp).
+  bool RepaintChanges(TSystemImage& system);
 
   void DocumentChanged(const TDocumentChange& change);
   // The editor frame's own handler of the command; nothing without a frame.
@@ -233,6 +254,7 @@ class TEditGraph : public TGGraph {
   void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
+  TKeptPicture kept_;
   std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
   std::string summary_;          // the text of the last summary pop-up
   HWND summaryPopup_ = nullptr;  // that pop-up, while it is open

@@ -94,19 +94,33 @@ std::unique_ptr<TRegion> TEditSurface::BuildElementRegion(const TSurface& surfac
   return std::make_unique<TRegion>(buffer, *count + 1, WINDING);
 }
 
-std::vector<TPoint> TEditSurface::DrawOutline(const TSurface& surface, TGraph& view,
-                                              COLORREF color) {
+std::vector<TPoint> TEditSurface::DrawnBand(const TSurface& surface, const TGraph& view) {
   int count = DrawCapacity(surface);
   std::vector<TPoint> points(static_cast<std::size_t>(count) + 1);
   if (!BuildBand(surface, view, &count, points.data())) return {};
   points.resize(static_cast<std::size_t>(count) + 1);
+  return points;
+}
+
+bool TEditSurface::IsMirror(const TSurface& surface) {
+  return (surface.General.NAfter < 0.0) != (surface.General.NBefore < 0.0);
+}
+
+void TEditSurface::StrokeBand(TGraph& view, const std::vector<TPoint>& band, bool mirror,
+                              COLORREF color) {
   view.SetPenColor(color);
   // A refracting surface is one line; a mirror shows both sides of its band.
-  const bool mirror = (surface.General.NAfter < 0.0) != (surface.General.NBefore < 0.0);
+  const int count = static_cast<int>(band.size()) - 1;
   const int drawn = mirror ? count + 1 : count / 2;
   for (int i = 0; i < drawn; ++i) {
-    const TPoint local = view.DeviceToLocal(points[i].x, points[i].y);
+    const TPoint local = view.DeviceToLocal(band[i].x, band[i].y);
     view.LineToLocal(local.x, local.y, i > 0);
   }
-  return points;
+}
+
+std::vector<TPoint> TEditSurface::DrawOutline(const TSurface& surface, TGraph& view,
+                                              COLORREF color) {
+  std::vector<TPoint> band = DrawnBand(surface, view);
+  if (!band.empty()) StrokeBand(view, band, IsMirror(surface), color);
+  return band;
 }

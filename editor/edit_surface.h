@@ -44,6 +44,13 @@ class TEditSurface : public TSurface {
   // nothing was. (The view keeps the bands, not regions: a region costs more
   // to build than the drawing itself, and only an erase asks for it.)
   static std::vector<TPoint> DrawOutline(const TSurface& surface, TGraph& view, COLORREF color);
+  // DrawOutline in two steps: the closed band it draws (empty when it draws
+  // nothing), and the stroke of such a band in the colour; a mirror's band
+  // is stroked on both sides.
+  static std::vector<TPoint> DrawnBand(const TSurface& surface, const TGraph& view);
+  static bool IsMirror(const TSurface& surface);
+  static void StrokeBand(TGraph& view, const std::vector<TPoint>& band, bool mirror,
+                         COLORREF color);
 };
 
 // A device coordinate brought into the range the drawing calls accept.

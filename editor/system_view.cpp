@@ -80,6 +80,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   if (waitCursor) SetViewCursor(IDC_WAIT);
   DrawInto(kGraphToBitmap);
   const COLORREF contrast = ContrastColor();
+  TViewLook look;
   if (frame) {
     ForgetRegions();
     // Resetting the pen clears the picture too, axis labels included, which
@@ -88,16 +89,25 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
     SetPenColor(contrast);
     ResetPen();
     PrepareView(system, 0);
-    if (system.GridAxes) {
-      SetPenColor(GridColor(GetBackgroundColor()));
-      DrawGrid(StepZ(system, Mapping()), StepY(system, Mapping()), 0);
-      SetPenColor(contrast);
-    }
+    look = LookOf(system);
+    DrawGridUnder(system);
   }
   if (GetBackgroundColor() == RGB(255, 255, 255)) cs = ce = RGB(0, 0, 0);
-  for (int e = 0; e < system.ElementCount(); ++e)
-    DrawElement(system, system.Elements.data[e], cs, ce, cf);
-  if (frame) PrepareView(system, 1);
+  std::vector<TElementSketch> sketches;
+  std::vector<bool> painted;
+  for (int e = 0; e < system.ElementCount(); ++e) {
+    const TOpticalElement& element = system.Elements.data[e];
+    sketches.push_back(SketchElement(system, element, cs, ce, cf));
+    bool regionPainted = false;
+    PaintSketch(sketches.back(), &regionPainted);
+    if (regionPainted) KeepBands(element, sketches.back());
+    painted.push_back(regionPainted);
+  }
+  std::vector<TRect> labels;
+  if (frame) {
+    PrepareView(system, 1);
+    for (const TGraphLabel& label : WaitingLabels()) labels.push_back(label.box);
+  }
   SetPen(PS_INSIDEFRAME, 1, kAxisLine);
   const std::vector<DPOINT> axis = system.OpticalAxisPath();
   for (std::size_t i = 0; i < axis.size(); ++i) LineTo(axis[i].x, axis[i].y, i > 0);
@@ -109,21 +119,82 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
     DrawCardinalPlanes(system);
     SetPenColor(contrast);
   }
+  // Only the normal look without beams or cardinal planes is kept: those
+  // change with every element.
+  const bool keep = frame && cs == contrast && ce == contrast && cf == kEditFill &&
+                    !system.ShowCourseBeam && !system.ShowCardinalPlanes && !IsFrameEnabled();
+  kept_ = keep ? TKeptPicture{true,
+                              std::move(look),
+                              std::move(sketches),
+                              std::move(painted),
+                              axis,
+                              std::move(labels),
+                              system.AxesStepZ,
+                              system.AxesStepY}
+               : TKeptPicture{};
   DrawInto(kGraphToBitmap | kGraphToScreen);
   CopyBitmapToWindow();
   if (waitCursor) SetViewCursor(IDC_ARROW);
 }
 
-void TEditGraph::PrepareView(TSystemImage& system, int axes) {
-  System = &system;
-  const COLORREF contrast = ContrastColor();
-  SetPen(PS_INSIDEFRAME, 1, contrast);
+void TEditGraph::DrawGridUnder(const TSystemImage& system) {
+  if (!system.GridAxes) return;
+  SetPenColor(GridColor(GetBackgroundColor()));
+  DrawGrid(StepZ(system, Mapping()), StepY(system, Mapping()), 0);
+  SetPenColor(ContrastColor());
+}
+
+TViewLook TEditGraph::LookOf(TSystemImage& system) const {
+  TViewLook look;
+  look.Bitmap = GetBitmapSize();
+  look.Background = GetBackgroundColor();
+  look.ScrollBars = ScrollBarRoom();
+  const TWorldRect w = system.ViewWindow(look.Bitmap.cx, look.Bitmap.cy);
+  look.Window[0] = w.xMin;
+  look.Window[1] = w.xMax;
+  look.Window[2] = w.yMin;
+  look.Window[3] = w.yMax;
+  const ViewportMapping& m = Mapping();
+  look.Viewport = RECT{m.Left(), m.Top(), m.Left() + m.Width(), m.Top() + m.Height()};
+  look.World[0] = m.Xmin();
+  look.World[1] = m.Xmax();
+  look.World[2] = m.Ymin();
+  look.World[3] = m.Ymax();
+  look.Grid = system.GridAxes != 0;
+  if (look.Grid) {
+    look.StepZ = StepZ(system, m);
+    look.StepY = StepY(system, m);
+  }
+  look.Empty = system.Count() == 0;
+  return look;
+}
+
+bool TViewLook::operator==(const TViewLook& o) const {
+  const auto same = [](const double* a, const double* b) { return std::equal(a, a + 4, b); };
+  return Bitmap == o.Bitmap && Background == o.Background && ScrollBars == o.ScrollBars &&
+         same(Window, o.Window) && Viewport.left == o.Viewport.left &&
+         Viewport.top == o.Viewport.top && Viewport.right == o.Viewport.right &&
+         Viewport.bottom == o.Viewport.bottom && same(World, o.World) && Grid == o.Grid &&
+         StepZ == o.StepZ && StepY == o.StepY && Empty == o.Empty;
+}
+
+TSize TEditGraph::ScrollBarRoom() const {
   // A visible scroll bar covers the right and bottom edges of the view.
   const TWindow* bar = ChildWithId(kEditScrollBarId);
   const bool scrolls = bar && bar->IsWindowVisible();
-  const int cx = scrolls ? GetSystemMetrics(SM_CXHSCROLL) : 0;
-  const int cy = scrolls ? GetSystemMetrics(SM_CYVSCROLL) : 0;
-  SetViewport(kMarginLeft, kMarginTop, -(kMarginRight + cx), -(kMarginBottom + cy), 1, 0);
+  return scrolls ? TSize(GetSystemMetrics(SM_CXHSCROLL), GetSystemMetrics(SM_CYVSCROLL))
+                 : TSize(0, 0);
+}
+
+void TEditGraph::PrepareView(TSystemImage& system, int axes) {
+  System = &system;
+  // The axes and their labels go over the kept picture.
+  if (axes) kept_.Valid = false;
+  const COLORREF contrast = ContrastColor();
+  SetPen(PS_INSIDEFRAME, 1, contrast);
+  const TSize bars = ScrollBarRoom();
+  SetViewport(kMarginLeft, kMarginTop, -(kMarginRight + bars.cx), -(kMarginBottom + bars.cy), 1,
+              0);
   const TSize bitmap = GetBitmapSize();
   const TWorldRect w = system.ViewWindow(bitmap.cx, bitmap.cy);
   SetWorldWindow(w.xMin, w.xMax, w.yMin, w.yMax);
@@ -173,6 +244,8 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
                                COLORREF cf, int all) {
   System = &system;
   if (!system.SelectionFlag) return;
+  // The moved part is drawn in other colours, or in its new place alone.
+  kept_.Valid = false;
   DPOINT c;
   DeviceToWorld(p.x, p.y, &c.x, &c.y);
   const bool moves = mode > 0 && (c.x != system.DragOrigin.x || c.y != system.DragOrigin.y);
@@ -211,6 +284,7 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   const TPoint a = DeviceToLocal(box.left - kFrameGap, box.top - kFrameGap);
   const TPoint b = DeviceToLocal(box.right + kFrameGap, box.bottom + kFrameGap);
   SetFrame(a.x, a.y, b.x, b.y);
+  kept_.Valid = false;
 }
 
 void TEditGraph::SelectInRect(TSystemImage& system, const TRect& r) {
@@ -235,6 +309,7 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
     if (any) marked.push_back(&element);
   }
   system.ClearSelection();
+  kept_.Valid = false;
   const COLORREF contrast = ContrastColor();
   for (const TOpticalElement* element : marked)
     DrawElement(system, *element, contrast, contrast, kEditFill);
