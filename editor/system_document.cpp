@@ -6,23 +6,6 @@
 
 #include "platform/system/report_sink.h"
 
-namespace {
-
-// The marks a step through the undo ring keeps: it replaces every surface,
-// but the user's selection of elements should survive it.
-std::vector<int> ElementMarks(const TSystemImage& system) {
-  std::vector<int> marks;
-  for (int e = 0; e < system.ElementCount(); ++e) marks.push_back(system.Elements.data[e].Selected);
-  return marks;
-}
-
-void PutElementMarks(TSystemImage& system, const std::vector<int>& marks) {
-  const int n = std::min(system.ElementCount(), static_cast<int>(marks.size()));
-  for (int e = 0; e < n; ++e) system.Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
-}
-
-}  // namespace
-
 TSystemDocument::TSystemDocument() = default;
 
 TSystemDocument::~TSystemDocument() {
@@ -127,9 +110,11 @@ int TSystemDocument::Open(const char* fileName) {
 }
 
 bool TSystemDocument::RestoreStep(int slot) {
-  const std::vector<int> marks = ElementMarks(system_);
+  // A step replaces every surface, but the user's selection of elements
+  // should survive it.
+  const std::vector<int> marks = system_.ElementMarks();
   if (!system_.RestoreUndoStep(slot)) return false;
-  PutElementMarks(system_, marks);
+  system_.PutElementMarks(marks);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/progress_times.h"
 #include "foundation/thread_pool.h"
 #include "optics/system/psf.h"
 #include "optics/system/ray_trace.h"
@@ -40,13 +41,6 @@ TPsfWindow FindPSFWindow(const Mem<float>& psf, float threshold) {
 }
 
 namespace {
-
-std::string NodeTimeLine(int elapsed, int estimate) {
-  char text[96];
-  std::snprintf(text, sizeof text, "PSF nodes. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
-                elapsed / 60, elapsed % 60, estimate / 60, estimate % 60);
-  return text;
-}
 
 // One node: the PSF of field value p at wavelength line on a copy of the
 // system, cropped and written as record. 1 when written.
@@ -171,7 +165,7 @@ int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float thres
     if (!progress.SetValue(done)) return escaped();
     const int elapsed = static_cast<int>(
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
-    progress.SetText(NodeTimeLine(elapsed, static_cast<int>(static_cast<double>(elapsed) / done * rows)));
+    progress.SetText(ProgressTimesText("PSF nodes", elapsed, static_cast<int>(static_cast<double>(elapsed) / done * rows)));
   }
   nodes.basis_ = TNodePsfSet::Basis(system, run, threshold);
   nodes.directory_ = run.work.Path();

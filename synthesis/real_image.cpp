@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/progress_times.h"
 #include "foundation/thread_pool.h"
 #include "optics/system/optical_system.h"
 #include "platform/system/report_sink.h"
@@ -264,17 +265,6 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
   return 1;
 }
 
-namespace {
-
-std::string TimeLine(int elapsed, int estimate) {
-  char text[96];
-  std::snprintf(text, sizeof text, "Image. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
-                elapsed / 60, elapsed % 60, estimate / 60, estimate % 60);
-  return text;
-}
-
-}  // namespace
-
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
                                     TTestObject& object, TTestObject& total, TNodePsfSet& nodeSet,
                                     TSynthesisProgress& progress) {
@@ -332,7 +322,7 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
           std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
               .count());
       const int estimate = static_cast<int>(static_cast<double>(elapsed) / done * total_rows);
-      progress.SetText(TimeLine(elapsed, static_cast<int>(smoothing.Step(estimate))));
+      progress.SetText(ProgressTimesText("Image", elapsed, static_cast<int>(smoothing.Step(estimate))));
       return true;
     };
     if (!AccumulateRealLayer(grid, resampled, k, object, h, image, afterRows)) {

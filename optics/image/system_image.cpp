@@ -92,13 +92,22 @@ void TSystemImage::BuildElements(int computeBounds) {
   if (computeBounds) ComputeBounds();
 }
 
-void TSystemImage::TakeDesign(const TSystemImage& draft) {
+std::vector<int> TSystemImage::ElementMarks() const {
   std::vector<int> marks;
   for (int e = 0; e < ElementCount(); ++e) marks.push_back(Elements.data[e].Selected);
-  TSystemImage copy(draft);
-  TakeSystem(copy);
+  return marks;
+}
+
+void TSystemImage::PutElementMarks(const std::vector<int>& marks) {
   const int n = std::min(ElementCount(), static_cast<int>(marks.size()));
   for (int e = 0; e < n; ++e) Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
+}
+
+void TSystemImage::TakeDesign(const TSystemImage& draft) {
+  const std::vector<int> marks = ElementMarks();
+  TSystemImage copy(draft);
+  TakeSystem(copy);
+  PutElementMarks(marks);
 }
 
 void TSystemImage::TakeSystem(TSystemImage& source) {

@@ -171,6 +171,11 @@ class TSystemImage : public TOpticalSystem {
   // shifted by (x, y) and turned along the chief ray; align re-aims the rest.
   void InsertElement(TOpticalSystem* element, int after, double x, double y, int align);
 
+  // The elements' selection marks in element order, and put back on the
+  // elements there are (as far as there are marks).
+  std::vector<int> ElementMarks() const;
+  void PutElementMarks(const std::vector<int>& marks);
+
   // Takes the design of a draft (a copy of this system edited elsewhere):
   // its surfaces, system values and configurations. The name, view options,
   // undo ring and beams stay this system's, and the elements keep their

@@ -1,6 +1,6 @@
 #include "optics/system/psf_progress.h"
 
-#include <cstdio>
+#include "foundation/progress_times.h"
 
 TPsfProgressRun::TPsfProgressRun(TPsfProgress* receiver, int total)
     : receiver_(receiver), total_(total) {}
@@ -14,8 +14,5 @@ bool TPsfProgressRun::Advance() {
   const int elapsed = static_cast<int>(elapsedMs / 1000);
   const int estimated =
       static_cast<int>(static_cast<double>(elapsedMs) / 1000.0 / counter_ * total_);
-  char text[128];
-  std::snprintf(text, sizeof text, "PSF nodes. Times: elapsed- %02d:%02d, estimated- %02d:%02d",
-                elapsed / 60, elapsed % 60, estimated / 60, estimated % 60);
-  return receiver_->Advance(counter_, total_, text);
+  return receiver_->Advance(counter_, total_, ProgressTimesText("PSF nodes", elapsed, estimated).c_str());
 }
