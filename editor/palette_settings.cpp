@@ -1,20 +1,27 @@
 #include "editor/palette_settings.h"
 
-#include <cstdio>
+#include <array>
 
 #include "editor/tool_bar_wnd.h"
+#include "foundation/keyword_section.h"
+
+namespace {
+
+using P = TPalettePlacement;
+// Every palette's section has these keys; only the section's name differs.
+constexpr std::array kPaletteKeys{KeywordKey<&P::direction>("Direction"),
+                                  KeywordKey<&P::x>("x", "; "),
+                                  KeywordKey<&P::y>("y", "\n\n")};
+
+TKeywordSection<P, kPaletteKeys.size()> PaletteSection(const char* name) { return {name, kPaletteKeys}; }
+
+}  // namespace
 
 int ReadPaletteSection(TRead1NF& file, const char* section, TPalettePlacement& placement) {
-  if (!file.FindSection(section)) return 0;
-  file.AddInt("x", "y", "Direction", &placement.x, &placement.y, &placement.direction);
-  file.ReadSection();
-  return 1;
+  return PaletteSection(section).Read(file, placement) ? 1 : 0;
 }
 
 void WritePaletteSection(TRead1NF& file, const char* section, const TToolBarWnd& palette) {
   const TRect r = palette.GetWindowRect();
-  file.RewriteSection(section);
-  std::fprintf(file.temp, "Direction=%d\n", palette.GetDirection());
-  std::fprintf(file.temp, "x=%d; y=%d\n\n", r.left, r.top);
-  file.EndSection();
+  PaletteSection(section).Write(file, TPalettePlacement{r.left, r.top, palette.GetDirection()});
 }

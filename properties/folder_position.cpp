@@ -1,14 +1,17 @@
 #include "properties/folder_position.h"
 
-#include <cstdio>
-
 #include "foundation/keyword_file.h"
+#include "foundation/keyword_section.h"
 #include "platform/system/files.h"
 #include "platform/system/program_directory.h"
 
 namespace {
 
-const char* const kSection = "[Properties table]";
+struct FolderPlace {
+  int Position[2] = {kNoPosition, kNoPosition};  // left, top; screen pixels
+};
+
+constexpr TKeywordSection kSection{"[Properties table]", KeywordKey<&FolderPlace::Position>("Position", ";\n\n")};
 constexpr int kRead = 0, kUpdate = 1;
 
 }  // namespace
@@ -16,23 +19,18 @@ constexpr int kRead = 0, kUpdate = 1;
 std::string EditorSettingsFile() { return JoinPath(ProgramDirectory(), "RizAzi2Z.ini"); }
 
 void ReadFolderPosition(const std::string& settingsFile, int* left, int* top) {
-  int position[2] = {kNoPosition, kNoPosition};
+  FolderPlace place;
   TRead1NF file;
-  if (file.Open(settingsFile, kRead) && file.FindSection(kSection)) {
-    file.AddInt("Position", position, 2);
-    file.ReadSection();
-  }
+  if (file.Open(settingsFile, kRead)) kSection.Read(file, place);
   file.Close();
-  *left = position[0];
-  *top = position[1];
+  *left = place.Position[0];
+  *top = place.Position[1];
 }
 
 int WriteFolderPosition(const std::string& settingsFile, int left, int top) {
   TRead1NF file;
   if (!file.Open(settingsFile, kUpdate)) return 0;
-  file.RewriteSection(kSection);
-  std::fprintf(file.temp, "Position=%d, %d;\n\n", left, top);
-  file.EndSection();
+  kSection.Write(file, FolderPlace{{left, top}});
   file.Close();
   return file.UpdateFailed() ? 0 : 1;
 }
