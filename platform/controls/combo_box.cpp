@@ -31,123 +31,11 @@ constexpr UINT kCloseUp = WM_USER + 0x7E01;
 // its owner, which GetParent gives, is the combo's top-level window.
 constexpr const char* kComboOfList = "ComboOfList";
 
-struct ComboState {
-  HWND edit = nullptr;
-  HWND list = nullptr;
-  bool dropped = false;
-  bool focus = false;
-  int droppedHeight = 100;  // the whole height the template gave, list included
-  int selectionWhenDropped = -1;
-  HFONT font = nullptr;
-};
-
-DWORD Kind(HWND hwnd) { return ControlStyle(hwnd) & CBS_TYPEMASK; }
-
-int FieldHeight(HWND hwnd, const ComboState& s) {
-  HDC dc = ::GetDC(hwnd);
-  HGDIOBJ old = ::SelectObject(dc, ToGdiObject(s.font ? s.font : reinterpret_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))));
-  TEXTMETRIC tm;
-  ::GetTextMetrics(dc, &tm);
-  ::SelectObject(dc, old);
-  ::ReleaseDC(hwnd, dc);
-  return tm.tmHeight + 8;
-}
-
 int ButtonWidth() { return ::GetSystemMetrics(SM_CXVSCROLL); }
 
-LRESULT List(const ComboState& s, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
-  return ::SendMessage(s.list, msg, wParam, lParam);
-}
-
-std::string ItemText(const ComboState& s, int index) {
-  return GetItemTextString(s.list, LB_GETTEXTLEN, LB_GETTEXT, index);
-}
-
-// The field shows the chosen item.
-void ShowSelection(HWND hwnd, ComboState& s) {
-  const int index = static_cast<int>(List(s, LB_GETCURSEL));
-  if (s.edit) {
-    ::SetWindowText(s.edit, index >= 0 ? ItemText(s, index).c_str() : "");
-    ::SendMessage(s.edit, EM_SETSEL, 0, -1);
-  }
-  ::InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-void Layout(HWND hwnd, ComboState& s) {
-  RECT client;
-  ::GetClientRect(hwnd, &client);
-  const int field = FieldHeight(hwnd, s);
-  if (Kind(hwnd) == CBS_SIMPLE) {
-    if (s.edit) ::MoveWindow(s.edit, 0, 0, client.right, field, TRUE);
-    ::MoveWindow(s.list, 0, field, client.right, std::max(0, static_cast<int>(client.bottom) - field), TRUE);
-    return;
-  }
-  if (s.edit) ::MoveWindow(s.edit, 2, 2, client.right - ButtonWidth() - 4, field - 4, TRUE);
-}
-
-void DropDown(HWND hwnd, ComboState& s, bool drop) {
-  if (Kind(hwnd) == CBS_SIMPLE || s.dropped == drop) return;
-  if (drop) {
-    NotifyParent(hwnd, CBN_DROPDOWN);
-    RECT window;
-    ::GetWindowRect(hwnd, &window);
-    const int height = std::max(FieldHeight(hwnd, s), s.droppedHeight - FieldHeight(hwnd, s));
-    ::SetWindowPos(s.list, HWND_TOP, window.left, window.bottom, window.right - window.left, height,
-                   SWP_SHOWWINDOW | SWP_NOACTIVATE);
-    s.selectionWhenDropped = static_cast<int>(List(s, LB_GETCURSEL));
-    s.dropped = true;
-  } else {
-    s.dropped = false;
-    ::ShowWindow(s.list, SW_HIDE);
-    NotifyParent(hwnd, CBN_CLOSEUP);
-  }
-  ::InvalidateRect(hwnd, nullptr, FALSE);
-}
-
-void ChooseByKey(HWND hwnd, ComboState& s, int step) {
-  const int count = static_cast<int>(List(s, LB_GETCOUNT));
-  if (count == 0) return;
-  const int current = static_cast<int>(List(s, LB_GETCURSEL));
-  const int target = std::clamp(current < 0 ? 0 : current + step, 0, count - 1);
-  if (target == current) return;
-  List(s, LB_SETCURSEL, static_cast<WPARAM>(target));
-  ShowSelection(hwnd, s);
-  NotifyParent(hwnd, CBN_SELCHANGE);
-}
-
-void Paint(HWND hwnd, HDC dc, ComboState& s) {
-  RECT client;
-  ::GetClientRect(hwnd, &client);
-  if (Kind(hwnd) == CBS_SIMPLE) return;
-  const int field = FieldHeight(hwnd, s);
-  RECT box{client.left, client.top, client.right, client.top + field};
-  const bool enabled = ::IsWindowEnabled(hwnd) != 0;
-  RECT inside = DrawBevel(dc, box, Bevel::Field);
-  const UINT code = Kind(hwnd) == CBS_DROPDOWNLIST ? CTLCOLOR_LISTBOX : CTLCOLOR_EDIT;
-  HBRUSH background = RequestControlColors(hwnd, dc, code);
-  ::FillRect(dc, &inside, background);
-  RECT button{inside.right - ButtonWidth(), inside.top, inside.right, inside.bottom};
-  DrawArrowButton(dc, button, ArrowDirection::Down, s.dropped, enabled);
-  if (Kind(hwnd) != CBS_DROPDOWNLIST) return;
-  const int index = static_cast<int>(List(s, LB_GETCURSEL));
-  RECT text{inside.left + 1, inside.top + 1, button.left - 1, inside.bottom - 1};
-  HGDIOBJ oldFont = ::SelectObject(dc, ToGdiObject(s.font ? s.font : reinterpret_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT))));
-  if (s.focus && !s.dropped) {
-    ::FillRect(dc, &text, ::GetSysColorBrush(COLOR_HIGHLIGHT));
-    ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
-  }
-  if (index >= 0) {
-    const std::string label = ItemText(s, index);
-    RECT r{text.left + 2, text.top, text.right, text.bottom};
-    ::SetBkMode(dc, TRANSPARENT);
-    if (!enabled) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
-    ::DrawText(dc, label.c_str(), static_cast<int>(label.size()), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  }
-  if (s.focus && !s.dropped) DrawFocusRing(dc, text);
-  ::SelectObject(dc, oldFont);
-}
-
-LRESULT ListMessage(UINT msg) {
+// The list-box message a combo-box message is passed on as; 0 for those the
+// combo answers itself.
+UINT ListMessage(UINT msg) {
   switch (msg) {
     case CB_ADDSTRING: return LB_ADDSTRING;
     case CB_INSERTSTRING: return LB_INSERTSTRING;
@@ -166,212 +54,388 @@ LRESULT ListMessage(UINT msg) {
   }
 }
 
+class TComboBoxControl {
+ public:
+  explicit TComboBoxControl(HWND hwnd) : hwnd_(hwnd) {}
+  LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+
+ private:
+  DWORD Kind() const { return ControlStyle(hwnd_) & CBS_TYPEMASK; }
+  HFONT Font() const { return font_ ? font_ : reinterpret_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT)); }
+  LRESULT List(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessage(list_, msg, wParam, lParam); }
+  int ListSelection() const { return static_cast<int>(List(LB_GETCURSEL)); }
+  std::string ItemText(int index) const { return GetItemTextString(list_, LB_GETTEXTLEN, LB_GETTEXT, index); }
+  void Redraw() { ::InvalidateRect(hwnd_, nullptr, FALSE); }
+
+  int FieldHeight() const;
+  void ShowSelection();
+  void Layout();
+  void DropDown(bool drop);
+  void ChooseByKey(int step);
+  void Paint(HDC dc);
+
+  LRESULT OnCreate(const CREATESTRUCT* cs);
+  LRESULT OnDestroy();
+  LRESULT OnGetDlgCode(const MSG* m) const;
+  LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSetFocus();
+  LRESULT OnKillFocus(HWND to);
+  LRESULT OnSetText(LPARAM text);
+  LRESULT OnGetText(WPARAM room, LPARAM buffer);
+  LRESULT OnGetTextLength();
+  LRESULT OnEnable(bool enable);
+  LRESULT OnButtonDown();
+  LRESULT OnKeyDown(WPARAM key);
+  LRESULT OnSysKeyDown(WPARAM key, LPARAM lParam);
+  LRESULT OnChar(WPARAM ch);
+  LRESULT OnCommand(HWND from, WORD code);
+  LRESULT OnCloseUp(bool keep);
+  LRESULT OnSetCurSel(WPARAM index);
+  LRESULT OnSelectString(WPARAM after, LPARAM text);
+  LRESULT OnResetContent();
+  LRESULT OnForwarded(UINT msg, UINT listMsg, WPARAM wParam, LPARAM lParam);
+  LRESULT ToEdit(UINT msg, WPARAM wParam, LPARAM lParam) const {
+    return edit_ ? ::SendMessage(edit_, msg, wParam, lParam) : CB_ERR;
+  }
+
+  HWND hwnd_;
+  HWND edit_ = nullptr;
+  HWND list_ = nullptr;
+  bool dropped_ = false;
+  bool focus_ = false;
+  int droppedHeight_ = 100;  // the whole height the template gave, list included
+  int selectionWhenDropped_ = -1;
+  HFONT font_ = nullptr;
+};
+
+LRESULT TComboBoxControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (const UINT listMsg = ListMessage(msg); listMsg != 0 && list_) return OnForwarded(msg, listMsg, wParam, lParam);
+  switch (msg) {
+    case WM_CREATE: return OnCreate(reinterpret_cast<const CREATESTRUCT*>(lParam));
+    case WM_DESTROY: return OnDestroy();
+    case WM_SIZE: Layout(); return 0;
+    case WM_PAINT: return PaintControl(hwnd_, [&](HDC dc) { Paint(dc); });
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return OnGetDlgCode(reinterpret_cast<const MSG*>(lParam));
+    case WM_SETFONT: return OnSetFont(wParam, lParam);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
+    case WM_SETFOCUS: return OnSetFocus();
+    case WM_KILLFOCUS: return OnKillFocus(reinterpret_cast<HWND>(wParam));
+    case WM_SETTEXT: return edit_ ? ::SendMessage(edit_, msg, wParam, lParam) : OnSetText(lParam);
+    case WM_GETTEXT: return edit_ ? ::SendMessage(edit_, msg, wParam, lParam) : OnGetText(wParam, lParam);
+    case WM_GETTEXTLENGTH: return edit_ ? ::SendMessage(edit_, msg, 0, 0) : OnGetTextLength();
+    case WM_ENABLE: return OnEnable(wParam != 0);
+    case WM_LBUTTONDOWN: return OnButtonDown();
+    case WM_KEYDOWN: return OnKeyDown(wParam);
+    case WM_SYSKEYDOWN: return OnSysKeyDown(wParam, lParam);
+    case WM_CHAR: return OnChar(wParam);
+    case WM_COMMAND: return OnCommand(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    case kCloseUp: return OnCloseUp(wParam != 0);
+    case CB_SETCURSEL: return OnSetCurSel(wParam);
+    case CB_SELECTSTRING: return OnSelectString(wParam, lParam);
+    case CB_RESETCONTENT: return OnResetContent();
+    case CB_SHOWDROPDOWN: DropDown(wParam != 0); return TRUE;
+    case CB_GETDROPPEDSTATE: return dropped_;
+    case CB_LIMITTEXT: return ToEdit(EM_LIMITTEXT, wParam, 0);
+    case CB_GETEDITSEL: return ToEdit(EM_GETSEL, wParam, lParam);
+    case CB_SETEDITSEL:
+      return ToEdit(EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))), static_cast<SHORT>(HIWORD(lParam)));
+    default: return ::DefWindowProc(hwnd_, msg, wParam, lParam);
+  }
+}
+
+int TComboBoxControl::FieldHeight() const {
+  HDC dc = ::GetDC(hwnd_);
+  HGDIOBJ old = ::SelectObject(dc, ToGdiObject(Font()));
+  TEXTMETRIC tm;
+  ::GetTextMetrics(dc, &tm);
+  ::SelectObject(dc, old);
+  ::ReleaseDC(hwnd_, dc);
+  return tm.tmHeight + 8;
+}
+
+// The field shows the chosen item.
+void TComboBoxControl::ShowSelection() {
+  const int index = ListSelection();
+  if (edit_) {
+    ::SetWindowText(edit_, index >= 0 ? ItemText(index).c_str() : "");
+    ::SendMessage(edit_, EM_SETSEL, 0, -1);
+  }
+  Redraw();
+}
+
+void TComboBoxControl::Layout() {
+  RECT client;
+  ::GetClientRect(hwnd_, &client);
+  const int field = FieldHeight();
+  if (Kind() == CBS_SIMPLE) {
+    if (edit_) ::MoveWindow(edit_, 0, 0, client.right, field, TRUE);
+    ::MoveWindow(list_, 0, field, client.right, std::max(0, static_cast<int>(client.bottom) - field), TRUE);
+    return;
+  }
+  if (edit_) ::MoveWindow(edit_, 2, 2, client.right - ButtonWidth() - 4, field - 4, TRUE);
+}
+
+void TComboBoxControl::DropDown(bool drop) {
+  if (Kind() == CBS_SIMPLE || dropped_ == drop) return;
+  if (drop) {
+    NotifyParent(hwnd_, CBN_DROPDOWN);
+    RECT window;
+    ::GetWindowRect(hwnd_, &window);
+    const int height = std::max(FieldHeight(), droppedHeight_ - FieldHeight());
+    ::SetWindowPos(list_, HWND_TOP, window.left, window.bottom, window.right - window.left, height,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    selectionWhenDropped_ = ListSelection();
+    dropped_ = true;
+  } else {
+    dropped_ = false;
+    ::ShowWindow(list_, SW_HIDE);
+    NotifyParent(hwnd_, CBN_CLOSEUP);
+  }
+  Redraw();
+}
+
+void TComboBoxControl::ChooseByKey(int step) {
+  const int count = static_cast<int>(List(LB_GETCOUNT));
+  if (count == 0) return;
+  const int current = ListSelection();
+  const int target = std::clamp(current < 0 ? 0 : current + step, 0, count - 1);
+  if (target == current) return;
+  List(LB_SETCURSEL, static_cast<WPARAM>(target));
+  ShowSelection();
+  NotifyParent(hwnd_, CBN_SELCHANGE);
+}
+
+void TComboBoxControl::Paint(HDC dc) {
+  RECT client;
+  ::GetClientRect(hwnd_, &client);
+  if (Kind() == CBS_SIMPLE) return;
+  const int field = FieldHeight();
+  RECT box{client.left, client.top, client.right, client.top + field};
+  const bool enabled = ::IsWindowEnabled(hwnd_) != 0;
+  RECT inside = DrawBevel(dc, box, Bevel::Field);
+  const UINT code = Kind() == CBS_DROPDOWNLIST ? CTLCOLOR_LISTBOX : CTLCOLOR_EDIT;
+  HBRUSH background = RequestControlColors(hwnd_, dc, code);
+  ::FillRect(dc, &inside, background);
+  RECT button{inside.right - ButtonWidth(), inside.top, inside.right, inside.bottom};
+  DrawArrowButton(dc, button, ArrowDirection::Down, dropped_, enabled);
+  if (Kind() != CBS_DROPDOWNLIST) return;
+  const int index = ListSelection();
+  RECT text{inside.left + 1, inside.top + 1, button.left - 1, inside.bottom - 1};
+  HGDIOBJ oldFont = ::SelectObject(dc, ToGdiObject(Font()));
+  if (focus_ && !dropped_) {
+    ::FillRect(dc, &text, ::GetSysColorBrush(COLOR_HIGHLIGHT));
+    ::SetTextColor(dc, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
+  }
+  if (index >= 0) {
+    const std::string label = ItemText(index);
+    RECT r{text.left + 2, text.top, text.right, text.bottom};
+    ::SetBkMode(dc, TRANSPARENT);
+    if (!enabled) ::SetTextColor(dc, ::GetSysColor(COLOR_GRAYTEXT));
+    ::DrawText(dc, label.c_str(), static_cast<int>(label.size()), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  if (focus_ && !dropped_) DrawFocusRing(dc, text);
+  ::SelectObject(dc, oldFont);
+}
+
+LRESULT TComboBoxControl::OnCreate(const CREATESTRUCT* cs) {
+  const DWORD style = ControlStyle(hwnd_);
+  // Scroll-bar styles are the list's, not the field's.
+  if (style & (WS_VSCROLL | WS_HSCROLL)) {
+    ::SetWindowLong(hwnd_, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  }
+  droppedHeight_ = cs->cy;
+  DWORD listStyle = WS_VSCROLL | LBS_NOTIFY | WS_BORDER;
+  if (style & CBS_SORT) listStyle |= LBS_SORT;
+  if (style & CBS_OWNERDRAWFIXED) listStyle |= LBS_OWNERDRAWFIXED;
+  if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
+  if (Kind() == CBS_SIMPLE) {
+    list_ = ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | listStyle, 0, 0, 0, 0, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kListId)), nullptr, nullptr);
+  } else {
+    // The list tells its combo itself: a list's own notices would go to
+    // the top-level owner.
+    list_ = ::CreateWindowEx(0, kComboListClassName, "", WS_POPUP | (listStyle & ~LBS_NOTIFY), 0, 0, 0, 0,
+                             hwnd_, nullptr, nullptr, nullptr);
+    ::SetProp(list_, kComboOfList, reinterpret_cast<HANDLE>(hwnd_));
+  }
+  if (Kind() != CBS_DROPDOWNLIST) {
+    DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
+    if (style & CBS_UPPERCASE) editStyle |= ES_UPPERCASE;
+    if (style & CBS_LOWERCASE) editStyle |= ES_LOWERCASE;
+    edit_ = ::CreateWindowEx(0, "Edit", cs->lpszName ? cs->lpszName : "", editStyle, 0, 0, 0, 0, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kEditId)), nullptr, nullptr);
+  }
+  if (Kind() != CBS_SIMPLE) ::SetWindowPos(hwnd_, nullptr, 0, 0, cs->cx, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER);
+  Layout();
+  return 0;
+}
+
+// The drop-down list is a popup, not a child: it goes with its combo.
+LRESULT TComboBoxControl::OnDestroy() {
+  if (list_ && ::IsWindow(list_) && Kind() != CBS_SIMPLE) ::DestroyWindow(list_);
+  return 0;
+}
+
+// While the list is down, Enter and Escape close it instead of the dialog.
+LRESULT TComboBoxControl::OnGetDlgCode(const MSG* m) const {
+  const bool closing = dropped_ && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE);
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (closing ? DLGC_WANTALLKEYS : 0);
+}
+
+LRESULT TComboBoxControl::OnSetFont(WPARAM wParam, LPARAM lParam) {
+  font_ = reinterpret_cast<HFONT>(wParam);
+  if (edit_) ::SendMessage(edit_, WM_SETFONT, wParam, lParam);
+  ::SendMessage(list_, WM_SETFONT, wParam, lParam);
+  if (Kind() != CBS_SIMPLE) {
+    RECT window;
+    ::GetWindowRect(hwnd_, &window);
+    ::SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left, FieldHeight(), SWP_NOMOVE | SWP_NOZORDER);
+  }
+  Layout();
+  return 0;
+}
+
+LRESULT TComboBoxControl::OnSetFocus() {
+  focus_ = true;
+  if (edit_) ::SetFocus(edit_);
+  Redraw();
+  NotifyParent(hwnd_, CBN_SETFOCUS);
+  return 0;
+}
+
+// The focus moving to the combo's own field or list stays within it.
+LRESULT TComboBoxControl::OnKillFocus(HWND to) {
+  if (to == edit_ || to == list_) return 0;
+  if (dropped_) ::SendMessage(hwnd_, kCloseUp, TRUE, 0);
+  focus_ = false;
+  Redraw();
+  NotifyParent(hwnd_, CBN_KILLFOCUS);
+  return 0;
+}
+
+// Without a field, the text is the chosen item's.
+LRESULT TComboBoxControl::OnSetText(LPARAM text) {
+  const LRESULT i = List(LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), text);
+  List(LB_SETCURSEL, static_cast<WPARAM>(i));
+  ShowSelection();
+  return i >= 0;
+}
+
+LRESULT TComboBoxControl::OnGetText(WPARAM room, LPARAM buffer) {
+  const std::string text = ItemText(ListSelection());
+  if (room == 0) return 0;
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(room) - 1);
+  text.copy(reinterpret_cast<char*>(buffer), n);
+  reinterpret_cast<char*>(buffer)[n] = '\0';
+  return static_cast<LRESULT>(n);
+}
+
+LRESULT TComboBoxControl::OnGetTextLength() { return static_cast<LRESULT>(ItemText(ListSelection()).size()); }
+
+LRESULT TComboBoxControl::OnEnable(bool enable) {
+  if (edit_) ::EnableWindow(edit_, enable);
+  Redraw();
+  return 0;
+}
+
+LRESULT TComboBoxControl::OnButtonDown() {
+  ::SetFocus(hwnd_);
+  DropDown(!dropped_);
+  return 0;
+}
+
+// The combo keeps the focus while its list is down and steers it.
+LRESULT TComboBoxControl::OnKeyDown(WPARAM key) {
+  if (key == VK_F4 && dropped_) ::SendMessage(hwnd_, kCloseUp, TRUE, 0);
+  else if (key == VK_F4) DropDown(true);
+  else if (key == VK_UP) ChooseByKey(-1);
+  else if (key == VK_DOWN) ChooseByKey(1);
+  else if (dropped_ && (key == VK_RETURN || key == VK_ESCAPE)) ::SendMessage(hwnd_, kCloseUp, key == VK_RETURN, 0);
+  return 0;
+}
+
+LRESULT TComboBoxControl::OnSysKeyDown(WPARAM key, LPARAM lParam) {
+  if (key != VK_DOWN && key != VK_UP) return ::DefWindowProc(hwnd_, WM_SYSKEYDOWN, key, lParam);
+  if (dropped_) ::SendMessage(hwnd_, kCloseUp, TRUE, 0);
+  else DropDown(true);
+  return 0;
+}
+
+// Without a field, a letter chooses the next item starting with it.
+LRESULT TComboBoxControl::OnChar(WPARAM ch) {
+  if (edit_ || ch < 32) return 0;
+  const char prefix[2] = {static_cast<char>(ch), 0};
+  const LRESULT i = List(LB_FINDSTRING, static_cast<WPARAM>(List(LB_GETCURSEL)), reinterpret_cast<LPARAM>(prefix));
+  if (i >= 0 && i != List(LB_GETCURSEL)) {
+    List(LB_SETCURSEL, static_cast<WPARAM>(i));
+    ShowSelection();
+    NotifyParent(hwnd_, CBN_SELCHANGE);
+  }
+  return 0;
+}
+
+// The field's and the list's notices, told on to the parent as the combo's.
+LRESULT TComboBoxControl::OnCommand(HWND from, WORD code) {
+  if (from == edit_) {
+    if (code == EN_CHANGE) NotifyParent(hwnd_, CBN_EDITCHANGE);
+    if (code == EN_UPDATE) NotifyParent(hwnd_, CBN_EDITUPDATE);
+    if (code == EN_KILLFOCUS && ::GetFocus() != hwnd_ && ::GetFocus() != list_) {
+      focus_ = false;
+      NotifyParent(hwnd_, CBN_KILLFOCUS);
+    }
+  } else if (from == list_) {
+    if (code == LBN_SELCHANGE) {
+      ShowSelection();
+      NotifyParent(hwnd_, CBN_SELCHANGE);
+    }
+    if (code == LBN_DBLCLK) NotifyParent(hwnd_, CBN_DBLCLK);
+  }
+  return 0;
+}
+
+// Closing without keeping the choice puts back the item chosen before.
+LRESULT TComboBoxControl::OnCloseUp(bool keep) {
+  if (!dropped_) return 0;
+  if (!keep && selectionWhenDropped_ != List(LB_GETCURSEL)) {
+    List(LB_SETCURSEL, static_cast<WPARAM>(selectionWhenDropped_));
+    ShowSelection();
+    NotifyParent(hwnd_, CBN_SELCHANGE);
+  }
+  NotifyParent(hwnd_, keep ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  DropDown(false);
+  return 0;
+}
+
+LRESULT TComboBoxControl::OnSetCurSel(WPARAM index) {
+  const LRESULT r = List(LB_SETCURSEL, index);
+  ShowSelection();
+  return r;
+}
+
+LRESULT TComboBoxControl::OnSelectString(WPARAM after, LPARAM text) {
+  const LRESULT r = List(LB_SELECTSTRING, after, text);
+  if (r >= 0) ShowSelection();
+  return r;
+}
+
+LRESULT TComboBoxControl::OnResetContent() {
+  List(LB_RESETCONTENT);
+  ShowSelection();
+  return CB_OKAY;
+}
+
+LRESULT TComboBoxControl::OnForwarded(UINT msg, UINT listMsg, WPARAM wParam, LPARAM lParam) {
+  const LRESULT r = List(listMsg, wParam, lParam);
+  if (msg == CB_DELETESTRING) ShowSelection();
+  return r;
+}
+
 }  // namespace
 
 LRESULT ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  ComboState* s = TrackControlState<ComboState>(hwnd, msg);
-  if (s == nullptr) return ::DefWindowProc(hwnd, msg, wParam, lParam);
-  if (const LRESULT forwarded = ListMessage(msg); forwarded != 0 && s->list) {
-    const LRESULT r = List(*s, static_cast<UINT>(forwarded), wParam, lParam);
-    if (msg == CB_RESETCONTENT || msg == CB_DELETESTRING) ShowSelection(hwnd, *s);
-    return r;
-  }
-  switch (msg) {
-    case WM_CREATE: {
-      const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
-      const DWORD style = ControlStyle(hwnd);
-      // Scroll-bar styles are the list's, not the field's.
-      if (style & (WS_VSCROLL | WS_HSCROLL)) {
-        ::SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
-        ::SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-      }
-      s->droppedHeight = cs->cy;
-      DWORD listStyle = WS_VSCROLL | LBS_NOTIFY | WS_BORDER;
-      if (style & CBS_SORT) listStyle |= LBS_SORT;
-      if (style & CBS_OWNERDRAWFIXED) listStyle |= LBS_OWNERDRAWFIXED;
-      if (style & CBS_HASSTRINGS) listStyle |= LBS_HASSTRINGS;
-      if (Kind(hwnd) == CBS_SIMPLE) {
-        s->list = ::CreateWindowEx(0, "ListBox", "", WS_CHILD | WS_VISIBLE | listStyle, 0, 0, 0, 0, hwnd,
-                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kListId)), nullptr, nullptr);
-      } else {
-        // The list tells its combo itself: a list's own notices would go to
-        // the top-level owner.
-        s->list = ::CreateWindowEx(0, kComboListClassName, "", WS_POPUP | (listStyle & ~LBS_NOTIFY), 0, 0, 0, 0,
-                                   hwnd, nullptr, nullptr, nullptr);
-        ::SetProp(s->list, kComboOfList, reinterpret_cast<HANDLE>(hwnd));
-      }
-      if (Kind(hwnd) != CBS_DROPDOWNLIST) {
-        DWORD editStyle = WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL;
-        if (style & CBS_UPPERCASE) editStyle |= ES_UPPERCASE;
-        if (style & CBS_LOWERCASE) editStyle |= ES_LOWERCASE;
-        s->edit = ::CreateWindowEx(0, "Edit", cs->lpszName ? cs->lpszName : "", editStyle, 0, 0, 0, 0, hwnd,
-                                   reinterpret_cast<HMENU>(static_cast<std::intptr_t>(kEditId)), nullptr, nullptr);
-      }
-      if (Kind(hwnd) != CBS_SIMPLE)
-        ::SetWindowPos(hwnd, nullptr, 0, 0, cs->cx, FieldHeight(hwnd, *s), SWP_NOMOVE | SWP_NOZORDER);
-      Layout(hwnd, *s);
-      return 0;
-    }
-    case WM_DESTROY:
-      if (s->list && ::IsWindow(s->list) && Kind(hwnd) != CBS_SIMPLE) ::DestroyWindow(s->list);
-      return 0;
-    case WM_SIZE:
-      Layout(hwnd, *s);
-      return 0;
-    case WM_PAINT:
-      return PaintControl(hwnd, [&](HDC dc) { Paint(hwnd, dc, *s); });
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_GETDLGCODE: {
-      // While the list is down, Enter and Escape close it instead of the dialog.
-      const MSG* m = reinterpret_cast<const MSG*>(lParam);
-      const bool closing = s->dropped && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE);
-      return DLGC_WANTARROWS | DLGC_WANTCHARS | (closing ? DLGC_WANTALLKEYS : 0);
-    }
-    case WM_SETFONT:
-      s->font = reinterpret_cast<HFONT>(wParam);
-      if (s->edit) ::SendMessage(s->edit, WM_SETFONT, wParam, lParam);
-      ::SendMessage(s->list, WM_SETFONT, wParam, lParam);
-      if (Kind(hwnd) != CBS_SIMPLE) {
-        RECT window;
-        ::GetWindowRect(hwnd, &window);
-        ::SetWindowPos(hwnd, nullptr, 0, 0, window.right - window.left, FieldHeight(hwnd, *s), SWP_NOMOVE | SWP_NOZORDER);
-      }
-      Layout(hwnd, *s);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(s->font);
-    case WM_SETFOCUS:
-      s->focus = true;
-      if (s->edit) ::SetFocus(s->edit);
-      ::InvalidateRect(hwnd, nullptr, FALSE);
-      NotifyParent(hwnd, CBN_SETFOCUS);
-      return 0;
-    case WM_KILLFOCUS: {
-      HWND to = reinterpret_cast<HWND>(wParam);
-      if (to == s->edit || to == s->list) return 0;
-      if (s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
-      s->focus = false;
-      ::InvalidateRect(hwnd, nullptr, FALSE);
-      NotifyParent(hwnd, CBN_KILLFOCUS);
-      return 0;
-    }
-    case WM_SETTEXT:
-      if (s->edit) return ::SendMessage(s->edit, WM_SETTEXT, wParam, lParam);
-      {
-        const LRESULT i = List(*s, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), lParam);
-        List(*s, LB_SETCURSEL, static_cast<WPARAM>(i));
-        ShowSelection(hwnd, *s);
-        return i >= 0;
-      }
-    case WM_GETTEXT:
-      if (s->edit) return ::SendMessage(s->edit, WM_GETTEXT, wParam, lParam);
-      {
-        const std::string text = ItemText(*s, static_cast<int>(List(*s, LB_GETCURSEL)));
-        if (wParam == 0) return 0;
-        const std::size_t n = std::min(text.size(), static_cast<std::size_t>(wParam) - 1);
-        text.copy(reinterpret_cast<char*>(lParam), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return static_cast<LRESULT>(n);
-      }
-    case WM_GETTEXTLENGTH:
-      if (s->edit) return ::SendMessage(s->edit, WM_GETTEXTLENGTH, 0, 0);
-      return static_cast<LRESULT>(ItemText(*s, static_cast<int>(List(*s, LB_GETCURSEL))).size());
-    case WM_ENABLE:
-      if (s->edit) ::EnableWindow(s->edit, wParam != 0);
-      ::InvalidateRect(hwnd, nullptr, FALSE);
-      return 0;
-    case WM_LBUTTONDOWN:
-      ::SetFocus(hwnd);
-      DropDown(hwnd, *s, !s->dropped);
-      return 0;
-    case WM_KEYDOWN:
-      // The combo keeps the focus while its list is down and steers it.
-      if (wParam == VK_F4 && s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
-      else if (wParam == VK_F4) DropDown(hwnd, *s, true);
-      else if (wParam == VK_UP) ChooseByKey(hwnd, *s, -1);
-      else if (wParam == VK_DOWN) ChooseByKey(hwnd, *s, 1);
-      else if (s->dropped && (wParam == VK_RETURN || wParam == VK_ESCAPE))
-        ::SendMessage(hwnd, kCloseUp, wParam == VK_RETURN, 0);
-      return 0;
-    case WM_SYSKEYDOWN:
-      if (wParam == VK_DOWN || wParam == VK_UP) {
-        if (s->dropped) ::SendMessage(hwnd, kCloseUp, TRUE, 0);
-        else DropDown(hwnd, *s, true);
-        return 0;
-      }
-      break;
-    case WM_CHAR: {
-      if (s->edit || wParam < 32) return 0;
-      const char prefix[2] = {static_cast<char>(wParam), 0};
-      const LRESULT i = List(*s, LB_FINDSTRING, static_cast<WPARAM>(List(*s, LB_GETCURSEL)), reinterpret_cast<LPARAM>(prefix));
-      if (i >= 0 && i != List(*s, LB_GETCURSEL)) {
-        List(*s, LB_SETCURSEL, static_cast<WPARAM>(i));
-        ShowSelection(hwnd, *s);
-        NotifyParent(hwnd, CBN_SELCHANGE);
-      }
-      return 0;
-    }
-    case WM_COMMAND: {
-      HWND from = reinterpret_cast<HWND>(lParam);
-      const WORD code = HIWORD(wParam);
-      if (from == s->edit) {
-        if (code == EN_CHANGE) NotifyParent(hwnd, CBN_EDITCHANGE);
-        if (code == EN_UPDATE) NotifyParent(hwnd, CBN_EDITUPDATE);
-        if (code == EN_KILLFOCUS && ::GetFocus() != hwnd && ::GetFocus() != s->list) {
-          s->focus = false;
-          NotifyParent(hwnd, CBN_KILLFOCUS);
-        }
-      } else if (from == s->list) {
-        if (code == LBN_SELCHANGE) {
-          ShowSelection(hwnd, *s);
-          NotifyParent(hwnd, CBN_SELCHANGE);
-        }
-        if (code == LBN_DBLCLK) NotifyParent(hwnd, CBN_DBLCLK);
-      }
-      return 0;
-    }
-    case kCloseUp:
-      if (!s->dropped) return 0;
-      if (!wParam && s->selectionWhenDropped != List(*s, LB_GETCURSEL)) {
-        List(*s, LB_SETCURSEL, static_cast<WPARAM>(s->selectionWhenDropped));
-        ShowSelection(hwnd, *s);
-        NotifyParent(hwnd, CBN_SELCHANGE);
-      }
-      NotifyParent(hwnd, wParam ? CBN_SELENDOK : CBN_SELENDCANCEL);
-      DropDown(hwnd, *s, false);
-      return 0;
-    case CB_SETCURSEL: {
-      const LRESULT r = List(*s, LB_SETCURSEL, wParam);
-      ShowSelection(hwnd, *s);
-      return r;
-    }
-    case CB_SELECTSTRING: {
-      const LRESULT r = List(*s, LB_SELECTSTRING, wParam, lParam);
-      if (r >= 0) ShowSelection(hwnd, *s);
-      return r;
-    }
-    case CB_RESETCONTENT:
-      List(*s, LB_RESETCONTENT);
-      ShowSelection(hwnd, *s);
-      return CB_OKAY;
-    case CB_SHOWDROPDOWN:
-      DropDown(hwnd, *s, wParam != 0);
-      return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return s->dropped;
-    case CB_LIMITTEXT:
-      return s->edit ? ::SendMessage(s->edit, EM_LIMITTEXT, wParam, 0) : CB_ERR;
-    case CB_GETEDITSEL:
-      return s->edit ? ::SendMessage(s->edit, EM_GETSEL, wParam, lParam) : CB_ERR;
-    case CB_SETEDITSEL:
-      return s->edit ? ::SendMessage(s->edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(lParam))),
-                                     static_cast<SHORT>(HIWORD(lParam)))
-                     : CB_ERR;
-    default:
-      break;
-  }
-  return ::DefWindowProc(hwnd, msg, wParam, lParam);
+  return ControlWindowProc<TComboBoxControl>(hwnd, msg, wParam, lParam);
 }
 
 // The dropped list follows the mouse while the button is held and closes

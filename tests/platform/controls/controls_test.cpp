@@ -406,6 +406,41 @@ TEST_F(Controls, DropDownComboHasAnEditField) {
   EXPECT_EQ(GetWindowTextString(combo), "BK7");
 }
 
+// Each window of a class has a control of its own: what is put in one is not
+// in another, and a destroyed one answers nothing while the others keep theirs.
+TEST_F(Controls, EachControlKeepsItsOwnStateUntilItsWindowIsDestroyed) {
+  struct Case {
+    const char* className;
+    DWORD style;
+    UINT put;     // puts "ab" in
+    UINT size;    // how much it holds
+    LRESULT per;  // the size one "ab" adds
+  };
+  for (const Case& c : {Case{"ListBox", 0, LB_ADDSTRING, LB_GETCOUNT, 1},
+                        Case{"ComboBox", CBS_DROPDOWNLIST, CB_ADDSTRING, CB_GETCOUNT, 1},
+                        Case{"Edit", ES_MULTILINE, EM_REPLACESEL, WM_GETTEXTLENGTH, 2}}) {
+    SCOPED_TRACE(c.className);
+    const auto make = [&](int id) {
+      return CreateWindowEx(0, c.className, "", WS_CHILD | WS_VISIBLE | c.style, 0, 0, 100, 80, dialog_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    };
+    const HWND one = make(310), other = make(311);
+    SendMessage(one, c.put, 0, reinterpret_cast<LPARAM>("ab"));
+    for (int i = 0; i < 3; ++i) SendMessage(other, c.put, 0, reinterpret_cast<LPARAM>("ab"));
+    EXPECT_EQ(SendMessage(one, c.size, 0, 0), c.per);
+    EXPECT_EQ(SendMessage(other, c.size, 0, 0), 3 * c.per);
+    DestroyWindow(one);
+    RunUntilIdle();
+    EXPECT_FALSE(IsWindow(one));
+    EXPECT_EQ(SendMessage(one, c.size, 0, 0), 0);
+    EXPECT_EQ(SendMessage(other, c.size, 0, 0), 3 * c.per);
+    const HWND fresh = make(312);
+    EXPECT_EQ(SendMessage(fresh, c.size, 0, 0), 0);
+    DestroyWindow(fresh);
+    DestroyWindow(other);
+  }
+}
+
 TEST_F(Controls, ButtonsChangeStateByKindAndNotifyClicks) {
   struct Case {
     DWORD style;
