@@ -5,6 +5,9 @@ namespace keyword_section_detail {
 void AddValues(TRead1NF& file, const char* name, int* values, int count) {
   file.AddInt(name, values, count);
 }
+void AddValues(TRead1NF& file, const char* name, float* values, int count) {
+  file.AddFloat(name, values, count);
+}
 void AddValues(TRead1NF& file, const char* name, double* values, int count) {
   file.AddDouble(name, values, count);
 }
@@ -19,6 +22,8 @@ void AppendValue(std::string& text, double value) {
   std::snprintf(number, sizeof number, "%g", value);
   text += number;
 }
+
+void AppendValue(std::string& text, float value) { AppendValue(text, static_cast<double>(value)); }
 
 void AppendValue(std::string& text, const std::string& value) { text += value; }
 

@@ -10,8 +10,8 @@
 //       KeywordKey<&TSpotParameters::Mmin>("Mmin", "; "), ...};
 //
 // A key binds a member of the section's record (or a member of a member):
-// an int, a double, a std::string, or an array of them, whose values are
-// written "%d", "%g" or as they stand, separated by ", ". The key's ending
+// an int, a float, a double, a std::string, or an array of them, whose values
+// are written "%d", "%g" or as they stand, separated by ", ". The key's ending
 // follows its values as it stands ("\n", "; ", ";\n\n") and so gives the
 // layout of the lines; it means nothing to reading. A list of records binds a
 // Mem<STRING>: it is read from the record lines "{ File=\"...\"; }" into the
@@ -97,9 +97,11 @@ constexpr auto& Member(Record& record) {
 }
 
 void AddValues(TRead1NF& file, const char* name, int* values, int count);
+void AddValues(TRead1NF& file, const char* name, float* values, int count);
 void AddValues(TRead1NF& file, const char* name, double* values, int count);
 void AddValues(TRead1NF& file, const char* name, std::string* values, int count);
 void AppendValue(std::string& text, int value);
+void AppendValue(std::string& text, float value);
 void AppendValue(std::string& text, double value);
 void AppendValue(std::string& text, const std::string& value);
 void AppendRecords(std::string& text, const char* name, const Mem<STRING>& list, int limit);

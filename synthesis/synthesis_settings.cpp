@@ -1,19 +1,77 @@
 #include "synthesis/synthesis_settings.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
 #include "foundation/keyword_file.h"
+#include "foundation/keyword_section.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/report_sink.h"
 #include "synthesis/formatted_text.h"
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
+using S = TSynthesisSettings;
+constexpr TKeywordSection kCommonSection{"[Common settings]",
+                                         KeywordKey<&S::MatrixSizeList>("MatrixSizeList"),
+                                         KeywordKey<&S::ObjectSpaceCheck>("ObjectSpaceCheck"),
+                                         KeywordKey<&S::UnitBtn>("UnitBtn"),
+                                         KeywordKey<&S::ColorScaleList>("ColorScaleList"),
+                                         KeywordKey<&S::SpectrumModeList>("SpectrumModeList", "\n\n")};
+constexpr TKeywordSection kObjectsSection{"[Objects settings]",
+                                          KeywordKey<&S::TypeList>("TypeList"),
+                                          KeywordKey<&S::ObjectSize>("ObjectSize"),
+                                          KeywordKey<&S::Distance>("Distance", "\n\n")};
+constexpr TKeywordSection kPointSection{"[Diffraction point]",
+                                        KeywordKey<&S::DiameterInUnit>("DiameterInUnit"),
+                                        KeywordKey<&S::Field>("Field", "\n\n")};
+constexpr TKeywordSection kRadialSection{"[Radial mira]", KeywordKey<&S::NStrokes>("NStrokes", "\n\n")};
+constexpr TKeywordSection kSquareSection{"[Square mira]",
+                                         KeywordKey<&S::NGroup>("NGroup"),
+                                         KeywordKey<&S::NStrokesMin>("NStrokesMin"),
+                                         KeywordKey<&S::NStrokesMax>("NStrokesMax", "\n\n")};
+constexpr TKeywordSection kCustomSection{"[Custom object]",
+                                         KeywordKey<&S::FileFon>("FileFon"),
+                                         KeywordKey<&S::FileObject>("FileObject", "\n\n")};
+constexpr TKeywordSection kPsfSection{"[PSF]", KeywordKey<&S::BeamList>("BeamList", "\n\n")};
+constexpr TKeywordSection kDetectorSection{"[Detector type]", KeywordKey<&S::DetectorList>("DetectorList", "\n\n")};
+constexpr TKeywordSection kRoundSection{"[Round detector]", KeywordKey<&S::RoundDiameter>("Diameter", "\n\n")};
+constexpr TKeywordSection kRectangleSection{"[Rectangle detector]",
+                                            KeywordKey<&S::RectangleLy>("Ly", "; "),
+                                            KeywordKey<&S::RectangleLz>("Lz", "\n\n")};
+constexpr TKeywordSection kTransformerSection{"[Optical transformer]",
+                                              KeywordKey<&S::TransformerFile>("FileName")};
+constexpr TKeywordSection kScannerSection{"[Scanner]",
+                                          KeywordKey<&S::Frequence>("Frequence", "; "),
+                                          KeywordKey<&S::Tau>("Tau", "; "),
+                                          KeywordKey<&S::RealMovement>("RealMovement", "; "),
+                                          KeywordKey<&S::Yscanning>("Yscanning", "\n\n")};
+constexpr TKeywordSection kEnergySection{"[Energy]",
+                                         KeywordKey<&S::TypeZone>("TypeZone"),
+                                         KeywordKey<&S::SizeRectX>("SizeRectX", "; "),
+                                         KeywordKey<&S::SizeRectY>("SizeRectY"),
+                                         KeywordKey<&S::PozitionX>("PozitionX", "; "),
+                                         KeywordKey<&S::PozitionY>("PozitionY"),
+                                         KeywordKey<&S::Smoothing>("Smoothing"),
+                                         KeywordKey<&S::ShowZone>("ShowZone")};
 
-std::string DetectorLine(const TDetectorSizes& d) {
-  return FormattedText("Ly=%g; Lz=%g; dY0=%g; dZ0=%g\n", D(d.Ly), D(d.Lz), D(d.dY0), D(d.dZ0));
+// The matrix, double-array and single-line detectors' sections have these
+// keys; only the section's name differs.
+using D = TDetectorSizes;
+constexpr std::array kDetectorSizeKeys{KeywordKey<&D::Ly>("Ly", "; "), KeywordKey<&D::Lz>("Lz", "; "),
+                                       KeywordKey<&D::dY0>("dY0", "; "), KeywordKey<&D::dZ0>("dZ0", "\n\n")};
+using TDetectorSizesSection = TKeywordSection<D, kDetectorSizeKeys.size()>;
+constexpr TDetectorSizesSection kMatrixSection{"[Matrix detector]", kDetectorSizeKeys};
+constexpr TDetectorSizesSection kDoubleArraySection{"[Double array detector]", kDetectorSizeKeys};
+constexpr TDetectorSizesSection kSingleLineSection{"[Single line detector]", kDetectorSizeKeys};
+
+// A section as a file holds it: its name on a line, then its keys.
+template <class Section, class Record>
+void AppendSection(std::string& text, const Section& section, const Record& record) {
+  text += section.name;
+  text += '\n';
+  text += section.Text(record);
 }
 
 // Every list index the pages take from the file must name one of their
@@ -44,36 +102,24 @@ std::string CommonSettingsMisfit(int unitBtn, int objectSpaceCheck, const TSetti
 
 std::string SettingsText(const TSynthesisSettings& s, double fieldSize, bool energyPage) {
   std::string t;
-  t += "[Common settings]\n";
-  t += FormattedText("MatrixSizeList=%d\nObjectSpaceCheck=%d\nUnitBtn=%d\nColorScaleList=%d\n"
-              "SpectrumModeList=%d\n\n",
-              s.MatrixSizeList, s.ObjectSpaceCheck, s.UnitBtn, s.ColorScaleList,
-              s.SpectrumModeList);
-  t += "[Objects settings]\n";
-  t += FormattedText("TypeList=%d\nObjectSize=%g\nDistance=%g\n\n", s.TypeList, s.ObjectSize, s.Distance);
-  t += "[Diffraction point]\n";
-  t += FormattedText("DiameterInUnit=%g\nField=%g\n\n", s.DiameterInUnit, s.Field);
-  t += "[Radial mira]\n" + FormattedText("NStrokes=%d\n\n", s.NStrokes);
-  t += "[Square mira]\n" +
-       FormattedText("NGroup=%d\nNStrokesMin=%d\nNStrokesMax=%d\n\n", s.NGroup, s.NStrokesMin, s.NStrokesMax);
-  t += "[Custom object]\nFileFon=" + s.FileFon + "\nFileObject=" + s.FileObject + "\n\n";
-  t += "[PSF]\n" + FormattedText("BeamList=%d\n\n", s.BeamList);
-  t += "[Detector type]\n" + FormattedText("DetectorList=%d\n\n", s.DetectorList);
-  t += "[Round detector]\n" + FormattedText("Diameter=%g\n\n", D(s.RoundDiameter));
-  t += "[Rectangle detector]\n" + FormattedText("Ly=%g; Lz=%g\n\n", D(s.RectangleLy), D(s.RectangleLz));
-  t += "[Matrix detector]\n" + DetectorLine(s.Matrix) + "\n";
-  t += "[Double array detector]\n" + DetectorLine(s.DoubleArray) + "\n";
-  t += "[Single line detector]\n" + DetectorLine(s.SingleLine) + "\n";
+  AppendSection(t, kCommonSection, s);
+  AppendSection(t, kObjectsSection, s);
+  AppendSection(t, kPointSection, s);
+  AppendSection(t, kRadialSection, s);
+  AppendSection(t, kSquareSection, s);
+  AppendSection(t, kCustomSection, s);
+  AppendSection(t, kPsfSection, s);
+  AppendSection(t, kDetectorSection, s);
+  AppendSection(t, kRoundSection, s);
+  AppendSection(t, kRectangleSection, s);
+  AppendSection(t, kMatrixSection, s.Matrix);
+  AppendSection(t, kDoubleArraySection, s.DoubleArray);
+  AppendSection(t, kSingleLineSection, s.SingleLine);
   if (fieldSize == 0.0) return t;
-  t += "[Optical transformer]\nFileName=" + s.TransformerFile + "\n";
-  t += "[Scanner]\n" + FormattedText("Frequence=%g; Tau=%g; RealMovement=%d; Yscanning=%d\n\n",
-                              D(s.Frequence), D(s.Tau), s.RealMovement, s.Yscanning);
+  AppendSection(t, kTransformerSection, s);
+  AppendSection(t, kScannerSection, s);
   if (!energyPage) return t;
-  t += "[Energy]\n";
-  t += FormattedText("TypeZone=%d\nSizeRectX=%g; SizeRectY=%g\nPozitionX=%g; PozitionY=%g\n"
-              "Smoothing=%d\nShowZone=%d\n",
-              s.TypeZone, s.SizeRectX, s.SizeRectY, s.PozitionX, s.PozitionY, s.Smoothing,
-              s.ShowZone);
+  AppendSection(t, kEnergySection, s);
   return t;
 }
 
@@ -130,111 +176,41 @@ int ReadSettings(const std::string& fileName, TSynthesisSettings& out, const TSe
   const auto misfit = [&](const std::string& why) {
     return refuse(FormattedText("\"%s\" does not suit this system: %s.", fileName.c_str(), why.c_str()));
   };
-  auto section = [&](const char* name) {
-    const bool there = reader.FindSection(name) != 0;
+  const auto section = [&](const auto& table, auto& record) {
+    const bool there = table.Read(reader, record);
     found += there ? 1 : 0;
     return there;
   };
-  if (section("[Common settings]")) {
-    TSynthesisSettings read = s;
-    int ignored = 0;
-    reader.AddInt("MatrixSizeList", &read.MatrixSizeList);
-    reader.AddInt("ObjectSpaceCheck", &read.ObjectSpaceCheck);
-    reader.AddInt("UnitBtn", &read.UnitBtn);
-    reader.AddInt("ColorScaleList", &read.ColorScaleList);
-    reader.AddInt("SpectrumModeList", &read.SpectrumModeList);
-    reader.AddInt("SectionsViewAsList", &ignored);
-    reader.ReadSection();
+  TSynthesisSettings common = s;
+  if (section(kCommonSection, common)) {
     // Units the system can't take make the rest of the file meaningless.
     if (fit) {
-      const std::string why = CommonSettingsMisfit(read.UnitBtn, read.ObjectSpaceCheck, *fit);
+      const std::string why = CommonSettingsMisfit(common.UnitBtn, common.ObjectSpaceCheck, *fit);
       if (!why.empty() && !fit->tellUnits) {
         reader.Close();
         return 0;
       }
       if (!why.empty()) return misfit(why);
     }
-    s = read;
+    s = common;
   }
-  if (section("[Objects settings]")) {
-    reader.AddInt("TypeList", &s.TypeList);
-    reader.AddDouble("ObjectSize", &s.ObjectSize);
-    reader.AddDouble("Distance", &s.Distance);
-    reader.ReadSection();
-  }
+  section(kObjectsSection, s);
   s.DiameterInUnit = 0.0;
   s.Field = 0.0;
-  if (section("[Diffraction point]")) {
-    reader.AddDouble("DiameterInUnit", &s.DiameterInUnit);
-    reader.AddDouble("Field", &s.Field);
-    reader.ReadSection();
-  }
-  if (section("[Radial mira]")) {
-    reader.AddInt("NStrokes", &s.NStrokes);
-    reader.ReadSection();
-  }
-  if (section("[Square mira]")) {
-    reader.AddInt("NGroup", &s.NGroup);
-    reader.AddInt("NStrokesMin", &s.NStrokesMin);
-    reader.AddInt("NStrokesMax", &s.NStrokesMax);
-    reader.ReadSection();
-  }
-  if (section("[Custom object]")) {
-    reader.AddString("FileFon", &s.FileFon);
-    reader.AddString("FileObject", &s.FileObject);
-    reader.ReadSection();
-    ForgetMissingCustomFiles(s);
-  }
-  if (section("[PSF]")) {
-    reader.AddInt("BeamList", &s.BeamList);
-    reader.ReadSection();
-  }
-  if (section("[Detector type]")) {
-    reader.AddInt("DetectorList", &s.DetectorList);
-    reader.ReadSection();
-  }
-  if (section("[Round detector]")) {
-    reader.AddFloat("Diameter", &s.RoundDiameter);
-    reader.ReadSection();
-  }
-  if (section("[Rectangle detector]")) {
-    reader.AddFloat("Ly", &s.RectangleLy);
-    reader.AddFloat("Lz", &s.RectangleLz);
-    reader.ReadSection();
-  }
-  const std::pair<const char*, TDetectorSizes*> arrays[] = {
-      {"[Matrix detector]", &s.Matrix},
-      {"[Double array detector]", &s.DoubleArray},
-      {"[Single line detector]", &s.SingleLine}};
-  for (const auto& [name, d] : arrays)
-    if (section(name)) {
-      reader.AddFloat("Ly", &d->Ly);
-      reader.AddFloat("Lz", &d->Lz);
-      reader.AddFloat("dY0", &d->dY0);
-      reader.AddFloat("dZ0", &d->dZ0);
-      reader.ReadSection();
-    }
-  if (section("[Optical transformer]")) {
-    reader.AddString("FileName", &s.TransformerFile);
-    reader.ReadSection();
-  }
-  if (section("[Scanner]")) {
-    reader.AddFloat("Frequence", &s.Frequence);
-    reader.AddFloat("Tau", &s.Tau);
-    reader.AddInt("RealMovement", &s.RealMovement);
-    reader.AddInt("Yscanning", &s.Yscanning);
-    reader.ReadSection();
-  }
-  if (section("[Energy]")) {
-    reader.AddInt("TypeZone", &s.TypeZone);
-    reader.AddInt("Smoothing", &s.Smoothing);
-    reader.AddInt("ShowZone", &s.ShowZone);
-    reader.AddDouble("SizeRectX", &s.SizeRectX);
-    reader.AddDouble("SizeRectY", &s.SizeRectY);
-    reader.AddDouble("PozitionX", &s.PozitionX);
-    reader.AddDouble("PozitionY", &s.PozitionY);
-    reader.ReadSection();
-  }
+  section(kPointSection, s);
+  section(kRadialSection, s);
+  section(kSquareSection, s);
+  if (section(kCustomSection, s)) ForgetMissingCustomFiles(s);
+  section(kPsfSection, s);
+  section(kDetectorSection, s);
+  section(kRoundSection, s);
+  section(kRectangleSection, s);
+  section(kMatrixSection, s.Matrix);
+  section(kDoubleArraySection, s.DoubleArray);
+  section(kSingleLineSection, s.SingleLine);
+  section(kTransformerSection, s);
+  section(kScannerSection, s);
+  section(kEnergySection, s);
   if (found == 0) return refuse(FormattedText("\"%s\" is not an image-synthesis settings file.", fileName.c_str()));
   if (!ChoicesInRange(s)) return refuse(FormattedText("\"%s\" is damaged: a choice is out of range.", fileName.c_str()));
   if (fit && fit->beamCount > 0 && s.BeamList >= fit->beamCount)

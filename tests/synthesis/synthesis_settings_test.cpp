@@ -86,6 +86,40 @@ TEST(SynthesisSettings, EverySectionRoundTripsByteForByte) {
   EXPECT_EQ(text.substr(text.size() - 11), "ShowZone=1\n");
 }
 
+// The whole text, key by key, for each way the file ends: the transformer
+// and scanner only with a field size, the energy page's section only with it.
+TEST(SynthesisSettings, TheTextHoldsEachSectionsKeysInTheirOrderAndLayout) {
+  const std::string upToDetectors =
+      "[Common settings]\nMatrixSizeList=3\nObjectSpaceCheck=1\nUnitBtn=2\nColorScaleList=1\nSpectrumModeList=1\n\n"
+      "[Objects settings]\nTypeList=3\nObjectSize=0.123457\nDistance=2500\n\n"
+      "[Diffraction point]\nDiameterInUnit=0.004\nField=1.5\n\n"
+      "[Radial mira]\nNStrokes=36\n\n"
+      "[Square mira]\nNGroup=4\nNStrokesMin=3\nNStrokesMax=12\n\n"
+      "[Custom object]\nFileFon=back.bmp\nFileObject=obj.bmp\n\n"
+      "[PSF]\nBeamList=2\n\n"
+      "[Detector type]\nDetectorList=3\n\n"
+      "[Round detector]\nDiameter=0.01\n\n"
+      "[Rectangle detector]\nLy=0.02; Lz=0.03\n\n"
+      "[Matrix detector]\nLy=0.1; Lz=0.2; dY0=0.3; dZ0=0.4\n\n"
+      "[Double array detector]\nLy=1.5; Lz=2.5; dY0=-0.5; dZ0=0.25\n\n"
+      "[Single line detector]\nLy=7; Lz=8; dY0=9; dZ0=10\n\n";
+  const std::string run =
+      "[Optical transformer]\nFileName=fibre.otd\n"
+      "[Scanner]\nFrequence=50; Tau=0.002; RealMovement=1; Yscanning=1\n\n";
+  const std::string energy =
+      "[Energy]\nTypeZone=1\nSizeRectX=0.05; SizeRectY=0.06\nPozitionX=-0.01; PozitionY=0.02\nSmoothing=1\nShowZone=1\n";
+  struct Case {
+    double fieldSize;
+    bool energyPage;
+    std::string want;
+  };
+  for (const Case& c : {Case{0.0, true, upToDetectors}, Case{1.0, false, upToDetectors + run},
+                        Case{1.0, true, upToDetectors + run + energy}}) {
+    SCOPED_TRACE(c.want.size());
+    EXPECT_EQ(SettingsText(Everything(), c.fieldSize, c.energyPage), c.want);
+  }
+}
+
 TEST(SynthesisSettings, ZeroFieldEndsAfterTheSingleLineDetector) {
   const std::string text = SettingsText(Everything(), 0.0, true);
   EXPECT_EQ(text.find("[Scanner]"), std::string::npos);
