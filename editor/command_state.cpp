@@ -125,7 +125,7 @@ void TOpticalEditor::UpdateCommandState() {
     set(CM_NEW_SINGLE_SURFACE, base ? 1 : 0);
     set(CM_NEW_ELEMENT, base ? 1 : 0);
     for (const int id : kAlwaysWithSurfaces) set(id, 1);
-    if (system.ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
+    if (document_.ViewState().ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
   }
 
   SetButtonState(CM_PROPERTIES, propertiesOpen_ ? 1 : 0);

@@ -61,6 +61,18 @@ void TEditGraph::ChangeEditingState(const std::function<void(TSystemImage&)>& ch
     change(*System);
 }
 
+const TEditorViewState& TEditGraph::ViewState() const {
+  if (const TSystemDocument* document = Document()) return document->ViewState();
+  return ownView_;
+}
+
+void TEditGraph::ChangeViewState(const std::function<void(TEditorViewState&)>& change) {
+  if (TSystemDocument* document = Document())
+    document->ChangeViewState(change);
+  else
+    change(ownView_);
+}
+
 void TEditGraph::RedrawSystem(TSystemImage& system) {
   const COLORREF contrast = ContrastColor();
   Draw(system, contrast, contrast, kEditFill, 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/path_utilities.h"
+#include "editor/editor_view_state.h"
 #include "optics/image/system_image.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
@@ -20,43 +21,44 @@ int BoxFlag(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BS
 
 }  // namespace
 
-TPreferenceShowDlg::TPreferenceShowDlg(TBookMarkFolder* folder, TSystemImage* system)
-    : TBookMarkDlg(folder, "PreferenceShowDlg"), system_(system), fields_(&HWindow) {}
+TPreferenceShowDlg::TPreferenceShowDlg(TBookMarkFolder* folder, TEditorViewState* view)
+    : TBookMarkDlg(folder, "PreferenceShowDlg"), view_(view), fields_(&HWindow) {}
 
 void TPreferenceShowDlg::SetupWindow() {
   TBookMarkDlg::SetupWindow();
-  SetBox(HWindow, IDC_PREFERENCE_GRID_AXES, system_->GridAxes);
-  SetBox(HWindow, IDC_PREFERENCE_FILL, system_->FillComponent);
-  SetBox(HWindow, IDC_PREFERENCE_AUTO_STEP, system_->AutoAxesStep);
-  SetBox(HWindow, IDC_PREFERENCE_PUPILS, system_->ShowPupilsForEachBeam);
-  fields_.Show(IDC_PREFERENCE_STEP_Z, system_->AxesStepZ, "%g");
-  fields_.Show(IDC_PREFERENCE_STEP_Y, system_->AxesStepY, "%g");
+  SetBox(HWindow, IDC_PREFERENCE_GRID_AXES, view_->GridAxes);
+  SetBox(HWindow, IDC_PREFERENCE_FILL, view_->FillComponent);
+  SetBox(HWindow, IDC_PREFERENCE_AUTO_STEP, view_->AutoAxesStep);
+  SetBox(HWindow, IDC_PREFERENCE_PUPILS, view_->ShowPupilsForEachBeam);
+  fields_.Show(IDC_PREFERENCE_STEP_Z, view_->AxesStepZ, "%g");
+  fields_.Show(IDC_PREFERENCE_STEP_Y, view_->AxesStepY, "%g");
 }
 
 bool TPreferenceShowDlg::Copy() {
   if (!HWindow) return true;
-  double z = system_->AxesStepZ, y = system_->AxesStepY;
+  double z = view_->AxesStepZ, y = view_->AxesStepY;
   for (auto [id, value] : {std::pair{IDC_PREFERENCE_STEP_Z, &z}, std::pair{IDC_PREFERENCE_STEP_Y, &y}})
     if (fields_.Changed(id) && !fields_.Read(id, value)) {
       const std::string text = "An axes step is not a number:\n\"" + fields_.Text(id) + "\"";
       MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
       return false;
     }
-  system_->GridAxes = BoxFlag(HWindow, IDC_PREFERENCE_GRID_AXES);
-  system_->FillComponent = BoxFlag(HWindow, IDC_PREFERENCE_FILL);
-  system_->AxesStepZ = z;
-  system_->AxesStepY = y;
-  system_->AutoAxesStep = BoxFlag(HWindow, IDC_PREFERENCE_AUTO_STEP);
-  system_->ShowPupilsForEachBeam = BoxFlag(HWindow, IDC_PREFERENCE_PUPILS);
+  view_->GridAxes = BoxFlag(HWindow, IDC_PREFERENCE_GRID_AXES);
+  view_->FillComponent = BoxFlag(HWindow, IDC_PREFERENCE_FILL);
+  view_->AxesStepZ = z;
+  view_->AxesStepY = y;
+  view_->AutoAxesStep = BoxFlag(HWindow, IDC_PREFERENCE_AUTO_STEP);
+  view_->ShowPupilsForEachBeam = BoxFlag(HWindow, IDC_PREFERENCE_PUPILS);
   return true;
 }
 
-TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TSystemImage* system)
-    : TBookMarkDlg(folder, "PreferenceSaveDlg"), system_(system), fields_(&HWindow) {}
+TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view,
+                                       TSystemImage* system)
+    : TBookMarkDlg(folder, "PreferenceSaveDlg"), view_(view), system_(system), fields_(&HWindow) {}
 
 void TPreferenceSaveDlg::SetupWindow() {
   TBookMarkDlg::SetupWindow();
-  SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, system_->EnableSave);
+  SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, view_->EnableSave);
   fields_.Show(IDC_PREFERENCE_UNDO_MAX, system_->NStepUndoMax, "%.0f");
 }
 
@@ -71,7 +73,7 @@ bool TPreferenceSaveDlg::Copy() {
     MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  system_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
+  view_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
   system_->NStepUndoMax = static_cast<int>(steps);
   return true;
 }
@@ -81,10 +83,10 @@ DEFINE_RESPONSE_TABLE1(TPreferencesFolder, TBookMarkFolder)
   EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
 END_RESPONSE_TABLE;
 
-TPreferencesFolder::TPreferencesFolder(TWindow* parent, TSystemImage* system)
+TPreferencesFolder::TPreferencesFolder(TWindow* parent, TEditorViewState* view, TSystemImage* system)
     : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), system_(system) {
-  showPage = new TPreferenceShowDlg(this, system);
-  savePage = new TPreferenceSaveDlg(this, system);
+  showPage = new TPreferenceShowDlg(this, view);
+  savePage = new TPreferenceSaveDlg(this, view, system);
   AddPage(showPage, " Show ");
   AddPage(savePage, " Save ");
 }

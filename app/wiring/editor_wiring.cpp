@@ -29,16 +29,9 @@
 
 namespace {
 
-// What the preferences folder sets: view options, whether the settings are
-// saved, and the undo ring, which a new size starts anew.
+// What the preferences folder sets besides the view options: the undo ring,
+// which a new size starts anew.
 void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
-  system.GridAxes = edited.GridAxes;
-  system.FillComponent = edited.FillComponent;
-  system.AutoAxesStep = edited.AutoAxesStep;
-  system.AxesStepZ = edited.AxesStepZ;
-  system.AxesStepY = edited.AxesStepY;
-  system.ShowPupilsForEachBeam = edited.ShowPupilsForEachBeam;
-  system.EnableSave = edited.EnableSave;
   system.NStepUndoMax = edited.NStepUndoMax;
   system.UndoCounter = edited.UndoCounter;
   system.RedoLimit = edited.RedoLimit;
@@ -91,9 +84,13 @@ int RunCommandDialog(TOpticalEditor& editor, int command) {
     case CM_SETTINGS: {
       // The folder edits a copy; Ok hands the preferences to the document.
       TSystemImage edited(editor.System());
-      TPreferencesFolder folder(&editor, &edited);
+      TEditorViewState view = editor.Document().ViewState();
+      TPreferencesFolder folder(&editor, &view, &edited);
       const int result = folder.Execute();
-      if (result == IDOK) editor.Document().ChangeEditingState([&](TSystemImage& s) { TakePreferences(s, edited); });
+      if (result == IDOK) {
+        editor.Document().ChangeViewState([&](TEditorViewState& v) { v = view; });
+        editor.Document().ChangeEditingState([&](TSystemImage& s) { TakePreferences(s, edited); });
+      }
       return result;
     }
     case CM_PRINT: {
@@ -127,7 +124,9 @@ void SaveAnalysisSettings(int, TWindow& window) {
 bool EditorAnimating() {
   TApplication* application = GetApplicationObject();
   auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
-  return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
+  if (!editor) return false;
+  const TEditorViewState& view = editor->Document().ViewState();
+  return view.BeamAnimation || view.LensAnimation;
 }
 
 // The synthesis results' 3-D plots: a shaded surface first, on the plot's

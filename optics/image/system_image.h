@@ -2,8 +2,7 @@
 // TSystemImage: the optical system as the editor holds it. A TOpticalSystem
 // with its surfaces grouped into elements, several configurations (element
 // positions and a few system values per configuration), a ring of undo
-// snapshot files, the selection, the drawing extents, the view options the
-// editor's settings keep, and a modified flag that says the file is out of
+// snapshot files, the selection, the drawing extents and a modified flag that says the file is out of
 // date (the optical core's revision says instead that the
 // first-order results must be recomputed).
 //
@@ -24,7 +23,6 @@
 #include "optics/surface/beams_par.h"
 #include "optics/system/configuration_parameters.h"
 #include "optics/system/optical_system.h"
-#include "platform/win/types.h"
 
 // A rectangle in world coordinates (x along the axis, y up).
 struct TWorldRect {
@@ -53,7 +51,7 @@ class TSystemImage : public TOpticalSystem {
   TSystemImage();
   ~TSystemImage();
   // Deep (system_image_copy.cpp): the optical system as TOpticalSystem copies
-  // it, the configurations, view options, undo counters, beams, selection
+  // it, the configurations, undo counters, beams, selection
   // and elements, whose surfaces are the copy's own. No file is involved.
   TSystemImage(const TSystemImage& source);
   TSystemImage& operator=(const TSystemImage& source);
@@ -92,16 +90,17 @@ class TSystemImage : public TOpticalSystem {
   std::vector<DPOINT> OpticalAxisPath() const;
 
   // --- beams (beam_paths.cpp) --------------------------------------------
-  // Traces every ray of the beam set for the view; nothing unless
-  // ShowCourseBeam is on and there are elements. A set owned by the system is
+  // Traces every ray of the beam set for the view; nothing without
+  // elements. A set owned by the system is
   // rebuilt from AlfaM; a foreign set gives AlfaM its field values.
   TBeamPaths TraceBeams(TBeamsPar& beams);
 
   // --- cardinal planes (cardinal_marks.cpp) -------------------------------
   // Pupils, principal planes and aperture stop for the view whose world
-  // window is 2 * viewHalfHeight high; nothing unless ShowCardinalPlanes is
-  // on and the system has three surfaces.
-  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight) const;
+  // window is 2 * viewHalfHeight high, with the pupils of every field point
+  // when pupilsOfEachBeam; nothing unless the system has elements and three
+  // surfaces.
+  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam) const;
 
   // --- configurations (configurations.cpp) --------------------------------
   // i < 0: the current one; i at or past the count: configuration 0.
@@ -193,32 +192,13 @@ class TSystemImage : public TOpticalSystem {
   Mem<TConfigurationParameters> Configurations;  // one row
   int CurrentConfiguration = 0;
 
-  // View options, kept in the editor's settings file.
-  int EnableSave = 1;
-  int EnablePosition = 1;
-  int EnableName = 1;
-  int GridAxes = 1;
-  int FillComponent = 1;
-  int ShowCourseBeam = 0;
-  int ShowCardinalPlanes = 0;
-  int ViewPropertiesOfSelectedElements = 0;
-  int ShowPupilsForEachBeam = 0;  // cardinal planes: the pupils of every field point
-  int BeamAnimation = 0;
-  int LensAnimation = 0;
-
   int NStepUndoMax = 10;
   int UndoCounter = 0;     // step now shown; 0 before the first snapshot
   int RedoLimit = 0;       // one past the newest step saved
   Mem<STRING> UndoLabels;  // label of each ring slot
 
-  int AutoAxesStep = 1;
-  double AxesStepZ = 0.0;
-  double AxesStepY = 0.0;
-
   int Modified = 0;
   double Bounds[4] = {0.0, 0.0, 0.0, 0.0};  // min X, max X, min Y, max Y
-  COLORREF BackgroundColor = 0;
-  int FramePosition[4] = {0, 0, 0, 0};
 
   TBeamsPar Beams{1};
 
@@ -231,7 +211,7 @@ class TSystemImage : public TOpticalSystem {
 
  private:
   // CardinalMarks' work, which recomputes the pupils field by field.
-  std::vector<TCardinalMark> TraceCardinalMarks(double viewHalfHeight);
+  std::vector<TCardinalMark> TraceCardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam);
   // Write's work, which steps through the configurations on the way.
   int WriteConfigurations(const char* fileName, TSystemFileUse use);
   void FreeElements();

@@ -55,7 +55,7 @@ TEST_F(EditorFrameTest, SettingsAreReadInAnyCaseAndForeignSectionsKeepTheirBytes
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   const TSystemImage& system = editor.System();
   EXPECT_EQ(system.NStepUndoMax, 7);
-  EXPECT_EQ(system.ShowCourseBeam, 1);
+  EXPECT_EQ(editor.Document().ViewState().ShowCourseBeam, 1);
   EXPECT_EQ(editor.GraphSize[0], 800);
   EXPECT_EQ(editor.GraphSize[1], 380) << "a height of 0 takes the default";
   EXPECT_EQ(editor.View()->GetBackgroundColor(), RGB(255, 255, 255));

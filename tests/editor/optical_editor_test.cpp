@@ -231,7 +231,7 @@ TEST_F(EditorFrameTest, AnUntitledSystemIsSavedThroughSaveAs) {
   TOpticalEditor& editor = Start();
   const TSystemImage& system = editor.System();
   EXPECT_EQ(system.Count(), 2) << "the new default system";
-  EXPECT_EQ(system.ShowCourseBeam, 1);
+  EXPECT_EQ(editor.Document().ViewState().ShowCourseBeam, 1);
   EXPECT_EQ(editor.ButtonState(CM_REAL_BEAMS), 1);
   // A build without the table editor has no folder to open on the new
   // system, and New, which did not ask for one, does not say so.

@@ -5,6 +5,7 @@
 
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/gdi.h"
+#include "editor/editor_view_state.h"
 #include "properties/preferences_folder.h"
 #include "properties/properties_general_info_dlg.h"
 #include "properties/properties_hoe_dlg.h"
@@ -61,7 +62,8 @@ TEST_F(PageColors, FieldsAreDarkBlueAndTheLensArrayResultsDarkRed) {
 
 TEST_F(PageColors, TheSettingsPagesTypedFieldsAndTheirGroupTitle) {
   TSystemImage edited(system_);
-  TPreferencesFolder settings(nullptr, &edited);
+  TEditorViewState view;
+  TPreferencesFolder settings(nullptr, &view, &edited);
   ASSERT_TRUE(settings.Create());
   RunUntilIdle();
   EXPECT_EQ(Ask(GetDlgItem(settings.showPage->GetHandle(), IDC_PREFERENCE_STEP_Z), CTLCOLOR_EDIT).text, kDarkBlue);

@@ -6,6 +6,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/testing/user_actions.h"
+#include "editor/editor_view_state.h"
 #include "properties/preferences_folder.h"
 #include "tests/properties/properties_folder_fixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 class Preferences : public PropertiesFolder {
  protected:
   TPreferencesFolder* OpenSettings() {
-    auto* settings = new TPreferencesFolder(folder_, &edited_);
+    auto* settings = new TPreferencesFolder(folder_, &view_, &edited_);
     EXPECT_TRUE(settings->Create());
     RunUntilIdle();
     return settings;
@@ -23,8 +24,9 @@ class Preferences : public PropertiesFolder {
     PropertiesFolder::SetUp();
     edited_ = system_;
   }
-  // The settings change the system they are given in place, beside the
-  // document: a system of their own.
+  // The settings change the view options and the system they are given in
+  // place, beside the document: records of their own.
+  TEditorViewState view_;
   TSystemImage edited_;
   void SaveSteps(int n) {
     for (int i = 0; i < n; ++i) ASSERT_NE(edited_.SaveUndoStep("step"), 0);
@@ -49,8 +51,8 @@ TEST_F(Preferences, OkCopiesThePreferencesAndCloseNothing) {
     TypeField(show, IDC_PREFERENCE_STEP_Z, "2.5");
     SendMessage(settings->GetHandle(), WM_COMMAND, static_cast<WPARAM>(c.button), 0);
     RunUntilIdle();
-    EXPECT_EQ(edited_.GridAxes, c.gridAxes) << c.button;
-    EXPECT_EQ(edited_.AxesStepZ, c.stepZ) << c.button;
+    EXPECT_EQ(view_.GridAxes, c.gridAxes) << c.button;
+    EXPECT_EQ(view_.AxesStepZ, c.stepZ) << c.button;
     EXPECT_EQ(edited_.NStepUndoMax, c.undoMax) << c.button;
   }
 }
