@@ -90,28 +90,31 @@ std::string TOpticalEditor::SettingsFileName() {
 }
 
 int TOpticalEditor::ReadEditorSettings() {
-  // The settings hold view options and the frame's place: editing state.
+  // The settings hold view options, the frame's place, the undo ring's size
+  // and the remembered name: editing state.
   int read = 0;
   document_.ChangeEditingState([&](TSystemImage& system) {
-    document_.ChangeViewState([&](TEditorViewState& view) { read = ReadEditorSettings(system, view); });
+    document_.ChangeViewState([&](TEditorViewState& view) {
+      document_.ChangeUndoRing([&](TUndoRing& undo) { read = ReadEditorSettings(system, view, undo); });
+    });
   });
   return read;
 }
 
-int TOpticalEditor::ReadEditorSettings(TSystemImage& system, TEditorViewState& view) {
+int TOpticalEditor::ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo) {
   TReadNF file;
   if (!file.Open(SettingsFileName(), 0)) return 0;
 
   TCommonSection common;
   if (kCommonSection.Read(file, common) && !common.HlpFileName.empty()) HelpFileName = common.HlpFileName;
 
-  TSaveSection save{view.EnableSave, system.NStepUndoMax};
+  TSaveSection save{view.EnableSave, undo.NStepUndoMax};
   kSaveSection.Read(file, save);
   view.EnableSave = save.EnableSave;
-  system.NStepUndoMax = save.NStepUndoMax;
+  undo.NStepUndoMax = save.NStepUndoMax;
   // A ring of no steps could not undo anything, nor hold the first snapshot.
-  if (system.NStepUndoMax <= 0) system.NStepUndoMax = kDefaultUndoSteps;
-  system.UndoLabels.Allocate(system.NStepUndoMax, 1);
+  if (undo.NStepUndoMax <= 0) undo.NStepUndoMax = kDefaultUndoSteps;
+  undo.UndoLabels.Allocate(undo.NStepUndoMax, 1);
 
   TFieldsSection fields{view.EnablePosition};
   kFieldsSection.Read(file, fields);
@@ -148,7 +151,7 @@ void TOpticalEditor::WriteEditorSettings() {
   if (!file.Open(name, 1)) return;
 
   kCommonSection.Write(file, TCommonSection{HelpFileName});
-  kSaveSection.Write(file, TSaveSection{view.EnableSave, system.NStepUndoMax});
+  kSaveSection.Write(file, TSaveSection{view.EnableSave, document_.UndoRing().NStepUndoMax});
   if (!view.EnableSave) {
     file.Close();
     return;

@@ -296,7 +296,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
  private:
   // Reads the settings file into the view options, the undo ring's size
   // and the remembered name.
-  int ReadEditorSettings(TSystemImage& system, TEditorViewState& view);
+  int ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo);
   // LoadSystem that says through told whether the user has already heard
   // why a file was not loaded.
   int LoadSystem(const std::string& path, int draw, int nameMode, bool* told);

@@ -1,7 +1,7 @@
 #pragma once
 // TSystemDocument: the edited system and everything that goes with editing
-// it. It owns the TSystemImage, and with it the ring of undo snapshots and
-// the selection, and beside it the view options the settings file keeps
+// it. It owns the TSystemImage with its selection, and beside it the ring of
+// undo snapshots (TUndoRing) and the view options the settings file keeps
 // (TEditorViewState); every change of
 // the system goes through Apply, which rebuilds the elements, records the
 // undo step, moves the revision on, marks the system modified and tells
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/editor_view_state.h"
+#include "editor/undo_ring.h"
 #include "foundation/string_class.h"
 #include "optics/image/system_image.h"
 
@@ -69,6 +70,12 @@ class TSystemDocument {
   const TEditorViewState& ViewState() const { return view_; }
   void ChangeViewState(const std::function<void(TEditorViewState&)>& change) { change(view_); }
 
+  // The undo steps: how many the ring holds, which is shown, their names.
+  // A change of the ring (its size, as the settings give it) leaves the
+  // system alone; the steps themselves come from Apply, RecordStep and Open.
+  const TUndoRing& UndoRing() const { return undo_; }
+  void ChangeUndoRing(const std::function<void(TUndoRing&)>& change) { change(undo_); }
+
   // The editing state kept beside the design: selection and hit marks, the
   // drag origin, the drawing extents, the file name, the modified flag and
   // the view's beam set. The change runs on the
@@ -113,6 +120,7 @@ class TSystemDocument {
 
   TSystemImage system_;
   TEditorViewState view_;
+  TUndoRing undo_;
   std::vector<TDocumentSubscription*> subscriptions_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "foundation/path_utilities.h"
 #include "editor/editor_view_state.h"
-#include "optics/image/system_image.h"
+#include "editor/undo_ring.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
@@ -52,19 +52,18 @@ bool TPreferenceShowDlg::Copy() {
   return true;
 }
 
-TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view,
-                                       TSystemImage* system)
-    : TBookMarkDlg(folder, "PreferenceSaveDlg"), view_(view), system_(system), fields_(&HWindow) {}
+TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view, TUndoRing* undo)
+    : TBookMarkDlg(folder, "PreferenceSaveDlg"), view_(view), undo_(undo), fields_(&HWindow) {}
 
 void TPreferenceSaveDlg::SetupWindow() {
   TBookMarkDlg::SetupWindow();
   SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, view_->EnableSave);
-  fields_.Show(IDC_PREFERENCE_UNDO_MAX, system_->NStepUndoMax, "%.0f");
+  fields_.Show(IDC_PREFERENCE_UNDO_MAX, undo_->NStepUndoMax, "%.0f");
 }
 
 bool TPreferenceSaveDlg::Copy() {
   if (!HWindow) return true;
-  double steps = system_->NStepUndoMax;
+  double steps = undo_->NStepUndoMax;
   // The undo ring needs a place for at least one step.
   if (fields_.Changed(IDC_PREFERENCE_UNDO_MAX) &&
       (!fields_.Read(IDC_PREFERENCE_UNDO_MAX, &steps) || steps < 1.0 || steps != std::floor(steps) || steps > 1e6)) {
@@ -74,7 +73,7 @@ bool TPreferenceSaveDlg::Copy() {
     return false;
   }
   view_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
-  system_->NStepUndoMax = static_cast<int>(steps);
+  undo_->NStepUndoMax = static_cast<int>(steps);
   return true;
 }
 
@@ -83,10 +82,10 @@ DEFINE_RESPONSE_TABLE1(TPreferencesFolder, TBookMarkFolder)
   EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
 END_RESPONSE_TABLE;
 
-TPreferencesFolder::TPreferencesFolder(TWindow* parent, TEditorViewState* view, TSystemImage* system)
-    : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), system_(system) {
+TPreferencesFolder::TPreferencesFolder(TWindow* parent, TEditorViewState* view, TUndoRing* undo)
+    : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), undo_(undo) {
   showPage = new TPreferenceShowDlg(this, view);
-  savePage = new TPreferenceSaveDlg(this, view, system);
+  savePage = new TPreferenceSaveDlg(this, view, undo);
   AddPage(showPage, " Show ");
   AddPage(savePage, " Save ");
 }
@@ -101,18 +100,17 @@ void TPreferencesFolder::CmHelp() {
 }
 
 void TPreferencesFolder::CmOk() {
-  const int oldMaximum = system_->NStepUndoMax;
+  const int oldMaximum = undo_->NStepUndoMax;
   if (!showPage->Copy() || !savePage->Copy()) return;
-  if (system_->NStepUndoMax != oldMaximum) {
+  if (undo_->NStepUndoMax != oldMaximum) {
     // The saved steps sit in the slots of the old ring: they are let go, the
     // ring starts anew with the next step.
-    for (int slot = 0; slot <= std::max(oldMaximum, system_->NStepUndoMax); ++slot)
-      DeleteFileIfExists(system_->UndoFileName(slot));
-    system_->UndoCounter = 0;
-    system_->RedoLimit = 0;
-    system_->UndoLabels.Allocate(0, 0);
+    for (int slot = 0; slot <= std::max(oldMaximum, undo_->NStepUndoMax); ++slot)
+      DeleteFileIfExists(undo_->UndoFileName(slot));
+    undo_->UndoCounter = 0;
+    undo_->RedoLimit = 0;
+    undo_->UndoLabels.Allocate(0, 0);
   }
-  system_->StoreConfiguration(-1);
   CloseWindow(IDOK);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // TPreferencesFolder: the modal "Settings" folder of the editor's display
-// and saving preferences, which live in the editor's view options and the
-// edited system's undo ring: on " Show " the
+// and saving preferences, which live in the editor's view options and its
+// undo ring: on " Show " the
 // grid axes, filled components, the axes steps and the pupils of every beam;
 // on " Save " whether the settings are saved on exit and how many undo
 // steps are kept. Nothing changes before Ok; Close leaves everything as it
@@ -12,7 +12,7 @@
 #include "properties/number_fields.h"
 #include "ui/dialogs/book_mark_folder.h"
 
-class TSystemImage;
+class TUndoRing;
 struct TEditorViewState;
 
 class TPreferenceShowDlg : public TBookMarkDlg {
@@ -32,7 +32,7 @@ class TPreferenceShowDlg : public TBookMarkDlg {
 
 class TPreferenceSaveDlg : public TBookMarkDlg {
  public:
-  TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view, TSystemImage* system);
+  TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view, TUndoRing* undo);
   void SetupWindow() override;
   // false after a message when the undo number is no whole number from 1.
   bool Copy();
@@ -42,13 +42,13 @@ class TPreferenceSaveDlg : public TBookMarkDlg {
 
  private:
   TEditorViewState* view_;
-  TSystemImage* system_;
+  TUndoRing* undo_;
   TNumberFields fields_;
 };
 
 class TPreferencesFolder : public TBookMarkFolder {
  public:
-  TPreferencesFolder(TWindow* parent, TEditorViewState* view, TSystemImage* system);
+  TPreferencesFolder(TWindow* parent, TEditorViewState* view, TUndoRing* undo);
 
   void SetupWindow() override;
   void CmOk();
@@ -61,7 +61,7 @@ class TPreferencesFolder : public TBookMarkFolder {
   void SetControlColors() override;
 
  private:
-  TSystemImage* system_;
+  TUndoRing* undo_;
 
   DECLARE_RESPONSE_TABLE(TPreferencesFolder);
 };

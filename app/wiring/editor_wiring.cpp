@@ -29,15 +29,6 @@
 
 namespace {
 
-// What the preferences folder sets besides the view options: the undo ring,
-// which a new size starts anew.
-void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
-  system.NStepUndoMax = edited.NStepUndoMax;
-  system.UndoCounter = edited.UndoCounter;
-  system.RedoLimit = edited.RedoLimit;
-  system.UndoLabels = edited.UndoLabels;
-}
-
 TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
   auto* folder = new TSystemPropertiesFolder(&editor, editor.Session());
   if (!folder->Create()) {
@@ -82,14 +73,15 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
 int RunCommandDialog(TOpticalEditor& editor, int command) {
   switch (command) {
     case CM_SETTINGS: {
-      // The folder edits a copy; Ok hands the preferences to the document.
-      TSystemImage edited(editor.System());
+      // The folder edits copies; Ok hands the view options and the undo
+      // ring, which a new size starts anew, to the document.
       TEditorViewState view = editor.Document().ViewState();
-      TPreferencesFolder folder(&editor, &view, &edited);
+      TUndoRing undo = editor.Document().UndoRing();
+      TPreferencesFolder folder(&editor, &view, &undo);
       const int result = folder.Execute();
       if (result == IDOK) {
         editor.Document().ChangeViewState([&](TEditorViewState& v) { v = view; });
-        editor.Document().ChangeEditingState([&](TSystemImage& s) { TakePreferences(s, edited); });
+        editor.Document().ChangeUndoRing([&](TUndoRing& r) { r = undo; });
       }
       return result;
     }

@@ -17,11 +17,6 @@ void TSystemImage::CopyEditorState(const TSystemImage& source) {
   Configurations = source.Configurations;
   CurrentConfiguration = source.CurrentConfiguration;
 
-  NStepUndoMax = source.NStepUndoMax;
-  UndoCounter = source.UndoCounter;
-  RedoLimit = source.RedoLimit;
-  UndoLabels = source.UndoLabels;
-
   Modified = source.Modified;
   for (int k = 0; k < 4; ++k) Bounds[k] = source.Bounds[k];
   Beams = source.Beams;
