@@ -126,7 +126,8 @@ int TSpotDiagram::SaveSettings() {
 
 void TSpotDiagram::Compute() {
   const TSystemImage& system = document_.System();
-  const bool animating = system.BeamAnimation || system.LensAnimation;
+  const TEditorViewState& view = document_.ViewState();
+  const bool animating = view.BeamAnimation || view.LensAnimation;
   if (!animating) SetWaitCursor();
   if (Legend) Legend->Fill(0, -1);
   ComputeSpotDiagram(system, Record, ScaleMode, Data, &TThreadPool::Shared());

@@ -52,8 +52,6 @@ class TEditorAnimationLink : public TEditorAnimations, TAnimationHost, TReportHo
   void ShowPose(const TSystemImage& posed) override {
     MarkRunning();
     shown = posed;
-    shown.BeamAnimation = editor.Document().System().BeamAnimation;
-    shown.LensAnimation = editor.Document().System().LensAnimation;
     if (TEditGraph* view = editor.View(); view && view->HWindow) {
       const COLORREF contrast = view->ContrastColor();
       view->Draw(shown, contrast, contrast, kEditFill, 1);
@@ -91,14 +89,14 @@ class TEditorAnimationLink : public TEditorAnimations, TAnimationHost, TReportHo
   // The view draws a running animation without the wait cursor or the
   // selection.
   void MarkRunning() {
-    editor.Document().ChangeEditingState([this](TSystemImage& s) {
-      s.BeamAnimation = animation.BeamAnimationRunning() ? 1 : 0;
-      s.LensAnimation = animation.LensAnimationRunning() ? 1 : 0;
+    editor.Document().ChangeViewState([this](TEditorViewState& v) {
+      v.BeamAnimation = animation.BeamAnimationRunning() ? 1 : 0;
+      v.LensAnimation = animation.LensAnimationRunning() ? 1 : 0;
     });
   }
   void ShowInViewer3D() {
     if (auto* viewer = dynamic_cast<TOpticalViewer3DForEdit2D*>(editor.OpenWindowOf(CM_3D_IMAGE)))
-      ShowViewer3D(&editor, &shown, viewer);
+      ShowViewer3D(&editor, &shown, viewer, editor.Document().ViewState().ShowCourseBeam != 0);
   }
 
   TOpticalEditor& editor;

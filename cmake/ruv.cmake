@@ -109,12 +109,15 @@ function(ruv_benchmark)
   target_link_libraries(${A_NAME} PRIVATE ${A_DEPS} benchmark::benchmark)
 endfunction()
 
-# The layers below the windows — foundation, the optical core and the build
-# tools' libraries, with their tests — must link no window, GDI, font or
-# printing library. ruv_check_layers walks the whole link graph once every
-# folder is added and fails the configure when one of them reaches such a
-# library, so that a new dependency can't break the rule silently.
+# The layers below the windows — foundation, the optical core, the build
+# tools' libraries and the computations of the analyses and the image
+# synthesis, with the tests of the first three — must link no window, GDI,
+# font or printing library. ruv_check_layers walks the whole link graph once
+# every folder is added and fails the configure when one of them reaches such
+# a library, so that a new dependency can't break the rule silently.
 set(RUV_UI_FREE_FOLDERS foundation optics tools tests/foundation tests/optics tests/ui_free)
+# Libraries of a folder whose windows live in a library of their own.
+set(RUV_UI_FREE_TARGETS analysis_computation synthesis)
 set(RUV_UI_TARGETS platform_win platform_gdi platform_controls platform_framework
     platform_display)
 # Libraries found by their file or package name, in any spelling.
@@ -191,7 +194,77 @@ function(ruv_check_ui_free start)
   endwhile()
 endfunction()
 
+# What the sources of each of those layers may include of the project's own
+# headers: "<folder>:<folders it may include from>", its own among them. A
+# folder ending in "/*" stands for the files directly in it, not those of
+# its subfolders (the windows of the synthesis), on either side.
+set(RUV_INCLUDE_RULES
+  "foundation:foundation platform/system"
+  "optics:optics foundation platform/system"
+  "tools:tools optics foundation platform/system"
+  # The analyses keep the view and scale as the numbers of their menu items.
+  "analysis/computation:analysis/computation optics foundation platform/system resources/*"
+  "synthesis/*:synthesis/* optics foundation platform/system platform/bmp")
+set(RUV_INCLUDE_EXCEPTIONS tools/platform_demo)
+
+# Fails the configure, naming the file and the header, when a source of the
+# layer includes a project header from a folder the rule does not allow.
+function(ruv_check_includes rule)
+  string(REPLACE ":" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 allowed)
+  string(REPLACE " " ";" allowed "${allowed}")
+  if(folder MATCHES "/\\*$")
+    string(REGEX REPLACE "/\\*$" "" folder "${folder}")
+    file(GLOB files ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  else()
+    file(GLOB_RECURSE files ${PROJECT_SOURCE_DIR}/${folder}/*.h ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+  endif()
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${file})
+    set(excepted FALSE)
+    foreach(exception IN LISTS RUV_INCLUDE_EXCEPTIONS)
+      if(relative MATCHES "^${exception}/")
+        set(excepted TRUE)
+      endif()
+    endforeach()
+    if(excepted)
+      continue()
+    endif()
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"]+\"")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+      string(REGEX REPLACE "/.*$" "" top "${header}")
+      # Only the project's own headers: their first folder is one of ours.
+      if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${top})
+        continue()
+      endif()
+      set(ok FALSE)
+      foreach(prefix IN LISTS allowed)
+        set(pattern "[^/]+(/[^/]+)*")
+        if(prefix MATCHES "/\\*$")
+          string(REGEX REPLACE "/\\*$" "" prefix "${prefix}")
+          set(pattern "[^/]+")
+        endif()
+        if(header MATCHES "^${prefix}/${pattern}$")
+          set(ok TRUE)
+        endif()
+      endforeach()
+      if(NOT ok)
+        message(FATAL_ERROR "${relative} includes \"${header}\": ${folder} may include only "
+          "from ${allowed}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 function(ruv_check_layers)
+  foreach(rule IN LISTS RUV_INCLUDE_RULES)
+    ruv_check_includes("${rule}")
+  endforeach()
+  foreach(target IN LISTS RUV_UI_FREE_TARGETS)
+    ruv_check_ui_free(${target})
+  endforeach()
   foreach(folder IN LISTS RUV_UI_FREE_FOLDERS)
     if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${folder})
       continue()

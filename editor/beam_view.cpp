@@ -8,6 +8,12 @@
 
 namespace {
 
+// Shown over the editor when almost no ray passes.
+constexpr const char* kRaysDoNotPassText =
+    "            Rays does not pass!\n\n            Recommendation:\n"
+    "1. Check parameters of optical surfaces.\n2. Check 'General Info' settings.";
+constexpr COLORREF kRaysDoNotPassBackground = RGB(255, 220, 220);
+
 // The advice sits centred on the anchor (bit 0) with its bottom edge there
 // (bit 3), and keeps its lines as they are.
 constexpr UINT kAdviceAnchor = 9;
@@ -41,7 +47,7 @@ void TEditGraph::DrawCardinalPlanes(TSystemImage& system) {
   System = &system;
   kept_.Valid = false;
   const ViewportMapping& m = Mapping();
-  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
+  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0, ViewState().ShowPupilsForEachBeam != 0);
   for (const TCardinalMark& mark : marks) {
     SetPen(PS_INSIDEFRAME, mark.PenWidth, mark.Color);
     LineTo(mark.From.x, mark.From.y, 0);

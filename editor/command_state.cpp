@@ -43,9 +43,9 @@ constexpr int kConfigurationButtons[] = {CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONF
 
 int RingSlot(int counter, int ring) { return ring > 0 ? counter % ring : 0; }
 
-std::string UndoLabel(const TSystemImage& system, int slot) {
-  const int n = system.UndoLabels.nx * system.UndoLabels.ny;
-  return slot >= 0 && slot < n ? std::string(system.UndoLabels.data[slot].c_str()) : std::string();
+std::string UndoLabel(const TUndoRing& undo, int slot) {
+  const int n = undo.UndoLabels.nx * undo.UndoLabels.ny;
+  return slot >= 0 && slot < n ? std::string(undo.UndoLabels.data[slot].c_str()) : std::string();
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void TOpticalEditor::UpdateCommandState() {
     set(CM_NEW_SINGLE_SURFACE, base ? 1 : 0);
     set(CM_NEW_ELEMENT, base ? 1 : 0);
     for (const int id : kAlwaysWithSurfaces) set(id, 1);
-    if (system.ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
+    if (document_.ViewState().ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
   }
 
   SetButtonState(CM_PROPERTIES, propertiesOpen_ ? 1 : 0);
@@ -174,10 +174,11 @@ void TOpticalEditor::UpdateCommandState() {
   }
 
   HMENU menu = GetMenu();
-  const int counter = system.UndoCounter, ring = system.NStepUndoMax, limit = system.RedoLimit;
+  const TUndoRing& undo = document_.UndoRing();
+  const int counter = undo.UndoCounter, ring = undo.NStepUndoMax, limit = undo.RedoLimit;
   char text[300];
   if (counter >= 2 && counter > limit - ring) {
-    std::snprintf(text, sizeof text, "Undo %s (ctrl-Z)", UndoLabel(system, RingSlot(counter, ring)).c_str());
+    std::snprintf(text, sizeof text, "Undo %s (ctrl-Z)", UndoLabel(undo, RingSlot(counter, ring)).c_str());
     set(CM_UNDO, 1);
   } else {
     std::snprintf(text, sizeof text, "Can't Undo");
@@ -186,7 +187,7 @@ void TOpticalEditor::UpdateCommandState() {
   if (menu) ::ModifyMenu(menu, CM_UNDO, MF_BYCOMMAND | MF_STRING, CM_UNDO, text);
   if (counter + 1 < limit) {
     std::snprintf(text, sizeof text, "Redo %s (ctrl-Y)",
-                  UndoLabel(system, RingSlot(counter + 1, ring)).c_str());
+                  UndoLabel(undo, RingSlot(counter + 1, ring)).c_str());
     set(CM_REDO, 1);
   } else {
     std::snprintf(text, sizeof text, "Can't Redo");

@@ -61,6 +61,18 @@ void TEditGraph::ChangeEditingState(const std::function<void(TSystemImage&)>& ch
     change(*System);
 }
 
+const TEditorViewState& TEditGraph::ViewState() const {
+  if (const TSystemDocument* document = Document()) return document->ViewState();
+  return ownView_;
+}
+
+void TEditGraph::ChangeViewState(const std::function<void(TEditorViewState&)>& change) {
+  if (TSystemDocument* document = Document())
+    document->ChangeViewState(change);
+  else
+    change(ownView_);
+}
+
 void TEditGraph::RedrawSystem(TSystemImage& system) {
   const COLORREF contrast = ContrastColor();
   Draw(system, contrast, contrast, kEditFill, 1);
@@ -174,18 +186,18 @@ void TEditGraph::CmSummary() {
 namespace {
 
 // The undo ring's labels as the context menu names its steps.
-std::string UndoItem(const TSystemImage& system) {
-  const int ring = system.NStepUndoMax;
-  if (ring <= 0 || system.UndoCounter < 2 || system.UndoCounter <= system.RedoLimit - ring)
+std::string UndoItem(const TUndoRing& undo) {
+  const int ring = undo.NStepUndoMax;
+  if (ring <= 0 || undo.UndoCounter < 2 || undo.UndoCounter <= undo.RedoLimit - ring)
     return {};
-  const STRING& label = system.UndoLabels.data[system.UndoCounter % ring];
+  const STRING& label = undo.UndoLabels.data[undo.UndoCounter % ring];
   return "Undo " + std::string(label.c_str()) + " (ctrl-Z)";
 }
 
-std::string RedoItem(const TSystemImage& system) {
-  const int ring = system.NStepUndoMax;
-  if (ring <= 0 || system.UndoCounter + 1 >= system.RedoLimit) return {};
-  const STRING& label = system.UndoLabels.data[(system.UndoCounter + 1) % ring];
+std::string RedoItem(const TUndoRing& undo) {
+  const int ring = undo.NStepUndoMax;
+  if (ring <= 0 || undo.UndoCounter + 1 >= undo.RedoLimit) return {};
+  const STRING& label = undo.UndoLabels.data[(undo.UndoCounter + 1) % ring];
   return "Redo " + std::string(label.c_str()) + " (ctrl-Y)";
 }
 
@@ -199,10 +211,12 @@ void TEditGraph::EvRButtonDown(UINT, TPoint& point) {
   const bool framed = IsFrameEnabled();
   AppendMenu(menu, MF_STRING, CM_REFRESH, "Refresh (ctrl-R)");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
-  const std::string undo = system ? UndoItem(*system) : std::string();
+  // A view of loose systems has no undo steps.
+  const TSystemDocument* document = Document();
+  const std::string undo = document ? UndoItem(document->UndoRing()) : std::string();
   AppendMenu(menu, MF_STRING | (undo.empty() ? grey : 0), CM_UNDO,
              undo.empty() ? "Can't Undo" : undo.c_str());
-  const std::string redo = system ? RedoItem(*system) : std::string();
+  const std::string redo = document ? RedoItem(document->UndoRing()) : std::string();
   AppendMenu(menu, MF_STRING | (redo.empty() ? grey : 0), CM_REDO,
              redo.empty() ? "Can't Redo" : redo.c_str());
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);

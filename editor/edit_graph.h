@@ -178,6 +178,10 @@ class TEditGraph : public TGGraph {
   // keeps there): through the document, else on the view's own system;
   // nothing without either.
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+  // How the view shows the system: its document's view options, else the
+  // view's own (a preview's, which keeps the defaults unless set).
+  const TEditorViewState& ViewState() const;
+  void ChangeViewState(const std::function<void(TEditorViewState&)>& change);
 
   // --- the view in its frame (edit_graph.cpp) -----------------------------
   // The decorated frame that holds the view, or null.
@@ -220,7 +224,7 @@ class TEditGraph : public TGGraph {
   void KeepBands(const TOpticalElement& element, const TElementSketch& sketch);
   // The grid under the elements, when the system shows it; what a full
   // drawing depends on besides the elements (system_view.cpp).
-  void DrawGridUnder(const TSystemImage& system);
+  void DrawGridUnder();
   TViewLook LookOf(TSystemImage& system) const;
   // What the visible scroll bars take off the right and bottom of the view.
   TSize ScrollBarRoom() const;
@@ -254,6 +258,7 @@ class TEditGraph : public TGGraph {
   void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
+  TEditorViewState ownView_;  // without a document
   TKeptPicture kept_;
   std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
   std::string summary_;          // the text of the last summary pop-up

@@ -224,7 +224,6 @@ void TEditGraph::EndDrag(TPoint p) {
   } else if (System) {
     move(*System);
     System->Modified = 1;
-    System->SaveUndoStep(kLabel);
   }
   UpdateQuickPositionTable(0.0, 0.0);
   UpdateQuickInclinationTable(0.0);

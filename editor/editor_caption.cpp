@@ -23,9 +23,9 @@ std::string TOpticalEditor::UpdateEditorCaption() {
 }
 
 void TOpticalEditor::CmPropertiesOfSelected() {
-  document_.ChangeEditingState([](TSystemImage& s) {
-    s.ViewPropertiesOfSelectedElements = s.ViewPropertiesOfSelectedElements ? 0 : 1;
+  document_.ChangeViewState([](TEditorViewState& v) {
+    v.ViewPropertiesOfSelectedElements = v.ViewPropertiesOfSelectedElements ? 0 : 1;
   });
-  CheckItem(CM_PROPERTIES_OF_SELECTED, System().ViewPropertiesOfSelectedElements != 0);
+  CheckItem(CM_PROPERTIES_OF_SELECTED, document_.ViewState().ViewPropertiesOfSelectedElements != 0);
   CmRefresh();
 }

@@ -34,6 +34,10 @@ int Channel(int value) { return std::clamp(value, 0, 255); }
 struct TCommonSection {
   std::string HlpFileName;
 };
+struct TSaveSection {
+  int EnableSave = 0;
+  int NStepUndoMax = 0;
+};
 struct TFieldsSection {
   int EnablePosition = 0;
   int Position[4] = {0, 0, 0, 0};  // the frame's left, top, right, bottom
@@ -49,8 +53,8 @@ struct TNamesSection {
 constexpr TKeywordSection kCommonSection{"[Common]",
                                          KeywordKey<&TCommonSection::HlpFileName>("HlpFileName", "\n\n")};
 constexpr TKeywordSection kSaveSection{"[Save]",
-                                       KeywordKey<&TSystemImage::EnableSave>("EnableSave"),
-                                       KeywordKey<&TSystemImage::NStepUndoMax>("NStepUndoMax", "\n\n")};
+                                       KeywordKey<&TSaveSection::EnableSave>("EnableSave"),
+                                       KeywordKey<&TSaveSection::NStepUndoMax>("NStepUndoMax", "\n\n")};
 constexpr TKeywordSection kFieldsSection{"[Fields]",
                                          KeywordKey<&TFieldsSection::EnablePosition>("EnablePosition"),
                                          KeywordKey<&TFieldsSection::Position>("Position"),
@@ -62,11 +66,11 @@ constexpr TKeywordSection kNamesSection{"[Names]",
                                         KeywordRecords<&TNamesSection::File, kRecentWritten>("File", "\n")};
 constexpr TKeywordSection kOptionsSection{
     "[Options]",
-    KeywordKey<&TSystemImage::GridAxes>("GridAxes"),
-    KeywordKey<&TSystemImage::FillComponent>("FillComponent"),
-    KeywordKey<&TSystemImage::ShowCourseBeam>("ShowCourseBeam"),
-    KeywordKey<&TSystemImage::ShowCardinalPlanes>("ShowCardinalPlanes"),
-    KeywordKey<&TSystemImage::ViewPropertiesOfSelectedElements>("ViewPropertiesOfSelectedElements", "\n\n")};
+    KeywordKey<&TEditorViewState::GridAxes>("GridAxes"),
+    KeywordKey<&TEditorViewState::FillComponent>("FillComponent"),
+    KeywordKey<&TEditorViewState::ShowCourseBeam>("ShowCourseBeam"),
+    KeywordKey<&TEditorViewState::ShowCardinalPlanes>("ShowCardinalPlanes"),
+    KeywordKey<&TEditorViewState::ViewPropertiesOfSelectedElements>("ViewPropertiesOfSelectedElements", "\n\n")};
 
 }  // namespace
 
@@ -86,43 +90,51 @@ std::string TOpticalEditor::SettingsFileName() {
 }
 
 int TOpticalEditor::ReadEditorSettings() {
-  // The settings hold view options and the frame's place: editing state.
+  // The settings hold view options, the frame's place, the undo ring's size
+  // and the remembered name: editing state.
   int read = 0;
-  document_.ChangeEditingState([&](TSystemImage& system) { read = ReadEditorSettings(system); });
+  document_.ChangeEditingState([&](TSystemImage& system) {
+    document_.ChangeViewState([&](TEditorViewState& view) {
+      document_.ChangeUndoRing([&](TUndoRing& undo) { read = ReadEditorSettings(system, view, undo); });
+    });
+  });
   return read;
 }
 
-int TOpticalEditor::ReadEditorSettings(TSystemImage& system) {
+int TOpticalEditor::ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo) {
   TReadNF file;
   if (!file.Open(SettingsFileName(), 0)) return 0;
 
   TCommonSection common;
   if (kCommonSection.Read(file, common) && !common.HlpFileName.empty()) HelpFileName = common.HlpFileName;
 
-  kSaveSection.Read(file, system);
+  TSaveSection save{view.EnableSave, undo.NStepUndoMax};
+  kSaveSection.Read(file, save);
+  view.EnableSave = save.EnableSave;
+  undo.NStepUndoMax = save.NStepUndoMax;
   // A ring of no steps could not undo anything, nor hold the first snapshot.
-  if (system.NStepUndoMax <= 0) system.NStepUndoMax = kDefaultUndoSteps;
-  system.UndoLabels.Allocate(system.NStepUndoMax, 1);
+  if (undo.NStepUndoMax <= 0) undo.NStepUndoMax = kDefaultUndoSteps;
+  undo.UndoLabels.Allocate(undo.NStepUndoMax, 1);
 
-  TFieldsSection fields{system.EnablePosition};
+  TFieldsSection fields{view.EnablePosition};
   kFieldsSection.Read(file, fields);
-  system.EnablePosition = fields.EnablePosition;
+  view.EnablePosition = fields.EnablePosition;
   const int* color = fields.BkColor;
   view_->SetBackgroundColor(RGB(Channel(color[0]), Channel(color[1]), Channel(color[2])));
   GraphSize[0] = fields.GraphSize[0] > 0 ? fields.GraphSize[0] : kDefaultGraphWidth;
   GraphSize[1] = fields.GraphSize[1] > 0 ? fields.GraphSize[1] : kDefaultGraphHeight;
-  std::copy(fields.Position, fields.Position + 4, system.FramePosition);
+  std::copy(fields.Position, fields.Position + 4, view.FramePosition);
 
-  TNamesSection names{system.EnableName, rememberedName_, {}};
+  TNamesSection names{view.EnableName, rememberedName_, {}};
   names.File.Allocate(kRecentRecords, 1);
   if (kNamesSection.Read(file, names)) {
-    system.EnableName = names.EnableName;
+    view.EnableName = names.EnableName;
     rememberedName_ = names.SystemName;
-    if (system.EnableName && system.Name.empty()) system.Name = rememberedName_.c_str();
+    if (view.EnableName && system.Name.empty()) system.Name = rememberedName_.c_str();
   }
   recentFiles_ = names.File;
 
-  kOptionsSection.Read(file, system);
+  kOptionsSection.Read(file, view);
   ReadSpotSection(file, Spot);
   UpdateRecentFiles();
   file.Close();
@@ -134,12 +146,13 @@ void TOpticalEditor::WriteEditorSettings() {
   // A read-only settings file is the user's choice: it stays as it is.
   if (FileExists(name) && ::access(ResolvePath(name).c_str(), W_OK) != 0) return;
   const TSystemImage& system = System();
+  const TEditorViewState& view = document_.ViewState();
   TReadNF file;
   if (!file.Open(name, 1)) return;
 
   kCommonSection.Write(file, TCommonSection{HelpFileName});
-  kSaveSection.Write(file, system);
-  if (!system.EnableSave) {
+  kSaveSection.Write(file, TSaveSection{view.EnableSave, document_.UndoRing().NStepUndoMax});
+  if (!view.EnableSave) {
     file.Close();
     return;
   }
@@ -147,13 +160,13 @@ void TOpticalEditor::WriteEditorSettings() {
   const TRect frame = GetWindowRect();
   const TSize bitmap = view_->GetBitmapSize();
   const COLORREF background = view_->GetBackgroundColor();
-  const TFieldsSection fields{system.EnablePosition,
+  const TFieldsSection fields{view.EnablePosition,
                               {frame.left, frame.top, frame.right, frame.bottom},
                               {bitmap.cx, bitmap.cy},
                               {GetRValue(background), GetGValue(background), GetBValue(background)}};
   kFieldsSection.Write(file, fields);
-  kNamesSection.Write(file, TNamesSection{system.EnableName, system.Name, recentFiles_});
-  kOptionsSection.Write(file, system);
+  kNamesSection.Write(file, TNamesSection{view.EnableName, system.Name, recentFiles_});
+  kOptionsSection.Write(file, view);
   WriteSpotSection(file, Spot);
   const std::pair<TToolBarWnd*, const char*> palettes[] = {
       {tools_.ToolsPalette, kToolsBarSection},

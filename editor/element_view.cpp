@@ -139,7 +139,7 @@ TElementSketch TEditGraph::SketchElement(const TSystemImage& system,
   // Drawing in the background colour erases: no grey fill, no red lines.
   const COLORREF bg = GetBackgroundColor();
   const bool erasing = cs == bg && ce == bg && cf == bg;
-  sketch.Filled = system.FillComponent != 0;
+  sketch.Filled = ViewState().FillComponent != 0;
   if (sketch.Filled) sketch.Fill = n == 1 && !erasing ? SingleSurfaceFill(GetPalette()) : cf;
   const TElementDrawing drawing = DescribeElement(element);
   for (int i = 0; i < n; ++i) {

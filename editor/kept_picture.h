@@ -33,5 +33,5 @@ struct TKeptPicture {
   std::vector<bool> Painted;        // whether each element's region was painted
   std::vector<DPOINT> OpticalAxis;  // drawn over the elements
   std::vector<TRect> Labels;        // the axis labels, written over everything
-  double AxesStepZ = 0.0, AxesStepY = 0.0;  // as the axes left them in the system
+  double AxesStepZ = 0.0, AxesStepY = 0.0;  // as the axes left them in the view state
 };

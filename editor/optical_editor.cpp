@@ -286,7 +286,7 @@ void TOpticalEditor::SetupWindow() {
   const bool remembered = startupName_.empty();
   // A file named at start-up is edited instead of the remembered one, which
   // stays at hand in the recent files.
-  if (!remembered && System().EnableName && !rememberedName_.empty() &&
+  if (!remembered && document_.ViewState().EnableName && !rememberedName_.empty() &&
       !SameFileName(rememberedName_, name)) {
     recentFiles_.Insert(0, STRING(rememberedName_.c_str()));
     UpdateRecentFiles();
@@ -301,10 +301,10 @@ void TOpticalEditor::SetupWindow() {
     ShowRealBeamsState();
   } else if (name.empty() || remembered) {  // a start-up file that failed is left as it is
     CmNewSystem();
-    document_.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
+    document_.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
     ShowRealBeamsState();
   }
-  CheckItem(CM_CARDINAL_PLANES, system.ShowCardinalPlanes != 0);
+  CheckItem(CM_CARDINAL_PLANES, document_.ViewState().ShowCardinalPlanes != 0);
   if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
   documentSubscription_.Subscribe(document_, [this](const TDocumentChange&) { UpdateCommandState(); });
   EditorReady = 1;
@@ -344,13 +344,13 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::s
 }
 
 void TOpticalEditor::ShowRealBeamsState() {
-  const bool on = System().ShowCourseBeam != 0;
+  const bool on = document_.ViewState().ShowCourseBeam != 0;
   SetButtonState(CM_REAL_BEAMS, on ? 1 : 0);
   CheckItem(CM_REAL_BEAMS, on);
 }
 
 void TOpticalEditor::PlaceAtStoredRectangle() {
-  const int* r = System().FramePosition;
+  const int* r = document_.ViewState().FramePosition;
   const int screenW = ::GetSystemMetrics(SM_CXSCREEN);
   const int screenH = ::GetSystemMetrics(SM_CYSCREEN);
   int x = r[0], y = r[1], w = r[2] - r[0], h = r[3] - r[1];

@@ -294,8 +294,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void LayoutClient() override;
 
  private:
-  // Reads the settings file into the system's view options.
-  int ReadEditorSettings(TSystemImage& system);
+  // Reads the settings file into the view options, the undo ring's size
+  // and the remembered name.
+  int ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo);
   // LoadSystem that says through told whether the user has already heard
   // why a file was not loaded.
   int LoadSystem(const std::string& path, int draw, int nameMode, bool* told);

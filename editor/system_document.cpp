@@ -52,7 +52,7 @@ bool TSystemDocument::Apply(const TChangeFunction& change, const STRING& label) 
   Rebuild();
   // An edit that changed nothing the file holds is no step: Undo would do
   // nothing visible and the step ahead would be lost for Redo.
-  if (system_.SaveUndoStep(label, kSkipUnchangedStep) == kUndoStepUnchanged &&
+  if (undo_.SaveUndoStep(system_, label, kSkipUnchangedStep) == kUndoStepUnchanged &&
       system_.CurrentConfiguration == before.CurrentConfiguration)
     return true;
   system_.Modified = 1;
@@ -70,13 +70,9 @@ void TSystemDocument::ChangeEditingState(const std::function<void(TSystemImage&)
 
 void TSystemDocument::Clear() { system_.Clear(); }
 
-void TSystemDocument::ForgetUndoSteps() {
-  system_.UndoCounter = 0;
-  system_.RedoLimit = 0;
-  system_.UndoLabels.Allocate(system_.NStepUndoMax, 1);
-}
+void TSystemDocument::ForgetUndoSteps() { undo_.Forget(); }
 
-int TSystemDocument::RecordStep(const STRING& label) { return system_.SaveUndoStep(label); }
+int TSystemDocument::RecordStep(const STRING& label) { return undo_.SaveUndoStep(system_, label); }
 
 int TSystemDocument::Save(const char* fileName) {
   const STRING name = fileName ? STRING(fileName) : system_.Name;
@@ -100,10 +96,10 @@ bool TSystemDocument::Restore(const TChangeFunction& change) {
 
 int TSystemDocument::Open(const char* fileName) {
   if (!system_.Read(fileName, 1) || system_.Count() == 0) return 0;
-  system_.UndoCounter = 0;
-  system_.RedoLimit = 0;
+  undo_.UndoCounter = 0;
+  undo_.RedoLimit = 0;
   Rebuild();
-  system_.SaveUndoStep(STRING());
+  undo_.SaveUndoStep(system_, STRING());
   system_.Modified = 0;
   Notify(TDocumentChange::Kind::Open, STRING());
   return 1;
@@ -113,7 +109,7 @@ bool TSystemDocument::RestoreStep(int slot) {
   // A step replaces every surface, but the user's selection of elements
   // should survive it.
   const std::vector<int> marks = system_.ElementMarks();
-  if (!system_.RestoreUndoStep(slot)) return false;
+  if (!undo_.RestoreUndoStep(system_, slot)) return false;
   system_.PutElementMarks(marks);
   return true;
 }
@@ -126,15 +122,15 @@ bool TSystemDocument::Undo() {
 }
 
 bool TSystemDocument::Redo() {
-  ++system_.UndoCounter;
-  if (system_.UndoCounter >= system_.RedoLimit) {
-    --system_.UndoCounter;
+  ++undo_.UndoCounter;
+  if (undo_.UndoCounter >= undo_.RedoLimit) {
+    --undo_.UndoCounter;
     ReportBeep(kSimpleBeep);
     return false;
   }
-  const int slot = system_.NStepUndoMax > 0 ? system_.UndoCounter % system_.NStepUndoMax : 0;
+  const int slot = undo_.NStepUndoMax > 0 ? undo_.UndoCounter % undo_.NStepUndoMax : 0;
   if (!RestoreStep(slot)) {
-    --system_.UndoCounter;
+    --undo_.UndoCounter;
     return false;
   }
   Notify(TDocumentChange::Kind::Redo, STRING());

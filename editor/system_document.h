@@ -1,7 +1,8 @@
 #pragma once
 // TSystemDocument: the edited system and everything that goes with editing
-// it. It owns the TSystemImage, and with it the ring of undo snapshots, the
-// selection and the view options the settings file keeps; every change of
+// it. It owns the TSystemImage with its selection, and beside it the ring of
+// undo snapshots (TUndoRing) and the view options the settings file keeps
+// (TEditorViewState); every change of
 // the system goes through Apply, which rebuilds the elements, records the
 // undo step, moves the revision on, marks the system modified and tells
 // each subscribed view once, in the editor's refresh order. Nothing else
@@ -15,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "editor/editor_view_state.h"
+#include "editor/undo_ring.h"
 #include "foundation/string_class.h"
 #include "optics/image/system_image.h"
 
@@ -62,9 +65,20 @@ class TSystemDocument {
   // marking the system modified.
   bool Restore(const TChangeFunction& change);
 
+  // How the editor shows the system; changed in place, nobody is told (the
+  // caller redraws what it showed).
+  const TEditorViewState& ViewState() const { return view_; }
+  void ChangeViewState(const std::function<void(TEditorViewState&)>& change) { change(view_); }
+
+  // The undo steps: how many the ring holds, which is shown, their names.
+  // A change of the ring (its size, as the settings give it) leaves the
+  // system alone; the steps themselves come from Apply, RecordStep and Open.
+  const TUndoRing& UndoRing() const { return undo_; }
+  void ChangeUndoRing(const std::function<void(TUndoRing&)>& change) { change(undo_); }
+
   // The editing state kept beside the design: selection and hit marks, the
-  // drag origin, the drawing extents, view options, colours, the frame's
-  // place, the file name, the modified flag and the view's beam set. The change runs on the
+  // drag origin, the drawing extents, the file name, the modified flag and
+  // the view's beam set. The change runs on the
   // system in place: no undo step, the revision stays, nobody is told (the
   // caller redraws what it showed). It must leave the design as it was.
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
@@ -105,6 +119,8 @@ class TSystemDocument {
   bool RestoreStep(int slot);
 
   TSystemImage system_;
+  TEditorViewState view_;
+  TUndoRing undo_;
   std::vector<TDocumentSubscription*> subscriptions_;
 };
 

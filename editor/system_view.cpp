@@ -59,11 +59,11 @@ COLORREF GridColor(COLORREF background) {
 }
 
 // The steps the axes will take: the stored ones, or the automatic ones.
-double StepZ(const TSystemImage& system, const ViewportMapping& m) {
-  return AxisStep(system.AutoAxesStep ? 0.0 : system.AxesStepZ, m.Xmin(), m.Xmax());
+double StepZ(const TEditorViewState& view, const ViewportMapping& m) {
+  return AxisStep(view.AutoAxesStep ? 0.0 : view.AxesStepZ, m.Xmin(), m.Xmax());
 }
-double StepY(const TSystemImage& system, const ViewportMapping& m) {
-  return AxisStep(system.AutoAxesStep ? 0.0 : system.AxesStepY, m.Ymin(), m.Ymax());
+double StepY(const TEditorViewState& view, const ViewportMapping& m) {
+  return AxisStep(view.AutoAxesStep ? 0.0 : view.AxesStepY, m.Ymin(), m.Ymax());
 }
 
 int AxisFontHeight() {
@@ -76,7 +76,8 @@ int AxisFontHeight() {
 
 void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF cf, int frame) {
   System = &system;
-  const bool waitCursor = !system.BeamAnimation && !system.LensAnimation && !Panning;
+  const TEditorViewState& view = ViewState();
+  const bool waitCursor = !view.BeamAnimation && !view.LensAnimation && !Panning;
   if (waitCursor) SetViewCursor(IDC_WAIT);
   DrawInto(kGraphToBitmap);
   const COLORREF contrast = ContrastColor();
@@ -90,7 +91,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
     ResetPen();
     PrepareView(system, 0);
     look = LookOf(system);
-    DrawGridUnder(system);
+    DrawGridUnder();
   }
   if (GetBackgroundColor() == RGB(255, 255, 255)) cs = ce = RGB(0, 0, 0);
   std::vector<TElementSketch> sketches;
@@ -111,36 +112,37 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   SetPen(PS_INSIDEFRAME, 1, kAxisLine);
   const std::vector<DPOINT> axis = system.OpticalAxisPath();
   for (std::size_t i = 0; i < axis.size(); ++i) LineTo(axis[i].x, axis[i].y, i > 0);
-  if (system.ShowCourseBeam) {
+  if (view.ShowCourseBeam) {
     DrawBeams(system, system.Beams);
     SetPenColor(contrast);
   }
-  if (system.ShowCardinalPlanes) {
+  if (view.ShowCardinalPlanes) {
     DrawCardinalPlanes(system);
     SetPenColor(contrast);
   }
   // Only the normal look without beams or cardinal planes is kept: those
   // change with every element.
   const bool keep = frame && cs == contrast && ce == contrast && cf == kEditFill &&
-                    !system.ShowCourseBeam && !system.ShowCardinalPlanes && !IsFrameEnabled();
+                    !view.ShowCourseBeam && !view.ShowCardinalPlanes && !IsFrameEnabled();
   kept_ = keep ? TKeptPicture{true,
                               std::move(look),
                               std::move(sketches),
                               std::move(painted),
                               axis,
                               std::move(labels),
-                              system.AxesStepZ,
-                              system.AxesStepY}
+                              view.AxesStepZ,
+                              view.AxesStepY}
                : TKeptPicture{};
   DrawInto(kGraphToBitmap | kGraphToScreen);
   CopyBitmapToWindow();
   if (waitCursor) SetViewCursor(IDC_ARROW);
 }
 
-void TEditGraph::DrawGridUnder(const TSystemImage& system) {
-  if (!system.GridAxes) return;
+void TEditGraph::DrawGridUnder() {
+  const TEditorViewState& view = ViewState();
+  if (!view.GridAxes) return;
   SetPenColor(GridColor(GetBackgroundColor()));
-  DrawGrid(StepZ(system, Mapping()), StepY(system, Mapping()), 0);
+  DrawGrid(StepZ(view, Mapping()), StepY(view, Mapping()), 0);
   SetPenColor(ContrastColor());
 }
 
@@ -160,10 +162,11 @@ TViewLook TEditGraph::LookOf(TSystemImage& system) const {
   look.World[1] = m.Xmax();
   look.World[2] = m.Ymin();
   look.World[3] = m.Ymax();
-  look.Grid = system.GridAxes != 0;
+  const TEditorViewState& view = ViewState();
+  look.Grid = view.GridAxes != 0;
   if (look.Grid) {
-    look.StepZ = StepZ(system, m);
-    look.StepY = StepY(system, m);
+    look.StepZ = StepZ(view, m);
+    look.StepY = StepY(view, m);
   }
   look.Empty = system.Count() == 0;
   return look;
@@ -202,8 +205,12 @@ void TEditGraph::PrepareView(TSystemImage& system, int axes) {
   SetTextColor(contrast);
   const TOFont font("MS Serif", AxisFontHeight());
   // The grid went under the elements (Draw).
-  system.AxesStepZ = DrawAxisX(*this, w.yMin, StepZ(system, Mapping()), kAxisDivisions, &font);
-  system.AxesStepY = DrawAxisY(*this, w.xMin, StepY(system, Mapping()), kAxisDivisions, &font);
+  const double stepZ = DrawAxisX(*this, w.yMin, StepZ(ViewState(), Mapping()), kAxisDivisions, &font);
+  const double stepY = DrawAxisY(*this, w.xMin, StepY(ViewState(), Mapping()), kAxisDivisions, &font);
+  ChangeViewState([&](TEditorViewState& view) {
+    view.AxesStepZ = stepZ;
+    view.AxesStepY = stepY;
+  });
   if (system.Count() == 0) {
     SetPenColor(kEmptyAxisLine);
     LineTo(w.xMin, 0.0, 0);
@@ -264,7 +271,7 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
     DrawInto(kGraphToBitmap);
   }
   TRect box(10000, 10000, 0, 0);
-  if (!system.ShowCourseBeam)
+  if (!ViewState().ShowCourseBeam)
     for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
   if (oneSurface) {
     OutlineBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
@@ -313,10 +320,11 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
   const COLORREF contrast = ContrastColor();
   for (const TOpticalElement* element : marked)
     DrawElement(system, *element, contrast, contrast, kEditFill);
-  if (system.ShowCourseBeam) DrawBeams(system, system.Beams);
-  if (system.ShowCardinalPlanes) DrawCardinalPlanes(system);
+  const TEditorViewState& view = ViewState();
+  if (view.ShowCourseBeam) DrawBeams(system, system.Beams);
+  if (view.ShowCardinalPlanes) DrawCardinalPlanes(system);
   if (IsFrameEnabled()) EnableFrame(0);
-  if (!system.ShowCourseBeam && !system.ShowCardinalPlanes) CopyBitmapToWindow();
+  if (!view.ShowCourseBeam && !view.ShowCardinalPlanes) CopyBitmapToWindow();
 }
 
 void TEditGraph::DeleteSelection(TSystemImage& system) {

@@ -55,7 +55,7 @@ void TEditGraph::FillBackground() {
 }
 
 bool TEditGraph::RepaintChanges(TSystemImage& system) {
-  if (!kept_.Valid || IsFrameEnabled() || system.ShowCourseBeam || system.ShowCardinalPlanes)
+  if (!kept_.Valid || IsFrameEnabled() || ViewState().ShowCourseBeam || ViewState().ShowCardinalPlanes)
     return false;
   if (!(LookOf(system) == kept_.Look)) return false;
   const COLORREF contrast = ContrastColor();
@@ -126,7 +126,7 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
     // Filled as one region: where the boxes overlap, a pixel is filled once.
     const TBrush background(GetBackgroundColor());
     ::FillRgn(*GetMemoryDC(), clip, background);
-    DrawGridUnder(system);
+    DrawGridUnder();
     for (std::size_t i = 0; i < sketches.size(); ++i) {
       if (!touches(sketches[i].Box)) continue;
       bool regionPainted = false;
@@ -140,13 +140,15 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
   for (int e = 0; e < system.ElementCount(); ++e)
     if (painted[static_cast<std::size_t>(e)])
       KeepBands(system.Elements.data[e], sketches[static_cast<std::size_t>(e)]);
-  system.AxesStepZ = kept_.AxesStepZ;
-  system.AxesStepY = kept_.AxesStepY;
+  ChangeViewState([&](TEditorViewState& view) {
+    view.AxesStepZ = kept_.AxesStepZ;
+    view.AxesStepY = kept_.AxesStepY;
+  });
   kept_.Elements = std::move(sketches);
   kept_.Painted = std::move(painted);
   kept_.OpticalAxis = axis;
   DrawInto(kGraphToBitmap | kGraphToScreen);
   CopyBitmapToWindow();
-  if (!system.BeamAnimation && !system.LensAnimation && !Panning) SetViewCursor(IDC_ARROW);
+  if (!ViewState().BeamAnimation && !ViewState().LensAnimation && !Panning) SetViewCursor(IDC_ARROW);
   return true;
 }

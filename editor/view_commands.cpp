@@ -20,7 +20,8 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 void TOpticalEditor::RedrawSystem() {
   if (!view_->HWindow) return;
   const TSystemImage& system = System();
-  if (!system.BeamAnimation && !system.LensAnimation && system.SelectionFlag) {
+  const TEditorViewState& view = document_.ViewState();
+  if (!view.BeamAnimation && !view.LensAnimation && system.SelectionFlag) {
     const TPoint origin = view_->WorldToDevice(system.DragOrigin.x, system.DragOrigin.y);
     document_.ChangeEditingState([&](TSystemImage& s) {
       view_->MoveSelection(s, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
@@ -56,7 +57,7 @@ void TOpticalEditor::CmRefresh() {
   RedrawSystem();
   UpdateEditorCaption();
   if (view_->HWindow) view_->CopyBitmapToWindow();
-  if (System().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
+  if (document_.ViewState().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
   UpdateCommandState();
   if (PendingStatusText.empty()) PendingStatusText = ChiefRayWarning(System());
   statusBar_->SetText(PendingStatusText.c_str());
@@ -114,15 +115,15 @@ void TOpticalEditor::CmGeneralParameters() {
 void TOpticalEditor::CmCardinalPlanes() {
   if (!HasSurfaces(3)) return;
   ReleaseSelectZoom();
-  document_.ChangeEditingState([](TSystemImage& s) { s.ShowCardinalPlanes = s.ShowCardinalPlanes ? 0 : 1; });
-  CheckItem(CM_CARDINAL_PLANES, System().ShowCardinalPlanes != 0);
+  document_.ChangeViewState([](TEditorViewState& v) { v.ShowCardinalPlanes = v.ShowCardinalPlanes ? 0 : 1; });
+  CheckItem(CM_CARDINAL_PLANES, document_.ViewState().ShowCardinalPlanes != 0);
   CmRefresh();
 }
 
 void TOpticalEditor::CmRealBeams() {
   if (!HasSurfaces(2)) return;
   ReleaseSelectZoom();
-  document_.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = s.ShowCourseBeam ? 0 : 1; });
+  document_.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = v.ShowCourseBeam ? 0 : 1; });
   ShowRealBeamsState();
   CmRefresh();
 }

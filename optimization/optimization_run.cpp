@@ -125,8 +125,8 @@ TOptimizationRunResult RunOptimization(TSystemDocument& document, const TSystemI
     return result;
   }
   document.Apply(DesignOf(before), "Before optimization");
-  const int steps = document.System().UndoCounter;
+  const int steps = document.UndoRing().UndoCounter;
   document.Apply(DesignOf(system), "Optimization");
-  result.Committed = document.System().UndoCounter != steps ? 1 : 0;
+  result.Committed = document.UndoRing().UndoCounter != steps ? 1 : 0;
   return result;
 }

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "foundation/path_utilities.h"
-#include "optics/image/system_image.h"
+#include "editor/editor_view_state.h"
+#include "editor/undo_ring.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/controls/message_box.h"
@@ -20,49 +21,49 @@ int BoxFlag(HWND dialog, int id) { return ::IsDlgButtonChecked(dialog, id) == BS
 
 }  // namespace
 
-TPreferenceShowDlg::TPreferenceShowDlg(TBookMarkFolder* folder, TSystemImage* system)
-    : TBookMarkDlg(folder, "PreferenceShowDlg"), system_(system), fields_(&HWindow) {}
+TPreferenceShowDlg::TPreferenceShowDlg(TBookMarkFolder* folder, TEditorViewState* view)
+    : TBookMarkDlg(folder, "PreferenceShowDlg"), view_(view), fields_(&HWindow) {}
 
 void TPreferenceShowDlg::SetupWindow() {
   TBookMarkDlg::SetupWindow();
-  SetBox(HWindow, IDC_PREFERENCE_GRID_AXES, system_->GridAxes);
-  SetBox(HWindow, IDC_PREFERENCE_FILL, system_->FillComponent);
-  SetBox(HWindow, IDC_PREFERENCE_AUTO_STEP, system_->AutoAxesStep);
-  SetBox(HWindow, IDC_PREFERENCE_PUPILS, system_->ShowPupilsForEachBeam);
-  fields_.Show(IDC_PREFERENCE_STEP_Z, system_->AxesStepZ, "%g");
-  fields_.Show(IDC_PREFERENCE_STEP_Y, system_->AxesStepY, "%g");
+  SetBox(HWindow, IDC_PREFERENCE_GRID_AXES, view_->GridAxes);
+  SetBox(HWindow, IDC_PREFERENCE_FILL, view_->FillComponent);
+  SetBox(HWindow, IDC_PREFERENCE_AUTO_STEP, view_->AutoAxesStep);
+  SetBox(HWindow, IDC_PREFERENCE_PUPILS, view_->ShowPupilsForEachBeam);
+  fields_.Show(IDC_PREFERENCE_STEP_Z, view_->AxesStepZ, "%g");
+  fields_.Show(IDC_PREFERENCE_STEP_Y, view_->AxesStepY, "%g");
 }
 
 bool TPreferenceShowDlg::Copy() {
   if (!HWindow) return true;
-  double z = system_->AxesStepZ, y = system_->AxesStepY;
+  double z = view_->AxesStepZ, y = view_->AxesStepY;
   for (auto [id, value] : {std::pair{IDC_PREFERENCE_STEP_Z, &z}, std::pair{IDC_PREFERENCE_STEP_Y, &y}})
     if (fields_.Changed(id) && !fields_.Read(id, value)) {
       const std::string text = "An axes step is not a number:\n\"" + fields_.Text(id) + "\"";
       MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
       return false;
     }
-  system_->GridAxes = BoxFlag(HWindow, IDC_PREFERENCE_GRID_AXES);
-  system_->FillComponent = BoxFlag(HWindow, IDC_PREFERENCE_FILL);
-  system_->AxesStepZ = z;
-  system_->AxesStepY = y;
-  system_->AutoAxesStep = BoxFlag(HWindow, IDC_PREFERENCE_AUTO_STEP);
-  system_->ShowPupilsForEachBeam = BoxFlag(HWindow, IDC_PREFERENCE_PUPILS);
+  view_->GridAxes = BoxFlag(HWindow, IDC_PREFERENCE_GRID_AXES);
+  view_->FillComponent = BoxFlag(HWindow, IDC_PREFERENCE_FILL);
+  view_->AxesStepZ = z;
+  view_->AxesStepY = y;
+  view_->AutoAxesStep = BoxFlag(HWindow, IDC_PREFERENCE_AUTO_STEP);
+  view_->ShowPupilsForEachBeam = BoxFlag(HWindow, IDC_PREFERENCE_PUPILS);
   return true;
 }
 
-TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TSystemImage* system)
-    : TBookMarkDlg(folder, "PreferenceSaveDlg"), system_(system), fields_(&HWindow) {}
+TPreferenceSaveDlg::TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view, TUndoRing* undo)
+    : TBookMarkDlg(folder, "PreferenceSaveDlg"), view_(view), undo_(undo), fields_(&HWindow) {}
 
 void TPreferenceSaveDlg::SetupWindow() {
   TBookMarkDlg::SetupWindow();
-  SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, system_->EnableSave);
-  fields_.Show(IDC_PREFERENCE_UNDO_MAX, system_->NStepUndoMax, "%.0f");
+  SetBox(HWindow, IDC_PREFERENCE_ENABLE_SAVE, view_->EnableSave);
+  fields_.Show(IDC_PREFERENCE_UNDO_MAX, undo_->NStepUndoMax, "%.0f");
 }
 
 bool TPreferenceSaveDlg::Copy() {
   if (!HWindow) return true;
-  double steps = system_->NStepUndoMax;
+  double steps = undo_->NStepUndoMax;
   // The undo ring needs a place for at least one step.
   if (fields_.Changed(IDC_PREFERENCE_UNDO_MAX) &&
       (!fields_.Read(IDC_PREFERENCE_UNDO_MAX, &steps) || steps < 1.0 || steps != std::floor(steps) || steps > 1e6)) {
@@ -71,8 +72,8 @@ bool TPreferenceSaveDlg::Copy() {
     MessageBox(text.c_str(), "Warning", MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  system_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
-  system_->NStepUndoMax = static_cast<int>(steps);
+  view_->EnableSave = BoxFlag(HWindow, IDC_PREFERENCE_ENABLE_SAVE);
+  undo_->NStepUndoMax = static_cast<int>(steps);
   return true;
 }
 
@@ -81,10 +82,10 @@ DEFINE_RESPONSE_TABLE1(TPreferencesFolder, TBookMarkFolder)
   EV_COMMAND(IDC_PROPERTIES_HELP, CmHelp),
 END_RESPONSE_TABLE;
 
-TPreferencesFolder::TPreferencesFolder(TWindow* parent, TSystemImage* system)
-    : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), system_(system) {
-  showPage = new TPreferenceShowDlg(this, system);
-  savePage = new TPreferenceSaveDlg(this, system);
+TPreferencesFolder::TPreferencesFolder(TWindow* parent, TEditorViewState* view, TUndoRing* undo)
+    : TBookMarkFolder(parent, "OptionsPreferencesFolder", IDC_PAGE_FRAME, 1), undo_(undo) {
+  showPage = new TPreferenceShowDlg(this, view);
+  savePage = new TPreferenceSaveDlg(this, view, undo);
   AddPage(showPage, " Show ");
   AddPage(savePage, " Save ");
 }
@@ -99,18 +100,17 @@ void TPreferencesFolder::CmHelp() {
 }
 
 void TPreferencesFolder::CmOk() {
-  const int oldMaximum = system_->NStepUndoMax;
+  const int oldMaximum = undo_->NStepUndoMax;
   if (!showPage->Copy() || !savePage->Copy()) return;
-  if (system_->NStepUndoMax != oldMaximum) {
+  if (undo_->NStepUndoMax != oldMaximum) {
     // The saved steps sit in the slots of the old ring: they are let go, the
     // ring starts anew with the next step.
-    for (int slot = 0; slot <= std::max(oldMaximum, system_->NStepUndoMax); ++slot)
-      DeleteFileIfExists(system_->UndoFileName(slot));
-    system_->UndoCounter = 0;
-    system_->RedoLimit = 0;
-    system_->UndoLabels.Allocate(0, 0);
+    for (int slot = 0; slot <= std::max(oldMaximum, undo_->NStepUndoMax); ++slot)
+      DeleteFileIfExists(undo_->UndoFileName(slot));
+    undo_->UndoCounter = 0;
+    undo_->RedoLimit = 0;
+    undo_->UndoLabels.Allocate(0, 0);
   }
-  system_->StoreConfiguration(-1);
   CloseWindow(IDOK);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // TPreferencesFolder: the modal "Settings" folder of the editor's display
-// and saving preferences, which live in the edited system: on " Show " the
+// and saving preferences, which live in the editor's view options and its
+// undo ring: on " Show " the
 // grid axes, filled components, the axes steps and the pupils of every beam;
 // on " Save " whether the settings are saved on exit and how many undo
 // steps are kept. Nothing changes before Ok; Close leaves everything as it
@@ -11,11 +12,12 @@
 #include "properties/number_fields.h"
 #include "ui/dialogs/book_mark_folder.h"
 
-class TSystemImage;
+class TUndoRing;
+struct TEditorViewState;
 
 class TPreferenceShowDlg : public TBookMarkDlg {
  public:
-  TPreferenceShowDlg(TBookMarkFolder* folder, TSystemImage* system);
+  TPreferenceShowDlg(TBookMarkFolder* folder, TEditorViewState* view);
   void SetupWindow() override;
   // false after a message when a step is not a number.
   bool Copy();
@@ -24,13 +26,13 @@ class TPreferenceShowDlg : public TBookMarkDlg {
   void SetControlColors() override;
 
  private:
-  TSystemImage* system_;
+  TEditorViewState* view_;
   TNumberFields fields_;
 };
 
 class TPreferenceSaveDlg : public TBookMarkDlg {
  public:
-  TPreferenceSaveDlg(TBookMarkFolder* folder, TSystemImage* system);
+  TPreferenceSaveDlg(TBookMarkFolder* folder, TEditorViewState* view, TUndoRing* undo);
   void SetupWindow() override;
   // false after a message when the undo number is no whole number from 1.
   bool Copy();
@@ -39,13 +41,14 @@ class TPreferenceSaveDlg : public TBookMarkDlg {
   void SetControlColors() override;
 
  private:
-  TSystemImage* system_;
+  TEditorViewState* view_;
+  TUndoRing* undo_;
   TNumberFields fields_;
 };
 
 class TPreferencesFolder : public TBookMarkFolder {
  public:
-  TPreferencesFolder(TWindow* parent, TSystemImage* system);
+  TPreferencesFolder(TWindow* parent, TEditorViewState* view, TUndoRing* undo);
 
   void SetupWindow() override;
   void CmOk();
@@ -58,7 +61,7 @@ class TPreferencesFolder : public TBookMarkFolder {
   void SetControlColors() override;
 
  private:
-  TSystemImage* system_;
+  TUndoRing* undo_;
 
   DECLARE_RESPONSE_TABLE(TPreferencesFolder);
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/system/report_sink.h"
-#include "ui/pictures/o_dib.h"
+#include "synthesis/bmp_picture.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ constexpr float kLayerWavelengths[3] = {0.4358f, 0.5461f, 0.7f};  // blue, green
 
 bool Black(const RGBTRIPLE& p) { return p.rgbtRed == 0 && p.rgbtGreen == 0 && p.rgbtBlue == 0; }
 
-std::unique_ptr<TODib> Load(const STRING& name) {
+std::unique_ptr<TBmpPicture> Load(const STRING& name) {
   if (name.empty()) {
     ReportBeep(0);
     return nullptr;
   }
-  auto picture = std::make_unique<TODib>(name.c_str());
-  if (!picture->IsOK() || !picture->IsTrueColor()) {
-    ReportWarning("Picture \"" + name + "\" can not be read" +
-                      (picture->GetError().empty() ? std::string(".") : ": " + picture->GetError()),
+  auto picture = std::make_unique<TBmpPicture>();
+  std::string error;
+  if (!picture->Read(name.c_str(), &error)) {
+    ReportWarning("Picture \"" + name + "\" can not be read" + (error.empty() ? std::string(".") : ": " + error),
                   "Warning");
     return nullptr;
   }
@@ -96,14 +96,14 @@ void TCustomObject::SetRasterFrame() {
 std::vector<TCompositionPixel> TCustomObject::Compose(const TCellRect& area) const {
   const int w = area.right - area.left, h = area.bottom - area.top;
   std::vector<TCompositionPixel> pixels(static_cast<std::size_t>(std::max(w, 0)) * std::max(h, 0));
-  auto put = [&](const TODib& picture, int x0, int y0, bool blackShowsThrough) {
+  auto put = [&](const TBmpPicture& picture, int x0, int y0, bool blackShowsThrough) {
     for (int y = 0; y < picture.Height(); ++y)
       for (int x = 0; x < picture.Width(); ++x) {
         const int cx = x0 + x, cy = y0 + y;
         if (cx >= compositionWidth || cy >= compositionHeight) continue;
         const int i = cx - area.left, j = cy - area.top;
         if (i < 0 || j < 0 || i >= w || j >= h) continue;
-        const RGBTRIPLE p = picture.GetPixelColor(x, y);
+        const RGBTRIPLE p = picture.PixelColor(x, y);
         if (blackShowsThrough && Black(p)) continue;
         pixels[static_cast<std::size_t>(j) * w + i] = {p.rgbtRed, p.rgbtGreen, p.rgbtBlue};
       }

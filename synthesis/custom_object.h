@@ -17,7 +17,7 @@
 #include "synthesis/test_image.h"
 #include "synthesis/test_object.h"
 
-class TODib;
+class TBmpPicture;
 
 struct TCompositionPixel {
   unsigned char r = 0, g = 0, b = 0;
@@ -41,8 +41,8 @@ class TCustomObject : public TTestObject {
 
   STRING objectFile;
   STRING backgroundFile;
-  std::unique_ptr<TODib> background;
-  std::unique_ptr<TODib> object;
+  std::unique_ptr<TBmpPicture> background;
+  std::unique_ptr<TBmpPicture> object;
   int compositionWidth = 256, compositionHeight = 256;
   int backgroundX = 0, backgroundY = 0;  // top-left of the background in the composition
   int objectX = 0, objectY = 0;          // top-left of the object, centred on the frame

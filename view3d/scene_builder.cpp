@@ -53,13 +53,14 @@ Outline OutlineOf(const TSurface& s) {
 
 class SceneBuilder {
  public:
-  SceneBuilder(const TSystemImage& system, TOpticalViewer3D& viewer) : system_(system), viewer_(viewer) {}
+  SceneBuilder(const TSystemImage& system, TOpticalViewer3D& viewer, bool showBeams)
+      : system_(system), viewer_(viewer), showBeams_(showBeams) {}
 
   void Build() {
     TraceAxialRay();
     for (int e = 0; e < system_.ElementCount(); ++e) AddElement(system_.Elements.data[e]);
     AddOpticalAxis();
-    if (system_.ShowCourseBeam) AddBeams();
+    if (showBeams_) AddBeams();
     if (unplaced_.empty()) {
       viewer_.SetStatusText("");
     } else {
@@ -291,6 +292,7 @@ class SceneBuilder {
 
   const TSystemImage& system_;
   TOpticalViewer3D& viewer_;
+  bool showBeams_;
   Mem<TIntersectionPoint> axial_;
   std::vector<int> unplaced_;
 };
@@ -303,7 +305,7 @@ std::string LowerCase(std::string s) {
 }  // namespace
 
 TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImage* system,
-                                        TOpticalViewer3DForEdit2D* viewer) {
+                                        TOpticalViewer3DForEdit2D* viewer, bool showBeams) {
   SetWaitCursor();
   TPoint at(2, 2);
   if (editorWindow && editorWindow->GetHandle()) editorWindow->ClientToScreen(at);
@@ -324,7 +326,7 @@ TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImag
   if (created) viewer->SetCenter(kPictureWidth / 2, kPictureHeight / 2);
   viewer->SetScale(5.0);
   if (created) viewer->SetView(TAngles3D(-kPi / 2, 0, kPi), TShift3D());
-  SceneBuilder(*system, *viewer).Build();
+  SceneBuilder(*system, *viewer, showBeams).Build();
   viewer->Refresh(1);
   SetArrowCursor();
   return viewer;
@@ -332,10 +334,11 @@ TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImag
 
 TOpticalViewer3DForEdit2D* OpenViewer3DOnDocument(TWindow* editorWindow, TSystemDocument& document,
                                                   std::function<void()> closed) {
-  TOpticalViewer3DForEdit2D* viewer = ShowViewer3D(editorWindow, &document.System(), nullptr);
+  TOpticalViewer3DForEdit2D* viewer =
+      ShowViewer3D(editorWindow, &document.System(), nullptr, document.ViewState().ShowCourseBeam != 0);
   viewer->SetClosedHandler(std::move(closed));
   viewer->Follow(document, [editorWindow, viewer, &document](const TDocumentChange&) {
-    ShowViewer3D(editorWindow, &document.System(), viewer);
+    ShowViewer3D(editorWindow, &document.System(), viewer, document.ViewState().ShowCourseBeam != 0);
   });
   return viewer;
 }

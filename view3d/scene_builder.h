@@ -4,13 +4,13 @@
 // ShowViewer3D turns the system into the viewer's scene: every element as a
 // solid (a lens piece per pair of surfaces, a plate or mirror blank per
 // single surface, a prism per pair of tilted planes), the optical axis and,
-// when the system shows its beams, a ring of traced rays per beam; then the
+// with showBeams, a ring of traced rays per beam; then the
 // picture is fitted and painted. Pass the viewer to rebuild (its view is
 // kept) or null for a new one, which the function creates and returns. The
 // system's own beam set is left as it is.
 //
-// OpenViewer3D opens a viewer that rebuilds its scene whenever the
-// document's system changes, until it is closed ("3D Image", "View 3D").
+// OpenViewer3D opens a viewer that rebuilds its scene, with the beams when the
+// document's view shows them, whenever the document's system changes, until it is closed ("3D Image", "View 3D").
 
 #include <functional>
 
@@ -20,7 +20,7 @@ class TSystemDocument;
 class TSystemImage;
 
 TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImage* system,
-                                        TOpticalViewer3DForEdit2D* viewer);
+                                        TOpticalViewer3DForEdit2D* viewer, bool showBeams);
 
 // closed (may be empty) is called when the user closes the viewer.
 TOpticalViewer3DForEdit2D* OpenViewer3DOnDocument(TWindow* editorWindow, TSystemDocument& document,

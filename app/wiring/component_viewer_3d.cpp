@@ -26,7 +26,7 @@ void TComponentViewer3D::Show(TWindow& dialog, TSystemImage& component, const st
     viewer_->SetClosedHandler([this] { viewer_ = nullptr; });
     viewer_->SetView(TAngles3D(-90.0 * kDegree, 20.0 * kDegree, 157.5 * kDegree), TShift3D());
   }
-  ShowViewer3D(&dialog, &component, viewer_);
+  ShowViewer3D(&dialog, &component, viewer_, false);  // a component has no beams to show
   // A component alone is often one lens whose faces fill its box unevenly:
   // its own picture goes to the middle.
   viewer_->CentreOnOutline();

@@ -29,22 +29,6 @@
 
 namespace {
 
-// What the preferences folder sets: view options, whether the settings are
-// saved, and the undo ring, which a new size starts anew.
-void TakePreferences(TSystemImage& system, const TSystemImage& edited) {
-  system.GridAxes = edited.GridAxes;
-  system.FillComponent = edited.FillComponent;
-  system.AutoAxesStep = edited.AutoAxesStep;
-  system.AxesStepZ = edited.AxesStepZ;
-  system.AxesStepY = edited.AxesStepY;
-  system.ShowPupilsForEachBeam = edited.ShowPupilsForEachBeam;
-  system.EnableSave = edited.EnableSave;
-  system.NStepUndoMax = edited.NStepUndoMax;
-  system.UndoCounter = edited.UndoCounter;
-  system.RedoLimit = edited.RedoLimit;
-  system.UndoLabels = edited.UndoLabels;
-}
-
 TWindow* OpenPropertiesFolder(TOpticalEditor& editor) {
   auto* folder = new TSystemPropertiesFolder(&editor, editor.Session());
   if (!folder->Create()) {
@@ -89,11 +73,16 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
 int RunCommandDialog(TOpticalEditor& editor, int command) {
   switch (command) {
     case CM_SETTINGS: {
-      // The folder edits a copy; Ok hands the preferences to the document.
-      TSystemImage edited(editor.System());
-      TPreferencesFolder folder(&editor, &edited);
+      // The folder edits copies; Ok hands the view options and the undo
+      // ring, which a new size starts anew, to the document.
+      TEditorViewState view = editor.Document().ViewState();
+      TUndoRing undo = editor.Document().UndoRing();
+      TPreferencesFolder folder(&editor, &view, &undo);
       const int result = folder.Execute();
-      if (result == IDOK) editor.Document().ChangeEditingState([&](TSystemImage& s) { TakePreferences(s, edited); });
+      if (result == IDOK) {
+        editor.Document().ChangeViewState([&](TEditorViewState& v) { v = view; });
+        editor.Document().ChangeUndoRing([&](TUndoRing& r) { r = undo; });
+      }
       return result;
     }
     case CM_PRINT: {
@@ -127,7 +116,9 @@ void SaveAnalysisSettings(int, TWindow& window) {
 bool EditorAnimating() {
   TApplication* application = GetApplicationObject();
   auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
-  return editor && (editor->System().BeamAnimation || editor->System().LensAnimation);
+  if (!editor) return false;
+  const TEditorViewState& view = editor->Document().ViewState();
+  return view.BeamAnimation || view.LensAnimation;
 }
 
 // The synthesis results' 3-D plots: a shaded surface first, on the plot's

@@ -45,7 +45,7 @@ void RepaintDoubleGaussWithBeams(benchmark::State& state) {
     state.SkipWithError("double Gauss not opened");
     return;
   }
-  e.document.ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
+  e.document.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
   for (auto _ : state) e.view->Redraw();
 }
 BENCHMARK(RepaintDoubleGaussWithBeams)->Unit(benchmark::kMillisecond);

@@ -42,8 +42,7 @@ void BM_ViewerFrameDoubleGauss(benchmark::State& state) {
   TSystemImage system;
   system.Read((ProgramDirectory() + "/os/double_gauss.os").c_str(), 1);
   system.BuildElements(1);
-  system.ShowCourseBeam = 1;
-  TOpticalViewer3DForEdit2D* viewer = ShowViewer3D(nullptr, &system, nullptr);
+  TOpticalViewer3DForEdit2D* viewer = ShowViewer3D(nullptr, &system, nullptr, true);
   RunUntilIdle();
   if (state.range(0) == 2) viewer->SendMessage(WM_COMMAND, 802, 0);  // fine quality
   for (auto _ : state) viewer->Redraw();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr COLORREF kBeamColors[] = {0x00FFFF, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0xFF8080};
+constexpr TPathColor kBeamColors[] = {0x00FFFF, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0xFF8080};
 constexpr int kBeamColorCount = sizeof(kBeamColors) / sizeof(kBeamColors[0]);
 // The trace marks the surfaces a ray never reached with this x.
 constexpr double kUnreached = 1.797693e+308;
@@ -19,13 +19,13 @@ constexpr std::intptr_t kSystemOwned = 1;
 
 }  // namespace
 
-COLORREF BeamColor(int beam) {
+TPathColor BeamColor(int beam) {
   return kBeamColors[beam % kBeamColorCount];
 }
 
 TBeamPaths TSystemImage::TraceBeams(TBeamsPar& beams) {
   TBeamPaths result;
-  if (!ShowCourseBeam || ElementCount() == 0) return result;
+  if (ElementCount() == 0) return result;
   Mem<double>& fields = Info.AlfaM;
   if (beams.Owner == kSystemOwned) {
     if (fields.nx * fields.ny == 0 && fields.Allocate(1, 1)) fields.data[0] = 0.0;

@@ -7,22 +7,16 @@
 #include <vector>
 
 #include "foundation/points.h"
-#include "platform/win/types.h"
+#include "optics/image/path_color.h"
 
 // Pen styles of the paths: solid inside the frame for a ray that passed,
 // dotted for one drawn although it was stopped.
 constexpr int kPassedRayPen = 6;
 constexpr int kStoppedRayPen = 2;
 
-// Shown over the editor when almost no ray passes.
-constexpr const char* kRaysDoNotPassText =
-    "            Rays does not pass!\n\n            Recommendation:\n"
-    "1. Check parameters of optical surfaces.\n2. Check 'General Info' settings.";
-constexpr COLORREF kRaysDoNotPassBackground = RGB(255, 220, 220);
-
 struct TRayPath {
   std::vector<DPOINT> Points;  // global x, y at each surface reached
-  COLORREF Color = 0;
+  TPathColor Color = 0;
   int PenStyle = kPassedRayPen;
 };
 
@@ -36,4 +30,4 @@ struct TBeamPaths {
 };
 
 // Colour of beam b: yellow, green, red, cyan, magenta, light blue, repeating.
-COLORREF BeamColor(int beam);
+TPathColor BeamColor(int beam);

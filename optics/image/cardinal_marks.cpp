@@ -11,10 +11,10 @@
 
 namespace {
 
-constexpr COLORREF kEntrancePupilColor = 0xFFFF00;
-constexpr COLORREF kExitPupilColor = 0x00FF00;
-constexpr COLORREF kPrincipalPlaneColor = 0x0000FF;
-constexpr COLORREF kStopColor = 0x00FFFF;
+constexpr TPathColor kEntrancePupilColor = 0xFFFF00;
+constexpr TPathColor kExitPupilColor = 0x00FF00;
+constexpr TPathColor kPrincipalPlaneColor = 0x0000FF;
+constexpr TPathColor kStopColor = 0x00FFFF;
 constexpr int kPupilPenWidth = 2;
 constexpr int kLabelGap = 5;      // pixels between a segment's end and its label
 constexpr int kStopLabelGap = 3;  // pixels above the upper stop stroke
@@ -37,7 +37,7 @@ DPOINT ToGlobal(const TSurface& s, DPOINT3 local) {
 }
 
 // A pupil as a segment across its surface's axis.
-TCardinalMark PupilMark(const TSurface& s, DPOINT3 centre, double diameter, COLORREF color,
+TCardinalMark PupilMark(const TSurface& s, DPOINT3 centre, double diameter, TPathColor color,
                         const char* label, int dx, int textColor) {
   TCardinalMark m;
   m.From = ToGlobal(s, DPOINT3{centre.x, centre.y - diameter / 2.0, 0.0});
@@ -72,22 +72,22 @@ DPOINT Unit(double x, double y) {
 
 }  // namespace
 
-std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight) const {
+std::vector<TCardinalMark> TSystemImage::CardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam) const {
   // The pupils are recomputed for each field point on a copy: drawing them
   // leaves the system, its revision and what the analyses see as they were.
   TSystemImage copy(*this);
-  return copy.TraceCardinalMarks(viewHalfHeight);
+  return copy.TraceCardinalMarks(viewHalfHeight, pupilsOfEachBeam);
 }
 
-std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeight) {
+std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam) {
   std::vector<TCardinalMark> marks;
   const int n = Count();
-  if (!ShowCardinalPlanes || ElementCount() == 0 || n < 3) return marks;
+  if (ElementCount() == 0 || n < 3) return marks;
   const TOpticalSystemInformation saved = Info;
   const int fields = Info.AlfaM.nx * Info.AlfaM.ny;
   const double field = fields > 0 ? Info.AlfaM.data[0] : 0.0;
   // The pupils move with the field point: one pair for each beam on demand.
-  const int pupils = ShowPupilsForEachBeam && fields > 0 ? fields : 1;
+  const int pupils = pupilsOfEachBeam && fields > 0 ? fields : 1;
   for (int f = 0; f < pupils; ++f) {
     BumpRevision();
     RecomputeSystem(*this, fields > 0 ? saved.AlfaM.data[f] : 0.0, 0.0);

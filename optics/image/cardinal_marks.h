@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "foundation/points.h"
-#include "platform/win/types.h"
+#include "optics/image/path_color.h"
 
 struct TCardinalMark {
   DPOINT From, To;
-  COLORREF Color = 0;
+  TPathColor Color = 0;
   int PenWidth = 1;
   const char* Label = nullptr;  // none for the second stroke of the stop
   DPOINT LabelAnchor;

@@ -1,9 +1,8 @@
 #pragma once
 // TSystemImage: the optical system as the editor holds it. A TOpticalSystem
 // with its surfaces grouped into elements, several configurations (element
-// positions and a few system values per configuration), a ring of undo
-// snapshot files, the selection, the drawing extents, the view options the
-// editor's settings keep, and a modified flag that says the file is out of
+// positions and a few system values per configuration), the selection, the
+// drawing extents and a modified flag that says the file is out of
 // date (the optical core's revision says instead that the
 // first-order results must be recomputed).
 //
@@ -24,7 +23,6 @@
 #include "optics/surface/beams_par.h"
 #include "optics/system/configuration_parameters.h"
 #include "optics/system/optical_system.h"
-#include "platform/win/types.h"
 
 // A rectangle in world coordinates (x along the axis, y up).
 struct TWorldRect {
@@ -44,24 +42,20 @@ enum class TSystemFileUse {
   Scratch,
 };
 
-// SaveUndoStep's modes and results.
-constexpr int kSaveEveryStep = 0, kSkipUnchangedStep = 1;
-constexpr int kUndoStepSaved = 1, kUndoStepUnchanged = 2;
-
 class TSystemImage : public TOpticalSystem {
  public:
   TSystemImage();
   ~TSystemImage();
   // Deep (system_image_copy.cpp): the optical system as TOpticalSystem copies
-  // it, the configurations, view options, undo counters, beams, selection
-  // and elements, whose surfaces are the copy's own. No file is involved.
+  // it, the configurations, beams, selection and elements, whose surfaces
+  // are the copy's own. No file is involved.
   TSystemImage(const TSystemImage& source);
   TSystemImage& operator=(const TSystemImage& source);
 
   // --- structure (system_image.cpp) ---------------------------------------
   // Frees the elements and the surfaces' selection marks, clears the
-  // selection and the modified flag, then empties the system. Configurations,
-  // undo counters and view options stay.
+  // selection and the modified flag, then empties the system. The
+  // configurations stay.
   void Clear();
   int IsModified() const { return Modified; }
   // Prepares the system's indices and gives every surface an editor record.
@@ -92,16 +86,17 @@ class TSystemImage : public TOpticalSystem {
   std::vector<DPOINT> OpticalAxisPath() const;
 
   // --- beams (beam_paths.cpp) --------------------------------------------
-  // Traces every ray of the beam set for the view; nothing unless
-  // ShowCourseBeam is on and there are elements. A set owned by the system is
+  // Traces every ray of the beam set for the view; nothing without
+  // elements. A set owned by the system is
   // rebuilt from AlfaM; a foreign set gives AlfaM its field values.
   TBeamPaths TraceBeams(TBeamsPar& beams);
 
   // --- cardinal planes (cardinal_marks.cpp) -------------------------------
   // Pupils, principal planes and aperture stop for the view whose world
-  // window is 2 * viewHalfHeight high; nothing unless ShowCardinalPlanes is
-  // on and the system has three surfaces.
-  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight) const;
+  // window is 2 * viewHalfHeight high, with the pupils of every field point
+  // when pupilsOfEachBeam; nothing unless the system has elements and three
+  // surfaces.
+  std::vector<TCardinalMark> CardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam) const;
 
   // --- configurations (configurations.cpp) --------------------------------
   // i < 0: the current one; i at or past the count: configuration 0.
@@ -126,21 +121,6 @@ class TSystemImage : public TOpticalSystem {
   // cannot be prepared (an absent glass) replaces it all the same, name
   // included; the result is then 0 too.
   int Read(const char* fileName, int readMode);
-
-  // --- undo (undo_snapshots.cpp) ------------------------------------------
-  // Writes the whole system into the next slot of the ring: kUndoStepSaved.
-  // A snapshot that cannot be written is reported and the ring does not
-  // advance: 0. With kSkipUnchangedStep a snapshot equal, byte for byte, to
-  // the step now shown is dropped and the ring keeps its steps ahead too:
-  // kUndoStepUnchanged.
-  int SaveUndoStep(STRING label, int mode = kSaveEveryStep);
-  // slot < 0: one step back; else the slot the caller advanced the counter to.
-  // 0 with a beep when the ring no longer holds the step or its snapshot
-  // cannot be read; the system and the counter are then unchanged.
-  int RestoreUndoStep(int slot);
-  // "<temporary directory>/Undo<slot>.os"; slot -1: the new snapshot's
-  // scratch name.
-  std::string UndoFileName(int slot) const;
 
   // --- selection (selection.cpp); points and rectangles in world units ----
   // tolerance: half the width of a surface's thin band (one pixel of the
@@ -177,10 +157,14 @@ class TSystemImage : public TOpticalSystem {
   void PutElementMarks(const std::vector<int>& marks);
 
   // Takes the design of a draft (a copy of this system edited elsewhere):
-  // its surfaces, system values and configurations. The name, view options,
-  // undo ring and beams stay this system's, and the elements keep their
+  // its surfaces, system values and configurations. The name and beams stay
+  // this system's, and the elements keep their
   // selection marks where the grouping allows.
   void TakeDesign(const TSystemImage& draft);
+  // Takes over the surfaces, system values and configurations of a scratch
+  // system that was read from a file (the source is left without them); the
+  // name and beams stay this system's, the selection is cleared.
+  void TakeSystem(TSystemImage& source);
 
   // --- derived systems (derived_systems.cpp) ------------------------------
   // all != 0 copies every configuration, else only the current one.
@@ -193,32 +177,8 @@ class TSystemImage : public TOpticalSystem {
   Mem<TConfigurationParameters> Configurations;  // one row
   int CurrentConfiguration = 0;
 
-  // View options, kept in the editor's settings file.
-  int EnableSave = 1;
-  int EnablePosition = 1;
-  int EnableName = 1;
-  int GridAxes = 1;
-  int FillComponent = 1;
-  int ShowCourseBeam = 0;
-  int ShowCardinalPlanes = 0;
-  int ViewPropertiesOfSelectedElements = 0;
-  int ShowPupilsForEachBeam = 0;  // cardinal planes: the pupils of every field point
-  int BeamAnimation = 0;
-  int LensAnimation = 0;
-
-  int NStepUndoMax = 10;
-  int UndoCounter = 0;     // step now shown; 0 before the first snapshot
-  int RedoLimit = 0;       // one past the newest step saved
-  Mem<STRING> UndoLabels;  // label of each ring slot
-
-  int AutoAxesStep = 1;
-  double AxesStepZ = 0.0;
-  double AxesStepY = 0.0;
-
   int Modified = 0;
   double Bounds[4] = {0.0, 0.0, 0.0, 0.0};  // min X, max X, min Y, max Y
-  COLORREF BackgroundColor = 0;
-  int FramePosition[4] = {0, 0, 0, 0};
 
   TBeamsPar Beams{1};
 
@@ -231,15 +191,11 @@ class TSystemImage : public TOpticalSystem {
 
  private:
   // CardinalMarks' work, which recomputes the pupils field by field.
-  std::vector<TCardinalMark> TraceCardinalMarks(double viewHalfHeight);
+  std::vector<TCardinalMark> TraceCardinalMarks(double viewHalfHeight, bool pupilsOfEachBeam);
   // Write's work, which steps through the configurations on the way.
   int WriteConfigurations(const char* fileName, TSystemFileUse use);
   void FreeElements();
   // Everything TSystemImage adds to TOpticalSystem, from a source whose
   // surfaces this system already holds copies of.
   void CopyEditorState(const TSystemImage& source);
-  // Takes over the surfaces, system values and configurations of a scratch
-  // system that was read from a file; the name, view options, undo ring and
-  // beams stay this system's.
-  void TakeSystem(TSystemImage& source);
 };

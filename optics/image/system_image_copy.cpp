@@ -17,33 +17,8 @@ void TSystemImage::CopyEditorState(const TSystemImage& source) {
   Configurations = source.Configurations;
   CurrentConfiguration = source.CurrentConfiguration;
 
-  EnableSave = source.EnableSave;
-  EnablePosition = source.EnablePosition;
-  EnableName = source.EnableName;
-  GridAxes = source.GridAxes;
-  FillComponent = source.FillComponent;
-  ShowCourseBeam = source.ShowCourseBeam;
-  ShowCardinalPlanes = source.ShowCardinalPlanes;
-  ViewPropertiesOfSelectedElements = source.ViewPropertiesOfSelectedElements;
-  ShowPupilsForEachBeam = source.ShowPupilsForEachBeam;
-  BeamAnimation = source.BeamAnimation;
-  LensAnimation = source.LensAnimation;
-
-  NStepUndoMax = source.NStepUndoMax;
-  UndoCounter = source.UndoCounter;
-  RedoLimit = source.RedoLimit;
-  UndoLabels = source.UndoLabels;
-
-  AutoAxesStep = source.AutoAxesStep;
-  AxesStepZ = source.AxesStepZ;
-  AxesStepY = source.AxesStepY;
-
   Modified = source.Modified;
-  for (int k = 0; k < 4; ++k) {
-    Bounds[k] = source.Bounds[k];
-    FramePosition[k] = source.FramePosition[k];
-  }
-  BackgroundColor = source.BackgroundColor;
+  for (int k = 0; k < 4; ++k) Bounds[k] = source.Bounds[k];
   Beams = source.Beams;
 
   SelectionFlag = source.SelectionFlag;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/gdi/bitmaps.h"
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/dib.h"
 #include "platform/gdi/gdi_objects.h"

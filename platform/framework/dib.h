@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/framework/geometry.h"
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 #include "platform/gdi/dib.h"
 
 class TDC;

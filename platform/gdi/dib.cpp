@@ -89,11 +89,6 @@ std::vector<RGBQUAD> DefaultTable(int bits, const DeviceContext* dc) {
 
 }  // namespace
 
-int DibColorCount(const BITMAPINFOHEADER& h) {
-  if (h.biBitCount > 8) return static_cast<int>(h.biClrUsed);
-  return h.biClrUsed != 0 ? static_cast<int>(h.biClrUsed) : 1 << h.biBitCount;
-}
-
 int SetDIBitsToDevice(HDC hdc, int x, int y, DWORD width, DWORD height, int src_x, int src_y,
                       UINT start_scan, UINT lines, const void* bits, const BITMAPINFO* info,
                       UINT usage) {

@@ -27,27 +27,6 @@ int StoredRow(const BITMAPINFOHEADER& h, int y) {
 
 }  // namespace
 
-bool ValidDibHeader(const BITMAPINFOHEADER& h) {
-  if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biPlanes != 1) return false;
-  if (h.biWidth <= 0 || h.biHeight == 0 || !BitmapSizeAllowed(h.biWidth, std::abs(h.biHeight))) {
-    return false;
-  }
-  switch (h.biBitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 24:
-      if (h.biCompression != BI_RGB) return false;
-      break;
-    case 32:
-      if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) return false;
-      break;
-    default:
-      return false;
-  }
-  return h.biBitCount > 8 || h.biClrUsed <= (1u << h.biBitCount);
-}
-
 std::vector<std::uint32_t> DibColors(const BITMAPINFO* info, UINT usage, const DeviceContext* dc) {
   int n = DibColorCount(info->bmiHeader);
   std::vector<std::uint32_t> colors(static_cast<std::size_t>(n));

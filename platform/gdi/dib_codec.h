@@ -8,10 +8,6 @@
 
 namespace gdi {
 
-// Whether the header describes a DIB we can read: 1, 4, 8, 24 or 32 bits,
-// uncompressed (32 bits may carry the usual bit fields), within the size
-// limit of bitmaps.
-bool ValidDibHeader(const BITMAPINFOHEADER& header);
 // The colour table as pixels; DIB_PAL_COLORS indices go through the DC's
 // palette.
 std::vector<std::uint32_t> DibColors(const BITMAPINFO* info, UINT usage, const DeviceContext* dc);

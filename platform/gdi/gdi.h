@@ -2,7 +2,7 @@
 // The whole drawing interface, for code that wants all of it at once.
 
 #include "platform/gdi/bitmaps.h"
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/device_target.h"
 #include "platform/gdi/dib.h"

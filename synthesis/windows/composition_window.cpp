@@ -5,9 +5,19 @@
 #include "platform/framework/application.h"
 #include "platform/win/win.h"
 #include "synthesis/windows/object_window.h"
-#include "ui/pictures/o_dib.h"
+#include "platform/framework/dc.h"
+#include "platform/gdi/bitmaps.h"
+#include "platform/gdi/dib.h"
+#include "synthesis/bmp_picture.h"
 
 namespace {
+
+// The whole picture, pixel for pixel, its top-left corner at (x, y).
+void BlitPicture(TDC& dc, const TBmpPicture& picture, int x, int y) {
+  const int w = picture.Width(), h = picture.Height();
+  ::StretchDIBits(dc, x, y, w, h, 0, 0, w, h, picture.Dib().Bits(), picture.Dib().Info(), DIB_RGB_COLORS,
+                  SRCCOPY);
+}
 constexpr DWORD kCompositionStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE;
 // The object's window has no caption: a thin sizing frame around the picture,
 // which stretches with it.
@@ -46,12 +56,9 @@ TGumGraph::~TGumGraph() {
 
 void TGumGraph::SetupWindow() {
   TGGraph::SetupWindow();
-  if (const TODib* background = object_.background.get()) {
+  if (const TBmpPicture* background = object_.background.get()) {
     for (TDC* dc : {GetMemoryDC(), GetWindowDC()})
-      if (dc)
-        background->StretchToDevice(*dc, TRect(object_.backgroundX, object_.backgroundY,
-                                               object_.backgroundX + background->Width(),
-                                               object_.backgroundY + background->Height()));
+      if (dc) BlitPicture(*dc, *background, object_.backgroundX, object_.backgroundY);
   }
   object_.composition = this;
   EnableFrame(1);
@@ -60,7 +67,7 @@ void TGumGraph::SetupWindow() {
 }
 
 void TGumGraph::ShowObjectWindow() {
-  const TODib* picture = object_.object.get();
+  const TBmpPicture* picture = object_.object.get();
   if (!picture) return;
   const TCellRect& f = object_.frame;
   TPoint centre((f.left + f.right) / 2, (f.top + f.bottom) / 2);
@@ -74,7 +81,7 @@ void TGumGraph::ShowObjectWindow() {
     return;
   }
   if (TDC* memory = objectWindow_->GetMemoryDC())
-    picture->StretchToDevice(*memory, TRect(0, 0, picture->Width(), picture->Height()));
+    BlitPicture(*memory, *picture, 0, 0);
   objectWindow_->EnablePopupMenu(0);
   objectWindow_->SetTransparent(1);
 }

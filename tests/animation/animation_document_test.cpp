@@ -69,7 +69,7 @@ TEST_F(AnimationDocument, AStoppedAnimationLeavesTheSavedDesignAsItWas) {
       EXPECT_FALSE(documentMoved);
       EXPECT_TRUE(poseMoved);
       for (std::uint64_t r : revisions) EXPECT_EQ(r, host.System().Revision());
-      EXPECT_EQ(host.System().UndoCounter, 1);
+      EXPECT_EQ(host.UndoRing().UndoCounter, 1);
     }
 }
 
@@ -85,7 +85,7 @@ TEST_F(AnimationDocument, TheNewestUndoStepCarriesTheAnimationsName) {
         if (stopped && n == 3) PressEscape();
       };
       (animation.*run.command)();
-      const TSystemImage& s = host.System();
+      const TUndoRing& s = host.UndoRing();
       ASSERT_EQ(s.UndoCounter, 1);
       EXPECT_EQ(s.RedoLimit, s.UndoCounter + 1);
       EXPECT_STREQ(s.UndoLabels.data[s.UndoCounter % s.NStepUndoMax].c_str(), run.label);
@@ -99,7 +99,7 @@ TEST_F(AnimationDocument, NoStepWhenTheAnimationDoesNotStart) {
     Reopen("cooke_triplet");
     answers = {IDNO};
     (animation.*run.command)();
-    EXPECT_EQ(host.System().UndoCounter, 0);
+    EXPECT_EQ(host.UndoRing().UndoCounter, 0);
   }
 }
 

@@ -61,6 +61,7 @@ class TestAnimationHost : public TAnimationHost {
   // The system the refresh under way shows.
   const TSystemImage& Shown() const { return shown ? *shown : document->System(); }
   const TSystemImage& System() const { return document->System(); }
+  const TUndoRing& UndoRing() const { return document->UndoRing(); }
 
   std::unique_ptr<TSystemDocument> document = std::make_unique<TSystemDocument>();
   std::string systemFile;

@@ -85,7 +85,7 @@ TEST_F(EditorFrameAnimation, TheLensAnimationRunsFromTheMenuIsRecordedAndHoldsOf
   EXPECT_EQ(editor.ButtonState(CM_LENS_ANIMATION), 0);
   EXPECT_TRUE(editor.IsButtonEnabled(CM_BEAM_ANIMATION));
   EXPECT_FALSE(editor.AnimationRunning());
-  EXPECT_EQ(editor.Document().System().LensAnimation, 0);
+  EXPECT_EQ(editor.Document().ViewState().LensAnimation, 0);
 
   Command(CM_CANCEL_SAVING);
   EXPECT_FALSE(editor.IsItemChecked(CM_SAVE_EACH_STEP));

@@ -55,7 +55,7 @@ class ViewerMovies : public AnimationTest {
   }
   TOpticalViewer3DForEdit2D* NewViewer() {
     shown = host.System();
-    viewers.push_back(ShowViewer3D(nullptr, &shown, nullptr));
+    viewers.push_back(ShowViewer3D(nullptr, &shown, nullptr, false));
     RunUntilIdle();
     return viewers.back();
   }

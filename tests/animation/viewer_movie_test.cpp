@@ -230,7 +230,7 @@ class TripletMovies : public AnimationTest {
   // The viewer rebuilt on what the refresh shows, as the editor's does.
   void Show() {
     shown = host.Shown();
-    viewer = ShowViewer3D(nullptr, &shown, viewer);
+    viewer = ShowViewer3D(nullptr, &shown, viewer, host.document->ViewState().ShowCourseBeam != 0);
     RunUntilIdle();
   }
   void WritePictures(const std::string& path, const std::string& stem, int minimum) {
@@ -266,7 +266,7 @@ class TripletViewerSource : public TOpticalViewerMovieSource {
 
 TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
   Open("cooke_triplet");
-  host.document->ChangeEditingState([](TSystemImage& s) { s.ShowCourseBeam = 1; });
+  host.document->ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
   Show();
   ASSERT_NE(viewer, nullptr);
   const std::string settings = (dir_ / "View_3D.ini").string();

@@ -116,7 +116,7 @@ TEST_F(EditViewKeys, ShiftDragsTheElementUnderThePointerWithTheKeys) {
   PointerAt(lens);
   ASSERT_EQ(System().HitElement, 1);
   const double x1 = System().Surface(1)->GetOrigin().x;
-  const int counter = System().UndoCounter;
+  const int counter = UndoRing().UndoCounter;
   InjectKey(VK_SHIFT, true);  // held down
   RunUntilIdle();
   EXPECT_EQ(TEditGraph::KeyboardDrag, 1);
@@ -130,7 +130,7 @@ TEST_F(EditViewKeys, ShiftDragsTheElementUnderThePointerWithTheKeys) {
   RunUntilIdle();
   EXPECT_EQ(TEditGraph::KeyboardDrag, 0);
   EXPECT_NEAR(System().Surface(1)->GetOrigin().x, x1 - 4 / view->Mapping().ScaleX(), 1e-9);
-  EXPECT_EQ(System().UndoCounter, counter + 1);
+  EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
   SaveFrame("edit_view_shift_drag");
 }
 

@@ -16,7 +16,7 @@ TEST_F(EditViewMouse, DraggingTheElementUnderThePointerMovesItAsOneUndoStep) {
   const TPoint from = Between(1, 2);
   const double x1 = System().Surface(1)->GetOrigin().x, y1 = System().Surface(1)->GetOrigin().y;
   const double x3 = System().Surface(3)->GetOrigin().x;
-  const int counter = System().UndoCounter;
+  const int counter = UndoRing().UndoCounter;
   Move(from);
   ASSERT_EQ(tools.MouseMode, kMouseDragSelection) << "the pointer selected the front lens";
   // Up and back towards the object, clear of the second lens.
@@ -28,8 +28,8 @@ TEST_F(EditViewMouse, DraggingTheElementUnderThePointerMovesItAsOneUndoStep) {
   EXPECT_NEAR(System().Surface(1)->GetOrigin().x - x1, -30 / scale, 1e-9);
   EXPECT_NEAR(System().Surface(1)->GetOrigin().y - y1, 25 / view->Mapping().ScaleY(), 1e-9);
   EXPECT_DOUBLE_EQ(System().Surface(3)->GetOrigin().x, x3) << "the next lens stays";
-  EXPECT_EQ(System().UndoCounter, counter + 1);
-  EXPECT_EQ(std::string(System().UndoLabels.data[System().UndoCounter % System().NStepUndoMax].c_str()),
+  EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
+  EXPECT_EQ(std::string(UndoRing().UndoLabels.data[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str()),
             "Move select element");
   EXPECT_EQ(System().Modified, 1);
   EXPECT_GE(frame->Count(CM_REFRESH), 1);
@@ -40,12 +40,12 @@ TEST_F(EditViewMouse, DraggingTheElementUnderThePointerMovesItAsOneUndoStep) {
 TEST_F(EditViewMouse, APressAndReleaseInPlaceMovesNothingAndStoresNoStep) {
   const TPoint at = Between(1, 2);
   const double x1 = System().Surface(1)->GetOrigin().x;
-  const int counter = System().UndoCounter;
+  const int counter = UndoRing().UndoCounter;
   Move(at);
   Press(at);
   Release(at);
   EXPECT_DOUBLE_EQ(System().Surface(1)->GetOrigin().x, x1);
-  EXPECT_EQ(System().UndoCounter, counter);
+  EXPECT_EQ(UndoRing().UndoCounter, counter);
   EXPECT_EQ(System().Modified, 0);
 }
 
@@ -189,7 +189,7 @@ TEST_F(EditViewMouse, ADragWithoutToolOrSelectionPansTheDrawing) {
   EXPECT_NEAR(System().Bounds[1], before[1] + dx, 1e-9);
   EXPECT_NEAR(System().Bounds[2], before[2] + dy, 1e-9);
   EXPECT_NEAR(System().Bounds[3], before[3] + dy, 1e-9);
-  EXPECT_EQ(System().UndoCounter, 1) << "panning is no edit";
+  EXPECT_EQ(UndoRing().UndoCounter, 1) << "panning is no edit";
 }
 
 // The scroll bars over the whole system, one unit a tenth of a world unit.

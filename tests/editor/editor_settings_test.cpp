@@ -54,8 +54,8 @@ TEST_F(EditorFrameTest, SettingsAreReadInAnyCaseAndForeignSectionsKeepTheirBytes
                        "[Properties table]\nPosition=5, 6, 7, 8\n");
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   const TSystemImage& system = editor.System();
-  EXPECT_EQ(system.NStepUndoMax, 7);
-  EXPECT_EQ(system.ShowCourseBeam, 1);
+  EXPECT_EQ(editor.Document().UndoRing().NStepUndoMax, 7);
+  EXPECT_EQ(editor.Document().ViewState().ShowCourseBeam, 1);
   EXPECT_EQ(editor.GraphSize[0], 800);
   EXPECT_EQ(editor.GraphSize[1], 380) << "a height of 0 takes the default";
   EXPECT_EQ(editor.View()->GetBackgroundColor(), RGB(255, 255, 255));
@@ -88,12 +88,12 @@ TEST_F(EditorFrameTest, ValuesOutOfRangeTakeTheirDefaults) {
     SCOPED_TRACE(c.text);
     WriteWhole(Path("RizAzi2Z.ini"), c.text);
     TOpticalEditor& editor = Start(Example("cooke_triplet"));
-    EXPECT_EQ(editor.System().NStepUndoMax, c.undoSteps);
-    EXPECT_EQ(editor.System().UndoLabels.nx * editor.System().UndoLabels.ny, c.undoSteps);
+    EXPECT_EQ(editor.Document().UndoRing().NStepUndoMax, c.undoSteps);
+    EXPECT_EQ(editor.Document().UndoRing().UndoLabels.nx * editor.Document().UndoRing().UndoLabels.ny, c.undoSteps);
     EXPECT_EQ(editor.GraphSize[0], c.graphWidth);
     EXPECT_EQ(editor.GraphSize[1], c.graphHeight);
     // Undo still works: the first edit is a step back to the file.
-    EXPECT_EQ(editor.System().UndoCounter, 1);
+    EXPECT_EQ(editor.Document().UndoRing().UndoCounter, 1);
     frame.reset();
   }
 }

@@ -66,7 +66,7 @@ TEST_F(ElementFolder, LensPageInsertsTheLensOfTheTypedFocus) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.glass << " f " << c.f << " d " << c.d);
     Prepare();
-    const int steps = document_.System().UndoCounter;
+    const int steps = document_.UndoRing().UndoCounter;
     const int result = Run(kLensPage, [&] {
       TypeInto(IDC_ELEMENT_GLASS, c.glass);
       TypeInto(IDC_LENS_FOCUS, c.f);
@@ -79,9 +79,9 @@ TEST_F(ElementFolder, LensPageInsertsTheLensOfTheTypedFocus) {
     });
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(Count(), 4);  // object, the lens's two faces, image
-    EXPECT_EQ(document_.System().UndoCounter, steps + 1);
-    EXPECT_EQ(document_.System().UndoLabels.data[document_.System().UndoCounter %
-                                                 document_.System().NStepUndoMax],
+    EXPECT_EQ(document_.UndoRing().UndoCounter, steps + 1);
+    EXPECT_EQ(document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter %
+                                                 document_.UndoRing().NStepUndoMax],
               STRING("New element"));
     EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, 1e-12);
     EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, std::atof(c.d), 1e-12);
@@ -147,7 +147,7 @@ TEST_F(ElementFolder, SliderSetsTheBendingAndNeverDropsTheLastPosition) {
 }
 
 TEST_F(ElementFolder, ApplyIsRepeatableAndCancelGivesBackTheSystem) {
-  const int steps = document_.System().UndoCounter;
+  const int steps = document_.UndoRing().UndoCounter;
   const int result = Run(kLensPage, [&] {
     TypeInto(IDC_ELEMENT_GLASS, "1.5");
     TypeInto(IDC_LENS_FOCUS, "50");
@@ -162,11 +162,11 @@ TEST_F(ElementFolder, ApplyIsRepeatableAndCancelGivesBackTheSystem) {
     ASSERT_EQ(Count(), 3);  // only the mirror stays
     EXPECT_TRUE(Surface(1).General.IsMirror());
     EXPECT_EQ(Surface(1).General.R, -200.0);
-    EXPECT_EQ(document_.System().UndoCounter, steps);  // Apply records nothing
+    EXPECT_EQ(document_.UndoRing().UndoCounter, steps);  // Apply records nothing
     PressFolder(IDCANCEL);
   });
   EXPECT_EQ(result, IDCANCEL);
-  EXPECT_EQ(document_.System().UndoCounter, steps);
+  EXPECT_EQ(document_.UndoRing().UndoCounter, steps);
   EXPECT_EQ(Bytes("after.os"), before_);
 }
 

@@ -98,15 +98,15 @@ TEST_F(ElementInsertion, AnEmptyElementInsertsNothing) {
 }
 
 TEST_F(ElementInsertion, OkRecordsOneUndoStep) {
-  const int undo = system_.UndoCounter;
+  const int undo = document_.UndoRing().UndoCounter;
   TElementInsertion folder(document_, info_);
   TSystemImage lens;
   Lens(folder, 50, 0, lens);
   folder.Apply(lens, info_);
-  EXPECT_EQ(system_.UndoCounter, undo);  // Apply records nothing
+  EXPECT_EQ(document_.UndoRing().UndoCounter, undo);  // Apply records nothing
   EXPECT_NE(folder.Ok(lens, info_), 0);
-  EXPECT_EQ(system_.UndoCounter, undo + 1);
-  EXPECT_EQ(std::string(system_.UndoLabels.data[system_.UndoCounter % system_.NStepUndoMax].c_str()),
+  EXPECT_EQ(document_.UndoRing().UndoCounter, undo + 1);
+  EXPECT_EQ(std::string(document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax].c_str()),
             "New element");
   EXPECT_EQ(system_.Count(), 6);
   EXPECT_EQ(folder.SystemCopy(), nullptr);

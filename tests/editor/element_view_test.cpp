@@ -63,8 +63,8 @@ TEST_F(ElementView, ALensIsFilledOnlyWithFillComponentOn) {
     SCOPED_TRACE(fill);
     TSystemImage system;
     Build(system, {{0.0, "1", 10.0}, {10.0, "1.5", 20.0}, {30.0, "1", 20.0}, {100.0, "1", 10.0}});
-    system.FillComponent = fill;
     TEditGraph& view = UnitView();
+    view.ChangeViewState([&](TEditorViewState& v) { v.FillComponent = fill; });
     ASSERT_EQ(view.DrawElement(system, system.Elements.data[1], kWhite, kWhite, kEditFill), 1);
     // On the axis too: a lens without a central hole shows no opening, even
     // where the axis falls on the border of two pixel rows.

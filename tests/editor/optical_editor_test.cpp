@@ -154,18 +154,18 @@ TEST_F(EditorFrameTest, OpenedThroughTheFileDialogDeletedUndoneAndRedoneToEveryS
 TEST_F(EditorFrameTest, CuttingOrDeletingNothingRecordsNoUndoStep) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   const TSystemImage& system = editor.System();
-  const int counter = system.UndoCounter;
+  const int counter = editor.Document().UndoRing().UndoCounter;
   for (const int id : {CM_CUT, CM_DELETE}) {
     SCOPED_TRACE(id);
     Command(id);
-    EXPECT_EQ(system.UndoCounter, counter);
+    EXPECT_EQ(editor.Document().UndoRing().UndoCounter, counter);
     EXPECT_EQ(system.IsModified(), 0);
     EXPECT_EQ(MenuText(CM_UNDO), "Can't Undo");
   }
   // Cut of a lens: one step, and the lens on the clipboard.
   PickElement(editor, 2);
   Command(CM_CUT);
-  EXPECT_EQ(system.UndoCounter, counter + 1);
+  EXPECT_EQ(editor.Document().UndoRing().UndoCounter, counter + 1);
   EXPECT_EQ(EditorClipboard()->Count(), 2);
   EXPECT_EQ(MenuText(CM_UNDO), "Undo Cut element (ctrl-Z)");
 }
@@ -231,7 +231,7 @@ TEST_F(EditorFrameTest, AnUntitledSystemIsSavedThroughSaveAs) {
   TOpticalEditor& editor = Start();
   const TSystemImage& system = editor.System();
   EXPECT_EQ(system.Count(), 2) << "the new default system";
-  EXPECT_EQ(system.ShowCourseBeam, 1);
+  EXPECT_EQ(editor.Document().ViewState().ShowCourseBeam, 1);
   EXPECT_EQ(editor.ButtonState(CM_REAL_BEAMS), 1);
   // A build without the table editor has no folder to open on the new
   // system, and New, which did not ask for one, does not say so.

@@ -46,7 +46,7 @@ class QuickTables : public EditorFrameHost {
   }
   DPOINT3 Origin(int i) { return System().Surface(i)->GetOrigin(); }
   std::string LastLabel() {
-    return System().UndoLabels.data[System().UndoCounter % System().NStepUndoMax].c_str();
+    return UndoRing().UndoLabels.data[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str();
   }
   void TearDown() override {
     tables_.clear();
@@ -137,14 +137,14 @@ TEST_F(QuickTables, ApplyMovesTheSelectionAndInSbsEverythingAfterIt) {
     table->Update(0.0, 0.0);
     std::vector<DPOINT3> before;
     for (int i = 0; i < System().Count(); ++i) before.push_back(Origin(i));
-    const int counter = System().UndoCounter;
+    const int counter = UndoRing().UndoCounter;
     TypeAndApply(*table, kQuickSecondEdit, Field(*table, kQuickSecondEdit) + 1.5);
     for (int i = 0; i < System().Count(); ++i) {
       const bool moves = i == 3 || i == 4 || (c.movesRearLens && i > 4);
       EXPECT_NEAR(Origin(i).y - before[static_cast<std::size_t>(i)].y, moves ? 1.5 : 0.0, 1e-9) << i;
       EXPECT_DOUBLE_EQ(Origin(i).x, before[static_cast<std::size_t>(i)].x) << i;
     }
-    EXPECT_EQ(System().UndoCounter, counter + 1);
+    EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
     EXPECT_EQ(LastLabel(), "Change position");
     EXPECT_EQ(System().Modified, 1);
     EXPECT_EQ(frame->Count(CM_REFRESH) > 0, true);
@@ -158,7 +158,7 @@ TEST_F(QuickTables, ApplyingTheShownValuesRecordsNoStepAndChangesNothing) {
     ASSERT_EQ(document.Open(Example("cooke_triplet").c_str()), 1);
     // The middle lens stands at 19.26651, which the field shows as 19.2665.
     PointAt(3, 4);
-    const int counter = System().UndoCounter;
+    const int counter = UndoRing().UndoCounter;
     const double x3 = Origin(3).x;
     if (tilt) {
       auto* table = Open<TQuickInclinationTableDlg>();
@@ -167,7 +167,7 @@ TEST_F(QuickTables, ApplyingTheShownValuesRecordsNoStepAndChangesNothing) {
       auto* table = Open<TQuickPositionTableDlg>();
       TypeAndApply(*table, kQuickFirstEdit, Field(*table, kQuickFirstEdit));
     }
-    EXPECT_EQ(System().UndoCounter, counter);
+    EXPECT_EQ(UndoRing().UndoCounter, counter);
     EXPECT_EQ(System().Modified, 0);
     EXPECT_DOUBLE_EQ(Origin(3).x, x3) << "a field left as shown changes nothing";
   }

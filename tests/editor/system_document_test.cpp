@@ -29,6 +29,7 @@ class SystemDocument : public ImageTest {
     document_.RecordStep();
   }
   const TSystemImage& System() { return document_.System(); }
+  const TUndoRing& UndoRing() { return document_.UndoRing(); }
   double LensX() { return System().Surface(1)->GetOrigin().x; }
   // Moves the lens's front surface along the axis by dx.
   TSystemDocument::TChangeFunction MoveLens(double dx) {
@@ -54,14 +55,14 @@ struct ViewLog {
 
 TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
   ViewLog a(document_), b(document_);
-  const int step = System().UndoCounter;
+  const int step = UndoRing().UndoCounter;
   const std::uint64_t revision = document_.Revision();
   document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
 
-  EXPECT_EQ(System().UndoCounter, step + 1);
-  EXPECT_EQ(System().RedoLimit, step + 2);
-  EXPECT_EQ(System().UndoLabels.data[(step + 1) % System().NStepUndoMax], "Change position");
+  EXPECT_EQ(UndoRing().UndoCounter, step + 1);
+  EXPECT_EQ(UndoRing().RedoLimit, step + 2);
+  EXPECT_EQ(UndoRing().UndoLabels.data[(step + 1) % UndoRing().NStepUndoMax], "Change position");
   EXPECT_EQ(System().Modified, 1);
   EXPECT_GT(document_.Revision(), revision);
   for (const ViewLog* v : {&a, &b}) {
@@ -78,7 +79,7 @@ TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
   document_.ChangeEditingState([](TSystemImage& s) { s.HitTest({12.5, 0.0}, 0.05); });  // the lens
   ASSERT_EQ(System().SelectionFlag, 1);
   const std::optional<std::string> before = SystemFileText(System());
-  const int step = System().UndoCounter;
+  const int step = UndoRing().UndoCounter;
   const std::uint64_t revision = document_.Revision();
   document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   struct Case {
@@ -100,7 +101,7 @@ TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
     EXPECT_EQ(SystemFileText(System()), before) << c.name;
     EXPECT_EQ(System().Count(), 4) << c.name;
     EXPECT_EQ(System().ElementCount(), 3) << c.name;
-    EXPECT_EQ(System().UndoCounter, step) << c.name;
+    EXPECT_EQ(UndoRing().UndoCounter, step) << c.name;
     EXPECT_EQ(System().Modified, 0) << c.name;
     EXPECT_EQ(document_.Revision(), revision) << c.name;
     EXPECT_TRUE(view.told.empty()) << c.name;
@@ -114,7 +115,7 @@ TEST_F(SystemDocument, AnInsertionWhoseQuestionIsAnsweredNoIsRefused) {
   TSystemImage element;
   BuildSystem(element, {{0.0, "1.5", 6.0}, {3.0, "nosuchglass_nowhere", 6.0}});
   reports_.SetAnswerer([](const TReport&) { return false; });
-  const int step = System().UndoCounter;
+  const int step = UndoRing().UndoCounter;
   const bool applied = document_.Apply(
       [&](TSystemImage& s) {
         const int n = s.Count();
@@ -124,7 +125,7 @@ TEST_F(SystemDocument, AnInsertionWhoseQuestionIsAnsweredNoIsRefused) {
       "Paste element");
   EXPECT_FALSE(applied);
   EXPECT_EQ(System().Count(), 4);
-  EXPECT_EQ(System().UndoCounter, step);
+  EXPECT_EQ(UndoRing().UndoCounter, step);
 }
 
 TEST_F(SystemDocument, UndoAndRedoStepThroughTheRingKeepingTheSelection) {
@@ -216,7 +217,7 @@ TEST_F(SystemDocument, OpeningAFileRecordsTheFirstStepUnmodified) {
   ViewLog view(opened);
   ASSERT_EQ(opened.Open(path.c_str()), 1);
   EXPECT_EQ(opened.System().Count(), 4);
-  EXPECT_EQ(opened.System().UndoCounter, 1);
+  EXPECT_EQ(opened.UndoRing().UndoCounter, 1);
   EXPECT_EQ(opened.System().Modified, 0);
   ASSERT_EQ(view.told.size(), 1u);
   EXPECT_EQ(view.told[0].kind, TDocumentChange::Kind::Open);
@@ -243,7 +244,7 @@ TEST_F(SystemDocument, AfterTheProgramDiesTheNewestSnapshotIsTheLastApply) {
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
   const std::string newest = NewestSnapshot(ListUndoSnapshots(TemporaryDirectory()));
-  ASSERT_EQ(newest, System().UndoFileName(3));
+  ASSERT_EQ(newest, UndoRing().UndoFileName(3));
   EXPECT_EQ(ReadBytes(newest), ReadBytes(Path("saved.os")));
   TSystemImage recovered;
   ASSERT_EQ(recovered.Read(newest.c_str(), 2), 1);
@@ -268,7 +269,7 @@ TEST_F(SystemDocument, OnlyTheUsersFileWaitsForTheDisk) {
 TEST_F(SystemDocument, AChangeThatChangesNothingRecordsNoStepAndKeepsRedo) {
   ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
   ASSERT_TRUE(document_.Undo());
-  const int step = System().UndoCounter, limit = System().RedoLimit;
+  const int step = UndoRing().UndoCounter, limit = UndoRing().RedoLimit;
   document_.ChangeEditingState([](TSystemImage& s) { s.Modified = 0; });
   ViewLog view(document_);
   const TSystemDocument::TChangeFunction nothing[] = {
@@ -279,8 +280,8 @@ TEST_F(SystemDocument, AChangeThatChangesNothingRecordsNoStepAndKeepsRedo) {
   };
   for (const auto& change : nothing) {
     EXPECT_TRUE(document_.Apply(change, "Change properties"));
-    EXPECT_EQ(System().UndoCounter, step);
-    EXPECT_EQ(System().RedoLimit, limit) << "the undone move can still be redone";
+    EXPECT_EQ(UndoRing().UndoCounter, step);
+    EXPECT_EQ(UndoRing().RedoLimit, limit) << "the undone move can still be redone";
     EXPECT_EQ(System().Modified, 0);
     EXPECT_TRUE(view.told.empty());
   }
@@ -288,8 +289,8 @@ TEST_F(SystemDocument, AChangeThatChangesNothingRecordsNoStepAndKeepsRedo) {
   EXPECT_DOUBLE_EQ(LensX(), 12.0);
   // A real change after it is a step again, and nothing is ahead of it.
   ASSERT_TRUE(document_.Apply(MoveLens(1.0), "Change position"));
-  EXPECT_EQ(System().UndoCounter, step + 2);
-  EXPECT_EQ(System().RedoLimit, System().UndoCounter + 1);
+  EXPECT_EQ(UndoRing().UndoCounter, step + 2);
+  EXPECT_EQ(UndoRing().RedoLimit, UndoRing().UndoCounter + 1);
   EXPECT_FALSE(document_.Redo());
 }
 

@@ -98,9 +98,9 @@ TEST_F(SystemView, ExampleAxisLabelsLieInsideTheViewAndNameTheirPlace) {
       double x, y;
       m.DeviceToWorld((l.box.left + l.box.right) / 2, (l.box.top + l.box.bottom) / 2, &x, &y);
       if (l.box.top > xAxis)
-        EXPECT_NEAR(value * fx, x, system.AxesStepZ);
+        EXPECT_NEAR(value * fx, x, view.ViewState().AxesStepZ);
       else
-        EXPECT_NEAR(value * fy, y, system.AxesStepY);
+        EXPECT_NEAR(value * fy, y, view.ViewState().AxesStepY);
     }
     EXPECT_GT(negative, 0) << "every example reaches below its axis";
   }
@@ -131,7 +131,7 @@ TEST_F(SystemView, ExamplesSelectedAndWithBeams) {
     EXPECT_EQ(Count(kEditFill), 0) << "nothing is left in the normal look";
 
     view.ClearSelection(system);
-    system.ShowCourseBeam = 1;
+    view.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
     Redraw(system);
     Save(std::string("edit_view_") + c.name + "_beams");
     EXPECT_GT(Count(BeamColor(0)), 50);
@@ -163,8 +163,7 @@ TEST(SingleSurfaceFill, FirstColourOfScaleEightOrGrey) {
 TEST_F(SystemView, CardinalPlaneLabelsUseTheirStandardColours) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.ShowCardinalPlanes = 1;
-  View();
+  View().ChangeViewState([](TEditorViewState& v) { v.ShowCardinalPlanes = 1; });
   Redraw(system);
   Save("edit_view_cooke_triplet_cardinal");
   // "P" and "H" are olive (6); "P'" and "H'" white (30, past the last
@@ -179,11 +178,11 @@ TEST_F(SystemView, CardinalPlaneLabelsUseTheirStandardColours) {
 TEST_F(SystemView, CardinalPlaneLabelsKeepClearOfEachOther) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.ShowCardinalPlanes = 1;
   TEditGraph& view = View();
+  view.ChangeViewState([](TEditorViewState& v) { v.ShowCardinalPlanes = 1; });
   Redraw(system);
   const ViewportMapping& m = view.Mapping();
-  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0);
+  const std::vector<TCardinalMark> marks = system.CardinalMarks((m.Ymax() - m.Ymin()) / 2.0, false);
   const std::vector<TCardinalLabel> labels = PlaceCardinalLabels(view, marks);
   std::vector<std::string> texts;
   for (const TCardinalLabel& l : labels) texts.push_back(l.Text);
@@ -221,8 +220,7 @@ TEST_F(SystemView, OnAWhiteBackgroundTheLinesAreBlack) {
 TEST_F(SystemView, OnAWhiteBackgroundTheGridLiesUnderTheLinesInAContrastingGrey) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.GridAxes = 1;
-  View(kWhite);
+  View(kWhite).ChangeViewState([](TEditorViewState& v) { v.GridAxes = 1; });
   Redraw(system);
   // Grid dots in a grey that is clearly darker than the background.
   int dark = 0, grid = 0;
@@ -356,8 +354,7 @@ TEST_F(SystemView, DraggingMovesTheElementAndErasesItsOldPlace) {
 TEST_F(SystemView, BeamsAreDrawnInTheirColours) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.ShowCourseBeam = 1;
-  View();
+  View().ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
   Redraw(system);
   Save("edit_view_cooke_triplet_beams");
   for (const COLORREF c : {BeamColor(0), BeamColor(1), BeamColor(2), BeamColor(3)})
@@ -367,8 +364,8 @@ TEST_F(SystemView, BeamsAreDrawnInTheirColours) {
 TEST_F(SystemView, AdviceOnlyWhenAlmostNoRayPasses) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.ShowCourseBeam = 1;
   TEditGraph& view = View();
+  view.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
   EXPECT_EQ(view.DrawBeams(system, system.Beams), nullptr);
   // A pinhole on the axis of the front lens lets only the axial chief ray in.
   system.Surface(1)->General.DextY = 1e-6;

@@ -35,11 +35,13 @@ class ViewChanges : public EditViewTest {
       for (int x = 0; x < kViewWidth; ++x) pixels.push_back(view.GetMemoryDC()->GetPixel(x, y));
     return pixels;
   }
-  // The system drawn in full in a view of its own.
-  std::vector<COLORREF> FullDrawing(const TSystemImage& system, COLORREF background = kBlack) {
+  // The system drawn in full, as the view options show it, in a view of its own.
+  std::vector<COLORREF> FullDrawing(const TSystemImage& system, const TEditorViewState& options,
+                                    COLORREF background = kBlack) {
     TEditGraph full(nullptr, 0, 0, kViewWidth, kViewHeight,
                     kGraphBitmapOnly | kGraphStretch | WS_POPUP, background);
     EXPECT_TRUE(full.Create());
+    full.ChangeViewState([&](TEditorViewState& v) { v = options; });
     TSystemImage copy(system);
     const COLORREF contrast = full.ContrastColor();
     full.Draw(copy, contrast, contrast, kEditFill, 1);
@@ -48,11 +50,11 @@ class ViewChanges : public EditViewTest {
 };
 
 // A change of the design goes through Apply, which tells the view; a view
-// option through the editing state, and the editor redraws.
+// option through the view state, and the editor redraws.
 struct Edit {
   const char* name;
   std::function<bool(TSystemImage&)> change;
-  bool viewOption;
+  std::function<void(TEditorViewState&)> option;  // instead of a change
   bool painted;  // repainted only where it changed, the rest kept
 };
 
@@ -66,34 +68,24 @@ TEST_F(ViewChanges, EveryPixelIsThatOfAFullDrawing) {
          }
          return true;
        },
-       false, true},
+       {}, true},
       {"a changed radius",
        [](TSystemImage& s) {
          s.Surface(3)->SetRadius(s.Surface(3)->General.R * 0.8);
          return true;
        },
-       false, true},
+       {}, true},
       {"a deleted element",
        [](TSystemImage& s) {
          s.DeleteSurface(2);
          s.DeleteSurface(1);
          return true;
        },
-       false, true},
+       {}, true},
       // The outer lenses reach the frame line round the viewport, which is
       // painted over them.
-      {"unfilled elements",
-       [](TSystemImage& s) {
-         s.FillComponent = !s.FillComponent;
-         return true;
-       },
-       true, false},
-      {"the grid shown",
-       [](TSystemImage& s) {
-         s.GridAxes = !s.GridAxes;
-         return true;
-       },
-       true, false},
+      {"unfilled elements", {}, [](TEditorViewState& v) { v.FillComponent = !v.FillComponent; }, false},
+      {"the grid shown", {}, [](TEditorViewState& v) { v.GridAxes = !v.GridAxes; }, false},
   };
   // On white the elements are drawn in black.
   for (const COLORREF background : {kBlack, kWhite}) {
@@ -104,8 +96,8 @@ TEST_F(ViewChanges, EveryPixelIsThatOfAFullDrawing) {
       TEditGraph& view = ViewOn(document, background);
       view.Redraw();
       view.GetMemoryDC()->SetPixel(kMarkX, kMarkY, kMark);
-      if (edit.viewOption) {
-        document.ChangeEditingState([&](TSystemImage& s) { edit.change(s); });
+      if (edit.option) {
+        document.ChangeViewState(edit.option);
         view.Redraw();
       } else {
         ASSERT_TRUE(document.Apply(edit.change, "Change properties"));
@@ -113,7 +105,7 @@ TEST_F(ViewChanges, EveryPixelIsThatOfAFullDrawing) {
       std::vector<COLORREF> shown = Pixels(view);
       EXPECT_EQ(shown[kMarkY * kViewWidth + kMarkX] == kMark, edit.painted);
       shown[kMarkY * kViewWidth + kMarkX] = background;
-      const std::vector<COLORREF> full = FullDrawing(document.System(), background);
+      const std::vector<COLORREF> full = FullDrawing(document.System(), document.ViewState(), background);
       int differing = 0;
       for (std::size_t i = 0; i < full.size(); ++i) differing += shown[i] != full[i];
       EXPECT_EQ(differing, 0);
@@ -141,7 +133,7 @@ TEST_F(ViewChanges, APictureDrawnOverIsNotKept) {
       "Change properties"));
   const std::vector<COLORREF> shown = Pixels(view);
   EXPECT_NE(shown[kMarkY * kViewWidth + kMarkX], kMark);
-  EXPECT_EQ(shown, FullDrawing(document.System()));
+  EXPECT_EQ(shown, FullDrawing(document.System(), document.ViewState()));
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
 }
 
 TEST_F(ViewInFrame, TheAdviceOnLostRaysSitsAtTheCentreOfTheFrame) {
-  system.ShowCourseBeam = 1;
+  view->ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
   // A pinhole on the axis of the front lens lets only the axial chief ray in.
   system.Surface(1)->General.DextY = 1e-6;
   TYellowWindow* advice = view->DrawBeams(system, system.Beams);

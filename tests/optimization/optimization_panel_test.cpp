@@ -173,14 +173,14 @@ TEST_F(OptimizationPanelTest, OkAfterARunLeavesTheRunAsTheStepToUndo) {
   ASSERT_EQ(panel_->LastRun.Committed, 1);
   CloseViewer();
   EXPECT_EQ(Saved(draft_), Saved(document_.System()));
-  const int steps = document_.System().UndoCounter;
+  const int steps = document_.UndoRing().UndoCounter;
   ASSERT_TRUE(document_.Apply(
       [this](TSystemImage& s) {
         s.TakeDesign(draft_);
         return true;
       },
       "Change properties"));
-  EXPECT_EQ(document_.System().UndoCounter, steps) << "no empty step over the run";
+  EXPECT_EQ(document_.UndoRing().UndoCounter, steps) << "no empty step over the run";
   ASSERT_TRUE(document_.Undo());
   EXPECT_EQ(Saved(document_.System()), before);
 }

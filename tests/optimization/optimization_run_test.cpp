@@ -76,8 +76,8 @@ class OptimizationRun : public OpticsFixture {
     return RunOptimization(document_, document_.System(), variables_, functions_, hooks);
   }
   std::string Label() const {
-    const TSystemImage& system = document_.System();
-    return system.UndoLabels.data[system.UndoCounter % system.UndoLabels.nx].c_str();
+    const TUndoRing& undo = document_.UndoRing();
+    return undo.UndoLabels.data[undo.UndoCounter % undo.UndoLabels.nx].c_str();
   }
   void TripletToStop() {
     Open("cooke_triplet");
@@ -151,12 +151,12 @@ TEST_F(OptimizationRun, AFinishedRunIsOneUndoStepBackToTheDesignBeforeIt) {
     Weigh(&TFunctionsParameters::Focus, 90.0, 1.0);
     functions_.ShowEachStep = showEachStep;
     const std::string before = Saved(document_.System());
-    const int steps = document_.System().UndoCounter;
+    const int steps = document_.UndoRing().UndoCounter;
     const TOptimizationRunResult result = Run();
     ASSERT_EQ(result.Started, 1);
     ASSERT_GT(result.Iterations, 0);
     EXPECT_EQ(result.Committed, 1);
-    EXPECT_EQ(document_.System().UndoCounter, steps + 1);
+    EXPECT_EQ(document_.UndoRing().UndoCounter, steps + 1);
     EXPECT_EQ(Label(), "Optimization");
     EXPECT_NEAR(document_.System().Info.FocalLength, 90.0, 1e-6);
     const std::string after = Saved(document_.System());
@@ -179,11 +179,11 @@ TEST_F(OptimizationRun, ARunFromADraftKeepsItsEditAsTheStepBeforeTheRun) {
   // A radius typed into the folder's grid and not applied.
   draft_.Surface(1)->SetRadius(draft_.Surface(1)->General.R * 1.05);
   const std::string edited = Saved(draft_);
-  const int steps = document_.System().UndoCounter;
+  const int steps = document_.UndoRing().UndoCounter;
   const TOptimizationRunResult result =
       RunOptimization(document_, draft_, variables_, functions_, {});
   ASSERT_EQ(result.Committed, 1);
-  EXPECT_EQ(document_.System().UndoCounter, steps + 2);
+  EXPECT_EQ(document_.UndoRing().UndoCounter, steps + 2);
   EXPECT_EQ(Label(), "Optimization");
   ASSERT_TRUE(document_.Undo());
   EXPECT_EQ(Label(), "Before optimization");
@@ -207,7 +207,7 @@ TEST_F(OptimizationRun, AStoppedRunLeavesTheDocumentAsItWas) {
     if (c.draftEdited) draft_.Surface(1)->SetRadius(draft_.Surface(1)->General.R * 1.01);
     const std::string before = Saved(document_.System());
     const std::uint64_t revision = document_.Revision();
-    const int steps = document_.System().UndoCounter;
+    const int steps = document_.UndoRing().UndoCounter;
     int polls = 0;
     std::uint64_t revisionAtStop = 0;
     TOptimizationRunHooks hooks;
@@ -224,7 +224,7 @@ TEST_F(OptimizationRun, AStoppedRunLeavesTheDocumentAsItWas) {
     EXPECT_EQ(result.Committed, 0);
     EXPECT_EQ(revisionAtStop != revision, c.showEachStep == 1) << "the accepted step was shown";
     EXPECT_EQ(Saved(document_.System()), before);
-    EXPECT_EQ(document_.System().UndoCounter, steps);
+    EXPECT_EQ(document_.UndoRing().UndoCounter, steps);
     if (!c.showEachStep) EXPECT_EQ(document_.Revision(), revision);
   }
 }
@@ -265,7 +265,7 @@ TEST_F(OptimizationRun, ChecksRefuseARunWithTheirMessages) {
   EXPECT_EQ(Run().Warning,
             "Discrepancy between functions and parameters!\n\nFunctions - place image surface,\n"
             "Parameter - 'T' in last surface.");
-  EXPECT_EQ(document_.System().UndoCounter, 1) << "a refused run records no undo step";
+  EXPECT_EQ(document_.UndoRing().UndoCounter, 1) << "a refused run records no undo step";
 }
 
 // A failed run commits nothing: the document keeps the design before it,

@@ -21,7 +21,7 @@ class FolderDraft : public PropertiesFolder {
   }
   // The name of the undo step the document shows.
   std::string Label() const {
-    return system_.UndoLabels.data[system_.UndoCounter % system_.NStepUndoMax];
+    return document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax];
   }
   void Answer(int answer) {
     SetMessageBoxAnswerer([this, answer](const MessageBoxRequest& r) {
@@ -83,7 +83,7 @@ TEST_F(FolderDraft, ARefusedApplyLeavesTheDocumentAsItWasAndTheDraftAsTyped) {
     });
     const TSystemImage before(system_);
     const std::uint64_t revision = document_.Revision();
-    const int undo = system_.UndoCounter;
+    const int undo = document_.UndoRing().UndoCounter;
     Open();
     TypeInto(c.row, c.typed, c.column);
     if (c.leavePage) {
@@ -96,7 +96,7 @@ TEST_F(FolderDraft, ARefusedApplyLeavesTheDocumentAsItWasAndTheDraftAsTyped) {
     EXPECT_FALSE(folder_->Apply());
     EXPECT_EQ(std::count(boxes_.begin(), boxes_.end(), c.message), 1) << (boxes_.empty() ? "" : boxes_[0]);
     EXPECT_EQ(document_.Revision(), revision);
-    EXPECT_EQ(system_.UndoCounter, undo);
+    EXPECT_EQ(document_.UndoRing().UndoCounter, undo);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(system_.Surface(i)->General.R, before.Surface(i)->General.R) << i;
       EXPECT_EQ(system_.Surface(i)->General.DextY, before.Surface(i)->General.DextY) << i;

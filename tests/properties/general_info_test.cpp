@@ -110,7 +110,7 @@ TEST_F(GeneralInfo, AStopBeyondTheSurfacesIsNone) {
 
 TEST_F(GeneralInfo, TypedValuesAreOneUndoStepAndTextsThatAreNoNumberNone) {
   OpenExample("singlet.os");
-  const int undoBefore = system_.UndoCounter;
+  const int undoBefore = document_.UndoRing().UndoCounter;
   TypeField(IDC_GENERAL_ENTRANCE_PUPIL, "20.125");
   TypeField(IDC_GENERAL_TEMPERATURE, "35.25");
   SendMessage(dialog_->GetHandle(), WM_COMMAND, IDC_PROPERTIES_APPLY, 0);
@@ -118,7 +118,7 @@ TEST_F(GeneralInfo, TypedValuesAreOneUndoStepAndTextsThatAreNoNumberNone) {
   EXPECT_EQ(system_.Info.Dentr, 20.125);
   EXPECT_EQ(system_.Info.Temperature, 35.25);
   EXPECT_EQ(system_.Info.Pressure, 760.0);
-  EXPECT_EQ(system_.UndoCounter - undoBefore, 1);
+  EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, 1);
   EXPECT_EQ(Text(IDC_GENERAL_TEMPERATURE), "35.25") << "shown as stored, not rounded to one decimal";
   TypeField(IDC_GENERAL_PRESSURE, "high");
   EXPECT_FALSE(dialog_->ApplyValues());

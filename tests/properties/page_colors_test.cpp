@@ -5,6 +5,8 @@
 
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/gdi.h"
+#include "editor/editor_view_state.h"
+#include "editor/undo_ring.h"
 #include "properties/preferences_folder.h"
 #include "properties/properties_general_info_dlg.h"
 #include "properties/properties_hoe_dlg.h"
@@ -60,8 +62,9 @@ TEST_F(PageColors, FieldsAreDarkBlueAndTheLensArrayResultsDarkRed) {
 }
 
 TEST_F(PageColors, TheSettingsPagesTypedFieldsAndTheirGroupTitle) {
-  TSystemImage edited(system_);
-  TPreferencesFolder settings(nullptr, &edited);
+  TEditorViewState view;
+  TUndoRing undo;
+  TPreferencesFolder settings(nullptr, &view, &undo);
   ASSERT_TRUE(settings.Create());
   RunUntilIdle();
   EXPECT_EQ(Ask(GetDlgItem(settings.showPage->GetHandle(), IDC_PREFERENCE_STEP_Z), CTLCOLOR_EDIT).text, kDarkBlue);

@@ -6,6 +6,8 @@
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"
 #include "platform/testing/user_actions.h"
+#include "editor/editor_view_state.h"
+#include "editor/undo_ring.h"
 #include "properties/preferences_folder.h"
 #include "tests/properties/properties_folder_fixture.h"
 
@@ -14,7 +16,7 @@ namespace {
 class Preferences : public PropertiesFolder {
  protected:
   TPreferencesFolder* OpenSettings() {
-    auto* settings = new TPreferencesFolder(folder_, &edited_);
+    auto* settings = new TPreferencesFolder(folder_, &view_, &undo_);
     EXPECT_TRUE(settings->Create());
     RunUntilIdle();
     return settings;
@@ -23,11 +25,14 @@ class Preferences : public PropertiesFolder {
     PropertiesFolder::SetUp();
     edited_ = system_;
   }
-  // The settings change the system they are given in place, beside the
-  // document: a system of their own.
+  // The settings change the view options and the undo ring they are given
+  // in place, beside the document: records of their own, and a system for
+  // the ring's steps.
+  TEditorViewState view_;
+  TUndoRing undo_;
   TSystemImage edited_;
   void SaveSteps(int n) {
-    for (int i = 0; i < n; ++i) ASSERT_NE(edited_.SaveUndoStep("step"), 0);
+    for (int i = 0; i < n; ++i) ASSERT_NE(undo_.SaveUndoStep(edited_, "step"), 0);
   }
 };
 
@@ -49,34 +54,34 @@ TEST_F(Preferences, OkCopiesThePreferencesAndCloseNothing) {
     TypeField(show, IDC_PREFERENCE_STEP_Z, "2.5");
     SendMessage(settings->GetHandle(), WM_COMMAND, static_cast<WPARAM>(c.button), 0);
     RunUntilIdle();
-    EXPECT_EQ(edited_.GridAxes, c.gridAxes) << c.button;
-    EXPECT_EQ(edited_.AxesStepZ, c.stepZ) << c.button;
-    EXPECT_EQ(edited_.NStepUndoMax, c.undoMax) << c.button;
+    EXPECT_EQ(view_.GridAxes, c.gridAxes) << c.button;
+    EXPECT_EQ(view_.AxesStepZ, c.stepZ) << c.button;
+    EXPECT_EQ(undo_.NStepUndoMax, c.undoMax) << c.button;
   }
 }
 
 TEST_F(Preferences, ANewUndoMaximumLetsTheStepsGoAndKeepsTheCopyForCancel) {
   Open();
   SaveSteps(3);
-  ASSERT_TRUE(std::filesystem::exists(edited_.UndoFileName(1)));
+  ASSERT_TRUE(std::filesystem::exists(undo_.UndoFileName(1)));
   // Ok without a change keeps the steps.
   TPreferencesFolder* settings = OpenSettings();
   SendMessage(settings->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
-  EXPECT_TRUE(std::filesystem::exists(edited_.UndoFileName(1)));
+  EXPECT_TRUE(std::filesystem::exists(undo_.UndoFileName(1)));
   settings = OpenSettings();
   settings->SelectPageByDialog(settings->savePage);
   RunUntilIdle();
   TypeField(settings->savePage->GetHandle(), IDC_PREFERENCE_UNDO_MAX, "25");
   SendMessage(settings->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
-  EXPECT_EQ(edited_.NStepUndoMax, 25);
-  for (int slot = 0; slot <= 25; ++slot) EXPECT_FALSE(std::filesystem::exists(edited_.UndoFileName(slot))) << slot;
+  EXPECT_EQ(undo_.NStepUndoMax, 25);
+  for (int slot = 0; slot <= 25; ++slot) EXPECT_FALSE(std::filesystem::exists(undo_.UndoFileName(slot))) << slot;
   EXPECT_TRUE(std::filesystem::exists(TSystemPropertiesFolder::CopyFileName())) << "Cancel still has its copy";
   // The ring starts anew and works.
   edited_.Surface(0)->General.Glass = "f2_schott";
-  ASSERT_NE(edited_.SaveUndoStep("after"), 0);
-  EXPECT_EQ(edited_.UndoCounter, 1);
+  ASSERT_NE(undo_.SaveUndoStep(edited_, "after"), 0);
+  EXPECT_EQ(undo_.UndoCounter, 1);
 }
 
 TEST_F(Preferences, AnUndoMaximumBelowOneIsRefused) {
@@ -87,7 +92,7 @@ TEST_F(Preferences, AnUndoMaximumBelowOneIsRefused) {
   TypeField(settings->savePage->GetHandle(), IDC_PREFERENCE_UNDO_MAX, "0");
   SendMessage(settings->GetHandle(), WM_COMMAND, IDOK, 0);
   RunUntilIdle();
-  EXPECT_EQ(edited_.NStepUndoMax, 10);
+  EXPECT_EQ(undo_.NStepUndoMax, 10);
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].rfind("Warning: Maximum Undo number must be a whole number from 1", 0), 0u);
   EXPECT_TRUE(settings->IsWindow()) << "the folder stays to be mended";

@@ -183,7 +183,7 @@ TEST_F(PropertiesFolder, CancelPutsTheSystemBackAndOkKeepsTheChangeAsAnUndoStep)
   const Case cases[] = {{IDCANCEL, "f5_schott", 0}, {IDOK, "f2_schott", 1}};
   for (const Case& c : cases) {
     SetUpSystem([](TSystemImage& s) { s.Surface(0)->General.Glass = "f5_schott"; });
-    const int undoBefore = system_.UndoCounter;
+    const int undoBefore = document_.UndoRing().UndoCounter;
     Open();
     TypeInto(0, "f2_schott");
     folder_->CommitCurrentPage();
@@ -193,7 +193,7 @@ TEST_F(PropertiesFolder, CancelPutsTheSystemBackAndOkKeepsTheChangeAsAnUndoStep)
     EXPECT_EQ(system_.Surface(0)->General.Glass, c.glassAfter) << c.button;
     EXPECT_EQ(system_.Count(), 4);
     EXPECT_EQ(system_.Modified, c.modified) << c.button;
-    EXPECT_EQ(system_.UndoCounter - undoBefore, c.modified) << c.button;
+    EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, c.modified) << c.button;
     EXPECT_FALSE(folder_->IsWindow());
     delete folder_;
     folder_ = nullptr;

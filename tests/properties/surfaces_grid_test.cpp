@@ -418,18 +418,18 @@ TEST_F(SurfacesGrid, GrowsWithTheSystem) {
 TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStepAndAnApplyOfNothingNewMakesNone) {
   OpenAsFile();
   Open();
-  const int undoBefore = system_.UndoCounter;
+  const int undoBefore = document_.UndoRing().UndoCounter;
   TypeInto(1, "75", kRadiusColumn);
   SendMessage(Grid().Body()->Editor->GetHandle(), WM_KEYDOWN, VK_RETURN, 0);
   RunUntilIdle();
   EXPECT_EQ(system_.Surface(1)->General.R, 75.0);
-  EXPECT_EQ(system_.UndoCounter - undoBefore, 1);
+  EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, 1);
   EXPECT_TRUE(folder_->IsWindow()) << "Apply keeps the folder open";
-  const int step = system_.UndoCounter % system_.NStepUndoMax;
-  EXPECT_EQ(system_.UndoLabels.data[step], "Change properties");
+  const int step = document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax;
+  EXPECT_EQ(document_.UndoRing().UndoLabels.data[step], "Change properties");
   ASSERT_TRUE(folder_->Apply());
-  EXPECT_EQ(system_.UndoCounter - undoBefore, 1) << "the draft held nothing new";
-  EXPECT_EQ(system_.UndoLabels.data[step], "Change properties");
+  EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, 1) << "the draft held nothing new";
+  EXPECT_EQ(document_.UndoRing().UndoLabels.data[step], "Change properties");
 }
 
 TEST_F(SurfacesGrid, GallerySurfacesPage) {
@@ -487,13 +487,13 @@ TEST_F(SurfacesGrid, ARefusedApplyLeavesTheSystemAsBeforeAndRecordsNoStep) {
       s.Info.LambdaW = c.wavelength;
     });
     Open();
-    const int undoBefore = system_.UndoCounter;
+    const int undoBefore = document_.UndoRing().UndoCounter;
     boxes_.clear();
     TypeInto(c.row, c.typed, c.column);
     EXPECT_FALSE(folder_->Apply()) << c.what;
     EXPECT_EQ(system_.Surface(1)->General.R, 50.0) << c.what;
     EXPECT_EQ(system_.Count(), 4) << c.what;
-    EXPECT_EQ(system_.UndoCounter, undoBefore) << c.what;
+    EXPECT_EQ(document_.UndoRing().UndoCounter, undoBefore) << c.what;
     ASSERT_FALSE(boxes_.empty()) << c.what;
     if (c.wavelength > 1.0)
       EXPECT_EQ(std::count(boxes_.begin(), boxes_.end(),

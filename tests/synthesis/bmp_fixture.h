@@ -11,8 +11,10 @@ struct Rgb {
   unsigned char r, g, b;
 };
 
-// A 24-bit BMP, rows bottom-up and padded to four bytes.
-inline void WriteBmp(const std::string& name, int w, int h, const std::function<Rgb(int x, int y)>& pixel) {
+// A 24-bit BMP, rows padded to four bytes, stored bottom-up unless topDown
+// (a negative height).
+inline void WriteBmp(const std::string& name, int w, int h, const std::function<Rgb(int x, int y)>& pixel,
+                     bool topDown = false) {
   const int stride = (3 * w + 3) / 4 * 4;
   const std::uint32_t size = 54 + static_cast<std::uint32_t>(stride * h);
   std::vector<unsigned char> bytes(size, 0);
@@ -23,13 +25,13 @@ inline void WriteBmp(const std::string& name, int w, int h, const std::function<
   u32(10, 54);
   u32(14, 40);
   u32(18, static_cast<std::uint32_t>(w));
-  u32(22, static_cast<std::uint32_t>(h));
+  u32(22, static_cast<std::uint32_t>(topDown ? -h : h));
   u16(26, 1);
   u16(28, 24);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const Rgb p = pixel(x, y);
-      unsigned char* at = bytes.data() + 54 + (h - 1 - y) * stride + 3 * x;
+      unsigned char* at = bytes.data() + 54 + (topDown ? y : h - 1 - y) * stride + 3 * x;
       at[0] = p.b, at[1] = p.g, at[2] = p.r;
     }
   std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), size);

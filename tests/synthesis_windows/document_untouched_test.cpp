@@ -102,7 +102,7 @@ TEST(DocumentUntouched, AnUndoStepWithTheFoldersOpenHoldsTheSameSystem) {
     ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
     ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
     const TSystemImage& system = document.System();
-    closed = ReadBytes(system.UndoFileName(system.UndoCounter));
+    closed = ReadBytes(document.UndoRing().UndoFileName(document.UndoRing().UndoCounter));
     ASSERT_FALSE(closed.empty());
   }
   TSystemDocument document;
@@ -110,7 +110,7 @@ TEST(DocumentUntouched, AnUndoStepWithTheFoldersOpenHoldsTheSameSystem) {
   OpenFolders folders(document);
   ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
   const TSystemImage& system = document.System();
-  EXPECT_EQ(ReadBytes(system.UndoFileName(system.UndoCounter)), closed);
+  EXPECT_EQ(ReadBytes(document.UndoRing().UndoFileName(document.UndoRing().UndoCounter)), closed);
 }
 
 }  // namespace

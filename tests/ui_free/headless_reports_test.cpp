@@ -47,12 +47,4 @@ TEST_F(ImageTest, TheBadGlassQuestionAnsweredYesInsertsTheElement) {
   EXPECT_EQ(system.Count(), 6);
 }
 
-TEST_F(ImageTest, StepsPastTheUndoRingBeepWithoutAWindow) {
-  TSystemImage system;
-  BuildSystem(system, SingletSpecs());
-  EXPECT_EQ(system.RestoreUndoStep(-1), 0);
-  EXPECT_EQ(reports_.BeepCount(), 1);
-  EXPECT_TRUE(reports_.Texts(TReport::Kind::Warning).empty());
-}
-
 }  // namespace

@@ -63,7 +63,7 @@ class ViewerTest : public ::testing::Test {
     system.BuildElements(1);
   }
   TOpticalViewer3DForEdit2D* Show(TSystemImage& system) {
-    viewer_ = ShowViewer3D(nullptr, &system, viewer_);
+    viewer_ = ShowViewer3D(nullptr, &system, viewer_, beams_);
     RunUntilIdle();
     return viewer_;
   }
@@ -88,6 +88,7 @@ class ViewerTest : public ::testing::Test {
   }
 
   TOpticalViewer3DForEdit2D* viewer_ = nullptr;
+  bool beams_ = false;  // Show draws the beams too
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   std::string messages_;
 

@@ -21,7 +21,7 @@ TEST_F(ViewerTest, EveryExampleSystemIsShown) {
   for (const char* name : kExamples) {
     TSystemImage system;
     Open(system, name);
-    system.ShowCourseBeam = 1;
+    beams_ = true;
     Show(system);
     EXPECT_GT(Painted(), 2000) << name;
     EXPECT_GT(viewer_->Scene().rays.size(), 1u) << name << ": the axis and some beam rays";
@@ -72,7 +72,7 @@ TEST_F(ViewerTest, SolidsPerElement) {
 TEST_F(ViewerTest, BeamSetOfTheSystemIsLeftAsItWas) {
   TSystemImage system;
   Open(system, "cooke_triplet");
-  system.ShowCourseBeam = 1;
+  beams_ = true;
   const int rays = system.Beams.NRays;
   const int sets = system.Beams.Rays.nx * system.Beams.Rays.ny;
   Show(system);
@@ -85,7 +85,7 @@ TEST_F(ViewerTest, BeamSetOfTheSystemIsLeftAsItWas) {
 TEST_F(ViewerTest, BeamPolylinesAreTheTracedRaysPoints) {
   TSystemImage system;
   Open(system, "singlet");
-  system.ShowCourseBeam = 1;
+  beams_ = true;
   Show(system);
   const TRayArray& rays = viewer_->Scene().rays;
   ASSERT_GT(rays.size(), 2u);
@@ -145,7 +145,7 @@ TEST_F(ViewerTest, ZoomAndActualView) {
 TEST_F(ViewerTest, FittingToElementsAndToRays) {
   TSystemImage system;
   Open(system, "singlet");
-  system.ShowCourseBeam = 1;
+  beams_ = true;
   Show(system);
   Command(CM_FIT_ELEMENTS_AND_RAYS);
   const double withRays = viewer_->Client()->GetScale();
@@ -162,7 +162,7 @@ TEST_F(ViewerTest, FittingToElementsAndToRays) {
 TEST_F(ViewerTest, QualityAxesRaysAndBackground) {
   TSystemImage system;
   Open(system, "double_gauss");
-  system.ShowCourseBeam = 1;
+  beams_ = true;
   Show(system);
   EXPECT_EQ(viewer_->Quality(), 10);
   Command(CM_FAST_DRAFT_QUALITY);
@@ -336,10 +336,10 @@ TEST_F(ViewerTest, TwoViewersDoNotDisturbEachOther) {
   TSystemImage first, second;
   Open(first, "singlet");
   Open(second, "cooke_triplet");
-  TOpticalViewer3DForEdit2D* a = ShowViewer3D(nullptr, &first, nullptr);
+  TOpticalViewer3DForEdit2D* a = ShowViewer3D(nullptr, &first, nullptr, false);
   int closedA = 0;
   a->SetClosedHandler([&closedA] { ++closedA; });
-  TOpticalViewer3DForEdit2D* b = ShowViewer3D(nullptr, &second, nullptr);
+  TOpticalViewer3DForEdit2D* b = ShowViewer3D(nullptr, &second, nullptr, false);
   RunUntilIdle();
   const Raster pictureB = ToRaster(*b->Client()->Driver());
   a->SendMessage(WM_COMMAND, CM_ZOOM_IN, 0);

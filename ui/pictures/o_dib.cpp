@@ -11,7 +11,7 @@
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/palette.h"
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
 

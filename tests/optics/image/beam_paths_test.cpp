@@ -21,13 +21,13 @@ void FillBeam(TBeamsPar& beams, const std::vector<double>& heights) {
   }
 }
 
-TEST_F(ImageTest, BeamsAreTracedOnlyWhenShown) {
-  TSystemImage system;
-  BuildSystem(system, SingletSpecs());
+TEST_F(ImageTest, BeamsAreTracedOnlyThroughElements) {
   TBeamsPar beams(kForeignOwner);
   FillBeam(beams, {0.0, 1.0});
-  EXPECT_EQ(system.TraceBeams(beams).Rays, 0);
-  system.ShowCourseBeam = 1;
+  TSystemImage empty;
+  EXPECT_EQ(empty.TraceBeams(beams).Rays, 0);
+  TSystemImage system;
+  BuildSystem(system, SingletSpecs());
   const TBeamPaths paths = system.TraceBeams(beams);
   EXPECT_EQ(paths.Rays, 2);
   ASSERT_EQ(paths.Paths.size(), 2u);
@@ -50,7 +50,6 @@ TEST_F(ImageTest, AdviceWhenAlmostNoRayPasses) {
   for (const Case& c : cases) {
     TSystemImage system;
     BuildSystem(system, SingletSpecs());
-    system.ShowCourseBeam = 1;
     TBeamsPar beams(kForeignOwner);
     FillBeam(beams, c.heights);
     const TBeamPaths paths = system.TraceBeams(beams);
@@ -62,7 +61,7 @@ TEST_F(ImageTest, AdviceWhenAlmostNoRayPasses) {
 
 TEST(BeamColor, RepeatsAfterSixBeams) {
   EXPECT_EQ(BeamColor(0), BeamColor(6));
-  EXPECT_EQ(BeamColor(0), RGB(255, 255, 0));
+  EXPECT_EQ(BeamColor(0), TPathColor{0x00FFFF});  // yellow: red and green
   EXPECT_NE(BeamColor(0), BeamColor(1));
 }
 
@@ -74,7 +73,6 @@ TEST_F(ImageTest, TheSystemsOwnBeamsComeFromItsFieldValues) {
   TSystemImage system;
   BuildSystem(system,
               {{0.0, "1", 5.0}, {10.0, "1.5", 10.0, 50.0}, {15.0, "1", 10.0, -50.0}, {100.0, "1"}});
-  system.ShowCourseBeam = 1;
   system.Info.AlfaM.Allocate(0, 0);
   const TBeamPaths paths = system.TraceBeams(system.Beams);
   EXPECT_EQ(system.Info.AlfaM.nx, 1);  // an empty field list becomes the axis

@@ -23,24 +23,20 @@ void BuildRelay(TSystemImage& system) {
   system.EnsureEditData();
 }
 
-TEST_F(ImageTest, CardinalMarksOnlyWhenShown) {
+TEST_F(ImageTest, CardinalMarksNeedThreeSurfaces) {
   TSystemImage system;
   BuildRelay(system);
-  EXPECT_TRUE(system.CardinalMarks(50.0).empty());
-  system.ShowCardinalPlanes = 1;
-  EXPECT_FALSE(system.CardinalMarks(50.0).empty());
+  EXPECT_FALSE(system.CardinalMarks(50.0, false).empty());
   TSystemImage two;
   BuildSystem(two, {{0.0, "1"}, {10.0, "1"}});
-  two.ShowCardinalPlanes = 1;
-  EXPECT_TRUE(two.CardinalMarks(50.0).empty());
+  EXPECT_TRUE(two.CardinalMarks(50.0, false).empty());
 }
 
 TEST_F(ImageTest, PrincipalPlanesOfALensLieInsideIt) {
   TSystemImage system;
   BuildRelay(system);
-  system.ShowCardinalPlanes = 1;
   const double focal = system.Info.FocalLength;
-  const std::vector<TCardinalMark> marks = system.CardinalMarks(50.0);
+  const std::vector<TCardinalMark> marks = system.CardinalMarks(50.0, false);
   EXPECT_EQ(system.Info.FocalLength, focal);  // the system's values are kept
 
   const TCardinalMark* p = Find(marks, "P");
@@ -64,7 +60,6 @@ TEST_F(ImageTest, PrincipalPlanesOfALensLieInsideIt) {
 TEST_F(ImageTest, PupilsOfEveryBeamOnDemand) {
   TSystemImage system;
   BuildRelay(system);
-  system.ShowCardinalPlanes = 1;
   system.Info.AlfaM.Allocate(3, 1);
   system.Info.AlfaM.data[1] = 1.0;
   system.Info.AlfaM.data[2] = 2.0;
@@ -73,11 +68,10 @@ TEST_F(ImageTest, PupilsOfEveryBeamOnDemand) {
     for (const TCardinalMark& m : marks) n += m.Label && std::strcmp(m.Label, label) == 0;
     return n;
   };
-  const std::vector<TCardinalMark> one = system.CardinalMarks(50.0);
+  const std::vector<TCardinalMark> one = system.CardinalMarks(50.0, false);
   EXPECT_EQ(count(one, "P"), 1);
   EXPECT_EQ(count(one, "P'"), 1);
-  system.ShowPupilsForEachBeam = 1;
-  const std::vector<TCardinalMark> each = system.CardinalMarks(50.0);
+  const std::vector<TCardinalMark> each = system.CardinalMarks(50.0, true);
   EXPECT_EQ(count(each, "P"), 3);
   EXPECT_EQ(count(each, "P'"), 3);
   EXPECT_EQ(count(each, "H"), 1);

@@ -10,7 +10,7 @@
 #include "platform/framework/dc.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/palette.h"
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 #include "platform/win/clipboard.h"
 #include "ui/pictures/o_dib.h"
 

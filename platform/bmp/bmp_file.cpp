@@ -1,4 +1,4 @@
-#include "platform/gdi/bmp_file.h"
+#include "platform/bmp/bmp_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,6 @@
 #include <new>
 
 #include "platform/gdi/bitmap_limits.h"
-#include "platform/gdi/dib_codec.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gdi/dib.h"
+#include "platform/bmp/dib_format.h"
 
 #pragma pack(push, 2)
 struct BITMAPFILEHEADER {

@@ -1,9 +1,4 @@
-// Undo and redo work on whole snapshots: after every editing command the
-// complete system is written as an ordinary system file into a ring of
-// numbered files in the program's private temporary directory; Undo and Redo
-// read one of them back. Step n lives in slot n modulo NStepUndoMax. Each
-// snapshot is self-contained (absolute coordinates and its configuration
-// sections), so an aborted session can be recovered from the newest one.
+#include "editor/undo_ring.h"
 
 #include <cstdio>
 #include <optional>
@@ -33,7 +28,7 @@ bool SameFileContent(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string TSystemImage::UndoFileName(int slot) const {
+std::string TUndoRing::UndoFileName(int slot) const {
   const std::string directory = TemporaryDirectory();
   if (directory.empty()) return {};
   // Slot -1 is where a new snapshot is written before it takes its place;
@@ -42,22 +37,28 @@ std::string TSystemImage::UndoFileName(int slot) const {
   return directory + "/Undo" + std::to_string(slot) + ".os";
 }
 
-int TSystemImage::SaveUndoStep(STRING label, int mode) {
-  StoreConfiguration(-1);
-  const int current = CurrentConfiguration;
-  ApplyConfiguration(0);
-  const int coord = Info.Coord;
+void TUndoRing::Forget() {
+  UndoCounter = 0;
+  RedoLimit = 0;
+  UndoLabels.Allocate(NStepUndoMax, 1);
+}
+
+int TUndoRing::SaveUndoStep(TSystemImage& system, STRING label, int mode) {
+  system.StoreConfiguration(-1);
+  const int current = system.CurrentConfiguration;
+  system.ApplyConfiguration(0);
+  const int coord = system.Info.Coord;
   const int slot = Slot(UndoCounter + 1, NStepUndoMax);
   const std::string fileName = UndoFileName(slot);
   // The snapshot is written beside the ring first: one that repeats the step
   // now shown must not cost the step ahead that its slot may still hold.
   const std::string next = fileName.empty() ? std::string() : UndoFileName(-1);
-  Info.Coord = 1;
+  system.Info.Coord = 1;
   // A snapshot serves Undo and the recovery after the program died, both on
   // this machine's running system: atomic replacement is all it needs.
-  const int written = next.empty() ? 0 : Write(next.c_str(), TSystemFileUse::Scratch);
-  Info.Coord = coord;
-  ApplyConfiguration(current);
+  const int written = next.empty() ? 0 : system.Write(next.c_str(), TSystemFileUse::Scratch);
+  system.Info.Coord = coord;
+  system.ApplyConfiguration(current);
   if (written && mode == kSkipUnchangedStep && UndoCounter >= 1 &&
       SameFileContent(next, UndoFileName(Slot(UndoCounter, NStepUndoMax)))) {
     RemoveFile(next);
@@ -78,9 +79,9 @@ int TSystemImage::SaveUndoStep(STRING label, int mode) {
   return kUndoStepSaved;
 }
 
-int TSystemImage::RestoreUndoStep(int slot) {
-  const int current = CurrentConfiguration;
-  ApplyConfiguration(0);
+int TUndoRing::RestoreUndoStep(TSystemImage& system, int slot) {
+  const int current = system.CurrentConfiguration;
+  system.ApplyConfiguration(0);
   const bool undo = slot < 0;
   if (undo) {
     --UndoCounter;
@@ -88,7 +89,7 @@ int TSystemImage::RestoreUndoStep(int slot) {
   }
   if (UndoCounter < 1 || UndoCounter < RedoLimit - NStepUndoMax) {
     if (undo) ++UndoCounter;
-    ApplyConfiguration(current);
+    system.ApplyConfiguration(current);
     ReportBeep(kSimpleBeep);
     return 0;
   }
@@ -98,13 +99,13 @@ int TSystemImage::RestoreUndoStep(int slot) {
   const std::string fileName = UndoFileName(slot);
   if (fileName.empty() || !snapshot.Read(fileName.c_str(), 2)) {
     if (undo) ++UndoCounter;
-    ApplyConfiguration(current);
+    system.ApplyConfiguration(current);
     ReportBeep(kSimpleBeep);
     return 0;
   }
-  const int coord = Info.Coord;
-  TakeSystem(snapshot);
-  Info.Coord = coord;
-  ApplyConfiguration(current);
+  const int coord = system.Info.Coord;
+  system.TakeSystem(snapshot);
+  system.Info.Coord = coord;
+  system.ApplyConfiguration(current);
   return 1;
 }
