@@ -505,20 +505,23 @@ void TWinTableEdit::RefreshCells() {
     return;
   }
   // Under the same layout only the cells that show something else now are
-  // painted again, each on its own: the update area is one rectangle.
+  // painted again, in one painting of the rectangle round them.
   const TRect client = GetClientRect();
+  TRect changed(0, 0, 0, 0);
   for (int r = 0; r < Rows(); ++r)
     for (int c = 0; c < Columns(); ++c) {
-      const TRect cell = CellClientRect(c, r);
-      if ((cell & client).IsEmpty()) continue;
+      const TRect cell = CellClientRect(c, r) & client;
+      if (cell.IsEmpty()) continue;
       const std::string& text = Cells->GetCell(c, r).text;
       COLORREF fg = 0, bg = 0;
       GetCellColors(c, r, text.c_str(), fg, bg);
       const bool active = c == ActiveColumn && r == ActiveRow && Editor;
       if (!active && shown_.Shows(c, r, text, fg, bg)) continue;
-      InvalidateRect(cell, false);
-      UpdateWindow();
+      changed = changed.IsEmpty() ? cell : (changed | cell);
     }
+  if (changed.IsEmpty()) return;
+  InvalidateRect(changed, false);
+  UpdateWindow();
 }
 
 void TWinTableEdit::RefreshCellRange(int c0, int r0, int c1, int r1) {
