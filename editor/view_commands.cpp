@@ -26,6 +26,10 @@ void TOpticalEditor::RedrawSystem() {
     document_.ChangeEditingState([&](TSystemImage& s) {
       view_->MoveSelection(s, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
     });
+  } else if (!view_->IsFrameEnabled()) {
+    // What the view already shows of the system stays; only what changed
+    // since is painted again.
+    view_->Redraw();
   } else {
     DrawPlain();
   }

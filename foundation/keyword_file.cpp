@@ -176,7 +176,7 @@ TRead1NF::~TRead1NF() {
   ClearIdentificators();
 }
 
-std::FILE* TRead1NF::Open(const std::string& name, int openMode) {
+void TRead1NF::Restart(const std::string& name, int openMode) {
   if (file || temp) Close();
   ClearIdentificators();
   identifiers.Allocate(kTableGrowth, 1);
@@ -188,6 +188,10 @@ std::FILE* TRead1NF::Open(const std::string& name, int openMode) {
   sectionIndexBuilt = false;
   passedSections.clear();
   updating = openMode == 1 || openMode == 2;
+}
+
+std::FILE* TRead1NF::Open(const std::string& name, int openMode) {
+  Restart(name, openMode);
   if (!updating) {
     mode = "rb";
     file = OpenFile(fileName, "rb");

@@ -72,6 +72,11 @@ class TRead1NF {
   // empty; both return the stream that writers print into, null when the
   // working file cannot be made.
   std::FILE* Open(const std::string& fileName, int mode);
+  // Mode 2 without a file of its own: the new file's lines go into the
+  // caller's stream, which the caller then makes the file; Close writes no
+  // file. The stream, returned, stays the caller's; null when the empty
+  // data file cannot be made.
+  std::FILE* OpenInto(std::FILE* stream);
 
   // Registration: the name (any case, blanks allowed) and the target; count
   // elements for arrays. The forms with several names take the names first and
@@ -197,6 +202,8 @@ class TRead1NF {
   // Reading: the body of every section line, found in one pass.
   void BuildSectionIndex();
   std::FILE* OpenForUpdate(int openMode);
+  // Open's reset of everything a previous file left.
+  void Restart(const std::string& name, int openMode);
   // Closes and removes the working file.
   void DiscardTemp();
   std::string TempPath() const;
@@ -218,6 +225,9 @@ class TRead1NF {
 
   bool updating = false;
   bool updateFailed = false;
+  // The working file is the caller's stream (OpenInto): Close neither
+  // commits nor closes it.
+  bool tempBorrowed = false;
   // The new file differs from the data file and is written at Close: mode 2,
   // a missing file in mode 1, or any section written or appended.
   bool commitAtClose = false;

@@ -82,6 +82,18 @@ std::FILE* TRead1NF::OpenForUpdate(int openMode) {
   return temp;
 }
 
+std::FILE* TRead1NF::OpenInto(std::FILE* stream) {
+  Restart("", 2);
+  if (!stream) return nullptr;
+  // A new file: every section the writer names is appended.
+  file = std::tmpfile();
+  if (!file) return nullptr;
+  temp = stream;
+  tempBorrowed = true;
+  mode = "w+";
+  return temp;
+}
+
 void TRead1NF::CopyToTemp(const Line& line) {
   // What follows a new body starts on a line of its own.
   if (bodyEndsInsideLine) std::fputc('\n', temp);
@@ -213,7 +225,13 @@ void TRead1NF::Flush() {
 }
 
 void TRead1NF::Close() {
-  if (temp) {
+  if (temp && tempBorrowed) {
+    Flush();
+    if (!updateFailed) CopyRestToTemp();
+    if (std::fflush(temp) != 0 || std::ferror(temp)) updateFailed = true;
+    temp = nullptr;
+    tempBorrowed = false;
+  } else if (temp) {
     Flush();
     // After a failure on the way the new file is not what the writer asked
     // for, and the old one stays.

@@ -62,6 +62,13 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
   return text + "\n";
 }
 
+// The sections of every configuration after the base.
+std::string ConfigurationSectionsText(const TSystemImage& system) {
+  std::string text;
+  for (int k = 1; k < system.ConfigurationCount(); ++k) text += SectionText(system.Configurations.data[k], k);
+  return text;
+}
+
 // "[Config_<number>]" in any case, blanks and line end aside.
 bool IsConfigurationHeader(std::string line) {
   while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
@@ -130,14 +137,28 @@ std::string RecordedName(const std::string& path) {
 }
 
 // The working copy of a user's file starts as the file it keeps sections
-// from; a new file or a scratch copy starts without one.
-bool StartWorkingCopy(const std::string& from, const std::string& work, TSystemFileUse use) {
+// from; a new file starts without one.
+bool StartWorkingCopy(const std::string& from, const std::string& work) {
   RemoveFile(work);
-  if (use == TSystemFileUse::Scratch || !FileExists(from)) return true;
+  if (!FileExists(from)) return true;
   const std::optional<std::string> bytes = ReadFileBytes(from);
   return bytes && WriteFileReplacing(work, [&](std::FILE* out) {
            return std::fwrite(bytes->data(), 1, bytes->size(), out) == bytes->size();
          }, "", kWorkingCopy);
+}
+
+// A scratch copy, written in configuration 0: nothing of an old file is
+// kept, so the whole file, base sections then configurations, is printed
+// into the replacement in one go; the page cache keeps it for the next start
+// of a program that died.
+int WriteScratch(const TSystemImage& system, const std::string& path) {
+  if (path.empty() || IsWriteProtected(path)) return 0;
+  const std::string sections = ConfigurationSectionsText(system);
+  const bool written = WriteFileReplacing(path, [&](std::FILE* out) {
+    return PrintNewSystemFile(system, out) &&
+           std::fwrite(sections.data(), 1, sections.size(), out) == sections.size();
+  }, "", TReplacementSafety::Atomic);
+  return written ? 1 : 0;
 }
 
 }  // namespace
@@ -154,11 +175,16 @@ int TSystemImage::WriteConfigurations(const char* fileName, TSystemFileUse use) 
   StoreConfiguration(-1);
   ApplyConfiguration(0);
   const std::string path = fileName ? std::string(fileName) : std::string(Name);
+  if (use == TSystemFileUse::Scratch) {
+    const int written = WriteScratch(*this, path);
+    ApplyConfiguration(current);
+    return written;
+  }
   const std::string own = Name.c_str();
   const std::string keptFrom = KeptSectionsFrom(own, path);
   // A system named after its file is named by its path; the name its file
   // records for it is a text nobody edits here, and stays in the file.
-  if (use == TSystemFileUse::UserFile && keptFrom == own) {
+  if (keptFrom == own) {
     const std::string recorded = RecordedName(own);
     if (!recorded.empty()) Name = recorded.c_str();
   }
@@ -167,16 +193,13 @@ int TSystemImage::WriteConfigurations(const char* fileName, TSystemFileUse use) 
   // that fails half-way never leaves base sections with configurations of
   // another system.
   const std::string work = path + kWorkingCopySuffix;
-  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(keptFrom, work, use) &&
+  const int written = !path.empty() && !IsWriteProtected(path) && StartWorkingCopy(keptFrom, work) &&
                       WriteSystemFile(*this, work.c_str(), kWorkingCopy);
   ApplyConfiguration(current);
-  std::string sections;
-  for (int k = 1; k < ConfigurationCount(); ++k) sections += SectionText(Configurations.data[k], k);
-  // The page cache keeps a scratch copy for the next start of a program that
-  // died; only the user's file must survive the machine.
-  const TReplacementSafety safety = use == TSystemFileUse::Scratch ? TReplacementSafety::Atomic
-                                                                   : TReplacementSafety::Durable;
-  const bool replaced = written && ReplaceConfigurationSections(work, path, sections, safety);
+  const std::string sections = ConfigurationSectionsText(*this);
+  // The user's file must survive the machine.
+  const bool replaced =
+      written && ReplaceConfigurationSections(work, path, sections, TReplacementSafety::Durable);
   RemoveFile(work);
   return replaced ? 1 : 0;
 }

@@ -364,11 +364,8 @@ bool CopyWithoutStaleSections(const std::string& from, const std::string& to,
   return ok;
 }
 
-bool WriteSections(const TOpticalSystem& system, const std::string& path, bool cooled) {
-  TReadNF writer;
-  std::FILE* out = writer.Open(path, 1);
-  if (!out) return false;
-  writer.SetReplacementSafety(TReplacementSafety::Atomic);  // the working copy
+// The writer's sections, printed into out, the stream the writer gives.
+bool PrintSections(const TOpticalSystem& system, TReadNF& writer, std::FILE* out, bool cooled) {
   writer.RewriteSection("[Common]");
   WriteCommon(out, system);
   writer.EndSection();
@@ -393,6 +390,14 @@ bool WriteSections(const TOpticalSystem& system, const std::string& path, bool c
   writer.EndSection();
   writer.Close();
   return !writer.UpdateFailed();
+}
+
+bool WriteSections(const TOpticalSystem& system, const std::string& path, bool cooled) {
+  TReadNF writer;
+  std::FILE* out = writer.Open(path, 1);
+  if (!out) return false;
+  writer.SetReplacementSafety(TReplacementSafety::Atomic);  // the working copy
+  return PrintSections(system, writer, out, cooled);
 }
 
 // Local arrays of the "[Surfaces]" records, one element per record.
@@ -620,7 +625,34 @@ void ApplySpectrum(TOpticalSystemInformation& info, const double* lambda, const 
   if (info.LambdaW < lo || info.LambdaW > hi) info.LambdaW = nearest;
 }
 
+// The file holds the geometry at 20 degrees and the temperature of use; the
+// geometry in memory has been adapted to the temperature of use, so a copy
+// is taken back for the writing. Otherwise every save and reopen would scale
+// the system once more; and the system itself keeps its values, which a way
+// there and back would change in their last digits. Null when the system is
+// at the reference temperature and is written as it stands.
+std::unique_ptr<TOpticalSystem> CooledCopy(const TOpticalSystem& system) {
+  if (system.Info.AppliedTemperature == kReferenceTemperature) return nullptr;
+  auto cooled = std::make_unique<TOpticalSystem>(system);
+  const double temperature = cooled->Info.Temperature;
+  cooled->Info.Temperature = kReferenceTemperature;
+  ApplyThermalExpansion(*cooled);
+  cooled->Info.Temperature = temperature;
+  return cooled;
+}
+
 }  // namespace
+
+int PrintNewSystemFile(const TOpticalSystem& system, std::FILE* out) {
+  const std::unique_ptr<TOpticalSystem> cooled = CooledCopy(system);
+  TReadNF writer;
+  std::FILE* into = writer.OpenInto(out);
+  if (!into || !PrintSections(cooled ? *cooled : system, writer, into, cooled != nullptr)) {
+    ReportBeep(kSimpleBeep);
+    return 0;
+  }
+  return 1;
+}
 
 int WriteSystemFile(TOpticalSystem& system, const char* fileName, TReplacementSafety safety) {
   const std::string target = fileName ? std::string(fileName) : std::string(system.Name);
@@ -635,23 +667,10 @@ int WriteSystemFile(TOpticalSystem& system, const char* fileName, TReplacementSa
     written.insert(Lower(SurfaceSectionName(i)));
     for (int m = 0; m < ZoneCount(s); ++m) written.insert(Lower(ZoneSectionName(i, m)));
   }
-  // The file holds the geometry at 20 degrees and the temperature of use; the
-  // geometry in memory has been adapted to the temperature of use, so a copy
-  // is taken back for the writing. Otherwise every save and reopen would
-  // scale the system once more; and the system itself keeps its values,
-  // which a way there and back would change in their last digits.
-  const bool adapted = system.Info.AppliedTemperature != kReferenceTemperature;
-  TOpticalSystem cooled;
-  if (adapted) {
-    cooled = system;
-    const double temperature = cooled.Info.Temperature;
-    cooled.Info.Temperature = kReferenceTemperature;
-    ApplyThermalExpansion(cooled);
-    cooled.Info.Temperature = temperature;
-  }
+  const std::unique_ptr<TOpticalSystem> cooled = CooledCopy(system);
   const std::string work = target + ".~os";
   bool ok = CopyWithoutStaleSections(target, work, written) &&
-            WriteSections(adapted ? cooled : system, work, adapted);
+            WriteSections(cooled ? *cooled : system, work, cooled != nullptr);
   if (ok) {
     std::FILE* f = OpenFile(work, "r+b");
     ok = f && CommitReplacement(f, work, target, safety);

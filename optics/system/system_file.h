@@ -6,6 +6,8 @@
 // writer does not own ("[Remark]", the configurations "[Config_N]" of the
 // edited system, unknown ones) survive a rewrite unchanged.
 
+#include <cstdio>
+
 #include "optics/system/optical_system.h"
 #include "platform/system/file_replacement.h"
 
@@ -19,6 +21,11 @@
 // written, 0 when the file is read-only or cannot be written.
 int WriteSystemFile(TOpticalSystem& system, const char* fileName,
                     TReplacementSafety safety = TReplacementSafety::Durable);
+
+// The file as a write into a new file gives it (no section of an old file
+// kept), printed into out, whose owner makes it the file. 1 when printed,
+// 0 when out failed.
+int PrintNewSystemFile(const TOpticalSystem& system, std::FILE* out);
 
 // Replaces the content of the system by the file and prepares it. nameMode:
 // 0 the file's "Name" (when not empty), 1 the file name, 2 the system's own

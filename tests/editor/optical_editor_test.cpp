@@ -380,3 +380,39 @@ TEST_F(EditorFrameTest, EscapeWhileTheInsertionWaitsGivesItUp) {
   EXPECT_EQ(MenuText(CM_UNDO), "Can't Undo") << "an abandoned insertion records nothing";
   EXPECT_TRUE(editor.IsButtonEnabled(CM_SELECT));
 }
+
+TEST_F(EditorFrameTest, TheRefreshAfterAnEditShowsWhatAWholeDrawingShows) {
+  TOpticalEditor& editor = Start(Example("double_gauss"));
+  Command(CM_REFRESH);
+  TEditGraph& view = *editor.View();
+  const auto pixels = [&view] {
+    view.ResetClip();
+    const TSize size = view.GetClientRect().Size();
+    std::vector<COLORREF> all;
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x < size.cx; ++x) all.push_back(view.GetMemoryDC()->GetPixel(x, y));
+    return all;
+  };
+  const std::vector<COLORREF> before = pixels();
+  ASSERT_TRUE(editor.Document().Apply([](TSystemImage& s) {
+    s.Surface(3)->SetRadius(s.Surface(3)->General.R * 0.8);
+    return true;
+  }, "Change properties"));
+  // A pixel of the margin beside the viewport, which no drawing of the
+  // system paints over: the refresh keeps what the view shows and is right.
+  const TSize size = view.GetClientRect().Size();
+  const COLORREF margin = view.GetMemoryDC()->GetPixel(size.cx - 2, 1);
+  constexpr COLORREF kMark = RGB(255, 0, 255);
+  view.GetMemoryDC()->SetPixel(size.cx - 2, 1, kMark);
+  Command(CM_REFRESH);
+  EXPECT_EQ(view.GetMemoryDC()->GetPixel(size.cx - 2, 1), kMark);
+  view.GetMemoryDC()->SetPixel(size.cx - 2, 1, margin);
+  const std::vector<COLORREF> refreshed = pixels();
+  editor.DrawPlain();
+  const std::vector<COLORREF> whole = pixels();
+  ASSERT_EQ(refreshed.size(), whole.size());
+  EXPECT_NE(refreshed, before);
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) differing += refreshed[i] != whole[i];
+  EXPECT_EQ(differing, 0);
+}

@@ -1,5 +1,5 @@
-// Apply paints the page's grid once, with what a full repaint of the final
-// state shows, at the folder's place in the refresh after the change.
+// Apply paints the page's grid at most once, with what a full repaint of the
+// final state shows, at the folder's place in the refresh after the change.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class ApplyPaint : public PropertiesFolder {
   }
 };
 
-TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
+TEST_F(ApplyPaint, TheGridPaintsAtMostOnceWithWhatAFullRepaintShows) {
   struct Typed {
     int column;
     const char* text;
@@ -64,7 +64,8 @@ TEST_F(ApplyPaint, TheGridPaintsOnceWithWhatAFullRepaintShows) {
     std::vector<std::unique_ptr<PaintCounter>> paints;
     for (HWND w : GridWindows()) paints.push_back(std::make_unique<PaintCounter>(w));
     EXPECT_EQ(folder_->Apply(), c.applied) << c.what;
-    for (const auto& p : paints) EXPECT_EQ(p->Client(), 1) << c.what;
+    // A window whose picture did not change is not painted at all.
+    for (const auto& p : paints) EXPECT_LE(p->Client(), 1) << c.what;
     paints.clear();
     const std::vector<Raster> applied = GridPixels();
     for (HWND w : GridWindows()) {

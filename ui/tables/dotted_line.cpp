@@ -22,8 +22,10 @@ void Dot(int x, int y, LPARAM data) {
 
 }  // namespace
 
-void DottedLine(HDC dc, POINT a, POINT b, COLORREF on, COLORREF off, int period) {
-  DotWalk walk{dc, on, off, period};
+void DottedLine(HDC dc, POINT a, POINT b, COLORREF on, COLORREF off, int period, int phase) {
+  // The counter counts the "off" points left before the next "on" one.
+  const int into = phase % (period + 1);
+  DotWalk walk{dc, on, off, period, into == 0 ? 0 : period + 1 - into};
   ::LineDDA(a.x, a.y, b.x, b.y, Dot, reinterpret_cast<LPARAM>(&walk));
 }
 

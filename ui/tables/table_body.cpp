@@ -372,6 +372,7 @@ void TWinTableEdit::MarkActiveCell(HDC dc, const TRect& cell) {
 
 // A cell as text, as it shows once the editor has left it.
 void TWinTableEdit::PaintPlainCell(HDC dc, int column, int row, const TRect& cell) {
+  shown_.Unknown(column, row);
   const std::string& text = Cells->GetCell(column, row).text;
   COLORREF fg = 0, bg = 0;
   GetCellColors(column, row, text.c_str(), fg, bg);
@@ -415,6 +416,7 @@ void TWinTableEdit::SetActiveCell(int column, int row) {
       TClientDC dc(GetHandle());
       Fill(dc, Inner(target), ActiveBackground);
     }
+    shown_.Unknown(column, row);
     PlaceEditor(target);
     if (!targetReadOnly) Editor->ShowCaretOnce();
     ActiveColumn = column;
@@ -495,7 +497,30 @@ void TWinTableEdit::RefreshCells() {
     }
   }
   UpdateScrollRanges();
-  Invalidate(false);
+  if (!GetHandle()) return;
+  const TGridLayout layout = CurrentLayout();
+  if (!shown_.Under(layout)) {
+    Invalidate(false);
+    UpdateWindow();
+    return;
+  }
+  // Under the same layout only the cells that show something else now are
+  // painted again, in one painting of the rectangle round them.
+  const TRect client = GetClientRect();
+  TRect changed(0, 0, 0, 0);
+  for (int r = 0; r < Rows(); ++r)
+    for (int c = 0; c < Columns(); ++c) {
+      const TRect cell = CellClientRect(c, r) & client;
+      if (cell.IsEmpty()) continue;
+      const std::string& text = Cells->GetCell(c, r).text;
+      COLORREF fg = 0, bg = 0;
+      GetCellColors(c, r, text.c_str(), fg, bg);
+      const bool active = c == ActiveColumn && r == ActiveRow && Editor;
+      if (!active && shown_.Shows(c, r, text, fg, bg)) continue;
+      changed = changed.IsEmpty() ? cell : (changed | cell);
+    }
+  if (changed.IsEmpty()) return;
+  InvalidateRect(changed, false);
   UpdateWindow();
 }
 
@@ -512,6 +537,25 @@ void TWinTableEdit::RefreshCellRange(int c0, int r0, int c1, int r1) {
 
 // ---- painting ----
 
+TGridLayout TWinTableEdit::CurrentLayout() {
+  TGridLayout layout;
+  layout.columnWidths = ColumnWidths;
+  layout.rowHeights = RowHeights;
+  layout.scroll = ScrollPosition();
+  const TRect client = GetClientRect();
+  layout.client = SIZE{client.Width(), client.Height()};
+  COLORREF on = 0, off = 0;
+  for (int r = 0; r < Rows(); ++r) {
+    GetRowLineColors(r, on, off);
+    layout.rowLines.insert(layout.rowLines.end(), {on, off});
+  }
+  for (int c = 0; c < Columns(); ++c) {
+    GetColumnLineColors(c, on, off);
+    layout.columnLines.insert(layout.columnLines.end(), {on, off});
+  }
+  return layout;
+}
+
 // The DC comes with its origin moved by the scroller: grid coordinates.
 void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
   if (Columns() == 0 || Rows() == 0) return;
@@ -519,6 +563,16 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
   const TPoint last = HitTest(rect.BottomRight() + TPoint(1, 1));
   const TPoint o0 = CellOrigin(first.x, first.y);
   const TPoint o1 = CellOrigin(last.x, last.y) + TPoint(CellSize(last.x, last.y).cx, CellSize(last.x, last.y).cy);
+  // The dots of the grid lines keep the rhythm they have from the first
+  // visible cell, so that a part painted again matches the whole.
+  const TPoint scroll = ScrollPosition();
+  const TPoint anchor = CellOrigin(HitTest(scroll).x, HitTest(scroll).y);
+  const TGridLayout layout = CurrentLayout();
+  const TRect client = GetClientRect().OffsetBy(scroll.x, scroll.y);
+  if (!shown_.Under(layout)) {
+    if ((rect & client) == client) shown_.Restart(layout, Columns(), Rows());
+    else shown_.Forget();
+  }
   HGDIOBJ oldFont = CellFont ? ::SelectObject(dc, CellFont->GetHandle()) : nullptr;
   const int oldMode = ::SetBkMode(dc, TRANSPARENT);
   COLORREF shownText = CLR_INVALID;
@@ -528,7 +582,10 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
       const std::string& text = Cells->GetCell(c, r).text;
       COLORREF fg = 0, bg = 0;
       GetCellColors(c, r, text.c_str(), fg, bg);
-      if (c == ActiveColumn && r == ActiveRow && Editor) {
+      const bool active = c == ActiveColumn && r == ActiveRow && Editor;
+      if ((rect & cell) == cell && !active) shown_.Painted(c, r, text, fg, bg);
+      else if (active || !shown_.Shows(c, r, text, fg, bg)) shown_.Unknown(c, r);
+      if (active) {
         MarkActiveCell(dc, cell);
         if (ActiveBackground != NormalBackground) fg = ActiveText;
       } else {
@@ -541,20 +598,21 @@ void TWinTableEdit::Paint(TDC& dc, bool, TRect& rect) {
   ::SetBkMode(dc, oldMode);
   if (oldFont) ::SelectObject(dc, oldFont);
 
+  const int dx = o0.x - anchor.x, dy = o0.y - anchor.y;
   COLORREF on = 0, off = 0;
   GetRowLineColors(first.y, on, off);
-  DottedLine(dc, {o0.x, o0.y}, {o1.x, o0.y}, on, off, kDotPeriod);
+  DottedLine(dc, {o0.x, o0.y}, {o1.x, o0.y}, on, off, kDotPeriod, dx);
   for (int r = first.y + 1; r <= last.y; ++r) {
     GetRowLineColors(r, on, off);
     const int y = CellOrigin(0, r).y;
-    DottedLine(dc, {o0.x, y}, {TotalWidth, y}, on, off, kDotPeriod);
+    DottedLine(dc, {o0.x, y}, {TotalWidth, y}, on, off, kDotPeriod, dx);
   }
   GetColumnLineColors(first.x, on, off);
-  DottedLine(dc, {o0.x, o0.y}, {o0.x, o1.y}, on, off, kDotPeriod);
+  DottedLine(dc, {o0.x, o0.y}, {o0.x, o1.y}, on, off, kDotPeriod, dy);
   for (int c = first.x + 1; c <= last.x; ++c) {
     GetColumnLineColors(c, on, off);
     const int x = CellOrigin(c, 0).x;
-    DottedLine(dc, {x, o0.y}, {x, o1.y}, on, off, kDotPeriod);
+    DottedLine(dc, {x, o0.y}, {x, o1.y}, on, off, kDotPeriod, dy);
   }
 }
 

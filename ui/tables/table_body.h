@@ -12,6 +12,7 @@
 
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/window.h"
+#include "ui/tables/shown_cells.h"
 #include "ui/tables/table_store.h"
 
 class TCellEdit;
@@ -121,11 +122,15 @@ class TWinTableEdit : public TWindow {
   void MakeEditor(int column, int row, const TRect& cell);
   void PlaceEditor(const TRect& cell);
   void MarkActiveCell(HDC dc, const TRect& cell);
+  // What the painting of the cells depends on besides their texts and colours.
+  TGridLayout CurrentLayout();
   void PaintPlainCell(HDC dc, int column, int row, const TRect& cell);
   COLORREF ActiveFill(int column, int row) const;
   void ReloadEditor();
   TRect CellClientRect(int column, int row) const;
   void ScrollIntoView(const TRect& cell);
+
+  TShownCells shown_;  // what the last paintings put on the screen
 
   DECLARE_RESPONSE_TABLE(TWinTableEdit);
 };

@@ -1,5 +1,7 @@
 #include "ui/tables/table_header.h"
 
+#include <utility>
+
 #include "platform/framework/dc.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/mul_div.h"
@@ -43,7 +45,24 @@ void TTableHeader::SetFont(TFont* font) {
   if (font == font_) return;
   delete font_;
   font_ = font;
+  shownKnown_ = false;
 }
+
+TTableHeader::TLook TTableHeader::CurrentLook() const {
+  TLook look;
+  for (int i = 0; i < Titles->Count(); ++i) look.titles.push_back(Titles->GetItem(i).text);
+  look.extents = *Extents;
+  look.kind = Kind;
+  look.size = Size;
+  look.scroll = ScrollOffset;
+  look.format = TextFormat;
+  look.textColor = TextColor;
+  const TRect client = GetClientRect();
+  look.client = SIZE{client.Width(), client.Height()};
+  return look;
+}
+
+bool TTableHeader::ShowsCurrent() const { return shownKnown_ && shown_ == CurrentLook(); }
 
 // Clicks on titles do nothing of their own.
 void TTableHeader::EvLButtonDown(UINT, TPoint&) { DefaultProcessing(); }
@@ -76,6 +95,13 @@ void PaintTitleCell(TDC& dc, const TRect& r, const char* text, UINT format, COLO
 }
 
 void TTableHeader::Paint(TDC& dc, bool, TRect& rect) {
+  TLook look = CurrentLook();
+  if ((rect & GetClientRect()) == GetClientRect()) {
+    shown_ = std::move(look);
+    shownKnown_ = true;
+  } else if (!(look == shown_)) {
+    shownKnown_ = false;
+  }
   if (Size == 0) return;
   if (font_) dc.SelectObject(*font_);
   dc.FillRect(rect, GetSysColorBrush(COLOR_BTNFACE));

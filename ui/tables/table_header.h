@@ -25,6 +25,9 @@ class TTableHeader : public TWindow {
   void Paint(TDC& dc, bool erase, TRect& rect) override;
   void SetFont(TFont* font);  // takes it over, deleting the old one
   TFont* Font() const { return font_; }
+  // True when the screen shows what a painting would paint now: a refresh
+  // with titles, sizes and scrolling as they were need not paint again.
+  bool ShowsCurrent() const;
 
   int Kind;
   int Size;  // height of the bar or width of the column; 0: nothing is drawn
@@ -38,7 +41,25 @@ class TTableHeader : public TWindow {
   void EvRButtonDown(UINT modKeys, TPoint& point);
 
  private:
+  // Everything the painting depends on but the font.
+  struct TLook {
+    std::vector<std::string> titles;
+    std::vector<unsigned> extents;
+    int kind = 0, size = 0, scroll = 0;
+    UINT format = 0;
+    COLORREF textColor = 0;
+    SIZE client{};
+    bool operator==(const TLook& o) const {
+      return titles == o.titles && extents == o.extents && kind == o.kind && size == o.size &&
+             scroll == o.scroll && format == o.format && textColor == o.textColor &&
+             client.cx == o.client.cx && client.cy == o.client.cy;
+    }
+  };
+  TLook CurrentLook() const;
+
   TFont* font_;
+  TLook shown_;              // as the last whole painting painted it
+  bool shownKnown_ = false;  // false once a part was painted in another look
 
   DECLARE_RESPONSE_TABLE(TTableHeader);
 };

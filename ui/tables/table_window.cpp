@@ -116,7 +116,7 @@ TRect TTableWindow::GetBodyRect(TRect& rect) const {
 
 void TTableWindow::Refresh() {
   for (TTableHeader* h : {columnHeader, rowHeader})
-    if (h && h->GetHandle()) {
+    if (h && h->GetHandle() && !h->ShowsCurrent()) {
       h->Invalidate(true);
       h->UpdateWindow();
     }

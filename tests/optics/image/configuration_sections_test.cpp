@@ -292,4 +292,42 @@ TEST_F(ImageTest, AWriteProtectedFileKeepsItsContentAndNoWorkingCopyIsLeft) {
   std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
+TEST_F(ImageTest, AScratchCopyHoldsWhatAWriteIntoANewFileGives) {
+  // Configurations, coefficients, a hologram and lens-array zones: every kind
+  // of section the writer owns.
+  TSystemImage system;
+  BuildThreeConfigurations(system);
+  TSurface& s = *system.Surface(2);
+  s.General.TypeAspher = 3;
+  s.AsCoef.Allocate(2, 1);
+  s.AsCoef.data[0] = -120.0, s.AsCoef.data[1] = 0.001;
+  THOEParameters hoe;
+  hoe.Mhxy = 10, hoe.Wlh = 0.6328, hoe.Quantum = 4;
+  hoe.Vh.Allocate(2, 1);
+  hoe.Vh.data[0] = 0.0, hoe.Vh.data[1] = -0.00125;
+  system.Surface(3)->SetHOEParameters(&hoe, 3);
+  TSurface& arrayed = *system.Surface(4);
+  arrayed.RasterZones.Allocate(2, 1);
+  arrayed.RasterZones.data[1].Packing = 3;
+  arrayed.RasterZones.data[1].Origin.data[1] = 2.5;
+  system.Name = "";
+  const std::string fresh = Path("fresh.os");
+  ASSERT_EQ(system.Write(fresh.c_str()), 1);
+  const std::string expected = ReadBytes(fresh);
+  ASSERT_NE(expected.find("[Surf_5_Zone_2]"), std::string::npos) << expected;
+  ASSERT_NE(expected.find("[Config_2]"), std::string::npos) << expected;
+
+  // A scratch file of the same name keeps nothing of what was there.
+  const std::string scratch = Path("Undo1.os");
+  WriteBytes(scratch, "[Remark]\nOld notes.\n\n[Unknown]\nKey=1\n\n[Config_7]\nNaper=1; Dzr=2\n");
+  for (int pass = 0; pass < 2; ++pass) {
+    ASSERT_EQ(system.Write(scratch.c_str(), TSystemFileUse::Scratch), 1) << pass;
+    EXPECT_EQ(ReadBytes(scratch), expected) << pass;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.path()),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "no working copy is left";
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/gdi.h"
+#include "platform/testing/window_snapshot.h"
 #include "tests/ui/tables/table_host.h"
 #include "ui/tables/table_header.h"
 
@@ -203,6 +205,46 @@ TEST_F(GridBody, ATextWiderThanItsCellShowsFromItsStart) {
   DeleteObject(white);
   DeleteDC(reference);
   ReleaseDC(body.GetHandle(), dc);
+}
+
+TEST_F(GridBody, ARefreshAfterAnEditShowsWhatAWholeRepaintShows) {
+  // Odd column widths and a scrolled grid: the dots of a line painted again
+  // in part must keep the rhythm of the whole line. The titles are part of
+  // the picture.
+  TWinTableEdit& body = Grid(5, 12, 240, 200);
+  table->SetRowTitleWidth(30);
+  body.SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
+  body.SetSelectedColors(RGB(255, 255, 255), RGB(0, 0, 128));
+  for (int c = 0; c < 5; ++c) body.SetColumnWidth(c, 47 + 6 * c);
+  for (int c = 0; c < 5; ++c)
+    for (int r = 0; r < 12; ++r) body.Cells->GetCell(c, r).text = std::to_string(100 * c + r);
+  table->Refresh();
+  body.Scroller->ScrollTo(9, 31);
+  table->Refresh();
+  RunUntilIdle();
+  const Raster before = CaptureWindow(table->GetHandle());
+  // One text changed, one cell selected, one text given back as it was, a
+  // row title changed.
+  body.Cells->GetCell(2, 3).text = "-61.25";
+  body.Cells->SetFlags(3, 4, kCellSelected);
+  body.Cells->GetCell(1, 5).text = "x";
+  body.Cells->GetCell(1, 5).text = "105";
+  table->RowHeader()->Titles->GetItem(4).text = "Ap 5";
+  table->Refresh();
+  RunUntilIdle();
+  const Raster refreshed = CaptureWindow(table->GetHandle());
+  for (TWindow* window : {static_cast<TWindow*>(&body), static_cast<TWindow*>(table->ColumnHeader()),
+                          static_cast<TWindow*>(table->RowHeader())}) {
+    window->Invalidate(true);
+    window->UpdateWindow();
+  }
+  const Raster whole = CaptureWindow(table->GetHandle());
+  ASSERT_EQ(refreshed.width, whole.width);
+  ASSERT_EQ(refreshed.height, whole.height);
+  EXPECT_NE(refreshed.pixels, before.pixels);
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += refreshed.pixels[i] != whole.pixels[i];
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
