@@ -21,7 +21,11 @@ struct ShapeCase {
   int code;
   std::vector<double> coefficients;  // as SetAspheric takes them
   Implicit F;
-  double radiusY, radiusZ;  // vertex radii of the sections x-y and x-z; 0: flat
+  double radiusY, radiusZ;    // vertex radii of the sections x-y and x-z; 0: flat
+  bool throughVertex = true;  // false: the vertex is not on the surface
+  // How far from the surface a sag may lie, mm: the ring torus's search stops
+  // at a step of 1e-6 mm, which on its double root is the error.
+  double distance = 1e-9;
 };
 
 double Power(double v, int n) {
@@ -88,6 +92,19 @@ const std::vector<ShapeCase>& Cases() {
        },
        30,
        50},
+      // The conic profile revolved off the axis misses the vertex: (1 − a2)·x²
+      // − 2·R·x + a1² = 0 on the axis.
+      {"ring torus",
+       ShapeRingTorus,
+       {25.0, 2.0, 0.3},
+       [](double x, double y, double z) {
+         const double r2 = y * y + z * z, q = 0.7 * x * x + r2 - 2 * 25.0 * x + 4.0;
+         return q * q - 16.0 * r2;
+       },
+       0,
+       0,
+       false,
+       1e-6},
   };
   return cases;
 }
@@ -107,8 +124,7 @@ constexpr double kPoints[][2] = {{0, 0}, {3, 0}, {0, -4}, {-2.5, 1.5}, {6, 5}};
 // A point lies on the surface when F is zero to within its slope times a
 // distance far below a wavelength.
 TEST(SurfaceShape, SagLiesOnTheImplicitSurfaceAndNormalIsItsGradient) {
-  constexpr double kDistance = 1e-9;  // mm
-  constexpr double kStep = 1e-6;      // mm, of the numerical gradient
+  constexpr double kStep = 1e-6;  // mm, of the numerical gradient
   for (const ShapeCase& c : Cases()) {
     const TSurface s = Made(c);
     for (const auto& p : kPoints) {
@@ -120,7 +136,7 @@ TEST(SurfaceShape, SagLiesOnTheImplicitSurfaceAndNormalIsItsGradient) {
                      (c.F(x, y, z + kStep) - c.F(x, y, z - kStep)) / (2 * kStep)};
       const double len = std::sqrt(g[0] * g[0] + g[1] * g[1] + g[2] * g[2]);
       ASSERT_GT(len, 0.0) << c.name;
-      EXPECT_LE(std::fabs(c.F(x, y, z)), kDistance * len) << c.name << " at " << y << ", " << z;
+      EXPECT_LE(std::fabs(c.F(x, y, z)), c.distance * len) << c.name << " at " << y << ", " << z;
 
       double n[3];
       s.Shape().Normal(s, y, z, n);
@@ -137,6 +153,7 @@ TEST(SurfaceShape, SagLiesOnTheImplicitSurfaceAndNormalIsItsGradient) {
 TEST(SurfaceShape, VertexRadiiFollowFromTheCoefficients) {
   constexpr double h = 1e-3;  // mm; the quartic terms are far below the tolerance here
   for (const ShapeCase& c : Cases()) {
+    if (!c.throughVertex) continue;
     const TSurface s = Made(c);
     const double sections[2][3] = {{h, 0, c.radiusY}, {0, h, c.radiusZ}};
     for (const auto& q : sections) {
@@ -154,7 +171,7 @@ TEST(SurfaceShape, VertexRadiiFollowFromTheCoefficients) {
 TEST(SurfaceShape, SetRadiusMovesTheCarryingCoefficient) {
   for (const ShapeCase& c : Cases()) {
     TSurface s = Made(c);
-    if (!s.Shape().RadiusInCoefficient()) continue;
+    if (!c.throughVertex || !s.Shape().RadiusInCoefficient()) continue;
     s.SetRadius(80.0);
     EXPECT_NEAR(s.Shape().Sag(s, 1e-3, 0), 1e-6 / 160.0, 1e-13) << c.name;
     for (std::size_t i = 1; i < c.coefficients.size(); ++i)
