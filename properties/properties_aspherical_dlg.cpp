@@ -21,7 +21,6 @@ constexpr int kCount = TCoefficientTable::kCount;
 constexpr COLORREF kTabMarked = RGB(255, 0, 0);
 constexpr COLORREF kTabPlain = RGB(0, 0, 0);
 
-bool HasZones(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny != 0; }
 // The shapes a surface with lens arrays may have.
 bool AllowedWithZones(int type) { return ShapeOf(type).CarriesLensArrays(); }
 
@@ -63,7 +62,7 @@ int TPropertiesAsphericalDlg::EnterPage() {
   const int i = CurrentSurface();
   if (i < 0) return 0;
   const TSurface& s = *System().Surface(i);
-  if (HasZones(s) && !AllowedWithZones(s.GetType())) {
+  if (s.HasZones() && !AllowedWithZones(s.GetType())) {
     Warn(HWindow, "Aspheric can't be selected for surface with microlens arrays.", MB_ICONINFORMATION);
     return 0;
   }
@@ -92,7 +91,7 @@ void TPropertiesAsphericalDlg::FillCoefficients() {
   if (i < 0 || !table_) return;
   const TSurface& s = *System().Surface(i);
   const int t = ChosenType();
-  if (HasZones(s) && !AllowedWithZones(t)) {
+  if (s.HasZones() && !AllowedWithZones(t)) {
     Warn(HWindow, "For surface with microlens arrays \n    the types are allowable:\n\n    plane, sphere, cylinder.",
          MB_ICONINFORMATION);
     SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_SETCURSEL, static_cast<WPARAM>(s.GetType()));
@@ -123,7 +122,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   TSurface& s = *System().Surface(i);
   // Surfaces with lens arrays keep their shape here: the lens-array page
   // owns it.
-  if (HasZones(s)) return 1;
+  if (s.HasZones()) return 1;
   const int t = ChosenType();
   bool changed = t != shownType_;
   for (int k = 0; k < kCount; ++k)

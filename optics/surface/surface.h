@@ -43,11 +43,12 @@ class TSurface {
   // Null is ignored; every field but Curv is taken and the rotation rebuilt.
   void SetGeneralParameters(const TGeneralParameters* parameters);
   int GetType() const { return General.TypeAspher; }
+  bool HasZones() const { return RasterZones.nx * RasterZones.ny > 0; }
   const TSurfaceShape& Shape() const { return ShapeOf(General.TypeAspher); }
   // Lens arrays and the shapes that ask for it get the finer sampling of drawn
   // profiles, and of the outlines of regions.
-  bool FineProfile() const { return RasterZones.nx * RasterZones.ny > 0 || Shape().FineProfile(); }
-  bool FineOutline() const { return RasterZones.nx * RasterZones.ny > 0 || Shape().FineOutline(); }
+  bool FineProfile() const { return HasZones() || Shape().FineProfile(); }
+  bool FineOutline() const { return HasZones() || Shape().FineOutline(); }
   double GetCurvature() const { return General.Curv; }
 
   // Sets R, Curv and, for the shapes whose first coefficient carries the
