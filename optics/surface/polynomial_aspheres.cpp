@@ -134,12 +134,8 @@ class TPolynomialAsphere final : public TSurfaceShape {
   int Intersect(const double* a, int count, double, double& x, double& y, double& z, double L,
                 double M, double N, double normal[3]) const override {
     if (count < 1) return 0;
-    TShapeLine r{x, y, z, L, M, N};
-    const int found = solve_(a, count, r, normal);
-    x = r.x;
-    y = r.y;
-    z = r.z;
-    return found;
+    return SearchAlong(x, y, z, L, M, N,
+                       [&](TShapeLine& r) { return solve_(a, count, r, normal); });
   }
 
   int TakeCoefficients(TGeneralParameters& g, Mem<double>& kept, const double* c,

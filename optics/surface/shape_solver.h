@@ -18,3 +18,15 @@ inline void NormaliseNormal(double v[3]) {
   v[1] /= len;
   v[2] /= len;
 }
+
+// Runs solve(line) from (x, y, z) along (L, M, N) and moves the point to where
+// the search ended, met or not; returns what solve returned.
+template <class Solve>
+int SearchAlong(double& x, double& y, double& z, double L, double M, double N, Solve solve) {
+  TShapeLine r{x, y, z, L, M, N};
+  const int found = solve(r);
+  x = r.x;
+  y = r.y;
+  z = r.z;
+  return found;
+}

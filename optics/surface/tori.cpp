@@ -144,14 +144,11 @@ class TTorusFamily final : public TSurfaceShape {
 
   int Intersect(const double* a, int count, double R, double& x, double& y, double& z, double L,
                 double M, double N, double normal[3]) const override {
-    TShapeLine r{x, y, z, L, M, N};
-    const int found = kind_ == TKind::Torus ? SolveTorus(R, count > 1 ? a[1] : 0.0, r, normal)
-                                            : SolveRingTorus(R, count > 1 ? a[1] : 0.0,
-                                                             count > 2 ? a[2] : 0.0, r, normal);
-    x = r.x;
-    y = r.y;
-    z = r.z;
-    return found;
+    const double r2 = count > 1 ? a[1] : 0.0;
+    return SearchAlong(x, y, z, L, M, N, [&](TShapeLine& r) {
+      return kind_ == TKind::Torus ? SolveTorus(R, r2, r, normal)
+                                   : SolveRingTorus(R, r2, count > 2 ? a[2] : 0.0, r, normal);
+    });
   }
 
   int TakeCoefficients(TGeneralParameters& g, Mem<double>& kept, const double* c,
