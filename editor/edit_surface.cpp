@@ -19,10 +19,7 @@ constexpr int kDrawPoints = 63;
 constexpr int kDetailedDrawPoints = 203;
 
 int DrawCapacity(const TSurface& s) {
-  const int type = s.GetType();
-  const bool detailed = s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeCylinder ||
-                        type == ShapeTorus || type == ShapeRingTorus;
-  return detailed ? kDetailedDrawPoints : kDrawPoints;
+  return s.FineProfile() ? kDetailedDrawPoints : kDrawPoints;
 }
 
 }  // namespace

@@ -21,10 +21,7 @@ constexpr int kRegionPoints = 31;
 constexpr int kDetailedRegionPoints = 101;
 
 int RegionBudget(const TSurface& s) {
-  const int type = s.GetType();
-  const bool detailed =
-      s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeTorus || type == ShapeRingTorus;
-  return detailed ? kDetailedRegionPoints : kRegionPoints;
+  return s.FineOutline() ? kDetailedRegionPoints : kRegionPoints;
 }
 
 // The closed polygon between two neighbouring surfaces; empty when neither

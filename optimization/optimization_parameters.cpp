@@ -27,13 +27,6 @@ bool IsEmptySlot(const TParameterDescription& p) {
 
 char Letter(const STRING& type) { return type.empty() ? '\0' : type[0]; }
 
-// Grows the list to n + 1 entries when it has n or fewer, keeping it.
-bool HoldIndex(Mem<double>& list, int n) {
-  const int count = list.nx * list.ny;
-  if (count > n) return true;
-  return list.Resize(n + 1, 1) != 0;
-}
-
 // A variable of a known kind with a range, on a surface; a coefficient
 // variable names its order, from 0.
 bool Usable(const TParameterDescription& p) {
@@ -102,15 +95,9 @@ void TOptimizationParameters::ReadValues() {
     if (n < 0) continue;
     switch (Letter(p.Type)) {
       case 'A': {
-        const int type = s.GetType();
-        const int coefficients = s.AsCoef.nx * s.AsCoef.ny;
-        if (type == ShapeConic && (n == 0 || n == 1)) {
-          p.Value = n == 0 ? s.General.R : s.General.Ex;
-          s.NumericShape = 0;
-        } else if (type == ShapeAsphereType1 || type == ShapeAsphereType2 ||
-                   type == ShapeAsphereStandard || type == ShapeTorus || type == ShapeRingTorus) {
-          p.Value = coefficients > n ? s.AsCoef.data[n] : 0.0;
-          s.NumericShape = 1;
+        const TSurfaceShape& shape = s.Shape();
+        if (shape.CoefficientVariable(s, n, &p.Value)) {
+          s.NumericShape = shape.Numeric() ? 1 : 0;
         } else {
           p.Left = p.Right = p.Value = 0.0;
           s.NumericShape = 0;
@@ -140,38 +127,7 @@ void TOptimizationParameters::ReadValues() {
 }
 
 int TOptimizationParameters::ApplyShapeCoefficient(TSurface& s, int n, double value) {
-  switch (s.GetType()) {
-    case ShapeSphere:
-    case ShapeCylinder:
-      s.SetRadius(value);
-      return 1;
-    case ShapeConic:
-      if (n == 0) s.SetRadius(value);
-      if (n == 1) s.General.Ex = value;
-      return 1;
-    case ShapeAsphereType1:
-    case ShapeAsphereType2:
-    case ShapeAsphereStandard:
-      // The coefficient 0 carries the radius; 0 has no radius to give.
-      if (n == 0 && value == 0.0) return 0;
-      if (!HoldIndex(s.AsCoef, n)) return 0;
-      s.AsCoef.data[n] = value;
-      if (n == 0) {
-        const int type = s.GetType();
-        s.SetRadius(type == ShapeAsphereType1   ? -value * 0.5
-                    : type == ShapeAsphereType2 ? 1.0 / (2.0 * value)
-                                                : 1.0 / value);
-      }
-      return 1;
-    case ShapeTorus:
-    case ShapeRingTorus:
-      if (!HoldIndex(s.AsCoef, n)) return 0;
-      s.AsCoef.data[n] = value;
-      if (n == 0) s.SetRadius(value);
-      return 1;
-    default:
-      return 1;
-  }
+  return s.Shape().ApplyCoefficientVariable(s, n, value);
 }
 
 int TOptimizationParameters::ApplyThickness(int s, double value) {
@@ -215,7 +171,7 @@ int TOptimizationParameters::Apply(int i, double value) {
       break;
     case 'H':
       if (s.Hoe) {
-        done = HoldIndex(s.Hoe->Vh, n) ? 1 : 0;
+        done = HoldCoefficient(s.Hoe->Vh, n) ? 1 : 0;
         if (done) s.Hoe->Vh.data[n] = value;
       }
       break;

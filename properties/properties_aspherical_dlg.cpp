@@ -21,49 +21,8 @@ constexpr int kCount = TCoefficientTable::kCount;
 constexpr COLORREF kTabMarked = RGB(255, 0, 0);
 constexpr COLORREF kTabPlain = RGB(0, 0, 0);
 
-const char* const kTypeNames[] = {"Plane",
-                                  "Sphere",
-                                  "Aspheric of 2nd power",
-                                  "Aspheric of heigh power (type 1)",
-                                  "Aspheric of heigh power (type 2)",
-                                  "Aspheric international (standard)",
-                                  "Cylinder",
-                                  "Tor",
-                                  "Tor (ring)"};
-constexpr int kTypeCount = 9;
-
-bool HasZones(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny != 0; }
 // The shapes a surface with lens arrays may have.
-bool AllowedWithZones(int type) { return type == ShapePlane || type == ShapeSphere || type == ShapeCylinder; }
-
-bool IsPolynomial(int t) { return t == ShapeAsphereType1 || t == ShapeAsphereType2 || t == ShapeAsphereStandard; }
-bool IsTorus(int t) { return t == ShapeTorus || t == ShapeRingTorus; }
-
-// The cells a type uses and their titles.
-struct TypeCells {
-  int editable;
-  const char* titles[5];
-};
-
-TypeCells CellsOf(int type) {
-  switch (type) {
-    case ShapeSphere:
-    case ShapeCylinder:
-      return {1, {"R", "", "", "", ""}};
-    case ShapeConic:
-      return {2, {"R", "e2", "", "", ""}};
-    case ShapeTorus:
-      return {2, {"Rm", "Rs", "", "", ""}};
-    case ShapeRingTorus:
-      return {3, {"Rm", "R0", "e2", "", ""}};
-    case ShapeAsphereType1:
-    case ShapeAsphereType2:
-    case ShapeAsphereStandard:
-      return {kCount, {"1", "2", "3", "4", "5"}};
-    default:
-      return {0, {"", "", "", "", ""}};
-  }
-}
+bool AllowedWithZones(int type) { return ShapeOf(type).CarriesLensArrays(); }
 
 void Warn(HWND owner, const std::string& text, UINT icon = MB_ICONEXCLAMATION) {
   MessageBox(owner, text.c_str(), "Warning", MB_OK | icon);
@@ -89,13 +48,13 @@ void TPropertiesAsphericalDlg::SetupWindow() {
     table_ = nullptr;
   }
   SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_RESETCONTENT);
-  for (const char* name : kTypeNames)
-    SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
+  for (int code = 0; code < kShapeCodes; ++code)
+    SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ShapeOf(code).Labels().name));
 }
 
 int TPropertiesAsphericalDlg::ChosenType() const {
   const LRESULT t = SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_GETCURSEL);
-  return t >= 0 && t < kTypeCount ? static_cast<int>(t) : ShapePlane;
+  return t >= 0 && t < kShapeCodes ? static_cast<int>(t) : ShapePlane;
 }
 
 int TPropertiesAsphericalDlg::EnterPage() {
@@ -103,7 +62,7 @@ int TPropertiesAsphericalDlg::EnterPage() {
   const int i = CurrentSurface();
   if (i < 0) return 0;
   const TSurface& s = *System().Surface(i);
-  if (HasZones(s) && !AllowedWithZones(s.GetType())) {
+  if (s.HasZones() && !AllowedWithZones(s.GetType())) {
     Warn(HWindow, "Aspheric can't be selected for surface with microlens arrays.", MB_ICONINFORMATION);
     return 0;
   }
@@ -118,7 +77,7 @@ void TPropertiesAsphericalDlg::RefreshType() {
   std::snprintf(number, sizeof number, "%-d", i + 1);
   ::SetDlgItemText(HWindow, IDC_SURFACE_NUMBER, number);
   const TSurface& s = *System().Surface(i);
-  const int type = s.GetType() >= 0 && s.GetType() < kTypeCount ? s.GetType() : ShapePlane;
+  const int type = s.GetType() >= 0 && s.GetType() < kShapeCodes ? s.GetType() : ShapePlane;
   SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_SETCURSEL, static_cast<WPARAM>(type));
   // Shapes belong to every configuration: they are edited in the first.
   ::EnableWindow(GetDlgItem(IDC_ASPHERIC_TYPE), System().CurrentConfiguration == 0);
@@ -132,46 +91,24 @@ void TPropertiesAsphericalDlg::FillCoefficients() {
   if (i < 0 || !table_) return;
   const TSurface& s = *System().Surface(i);
   const int t = ChosenType();
-  if (HasZones(s) && !AllowedWithZones(t)) {
+  if (s.HasZones() && !AllowedWithZones(t)) {
     Warn(HWindow, "For surface with microlens arrays \n    the types are allowable:\n\n    plane, sphere, cylinder.",
          MB_ICONINFORMATION);
     SendDlgItemMessage(IDC_ASPHERIC_TYPE, CB_SETCURSEL, static_cast<WPARAM>(s.GetType()));
     return;
   }
   double c[kCount] = {};
-  int n = 0;
-  const double r = s.General.R;
-  if (t == ShapeSphere || t == ShapeCylinder) {
-    n = 1;
-    c[0] = r;
-  } else if (t == ShapeConic) {
-    n = 2;
-    c[0] = r;
-    c[1] = s.General.Ex;
-  } else if (IsPolynomial(t) || IsTorus(t)) {
-    const int stored = s.GetAsphericCoefficients(nullptr);
-    if (stored <= kCount) s.GetAsphericCoefficients(c);
-    n = std::min(stored, kCount);
-    if (IsTorus(t)) {
-      if (n == 0) n = 3;
-      c[0] = r;
-    } else {
-      n = std::max(n, 1);
-      // The first coefficient carries the radius.
-      if (t == ShapeAsphereType1)
-        c[0] = -2.0 * r;
-      else if (r != 0.0)
-        c[0] = t == ShapeAsphereType2 ? 1.0 / (2.0 * r) : 1.0 / r;
-    }
-  }
+  const TSurfaceShape& shape = ShapeOf(t);
+  const int n = shape.EditorCoefficients(s, c, kCount);
   shownValues_.assign(c, c + kCount);
   for (int k = 0; k < kCount; ++k) {
     texts_.data[k] = k < n ? CellNumberText("%15.7g", c[k]) : std::string();
     shown_.data[k] = texts_.data[k];
   }
-  const TypeCells cells = CellsOf(t);
+  const TShapeLabels& cells = shape.Labels();
+  const int editable = cells.editable == kEveryCell ? kCount : cells.editable;
   const bool base = System().CurrentConfiguration == 0;
-  for (int k = 0; k < kCount; ++k) table_->SetCoefficientReadOnly(k, !base || k >= cells.editable);
+  for (int k = 0; k < kCount; ++k) table_->SetCoefficientReadOnly(k, !base || k >= editable);
   for (int col = 0; col < TCoefficientTable::kColumns; ++col) titles_.data[col] = cells.titles[col];
   table_->TransferToTable();
   table_->Body()->ClearChangedFlags();
@@ -185,7 +122,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   TSurface& s = *System().Surface(i);
   // Surfaces with lens arrays keep their shape here: the lens-array page
   // owns it.
-  if (HasZones(s)) return 1;
+  if (s.HasZones()) return 1;
   const int t = ChosenType();
   bool changed = t != shownType_;
   for (int k = 0; k < kCount; ++k)
@@ -207,11 +144,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
     }
     n = k + 1;
   }
-  if (IsTorus(t)) {
-    // A torus given no second radius is round in both sections.
-    if (TrimmedText(texts_.data[1]).empty()) c[1] = c[0];
-    n = 3;
-  }
+  n = ShapeOf(t).CompleteEditorCoefficients(c, n, !TrimmedText(texts_.data[1]).empty());
   // A plane needs no coefficient; every other type at least its first.
   const bool ok = t == ShapePlane || (n >= 1 && TrimmedText(texts_.data[0]) != "");
   // SetAspheric changes nothing when it refuses.
@@ -219,7 +152,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
     Warn(HWindow, "Error in coefficient aspheric specification\n\nThe surface was left as it was.");
     return 0;
   }
-  if ((t == ShapeSphere || t == ShapeCylinder) && s.General.R == 0.0) s.SetAspheric(ShapePlane, c, 0);
+  if (ShapeOf(t).EditedShape(c) != t) s.SetAspheric(ShapeOf(t).EditedShape(c), c, 0);
   shownType_ = s.GetType();
   for (int k = 0; k < kCount; ++k) shown_.data[k] = texts_.data[k];
   shownValues_.assign(c, c + kCount);
@@ -231,7 +164,7 @@ void TPropertiesAsphericalDlg::MarkTab() {
   const int i = CurrentSurface();
   if (i < 0) return;
   const TSurface& s = *System().Surface(i);
-  const bool marked = s.GetAsphericCoefficients(nullptr) > 0 && s.GetType() != ShapePlane && s.GetType() != ShapeSphere;
+  const bool marked = s.GetAsphericCoefficients(nullptr) > 0 && s.Shape().Aspheric();
   folder_->SetTabColors(this, marked ? kTabMarked : kTabPlain, marked ? kTabMarked : kTabPlain);
 }
 

@@ -28,7 +28,7 @@ const char kFieldFormat[] = "%.3f";
 enum TPacking { kLineOX, kLineOY, kRectangle, kHexagon, kRing, kRadial, kRadialRing };
 enum TMicro { kPlane, kCylinderOX, kCylinderOY, kAsphere2, kAspherePolynomial, kTor, kDiaphragmRect, kDiaphragmEllips };
 
-bool CarriesZones(int type) { return type == ShapePlane || type == ShapeSphere || type == ShapeCylinder; }
+bool CarriesZones(int type) { return ShapeOf(type).CarriesLensArrays(); }
 
 // The micro surfaces offered for a packing on a plane, a sphere or a
 // cylinder.

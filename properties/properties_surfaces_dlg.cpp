@@ -109,7 +109,7 @@ std::string MoreText(const TOpticalSystem& system, int i) {
   const TSurface& s = *system.Surface(i);
   std::string more;
   if (s.Hoe) more += 'H';
-  if (s.GetType() != ShapePlane && s.GetType() != ShapeSphere) more += 'A';
+  if (s.Shape().Aspheric()) more += 'A';
   if (s.RasterZones.nx * s.RasterZones.ny > 0) more += 'M';
   const int shift = GetSurfaceShiftFlags(system, i, system.Info.Coord);
   if (shift & SurfaceTilted) more += 'T';

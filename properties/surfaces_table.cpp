@@ -30,8 +30,6 @@ constexpr COLORREF kReadOnlyGrey = RGB(240, 240, 240);
 constexpr COLORREF kTabMarked = RGB(255, 0, 0);
 constexpr COLORREF kTabPlain = RGB(0, 0, 0);
 
-bool IsAspheric(const TSurface& s) { return s.GetType() != ShapePlane && s.GetType() != ShapeSphere; }
-
 // Cells whose value does not tell the whole story show red: the radius of a
 // surface with more shape data, a diameter of a bound that is not a plain
 // centred circle.
@@ -71,7 +69,7 @@ void TSurfacesTable::ShowCellState(const TPoint& cell) {
     TBookMarkDlg* page;
     bool marked;
   } tabs[] = {
-      {folder.asphericalPage, IsAspheric(s)},
+      {folder.asphericalPage, s.Shape().Aspheric()},
       {folder.positionPage, GetSurfaceShiftFlags(system, cell.y, system.Info.Coord) != 0},
       {folder.hoePage, s.Hoe != nullptr},
       {folder.rastrPage, s.RasterZones.nx * s.RasterZones.ny != 0},

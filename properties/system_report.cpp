@@ -49,7 +49,7 @@ void AppendSurfaces(std::string& text, const TOpticalSystem& system) {
       thickness = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     }
     std::string more;
-    if (g.TypeAspher != ShapePlane && g.TypeAspher != ShapeSphere) more += 'A';
+    if (ShapeOf(g.TypeAspher).Aspheric()) more += 'A';
     const int shift = GetSurfaceShiftFlags(system, i, system.Info.Coord);
     if (shift & SurfaceTilted) more += 'I';
     if (shift & SurfaceDecentred) more += 'D';
@@ -63,8 +63,7 @@ void AppendSurfaces(std::string& text, const TOpticalSystem& system) {
 void AppendAspherics(std::string& text, const TOpticalSystem& system) {
   bool any = false;
   for (int i = 0; i < system.Count(); ++i) {
-    const int t = system.Surface(i)->GetType();
-    any = any || (t != ShapePlane && t != ShapeSphere);
+    any = any || system.Surface(i)->Shape().Aspheric();
   }
   if (!any) return;
   text += "                          Aspherical coefficients\n";

@@ -17,10 +17,7 @@ constexpr double kNoHole = 1e-10;
 constexpr double kBeyondReach = 1e10;
 
 int ProfileBudget(const TSurface& s) {
-  const int type = s.GetType();
-  const bool detailed = s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeCylinder ||
-                        type == ShapeTorus || type == ShapeRingTorus;
-  return detailed ? kDetailedProfilePoints : kProfilePoints;
+  return s.FineProfile() ? kDetailedProfilePoints : kProfilePoints;
 }
 
 // Top, middle and bottom of a bound (half = 0: the external one).

@@ -13,10 +13,7 @@ constexpr int kOutlinePoints = 31;
 constexpr int kDetailedOutlinePoints = 101;
 
 int OutlineBudget(const TSurface& s) {
-  const int type = s.GetType();
-  const bool detailed =
-      s.RasterZones.nx * s.RasterZones.ny > 0 || type == ShapeTorus || type == ShapeRingTorus;
-  return detailed ? kDetailedOutlinePoints : kOutlinePoints;
+  return s.FineOutline() ? kDetailedOutlinePoints : kOutlinePoints;
 }
 
 double SegmentDistance(DPOINT p, DPOINT a, DPOINT b) {

@@ -4,17 +4,7 @@
 // system's unit (mm), angles in radians.
 
 #include "foundation/string_class.h"
-
-// Shape types (TypeAspher).
-constexpr int ShapePlane = 0;
-constexpr int ShapeSphere = 1;
-constexpr int ShapeConic = 2;            // y² + z² + (1 − Ex)·x² − 2·R·x = 0
-constexpr int ShapeAsphereType1 = 3;     // y² + z² + Σ a_i·x^(i+1) = 0
-constexpr int ShapeAsphereType2 = 4;     // x = Σ a_i·ρ^(2(i+1))
-constexpr int ShapeAsphereStandard = 5;  // conic of curvature a0, conic constant a1, even terms
-constexpr int ShapeCylinder = 6;         // y² + x² − 2·R·x = 0, straight along z
-constexpr int ShapeTorus = 7;            // radius R in x-y, radius a1 in x-z
-constexpr int ShapeRingTorus = 8;        // conic profile revolved at distance a1 from the axis
+#include "optics/surface/shape_code.h"
 
 // Bound shapes (BoundTypeExt, BoundTypeInt); any other value means no bound.
 constexpr int BoundRound = 0;

@@ -44,7 +44,7 @@ void LensArrayPreviewPoint(const TLensArrayPreview& preview, double u, double v,
   const double R = ClampedBaseRadius(g.R, kBaseRadiusLimit);
   const double rimSag = base == MicroBase::Plane
                             ? 0.0
-                            : R - std::copysign(std::sqrt(std::fabs(R * R - outer * outer)), R);
+                            : SphereSag(R, outer * outer);
   double p[3] = {0.0, py, px}, d[3] = {1.0, 0.0, 0.0}, t;
   if (!IntersectBaseSurface(*surface, p, d, &t)) t = R;
   p[0] += t;

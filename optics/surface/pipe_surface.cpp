@@ -13,7 +13,7 @@ double SignOf(double v) {
 // Sag of a surface at the rim of its external bound.
 double RimSag(const TGeneralParameters& g) {
   if (g.R == 0.0) return 0.0;
-  return SignOf(g.R) * (std::fabs(g.R) - std::sqrt(std::fabs(g.R * g.R - g.DextY * g.DextY)));
+  return SphereSag(g.R, g.DextY * g.DextY);
 }
 
 }  // namespace

@@ -1,15 +1,7 @@
 #include "optics/surface/surface.h"
 
-#include <cmath>
 
 #include "optics/surface/pipe_surface.h"
-
-namespace {
-
-// Coefficients near zero mean a flat vertex, not an infinite radius.
-constexpr double kFlatCoefficient = 1e-10;
-
-}  // namespace
 
 TSurface::TSurface() : EditData(new TEditSurfaceData) {}
 
@@ -81,23 +73,8 @@ void TSurface::SetRadius(double r) {
   General.R = r;
   General.Curv = r == 0.0 ? 0.0 : 1.0 / r;
   if (AsCoef.data == nullptr) return;
-  switch (General.TypeAspher) {
-    case ShapeAsphereType1:
-      AsCoef.data[0] = -2.0 * r;
-      break;
-    case ShapeAsphereType2:
-      AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / (2.0 * r);
-      break;
-    case ShapeAsphereStandard:
-      AsCoef.data[0] = r == 0.0 ? 0.0 : 1.0 / r;
-      break;
-    case ShapeTorus:
-    case ShapeRingTorus:
-      AsCoef.data[0] = r;
-      break;
-    default:
-      break;
-  }
+  const TSurfaceShape& shape = Shape();
+  if (shape.RadiusInCoefficient()) AsCoef.data[0] = shape.RadiusCoefficient(r);
 }
 
 int TSurface::SetAspheric(int type, const double* c, int n) {
@@ -105,46 +82,8 @@ int TSurface::SetAspheric(int type, const double* c, int n) {
   if (n < 1 && type != ShapePlane) return 0;
   General.TypeAspher = type;
   AsCoef.Allocate(0, 0);
-  if (type > ShapeRingTorus) return 1;
-  switch (type) {
-    case ShapePlane:
-      General.R = 0.0;
-      General.Ex = 0.0;
-      NumericShape = 0;
-      break;
-    case ShapeSphere:
-    case ShapeCylinder:
-      General.R = c[0];
-      General.Ex = 0.0;
-      NumericShape = 0;
-      break;
-    case ShapeConic:
-      General.R = c[0];
-      General.Ex = n > 1 ? c[1] : 0.0;
-      NumericShape = 0;
-      break;
-    case ShapeAsphereType1:
-    case ShapeAsphereType2:
-    case ShapeAsphereStandard:
-      if (type == ShapeAsphereType1)
-        General.R = -c[0] / 2.0;
-      else if (std::fabs(c[0]) < kFlatCoefficient)
-        General.R = 0.0;
-      else
-        General.R = type == ShapeAsphereType2 ? 1.0 / (2.0 * c[0]) : 1.0 / c[0];
-      General.Ex = 0.0;
-      if (AsCoef.Allocate(n, 1))
-        for (int i = 0; i < n; ++i) AsCoef.data[i] = c[i];
-      NumericShape = 1;
-      break;
-    default:  // the two tori: exactly three coefficients
-      if (AsCoef.Allocate(3, 1))
-        for (int i = 0; i < 3; ++i) AsCoef.data[i] = i < n ? c[i] : 0.0;
-      General.R = c[0];
-      General.Ex = 0.0;
-      NumericShape = 1;
-      break;
-  }
+  const int numeric = Shape().TakeCoefficients(General, AsCoef, c, n);
+  if (numeric >= 0) NumericShape = numeric;
   return 1;
 }
 

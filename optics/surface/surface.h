@@ -15,6 +15,7 @@
 #include "optics/surface/general_parameters.h"
 #include "optics/surface/hoe_parameters.h"
 #include "optics/surface/raster_zone.h"
+#include "optics/surface/surface_shape.h"
 
 class TPipeSurface;
 
@@ -42,10 +43,16 @@ class TSurface {
   // Null is ignored; every field but Curv is taken and the rotation rebuilt.
   void SetGeneralParameters(const TGeneralParameters* parameters);
   int GetType() const { return General.TypeAspher; }
+  bool HasZones() const { return RasterZones.nx * RasterZones.ny > 0; }
+  const TSurfaceShape& Shape() const { return ShapeOf(General.TypeAspher); }
+  // Lens arrays and the shapes that ask for it get the finer sampling of drawn
+  // profiles, and of the outlines of regions.
+  bool FineProfile() const { return HasZones() || Shape().FineProfile(); }
+  bool FineOutline() const { return HasZones() || Shape().FineOutline(); }
   double GetCurvature() const { return General.Curv; }
 
-  // Sets R, Curv and the coefficient that carries the radius for the types
-  // 3, 4, 5, 7 and 8 (their AsCoef must hold at least one value).
+  // Sets R, Curv and, for the shapes whose first coefficient carries the
+  // radius, that coefficient.
   void SetRadius(double r);
   // Sets the shape type and its coefficients; 0 on bad input (nothing changed).
   int SetAspheric(int type, const double* coefficients, int n);

@@ -1,15 +1,10 @@
 // The meridional section of a surface, sampled with probe rays for drawing.
 
-#include <algorithm>
 #include <cmath>
 
 #include "optics/surface/surface.h"
 
 namespace {
-
-double SignOf(double v) {
-  return v < 0.0 ? -1.0 : 1.0;
-}
 
 // Traces a probe from the local point (s0, h, 0) along the local direction;
 // returns the global (x, y) of the hit, or of the start when the surface is
@@ -40,7 +35,7 @@ DPOINT ProbeAt(const TSurface& surface, double h, int* found) {
   if (g.TypeAspher == ShapeSphere && surface.RasterZones.data != nullptr && g.R != 0.0) {
     // Start on the base sphere and look towards its centre, so that the probe
     // meets the relief of the lens array across it.
-    const double s0 = g.R - SignOf(g.R) * std::sqrt(std::fabs(g.R * g.R - h * h));
+    const double s0 = SphereSag(g.R, h * h);
     start[0] = s0;
     dir[0] = 1.0 - s0 / g.R;
     dir[1] = -h / g.R;
@@ -73,21 +68,6 @@ int TSurface::ComputeProfile(int n, DPOINT* points, double s, double half, doubl
     centre = General.BoundPosYExt;
   }
   double upper = s * half + centre, lower = centre - s * half;
-  int found = 0;
-  if (General.TypeAspher == ShapeSphere && General.R != 0.0) {
-    // Equal steps along the arc rather than in height.
-    const double r = std::fabs(General.R);
-    upper = std::clamp(upper, -r, r);
-    lower = std::clamp(lower, -r, r);
-    const double a0 = std::atan2(upper, std::sqrt(r * r - upper * upper));
-    const double a1 = std::atan2(lower, std::sqrt(r * r - lower * lower));
-    for (int i = 0; i < n; ++i) {
-      const double angle = a0 + (a1 - a0) * i / (n - 1);
-      points[i] = TraceOneSurface(*this, r * std::sin(angle), &found);
-    }
-    return 1;
-  }
-  const double step = (upper - lower) / (n - 1);
-  for (int i = 0; i < n; ++i) points[i] = TraceOneSurface(*this, upper - step * i, &found);
+  Shape().MeridionalProfile(*this, n, points, upper, lower);
   return 1;
 }

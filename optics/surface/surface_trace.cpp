@@ -288,9 +288,9 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
   // The intersection is found along the direction turned towards +x.
   const double turn = d[0] < 0.0 ? -1.0 : 1.0;
   const double f[3] = {turn * d[0], turn * d[1], turn * d[2]};
-  const int type = g.TypeAspher;
-  const bool cylinder = type == ShapeCylinder;
-  const bool conic = g.R != 0.0 && (type == ShapeSphere || type == ShapeConic || cylinder);
+  const TClosedForm form = s.Shape().ClosedForm();
+  const bool cylinder = form == TClosedForm::Cylinder;
+  const bool conic = g.R != 0.0 && form != TClosedForm::None;
   double t;
   if (conic) {
     if (!ConicRoot(g, cylinder, p, f, &t)) return StopRay(ray, RayNoIntersection);
@@ -388,9 +388,8 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
 
 TSurface::TTracePath TSurface::TracePath() const {
   if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.data == nullptr) {
-    const int type = General.TypeAspher;
     if (General.R == 0.0) return TTracePath::Plane;
-    if (General.Ex == 0.0 && (type == ShapeSphere || type == ShapeConic))
+    if (General.Ex == 0.0 && Shape().ClosedForm() == TClosedForm::Revolution)
       return TTracePath::Sphere;
   }
   return TTracePath::General;

@@ -58,25 +58,6 @@ bool IsIndexText(const std::string& text, double index) {
   return value == index && std::signbit(value) == std::signbit(index);
 }
 
-void ScaleCoefficients(TSurface& s, double k) {
-  Mem<double>& c = s.AsCoef;
-  const int n = c.nx * c.ny;
-  switch (s.General.TypeAspher) {
-    case 3:
-      for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, 1.0 - m);
-      break;
-    case 4:
-      for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m + 1.0));
-      break;
-    case 5:
-      if (n > 0) c.data[0] /= k;
-      for (int m = 2; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m - 3.0));
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 std::string ComputeSurfaceIndices(TOpticalSystem& system, double wavelength,
@@ -203,7 +184,7 @@ void ApplyThermalExpansion(TOpticalSystem& system, const TGlassCatalog* catalogs
       }
       system.BumpRevision();
     }
-    ScaleCoefficients(s, k);
+    s.Shape().ScaleCoefficients(s.AsCoef, k);
     if (s.Hoe) {
       Mem<double>& vh = s.Hoe->Vh;
       for (int m = 0; m < vh.nx * vh.ny; ++m) vh.data[m] *= std::pow(k, -(2.0 * m + 2.0));

@@ -8,7 +8,8 @@ void TRayLanes::TraceLane(const TSurface& surface, int j) {
 
 bool IsPlainStandardAsphere(const TSurface& surface) {
   return !surface.Tilted && surface.Hoe == nullptr && surface.RasterZones.data == nullptr &&
-         surface.NumericShape != 0 && surface.General.TypeAspher == ShapeAsphereStandard &&
+         surface.NumericShape != 0 &&
+         surface.Shape().LaneKernel() == TShapeLaneKernel::StandardAsphere &&
          surface.AsCoef.nx * surface.AsCoef.ny >= 1;
 }
 

@@ -75,7 +75,7 @@ int CoefficientCount(const TSurface& s) { return s.AsCoef.nx * s.AsCoef.ny; }
 int ZoneCount(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny; }
 
 bool NeedsSurfaceSection(const TSurface& s) {
-  return CoefficientCount(s) != 0 || s.General.TypeAspher == 6 || s.Hoe != nullptr ||
+  return CoefficientCount(s) != 0 || s.Shape().SectionWithoutCoefficients() || s.Hoe != nullptr ||
          ZoneCount(s) != 0;
 }
 
@@ -276,7 +276,7 @@ void WriteSurfaces(std::FILE* out, const TOpticalSystem& system, bool cooled) {
   for (int i = 0; i < n; ++i) {
     const TGeneralParameters g = system.Surface(i)->GetGeneralParameters();
     std::fprintf(out, "{ R=%s; ", ScaledText(g.R, cooled).c_str());
-    if (g.TypeAspher == 2) std::fprintf(out, "Ex=%s; ", RoundTripText(g.Ex).c_str());
+    if (ShapeOf(g.TypeAspher).RecordsEx()) std::fprintf(out, "Ex=%s; ", RoundTripText(g.Ex).c_str());
     std::fprintf(out, "Glass=\"%s\"; ", g.Glass.c_str());
     // The absorbance of a medium belongs to the surface that ends it, so the
     // record of a glass carries the Tau of the next surface.
@@ -305,7 +305,7 @@ void WriteSurfaceSection(std::FILE* out, const TSurface& s, bool cooled) {
   const int zones = ZoneCount(s);
   const int coefficients = CoefficientCount(s);
   if (zones != 0) std::fprintf(out, "NRasterZones=%d\n", zones);
-  if (coefficients != 0 || s.General.TypeAspher == 6) {
+  if (coefficients != 0 || s.Shape().SectionWithoutCoefficients()) {
     std::fprintf(out, "TypeAspher=%d\n", s.General.TypeAspher);
     if (coefficients != 0) {
       std::fprintf(out, "AsCoef=");
@@ -533,7 +533,7 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck
   int count = 0;
   for (int i = 0; i < coefficients.nx; ++i)
     if (coefficients.data[i] != 0.0) count = i + 1;
-  if (type == 7 || type == 8) count = 3;
+  count = ShapeOf(type).FileCoefficientCount(count);
   if (count == 0) {
     s.AsCoef.Allocate(0, 0);
   } else {
@@ -825,8 +825,8 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     g.BoundPosXExt = records.posXExt[i];
     g.BoundPosYInt = records.posYInt[i];
     g.BoundPosXInt = records.posXInt[i];
-    g.TypeAspher = g.R == 0.0 ? 0 : 1;
-    if (g.Ex != 0.0) g.TypeAspher = 2;
+    g.TypeAspher = g.R == 0.0 ? ShapePlane : ShapeSphere;
+    if (g.Ex != 0.0) g.TypeAspher = ShapeConic;
     g.Tau = records.tau[i];
     g.AlfaX = g.AlfaY = g.AlfaZ = 0.0;
     s->SetGeneralParameters(&g);
@@ -872,7 +872,7 @@ void NewDefaultSystem(TOpticalSystem& system) {
   for (const double x : {0.0, kGap}) {
     TSurface* s = new TSurface(x, 0.0, 0.0);
     s->General.DextX = s->General.DextY = kHalfSize;
-    s->General.TypeAspher = 0;
+    s->General.TypeAspher = ShapePlane;
     system.AddSurface(s);
   }
   PrepareSystem(system, 0.0, 1, 1);
