@@ -25,9 +25,13 @@ constexpr std::chrono::microseconds kWatchBeforeSleep{50};
 constexpr int kSlicesPerThread = 4;
 
 // The fields of TThreadPool::claims_: job number, slice count, next slice.
+// A claim adds one to the next slice whether or not one is left, and each
+// thread stops after its first claim that finds none, so the next slice
+// stays within its field as long as the slices and the threads together do:
+// half the field is kept for the threads.
 constexpr int kSliceBits = 20;
 constexpr std::uint64_t kSliceMask = (std::uint64_t{1} << kSliceBits) - 1;
-constexpr int kMostSlices = static_cast<int>(kSliceMask);
+constexpr int kMostSlices = static_cast<int>(kSliceMask / 2);
 
 std::uint64_t Claims(std::uint64_t job, int slices, int next) {
   return (job << (2 * kSliceBits)) | (static_cast<std::uint64_t>(slices) << kSliceBits) |
@@ -119,19 +123,20 @@ void TThreadPool::ParallelFor(std::ptrdiff_t count, std::ptrdiff_t minSlice,
 }
 
 bool TThreadPool::RunOneSlice() {
-  std::uint64_t claims = claims_.load(std::memory_order_acquire);
-  for (;;) {
-    const int slices = SlicesOf(claims), slice = NextOf(claims);
-    if (slice >= slices) return false;
-    if (!claims_.compare_exchange_weak(claims, claims + 1, std::memory_order_acq_rel,
-                                       std::memory_order_acquire))
-      continue;
-    const std::ptrdiff_t begin = SliceBegin(count_, slices, slice);
-    const std::ptrdiff_t end = SliceBegin(count_, slices, slice + 1);
-    if (begin < end) (*body_)(begin, end);
-    if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == slices) finished_.notify_one();
-    return true;
-  }
+  // A look first, so that threads with nothing left don't take the line
+  // from those still claiming; then one addition claims, never retried
+  // as a compare-and-swap is when threads claim at once.
+  if (const std::uint64_t seen = claims_.load(std::memory_order_acquire);
+      NextOf(seen) >= SlicesOf(seen))
+    return false;
+  const std::uint64_t claims = claims_.fetch_add(1, std::memory_order_acq_rel);
+  const int slices = SlicesOf(claims), slice = NextOf(claims);
+  if (slice >= slices) return false;
+  const std::ptrdiff_t begin = SliceBegin(count_, slices, slice);
+  const std::ptrdiff_t end = SliceBegin(count_, slices, slice + 1);
+  if (begin < end) (*body_)(begin, end);
+  if (finished_.fetch_add(1, std::memory_order_acq_rel) + 1 == slices) finished_.notify_one();
+  return true;
 }
 
 void TThreadPool::Work() {

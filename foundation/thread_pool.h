@@ -47,6 +47,12 @@ class TThreadPool {
   // Claims and runs one slice of the current job; false when none is left.
   bool RunOneSlice();
 
+  // The words threads write during a job (claims_, finished_) share one
+  // cache line, apart from the line idle workers watch (wake_) and from the
+  // job's fields: a claim then takes neither from the watching workers, and
+  // a slice's claim and its end touch the same line.
+  static constexpr std::size_t kLine = 64;
+
   std::vector<std::jthread> workers_;
   std::mutex submit_;  // one ParallelFor at a time uses the workers
   // The job: written by the caller before it publishes the job in claims_,
@@ -56,9 +62,9 @@ class TThreadPool {
   std::ptrdiff_t count_ = 0;
   // The job's number, its slice count and the next slice to take in one
   // word, so that a claim can never take a slice of a later job.
-  std::atomic<std::uint64_t> claims_ = 0;
+  alignas(kLine) std::atomic<std::uint64_t> claims_ = 0;
   std::atomic<int> finished_ = 0;  // slices of the job that have run
-  std::atomic<std::uint32_t> wake_ = 0;  // moves on with every job, and at the end
+  alignas(kLine) std::atomic<std::uint32_t> wake_ = 0;  // moves on with every job, and at the end
   std::atomic<bool> stopping_ = false;
 };
 

@@ -21,10 +21,10 @@
 // clang ignores GCC's target pragma; its own pragma gives every function of
 // the file the same target (clang's AVX2 has no FMA unless asked for).
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt,prfchw"))), apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("avx2,no-fma,popcnt")
+#pragma GCC target("avx2,no-fma,popcnt,prfchw")
 #endif
 
 namespace {
@@ -667,6 +667,8 @@ static_assert(offsetof(TCurrentRay, Status) == 0 && offsetof(TCurrentRay, Lost) 
 static_assert(offsetof(TCurrentRay, Dir) == 16 && offsetof(TCurrentRay, Pos) == 40 &&
               offsetof(TCurrentRay, Step) == 64);
 
+constexpr std::size_t kCacheLine = 64;  // bytes
+
 // Rows of four into columns of four; its own inverse.
 [[gnu::always_inline]] inline void Transpose(__m256d r[4]) {
   const __m256d t0 = _mm256_unpacklo_pd(r[0], r[1]), t1 = _mm256_unpackhi_pd(r[0], r[1]);
@@ -690,6 +692,15 @@ static_assert(offsetof(TCurrentRay, Dir) == 16 && offsetof(TCurrentRay, Pos) == 
 }  // namespace
 
 void GatherLanes(const TCurrentRay* rays, int count, TRayLanes& lanes) {
+  // The rays were mostly written by another core, and the scatter writes
+  // them back: every line of the block is asked for at once, and for
+  // writing, rather than line by line as the loads reach it and then once
+  // more for the stores. (Processors without the write hint take it as a
+  // plain prefetch or none.)
+  const char* bytes = reinterpret_cast<const char*>(rays);
+  const std::size_t size = static_cast<std::size_t>(count) * sizeof(TCurrentRay);
+  for (std::size_t at = 0; at < size; at += kCacheLine) __builtin_prefetch(bytes + at, 1, 3);
+  __builtin_prefetch(bytes + size - 1, 1, 3);
   int j = 0;
   for (; j + 4 <= count; j += 4) {
     __m128i w[4];

@@ -43,16 +43,25 @@ TEST(ThreadPool, SlicesCoverTheRangeOnceInOrder) {
 
 // Jobs in quick succession find the workers still watching; jobs after a
 // pause find them asleep. Either way every item runs once, and the caller
-// returns only when all have run.
+// returns only when all have run. With more threads than slices, claims
+// that come too late for one job must take nothing from the next.
 TEST(ThreadPool, JobsBackToBackAndAfterPausesRunEveryItemOnce) {
-  TThreadPool pool(6);
-  std::vector<std::atomic<int>> hits(997);
-  for (int round = 0; round < 40; ++round) {
-    if (round % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    pool.ParallelFor(static_cast<std::ptrdiff_t>(hits.size()), 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
-      for (std::ptrdiff_t i = b; i < e; ++i) hits[static_cast<std::size_t>(i)].fetch_add(1);
-    });
-    for (const auto& h : hits) ASSERT_EQ(h.load(), round + 1) << round;
+  struct Case {
+    int threads;
+    std::size_t items;
+    int rounds;
+  };
+  for (const Case c : {Case{6, 997, 40}, Case{16, 3, 400}, Case{16, 40, 400}}) {
+    TThreadPool pool(c.threads);
+    std::vector<std::atomic<int>> hits(c.items);
+    for (int round = 0; round < c.rounds; ++round) {
+      if (round % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      pool.ParallelFor(static_cast<std::ptrdiff_t>(hits.size()), 1, [&](std::ptrdiff_t b, std::ptrdiff_t e) {
+        for (std::ptrdiff_t i = b; i < e; ++i) hits[static_cast<std::size_t>(i)].fetch_add(1);
+      });
+      for (const auto& h : hits)
+        ASSERT_EQ(h.load(), round + 1) << c.threads << " threads, " << c.items << " items, round " << round;
+    }
   }
 }
 
