@@ -301,6 +301,22 @@ void Scale(float* data, int count, float scale) {
   for (int e = 0; e < count; ++e) data[e] *= scale;
 }
 
+// The columns of a strip, count wide, whose rows lie pitch apart, and the
+// inverse's division by n.
+void TransformStrip(int direction, int m, int n, std::ptrdiff_t pitch, int count,
+                    const float* cosines, const float* sines, float scale, float* re,
+                    float* im) {
+  if (direction == 0) {
+    TransformColumns<-1>(m, n, pitch, count, cosines, sines, re, im);
+    return;
+  }
+  TransformColumns<+1>(m, n, pitch, count, cosines, sines, re, im);
+  for (int t = 0; t < n; ++t) {
+    Scale(re + t * pitch, count, scale);
+    Scale(im + t * pitch, count, scale);
+  }
+}
+
 }  // namespace
 
 int FFTTwiddleCount(int m) {
@@ -350,15 +366,7 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
   // they lie, with the same butterflies, and the copies are left out.
   if (elementStride != 1 && lines <= kColumnStrip &&
       static_cast<std::ptrdiff_t>(n) * elementStride <= kInPlaceFloats) {
-    if (direction == 0)
-      TransformColumns<-1>(m, n, elementStride, lines, cosines, sines, re, im);
-    else
-      TransformColumns<+1>(m, n, elementStride, lines, cosines, sines, re, im);
-    if (direction != 0)
-      for (int t = 0; t < n; ++t) {
-        Scale(re + t * elementStride, lines, scale);
-        Scale(im + t * elementStride, lines, scale);
-      }
+    TransformStrip(direction, m, n, elementStride, lines, cosines, sines, scale, re, im);
     return;
   }
   for (int e0 = 0; e0 < lines; e0 += kColumnStrip) {
@@ -377,15 +385,8 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
         CopySegment(im + at(t, 0), count, bufferIm + slot(t, 0));
       }
     }
-    if (direction == 0)
-      TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
-    else
-      TransformColumns<+1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
-    if (direction != 0)
-      for (int t = 0; t < n; ++t) {
-        Scale(bufferRe + slot(t, 0), count, scale);
-        Scale(bufferIm + slot(t, 0), count, scale);
-      }
+    TransformStrip(direction, m, n, kStripPitch, count, cosines, sines, scale, bufferRe,
+                   bufferIm);
     if (elementStride == 1) {
       Transpose(bufferRe, kStripPitch, re + at(0, 0), lineStride, n, count);
       Transpose(bufferIm, kStripPitch, im + at(0, 0), lineStride, n, count);
