@@ -75,17 +75,63 @@ namespace {
 // Lines handed to a thread at a time: a whole cache line across the columns.
 constexpr int kLinesPerSlice = 16;
 
-// The strip buffers of the threads that transform lines at once, made before
-// any line is touched so that a lack of memory leaves the data as it was.
+// One thread's strip buffers, real and imaginary, of `size` floats each.
+struct TStrip {
+  std::size_t size = 0;
+  std::unique_ptr<float[]> re, im;
+};
+
+// Strips left by finished transforms, for the next ones to take: a PSF run
+// transforms one size after another on every core, and fresh buffers would
+// cost their page faults every time. At most kKeptStrips stay.
+class TStripStore {
+ public:
+  static TStripStore& Shared() {
+    static TStripStore store;
+    return store;
+  }
+  // A strip of at least size floats; null ones when the memory isn't there.
+  TStrip Take(std::size_t size) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (auto it = kept_.begin(); it != kept_.end(); ++it)
+        if (it->size >= size) {
+          TStrip strip = std::move(*it);
+          kept_.erase(it);
+          return strip;
+        }
+    }
+    TStrip strip;
+    strip.re = NewArray<float>(size);
+    strip.im = NewArray<float>(size);
+    if (strip.re && strip.im) strip.size = size;
+    return strip;
+  }
+  void Give(TStrip strip) {
+    if (strip.size == 0) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (kept_.size() < kKeptStrips) kept_.push_back(std::move(strip));
+  }
+
+ private:
+  static constexpr std::size_t kKeptStrips = 64;
+  std::mutex mutex_;
+  std::vector<TStrip> kept_;
+};
+
+// The strip buffers of the threads that transform lines at once, taken
+// before any line is touched so that a lack of memory leaves the data as it
+// was; back to the store when the transform is done.
 class TStripBuffers {
  public:
+  ~TStripBuffers() {
+    for (TStrip& strip : strips_) TStripStore::Shared().Give(std::move(strip));
+  }
   bool Make(int threads, int n) {
     const auto size = static_cast<std::size_t>(FFTStripBufferCount(n));
     for (int i = 0; i < threads; ++i) {
-      auto re = NewArray<float>(size), im = NewArray<float>(size);
-      if (!re || !im) return false;
-      re_.push_back(std::move(re));
-      im_.push_back(std::move(im));
+      strips_.push_back(TStripStore::Shared().Take(size));
+      if (strips_.back().size == 0) return false;
       free_.push_back(i);
     }
     return true;
@@ -100,11 +146,11 @@ class TStripBuffers {
     std::lock_guard<std::mutex> lock(mutex_);
     free_.push_back(i);
   }
-  float* Re(int i) const { return re_[static_cast<std::size_t>(i)].get(); }
-  float* Im(int i) const { return im_[static_cast<std::size_t>(i)].get(); }
+  float* Re(int i) const { return strips_[static_cast<std::size_t>(i)].re.get(); }
+  float* Im(int i) const { return strips_[static_cast<std::size_t>(i)].im.get(); }
 
  private:
-  std::vector<std::unique_ptr<float[]>> re_, im_;
+  std::vector<TStrip> strips_;
   std::vector<int> free_;
   std::mutex mutex_;
 };

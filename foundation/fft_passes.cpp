@@ -25,6 +25,9 @@ constexpr int kColumnStrip = 64;
 // on different cache sets, where rows of a raster whose side is a large power
 // of two would all share one.
 constexpr int kStripPitch = kColumnStrip + 4;
+// Floats of one plane of a raster whose columns are transformed in place:
+// both planes of 64 x 64 fill the first-level data cache of today's cores.
+constexpr std::ptrdiff_t kInPlaceFloats = 64 * 64;
 
 // Complex helpers on separate real and imaginary parts. kSign is the sign of
 // the exponent: +1 for the inverse, -1 for the forward transform, which is
@@ -115,8 +118,10 @@ struct Strips {
 constexpr int kRootRowOfSlot[kRadix] = {-1, 3, 1, 5, 0, 4, 2, 6};
 
 // The radix-8 butterflies of one group. The root of slot i of element e lies
-// at cosines[(i - 1) * rootRow + e] (or + 0 when the roots are shared).
-template <int kSign, bool kRootPerElement>
+// at cosines[(i - 1) * rootRow + e] (or + 0 when the roots are shared). The
+// roots of j = 0 are all exactly 1 (kRootsOne): those butterflies leave the
+// multiplications out, which would change no value, only the sign of a zero.
+template <int kSign, bool kRootPerElement, bool kRootsOne = false>
 inline void Butterflies8(float* r, float* q, std::ptrdiff_t strip, int count,
                          const float* __restrict cosines, const float* __restrict sines,
                          int rootRow) {
@@ -127,10 +132,11 @@ inline void Butterflies8(float* r, float* q, std::ptrdiff_t strip, int count,
     C a[kRadix];
     for (int p = 0; p < kRadix; ++p) a[p] = {re.at[p][e], im.at[p][e]};
     Dft8<kSign>(a);
-    for (int p = 1; p < kRadix; ++p) {
-      const int root = kRootRowOfSlot[p] * rootRow + k;
-      a[p] = Twiddle<kSign>(a[p], cosines[root], sines[root]);
-    }
+    if (!kRootsOne)
+      for (int p = 1; p < kRadix; ++p) {
+        const int root = kRootRowOfSlot[p] * rootRow + k;
+        a[p] = Twiddle<kSign>(a[p], cosines[root], sines[root]);
+      }
     for (int p = 0; p < kRadix; ++p) re.at[p][e] = a[p].r, im.at[p][e] = a[p].i;
   }
 }
@@ -181,16 +187,18 @@ void BitReversedPairs(int n, Swap swap) {
   }
 }
 
-// The passes on n = 2^m contiguous elements. The roots of j = 0 are exactly
-// 1, so j = 0 goes through the same multiplications, which change no finite
-// value, and the loop over j stays whole for the vectoriser.
+// The passes on n = 2^m contiguous elements. Element j = 0 of a block, whose
+// roots are 1, goes alone through the butterflies without multiplications,
+// as the lines passes take it; the rest of the block in one vectorised loop.
 template <int kSign>
 void Transform(int m, int n, const float* cosines, const float* sines, float* re, float* im) {
   int offset = 0;
   for (int span = n / kRadix, k = 1; k <= m / 3; ++k, span /= kRadix) {
-    for (int start = 0; start < n; start += kRadix * span)
-      Butterflies8<kSign, true>(re + start, im + start, span, span, cosines + offset,
-                                sines + offset, span);
+    for (int start = 0; start < n; start += kRadix * span) {
+      Butterflies8<kSign, true, true>(re + start, im + start, span, 1, nullptr, nullptr, 0);
+      Butterflies8<kSign, true>(re + start + 1, im + start + 1, span, span - 1,
+                                cosines + offset + 1, sines + offset + 1, span);
+    }
     offset += kRootsPerRow * span;
   }
   if (m % 3 == 2)
@@ -212,10 +220,13 @@ void TransformColumns(int m, int n, std::ptrdiff_t width, int count, const float
   const auto row = [&](int y) { return static_cast<std::ptrdiff_t>(y) * width; };
   int offset = 0;
   for (int span = n / kRadix, k = 1; k <= m / 3; ++k, span /= kRadix) {
-    for (int start = 0; start < n; start += kRadix * span)
-      for (int j = 0; j < span; ++j)
+    for (int start = 0; start < n; start += kRadix * span) {
+      Butterflies8<kSign, false, true>(re + row(start), im + row(start), row(span), count,
+                                       nullptr, nullptr, 0);
+      for (int j = 1; j < span; ++j)
         Butterflies8<kSign, false>(re + row(start + j), im + row(start + j), row(span), count,
                                    cosines + offset + j, sines + offset + j, span);
+    }
     offset += kRootsPerRow * span;
   }
   if (m % 3 == 2)
@@ -290,6 +301,22 @@ void Scale(float* data, int count, float scale) {
   for (int e = 0; e < count; ++e) data[e] *= scale;
 }
 
+// The columns of a strip, count wide, whose rows lie pitch apart, and the
+// inverse's division by n.
+void TransformStrip(int direction, int m, int n, std::ptrdiff_t pitch, int count,
+                    const float* cosines, const float* sines, float scale, float* re,
+                    float* im) {
+  if (direction == 0) {
+    TransformColumns<-1>(m, n, pitch, count, cosines, sines, re, im);
+    return;
+  }
+  TransformColumns<+1>(m, n, pitch, count, cosines, sines, re, im);
+  for (int t = 0; t < n; ++t) {
+    Scale(re + t * pitch, count, scale);
+    Scale(im + t * pitch, count, scale);
+  }
+}
+
 }  // namespace
 
 int FFTTwiddleCount(int m) {
@@ -334,6 +361,14 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
     std::ptrdiff_t elementStride, const float* cosines, const float* sines, float* re, float* im,
     float* bufferRe, float* bufferIm) {
   const float scale = direction == 0 ? 1.0f : 1.0f / static_cast<float>(n);
+  // Columns of a raster no wider than a strip and small enough to stay in
+  // the core's own cache are already a strip: they are transformed where
+  // they lie, with the same butterflies, and the copies are left out.
+  if (elementStride != 1 && lines <= kColumnStrip &&
+      static_cast<std::ptrdiff_t>(n) * elementStride <= kInPlaceFloats) {
+    TransformStrip(direction, m, n, elementStride, lines, cosines, sines, scale, re, im);
+    return;
+  }
   for (int e0 = 0; e0 < lines; e0 += kColumnStrip) {
     const int count = std::min(kColumnStrip, lines - e0);
     // Element t of the strip's line e, in the raster and in the buffers.
@@ -350,15 +385,8 @@ int FFTStripBufferCount(int n) { return kStripPitch * n; }
         CopySegment(im + at(t, 0), count, bufferIm + slot(t, 0));
       }
     }
-    if (direction == 0)
-      TransformColumns<-1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
-    else
-      TransformColumns<+1>(m, n, kStripPitch, count, cosines, sines, bufferRe, bufferIm);
-    if (direction != 0)
-      for (int t = 0; t < n; ++t) {
-        Scale(bufferRe + slot(t, 0), count, scale);
-        Scale(bufferIm + slot(t, 0), count, scale);
-      }
+    TransformStrip(direction, m, n, kStripPitch, count, cosines, sines, scale, bufferRe,
+                   bufferIm);
     if (elementStride == 1) {
       Transpose(bufferRe, kStripPitch, re + at(0, 0), lineStride, n, count);
       Transpose(bufferIm, kStripPitch, im + at(0, 0), lineStride, n, count);

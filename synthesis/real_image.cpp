@@ -43,6 +43,25 @@ bool Align(const Mem<float>& m, int left, int top, int w, int h, Mem<float>& out
   return true;
 }
 
+// For every row of the two planes (of one size), the columns [from, to)
+// outside which both are 0; from = to for a row of zeros.
+void LitSpans(const Mem<float>& a, const Mem<float>& b, std::vector<int>& from,
+              std::vector<int>& to) {
+  const int w = a.nx, h = a.ny;
+  from.assign(static_cast<std::size_t>(h), 0);
+  to.assign(static_cast<std::size_t>(h), 0);
+  for (int y = 0; y < h; ++y) {
+    const float* pa = a.data + static_cast<std::size_t>(y) * w;
+    const float* pb = b.data + static_cast<std::size_t>(y) * w;
+    const auto lit = [&](int x) { return pa[x] != 0.0f || pb[x] != 0.0f; };
+    int first = 0, last = w;
+    while (first < last && !lit(first)) ++first;
+    while (last > first && !lit(last - 1)) --last;
+    from[static_cast<std::size_t>(y)] = first;
+    to[static_cast<std::size_t>(y)] = last;
+  }
+}
+
 bool Load(const TFileData& record, TFileData& header, Mem<float>& slot) {
   header = record;
   return header.Read(slot) == 1;
@@ -87,10 +106,13 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
 // dropped (0, or off the image by a hair) go to one of kSinkCells cells past
 // the image, so that the adding runs without a branch and such cells side by
 // side don't wait on each other. Each PSF row's cells are added in column
-// order, as one at a time would.
-[[gnu::target_clones("avx2", "default")]] void AddTurnedPSF(
-    const float* a, const float* b, float t, const TFileData& header, int c, int r, float g,
-    float s, double e, TTurnRows& turn, int W, int H, float* image) {
+// order, as one at a time would. What it calls is inlined into each version:
+// a call from AVX2 code into code built without it costs a state change
+// every time, and the span search runs twice a PSF row.
+[[gnu::target_clones("avx2", "default"), gnu::flatten]] void AddTurnedPSF(
+    const float* a, const float* b, const int* rowFrom, const int* rowTo, float t,
+    const TFileData& header, int c, int r, float g, float s, double e, TTurnRows& turn, int W,
+    int H, float* image) {
   const int w = header.width;
   const int sink = W * H;  // the extra rows, at least kSinkCells cells
   turn.column.resize(static_cast<std::size_t>(w));
@@ -113,7 +135,8 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
     const float* pb = b + static_cast<std::size_t>(j) * w;
     const float dj = static_cast<float>(j - header.originY);
     const float djs = dj * s, ry = r + dj * g;
-    int from = 0, to = w;
+    int from = rowFrom[j], to = rowTo[j];
+    if (from >= to) continue;
     NarrowSpan(static_cast<double>(c) - static_cast<double>(djs), perG, header.originX, W, from, to);
     NarrowSpan(ry, perS, header.originX, H, from, to);
     // No short cuts in the tests, so that the loop runs on vector lanes.
@@ -186,6 +209,7 @@ int PrepareNodePair(const Mem<TFileData>& nodes, int k, double u, double v, TNod
         !Align(cache.slotB, B.originX + x0 + dbx - sx, B.originY + y0 + dby - sy, w, h,
                cache.alignedB))
       return 0;
+    LitSpans(cache.alignedA, cache.alignedB, cache.rowFrom, cache.rowTo);
     cache.aligned = true;
     cache.sx = sx;
     cache.sy = sy;
@@ -246,8 +270,8 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
             if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) continue;
             const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
             const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
-            AddTurnedPSF(cache.alignedA.data, cache.alignedB.data, t, header, c, r, g, s, e, turn,
-                         W, H, out.data);
+            AddTurnedPSF(cache.alignedA.data, cache.alignedB.data, cache.rowFrom.data(),
+                         cache.rowTo.data(), t, header, c, r, g, s, e, turn, W, H, out.data);
           }
         }
       }

@@ -10,6 +10,7 @@
 // so results never depend on the number of threads.
 
 #include <functional>
+#include <vector>
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
@@ -30,6 +31,9 @@ struct TNodePsfCache {
   bool aligned = false;  // alignedA/B hold the current pair at (sx, sy)
   int sx = 0, sy = 0;
   Mem<float> alignedA, alignedB;
+  // Per row of the aligned planes, the columns [from, to) outside which both
+  // are 0: the blend is 0 there, a cell that adds nothing.
+  std::vector<int> rowFrom, rowTo;
 };
 
 // The PSF for image point (u, v) at wavelength row k of the resampled node

@@ -1,9 +1,11 @@
 // FFT2D forward on complex float rasters against FFTW, one thread, in place:
 // on the same split layout (real and imaginary arrays), and in FFTW's normal
 // use, interleaved complex numbers (fftwf_plan_dft_2d). Prints the ratios of
-// our time to FFTW's for every size after the runs. The two run in
-// turn for each size, three times, and the best time of each counts, so that
-// the load of a shared machine distorts the ratio as little as it can.
+// our time to FFTW's for every size after the runs. The three run in turn
+// for each size, five times unless --benchmark_repetitions says otherwise,
+// and the medians count, so that the load of a shared machine distorts the
+// ratio as little as it can. FFT2D on the shared pool, as the PSF runs it,
+// follows.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "foundation/fft.h"
+#include "foundation/thread_pool.h"
 
 namespace {
 
@@ -33,6 +36,18 @@ void BM_FFT2D(benchmark::State& state) {
   Fill(re, im);
   for (auto _ : state) {
     FFT2D(n, n, re.data(), im.data(), 0);
+    benchmark::DoNotOptimize(re.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+// As a PSF of that side takes it: the lines shared over every core.
+void BM_FFT2DAllCores(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::vector<float> re(static_cast<std::size_t>(n) * n), im(re.size());
+  Fill(re, im);
+  for (auto _ : state) {
+    FFT2D(n, n, re.data(), im.data(), 0, &TThreadPool::Shared());
     benchmark::DoNotOptimize(re.data());
     benchmark::ClobberMemory();
   }
@@ -76,7 +91,8 @@ void BM_FFTWInterleaved(benchmark::State& state) {
 }
 
 constexpr int kSides[] = {64, 256, 1024};
-constexpr int kRepetitions = 3;
+constexpr int kPoolSides[] = {128, 256};
+constexpr int kRepetitions = 5;
 
 // Keeps the time per iteration of every run, to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -84,7 +100,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
         times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
   }
   void PrintRatios() const {
@@ -116,13 +132,23 @@ int main(int argc, char** argv) {
           {"BM_FFTWInterleaved", BM_FFTWInterleaved}})
       benchmark::RegisterBenchmark(name, function)
           ->Arg(n)
-          ->Repetitions(kRepetitions)
-          ->ComputeStatistics(
-              "min",
-              [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
           ->DisplayAggregatesOnly(true)
           ->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
+  for (int n : kPoolSides)
+    benchmark::RegisterBenchmark("BM_FFT2DAllCores", BM_FFT2DAllCores)
+        ->Arg(n)
+        ->DisplayAggregatesOnly(true)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+  // Repetitions unless the command line sets them.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+  if (std::none_of(args.begin(), args.end(), [](const char* a) {
+        return std::string(a).starts_with("--benchmark_repetitions");
+      }))
+    args.insert(args.begin() + 1, repetitions.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

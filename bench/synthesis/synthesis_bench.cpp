@@ -6,12 +6,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "foundation/random_numbers.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/diffraction_point.h"
+#include "synthesis/distortion_grid.h"
 #include "synthesis/isoplanar_image.h"
 #include "synthesis/mira_objects.h"
 #include "synthesis/node_psfs.h"
@@ -143,6 +145,38 @@ void BM_RealImageSecondRun(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RealImageSecondRun)->Unit(benchmark::kMillisecond);
+
+// One layer of the real image accumulated on one thread, the node PSFs and
+// the distortion grid made beforehand: the cost of the pixels' turned PSFs
+// alone, free of the machine's load on other cores.
+void BM_RealLayerOneThread(benchmark::State& state) {
+  auto system = Mirror(5);
+  TTestImage run;
+  SetUp(run, 256);
+  run.realImage = 1;
+  TDistortionGrid grid;
+  TRadialMira mira(run);
+  TNodePsfSet nodes;
+  TQuietProgress progress;
+  Mem<TFileData> resampled;
+  if (!TraceDistortionGrid(*system, run, grid) || mira.Calculate() != 1) {
+    state.SkipWithError("no distortion grid or object");
+    return;
+  }
+  const int n = std::max(mira.width, mira.height);
+  run.objectPixelSize = run.objectFieldSize / n;
+  if (!CalculatePSFNodes(*system, run, run.psfThreshold, nodes, progress) ||
+      !ResampleNodePSFs(nodes.records, grid, run.objectPixelSize, resampled)) {
+    state.SkipWithError("no node PSFs");
+    return;
+  }
+  TThreadPool one(1);
+  Mem<float> image;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        AccumulateRealLayer(grid, resampled, 0, mira, run.imageFieldSize / n, image, {}, one));
+}
+BENCHMARK(BM_RealLayerOneThread)->Unit(benchmark::kMillisecond);
 
 // The whole isoplanar run at N = 1024 with three layers; the counter is the
 // process's peak resident memory afterwards.

@@ -142,6 +142,7 @@ struct TSampleScratch {
   };
   std::vector<TRowSpan> rows;
   std::vector<double> phases, sines, cosines;
+  std::vector<double> rowSums;  // of the squared modulus, one per grid row
 };
 
 TSampleScratch& ThreadScratch() {
@@ -230,17 +231,25 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
   if (context.Settings.Difrac == 1) {
     if (!FFT2D(n, n, real, context.Imag.data, 0, context.Pool)) return result;
     const float* imag = context.Imag.data;
-    ForRange(context.Pool, std::ptrdiff_t{n} * n, kNodesPerSlice,
+    // The squared modulus and the sum of each row, both on the pool; the
+    // rows' sums then added in row order, so that the total has the same
+    // bits for any number of threads.
+    std::vector<double>& rowSums = ThreadScratch().rowSums;
+    rowSums.resize(static_cast<std::size_t>(n));
+    ForRange(context.Pool, n, std::max(1, static_cast<int>(kNodesPerSlice) / n),
              [&](std::ptrdiff_t from, std::ptrdiff_t to) {
-               for (std::ptrdiff_t i = from; i < to; ++i) {
-                 const double re = real[i], im = imag[i];
-                 real[i] = static_cast<float>(re * re + im * im);
+               for (std::ptrdiff_t r = from; r < to; ++r) {
+                 double sum = 0.0;
+                 for (std::ptrdiff_t i = r * n; i < (r + 1) * n; ++i) {
+                   const double re = real[i], im = imag[i];
+                   real[i] = static_cast<float>(re * re + im * im);
+                   sum += static_cast<double>(real[i]);
+                 }
+                 rowSums[static_cast<std::size_t>(r)] = sum;
                }
              });
-    // Summed in node order, so that the total has the same bits for any
-    // number of threads.
     t = 0.0;
-    for (int i = 0; i < n * n; ++i) t += static_cast<double>(real[i]);
+    for (const double sum : rowSums) t += sum;
     CentreTransform(real, n);
   } else {
     t = summary.transmittance;

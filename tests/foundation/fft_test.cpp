@@ -102,12 +102,13 @@ TEST(FFT, TwoDimensionalMatchesTheDirectSumSquareOrNot) {
     }
 }
 
-// The columns are transformed where they lie, many side by side: each must
-// come out with exactly the bits of the one-dimensional transform of that
-// column on its own, for rasters narrower and wider than one strip of columns,
-// whatever the number of threads.
+// The columns are transformed many side by side, gathered into strips or,
+// in rasters small enough (up to 64 x 64, as 8 x 512 and 2 x 2048), where
+// they lie: each must come out with exactly the bits of the one-dimensional
+// transform of that column on its own, for rasters narrower and wider than
+// one strip of columns, whatever the number of threads.
 TEST(FFT, TwoDimensionalIsRowsThenColumnsBitForBit) {
-  const std::pair<int, int> sizes[] = {{8, 512}, {16, 64}, {128, 128}, {256, 8},
+  const std::pair<int, int> sizes[] = {{8, 512}, {16, 64}, {64, 64}, {128, 128}, {256, 8},
                                        {512, 32}, {64, 256}, {2, 2048}};
   for (const auto& [w, h] : sizes)
     for (int direction : {0, 1}) {
