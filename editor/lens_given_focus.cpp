@@ -37,7 +37,8 @@ DEFINE_RESPONSE_TABLE1(TLensGivenFocus, TBaseElementDlg)
   EV_CHILD_NOTIFY(IDC_LENS_R1, EN_UPDATE, R1Changed),
   EV_CHILD_NOTIFY(IDC_LENS_R2, EN_UPDATE, R2Changed),
   EV_CHILD_NOTIFY(IDC_LENS_THICKNESS, EN_UPDATE, ThicknessChanged),
-  EV_CHILD_NOTIFY(IDC_LENS_FOCUS, EN_UPDATE, FocusChanged),
+  EV_CHILD_NOTIFY(IDC_LENS_FOCUS, EN_UPDATE, FocusTyped),
+  EV_CHILD_NOTIFY(IDC_LENS_FOCUS, EN_KILLFOCUS, FocusChanged),
   EV_WM_HSCROLL,
 END_RESPONSE_TABLE;
 
@@ -62,6 +63,7 @@ void TLensGivenFocus::SetupWindow() {
   BendingSlider->SetRange(kSliderMin, kSliderMax);
   BendingSlider->SetRuler(kSliderTicks, false);
   BendingSlider->SetPosition((kSliderMin + kSliderMax) / 2);
+  FitThickness();
   Edits->TransferToControls();
   Update = true;
 }
@@ -113,6 +115,7 @@ void TLensGivenFocus::R2Changed() {
 void TLensGivenFocus::ThicknessChanged() {
   double d = 0.0;
   if (!Update || !ReadChanged(IDC_LENS_THICKNESS, Lens.d, &d)) return;
+  ThicknessTyped = true;
   Update = false;
   if (Lens.SetThickness(d)) {
     Write(&Lens.R1);
@@ -125,8 +128,18 @@ void TLensGivenFocus::ThicknessChanged() {
   ShowBending();
 }
 
+void TLensGivenFocus::FocusTyped() {
+  if (Update) FocusPending = true;
+}
+
+void TLensGivenFocus::FitThickness() {
+  if (ThicknessTyped) return;
+  Lens.FitThicknessToRim(HalfBeam());
+}
+
 void TLensGivenFocus::FocusChanged() {
-  if (!Update) return;
+  if (!Update || !FocusPending) return;
+  FocusPending = false;
   char text[8] = {};
   GetDlgItemText(IDC_LENS_FOCUS, text, sizeof text);
   if (std::strcmp(text, kUnreachable) == 0) return;
@@ -134,6 +147,7 @@ void TLensGivenFocus::FocusChanged() {
   if (!ReadChanged(IDC_LENS_FOCUS, Lens.f, &f)) return;
   Update = false;
   if (Lens.SetFocus(f)) {
+    FitThickness();
     Write(&Lens.R1);
     Write(&Lens.R2);
     Write(&Lens.d);
@@ -194,10 +208,12 @@ void TLensGivenFocus::ReadGlass() {
   // Air or a glass the catalogs lack gives no power; the radii stay as the
   // user typed them.
   Lens.SetIndex(RefractiveIndex);
+  FitThickness();
   const bool update = Update;
   Update = false;
   Write(&Lens.R1);
   Write(&Lens.R2);
+  Write(&Lens.d);
   Write(&Lens.f);
   Update = update;
   if (update) ShowBending();
@@ -205,7 +221,9 @@ void TLensGivenFocus::ReadGlass() {
 
 void TLensGivenFocus::BuildElement() {
   // Every field was taken when it changed; reading the radii back from
-  // their "%g" texts would cut them to six digits and move the focus.
+  // their "%g" texts would cut them to six digits and move the focus. A
+  // focal length still in its field (Ok or Enter pressed there) is taken.
+  FocusChanged();
   if (!StartBuild(false)) return;
   BuildLensElement(*Element, *TemplateSurface(), Lens, Glass.c_str(), HalfBeam());
   FitToBeam();

@@ -4,6 +4,11 @@
 // the user types (TLensOptics); the bending slider under the fields sets
 // the bending from -50 to +50 in steps of 0.5. The lens is built as two
 // surfaces whose apertures are fitted to the beam.
+//
+// A focal length is taken when the user leaves its field (or the folder
+// builds the lens): its first digits alone would ask for lenses that a
+// thick lens can't be. Until the user gives a thickness, the page keeps the
+// lens thick enough that its faces don't cross in the beam.
 
 #include <memory>
 
@@ -34,6 +39,7 @@ class TLensGivenFocus : public TBaseElementDlg {
   void R1Changed();
   void R2Changed();
   void ThicknessChanged();
+  void FocusTyped();
   void FocusChanged();
   void EvHScroll(UINT code, UINT thumbPos, HWND control);
 
@@ -46,6 +52,8 @@ class TLensGivenFocus : public TBaseElementDlg {
   void ApplyBending();
   void SliderMoved(UINT code);
   void Write(double* value);
+  // The page's own thickness follows the lens until the user types one.
+  void FitThickness();
 
   TLensOptics Lens;
   THSlider* BendingSlider;
@@ -53,6 +61,9 @@ class TLensGivenFocus : public TBaseElementDlg {
   // Cleared while the page writes its own fields, whose change notices
   // must not be taken for the user's typing.
   bool Update = true;
+  // The focal-length field holds typing not yet taken.
+  bool FocusPending = false;
+  bool ThicknessTyped = false;
 
   DECLARE_RESPONSE_TABLE(TLensGivenFocus);
 };

@@ -12,11 +12,28 @@ namespace {
 constexpr double kTinyDenominator = 8.43e-37;
 // An aperture never reaches the rim of a sphere smaller than the beam.
 constexpr double kRimFraction = 0.9;
+// The edge a lens of the page's own thickness keeps, in diameters.
+constexpr double kEdgePerDiameter = 0.1;
+// A thicker lens needs stronger faces at the same power, which want a little
+// more thickness again; a few passes settle it well inside the edge.
+constexpr int kThicknessPasses = 8;
 
 // 1/x with 1/0 = 0: a radius of 0 is a plane, a focal length of 0 no power.
 double Reciprocal(double x) { return x == 0.0 ? 0.0 : 1.0 / x; }
 
 int Sign(double x) { return x >= 0.0 ? 1 : -1; }
+
+// The aperture BuildLensElement gives a face of radius R in a beam of
+// semi-height h.
+double FaceAperture(double R, double h) {
+  return R != 0.0 && std::fabs(R) < h ? kRimFraction * std::fabs(R) : h;
+}
+
+// Sag of a sphere of radius R at height y, along the light: R - sign(R)
+// sqrt(R^2 - y^2), 0 for a plane.
+double Sag(double R, double y) {
+  return R == 0.0 ? 0.0 : R - (R > 0.0 ? 1.0 : -1.0) * std::sqrt(R * R - y * y);
+}
 
 }  // namespace
 
@@ -123,6 +140,23 @@ int TLensOptics::SetFocus(double focus) {
   return Finish(0);
 }
 
+void TLensOptics::FitThicknessToRim(double h) {
+  if (h <= 0.0) return;
+  const TLensOptics before = *this;
+  const double edge = kEdgePerDiameter * 2.0 * h;
+  for (int pass = 0; pass < kThicknessPasses; ++pass) {
+    // The back face lies d + Sag(R2) behind the front's vertex, the front
+    // Sag(R1): the gap at the common rim y is d + Sag(R2, y) - Sag(R1, y).
+    const double y = std::min(FaceAperture(R1, h), FaceAperture(R2, h));
+    const double wanted = std::max(edge, edge + Sag(R1, y) - Sag(R2, y));
+    if (wanted == d) break;
+    if (!SetThickness(wanted)) {
+      *this = before;
+      return;
+    }
+  }
+}
+
 int TLensOptics::SolveBending(double b, double* r1, double* r2) const {
   const double nn = Index();
   const double c1 = Reciprocal(R1), c2 = Reciprocal(R2);
@@ -193,7 +227,7 @@ void BuildLensElement(TSystemImage& element, const TSurface& templateSurface,
     TGeneralParameters g;
     g.R = R;
     g.TypeAspher = R != 0.0 ? ShapeSphere : ShapePlane;
-    g.DextY = R != 0.0 && std::fabs(R) < halfBeam ? kRimFraction * std::fabs(R) : halfBeam;
+    g.DextY = FaceAperture(R, halfBeam);
     g.Dx = x;
     return g;
   };

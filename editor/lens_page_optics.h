@@ -37,6 +37,13 @@ class TLensOptics {
   // gives the radii of a symmetric lens as soon as the glass has power.
   void SetIndex(double index);
 
+  // The thickness of a lens whose user gave none: the least that leaves the
+  // faces an edge of a tenth of the diameter where they end (the rim at
+  // semi-height h, or the aperture of a smaller sphere), so that they never
+  // cross; a lens of no power is a plate of that thickness. f and the shape
+  // are kept; when no such thickness keeps f, the lens stays as it was.
+  void FitThicknessToRim(double h);
+
   // The radii of bending b at the current f, d and n; 0 when there is none.
   int SolveBending(double b, double* r1, double* r2) const;
 

@@ -341,8 +341,15 @@ void FFTMakeTwiddles(int m, float* cosines, float* sines) {
 
 // Both passes are compiled twice, the AVX2 version taken where the processor
 // has it: eight lanes a vector instead of four, everything they call inlined
-// into each version. FMA stays off, so both give the same bits.
-[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFT1DPass(
+// into each version. FMA stays off, so both give the same bits. clang (the
+// fuzz build) names the dispatcher of cloned functions apart from the
+// function, so callers in other files find nothing: it gets one version.
+#if defined(__clang__)
+#define RUV_FFT_PASS_CLONES [[gnu::flatten]]
+#else
+#define RUV_FFT_PASS_CLONES [[gnu::target_clones("avx2", "default"), gnu::flatten]]
+#endif
+RUV_FFT_PASS_CLONES void FFT1DPass(
     int direction, int m, int n, const float* cosines, const float* sines, float* re, float* im) {
   if (direction == 0) {
     Transform<-1>(m, n, cosines, sines, re, im);
@@ -356,7 +363,7 @@ void FFTMakeTwiddles(int m, float* cosines, float* sines) {
 
 int FFTStripBufferCount(int n) { return kStripPitch * n; }
 
-[[gnu::target_clones("avx2", "default"), gnu::flatten]] void FFTLinesPass(
+RUV_FFT_PASS_CLONES void FFTLinesPass(
     int direction, int m, int n, int lines, std::ptrdiff_t lineStride,
     std::ptrdiff_t elementStride, const float* cosines, const float* sines, float* re, float* im,
     float* bufferRe, float* bufferIm) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/thread_pool.h"
@@ -426,6 +427,26 @@ void BM_ReadZoneSurfacesIntoImage(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadZoneSurfacesIntoImage)
     ->Args({250, 1})->Args({500, 1})->Args({1000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
+
+// The search for the aperture stop in the systems of those files, as their
+// reading runs it (no stop given): every surface's rim is imaged into object
+// space by two rays from it back to the object, so its cost grows with the
+// square of the surfaces.
+void BM_ComputePupilsZoneSurfaces(benchmark::State& state) {
+  Catalog();
+  const std::string path = WriteZoneSurfaces(state);
+  TOpticalSystem system;
+  if (ReadSystemFile(system, path.c_str(), 1) != 1) state.SkipWithError("the file is not read");
+  std::filesystem::remove(path);
+  TPupils pupils;
+  for (auto _ : state) {
+    system.Info.Naper = 0;
+    system.Info.Dentr = 0.0;
+    benchmark::DoNotOptimize(ComputePupils(std::as_const(system), 0.0, 0.0, pupils));
+  }
+}
+BENCHMARK(BM_ComputePupilsZoneSurfaces)
+    ->Args({250, 1})->Args({1000, 1})->Args({2000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -16,6 +16,13 @@
 int TracePartial(const TOpticalSystem& system, TCurrentRay& ray, int first, int last,
                  Mem<TIntersectionPoint>* records);
 
+// Each ray k from surface first[k] to last, without records, as TracePartial
+// carries it (its result in results[k]); all first[k] lie on the same side
+// of last. The rays go side by side, surface by surface, so that their chains
+// of one surface after another overlap in the processor.
+void TracePartialSideBySide(const TOpticalSystem& system, TCurrentRay* rays, const int* first,
+                            int count, int last, int* results);
+
 struct TFramePoint {
   DPOINT3 Point;
   DPOINT3 Direction;

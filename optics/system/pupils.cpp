@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "optics/surface/surface.h"
 #include "optics/system/glass_binding.h"
@@ -21,20 +22,26 @@ struct PupilImage {
   double dirY = 0.0;   // y-direction of ray A at the end
 };
 
-// Images the rim of surface i (semi-aperture r) towards the object
-// (towards = -1, end surface 0) or the image (towards = +1, end surface n-1).
-PupilImage ImageRim(const TOpticalSystem& system, int i, int towards, double r) {
-  const int n = system.Count();
-  const int neighbour = i + towards;
-  const TGeneralParameters& gi = system.Surface(i)->General;
-  const TGeneralParameters& gn = system.Surface(neighbour)->General;
-  const double delta = 0.001 * gn.DextY;
-  TCurrentRay a = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0,
-                                        gn.BoundPosYExt, 0.0, 0);
-  TCurrentRay b = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0,
-                                        gn.BoundPosYExt + delta, 0.0, 0);
+// The two rays that image the rim of surface i (semi-aperture r) towards the
+// object (towards = -1, end surface 0) or the image (towards = +1, end
+// surface n-1): A through the rim of the neighbour, B a thousandth of its
+// aperture beside it, both started in the plane of the rim.
+struct RimRays {
+  TCurrentRay a, b;
+  double slopeAtStop = 0.0;  // of A against B, in the frame of surface i
+};
 
-  // Start both rays in the plane of the rim rather than at the vertex.
+RimRays StartRimRays(const TOpticalSystem& system, int i, int towards, double r) {
+  const TGeneralParameters& gi = system.Surface(i)->General;
+  const TGeneralParameters& gn = system.Surface(i + towards)->General;
+  const double delta = 0.001 * gn.DextY;
+  RimRays rays;
+  TCurrentRay& a = rays.a;
+  TCurrentRay& b = rays.b;
+  a = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0, gn.BoundPosYExt, 0.0, 0);
+  b = MakeStartRayToSurface(system, towards * i, gi.BoundPosYExt, 0.0, gn.BoundPosYExt + delta,
+                            0.0, 0);
+
   const TSurface& si = *system.Surface(i);
   int found = 0;
   const double xUp = TraceOneSurface(si, r, &found).x;
@@ -46,24 +53,59 @@ PupilImage ImageRim(const TOpticalSystem& system, int i, int towards, double r) 
 
   const DPOINT3 da = si.GlobalToLocal(a.Dir[0], a.Dir[1], a.Dir[2], 0);
   const DPOINT3 db = si.GlobalToLocal(b.Dir[0], b.Dir[1], b.Dir[2], 0);
-  const double slopeAtStop = da.y / da.x - db.y / db.x;
+  rays.slopeAtStop = da.y / da.x - db.y / db.x;
+  return rays;
+}
 
-  const int end = towards < 0 ? 0 : n - 1;
+// The pupil from the two rays traced from the neighbour of surface i to the
+// end surface (tracedA, tracedB: their traces' results).
+PupilImage ImageOfRim(const TOpticalSystem& system, int i, int towards, const RimRays& rays,
+                      int tracedA, int tracedB) {
+  const int n = system.Count();
+  const TGeneralParameters& gi = system.Surface(i)->General;
+  const TCurrentRay& a = rays.a;
+  const TCurrentRay& b = rays.b;
   PupilImage image;
-  image.traced = TracePartial(system, a, neighbour, end, nullptr) != 0;
-  image.traced = TracePartial(system, b, neighbour, end, nullptr) != 0 && image.traced;
+  image.traced = tracedA != 0 && tracedB != 0;
   if (a.Dir[0] == 0.0 || b.Dir[0] == 0.0) return image;
   const double slope = a.Dir[1] / a.Dir[0] - b.Dir[1] / b.Dir[0];
   if (towards < 0 ? std::fabs(slope) < kTiny : slope == 0.0) return image;
   const double stopSide = towards < 0 ? gi.NBefore : gi.NAfter;
   const double endIndex =
       towards < 0 ? system.Surface(0)->General.NAfter : system.Surface(n - 1)->General.NBefore;
-  const double mu = slopeAtStop / slope * stopSide / endIndex;
+  const double mu = rays.slopeAtStop / slope * stopSide / endIndex;
   image.found = true;
   image.rho = gi.DextY * mu;
   image.xp = (b.Pos[1] - a.Pos[1]) / slope;
   image.dirY = a.Dir[1];
   return image;
+}
+
+// Images the rims of the surfaces towards the end surface, rim k of
+// semi-aperture radii[k]. The rays of all rims go side by side; each rim's
+// image is what tracing its own two rays alone gives.
+std::vector<PupilImage> ImageRims(const TOpticalSystem& system, const std::vector<int>& surfaces,
+                                  const std::vector<double>& radii, int towards) {
+  const int count = static_cast<int>(surfaces.size());
+  const int end = towards < 0 ? 0 : system.Count() - 1;
+  std::vector<RimRays> starts(count);
+  std::vector<TCurrentRay> rays(2 * count);
+  std::vector<int> first(2 * count), traced(2 * count);
+  for (int k = 0; k < count; ++k) {
+    const int i = surfaces[k];
+    starts[k] = StartRimRays(system, i, towards, radii[k]);
+    rays[2 * k] = starts[k].a;
+    rays[2 * k + 1] = starts[k].b;
+    first[2 * k] = first[2 * k + 1] = i + towards;
+  }
+  TracePartialSideBySide(system, rays.data(), first.data(), 2 * count, end, traced.data());
+  std::vector<PupilImage> images(count);
+  for (int k = 0; k < count; ++k) {
+    starts[k].a = rays[2 * k];
+    starts[k].b = rays[2 * k + 1];
+    images[k] = ImageOfRim(system, surfaces[k], towards, starts[k], traced[2 * k], traced[2 * k + 1]);
+  }
+  return images;
 }
 
 }  // namespace
@@ -136,10 +178,18 @@ int ComputePupils(const TOpticalSystem& system, double /*fieldY*/, double /*fiel
     if (first == 0) first = 1;
   }
 
+  // Every candidate's rim imaged into object space; the rims are compared
+  // from the last candidate down, the first of equal size kept.
+  std::vector<int> candidates;
+  std::vector<double> radii;
   for (int i = last; i >= first; --i) {
-    const double r =
-        useNaper && useDentr ? info.Dentr / 2.0 : system.Surface(i)->General.DextY;
-    const PupilImage image = ImageRim(system, i, -1, r);
+    candidates.push_back(i);
+    radii.push_back(useNaper && useDentr ? info.Dentr / 2.0 : system.Surface(i)->General.DextY);
+  }
+  const std::vector<PupilImage> images = ImageRims(system, candidates, radii, -1);
+  for (std::size_t c = 0; c < candidates.size(); ++c) {
+    const int i = candidates[c];
+    const PupilImage& image = images[c];
     if (!image.found) continue;
     double size = std::fabs(image.rho);
     if (settings.ObjectFinite) size = image.xp == 0.0 ? 1e18 : size / std::fabs(image.xp);
@@ -162,7 +212,7 @@ int ComputePupils(const TOpticalSystem& system, double /*fieldY*/, double /*fiel
   info.ExitPupilPosition.x = info.ExitPupilPosition.y = 0.0;
   info.ExitPupilDiameter = 2.0 * r;
   if (k <= n - 2) {
-    const PupilImage image = ImageRim(system, k, +1, r);
+    const PupilImage image = ImageRims(system, {k}, {r}, +1)[0];
     if (!image.traced) return -1;
     if (image.found) {
       info.ExitPupilPosition.x = image.xp;

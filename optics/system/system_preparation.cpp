@@ -73,6 +73,9 @@ void ComputeDiffractionSampling(TOpticalSystem& system) {
     // Half the wavelength, in millimetres, over the numerical aperture.
     info.Discrete = s == 0.0 ? 1.0 : 0.001 * info.LambdaW / s * 0.5;
   }
+  // Surfaces that all lie in one place image no exit pupil at all: such a
+  // system samples as one without an exit pupil, and its file reads back.
+  if (!std::isfinite(info.Discrete)) info.Discrete = 1.0;
   double r = d0 > 0.0 ? info.Discrete / d0 : 0.0;
   if (r <= 0.0) r = 1.0;
   info.Discrete /= r;

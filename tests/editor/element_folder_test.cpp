@@ -26,6 +26,11 @@
 
 namespace {
 
+// Sag of a sphere of radius R at height y: R - sign(R) sqrt(R^2 - y^2).
+double Sag(double R, double y) {
+  return R == 0 ? 0 : R - (R > 0 ? 1 : -1) * std::sqrt(R * R - y * y);
+}
+
 // Power of a thick lens in air: (n-1)(1/R1 - 1/R2) + (n-1)^2 d / (n R1 R2).
 double ThickLensFocus(double n, double R1, double R2, double d) {
   const double c1 = R1 == 0 ? 0 : 1 / R1, c2 = R2 == 0 ? 0 : 1 / R2;
@@ -134,13 +139,13 @@ TEST_F(ElementFolder, SliderSetsTheBendingAndNeverDropsTheLastPosition) {
     EXPECT_EQ(lens.B, 1.0);
     // B = 1 makes the front face plane at the same focal length.
     EXPECT_EQ(lens.R1, 0.0);
-    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 0.0), 100.0, 1e-9);
+    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, 1e-9);
     EXPECT_EQ(FieldText(IDC_LENS_BENDING), "1");
     AdvanceClock(200);
     PressKey(VK_END);
     RunUntilIdle();
     EXPECT_NEAR(lens.B, 50.0, 1e-9);
-    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 0.0), 100.0, 1e-9);
+    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, 1e-9);
     EXPECT_GT(MessageBeepCount(), beeps);  // the end of the slider
   });
   UseTestClock(false);
@@ -309,6 +314,7 @@ namespace {
 TEST_F(ElementFolder, AFocalLengthTypedBeforeTheGlassIsKept) {
   Run(kLensPage, [&] {
     const TLensOptics& lens = LensPage().Optics();
+    TypeInto(IDC_LENS_THICKNESS, "0");
     TypeInto(IDC_LENS_FOCUS, "100");
     RECT r;
     GetClientRect(Field(IDC_ELEMENT_GLASS), &r);
@@ -324,6 +330,94 @@ TEST_F(ElementFolder, AFocalLengthTypedBeforeTheGlassIsKept) {
   });
   ASSERT_EQ(Count(), 4);
   EXPECT_NEAR(SystemFocus(), 100.0, 1e-7);
+}
+
+}  // namespace
+
+namespace {
+
+// The focal length is taken however the user leaves its field, also on a
+// thick lens, where its first digits alone ("1", "10") ask for no lens.
+TEST_F(ElementFolder, AFocalLengthIsTakenHoweverItsFieldIsLeft) {
+  enum class Leave { Click, Tab, Enter, Ok };
+  // A key as the folder's own loop takes it, with the dialog keys first.
+  const auto PressDialogKey = [this](int key) {
+    PressKey(key);
+    MSG m;
+    while (::IsWindow(folder_->GetHandle()) && PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (IsDialogMessage(folder_->GetHandle(), &m)) continue;
+      TranslateMessage(&m);
+      DispatchMessage(&m);
+    }
+  };
+  const struct {
+    Leave leave;
+    const char* name;
+  } ways[] = {{Leave::Click, "click"}, {Leave::Tab, "Tab"}, {Leave::Enter, "Enter"}, {Leave::Ok, "Ok"}};
+  for (const auto& w : ways) {
+    SCOPED_TRACE(w.name);
+    Prepare();
+    const int result = Run(kLensPage, [&] {
+      TypeInto(IDC_ELEMENT_GLASS, "1.5");
+      TypeInto(IDC_LENS_THICKNESS, "5");
+      TypeInto(IDC_LENS_FOCUS, "100");
+      switch (w.leave) {
+        case Leave::Click: {
+          RECT r;
+          GetClientRect(Field(IDC_LENS_R1), &r);
+          Click(Field(IDC_LENS_R1), POINT{r.right / 2, r.bottom / 2});
+          break;
+        }
+        case Leave::Tab: PressDialogKey(VK_TAB); break;
+        case Leave::Enter: PressDialogKey(VK_RETURN); break;
+        case Leave::Ok: break;
+      }
+      RunUntilIdle();
+      if (w.leave == Leave::Click || w.leave == Leave::Tab) {
+        const TLensOptics& lens = LensPage().Optics();
+        EXPECT_EQ(FieldText(IDC_LENS_FOCUS), "100");
+        EXPECT_EQ(lens.d, 5.0);
+        EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 5.0), 100.0, 1e-9);
+      }
+      if (::IsWindow(folder_->GetHandle())) PressFolder(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(Count(), 4);
+    EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 5.0, 1e-12);
+    EXPECT_NEAR(ThickLensFocus(1.5, Surface(1).General.R, Surface(2).General.R, 5.0), 100.0, 1e-9);
+    EXPECT_NEAR(SystemFocus(), 100.0, 1e-7);
+  }
+}
+
+// Until the user gives a thickness, the lens is thick enough that its faces
+// stay apart over the whole beam (diameter 10), at the typed focal length.
+TEST_F(ElementFolder, TheLensIsThickEnoughForItsBeamUntilAThicknessIsTyped) {
+  for (const char* f : {"", "100", "20", "12", "-30"}) {
+    SCOPED_TRACE(testing::Message() << "f " << f);
+    Prepare();
+    const int result = Run(kLensPage, [&] {
+      TypeInto(IDC_ELEMENT_GLASS, "1.5");
+      if (*f) TypeInto(IDC_LENS_FOCUS, f);
+      PressFolder(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    ASSERT_EQ(Count(), 4);
+    const TGeneralParameters& front = Surface(1).General;
+    const TGeneralParameters& back = Surface(2).General;
+    const double d = Surface(2).GetOrigin().x - Surface(1).GetOrigin().x;
+    EXPECT_GT(d, 0.0);
+    // The gap between the faces where the wider of them ends.
+    const double y = std::max(front.DextY, back.DextY);
+    EXPECT_GE(y, 0.5 * kBeamDiameter);
+    EXPECT_GT(d + Sag(back.R, y) - Sag(front.R, y), 0.0);
+    if (*f) {
+      EXPECT_NEAR(ThickLensFocus(1.5, front.R, back.R, d), std::atof(f), 1e-9 * std::fabs(std::atof(f)));
+      EXPECT_NEAR(SystemFocus(), std::atof(f), 1e-7 * std::fabs(std::atof(f)));
+    } else {
+      EXPECT_EQ(front.R, 0.0);
+      EXPECT_EQ(back.R, 0.0);
+    }
+  }
 }
 
 }  // namespace

@@ -139,6 +139,35 @@ TEST(LensOptics, UnreachableChangesLeaveTheRadiiSound) {
   EXPECT_EQ(plate.R1, 0);
 }
 
+// The page's own thickness leaves an edge of a tenth of the diameter where
+// the faces end (here the rim of a beam of semi-height 5, edge 1), at the
+// same focal length; a lens without power is a plate of that thickness.
+TEST(LensOptics, OwnThicknessLeavesAnEdgeAtTheRim) {
+  constexpr double h = 5.0, edge = 1.0;
+  const auto sag = [](double R, double y) {
+    return R == 0 ? 0 : R - (R > 0 ? 1 : -1) * std::sqrt(R * R - y * y);
+  };
+  const struct {
+    double f, B;
+    double tolerance;  // of the edge: a few passes settle it
+  } cases[] = {{0, 0, 0}, {100, 0, 1e-9}, {25, 0, 1e-6}, {40, 0.6, 1e-6}, {-30, 0, 0}, {60, -3, 1e-9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "f " << c.f << " B " << c.B);
+    TLensOptics lens;
+    lens.SetIndex(1.5);
+    if (c.f != 0) {
+      lens.SetFocus(c.f);
+      if (c.B != 0) lens.SetBending(c.B);
+    }
+    lens.FitThicknessToRim(h);
+    const double gap = lens.d + sag(lens.R2, h) - sag(lens.R1, h);
+    // Faces that part towards the rim keep the edge at the centre instead.
+    EXPECT_NEAR(std::min(gap, lens.d), edge, c.tolerance);
+    EXPECT_GE(gap, edge - c.tolerance);
+    if (c.f != 0) ExpectFocus(lens, c.f);
+  }
+}
+
 TEST(LensOptics, AirKeepsBothRadii) {
   TLensOptics lens = Biconvex(100, 0);
   lens.SetR1(70);

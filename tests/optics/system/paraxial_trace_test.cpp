@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "optics/system/start_rays.h"
 #include "system_builder.h"
 
@@ -42,6 +44,50 @@ TEST(ParaxialTrace, RangeRulesAndFailures) {
   TCurrentRay across;
   InitRayAt(across, 0, 0, 0);  // travelling along Z, parallel to the tangent planes
   EXPECT_EQ(TracePartial(*system, across, 0, -1, nullptr), 0);
+}
+
+// Rays traced side by side end exactly as each traced alone: forwards and
+// backwards, from different surfaces (one starting at the end surface, which
+// crosses it forwards), more rays than go together, and one that fails.
+TEST(ParaxialTrace, SideBySideRaysEndAsEachAlone) {
+  auto system = MakeSystem({{0, 0, "", 20},
+                            {10, 50, "1.5", 10},
+                            {15, -50, "", 10},
+                            {20, 30, "1.6", 8},
+                            {24, 0, "", 8},
+                            {60, 0, "", 20}});
+  system->Surface(3)->SetAngles(0.0, 0.0, 0.05);  // a tilted face: the rays leave the axis
+  const struct {
+    const char* name;
+    std::vector<int> first;
+    int last;
+  } cases[] = {
+      {"backwards to the object", {4, 4, 3, 2, 1, 0, 4, 2, 3, 1, 4, 3}, 0},
+      {"forwards to the image", {0, 1, 2, 5, 3, 0, 4}, -1},
+      {"forwards to a middle surface", {1, 0, 2, 2}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int count = static_cast<int>(c.first.size());
+    std::vector<TCurrentRay> rays, alone;
+    for (int k = 0; k < count; ++k) {
+      rays.push_back(MakeStartRayAtSurface(*system, c.first[k], 0.5 * k - 2.0, 0.1 * k,
+                                           0.02 * (k % 5) - 0.04, 0.01));
+      if (k == 3) InitRayAt(rays.back(), 0, 0, 0);  // along Z: no tangent plane is met
+    }
+    alone = rays;
+    std::vector<int> results(count, -2);
+    TracePartialSideBySide(*system, rays.data(), c.first.data(), count, c.last, results.data());
+    for (int k = 0; k < count; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(results[k], TracePartial(*system, alone[k], c.first[k], c.last, nullptr));
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rays[k].Pos[i], alone[k].Pos[i]);
+        EXPECT_EQ(rays[k].Dir[i], alone[k].Dir[i]);
+      }
+      EXPECT_EQ(rays[k].Code, alone[k].Code);
+    }
+  }
 }
 
 }  // namespace
