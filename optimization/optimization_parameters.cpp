@@ -29,7 +29,7 @@ char Letter(const STRING& type) { return type.empty() ? '\0' : type[0]; }
 
 // Grows the list to n + 1 entries when it has n or fewer, keeping it.
 bool HoldIndex(Mem<double>& list, int n) {
-  const int count = list.nx * list.ny;
+  const int count = list.Count();
   if (count > n) return true;
   return list.Resize(n + 1, 1) != 0;
 }
@@ -52,12 +52,12 @@ int ParameterOrder(const STRING& type) {
 
 TParameterDescription TOptimizationParameters::Get(int i) const {
   if (i < 0 || i >= Count()) return {};
-  return Table.data[i];
+  return Table[i];
 }
 
 int TOptimizationParameters::Find(int config, int surf, const STRING& type) const {
   for (int i = 0; i < Count(); ++i) {
-    const TParameterDescription& p = Table.data[i];
+    const TParameterDescription& p = Table[i];
     if (p.Config == config && p.Surf == surf && p.Type == type) return i;
   }
   return -1;
@@ -66,16 +66,16 @@ int TOptimizationParameters::Find(int config, int surf, const STRING& type) cons
 void TOptimizationParameters::Add(const TParameterDescription& description) {
   int slot = Find(description.Config, description.Surf, description.Type);
   for (int i = 0; slot < 0 && i < Count(); ++i)
-    if (IsEmptySlot(Table.data[i])) slot = i;
+    if (IsEmptySlot(Table[i])) slot = i;
   if (slot >= 0)
-    Table.data[slot] = description;
+    Table[slot] = description;
   else
     Table.Append(description);
 }
 
 int TOptimizationParameters::IsValid(int i) const {
   if (i < 0 || i >= Count()) return 0;
-  return Usable(Table.data[i]) ? 1 : 0;
+  return Usable(Table[i]) ? 1 : 0;
 }
 
 void TOptimizationParameters::RemoveInvalid() {
@@ -94,7 +94,7 @@ void TOptimizationParameters::ReadValues() {
   const int current = system.CurrentConfiguration;
   const int surfaces = system.Count();
   for (int i = 0; i < Count(); ++i) {
-    TParameterDescription& p = Table.data[i];
+    TParameterDescription& p = Table[i];
     if (p.Config != system.CurrentConfiguration) system.ApplyConfiguration(p.Config);
     if (p.Surf < 0 || p.Surf >= surfaces) continue;
     TSurface& s = *system.Surface(p.Surf);
@@ -103,13 +103,13 @@ void TOptimizationParameters::ReadValues() {
     switch (Letter(p.Type)) {
       case 'A': {
         const int type = s.GetType();
-        const int coefficients = s.AsCoef.nx * s.AsCoef.ny;
+        const int coefficients = s.AsCoef.Count();
         if (type == ShapeConic && (n == 0 || n == 1)) {
           p.Value = n == 0 ? s.General.R : s.General.Ex;
           s.NumericShape = 0;
         } else if (type == ShapeAsphereType1 || type == ShapeAsphereType2 ||
                    type == ShapeAsphereStandard || type == ShapeTorus || type == ShapeRingTorus) {
-          p.Value = coefficients > n ? s.AsCoef.data[n] : 0.0;
+          p.Value = coefficients > n ? s.AsCoef[n] : 0.0;
           s.NumericShape = 1;
         } else {
           p.Left = p.Right = p.Value = 0.0;
@@ -118,8 +118,8 @@ void TOptimizationParameters::ReadValues() {
         break;
       }
       case 'H': {
-        const int held = s.Hoe ? s.Hoe->Vh.nx * s.Hoe->Vh.ny : 0;
-        p.Value = held > n ? s.Hoe->Vh.data[n] : 0.0;
+        const int held = s.Hoe ? s.Hoe->Vh.Count() : 0;
+        p.Value = held > n ? s.Hoe->Vh[n] : 0.0;
         break;
       }
       case 'R':
@@ -155,7 +155,7 @@ int TOptimizationParameters::ApplyShapeCoefficient(TSurface& s, int n, double va
       // The coefficient 0 carries the radius; 0 has no radius to give.
       if (n == 0 && value == 0.0) return 0;
       if (!HoldIndex(s.AsCoef, n)) return 0;
-      s.AsCoef.data[n] = value;
+      s.AsCoef[n] = value;
       if (n == 0) {
         const int type = s.GetType();
         s.SetRadius(type == ShapeAsphereType1   ? -value * 0.5
@@ -166,7 +166,7 @@ int TOptimizationParameters::ApplyShapeCoefficient(TSurface& s, int n, double va
     case ShapeTorus:
     case ShapeRingTorus:
       if (!HoldIndex(s.AsCoef, n)) return 0;
-      s.AsCoef.data[n] = value;
+      s.AsCoef[n] = value;
       if (n == 0) s.SetRadius(value);
       return 1;
     default:
@@ -182,8 +182,8 @@ int TOptimizationParameters::ApplyThickness(int s, double value) {
   Mem<TIntersectionPoint> points;
   TraceRay(system, ray, 1, &points, 0);
   if (ray.Code == RayTotalReflection || ray.Code == RayNoIntersection) return 0;
-  if (points.nx * points.ny <= s || IsEndOfPoints(points.data[s])) return 0;
-  const TIntersectionPoint& leaving = points.data[s];
+  if (points.Count() <= s || IsEndOfPoints(points[s])) return 0;
+  const TIntersectionPoint& leaving = points[s];
   const DPOINT3 p = system.Surface(s)->GetOrigin();
   const DPOINT3 q{p.x + value * leaving.l, p.y + value * leaving.m, p.z + value * leaving.n};
   const DPOINT3 old = system.Surface(s + 1)->GetOrigin();
@@ -198,7 +198,7 @@ int TOptimizationParameters::ApplyThickness(int s, double value) {
 
 int TOptimizationParameters::Apply(int i, double value) {
   if (i < 0 || i >= Count() || !system_) return 0;
-  TParameterDescription& p = Table.data[i];
+  TParameterDescription& p = Table[i];
   if (p.Value == value) return 1;
   TSystemImage& system = *system_;
   if (p.Surf < 0 || p.Surf >= system.Count()) return 0;
@@ -216,7 +216,7 @@ int TOptimizationParameters::Apply(int i, double value) {
     case 'H':
       if (s.Hoe) {
         done = HoldIndex(s.Hoe->Vh, n) ? 1 : 0;
-        if (done) s.Hoe->Vh.data[n] = value;
+        if (done) s.Hoe->Vh[n] = value;
       }
       break;
     case 'R':
@@ -247,7 +247,7 @@ int TOptimizationParameters::WriteFile(const std::string& fileName) {
   writer.EndSection();
   writer.RewriteSection("[Parameters]");
   for (int i = 0; i < Count(); ++i) {
-    const TParameterDescription& p = Table.data[i];
+    const TParameterDescription& p = Table[i];
     std::fprintf(writer.temp, "{ Config=%d; Surf=%d; Left=%g; Right=%g; Type=\"%s\" }\n", p.Config,
                  p.Surf, p.Left, p.Right, p.Type.c_str());
   }
@@ -305,7 +305,7 @@ int TOptimizationParameters::ReadFile(const std::string& fileName) {
   // One block for every kept record, not one more each.
   Mem<TParameterDescription> taken;
   if (!kept.empty() && !taken.Allocate(static_cast<int>(kept.size()), 1)) return 0;
-  for (std::size_t i = 0; i < kept.size(); ++i) taken.data[i] = kept[i];
+  for (std::size_t i = 0; i < kept.size(); ++i) taken[i] = kept[i];
   Table = std::move(taken);
   return 1;
 }
