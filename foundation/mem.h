@@ -19,6 +19,7 @@
 // without touching the array.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -74,10 +75,23 @@ class Mem {
   int Ny() const { return ny; }
   int Count() const { return nx * ny; }
 
-  T& operator[](int i) { return data[CheckedIndex(i)]; }
-  const T& operator[](int i) const { return data[CheckedIndex(i)]; }
-  T& At(int x, int y) { return data[CheckedCell(x, y)]; }
-  const T& At(int x, int y) const { return data[CheckedCell(x, y)]; }
+  // Indexes as the built-in operator does, so a wide index stays wide.
+  T& operator[](std::ptrdiff_t i) {
+    CheckIndex(i);
+    return data[i];
+  }
+  const T& operator[](std::ptrdiff_t i) const {
+    CheckIndex(i);
+    return data[i];
+  }
+  T& At(int x, int y) {
+    CheckCell(x, y);
+    return data[y * nx + x];
+  }
+  const T& At(int x, int y) const {
+    CheckCell(x, y);
+    return data[y * nx + x];
+  }
 
   // The whole block, for kernels that walk it themselves; null when empty.
   T* Data() { return data; }
@@ -91,24 +105,23 @@ class Mem {
  private:
   int owns = 1;
 
-  int CheckedIndex(int i) const {
 #ifdef RUV_CHECKED_ARRAYS
-    if (i < 0 || i >= nx * ny) {
-      std::fprintf(stderr, "Mem: index %d outside %d cells\n", i, nx * ny);
+  void CheckIndex(std::ptrdiff_t i) const {
+    if (i < 0 || i >= Count()) {
+      std::fprintf(stderr, "Mem: index %td outside %d cells\n", i, Count());
       std::abort();
     }
-#endif
-    return i;
   }
-  int CheckedCell(int x, int y) const {
-#ifdef RUV_CHECKED_ARRAYS
+  void CheckCell(int x, int y) const {
     if (x < 0 || x >= nx || y < 0 || y >= ny) {
       std::fprintf(stderr, "Mem: cell (%d, %d) outside %d x %d\n", x, y, nx, ny);
       std::abort();
     }
-#endif
-    return y * nx + x;
   }
+#else
+  void CheckIndex(std::ptrdiff_t) const {}
+  void CheckCell(int, int) const {}
+#endif
 
   // A value-initialised block of nx * ny cells, or null when the count does
   // not fit an int or the memory is not there.
