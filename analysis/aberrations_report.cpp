@@ -117,17 +117,17 @@ std::vector<std::string> BuildAberrationsReport(const TAberrationsReportInput& i
   const TCurveFan* first = c ? (distortion ? &c->Sagittal : &c->Meridional) : nullptr;
   const TCurveFan* second = c ? (distortion ? &c->Meridional : &c->Sagittal) : nullptr;
   auto stored = [&](const TCurveFan& fan, int curve, int row) {
-    return curve < c->Slots && fan.Counts.nx > curve && row < fan.Counts.data[curve] &&
-           fan.Values.nx * fan.Values.ny > row * c->Slots + curve;
+    return curve < c->Slots && fan.Counts.Nx() > curve && row < fan.Counts[curve] &&
+           fan.Values.Count() > row * c->Slots + curve;
   };
   for (int r = 0; r < rows; ++r) {
     TLine row(kFirstWidth, kValueWidth, 2 * n, ' ', '|');
-    if (stored(*first, 0, r)) row.Put(Number(first->Abscissa.data[r * c->Slots]), 1, 8);
+    if (stored(*first, 0, r)) row.Put(Number(first->Abscissa[r * c->Slots]), 1, 8);
     for (int k = 0; k < n; ++k) {
       if (stored(*first, k, r))
-        row.Put(Number(first->Values.data[r * c->Slots + k]), 10 + 22 * k, 19 + 22 * k);
+        row.Put(Number(first->Values[r * c->Slots + k]), 10 + 22 * k, 19 + 22 * k);
       if (stored(*second, k, r))
-        row.Put(Number(second->Values.data[r * c->Slots + k]), 21 + 22 * k, 30 + 22 * k);
+        row.Put(Number(second->Values[r * c->Slots + k]), 21 + 22 * k, 30 + 22 * k);
     }
     lines.push_back(row.Text());
   }

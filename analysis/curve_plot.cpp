@@ -60,12 +60,12 @@ void DrawCurvePlot(TGraph& plot, const TAberrationCurves& curves, const TCurveFa
       plot.SetPen(PS_INSIDEFRAME, 1, color);
       plot.SetMarkerSize(kMarkerSize, kMarkerSize);
       TCurvePen pen(&plot, color, 1, PS_INSIDEFRAME);
-      const int count = fan.Counts.nx > c ? fan.Counts.data[c] : 0;
+      const int count = fan.Counts.Nx() > c ? fan.Counts[c] : 0;
       bool previous = false;  // the previous sample was drawn and passed
       for (int i = 0; i < count; ++i) {
         const int at = i * curves.Slots + c;
-        const double v = fan.Values.data[at], p = fan.Abscissa.data[at];
-        const bool passed = fan.Passed.data[at] != 0;
+        const double v = fan.Values[at], p = fan.Abscissa[at];
+        const bool passed = fan.Passed[at] != 0;
         if (v < lo || v > hi || (distortion && !passed)) {
           previous = false;
           continue;

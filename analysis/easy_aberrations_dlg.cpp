@@ -189,11 +189,11 @@ void TShowEasyAberrationsDlg::SetupWindow() {
 
 void TShowEasyAberrationsDlg::SelectNearestWavelength(double lambda) {
   const TOpticalSystemInformation& info = System().Info;
-  const int nw = info.Spectrum.nx * info.Spectrum.ny;
+  const int nw = info.Spectrum.Count();
   double best = kSearchStart;
   int chosen = 0;
   for (int i = 0; i < nw; ++i) {
-    const double d = std::fabs(info.Spectrum.data[i].wavelength - lambda);
+    const double d = std::fabs(info.Spectrum[i].wavelength - lambda);
     if (d < best) {
       best = d;
       chosen = i;
@@ -206,8 +206,8 @@ void TShowEasyAberrationsDlg::SelectNearestWavelength(double lambda) {
 void TShowEasyAberrationsDlg::SetAberrationLegend() {
   const TOpticalSystemInformation& info = System().Info;
   const double factor = info.Unit == 1 ? 60.0 : 1.0;
-  const int nb = info.AlfaM.nx * info.AlfaM.ny;
-  const int nw = info.Spectrum.nx * info.Spectrum.ny;
+  const int nb = info.AlfaM.Count();
+  const int nw = info.Spectrum.Count();
 
   int beamIndex = BeamList->GetSelIndex();
   if (beamIndex < 0 || beamIndex > nb) {
@@ -218,13 +218,14 @@ void TShowEasyAberrationsDlg::SetAberrationLegend() {
   }
   BeamList->ClearList();
   BeamList->AddString("All beams");
-  for (int i = 0; i < nb; ++i) BeamList->AddString(GText(info.AlfaM.data[i] * factor).c_str());
+  for (int i = 0; i < nb; ++i) BeamList->AddString(GText(info.AlfaM[i] * factor).c_str());
   BeamList->SetSelIndex(beamIndex);
 
   const int waveIndex = WavelengthList->GetSelIndex();
   WavelengthList->ClearList();
   WavelengthList->AddString("All");
-  for (int i = 0; i < nw; ++i) WavelengthList->AddString(GText(info.Spectrum.data[i].wavelength).c_str());
+  for (int i = 0; i < nw; ++i)
+    WavelengthList->AddString(GText(info.Spectrum[i].wavelength).c_str());
   if (waveIndex < 0 || waveIndex > nw)
     SelectNearestWavelength(info.LambdaW);
   else

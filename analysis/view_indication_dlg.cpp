@@ -60,8 +60,8 @@ void TViewIndicationDlg::Fill(int beam, int wavelength) {
   count_ = 0;
   if (system_) {
     const TOpticalSystemInformation& info = system_->Info;
-    const int nb = info.AlfaM.nx * info.AlfaM.ny;
-    const int nw = info.Spectrum.nx * info.Spectrum.ny;
+    const int nb = info.AlfaM.Count();
+    const int nw = info.Spectrum.Count();
     if (wavelength < 0) {
       heading_ = std::string("Lambda");
       if (mode_ == kFromSpotDiagram && info.MonochromeSystem) {
@@ -70,15 +70,15 @@ void TViewIndicationDlg::Fill(int beam, int wavelength) {
       } else {
         // More entries than labels: the first twenty are shown.
         count_ = std::min(nw, kLabels);
-        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.Spectrum.data[i].wavelength);
+        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.Spectrum[i].wavelength);
       }
     } else {
       heading_ = std::string("Beams");
       if (beam < 0) {
         count_ = std::min(nb, kLabels);
-        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.AlfaM.data[i]);
+        for (int i = 0; i < count_; ++i) texts_[i] = GText(info.AlfaM[i]);
       } else {
-        texts_[0] = beam < nb ? GText(info.AlfaM.data[beam]) : std::string();
+        texts_[0] = beam < nb ? GText(info.AlfaM[beam]) : std::string();
         for (int i = 1; i < std::min(nb, kLabels); ++i) texts_[i] = std::string(1, ' ');
         count_ = 1;
       }
@@ -107,8 +107,8 @@ void TViewIndicationDlg::Fill(int beam, int wavelength) {
 COLORREF TViewIndicationDlg::LabelColor(int i) const {
   if (!system_ || i < 0 || i >= kLabels) return kBlank;
   const TOpticalSystemInformation& info = system_->Info;
-  const int nb = info.AlfaM.nx * info.AlfaM.ny;
-  const int nw = info.Spectrum.nx * info.Spectrum.ny;
+  const int nb = info.AlfaM.Count();
+  const int nw = info.Spectrum.Count();
   if (wavelength_ < 0) {
     const bool single = info.MonochromeSystem && mode_ == kFromSpotDiagram;
     const int n = std::min(single ? 1 : nw, kLabels);

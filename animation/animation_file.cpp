@@ -29,7 +29,7 @@ void ReportDamaged(const std::string& file, const std::string& problem) {
 // A range and its step (0: a tenth of the range) of no more steps than a
 // cycle makes.
 bool StepsFit(const Mem<double>& range, double step) {
-  const double extent = range.data ? range.data[1] - range.data[0] : 0.0;
+  const double extent = range.Data() ? range[1] - range[0] : 0.0;
   if (!std::isfinite(extent)) return false;
   if (step == 0.0) return true;
   int steps = 0;
@@ -103,11 +103,11 @@ int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimat
       char section[32];
       std::snprintf(section, sizeof section, "[Elem_%-d]", i);
       if (!reader.FindSection(section)) continue;
-      TElementAnimationInfo& r = records.data[found++];
+      TElementAnimationInfo& r = records[found++];
       r.Element = i;
       for (int a = 0; a < 3; ++a) {
-        if (r.RotRange[a].data) reader.AddDouble(Key("Rot", a).c_str(), r.RotRange[a].data, 2);
-        if (r.PosRange[a].data) reader.AddDouble(Key("Pos", a).c_str(), r.PosRange[a].data, 2);
+        if (r.RotRange[a].Data()) reader.AddDouble(Key("Rot", a).c_str(), r.RotRange[a].Data(), 2);
+        if (r.PosRange[a].Data()) reader.AddDouble(Key("Pos", a).c_str(), r.PosRange[a].Data(), 2);
         reader.AddDouble(Key("dRot", a).c_str(), &r.dRot[a]);
         reader.AddDouble(Key("dPos", a).c_str(), &r.dPos[a]);
       }
@@ -121,9 +121,9 @@ int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimat
       if (common.AllRotation) {
         for (int a = 0; a < 3; ++a) {
           r.RotOrigin[a] = common.RotOriginAll[a];
-          if (r.RotRange[a].data) {
-            r.RotRange[a].data[0] = common.RotAll[a][0];
-            r.RotRange[a].data[1] = common.RotAll[a][1];
+          if (r.RotRange[a].Data()) {
+            r.RotRange[a][0] = common.RotAll[a][0];
+            r.RotRange[a][1] = common.RotAll[a][1];
           }
           if (r.dRot[a] == 0.0) r.dRot[a] = common.dRotAll[a];
         }
@@ -146,9 +146,9 @@ int ReadLensAnimationFile(const std::string& file, int elementCount, TLensAnimat
 
 bool WriteDefaultAnimationFile(const std::string& file, int nray, const Mem<double>& fieldValues) {
   double smallest = 1e20, largest = -1e20;
-  for (int i = 0; i < fieldValues.nx * fieldValues.ny; ++i) {
-    smallest = std::min(smallest, fieldValues.data[i]);
-    largest = std::max(largest, fieldValues.data[i]);
+  for (int i = 0; i < fieldValues.Count(); ++i) {
+    smallest = std::min(smallest, fieldValues[i]);
+    largest = std::max(largest, fieldValues[i]);
   }
   return WriteFileReplacing(file, [&](std::FILE* f) {
     std::fprintf(f, "[Common]\n");

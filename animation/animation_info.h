@@ -50,7 +50,7 @@ class TCommonAnimationInfo {
 
   // Frees the records and both point arrays.
   void Clear();
-  int RecordCount() const { return Records.nx * Records.ny; }
+  int RecordCount() const { return Records.Count(); }
 
   Mem<TElementAnimationInfo> Records;  // one row
   Mem<DPOINT3> SavedPositions;         // global origin of every surface

@@ -75,9 +75,9 @@ void TEditorAnimation::CmBeamAnimation() {
     beamRunning = true;
     host.UpdateCommandState();
     double lower = 1e20, upper = -1e20;
-    for (int i = 0; i < system.Info.AlfaM.nx * system.Info.AlfaM.ny; ++i) {
-      lower = std::min(lower, system.Info.AlfaM.data[i]);
-      upper = std::max(upper, system.Info.AlfaM.data[i]);
+    for (int i = 0; i < system.Info.AlfaM.Count(); ++i) {
+      lower = std::min(lower, system.Info.AlfaM[i]);
+      upper = std::max(upper, system.Info.AlfaM[i]);
     }
     if (settings.Beam[0] != 0.0f || settings.Beam[1] != 0.0f) {
       lower = std::min(settings.Beam[0], settings.Beam[1]);
@@ -113,7 +113,7 @@ void TEditorAnimation::CmBeamAnimation() {
       if (value >= upper) step = -std::abs(step);
       if (value <= lower) step = std::abs(step);
       value += step;
-      if (beamPose.Info.AlfaM.data) beamPose.Info.AlfaM.data[0] = value;
+      if (beamPose.Info.AlfaM.Data()) beamPose.Info.AlfaM[0] = value;
       beamPose.BumpRevision();
       host.ShowPose(beamPose);
       if (!poller.CheckUserAbort()) break;

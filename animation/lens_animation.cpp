@@ -12,7 +12,7 @@ namespace {
 // the element is not there.
 bool SurfaceRange(const TSystemImage& system, int element, int& first, int& last) {
   if (element < 0 || element >= system.ElementCount()) return false;
-  const TOpticalElement& e = system.Elements.data[element];
+  const TOpticalElement& e = system.Elements[element];
   if (e.Count() == 0) return false;
   first = last = -1;
   for (int i = 0; i < system.Count(); ++i) {
@@ -22,9 +22,9 @@ bool SurfaceRange(const TSystemImage& system, int element, int& first, int& last
   return first >= 0 && last >= first;
 }
 
-double Extent(const Mem<double>& range) { return range.data ? range.data[1] - range.data[0] : 0.0; }
-double Min(const Mem<double>& range) { return range.data ? range.data[0] : 0.0; }
-double Max(const Mem<double>& range) { return range.data ? range.data[1] : 0.0; }
+double Extent(const Mem<double>& range) { return range.Data() ? range[1] - range[0] : 0.0; }
+double Min(const Mem<double>& range) { return range.Data() ? range[0] : 0.0; }
+double Max(const Mem<double>& range) { return range.Data() ? range[1] : 0.0; }
 
 double Coordinate(DPOINT3 p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
@@ -35,7 +35,7 @@ void PrepareLensAnimation(const TSystemImage& system, TCommonAnimationInfo& info
   info.StepCount = 0;
   bool anyGoBack = false;
   for (int k = 0; k < info.RecordCount(); ++k) {
-    TElementAnimationInfo& r = info.Records.data[k];
+    TElementAnimationInfo& r = info.Records[k];
     for (int a = 0; a < 3; ++a) {
       if (r.dPos[a] == 0.0) r.dPos[a] = 0.1 * Extent(r.PosRange[a]);
       if (r.dRot[a] == 0.0) r.dRot[a] = 0.1 * Extent(r.RotRange[a]);
@@ -63,36 +63,37 @@ void PrepareLensAnimation(const TSystemImage& system, TCommonAnimationInfo& info
   }
   info.SavedPositions.Allocate(surfaces, 1);
   info.SavedOrientations.Allocate(surfaces, 1);
-  if (info.SavedPositions.data && info.SavedOrientations.data)
+  if (info.SavedPositions.Data() && info.SavedOrientations.Data())
     for (int i = 0; i < surfaces; ++i) {
-      info.SavedPositions.data[i] = GetSurfacePosition(system, i, 0, 1);
-      info.SavedOrientations.data[i] = GetSurfaceOrientation(system, i, 0, 1);
+      info.SavedPositions[i] = GetSurfacePosition(system, i, 0, 1);
+      info.SavedOrientations[i] = GetSurfaceOrientation(system, i, 0, 1);
     }
   if (anyGoBack) ++info.StepCount;
 }
 
 void LensAnimationStep(TSystemImage& system, TCommonAnimationInfo& info) {
-  const int n = std::min({system.Count(), info.SavedPositions.nx * info.SavedPositions.ny,
-                          info.SavedOrientations.nx * info.SavedOrientations.ny});
+  const int n =
+      std::min({system.Count(), info.SavedPositions.Count(), info.SavedOrientations.Count()});
   if (n < system.Count()) return;
   for (int i = 0; i < n; ++i) {
-    SetSurfaceOrientation(system, i, 0, system.Surface(i)->GetOrigin(), info.SavedOrientations.data[i], 1);
-    const DPOINT3 p = info.SavedPositions.data[i];
+    SetSurfaceOrientation(system, i, 0, system.Surface(i)->GetOrigin(), info.SavedOrientations[i],
+                          1);
+    const DPOINT3 p = info.SavedPositions[i];
     SetSurfacePosition(system, i, 0, p.x, p.y, p.z, 1);
   }
   for (int k = 0; k < info.RecordCount(); ++k) {
-    TElementAnimationInfo& r = info.Records.data[k];
+    TElementAnimationInfo& r = info.Records[k];
     int first = 0, last = 0;
     if (!SurfaceRange(system, r.Element, first, last)) continue;
-    TOpticalElement& element = system.Elements.data[r.Element];
-    element.Position = info.SavedPositions.data[first];
+    TOpticalElement& element = system.Elements[r.Element];
+    element.Position = info.SavedPositions[first];
     for (int a = 0; a < 3; ++a) {
       r.Pos[a].Current += r.dPos[a];
       LimitAnimationValue(r.Pos[a].Current, r.dPos[a], r.Pos[a].Lower, r.Pos[a].Upper, r.GoBack);
     }
     element.MoveTo(r.Pos[0].Current, r.Pos[1].Current, r.Pos[2].Current);
     system.BumpRevision();
-    for (int i = first; i <= last; ++i) info.SavedPositions.data[i] = system.Surface(i)->GetOrigin();
+    for (int i = first; i <= last; ++i) info.SavedPositions[i] = system.Surface(i)->GetOrigin();
     for (int a = 0; a < 3; ++a) {
       r.Rot[a].Current += r.dRot[a];
       LimitAnimationValue(r.Rot[a].Current, r.dRot[a], r.Rot[a].Lower, r.Rot[a].Upper, r.GoBack);

@@ -9,6 +9,13 @@ set(RUV_WARNINGS -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=loca
 # compilers and optimisation levels.
 add_compile_options(-ffp-contract=off -fno-fast-math)
 
+# Array cells are bounds-checked in Debug and under the sanitizers, where a
+# stray index should stop the run at the faulty access; Release indexes plainly.
+add_compile_definitions($<$<CONFIG:Debug>:RUV_CHECKED_ARRAYS>)
+if(RUV_SANITIZE OR RUV_FUZZ)
+  add_compile_definitions(RUV_CHECKED_ARRAYS)
+endif()
+
 # Fuzzing (./dev fuzz, clang only): every library instrumented for libFuzzer
 # under both sanitizers; the fuzz/ folder then builds its targets.
 if(RUV_FUZZ)

@@ -12,11 +12,11 @@ void MinMaxOfDoubles(const double* values, int count, double* minimum, double* m
 void SortDoublesAscending(Mem<double>& values) {
   // Insertion sort: the lists are short, and a NaN among the values cannot
   // lead it outside the array as it could a library sort.
-  const int n = values.data ? values.nx * values.ny : 0;
+  const int n = values.Data() ? values.Count() : 0;
   for (int i = 1; i < n; ++i) {
-    const double v = values.data[i];
+    const double v = values[i];
     int j = i;
-    for (; j > 0 && values.data[j - 1] > v; --j) values.data[j] = values.data[j - 1];
-    values.data[j] = v;
+    for (; j > 0 && values[j - 1] > v; --j) values[j] = values[j - 1];
+    values[j] = v;
   }
 }

@@ -11,6 +11,6 @@ int ListFilesByMask(const std::string& directory, const std::string& mask, Mem<S
   if (count == 0) return 0;
   if (!list->Allocate(count, 1)) return 0;
   for (int i = 0; i < count; ++i)
-    list->data[i] = JoinPath(directory, names[static_cast<std::size_t>(i)]);
+    (*list)[i] = JoinPath(directory, names[static_cast<std::size_t>(i)]);
   return count;
 }

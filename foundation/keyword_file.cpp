@@ -236,16 +236,15 @@ void TRead1NF::AddCharsArray(const char* name, char** buffers, int n, int buffer
 }
 
 void TRead1NF::AddIdentificator(TIdentificatorParameters* entry) {
-  if (count >= identifiers.nx * identifiers.ny &&
-      identifiers.Resize(count + kTableGrowth, 1) == 0) {
+  if (count >= identifiers.Count() && identifiers.Resize(count + kTableGrowth, 1) == 0) {
     delete entry;
     return;
   }
-  identifiers.data[count++] = entry;
+  identifiers[count++] = entry;
 }
 
 void TRead1NF::ClearIdentificators() {
-  for (int i = 0; i < count; ++i) delete identifiers.data[i];
+  for (int i = 0; i < count; ++i) delete identifiers[i];
   if (count != 0) identifiers.Allocate(0, 0);
   count = 0;
 }
@@ -371,7 +370,7 @@ void TRead1NF::ParseLine(const char* text, int start, long long& index, bool rec
     if (delimiter == '(') index = ReadIndex(c);
     const TIdentificatorParameters* entry = nullptr;
     for (int i = 0; i < count && !entry; ++i)
-      if (identifiers.data[i]->name == token) entry = identifiers.data[i];
+      if (identifiers[i]->name == token) entry = identifiers[i];
     if (!entry) continue;
     for (;;) {
       delimiter = ReadValue(*entry, c, index);

@@ -29,9 +29,9 @@ void AppendValue(std::string& text, const std::string& value) { text += value; }
 
 void AppendRecords(std::string& text, const char* name, const Mem<STRING>& list, int limit) {
   int written = 0;
-  for (int i = 0; i < list.nx * list.ny && written < limit; ++i) {
-    if (list.data[i].empty()) continue;
-    text += std::string("{ ") + name + "=\"" + list.data[i] + "\"; }\n";
+  for (int i = 0; i < list.Count() && written < limit; ++i) {
+    if (list[i].empty()) continue;
+    text += std::string("{ ") + name + "=\"" + list[i] + "\"; }\n";
     ++written;
   }
 }

@@ -136,7 +136,7 @@ void Print(std::string& text, const char* name, const char* ending,
 template <auto Member>
 void AddRecords(TRead1NF& file, const char* name, RecordOf<Member>& record) {
   Mem<STRING>& list = record.*Member;
-  file.AddString(name, list.data, list.nx * list.ny);
+  file.AddString(name, list.Data(), list.Count());
 }
 
 template <auto Member, int Limit>

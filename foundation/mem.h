@@ -1,9 +1,14 @@
 #pragma once
 // Mem<T>: the program's array of one or two dimensions. A block of exactly
-// nx * ny cells, stored row by row: cell (x, y) is data[y * nx + x]; a list is
-// a single row (ny = 1). The fields are public because every user addresses
-// the cells itself; there is no spare capacity, so each change of size
-// allocates a block of exactly the new size and copies what overlaps.
+// Nx() * Ny() cells, stored row by row: cell (x, y) is At(x, y), the same as
+// [y * Nx() + x]; a list is a single row (Ny() = 1). There is no spare
+// capacity, so each change of size allocates a block of exactly the new size
+// and copies what overlaps.
+//
+// Cell access is checked where RUV_CHECKED_ARRAYS is defined (Debug and
+// sanitizer builds): an index outside the block is reported with the bounds
+// and the program stops. Elsewhere the accessors are plain indexing. A const
+// array gives const cells.
 //
 // Cells are copied one at a time with T's own assignment (deep for elements
 // that hold arrays or strings), never by moving raw memory. New blocks are
@@ -14,7 +19,10 @@
 // without touching the array.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <new>
 #include <utility>
@@ -24,7 +32,6 @@
 template <typename T>
 class Mem {
  public:
-  int owns = 1;
   int nx = 0;
   int ny = 0;
   T* data = nullptr;
@@ -64,7 +71,58 @@ class Mem {
   int AppendRow(T value);
   int Append(T value);
 
+  int Nx() const { return nx; }
+  int Ny() const { return ny; }
+  int Count() const { return nx * ny; }
+
+  // Indexes as the built-in operator does, so a wide index stays wide.
+  T& operator[](std::ptrdiff_t i) {
+    CheckIndex(i);
+    return data[i];
+  }
+  const T& operator[](std::ptrdiff_t i) const {
+    CheckIndex(i);
+    return data[i];
+  }
+  T& At(int x, int y) {
+    CheckCell(x, y);
+    return data[y * nx + x];
+  }
+  const T& At(int x, int y) const {
+    CheckCell(x, y);
+    return data[y * nx + x];
+  }
+
+  // The whole block, for kernels that walk it themselves; null when empty.
+  T* Data() { return data; }
+  const T* Data() const { return data; }
+
+  T* begin() { return data; }
+  T* end() { return data + Count(); }
+  const T* begin() const { return data; }
+  const T* end() const { return data + Count(); }
+
  private:
+  int owns = 1;
+
+#ifdef RUV_CHECKED_ARRAYS
+  void CheckIndex(std::ptrdiff_t i) const {
+    if (i < 0 || i >= Count()) {
+      std::fprintf(stderr, "Mem: index %td outside %d cells\n", i, Count());
+      std::abort();
+    }
+  }
+  void CheckCell(int x, int y) const {
+    if (x < 0 || x >= nx || y < 0 || y >= ny) {
+      std::fprintf(stderr, "Mem: cell (%d, %d) outside %d x %d\n", x, y, nx, ny);
+      std::abort();
+    }
+  }
+#else
+  void CheckIndex(std::ptrdiff_t) const {}
+  void CheckCell(int, int) const {}
+#endif
+
   // A value-initialised block of nx * ny cells, or null when the count does
   // not fit an int or the memory is not there.
   static T* NewBlock(int newNx, int newNy);

@@ -40,7 +40,7 @@ int TEasyBase::Create(const std::string& name) {
   file = TRecordStream::Open(name, TRecordStream::Mode::kCreate);
   if (!file) return -1;
   names.Allocate(1, 1);
-  if (offsets.Allocate(1, 1)) offsets.data[0] = kCountSize;
+  if (offsets.Allocate(1, 1)) offsets[0] = kCountSize;
   return 1;
 }
 
@@ -87,11 +87,11 @@ int TEasyBase::Open(const std::string& name) {
     Close();
     return -1;
   }
-  offsets.data[0] = kCountSize;
+  offsets[0] = kCountSize;
   file->Seek(kCountSize);
   for (int i = 0; i < count; ++i) {
-    offsets.data[i + 1] = SkipRecord();
-    if (offsets.data[i + 1] < 0) {
+    offsets[i + 1] = SkipRecord();
+    if (offsets[i + 1] < 0) {
       Close();
       ReportDamage();
       return -1;
@@ -104,31 +104,31 @@ int TEasyBase::Open(const std::string& name) {
       ReportDamage();
       return -1;
     }
-    names.data[i] = scratch.name;
+    names[i] = scratch.name;
   }
   return 1;
 }
 
 int TEasyBase::AddRecord(TItemHandler& record) {
   if (!file) return 0;
-  if (count + 1 >= names.nx * names.ny &&
+  if (count + 1 >= names.Count() &&
       (names.Resize(count + 1, 1) == 0 || offsets.Resize(count + 2, 1) == 0))
     return 0;
   if (record.name[0] == '\0') record.SetName(std::to_string(count));
   // The record first, then the count: until the count is written the file
   // still reads as before.
-  if (!file->Seek(offsets.data[count]) || !record.Write(file) || !file->Seek(0) ||
+  if (!file->Seek(offsets[count]) || !record.Write(file) || !file->Seek(0) ||
       !WriteU32(*file, static_cast<unsigned>(count + 1)) || !file->Flush())
     return 0;
-  names.data[count] = record.name;
+  names[count] = record.name;
   ++count;
-  offsets.data[count] = offsets.data[count - 1] + record.GetSize();
+  offsets[count] = offsets[count - 1] + record.GetSize();
   record.Clear();
   return 1;
 }
 
 void TEasyBase::DeleteRecord(int i) {
-  if (i >= 0 && i < count) names.data[i] = STRING(1, kDeletedMark);
+  if (i >= 0 && i < count) names[i] = STRING(1, kDeletedMark);
 }
 
 int TEasyBase::Pack(const std::string& name) {
@@ -139,16 +139,16 @@ int TEasyBase::Pack(const std::string& name) {
       [this](std::FILE* out) {
         unsigned kept = 0;
         for (int i = 0; i < count; ++i)
-          if (!IsDeleted(names.data[i])) ++kept;
+          if (!IsDeleted(names[i])) ++kept;
         const unsigned char head[4] = {
             static_cast<unsigned char>(kept), static_cast<unsigned char>(kept >> 8),
             static_cast<unsigned char>(kept >> 16), static_cast<unsigned char>(kept >> 24)};
         if (std::fwrite(head, 1, 4, out) != 4) return false;
         char block[kBlock];
         for (int i = 0; i < count; ++i) {
-          if (IsDeleted(names.data[i])) continue;
-          long left = offsets.data[i + 1] - offsets.data[i];
-          if (!file->Seek(offsets.data[i])) return false;
+          if (IsDeleted(names[i])) continue;
+          long left = offsets[i + 1] - offsets[i];
+          if (!file->Seek(offsets[i])) return false;
           while (left > 0) {
             const long n = left < kBlock ? left : kBlock;
             if (file->Read(block, n) != n || std::fwrite(block, 1, static_cast<std::size_t>(n),
@@ -166,7 +166,7 @@ int TEasyBase::Pack(const std::string& name) {
 }
 
 int TEasyBase::ReadRecord(int i, TItemHandler& record) {
-  if (!file || i < 0 || i >= count || !file->Seek(offsets.data[i])) return -1;
+  if (!file || i < 0 || i >= count || !file->Seek(offsets[i])) return -1;
   if (!record.Read(file)) return -1;
   record.file = file;
   return i;
@@ -186,14 +186,14 @@ int TEasyBase::FindRecord(const std::string& name, TItemHandler& record) {
 
 int TEasyBase::IndexOf(const std::string& name) const {
   for (int i = 0; i < count; ++i)
-    if (names.data[i] == name) return i;
+    if (names[i] == name) return i;
   return -1;
 }
 
 int TEasyBase::WriteAt(int i, TItemHandler& record) {
   // The record keeps its place and size, so the handler must match it.
-  if (record.GetSize() != offsets.data[i + 1] - offsets.data[i]) return 0;
-  return file->Seek(offsets.data[i]) && record.Write(file) ? 1 : 0;
+  if (record.GetSize() != offsets[i + 1] - offsets[i]) return 0;
+  return file->Seek(offsets[i]) && record.Write(file) ? 1 : 0;
 }
 
 int TEasyBase::WriteRecord(const std::string& name, TItemHandler& record) {

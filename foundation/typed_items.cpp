@@ -109,8 +109,8 @@ int TItemHandler::AddItem(const std::string& itemName, void* itemData, char item
     if (!itemData || !ReadFileExpanded(static_cast<const char*>(itemData), content)) return 0;
     item.count = static_cast<int>(content.size());
   }
-  if (itemCount >= items.nx * items.ny && items.Resize(itemCount + 1, 1) == 0) return 0;
-  items.data[itemCount++] = item;
+  if (itemCount >= items.Count() && items.Resize(itemCount + 1, 1) == 0) return 0;
+  items[itemCount++] = item;
   totalSize += static_cast<int>(item.GetSize());
   return 1;
 }
@@ -145,29 +145,28 @@ int TItemHandler::Read(const TRecordHandle& handle) {
   if (count > 0 && !items.Allocate(static_cast<int>(count), 1)) return 0;
   if (count == 0) items.Allocate(0, 0);
   for (unsigned i = 0; i < count; ++i) {
-    if (!items.data[i].ReadHeader(*stream, end)) return 0;
-    totalSize += static_cast<int>(items.data[i].GetSize());
+    if (!items[i].ReadHeader(*stream, end)) return 0;
+    totalSize += static_cast<int>(items[i].GetSize());
     ++itemCount;
   }
   return 1;
 }
 
-bool TItemHandler::Write(const TRecordHandle& handle) const {
+bool TItemHandler::Write(const TRecordHandle& handle) {
   const TRecordHandle stream = handle ? handle : file;
   if (!stream) return false;
   if (!WriteU32(*stream, static_cast<unsigned>(totalSize)) ||
       !WriteField(*stream, name, kNameSize) || !WriteU32(*stream, static_cast<unsigned>(itemCount)))
     return false;
   for (int i = 0; i < itemCount; ++i)
-    if (!items.data[i].Write(*stream)) return false;
+    if (!items[i].Write(*stream)) return false;
   return stream->Flush();
 }
 
 const TItem* TItemHandler::FindItem(const std::string& itemName, char itemType) const {
   for (int i = 0; i < itemCount; ++i)
-    if (itemName == items.data[i].name &&
-        items.data[i].type == static_cast<unsigned char>(itemType))
-      return &items.data[i];
+    if (itemName == items[i].name && items[i].type == static_cast<unsigned char>(itemType))
+      return &items[i];
   return nullptr;
 }
 
@@ -179,8 +178,8 @@ int TItemHandler::GetData(const std::string& itemName, char itemType, void* dest
 
 int TItemHandler::SetData(const std::string& itemName, void* itemData) {
   for (int i = 0; i < itemCount; ++i)
-    if (itemName == items.data[i].name) {
-      items.data[i].data = itemData;
+    if (itemName == items[i].name) {
+      items[i].data = itemData;
       return 1;
     }
   return 0;

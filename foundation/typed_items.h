@@ -71,7 +71,8 @@ class TItemHandler {
   // Reads the record at the current position (a null handle: the handler's
   // own file); 1, or 0 when its name is empty or it is damaged.
   int Read(const TRecordHandle& handle = nullptr);
-  bool Write(const TRecordHandle& handle = nullptr) const;
+  // Not const: each item notes where its data now lies.
+  bool Write(const TRecordHandle& handle = nullptr);
   // The data of the first item of that name and type, through the handler's
   // file; 1, or 0 when there is none or it cannot be read.
   int GetData(const std::string& itemName, char itemType, void* dest) const;

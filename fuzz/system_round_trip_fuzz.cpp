@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   bool same = first.Count() == second.Count();
   for (int i = 0; same && i < first.Count(); ++i)
-    same = first.Surface(i)->RasterZones.nx * first.Surface(i)->RasterZones.ny ==
-           second.Surface(i)->RasterZones.nx * second.Surface(i)->RasterZones.ny;
+    same = first.Surface(i)->RasterZones.Count() == second.Surface(i)->RasterZones.Count();
   if (!same) {
     std::fprintf(stderr, "a system file read back has other surfaces or zones\n");
     std::abort();

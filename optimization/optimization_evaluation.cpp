@@ -48,8 +48,8 @@ void PlaceAtBackFocus(TOpticalSystem& system) {
   TCurrentRay ray = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
   Mem<TIntersectionPoint> points;
   TraceRay(system, ray, 1, &points, 0);
-  if (points.nx * points.ny < S || IsEndOfPoints(points.data[S - 1])) return;
-  const TIntersectionPoint& at = points.data[S - 1];
+  if (points.Count() < S || IsEndOfPoints(points[S - 1])) return;
+  const TIntersectionPoint& at = points[S - 1];
   const DPOINT3 o = system.Surface(S - 1)->GetOrigin();
   const double f = system.Info.BackFocalLength;
   SetSurfacePosition(system, S, 0, o.x + f * at.l, o.y + f * at.m, o.z + f * at.n, 1);
@@ -58,21 +58,19 @@ void PlaceAtBackFocus(TOpticalSystem& system) {
 double Wavelength(const TOpticalSystem& system, int polychrome, int w) {
   if (!polychrome) return system.Info.LambdaW;
   const Mem<TSpectralInfo>& lines = system.Info.Spectrum;
-  return w < lines.nx * lines.ny ? lines.data[w].wavelength : system.Info.LambdaW;
+  return w < lines.Count() ? lines[w].wavelength : system.Info.LambdaW;
 }
 
 TFunctionDescription* Cell(Mem<TFunctionDescription>& m, int w, int r) {
-  if (w < 0 || w >= m.nx || r < 0 || r >= m.ny) return nullptr;
-  return &m.data[r * m.nx + w];
+  if (w < 0 || w >= m.Nx() || r < 0 || r >= m.Ny()) return nullptr;
+  return &m.At(w, r);
 }
 
 void Store(Mem<TFunctionDescription>& m, int w, int r, double value) {
   if (TFunctionDescription* e = Cell(m, w, r)) e->Value = value;
 }
 
-double FirstWeight(const Mem<TFunctionDescription>& m) {
-  return m.nx * m.ny > 0 ? m.data[0].W : 0.0;
-}
+double FirstWeight(const Mem<TFunctionDescription>& m) { return m.Count() > 0 ? m[0].W : 0.0; }
 
 // Wave values of the passing rays of a beam, for the Strehl estimate.
 struct TWaveSums {
@@ -87,9 +85,9 @@ int TOptimizationFunctions::Evaluate() {
   if (!System_) return 0;
   Failure.Clear();
   // Surfaces may have been added since the system was attached.
-  if (Footprint.nx * Footprint.ny != System_->Count()) Footprint.Allocate(System_->Count(), 1);
-  for (int s = 0; s < Footprint.nx * Footprint.ny; ++s) Footprint.data[s] = DPOINT3{};
-  for (int c = 0; c < Parameters.nx; ++c)
+  if (Footprint.Count() != System_->Count()) Footprint.Allocate(System_->Count(), 1);
+  for (int s = 0; s < Footprint.Count(); ++s) Footprint[s] = DPOINT3{};
+  for (int c = 0; c < Parameters.Nx(); ++c)
     if (!EvaluateConfiguration(c)) return 0;
   return Failure.IsFailed() ? 0 : 1;
 }
@@ -115,7 +113,7 @@ int TOptimizationFunctions::PrepareWavelength(double lambda, const Mem<double>& 
   }
   // The system was just prepared at this wavelength: only the first-order
   // values for the first active beam remain of its recomputation.
-  if (UpdateCharacteristics(system, activeY.data[0], activeZ.data[0]) < 0) {
+  if (UpdateCharacteristics(system, activeY[0], activeZ[0]) < 0) {
     Failure.GeneralParametersFailed = 1;
     return 0;
   }
@@ -169,13 +167,13 @@ int TOptimizationFunctions::EvaluateBeam(int c, int b, int w, double lambda) {
         } else {
           Failure.KeepPassedMaximum(h);
           image = ImageCoordinate(system, ray, axis);
-          const int held = std::min(points.nx * points.ny, surfaces);
-          for (int s = 0; s < held && s < Footprint.nx; ++s) {
-            const TIntersectionPoint& at = points.data[s];
+          const int held = std::min(points.Count(), surfaces);
+          for (int s = 0; s < held && s < Footprint.Nx(); ++s) {
+            const TIntersectionPoint& at = points[s];
             if (IsEndOfPoints(at)) break;
             const TFramePoint local =
                 ToSurfaceFrame(system, s, {at.x, at.y, at.z}, {at.l, at.m, at.n});
-            DPOINT3& f = Footprint.data[s];
+            DPOINT3& f = Footprint[s];
             f.x = std::max(f.x, std::fabs(local.Point.x));
             if (sagittal)
               f.z = std::max(f.z, std::fabs(local.Point.z));
@@ -223,7 +221,7 @@ bool TOptimizationFunctions::TracesRays(const TFunctionsParameters& p) {
 int TOptimizationFunctions::EvaluateConfiguration(int c) {
   TSystemImage& system = *System_;
   system.ApplyConfiguration(c);
-  const int B = Parameters.ny, L = WavelengthCount();
+  const int B = Parameters.Ny(), L = WavelengthCount();
   Mem<double> activeY, activeZ;
   for (int b = 0; b < B; ++b) {
     const TFunctionsParameters& p = Record(c, b);
@@ -232,7 +230,7 @@ int TOptimizationFunctions::EvaluateConfiguration(int c) {
       activeZ.Append(p.Zbeam);
     }
   }
-  if (activeY.nx * activeY.ny == 0) {
+  if (activeY.Count() == 0) {
     activeY.Append(0.0);
     activeZ.Append(0.0);
   }
@@ -244,7 +242,7 @@ int TOptimizationFunctions::EvaluateConfiguration(int c) {
     if (!TracesRays(p) && b != 0) continue;
     if (p.NrayInBeam < 3) p.NrayInBeam = 3;
     // Rays raised since the arrays were sized get entries of their own.
-    if (p.AberT.ny < p.NrayInBeam || p.AberT.nx < L) ShapeRecord(p, std::max(L, p.AberT.nx));
+    if (p.AberT.Ny() < p.NrayInBeam || p.AberT.Nx() < L) ShapeRecord(p, std::max(L, p.AberT.Nx()));
     processed.push_back(b);
   }
   if (SettingImageSurfaceType == 2) {

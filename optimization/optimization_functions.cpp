@@ -19,8 +19,8 @@ void Shape(Mem<TFunctionDescription>& m, int nx, int ny) {
     m.Allocate(0, 0);
     return;
   }
-  if (m.nx == nx && m.ny == ny) return;
-  if (m.nx * m.ny == 0)
+  if (m.Nx() == nx && m.Ny() == ny) return;
+  if (m.Count() == 0)
     m.Allocate(nx, ny);
   else
     m.Resize(nx, ny);
@@ -28,8 +28,8 @@ void Shape(Mem<TFunctionDescription>& m, int nx, int ny) {
 
 // Every wavelength entry (w, r) a copy of (0, r).
 void SpreadFirstWavelength(Mem<TFunctionDescription>& m) {
-  for (int r = 0; r < m.ny; ++r)
-    for (int w = 1; w < m.nx; ++w) m.data[r * m.nx + w] = m.data[r * m.nx];
+  for (int r = 0; r < m.Ny(); ++r)
+    for (int w = 1; w < m.Nx(); ++w) m.At(w, r) = m[r * m.Nx()];
 }
 
 
@@ -39,7 +39,7 @@ TFunctionsParameters::TFunctionsParameters() {
   for (Mem<TFunctionDescription>* m : {&Focus, &Magnification, &Sfs, &LengthOfSystem, &Distor,
                                        &Strehl})
     m->Allocate(1, 1);
-  Focus.data[0].W = 1.0;
+  Focus[0].W = 1.0;
   for (Mem<TFunctionDescription>* m : {&AberT, &AberTSagittal, &AberW, &AberWSagittal})
     m->Allocate(1, 3);
 }
@@ -53,8 +53,8 @@ template <class Record,
 Entry* EntryOf(Record& p, int kind, int w, int r) {
   auto cell = [w, r](auto& m, bool rays) -> Entry* {
     const int y = rays ? r : 0;
-    if (w < 0 || w >= m.nx || y < 0 || y >= m.ny) return nullptr;
-    return &m.data[y * m.nx + w];
+    if (w < 0 || w >= m.Nx() || y < 0 || y >= m.Ny()) return nullptr;
+    return &m.At(w, y);
   };
   switch (kind) {
     case KindFocus: return cell(p.Focus, false);
@@ -91,7 +91,7 @@ TOptimizationFunctions::TOptimizationFunctions() = default;
 
 int TOptimizationFunctions::WavelengthCount() const {
   if (!PolychromeOptimization || !System_) return 1;
-  return std::max(System_->Info.Spectrum.nx * System_->Info.Spectrum.ny, 1);
+  return std::max(System_->Info.Spectrum.Count(), 1);
 }
 
 void TOptimizationFunctions::ResizeRecords(int configurations, int beams) {
@@ -99,8 +99,8 @@ void TOptimizationFunctions::ResizeRecords(int configurations, int beams) {
     Parameters.Allocate(0, 0);
     return;
   }
-  if (Parameters.nx == configurations && Parameters.ny == beams) return;
-  if (Parameters.nx * Parameters.ny == 0)
+  if (Parameters.Nx() == configurations && Parameters.Ny() == beams) return;
+  if (Parameters.Count() == 0)
     Parameters.Allocate(configurations, beams);
   else
     Parameters.Resize(configurations, beams);
@@ -111,21 +111,21 @@ void TOptimizationFunctions::SetSystem(TSystemImage* system) {
   System_ = system;
   if (!system) return;
   const int C = std::max(system->ConfigurationCount(), 1);
-  const int B = system->Info.AlfaM.nx * system->Info.AlfaM.ny;
+  const int B = system->Info.AlfaM.Count();
   const int L = WavelengthCount();
   if (B == 0)
     Parameters.Allocate(0, 0);
   else
     Parameters.Allocate(C, B);
   const int current = system->CurrentConfiguration;
-  for (int c = 0; c < C && Parameters.nx > 0; ++c) {
+  for (int c = 0; c < C && Parameters.Nx() > 0; ++c) {
     system->ApplyConfiguration(c);
     PrepareSystem(*system, 0.0, 1, 0);
-    const int fields = system->Info.AlfaM.nx * system->Info.AlfaM.ny;
-    if (fields > Parameters.ny) ResizeRecords(C, fields);
+    const int fields = system->Info.AlfaM.Count();
+    if (fields > Parameters.Ny()) ResizeRecords(C, fields);
     for (int b = 0; b < fields; ++b) {
       TFunctionsParameters& p = Record(c, b);
-      p.Ybeam = system->Info.AlfaM.data[b];
+      p.Ybeam = system->Info.AlfaM[b];
       p.Zbeam = 0.0;
       p.Wbeam = 1.0;
       p.Unit = system->Info.Unit;
@@ -138,7 +138,7 @@ void TOptimizationFunctions::SetSystem(TSystemImage* system) {
                                            &first.LengthOfSystem, &first.Strehl};
     for (int k = 0; k < 5; ++k) {
       arrays[k]->Allocate(L, 1);
-      for (int w = 0; w < L; ++w) arrays[k]->data[w] = Described(targets[k], 0.0);
+      for (int w = 0; w < L; ++w) (*arrays[k])[w] = Described(targets[k], 0.0);
     }
   }
   system->ApplyConfiguration(current);
@@ -148,11 +148,11 @@ void TOptimizationFunctions::SetSystem(TSystemImage* system) {
 void TOptimizationFunctions::Rebuild() {
   if (System_) {
     const int C = std::max(System_->ConfigurationCount(), 1);
-    if (Parameters.nx != C && Parameters.ny > 0) ResizeRecords(C, Parameters.ny);
+    if (Parameters.Nx() != C && Parameters.Ny() > 0) ResizeRecords(C, Parameters.Ny());
   }
   const int L = WavelengthCount();
-  for (int i = 0; i < Parameters.nx * Parameters.ny; ++i) {
-    TFunctionsParameters& p = Parameters.data[i];
+  for (int i = 0; i < Parameters.Count(); ++i) {
+    TFunctionsParameters& p = Parameters[i];
     ShapeRecord(p, L);
     for (Mem<TFunctionDescription>* m : {&p.AberT, &p.AberTSagittal, &p.AberW, &p.AberWSagittal,
                                          &p.Focus, &p.Magnification, &p.Sfs, &p.LengthOfSystem,
@@ -169,12 +169,12 @@ void TOptimizationFunctions::SetPolychrome(int flag) {
 
 void TOptimizationFunctions::BuildIndex() {
   Failure.Clear();
-  if (Parameters.nx * Parameters.ny == 0) {
+  if (Parameters.Count() == 0) {
     Index.Allocate(0, 0);
     return;
   }
-  const int C = Parameters.nx, B = Parameters.ny;
-  const int L = std::max(Record(0, 0).Focus.nx, 1);
+  const int C = Parameters.Nx(), B = Parameters.Ny();
+  const int L = std::max(Record(0, 0).Focus.Nx(), 1);
   int N = 1;
   for (int c = 0; c < C; ++c) N = std::max(N, Record(c, 0).NrayInBeam);
   // Reserved for the usual case; the list grows past it when more are used.
@@ -185,11 +185,11 @@ void TOptimizationFunctions::BuildIndex() {
   list.Allocate(static_cast<int>(reserved), 1);
   int count = 0;
   auto add = [&](int c, int b, int kind, int row, int w) {
-    if (count == list.nx && !list.Resize(std::max(2 * list.nx, 16), 1)) return;
-    list.data[count++] = {c, b, kind, row, w};
+    if (count == list.Nx() && !list.Resize(std::max(2 * list.Nx(), 16), 1)) return;
+    list[count++] = {c, b, kind, row, w};
   };
   auto used = [](const Mem<TFunctionDescription>& m, int w, int r) {
-    return w < m.nx && r < m.ny && m.data[r * m.nx + w].W != 0.0;
+    return w < m.Nx() && r < m.Ny() && m.At(w, r).W != 0.0;
   };
   for (int c = 0; c < C; ++c)
     for (int b = 0; b < B; ++b) {
@@ -225,8 +225,8 @@ void TOptimizationFunctions::BuildIndex() {
 const TFunctionDescription& TOptimizationFunctions::Entry(int j) const {
   static const TFunctionDescription none;
   if (j < 0 || j >= GetNumberOfFunctions()) return none;
-  const TIndexOfFunction& o = Index.data[j];
-  if (o.Configuration >= Parameters.nx || o.Beam >= Parameters.ny) return none;
+  const TIndexOfFunction& o = Index[j];
+  if (o.Configuration >= Parameters.Nx() || o.Beam >= Parameters.Ny()) return none;
   const TFunctionDescription* e =
       EntryOf(Record(o.Configuration, o.Beam), o.Kind, o.Column, o.Row);
   return e ? *e : none;
@@ -237,7 +237,7 @@ double TOptimizationFunctions::Target(int j) const { return Entry(j).R; }
 double TOptimizationFunctions::Weight(int j) const {
   const double w = Entry(j).W;
   if (j < 0 || j >= GetNumberOfFunctions()) return w;
-  const TIndexOfFunction& o = Index.data[j];
+  const TIndexOfFunction& o = Index[j];
   if (o.Kind >= KindAberT && o.Kind <= KindAberWSagittal)
     return w * Record(o.Configuration, o.Beam).Wbeam;
   return w;

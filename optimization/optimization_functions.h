@@ -78,7 +78,7 @@ class TOptimizationFunctions {
   void SetPolychrome(int flag);
   void BuildIndex();
 
-  int GetNumberOfFunctions() const { return Index.nx * Index.ny; }
+  int GetNumberOfFunctions() const { return Index.Count(); }
   double Target(int j) const;
   // Kinds 2 to 5 weighted by their beam's Wbeam.
   double Weight(int j) const;
@@ -96,12 +96,10 @@ class TOptimizationFunctions {
   // Applies the configuration the editor shows; the caller refreshes.
   void RestoreEditorConfiguration(int configuration);
 
-  int ConfigurationCount() const { return Parameters.nx; }
-  int BeamCount() const { return Parameters.ny; }
-  TFunctionsParameters& Record(int c, int b) { return Parameters.data[b * Parameters.nx + c]; }
-  const TFunctionsParameters& Record(int c, int b) const {
-    return Parameters.data[b * Parameters.nx + c];
-  }
+  int ConfigurationCount() const { return Parameters.Nx(); }
+  int BeamCount() const { return Parameters.Ny(); }
+  TFunctionsParameters& Record(int c, int b) { return Parameters.At(c, b); }
+  const TFunctionsParameters& Record(int c, int b) const { return Parameters.At(c, b); }
   // Resizes the records to (configurations, beams), keeping those that stay.
   void ResizeRecords(int configurations, int beams);
   // Spectral lines when PolychromeOptimization, else 1.

@@ -60,7 +60,7 @@ TFont* FontOfPoints(int points) {
 
 void FillDescriptions(Mem<TFunctionDescription>& m, int count, double r, double w) {
   m.Allocate(std::max(count, 1), 1);
-  for (int i = 0; i < m.nx; ++i) m.data[i] = {r, w, 0.0};
+  for (int i = 0; i < m.Nx(); ++i) m[i] = {r, w, 0.0};
   if (count <= 0) m.Allocate(0, 0);
 }
 
@@ -93,7 +93,7 @@ TOptimizationFunctionsDlg::TOptimizationFunctionsDlg(TWindow* parent,
   Required.Allocate(kFunctionRows, 1);
   Weight.Allocate(kFunctionRows, 1);
   RowTitles.Allocate(kFunctionRows, 1);
-  for (int k = 0; k < kFunctionRows; ++k) RowTitles.data[k] = kRowTitles[k];
+  for (int k = 0; k < kFunctionRows; ++k) RowTitles[k] = kRowTitles[k];
   edits_->AddEdit(IDC_FUNCTIONS_RAYS, &Rays, 'i', "%d");
   edits_->AddEdit(IDC_FUNCTIONS_SCANNER, &ScannerSurface, 'i', "%d");
   edits_->AddEdit(IDC_FUNCTIONS_NARCISSUS, &NarcissusWeight, 'd', "%g");
@@ -112,16 +112,16 @@ void TOptimizationFunctionsDlg::BuildBeamsTable(int rows) {
   Z.Allocate(rows, 1);
   W.Allocate(rows, 1);
   BeamNumbers.Allocate(rows, 1);
-  for (int k = 0; k < rows; ++k) BeamNumbers.data[k] = k + 1;
+  for (int k = 0; k < rows; ++k) BeamNumbers[k] = k + 1;
   beamsTable_ = new TBeamsTable(this, IDC_FUNCTIONS_BEAMS, 3, rows, kPerColumnTable,
                                 FontOfPoints(kBeamsCellPoints));
   if (!beamsTable_->Create()) return;
   beamsTable_->Body()->SetColors(kCellText, kCellBackground);
   beamsTable_->Body()->SetSelectedColors(kCellText, kSelectedBackground);
-  beamsTable_->AddColumn(kTitleRecord, " N ", BeamNumbers.data, rows, kElementInt, "%4d", 0);
-  beamsTable_->AddColumn(0, " Y beam ", Y.data, rows, kElementDouble, "%g", 0);
-  beamsTable_->AddColumn(1, " Z beam ", Z.data, rows, kElementDouble, "%g", 0);
-  beamsTable_->AddColumn(2, " Weght ", W.data, rows, kElementDouble, "%g", 0);
+  beamsTable_->AddColumn(kTitleRecord, " N ", BeamNumbers.Data(), rows, kElementInt, "%4d", 0);
+  beamsTable_->AddColumn(0, " Y beam ", Y.Data(), rows, kElementDouble, "%g", 0);
+  beamsTable_->AddColumn(1, " Z beam ", Z.Data(), rows, kElementDouble, "%g", 0);
+  beamsTable_->AddColumn(2, " Weght ", W.Data(), rows, kElementDouble, "%g", 0);
   beamsTable_->LayoutTable(0, 0);
   beamsTable_->SetShowZeros(0);
 }
@@ -134,11 +134,11 @@ void TOptimizationFunctionsDlg::SetupWindow() {
   if (functionsTable_->Create()) {
     functionsTable_->Body()->SetColors(kCellText, kCellBackground);
     functionsTable_->Body()->SetSelectedColors(kCellText, kSelectedBackground);
-    functionsTable_->AddColumn(kTitleRecord, "    ", RowTitles.data, kFunctionRows,
+    functionsTable_->AddColumn(kTitleRecord, "    ", RowTitles.Data(), kFunctionRows,
                                kElementString, "%10s", 0);
-    functionsTable_->AddColumn(0, "Required", Required.data, kFunctionRows, kElementDouble, "%g",
+    functionsTable_->AddColumn(0, "Required", Required.Data(), kFunctionRows, kElementDouble, "%g",
                                0);
-    functionsTable_->AddColumn(1, "Weight", Weight.data, kFunctionRows, kElementDouble, "%4.0f",
+    functionsTable_->AddColumn(1, "Weight", Weight.Data(), kFunctionRows, kElementDouble, "%4.0f",
                                0);
     functionsTable_->LayoutTable(kHeaderHeight, kFunctionRowHeight);
   }
@@ -154,7 +154,7 @@ void TOptimizationFunctionsDlg::SetupWindow() {
                      static_cast<WPARAM>(functions_.SettingImageSurfaceType), 0);
   const Mem<TSpectralInfo>& lines = System().Info.Spectrum;
   bool longWave = false;
-  for (int i = 0; i < lines.nx * lines.ny; ++i) longWave |= lines.data[i].wavelength > kInfraredFrom;
+  for (int i = 0; i < lines.Count(); ++i) longWave |= lines[i].wavelength > kInfraredFrom;
   Infrared = longWave && System().Info.ImageFinite ? 1 : 0;
   TransferToDialog();
   SetFontToChildren(GetHandle(), nullptr);
@@ -177,15 +177,15 @@ void TOptimizationFunctionsDlg::TransferToDialog() {
   for (int b = 0; b < BeamRows(); ++b) {
     const bool held = b < functions_.BeamCount();
     const TFunctionsParameters* p = held ? &functions_.Record(Configuration, b) : nullptr;
-    Y.data[b] = p ? p->Ybeam / factor : 0.0;
-    Z.data[b] = p ? p->Zbeam / factor : 0.0;
-    W.data[b] = p ? p->Wbeam : 0.0;
+    Y[b] = p ? p->Ybeam / factor : 0.0;
+    Z[b] = p ? p->Zbeam / factor : 0.0;
+    W[b] = p ? p->Wbeam : 0.0;
   }
   Rays = first.NrayInBeam;
   for (int k = 0; k < kFunctionRows; ++k) {
     const Mem<TFunctionDescription>& m = RowArray(first, k);
-    Required.data[k] = m.nx * m.ny > 0 ? m.data[0].R : 0.0;
-    Weight.data[k] = m.nx * m.ny > 0 ? m.data[0].W : 0.0;
+    Required[k] = m.Count() > 0 ? m[0].R : 0.0;
+    Weight[k] = m.Count() > 0 ? m[0].W : 0.0;
   }
   // A weight read from a file stays, shown disabled, on a system it does
   // not apply to.
@@ -223,7 +223,7 @@ void TOptimizationFunctionsDlg::TransferFromDialog() {
                                                                       : 1.0;
   int n = 1;
   for (int b = BeamRows() - 1; b >= 0; --b)
-    if ((Y.data[b] != 0.0 || Z.data[b] != 0.0) && W.data[b] != 0.0) {
+    if ((Y[b] != 0.0 || Z[b] != 0.0) && W[b] != 0.0) {
       n = b + 1;
       break;
     }
@@ -233,22 +233,22 @@ void TOptimizationFunctionsDlg::TransferFromDialog() {
   for (int b = 0; b < n; ++b) {
     TFunctionsParameters& p = functions_.Record(Configuration, b);
     p.NrayInBeam = Rays;
-    p.Ybeam = Y.data[b] * factor;
-    p.Zbeam = Z.data[b] * factor;
-    p.Wbeam = W.data[b];
+    p.Ybeam = Y[b] * factor;
+    p.Zbeam = Z[b] * factor;
+    p.Wbeam = W[b];
     p.Narciss = {0.0, b == 0 ? NarcissusWeight : 0.0, 0.0};
     p.ScannerSurface = ScannerSurface;
-    for (int k : {0, 1, 2, 3, 6, 7}) FillDescriptions(RowArray(p, k), 1, Required.data[k], Weight.data[k]);
+    for (int k : {0, 1, 2, 3, 6, 7}) FillDescriptions(RowArray(p, k), 1, Required[k], Weight[k]);
     for (Mem<TFunctionDescription>* m : {&p.AberT, &p.AberTSagittal})
-      FillDescriptions(*m, 1, Required.data[4], Weight.data[4]);
+      FillDescriptions(*m, 1, Required[4], Weight[4]);
     for (Mem<TFunctionDescription>* m : {&p.AberW, &p.AberWSagittal})
-      FillDescriptions(*m, 1, Required.data[5], Weight.data[5]);
+      FillDescriptions(*m, 1, Required[5], Weight[5]);
     // One entry of each; Rebuild gives every wavelength and ray a copy.
     for (Mem<TFunctionDescription>* m : {&p.AberT, &p.AberTSagittal, &p.AberW, &p.AberWSagittal})
       if (Rays > 0) {
-        const TFunctionDescription e = m->data[0];
+        const TFunctionDescription e = (*m)[0];
         m->Allocate(1, Rays);
-        for (int r = 0; r < Rays; ++r) m->data[r] = e;
+        for (int r = 0; r < Rays; ++r) (*m)[r] = e;
       } else {
         m->Allocate(0, 0);
       }
@@ -295,7 +295,7 @@ void TOptimizationFunctionsDlg::CmInitParameters() {
   const int current = system.CurrentConfiguration;
   system.ApplyConfiguration(Configuration);
   PrepareSystem(system, 0.0, 1, 0);
-  const int n = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  const int n = system.Info.AlfaM.Count();
   const int C = std::max(system.ConfigurationCount(), 1);
   if (n != functions_.BeamCount() || C != functions_.ConfigurationCount())
     functions_.ResizeRecords(C, std::max(n, 1));
@@ -303,7 +303,7 @@ void TOptimizationFunctionsDlg::CmInitParameters() {
     TFunctionsParameters& first = functions_.Record(Configuration, 0);
     const TOpticalSystemInformation& info = system.Info;
     auto set = [](Mem<TFunctionDescription>& m, double r, double w) {
-      for (int i = 0; i < m.nx * m.ny; ++i) m.data[i] = {r, w, 0.0};
+      for (int i = 0; i < m.Count(); ++i) m[i] = {r, w, 0.0};
     };
     set(first.Focus, info.FocalLength, 1.0);
     set(first.Sfs, info.BackFocalLength, 0.0);
@@ -314,7 +314,7 @@ void TOptimizationFunctionsDlg::CmInitParameters() {
       TFunctionsParameters& p = functions_.Record(Configuration, b);
       p.Ybeam = p.Zbeam = p.Wbeam = 0.0;
       if (b < n) {
-        p.Ybeam = info.AlfaM.data[b];
+        p.Ybeam = info.AlfaM[b];
         p.Wbeam = 1.0;
         p.Unit = info.Unit;
       }

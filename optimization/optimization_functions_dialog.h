@@ -76,7 +76,7 @@ class TOptimizationFunctionsDlg : public TColorDlg {
  private:
   void SetUnit(int unit);
   void BuildBeamsTable(int rows);
-  int BeamRows() const { return Y.nx; }
+  int BeamRows() const { return Y.Nx(); }
   TSystemImage& System() const { return *functions_.System(); }
 
   TOptimizationFunctions& functions_;

@@ -34,7 +34,7 @@ std::string SectionName(int c) {
 
 const TFunctionDescription& First(const Mem<TFunctionDescription>& m) {
   static const TFunctionDescription none;
-  return m.nx * m.ny > 0 ? m.data[0] : none;
+  return m.Count() > 0 ? m[0] : none;
 }
 
 // False when the block could not be had (the allocator has said so).
@@ -45,7 +45,7 @@ bool Fill(Mem<TFunctionDescription>& m, int nx, int ny, double r, double w) {
   }
   if (!m.Allocate(nx, ny)) return false;
   const std::int64_t n = static_cast<std::int64_t>(nx) * ny;
-  for (std::int64_t i = 0; i < n; ++i) m.data[i] = {r, w, 0.0};
+  for (std::int64_t i = 0; i < n; ++i) m[i] = {r, w, 0.0};
   return true;
 }
 
@@ -65,9 +65,9 @@ struct TPairs {
 int TOptimizationFunctions::WriteFile(const std::string& name) {
   TReadNF writer;
   if (!writer.Open(name, 1)) return 0;
-  const int C = System_ ? std::min(std::max(System_->ConfigurationCount(), 1), Parameters.nx)
-                        : Parameters.nx;
-  for (int c = 0; c < C && Parameters.ny > 0; ++c) {
+  const int C = System_ ? std::min(std::max(System_->ConfigurationCount(), 1), Parameters.Nx())
+                        : Parameters.Nx();
+  for (int c = 0; c < C && Parameters.Ny() > 0; ++c) {
     const TFunctionsParameters& p = Record(c, 0);
     writer.RewriteSection(SectionName(c));
     std::FILE* out = writer.temp;
@@ -94,7 +94,7 @@ int TOptimizationFunctions::WriteFile(const std::string& name) {
     std::fprintf(out, "Unit=%d\n", p.Unit);
     // A weighted beam on the axis counts: it may well be listed last.
     int last = 0;
-    for (int b = 0; b < Parameters.ny; ++b)
+    for (int b = 0; b < Parameters.Ny(); ++b)
       if (Listed(Record(c, b).Ybeam, Record(c, b).Zbeam, Record(c, b).Wbeam)) last = b;
     const double scale = p.Unit == 1 ? kMinutesPerDegree : 1.0;
     for (int b = 0; b <= last; ++b) {
@@ -121,7 +121,7 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
   TReadNF reader;
   bool found = reader.Open(name, 0) != nullptr;
   TPairs pairs;
-  for (int c = 0; c < Parameters.nx; ++c) {
+  for (int c = 0; c < Parameters.Nx(); ++c) {
     if (found) found = reader.FindSection(SectionName(c)) != 0;
     if (!found) {
       // Defaults from the system as it stands.
@@ -130,9 +130,9 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
       const double back = info ? info->BackFocalLength : 0.0;
       const double magnification = info ? info->Magnification : 0.0;
       const double length = System_ ? GetSystemLength(*System_) : 0.0;
-      for (int b = 0; b < Parameters.ny; ++b) {
+      for (int b = 0; b < Parameters.Ny(); ++b) {
         TFunctionsParameters& p = Record(c, b);
-        const int L = std::max(p.Focus.nx, 1), N = std::max(p.NrayInBeam, 0);
+        const int L = std::max(p.Focus.Nx(), 1), N = std::max(p.NrayInBeam, 0);
         p.Narciss = {};
         p.ScannerSurface = 0;
         const bool filled = Fill(p.Focus, L, 1, focal, 1.0) && Fill(p.Sfs, L, 1, back, 0.0) &&
@@ -213,7 +213,7 @@ int TOptimizationFunctions::ReadFile(const std::string& name) {
         Y[k] /= kMinutesPerDegree;
         Z[k] /= kMinutesPerDegree;
       }
-    if (count != Parameters.ny) ResizeRecords(Parameters.nx, count);
+    if (count != Parameters.Ny()) ResizeRecords(Parameters.Nx(), count);
     const TFunctionsParameters shared = Record(c, 0);
     for (int b = 0; b < count; ++b) {
       TFunctionsParameters& p = Record(c, b);

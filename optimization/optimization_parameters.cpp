@@ -45,12 +45,12 @@ int ParameterOrder(const STRING& type) {
 
 TParameterDescription TOptimizationParameters::Get(int i) const {
   if (i < 0 || i >= Count()) return {};
-  return Table.data[i];
+  return Table[i];
 }
 
 int TOptimizationParameters::Find(int config, int surf, const STRING& type) const {
   for (int i = 0; i < Count(); ++i) {
-    const TParameterDescription& p = Table.data[i];
+    const TParameterDescription& p = Table[i];
     if (p.Config == config && p.Surf == surf && p.Type == type) return i;
   }
   return -1;
@@ -59,16 +59,16 @@ int TOptimizationParameters::Find(int config, int surf, const STRING& type) cons
 void TOptimizationParameters::Add(const TParameterDescription& description) {
   int slot = Find(description.Config, description.Surf, description.Type);
   for (int i = 0; slot < 0 && i < Count(); ++i)
-    if (IsEmptySlot(Table.data[i])) slot = i;
+    if (IsEmptySlot(Table[i])) slot = i;
   if (slot >= 0)
-    Table.data[slot] = description;
+    Table[slot] = description;
   else
     Table.Append(description);
 }
 
 int TOptimizationParameters::IsValid(int i) const {
   if (i < 0 || i >= Count()) return 0;
-  return Usable(Table.data[i]) ? 1 : 0;
+  return Usable(Table[i]) ? 1 : 0;
 }
 
 void TOptimizationParameters::RemoveInvalid() {
@@ -87,7 +87,7 @@ void TOptimizationParameters::ReadValues() {
   const int current = system.CurrentConfiguration;
   const int surfaces = system.Count();
   for (int i = 0; i < Count(); ++i) {
-    TParameterDescription& p = Table.data[i];
+    TParameterDescription& p = Table[i];
     if (p.Config != system.CurrentConfiguration) system.ApplyConfiguration(p.Config);
     if (p.Surf < 0 || p.Surf >= surfaces) continue;
     TSurface& s = *system.Surface(p.Surf);
@@ -105,8 +105,8 @@ void TOptimizationParameters::ReadValues() {
         break;
       }
       case 'H': {
-        const int held = s.Hoe ? s.Hoe->Vh.nx * s.Hoe->Vh.ny : 0;
-        p.Value = held > n ? s.Hoe->Vh.data[n] : 0.0;
+        const int held = s.Hoe ? s.Hoe->Vh.Count() : 0;
+        p.Value = held > n ? s.Hoe->Vh[n] : 0.0;
         break;
       }
       case 'R':
@@ -138,8 +138,8 @@ int TOptimizationParameters::ApplyThickness(int s, double value) {
   Mem<TIntersectionPoint> points;
   TraceRay(system, ray, 1, &points, 0);
   if (ray.Code == RayTotalReflection || ray.Code == RayNoIntersection) return 0;
-  if (points.nx * points.ny <= s || IsEndOfPoints(points.data[s])) return 0;
-  const TIntersectionPoint& leaving = points.data[s];
+  if (points.Count() <= s || IsEndOfPoints(points[s])) return 0;
+  const TIntersectionPoint& leaving = points[s];
   const DPOINT3 p = system.Surface(s)->GetOrigin();
   const DPOINT3 q{p.x + value * leaving.l, p.y + value * leaving.m, p.z + value * leaving.n};
   const DPOINT3 old = system.Surface(s + 1)->GetOrigin();
@@ -154,7 +154,7 @@ int TOptimizationParameters::ApplyThickness(int s, double value) {
 
 int TOptimizationParameters::Apply(int i, double value) {
   if (i < 0 || i >= Count() || !system_) return 0;
-  TParameterDescription& p = Table.data[i];
+  TParameterDescription& p = Table[i];
   if (p.Value == value) return 1;
   TSystemImage& system = *system_;
   if (p.Surf < 0 || p.Surf >= system.Count()) return 0;
@@ -172,7 +172,7 @@ int TOptimizationParameters::Apply(int i, double value) {
     case 'H':
       if (s.Hoe) {
         done = HoldCoefficient(s.Hoe->Vh, n) ? 1 : 0;
-        if (done) s.Hoe->Vh.data[n] = value;
+        if (done) s.Hoe->Vh[n] = value;
       }
       break;
     case 'R':
@@ -203,7 +203,7 @@ int TOptimizationParameters::WriteFile(const std::string& fileName) {
   writer.EndSection();
   writer.RewriteSection("[Parameters]");
   for (int i = 0; i < Count(); ++i) {
-    const TParameterDescription& p = Table.data[i];
+    const TParameterDescription& p = Table[i];
     std::fprintf(writer.temp, "{ Config=%d; Surf=%d; Left=%g; Right=%g; Type=\"%s\" }\n", p.Config,
                  p.Surf, p.Left, p.Right, p.Type.c_str());
   }
@@ -261,7 +261,7 @@ int TOptimizationParameters::ReadFile(const std::string& fileName) {
   // One block for every kept record, not one more each.
   Mem<TParameterDescription> taken;
   if (!kept.empty() && !taken.Allocate(static_cast<int>(kept.size()), 1)) return 0;
-  for (std::size_t i = 0; i < kept.size(); ++i) taken.data[i] = kept[i];
+  for (std::size_t i = 0; i < kept.size(); ++i) taken[i] = kept[i];
   Table = std::move(taken);
   return 1;
 }

@@ -33,13 +33,13 @@ class TOptimizationParameters {
   void SetSystem(TSystemImage* system) { system_ = system; }
   TSystemImage* System() const { return system_; }
 
-  int Count() const { return Table.nx * Table.ny; }
+  int Count() const { return Table.Count(); }
   // A copy of record i; a default record outside the table.
   TParameterDescription Get(int i) const;
-  double Value(int i) const { return Table.data[i].Value; }
-  void SetValue(int i, double v) { Table.data[i].Value = v; }
-  double Left(int i) const { return Table.data[i].Left; }
-  double Right(int i) const { return Table.data[i].Right; }
+  double Value(int i) const { return Table[i].Value; }
+  void SetValue(int i, double v) { Table[i].Value = v; }
+  double Left(int i) const { return Table[i].Left; }
+  double Right(int i) const { return Table[i].Right; }
 
   // Index of the first record of that configuration, surface and type; -1.
   int Find(int config, int surf, const STRING& type) const;

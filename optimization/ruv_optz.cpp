@@ -90,8 +90,8 @@ double TRuvOptz::DerivativeStep(int i, double value) {
   if (std::fabs(h) >= kSmallestStep) return h;
   const TParameterDescription p = Variables->Get(i);
   const Mem<DPOINT3>& footprints = Functions->Footprint;
-  if (p.Surf < 0 || p.Surf >= footprints.nx * footprints.ny || p.Type.empty()) return kSmallestStep;
-  const DPOINT3 F = footprints.data[p.Surf];
+  if (p.Surf < 0 || p.Surf >= footprints.Count() || p.Type.empty()) return kSmallestStep;
+  const DPOINT3 F = footprints[p.Surf];
   if (std::fabs(F.y) <= kSmallestFootprint) return kSmallestStep;
   if (p.Type[0] == 'R') return (1.0 - value * F.x) / (F.y * F.y) * kRelativeStep;
   const TSystemImage* system = Variables->System();

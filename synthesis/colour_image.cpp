@@ -130,7 +130,7 @@ void TColorImage::SetParameters(float lambdaMinUm, float lambdaMaxUm, float rang
 
 void TColorImage::Clear() {
   if (deleteLayerFiles)
-    for (int i = 0; i < layers.nx * layers.ny; ++i) std::remove(layers.data[i].name.c_str());
+    for (int i = 0; i < layers.Count(); ++i) std::remove(layers[i].name.c_str());
   layers = Mem<TFileData>();
   rgb = Mem<COLORVECTOR>();
 }
@@ -146,18 +146,18 @@ int TColorImage::AddLayer(const TFileData& layer, const Mem<float>* data,
     if (!record.Write(*data)) return 0;
   }
   if (!layers.Append(record)) return 0;
-  if (rgb.nx * rgb.ny == 0 && record.width > 0 && record.height > 0) {
+  if (rgb.Count() == 0 && record.width > 0 && record.height > 0) {
     if (!rgb.Allocate(record.width, record.height)) return 0;
   }
   return 1;
 }
 
 int TColorImage::Compose(int requested) {
-  const int count = layers.nx * layers.ny;
-  if (count == 0 || rgb.nx * rgb.ny == 0) return 0;
+  const int count = layers.Count();
+  if (count == 0 || rgb.Count() == 0) return 0;
   int m = requested;
   if (!(m & kLineSpectrum) && !(m & kContinuousSpectrum)) m += kLineSpectrum;
-  if (layers.data[0].wavelength == 0.0f) m = kGrayScale | kLineSpectrum;
+  if (layers[0].wavelength == 0.0f) m = kGrayScale | kLineSpectrum;
   const int kind = (m & kLineSpectrum) ? m - kLineSpectrum : m - kContinuousSpectrum;
   if (kind != kGrayScale && kind != kNaturalColors && kind != kTvColors && kind != kPseudoColors)
     return 0;
@@ -168,8 +168,7 @@ int TColorImage::Compose(int requested) {
   std::iota(order.begin(), order.end(), 0);
   for (int i = 0; i + 1 < count; ++i)
     for (int j = i + 1; j < count; ++j)
-      if (layers.data[order[i]].wavelength > layers.data[order[j]].wavelength)
-        std::swap(order[i], order[j]);
+      if (layers[order[i]].wavelength > layers[order[j]].wavelength) std::swap(order[i], order[j]);
   const bool continuous = (m & kContinuousSpectrum) != 0;
   bool ok = false;
   switch (kind) {
@@ -202,60 +201,60 @@ namespace {
 Mem<float> ReadLayer(const TFileData& layer, int width, int height) {
   TFileData record = layer;
   Mem<float> raster;
-  if (!record.Read(raster) || raster.nx < width || raster.ny < height) return {};
+  if (!record.Read(raster) || raster.Nx() < width || raster.Ny() < height) return {};
   return raster;
 }
 
 }  // namespace
 
 bool TColorImage::ComposeGray(const int* order) {
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.nx) * rgb.ny;
-  std::fill(rgb.data, rgb.data + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
-  for (int i = 0; i < layers.nx * layers.ny; ++i) {
-    const TFileData& layer = layers.data[order[i]];
-    const Mem<float> raster = ReadLayer(layer, rgb.nx, rgb.ny);
-    if (raster.nx == 0) return false;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.Nx()) * rgb.Ny();
+  std::fill(rgb.Data(), rgb.Data() + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
+  for (int i = 0; i < layers.Count(); ++i) {
+    const TFileData& layer = layers[order[i]];
+    const Mem<float> raster = ReadLayer(layer, rgb.Nx(), rgb.Ny());
+    if (raster.Nx() == 0) return false;
     const float w = layer.weight;
     ForPixels(n, [&](std::ptrdiff_t j) {
-      const float v = w * raster.data[j];
-      rgb.data[j].r += v;
-      rgb.data[j].g += v;
-      rgb.data[j].b += v;
+      const float v = w * raster[j];
+      rgb[j].r += v;
+      rgb[j].g += v;
+      rgb[j].b += v;
     });
   }
   return true;
 }
 
 bool TColorImage::ComposeSpectral(const int* order, bool continuous) {
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.nx) * rgb.ny;
-  std::fill(rgb.data, rgb.data + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
-  const int count = layers.nx * layers.ny;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.Nx()) * rgb.Ny();
+  std::fill(rgb.Data(), rgb.Data() + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
+  const int count = layers.Count();
   auto mapped = [&](const TFileData& d) { return mapSlope * (1000.0f * d.wavelength) + mapOffset; };
   if (!continuous || count < 2) {
-    if (layers.data[order[0]].wavelength == 0.0f) return ComposeGray(order);
+    if (layers[order[0]].wavelength == 0.0f) return ComposeGray(order);
     for (int i = 0; i < count; ++i) {
-      const TFileData& layer = layers.data[order[i]];
-      const Mem<float> raster = ReadLayer(layer, rgb.nx, rgb.ny);
-      if (raster.nx == 0) return false;
+      const TFileData& layer = layers[order[i]];
+      const Mem<float> raster = ReadLayer(layer, rgb.Nx(), rgb.Ny());
+      if (raster.Nx() == 0) return false;
       float c[3];
       GetRGB(mapped(layer), c);
       const float w = layer.weight;
       ForPixels(n, [&](std::ptrdiff_t j) {
-        const float v = w * raster.data[j];
-        rgb.data[j].r += v * c[0];
-        rgb.data[j].g += v * c[1];
-        rgb.data[j].b += v * c[2];
+        const float v = w * raster[j];
+        rgb[j].r += v * c[0];
+        rgb[j].g += v * c[1];
+        rgb[j].b += v * c[2];
       });
     }
     return true;
   }
-  Mem<float> a = ReadLayer(layers.data[order[0]], rgb.nx, rgb.ny);
-  if (a.nx == 0) return false;
+  Mem<float> a = ReadLayer(layers[order[0]], rgb.Nx(), rgb.Ny());
+  if (a.Nx() == 0) return false;
   for (int i = 0; i + 1 < count; ++i) {
-    const TFileData& da = layers.data[order[i]];
-    const TFileData& db = layers.data[order[i + 1]];
-    Mem<float> b = ReadLayer(db, rgb.nx, rgb.ny);
-    if (b.nx == 0) return false;
+    const TFileData& da = layers[order[i]];
+    const TFileData& db = layers[order[i + 1]];
+    Mem<float> b = ReadLayer(db, rgb.Nx(), rgb.Ny());
+    if (b.Nx() == 0) return false;
     const float la = mapped(da), lb = mapped(db);
     const float wa = da.weight, wb = db.weight;
     const float end = i + 2 == count ? lb : lb - kSpectrumStepNm;
@@ -273,8 +272,8 @@ bool TColorImage::ComposeSpectral(const int* order, bool continuous) {
       steps.push_back(s);
     }
     ForPixels(n, [&](std::ptrdiff_t j) {
-      const float va = a.data[j], vb = b.data[j];
-      COLORVECTOR& p = rgb.data[j];
+      const float va = a[j], vb = b[j];
+      COLORVECTOR& p = rgb[j];
       for (const Step& s : steps) {
         const float v = (va + (vb - va) * s.t) * s.w;
         p.r += v * s.c[0];
@@ -288,34 +287,34 @@ bool TColorImage::ComposeSpectral(const int* order, bool continuous) {
 }
 
 bool TColorImage::ComposeTV() {
-  if (layers.nx * layers.ny != 3) return false;
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.nx) * rgb.ny;
-  std::fill(rgb.data, rgb.data + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
+  if (layers.Count() != 3) return false;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.Nx()) * rgb.Ny();
+  std::fill(rgb.Data(), rgb.Data() + n, COLORVECTOR{0.0f, 0.0f, 0.0f});
   for (int i = 0; i < 3; ++i) {
-    const TFileData& layer = layers.data[i];
-    const Mem<float> raster = ReadLayer(layer, rgb.nx, rgb.ny);
-    if (raster.nx == 0) return false;
+    const TFileData& layer = layers[i];
+    const Mem<float> raster = ReadLayer(layer, rgb.Nx(), rgb.Ny());
+    if (raster.Nx() == 0) return false;
     const float w = layer.weight;
     ForPixels(n, [&](std::ptrdiff_t j) {
-      float& channel = i == 0 ? rgb.data[j].b : i == 1 ? rgb.data[j].g : rgb.data[j].r;
-      channel += w * raster.data[j];
+      float& channel = i == 0 ? rgb[j].b : i == 1 ? rgb[j].g : rgb[j].r;
+      channel += w * raster[j];
     });
   }
   float m = -1e20f;
-  for (std::ptrdiff_t j = 0; j < n; ++j) m = std::max({m, rgb.data[j].r, rgb.data[j].g, rgb.data[j].b});
+  for (std::ptrdiff_t j = 0; j < n; ++j) m = std::max({m, rgb[j].r, rgb[j].g, rgb[j].b});
   // An image without light stays black instead of dividing by zero.
   if (m > 0.0f)
     ForPixels(n, [&](std::ptrdiff_t j) {
-      rgb.data[j].r = rgb.data[j].r / m * 255.0f;
-      rgb.data[j].g = rgb.data[j].g / m * 255.0f;
-      rgb.data[j].b = rgb.data[j].b / m * 255.0f;
+      rgb[j].r = rgb[j].r / m * 255.0f;
+      rgb[j].g = rgb[j].g / m * 255.0f;
+      rgb[j].b = rgb[j].b / m * 255.0f;
     });
   zScale = 0;
   return true;
 }
 
 void TColorImage::ToneMap(bool tv) {
-  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.nx) * rgb.ny;
+  const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(rgb.Nx()) * rgb.Ny();
   std::vector<float> lum;
   try {
     lum.resize(static_cast<std::size_t>(n));
@@ -325,7 +324,7 @@ void TColorImage::ToneMap(bool tv) {
   }
   float lo = 1e10f, hi = -1e20f;
   for (std::ptrdiff_t j = 0; j < n; ++j) {
-    float l = Luminance(rgb.data[j].r, rgb.data[j].g, rgb.data[j].b);
+    float l = Luminance(rgb[j].r, rgb[j].g, rgb[j].b);
     if (l > kNoLightBound && zScale == 1) l = std::log10(l);
     lum[j] = l;
     if (l > kNoLightBound) lo = std::min(lo, l);
@@ -343,9 +342,9 @@ void TColorImage::ToneMap(bool tv) {
   ForPixels(n, [&](std::ptrdiff_t j) {
     float l = lum[j];
     if (l > kNoLightBound) l /= top;
-    float c[3] = {rgb.data[j].r, rgb.data[j].g, rgb.data[j].b};
+    float c[3] = {rgb[j].r, rgb[j].g, rgb[j].b};
     if (tv) Shade(top, c, 4);
     else Shade(l, c, 0);
-    rgb.data[j] = {c[0], c[1], c[2]};
+    rgb[j] = {c[0], c[1], c[2]};
   });
 }

@@ -131,7 +131,7 @@ int TCustomObject::Calculate() {
   Mem<Mem<float>> rasters;
   if (!rasters.Allocate(layers, 1)) return 0;
   for (int l = 0; l < layers; ++l)
-    if (!rasters.data[l].Allocate(W, H)) return 0;
+    if (!rasters[l].Allocate(W, H)) return 0;
   const std::vector<TCompositionPixel> pixels = composition ? composition->Capture(area) : Compose(area);
   if (pixels.size() != static_cast<std::size_t>(areaWidth) * areaHeight) return 0;
   float largest = 0.0f;
@@ -142,21 +142,21 @@ int TCustomObject::Calculate() {
       if (colour) {
         const float values[3] = {static_cast<float>(p.b), static_cast<float>(p.g), static_cast<float>(p.r)};
         for (int l = 0; l < 3; ++l) {
-          rasters.data[l].data[at] = values[l];
+          rasters[l][at] = values[l];
           largest = std::max(largest, values[l]);
         }
       } else {
         const float v = p.r + 4.5907f * p.g + 0.0601f * p.b;
-        rasters.data[0].data[at] = v;
+        rasters[0][at] = v;
         largest = std::max(largest, v);
       }
     }
   const float scale = largest > 0.0f ? 1.0f / largest : 1.0f;
   for (int l = 0; l < layers; ++l)
-    for (int i = 0; i < W * H; ++i) rasters.data[l].data[i] *= scale;
+    for (int i = 0; i < W * H; ++i) rasters[l][i] *= scale;
   Mem<float> wavelengths;
   if (colour && wavelengths.Allocate(3, 1))
-    for (int l = 0; l < 3; ++l) wavelengths.data[l] = kLayerWavelengths[l];
+    for (int l = 0; l < 3; ++l) wavelengths[l] = kLayerWavelengths[l];
   if (!StoreRasters("obj", rasters, wavelengths)) {
     ReportWarning("The custom object's rasters could not be written.", "Warning");
     return 0;

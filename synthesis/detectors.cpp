@@ -34,13 +34,13 @@ int TDetector::Calculate() {
                  b = std::max(0.5 * static_cast<double>(Lz), half);
     return std::abs(v) < a && std::abs(u) < b ? 1.0f : 0.0f;
   });
-  if (layers.nx == 0) return 0;
-  Mem<float>& area = layers.data[0];
+  if (layers.Nx() == 0) return 0;
+  Mem<float>& area = layers[0];
   double sum = 0.0;
-  for (int i = 0; i < area.nx * area.ny; ++i) sum += static_cast<double>(area.data[i]);
+  for (int i = 0; i < area.Count(); ++i) sum += static_cast<double>(area[i]);
   if (sum <= 0.0) return 0;
-  for (int i = 0; i < area.nx * area.ny; ++i)
-    area.data[i] = static_cast<float>(static_cast<double>(area.data[i]) / sum);
+  for (int i = 0; i < area.Count(); ++i)
+    area[i] = static_cast<float>(static_cast<double>(area[i]) / sum);
   return StoreRasters("det", layers, Mem<float>());
 }
 
@@ -52,14 +52,14 @@ void TDetector::FilterImage(Mem<float>& image, int) {
   if (p <= 0.0 || pitchY <= 0.0 || pitchZ <= 0.0) return;
   // Every cell takes the response at the centre of the detector pixel it
   // lies in; the pixel grid has a corner at the raster's centre.
-  const int n = image.nx, m = image.ny;
+  const int n = image.Nx(), m = image.Ny();
   Mem<float> sampled = image;
   for (int r = 0; r < m; ++r)
     for (int c = 0; c < n; ++c) {
       const double px = std::floor((c - n / 2) * p / pitchZ), py = std::floor((r - m / 2) * p / pitchY);
       const int sc = std::clamp(n / 2 + static_cast<int>(std::floor((px + 0.5) * pitchZ / p)), 0, n - 1);
       const int sr = std::clamp(m / 2 + static_cast<int>(std::floor((py + 0.5) * pitchY / p)), 0, m - 1);
-      sampled.data[r * n + c] = image.data[sr * n + sc];
+      sampled[r * n + c] = image[sr * n + sc];
     }
   image = std::move(sampled);
 }

@@ -15,6 +15,6 @@ int TDiffractionPoint::Calculate() {
     if (radius < half) return std::abs(u) < half && std::abs(v) < half ? 1.0f : 0.0f;
     return u * u + v * v <= radius * radius ? 1.0f : 0.0f;
   });
-  if (layers.nx == 0) return 0;
+  if (layers.Nx() == 0) return 0;
   return StoreRasters("obj0_", layers, Mem<float>());
 }

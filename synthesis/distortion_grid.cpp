@@ -17,10 +17,10 @@ constexpr int kLinearFieldUnit = 2;  // field values are lengths, not degrees
 
 double LargestMagnitude(const Mem<double>& values) {
   double lo = 0.0, hi = 0.0;
-  const int n = values.nx * values.ny;
+  const int n = values.Count();
   for (int i = 0; i < n; ++i) {
-    if (i == 0 || values.data[i] < lo) lo = values.data[i];
-    if (i == 0 || values.data[i] > hi) hi = values.data[i];
+    if (i == 0 || values[i] < lo) lo = values[i];
+    if (i == 0 || values[i] > hi) hi = values[i];
   }
   return std::max(std::fabs(lo), std::fabs(hi));
 }
@@ -28,7 +28,7 @@ double LargestMagnitude(const Mem<double>& values) {
 }  // namespace
 
 float LookupGrid(const Mem<float>& grid, double u, double v, double step) {
-  const int nx = grid.nx, ny = grid.ny;
+  const int nx = grid.Nx(), ny = grid.Ny();
   if (nx == 0 || ny == 0 || step == 0.0) return 0.0f;
   const float fx = static_cast<float>(nx / 2 + u / step);
   const float fy = static_cast<float>(ny / 2 - v / step);
@@ -38,7 +38,7 @@ float LookupGrid(const Mem<float>& grid, double u, double v, double step) {
   const int i = static_cast<int>(fx), j = static_cast<int>(fy);
   const float tx = fx - static_cast<float>(i), ty = fy - static_cast<float>(j);
   auto g = [&](int c, int r) {
-    return c < 0 || r < 0 || c >= nx || r >= ny ? 0.0f : grid.data[r * nx + c];
+    return c < 0 || r < 0 || c >= nx || r >= ny ? 0.0f : grid[r * nx + c];
   };
   const float r0 = g(i, j) + (g(i + 1, j) - g(i, j)) * tx;
   const float r1 = g(i, j + 1) + (g(i + 1, j + 1) - g(i, j + 1)) * tx;
@@ -47,8 +47,8 @@ float LookupGrid(const Mem<float>& grid, double u, double v, double step) {
 
 void TDistortionGrid::ImageToObject(int k, double u, double v, double& x, double& y) const {
   const int w = std::min(k, Wavelengths() - 1);
-  x = LookupGrid(objectX.data[w], u, v, nodeStep);
-  y = LookupGrid(objectY.data[w], u, v, nodeStep);
+  x = LookupGrid(objectX[w], u, v, nodeStep);
+  y = LookupGrid(objectY[w], u, v, nodeStep);
 }
 
 int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistortionGrid& grid) {
@@ -71,8 +71,8 @@ int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistorti
   const int half = kDistortionNodes / 2;
   for (int k = 0; k < count; ++k) {
     PrepareSystem(turned, lines[k].wavelength, 1, 0);
-    Mem<float>& gy = grid.objectY.data[k];
-    Mem<float>& gx = grid.objectX.data[k];
+    Mem<float>& gy = grid.objectY[k];
+    Mem<float>& gx = grid.objectX[k];
     if (!gy.Allocate(kDistortionNodes, kDistortionNodes) ||
         !gx.Allocate(kDistortionNodes, kDistortionNodes))
       return 0;
@@ -86,8 +86,8 @@ int TraceDistortionGrid(const TOpticalSystem& system, TTestImage& run, TDistorti
         const bool angular = turned.Info.ImageFinite == 0;
         const double a = angular ? std::atan(ray.Dir[1] / ray.Dir[0]) : ray.Pos[1];
         const double b = angular ? std::atan(ray.Dir[2] / ray.Dir[0]) : ray.Pos[2];
-        gy.data[r * kDistortionNodes + c] = static_cast<float>(a);
-        gx.data[r * kDistortionNodes + c] = static_cast<float>(b);
+        gy[r * kDistortionNodes + c] = static_cast<float>(a);
+        gx[r * kDistortionNodes + c] = static_cast<float>(b);
       }
   }
   return 1;

@@ -19,7 +19,7 @@ struct TDistortionGrid {
   Mem<Mem<float>> objectX;
   double nodeStep = 0.0;
 
-  int Wavelengths() const { return objectY.nx * objectY.ny; }
+  int Wavelengths() const { return objectY.Count(); }
   // The object point imaged at (u, v) for wavelength k: first x, then y.
   void ImageToObject(int k, double u, double v, double& x, double& y) const;
 };

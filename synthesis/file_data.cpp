@@ -90,9 +90,9 @@ std::FILE* OpenCheckedRaster(TFileData& d, TFileData& header) {
 }  // namespace
 
 int TFileData::Write(const Mem<float>& raster) {
-  width = raster.nx;
-  height = raster.ny;
-  return WriteFile(raster.data, raster.nx, raster.ny);
+  width = raster.Nx();
+  height = raster.Ny();
+  return WriteFile(raster.Data(), raster.Nx(), raster.Ny());
 }
 
 int TFileData::WriteFile(const float* cells, int columns, int rows) {
@@ -131,7 +131,7 @@ int TFileData::Read(Mem<float>& raster) {
     return 0;
   }
   const std::size_t n = static_cast<std::size_t>(header.width) * header.height;
-  const bool ok = std::fread(cells.data, 4, n, f) == n;
+  const bool ok = std::fread(cells.Data(), 4, n, f) == n;
   std::fclose(f);
   if (!ok) {
     ReportShortFile("read", name);

@@ -52,8 +52,8 @@ int IsoplanarLayer(int n, double pixelSize, bool tvMode, const std::string& obje
     const float* p = psf.Row(r);
     const float* d = detector ? detector->Row(r) : nullptr;
     if (!o || !p || (detector && !d)) return 0;
-    float* re = image.data + static_cast<std::size_t>(r) * n;
-    float* ii = im.data + static_cast<std::size_t>(r) * n;
+    float* re = image.Data() + static_cast<std::size_t>(r) * n;
+    float* ii = im.Data() + static_cast<std::size_t>(r) * n;
     for (int c = 0; c < n; ++c) {
       const float a = o[c], b = o[n + c], pr = p[c], pi = p[n + c];
       energy += static_cast<double>(a) * static_cast<double>(a) + static_cast<double>(b) * static_cast<double>(b);
@@ -69,7 +69,7 @@ int IsoplanarLayer(int n, double pixelSize, bool tvMode, const std::string& obje
       ii[c] = y;
     }
   }
-  FFT2D(n, n, image.data, im.data, 1);
+  FFT2D(n, n, image.Data(), im.Data(), 1);
   double scale = pixelSize * pixelSize;
   if (detector) {
     if (!tvMode) {
@@ -77,10 +77,10 @@ int IsoplanarLayer(int n, double pixelSize, bool tvMode, const std::string& obje
       scale = energy == 0.0 ? 0.0 : pixelSize * pixelSize / energy;
     }
   } else {
-    FFTShift2D(n, n, image.data);
+    FFTShift2D(n, n, image.Data());
   }
   const float s = static_cast<float>(scale);
-  for (int i = 0; i < n * n; ++i) image.data[i] *= s;
+  for (int i = 0; i < n * n; ++i) image[i] *= s;
   return 1;
 }
 
@@ -92,8 +92,8 @@ int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
   TTestObject& psf = *stages.psf;
   if (!object.CalculateSpectrum()) return 0;
   psf.CalculateSpectrum();
-  const int layers = psf.files.nx * psf.files.ny;
-  if (layers == 0 || psf.spectra.nx * psf.spectra.ny == 0) {
+  const int layers = psf.files.Count();
+  if (layers == 0 || psf.spectra.Count() == 0) {
     ReportBeep(0xFFFFFFFF);
     ReportInformation("Not enougn information for PSF!", "Warning");
     return 0;
@@ -122,18 +122,17 @@ int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
     if (!ok[l]) return 0;
     Mem<float>& image = images[l];
     float maximum = 0.0f;
-    for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, image.data[i]);
+    for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, image[i]);
     if (parameters.noiseType != 0 && parameters.noiseLevel != 0.0f) {
       const double sigma = static_cast<double>(maximum) * static_cast<double>(parameters.noiseLevel);
-      for (int i = 0; i < n * n; ++i)
-        image.data[i] += static_cast<float>(noise.Gauss(0.0, sigma));
+      for (int i = 0; i < n * n; ++i) image[i] += static_cast<float>(noise.Gauss(0.0, sigma));
     }
     (detector ? detector : stages.detector ? stages.detector : &object)->FilterImage(image, 0);
-    TFileData& record = total.files.data[l];
+    TFileData& record = total.files[l];
     record = TFileData();
     record.name = run.work.File("img" + std::to_string(l) + ".img");
-    record.wavelength = psf.files.data[l].wavelength;
-    record.weight = psf.files.data[l].weight;
+    record.wavelength = psf.files[l].wavelength;
+    record.weight = psf.files[l].weight;
     record.step = static_cast<float>(run.pixelSize);
     if (!record.Write(image)) return 0;
   }
@@ -143,8 +142,8 @@ int CalculateIsoplanarImage(TTestImage& run, const TIsoplanarStages& stages,
     if (most == 0.0) most = 1.0;
     for (int l = 0; l < layers; ++l) {
       const float factor = static_cast<float>(energy[l] / most);
-      for (int i = 0; i < n * n; ++i) images[l].data[i] *= factor;
-      if (!total.files.data[l].Write(images[l])) return 0;
+      for (int i = 0; i < n * n; ++i) images[l][i] *= factor;
+      if (!total.files[l].Write(images[l])) return 0;
     }
   }
   char title[64];

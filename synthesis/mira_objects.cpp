@@ -17,7 +17,7 @@ int TRadialMira::Calculate() {
     const double angle = std::atan2(v, u) + std::numbers::pi;
     return static_cast<int>(std::floor(angle / sector)) % 2 == 0 ? 1.0f : 0.0f;
   });
-  if (layers.nx == 0) return 0;
+  if (layers.Nx() == 0) return 0;
   return StoreRasters("obj1_", layers, Mem<float>());
 }
 
@@ -41,6 +41,6 @@ int TSquareMira::Calculate() {
     const double bar = side / (2 * strokes - 1);
     return static_cast<int>(inSquare / bar) % 2 == 0 ? 1.0f : 0.0f;
   });
-  if (layers.nx == 0) return 0;
+  if (layers.Nx() == 0) return 0;
   return StoreRasters("obj2_", layers, Mem<float>());
 }

@@ -20,14 +20,14 @@
 #include "synthesis/test_image.h"
 
 TPsfWindow FindPSFWindow(const Mem<float>& psf, float threshold) {
-  const int nx = psf.nx, ny = psf.ny;
+  const int nx = psf.Nx(), ny = psf.Ny();
   float most = 0.0f;
-  for (int i = 0; i < nx * ny; ++i) most = std::max(most, psf.data[i]);
+  for (int i = 0; i < nx * ny; ++i) most = std::max(most, psf[i]);
   const float level = most * threshold;
   TPsfWindow w{nx, ny, -1, -1};
   for (int r = 0; r < ny; ++r)
     for (int c = 0; c < nx; ++c)
-      if (psf.data[r * nx + c] >= level) {
+      if (psf[r * nx + c] >= level) {
         w.left = std::min(w.left, c);
         w.right = std::max(w.right, c);
         w.top = std::min(w.top, r);
@@ -47,7 +47,7 @@ namespace {
 int ComputeNode(const TOpticalSystem& system, const TTestImage& run, const TPsfSampling& sampling,
                 float threshold, int p, int k, const TSpectralInfo& line, TFileData& record) {
   const int n = sampling.Nd;
-  const double field = system.Info.AlfaM.data[p];
+  const double field = system.Info.AlfaM[p];
   TOpticalSystem copy(system);
   sampling.SetInto(copy);
   copy.Info.MonochromeSystem = 1;
@@ -70,8 +70,8 @@ int ComputeNode(const TOpticalSystem& system, const TTestImage& run, const TPsfS
   float peak = 0.0f;
   for (int x = 0; x < w; ++x)
     for (int y = 0; y < h; ++y) {
-      const float v = psf.data[(win.top + y) * n + win.left + x];
-      crop.data[y * w + x] = v;
+      const float v = psf[(win.top + y) * n + win.left + x];
+      crop[y * w + x] = v;
       if (v > peak) peak = v, record.peakX = x, record.peakY = y;
     }
   record.name = run.work.File("psf" + std::to_string(101 + p + 100 * k) + ".img");
@@ -109,7 +109,7 @@ std::vector<double> TNodePsfSet::Basis(const TOpticalSystem& system, const TTest
                                static_cast<double>(info.MonochromeSystem),
                                info.LambdaW,
                                static_cast<double>(info.ImageFinite)};
-  for (int i = 0; i < info.AlfaM.nx * info.AlfaM.ny; ++i) basis.push_back(info.AlfaM.data[i]);
+  for (int i = 0; i < info.AlfaM.Count(); ++i) basis.push_back(info.AlfaM[i]);
   for (const TSpectralInfo& line : SystemWavelengths(system)) {
     basis.push_back(line.wavelength);
     basis.push_back(line.weight);
@@ -119,8 +119,8 @@ std::vector<double> TNodePsfSet::Basis(const TOpticalSystem& system, const TTest
 
 bool TNodePsfSet::ValidFor(const TOpticalSystem& system, const TTestImage& run, float threshold) const {
   if (!valid_ || directory_ != run.work.Path() || basis_ != Basis(system, run, threshold)) return false;
-  for (int i = 0; i < records.nx * records.ny; ++i)
-    if (!std::filesystem::exists(records.data[i].name.c_str())) return false;
+  for (int i = 0; i < records.Count(); ++i)
+    if (!std::filesystem::exists(records[i].name.c_str())) return false;
   return true;
 }
 
@@ -132,7 +132,7 @@ int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float thres
   const TPsfSampling sampling = RunSampling(system, run);
   const std::vector<TSpectralInfo> lines = SystemWavelengths(system);
   const int W = static_cast<int>(lines.size());
-  const int F = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  const int F = system.Info.AlfaM.Count();
   if (F == 0 || !nodes.records.Allocate(F, W)) return 0;
   const int count = F * W, n = sampling.Nd;
   const int rows = n * count;
@@ -156,7 +156,7 @@ int CalculatePSFNodes(const TOpticalSystem& system, TTestImage& run, float thres
         const int i = first + static_cast<int>(b);
         const int p = i / W, k = i % W;
         ok[static_cast<std::size_t>(i)] =
-            ComputeNode(system, run, sampling, threshold, p, k, lines[k], nodes.records.data[k * F + p]);
+            ComputeNode(system, run, sampling, threshold, p, k, lines[k], nodes.records[k * F + p]);
       }
     });
     for (int i = first; i < first + size; ++i)
@@ -182,7 +182,7 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
   out.name = imc;
   out.step = static_cast<float>(pix);
   const float m = static_cast<float>(q / pix);
-  int cx = static_cast<int>(S.nx * m + 0.5f), cy = static_cast<int>(S.ny * m + 0.5f);
+  int cx = static_cast<int>(S.Nx() * m + 0.5f), cy = static_cast<int>(S.Ny() * m + 0.5f);
   if (cx == 0) cx = 1;
   if (cy == 0) cy = 1;
   if (cx % 2 == 0) ++cx;
@@ -195,8 +195,8 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
     const long long product = static_cast<long long>(origin) * newSize;
     return static_cast<int>(product / size);  // truncates toward zero like the rule
   };
-  const int ox = scaled(source.originX, S.nx, cx);
-  const int oy = scaled(source.originY, S.ny, cy);
+  const int ox = scaled(source.originX, S.Nx(), cx);
+  const int oy = scaled(source.originY, S.Ny(), cy);
   out.originX = ox;
   out.originY = oy;
   // Object pixel `origin` is centred on the PSF's origin: it spans offsets
@@ -208,8 +208,8 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
     // First and last pixel that the sample [lo, hi) reaches.
     const auto first = [pix](double lo) { return static_cast<int>(std::floor(lo / pix + 0.5)); };
     const auto last = [pix](double hi) { return static_cast<int>(std::ceil(hi / pix + 0.5)) - 1; };
-    for (int sx = 0; sx < S.nx; ++sx)
-      for (int sy = 0; sy < S.ny; ++sy) {
+    for (int sx = 0; sx < S.Nx(); ++sx)
+      for (int sy = 0; sy < S.Ny(); ++sy) {
         int i0 = ox + first((sx - source.originX) * q - half);
         int i1 = ox + last((sx - source.originX) * q + half);
         int j0 = oy + first((sy - source.originY) * q - half);
@@ -219,42 +219,42 @@ int ResamplePSFToObjectPixels(const TFileData& node, TFileData& out, double q, d
         if (i0 >= cx || i1 < 0 || j0 >= cy || j1 < 0) continue;
         i1 = std::min(i1, cx - 1);
         j1 = std::min(j1, cy - 1);
-        const float v = S.data[sy * S.nx + sx];
+        const float v = S.At(sx, sy);
         for (int i = i0; i <= i1; ++i)
-          for (int j = j0; j <= j1; ++j) D.data[j * cx + i] += v;
+          for (int j = j0; j <= j1; ++j) D[j * cx + i] += v;
       }
   } else {
-    for (int dx = -source.originX; dx < S.nx - source.originX; ++dx)
-      for (int dy = -source.originY; dy < S.ny - source.originY; ++dy) {
+    for (int dx = -source.originX; dx < S.Nx() - source.originX; ++dx)
+      for (int dy = -source.originY; dy < S.Ny() - source.originY; ++dy) {
         // The scaled offset rounded half away from zero, then the origin.
         const float sxs = dx >= 0 ? 1.0f : -1.0f, sys = dy >= 0 ? 1.0f : -1.0f;
         const int i = std::clamp(ox + static_cast<int>(dx * m + sxs * 0.5f), 0, cx - 1);
         const int j = std::clamp(oy + static_cast<int>(dy * m + sys * 0.5f), 0, cy - 1);
-        D.data[j * cx + i] += S.data[(source.originY + dy) * S.nx + source.originX + dx];
+        D[j * cx + i] += S.At(source.originX + dx, (source.originY + dy));
       }
   }
   float best = 0.0f;
   for (int i = 0; i < cx; ++i)
     for (int j = 0; j < cy; ++j)
-      if (D.data[j * cx + i] > best) best = D.data[j * cx + i], out.peakX = i, out.peakY = j;
+      if (D[j * cx + i] > best) best = D[j * cx + i], out.peakX = i, out.peakY = j;
   return out.Write(D);
 }
 
 int ResampleNodePSFs(const Mem<TFileData>& nodes, const TDistortionGrid& grid, double pix,
                      Mem<TFileData>& resampled) {
-  if (!resampled.Allocate(nodes.nx, nodes.ny)) return 0;
-  const int count = nodes.nx * nodes.ny;
+  if (!resampled.Allocate(nodes.Nx(), nodes.Ny())) return 0;
+  const int count = nodes.Count();
   std::vector<int> ok(static_cast<std::size_t>(count), 0);
   TThreadPool::Shared().ParallelFor(count, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
     for (std::ptrdiff_t i = begin; i < end; ++i) {
-      const TFileData& node = nodes.data[i];
+      const TFileData& node = nodes[i];
       double x = 0.0, y = 0.0;
       grid.ImageToObject(0, 0.0, node.step, x, y);
       std::string imc = node.name;
       imc.replace(imc.size() - 4, 4, ".imc");
-      resampled.data[i].name = imc;
+      resampled[i].name = imc;
       ok[static_cast<std::size_t>(i)] =
-          ResamplePSFToObjectPixels(node, resampled.data[i], std::fabs(y), pix);
+          ResamplePSFToObjectPixels(node, resampled[i], std::fabs(y), pix);
     }
   });
   for (int v : ok)

@@ -4,7 +4,7 @@
 
 void SampleComposite(const Mem<COLORVECTOR>& rgb, const TPictureView& view, int width, int height,
                      std::vector<std::uint32_t>& pixels) {
-  const int W = rgb.nx, H = rgb.ny;
+  const int W = rgb.Nx(), H = rgb.Ny();
   pixels.resize(static_cast<std::size_t>(width) * height);
   if (W == 0 || H == 0 || width == 0 || height == 0) return;
   const double sx = static_cast<double>(view.right + 1 - view.left) / width;
@@ -21,10 +21,10 @@ void SampleComposite(const Mem<COLORVECTOR>& rgb, const TPictureView& view, int 
       if (fx < 0.0 || ix > W - 1) continue;
       const double tx = fx - ix;
       const int ix1 = std::min(ix + 1, W - 1);
-      const COLORVECTOR& c00 = rgb.data[iy * W + ix];
-      const COLORVECTOR& c10 = rgb.data[iy * W + ix1];
-      const COLORVECTOR& c01 = rgb.data[iy1 * W + ix];
-      const COLORVECTOR& c11 = rgb.data[iy1 * W + ix1];
+      const COLORVECTOR& c00 = rgb[iy * W + ix];
+      const COLORVECTOR& c10 = rgb[iy * W + ix1];
+      const COLORVECTOR& c01 = rgb[iy1 * W + ix];
+      const COLORVECTOR& c11 = rgb[iy1 * W + ix1];
       auto channel = [&](float COLORVECTOR::*m) {
         const int a = static_cast<int>(c00.*m), b = static_cast<int>(c10.*m);
         const int c = static_cast<int>(c01.*m), d = static_cast<int>(c11.*m);
@@ -45,12 +45,12 @@ TPictureView ViewAround(int imageWidth, int imageHeight, int centreX, int centre
 }
 
 void FlipComposite(Mem<COLORVECTOR>& rgb, bool horizontal) {
-  const int W = rgb.nx, H = rgb.ny;
+  const int W = rgb.Nx(), H = rgb.Ny();
   if (horizontal) {
     for (int r = 0; r < H; ++r)
-      for (int c = 0; c < W / 2; ++c) std::swap(rgb.data[r * W + c], rgb.data[r * W + W - 1 - c]);
+      for (int c = 0; c < W / 2; ++c) std::swap(rgb[r * W + c], rgb[r * W + W - 1 - c]);
   } else {
     for (int r = 0; r < H / 2; ++r)
-      for (int c = 0; c < W; ++c) std::swap(rgb.data[r * W + c], rgb.data[(H - 1 - r) * W + c]);
+      for (int c = 0; c < W; ++c) std::swap(rgb[r * W + c], rgb[(H - 1 - r) * W + c]);
   }
 }

@@ -8,17 +8,18 @@
 #include "synthesis/energy_concentration.h"
 
 double TPsfAnalysis::FrequencyStep() const {
-  return psf.nx == 0 || discrete == 0.0 ? 0.0 : 1.0 / (psf.nx * discrete);
+  return psf.Nx() == 0 || discrete == 0.0 ? 0.0 : 1.0 / (psf.Nx() * discrete);
 }
 
 void MtfSections(const Mem<float>& psf, std::vector<double>& alongY, std::vector<double>& alongX) {
-  const int n = psf.nx;
+  const int n = psf.Nx();
   alongY.clear();
   alongX.clear();
   Mem<float> re = psf, im;
-  if (n == 0 || psf.ny != n || !im.Allocate(n, n) || !FFT2D(n, n, re.data, im.data, 0)) return;
+  if (n == 0 || psf.Ny() != n || !im.Allocate(n, n) || !FFT2D(n, n, re.Data(), im.Data(), 0))
+    return;
   auto modulus = [&](int column, int row) {
-    const double a = re.data[row * n + column], b = im.data[row * n + column];
+    const double a = re[row * n + column], b = im[row * n + column];
     return std::sqrt(a * a + b * b);
   };
   const double zero = modulus(0, 0);

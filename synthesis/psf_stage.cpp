@@ -14,9 +14,9 @@ TTestPSF::TTestPSF(TTestImage& run, const TOpticalSystem& system)
 
 void TTestPSF::SelectBeam(int i) {
   const Mem<double>& fields = system_.Info.AlfaM;
-  const int count = fields.nx * fields.ny;
+  const int count = fields.Count();
   beamIndex = count == 0 ? 0 : std::clamp(i, 0, count - 1);
-  fieldY = count == 0 ? 0.0 : fields.data[beamIndex];
+  fieldY = count == 0 ? 0.0 : fields[beamIndex];
   fieldX = 0.0;
   state = 0;
 }
@@ -43,8 +43,8 @@ int TTestPSF::Calculate() {
   });
   if (!files.Allocate(count, 1)) return 0;
   for (int k = 0; k < count; ++k) {
-    if (psfs[k].nx != n) return 0;
-    TFileData& record = files.data[k];
+    if (psfs[k].Nx() != n) return 0;
+    TFileData& record = files[k];
     record.name = run.work.File("psf" + std::to_string(k) + ".img");
     record.wavelength = static_cast<float>(lines[k].wavelength);
     record.weight = static_cast<float>(lines[k].weight);

@@ -31,15 +31,15 @@ double Radius(const TFileData& d) { return std::sqrt(d.fieldY * d.fieldY + d.fie
 
 // The w x h window of m whose first cell is (left, top), zeros outside m.
 bool Align(const Mem<float>& m, int left, int top, int w, int h, Mem<float>& out) {
-  if (out.nx != w || out.ny != h) {
+  if (out.Nx() != w || out.Ny() != h) {
     if (!out.Allocate(w, h)) return false;
   }
-  std::fill(out.data, out.data + static_cast<std::size_t>(w) * h, 0.0f);
-  const int from = std::max(0, -left), to = std::min(w, m.nx - left);
-  for (int y = std::max(0, -top); y < std::min(h, m.ny - top) && from < to; ++y)
-    std::copy(m.data + static_cast<std::size_t>(top + y) * m.nx + left + from,
-              m.data + static_cast<std::size_t>(top + y) * m.nx + left + to,
-              out.data + static_cast<std::size_t>(y) * w + from);
+  std::fill(out.Data(), out.Data() + static_cast<std::size_t>(w) * h, 0.0f);
+  const int from = std::max(0, -left), to = std::min(w, m.Nx() - left);
+  for (int y = std::max(0, -top); y < std::min(h, m.Ny() - top) && from < to; ++y)
+    std::copy(m.Data() + static_cast<std::size_t>(top + y) * m.Nx() + left + from,
+              m.Data() + static_cast<std::size_t>(top + y) * m.Nx() + left + to,
+              out.Data() + static_cast<std::size_t>(y) * w + from);
   return true;
 }
 
@@ -47,12 +47,12 @@ bool Align(const Mem<float>& m, int left, int top, int w, int h, Mem<float>& out
 // outside which both are 0; from = to for a row of zeros.
 void LitSpans(const Mem<float>& a, const Mem<float>& b, std::vector<int>& from,
               std::vector<int>& to) {
-  const int w = a.nx, h = a.ny;
+  const int w = a.Nx(), h = a.Ny();
   from.assign(static_cast<std::size_t>(h), 0);
   to.assign(static_cast<std::size_t>(h), 0);
   for (int y = 0; y < h; ++y) {
-    const float* pa = a.data + static_cast<std::size_t>(y) * w;
-    const float* pb = b.data + static_cast<std::size_t>(y) * w;
+    const float* pa = a.Data() + static_cast<std::size_t>(y) * w;
+    const float* pb = b.Data() + static_cast<std::size_t>(y) * w;
     const auto lit = [&](int x) { return pa[x] != 0.0f || pb[x] != 0.0f; };
     int first = 0, last = w;
     while (first < last && !lit(first)) ++first;
@@ -158,9 +158,9 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
 // point lies outside the span of the nodes or a raster cannot be read.
 int PrepareNodePair(const Mem<TFileData>& nodes, int k, double u, double v, TNodePsfCache& cache,
                     TFileData& header, float& t) {
-  const int n = nodes.nx;
-  if (n == 0 || k >= nodes.ny) return 0;
-  const TFileData* row = nodes.data + static_cast<std::size_t>(k) * n;
+  const int n = nodes.Nx();
+  if (n == 0 || k >= nodes.Ny()) return 0;
+  const TFileData* row = nodes.Data() + static_cast<std::size_t>(k) * n;
   const double rho = std::sqrt(u * u + v * v);
   int kept = -1;
   double best = 1e20, d = 0.0;
@@ -225,12 +225,12 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
   float t = 0.0f;
   if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) return 0;
   const int w = header.width, h = header.height;
-  if (psf.nx != w || psf.ny != h) {
+  if (psf.Nx() != w || psf.Ny() != h) {
     if (!psf.Allocate(w, h)) return 0;
   }
-  const float* a = cache.alignedA.data;
-  const float* b = cache.alignedB.data;
-  float* out = psf.data;
+  const float* a = cache.alignedA.Data();
+  const float* b = cache.alignedB.Data();
+  float* out = psf.Data();
   const std::size_t cells = static_cast<std::size_t>(w) * h;
   for (std::size_t i = 0; i < cells; ++i) out[i] = a[i] + (b[i] - a[i]) * t;
   return 1;
@@ -270,8 +270,8 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
             if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) continue;
             const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
             const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
-            AddTurnedPSF(cache.alignedA.data, cache.alignedB.data, cache.rowFrom.data(),
-                         cache.rowTo.data(), t, header, c, r, g, s, e, turn, W, H, out.data);
+            AddTurnedPSF(cache.alignedA.Data(), cache.alignedB.Data(), cache.rowFrom.data(),
+                         cache.rowTo.data(), t, header, c, r, g, s, e, turn, W, H, out.Data());
           }
         }
       }
@@ -280,8 +280,8 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
     // Each image row sums the blocks in block order, whichever thread runs it.
     pool.ParallelFor(H, kBlockRows, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
       for (int b = 0; b < count; ++b) {
-        const float* from = outs[b].data;
-        for (std::ptrdiff_t i = begin * W; i < end * W; ++i) image.data[i] += from[i];
+        const float* from = outs[b].Data();
+        for (std::ptrdiff_t i = begin * W; i < end * W; ++i) image[i] += from[i];
       }
     });
     if (afterRows && !afterRows(std::min((first + count) * kBlockRows, H))) return 0;
@@ -311,7 +311,7 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   Mem<TFileData> resampled;
   if (!ResampleNodePSFs(nodes, grid, run.objectPixelSize, resampled)) return result;
   double x = 0.0, y = 0.0;
-  grid.ImageToObject(0, 0.0, nodes.data[0].step, x, y);
+  grid.ImageToObject(0, 0.0, nodes[0].step, x, y);
   if (std::fabs(y) / run.objectPixelSize > 1.0) {
     ReportBeep(0xFFFFFFFF);
     if (!AskYesNo("        Size of PSF is too large!\n   Advice: calculate izoplanar image.\n\n"
@@ -321,7 +321,7 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
       return result;
     }
   }
-  const int L = resampled.ny;
+  const int L = resampled.Ny();
   const int total_rows = H * L;
   progress.SetRange(0, total_rows);
   TProgressPolling polling(progress);
@@ -353,10 +353,10 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
       result.cancelled = escaped ? 1 : 0;
       return result;
     }
-    TFileData& record = layers.data[k];
+    TFileData& record = layers[k];
     record.name = run.work.File("img" + std::to_string(k) + ".img");
-    record.wavelength = nodes.data[k * nodes.nx].wavelength;
-    record.weight = nodes.data[k * nodes.nx].weight;
+    record.wavelength = nodes[k * nodes.Nx()].wavelength;
+    record.weight = nodes[k * nodes.Nx()].weight;
     if (!record.Write(image)) return result;
   }
   total.files = std::move(layers);

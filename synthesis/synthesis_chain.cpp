@@ -42,7 +42,7 @@ int TSynthesisChain::Calculate() {
   TDetector& detector = CurrentDetector();
   const bool noDetector = detector.kind == TDetectorKind::None;
   if (state == 1 && noDetector) return 1;
-  const int fields = system_.Info.AlfaM.nx * system_.Info.AlfaM.ny;
+  const int fields = system_.Info.AlfaM.Count();
   int result = 0;
   if (run.realImage == 0 || fields == 0) {
     TIsoplanarStages stages{&CurrentObject(), &psf, &detector, psf.fieldY};

@@ -2,7 +2,7 @@
 
 std::vector<TSpectralInfo> SystemWavelengths(const TOpticalSystem& system) {
   const TOpticalSystemInformation& info = system.Info;
-  const int count = info.Spectrum.nx * info.Spectrum.ny;
+  const int count = info.Spectrum.Count();
   if (info.MonochromeSystem || count == 0) return {TSpectralInfo{info.LambdaW, 1.0}};
-  return {info.Spectrum.data, info.Spectrum.data + count};
+  return {info.Spectrum.Data(), info.Spectrum.Data() + count};
 }

@@ -14,34 +14,33 @@ constexpr double kSmoothingZoneRatio = 20.0;
 
 int TotalImage(const Mem<TFileData>& layers, int n, Mem<float>& total) {
   if (!total.Allocate(n, n)) return 0;
-  if (layers.nx * layers.ny == 0) return 1;
-  if (layers.data[0].width != n || layers.data[0].height != n) return 0;
+  if (layers.Count() == 0) return 1;
+  if (layers[0].width != n || layers[0].height != n) return 0;
   return SpectralSum(layers, total);
 }
 
 int SpectralSum(const Mem<TFileData>& layers, Mem<float>& total) {
-  const int count = layers.nx * layers.ny;
+  const int count = layers.Count();
   if (count == 0) return 0;
-  const int w = layers.data[0].width, hgt = layers.data[0].height;
+  const int w = layers[0].width, hgt = layers[0].height;
   if (!total.Allocate(w, hgt)) return 0;
   std::vector<int> order(static_cast<std::size_t>(count));
   std::iota(order.begin(), order.end(), 0);
   for (int i = 0; i + 1 < count; ++i)
     for (int j = i + 1; j < count; ++j)
-      if (layers.data[order[j]].wavelength < layers.data[order[i]].wavelength)
-        std::swap(order[i], order[j]);
+      if (layers[order[j]].wavelength < layers[order[i]].wavelength) std::swap(order[i], order[j]);
   std::vector<double> sum(static_cast<std::size_t>(w) * hgt, 0.0);
   auto add = [&](int index, double factor) {
-    TFileData record = layers.data[index];
+    TFileData record = layers[index];
     Mem<float> raster;
-    if (!record.Read(raster) || raster.nx != w || raster.ny != hgt) return false;
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += static_cast<double>(raster.data[i]) * factor;
+    if (!record.Read(raster) || raster.Nx() != w || raster.Ny() != hgt) return false;
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += static_cast<double>(raster[i]) * factor;
     return true;
   };
   double weights = 0.0;
   for (int i = 0; i + 1 < count; ++i) {
-    const TFileData& a = layers.data[order[i]];
-    const TFileData& b = layers.data[order[i + 1]];
+    const TFileData& a = layers[order[i]];
+    const TFileData& b = layers[order[i + 1]];
     const double h = (static_cast<double>(b.wavelength) - static_cast<double>(a.wavelength)) / 2.0;
     if (!add(order[i], static_cast<double>(a.weight) * h) ||
         !add(order[i + 1], static_cast<double>(b.weight) * h)) return 0;
@@ -53,20 +52,20 @@ int SpectralSum(const Mem<TFileData>& layers, Mem<float>& total) {
     std::fill(sum.begin(), sum.end(), 0.0);
     weights = 0.0;
     for (int i = 0; i < count; ++i) {
-      const double weight = count == 1 ? 1.0 : static_cast<double>(layers.data[i].weight);
+      const double weight = count == 1 ? 1.0 : static_cast<double>(layers[i].weight);
       if (!add(i, weight)) return 0;
       weights += weight;
     }
     if (weights == 0.0) weights = 1.0;
   }
-  for (std::size_t i = 0; i < sum.size(); ++i) total.data[i] = static_cast<float>(sum[i] / weights);
+  for (std::size_t i = 0; i < sum.size(); ++i) total[i] = static_cast<float>(sum[i] / weights);
   return 1;
 }
 
 TZoneEnergy MeasureZone(const Mem<float>& image, double p, const TEnergyZone& zone,
                         double pointDiameter) {
   TZoneEnergy out;
-  const int nx = image.nx, ny = image.ny;
+  const int nx = image.Nx(), ny = image.Ny();
   if (nx == 0 || ny == 0 || p <= 0.0) return out;
   const double W = std::max(std::fabs(zone.W), p), H = std::max(std::fabs(zone.H), p);
   int xhi = static_cast<int>((zone.X + W / 2) / p + nx / 2);
@@ -94,7 +93,7 @@ TZoneEnergy MeasureZone(const Mem<float>& image, double p, const TEnergyZone& zo
   double all = 0.0, inZone = 0.0, emin = 1e20, emax = 0.0;
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
-      const double v = image.data[j * nx + i];
+      const double v = image[j * nx + i];
       if (!(v >= 0.0)) continue;
       all += v;
       if (i >= xlo && i <= xhi && j >= ylo && j <= yhi && !outside(i, j)) {
@@ -116,7 +115,7 @@ TZoneEnergy MeasureZone(const Mem<float>& image, double p, const TEnergyZone& zo
         if (outside(x, y)) continue;
         double box = 0.0;
         for (int jj = y; jj < y + k; ++jj)
-          for (int ii = x; ii < x + k; ++ii) box += static_cast<double>(image.data[jj * nx + ii]);
+          for (int ii = x; ii < x + k; ++ii) box += static_cast<double>(image[jj * nx + ii]);
         emin = std::min(emin, box);
         emax = std::max(emax, box);
       }

@@ -47,22 +47,23 @@ void OpenEmpty(double& lo, double& hi) {
   }
 }
 
-int CountOf(const Mem<double>& m) { return m.nx * m.ny; }
+int CountOf(const Mem<double>& m) { return m.Count(); }
 
 // Sizes the four arrays of a fan to slots x samples, all cleared.
 void SizeFan(TCurveFan& fan, int slots, int samples) {
   fan = TCurveFan{};
   if (slots <= 0 || samples <= 0) return;
   for (Mem<double>* m : {&fan.Values, &fan.Abscissa})
-    if (m->Allocate(slots, samples)) std::fill(m->data, m->data + slots * samples, 0.0);
-  if (fan.Passed.Allocate(slots, samples)) std::fill(fan.Passed.data, fan.Passed.data + slots * samples, 0);
-  if (fan.Counts.Allocate(slots, 1)) std::fill(fan.Counts.data, fan.Counts.data + slots, 0);
+    if (m->Allocate(slots, samples)) std::fill(m->Data(), m->Data() + slots * samples, 0.0);
+  if (fan.Passed.Allocate(slots, samples))
+    std::fill(fan.Passed.Data(), fan.Passed.Data() + slots * samples, 0);
+  if (fan.Counts.Allocate(slots, 1)) std::fill(fan.Counts.Data(), fan.Counts.Data() + slots, 0);
 }
 
 bool Sized(const TCurveFan& fan, int slots, int samples) {
-  return fan.Values.nx == slots && fan.Values.ny == samples && fan.Abscissa.nx == slots &&
-         fan.Abscissa.ny == samples && fan.Passed.nx == slots && fan.Passed.ny == samples &&
-         fan.Counts.nx == slots;
+  return fan.Values.Nx() == slots && fan.Values.Ny() == samples && fan.Abscissa.Nx() == slots &&
+         fan.Abscissa.Ny() == samples && fan.Passed.Nx() == slots && fan.Passed.Ny() == samples &&
+         fan.Counts.Nx() == slots;
 }
 
 // A working copy of the system with the indices of one wavelength.
@@ -130,7 +131,7 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
   const bool transverse = request.View == CM_VIEW_TRANSVERSE;
   curves.Angular = info.ImageFinite == 0;
   const int nBeams = CountOf(info.AlfaM);
-  const int nWaves = info.Spectrum.nx * info.Spectrum.ny;
+  const int nWaves = info.Spectrum.Count();
   if (system.Count() < 2 || nBeams == 0 || nWaves == 0) return;
 
   // A selection past the lists (a system with fewer beams or wavelengths
@@ -188,7 +189,7 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
     TCurveFan& fan = pass.axis == 1 ? curves.Meridional : curves.Sagittal;
     int c = 0;
     for (int w = w0; w <= w1; ++w) {
-      const double lambda = info.Spectrum.data[w].wavelength;
+      const double lambda = info.Spectrum[w].wavelength;
       TOpticalSystem work = AtWavelength(base, lambda);
       // The pupils are those of the axial beam, the same for every field.
       ComputePupils(work, 0.0, 0.0);
@@ -197,7 +198,7 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
         work.Info.EntrancePupilPosition = base.Info.EntrancePupilPosition;
       }
       for (int b = b0; b <= b1; ++b) {
-        const double f = info.AlfaM.data[b];
+        const double f = info.AlfaM[b];
         const size_t key = static_cast<size_t>((w - w0) * (b1 - b0 + 1) + (b - b0));
         int slot;
         if (pass.axis == 1) {
@@ -232,9 +233,9 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
           const double t = Zeroed(Reading(ray, pass.axis, curves.Angular) - r0);
           const double wv = Zeroed(traced.Opd[static_cast<size_t>(i)] / lambda * 1000.0);
           const int at = k * slots + slot;
-          fan.Passed.data[at] = (ray.Code == RayPassed && !ray.Lost) || context.DrawAllRays ? 1 : 0;
-          fan.Values.data[at] = transverse ? t : wv;
-          fan.Abscissa.data[at] = p;
+          fan.Passed[at] = (ray.Code == RayPassed && !ray.Lost) || context.DrawAllRays ? 1 : 0;
+          fan.Values[at] = transverse ? t : wv;
+          fan.Abscissa[at] = p;
           if (traced.Passed[static_cast<size_t>(i)] && widen) {
             Widen(t, *pass.transMin, *pass.transMax);
             Widen(wv, *pass.waveMin, *pass.waveMax);
@@ -242,10 +243,10 @@ void ComputeAberrationCurves(const TOpticalSystem& system, const TAberrationRequ
           Widen(p, pmin, pmax);
           ++k;
         }
-        fan.Counts.data[slot] = k;
+        fan.Counts[slot] = k;
         if (pass.axis == 1) {
           bool any = false;
-          for (int j = 0; j < k && !any; ++j) any = fan.Passed.data[j * slots + slot] == 1;
+          for (int j = 0; j < k && !any; ++j) any = fan.Passed[j * slots + slot] == 1;
           if (!any) NoteNotPassing(curves, f);
         }
         if (pass.axis == 1) {
@@ -272,8 +273,8 @@ void DistortionSweep(const Mem<double>& fields, double& from, double& to) {
   const int n = CountOf(fields);
   from = to = 0.0;
   if (n == 0) return;
-  const double m = *std::min_element(fields.data, fields.data + n);
-  const double M = *std::max_element(fields.data, fields.data + n);
+  const double m = *std::min_element(fields.Data(), fields.Data() + n);
+  const double M = *std::max_element(fields.Data(), fields.Data() + n);
   if ((m >= 0.0) == (M >= 0.0) && m != 0.0 && M != 0.0) {
     from = m;
     to = M;
@@ -294,7 +295,7 @@ void ComputeDistortionCurves(const TOpticalSystem& system, const TAberrationRequ
   const TOpticalSystemInformation& info = system.Info;
   curves.Angular = info.ImageFinite == 0;
   curves.BeamCurves = false;
-  const int nWaves = info.Spectrum.nx * info.Spectrum.ny;
+  const int nWaves = info.Spectrum.Count();
   if (system.Count() < 2 || nWaves == 0) return;
   const int wave = request.Wavelength < nWaves ? request.Wavelength : -1;
   const int w0 = wave < 0 ? 0 : wave, w1 = wave < 0 ? nWaves - 1 : wave;
@@ -334,7 +335,7 @@ void ComputeDistortionCurves(const TOpticalSystem& system, const TAberrationRequ
   for (int w = w0; w <= w1; ++w) {
     const int c = w - w0;
     TOpticalSystem work(system);
-    PrepareSystem(work, info.Spectrum.data[w].wavelength, 1, 1);
+    PrepareSystem(work, info.Spectrum[w].wavelength, 1, 1);
     TCurrentRay reference = MakeStartRay(work, 0.0, 0.0, 0.0, 0.0);
     TracePartial(work, reference, 1, -1, nullptr);
     for (int i = 0; i < n; ++i) {
@@ -350,7 +351,7 @@ void ComputeDistortionCurves(const TOpticalSystem& system, const TAberrationRequ
       TracePartial(work, a, 1, -1, nullptr);
       const TCurrentRay& b = real[static_cast<size_t>(i)];
       const int at = i * slots + c;
-      curves.Meridional.Abscissa.data[at] = curves.Sagittal.Abscissa.data[at] = f * factor;
+      curves.Meridional.Abscissa[at] = curves.Sagittal.Abscissa[at] = f * factor;
       if (b.Dir[0] == 0.0 || reference.Dir[0] == 0.0) continue;
       double realD, parD;
       if (!curves.Angular) {
@@ -364,15 +365,15 @@ void ComputeDistortionCurves(const TOpticalSystem& system, const TAberrationRequ
       const double p =
           Zeroed(std::fabs(parD) > kRoundingZero ? (std::fabs(realD) / std::fabs(parD) - 1.0) * 100.0 : 0.0);
       const double abs = realD - parD;
-      curves.Meridional.Values.data[at] = p;
-      curves.Sagittal.Values.data[at] = abs;
-      curves.Meridional.Passed.data[at] = curves.Sagittal.Passed.data[at] = 1;
+      curves.Meridional.Values[at] = p;
+      curves.Sagittal.Values[at] = abs;
+      curves.Meridional.Passed[at] = curves.Sagittal.Passed[at] = 1;
       if (widen) {
         Widen(p, relMin, relMax);
         Widen(abs, absMin, absMax);
       }
     }
-    curves.Meridional.Counts.data[c] = curves.Sagittal.Counts.data[c] = n;
+    curves.Meridional.Counts[c] = curves.Sagittal.Counts[c] = n;
   }
 
   // The relative range always reaches to 0.

@@ -36,12 +36,12 @@ std::vector<TLocalRecord> TraceLocal(const TOpticalSystem& system, TCurrentRay r
   if (out.empty() || ray.Code == RayInvalidStart) return out;
   Mem<TIntersectionPoint> records;
   records.Allocate(static_cast<int>(out.size()), 1);
-  if (records.nx * records.ny != static_cast<int>(out.size())) return out;
+  if (records.Count() != static_cast<int>(out.size())) return out;
   // Records a failed trace never reached keep the end marker.
-  for (int i = 0; i < records.nx; ++i) records.data[i].x = EndOfPoints;
+  for (int i = 0; i < records.Nx(); ++i) records[i].x = EndOfPoints;
   TracePartial(system, ray, first, last, &records);
   for (size_t i = 0; i < out.size(); ++i) {
-    const TIntersectionPoint& p = records.data[i];
+    const TIntersectionPoint& p = records[i];
     if (IsEndOfPoints(p) || !std::isfinite(p.y)) continue;
     const TFramePoint f = ToSurfaceFrame(system, first + static_cast<int>(i), {p.x, p.y, p.z},
                                          {p.l, p.m, p.n});

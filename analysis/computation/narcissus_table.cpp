@@ -28,9 +28,9 @@ bool TraceHeights(const TOpticalSystem& s, TCurrentRay ray, std::vector<double>&
   heights.assign(static_cast<size_t>(n), 0.0);
   TTraceContext context(s);
   if (TraceRay(s, context, ray, 1, &points, 0) != 1) return false;
-  const int m = points.nx * points.ny;
+  const int m = points.Count();
   for (int u = 1; u < n && u < m; ++u) {
-    const TIntersectionPoint& p = points.data[u];
+    const TIntersectionPoint& p = points[u];
     if (IsEndOfPoints(p)) break;
     const TSurface& surface = *s.Surface(u);
     const DPOINT3 o = surface.GetOrigin();
@@ -96,12 +96,12 @@ std::string SurfaceCell(const TSystemImage& copy, int u, double k, double f, dou
 TNarcissParameters DefaultNarcissParameters(const TOpticalSystem& system, std::string* message) {
   TNarcissParameters p;
   const TOpticalSystemInformation& info = system.Info;
-  const int waves = info.Spectrum.nx * info.Spectrum.ny;
+  const int waves = info.Spectrum.Count();
   if (info.MonochromeSystem == 0 && waves > 0) {
-    p.BandMin = p.BandMax = info.Spectrum.data[0].wavelength;
+    p.BandMin = p.BandMax = info.Spectrum[0].wavelength;
     for (int i = 0; i < waves; ++i) {
-      p.BandMin = std::min(p.BandMin, info.Spectrum.data[i].wavelength);
-      p.BandMax = std::max(p.BandMax, info.Spectrum.data[i].wavelength);
+      p.BandMin = std::min(p.BandMin, info.Spectrum[i].wavelength);
+      p.BandMax = std::max(p.BandMax, info.Spectrum[i].wavelength);
     }
   } else if (info.LambdaW >= 3.0 && info.LambdaW < 5.0) {
     p.BandMin = 3.0;

@@ -51,7 +51,7 @@ int SquareRayCount(int rayCount) {
 
 void PrepareSpotBeams(const TOpticalSystem& system, const Mem<double>& fields, int& rayCount,
                       TBeamsPar& beams) {
-  const int b = fields.nx * fields.ny;
+  const int b = fields.Count();
   beams.Free();
   beams.NBeams = b;
   rayCount = SquareRayCount(rayCount);
@@ -60,26 +60,26 @@ void PrepareSpotBeams(const TOpticalSystem& system, const Mem<double>& fields, i
   TPupils pupils = TPupils::Of(system.Info);
   TOpticalSystem aimed(system);
   for (int i = 0; i < b; ++i) {
-    TRaysPar& set = beams.Rays.data[i];
-    set.Field = fields.data[i];
+    TRaysPar& set = beams.Rays[i];
+    set.Field = fields[i];
     set.Beam = i;
     if (n == 0 || !set.Rays.Allocate(n, 1)) continue;
-    for (int r = 0; r < n; ++r) InitRayAt(set.Rays.data[r], 0.0, 0.0, 0.0);
+    for (int r = 0; r < n; ++r) InitRayAt(set.Rays[r], 0.0, 0.0, 0.0);
     if (i == 0) {
       // The pupils are those of the axial beam: one aiming serves all beams.
-      ComputePupils(std::as_const(aimed), fields.data[i], 0.0, pupils);
+      ComputePupils(std::as_const(aimed), fields[i], 0.0, pupils);
       pupils.StoreIn(aimed.Info);
     }
     const double d = aimed.Info.EntrancePupilDiameter;
     const int rings = static_cast<int>(std::sqrt(static_cast<double>(n)) + 0.1);
     const double h = d * 0.5 / std::sqrt(static_cast<double>(n));
-    const TStartRayFan fan(aimed, fields.data[i], 0.0);
+    const TStartRayFan fan(aimed, fields[i], 0.0);
     int next = 0;
     for (int k = 0; k < rings && next < n; ++k) {
       const double radius = k == 0 ? 0.0 : (k + 0.5) * h;
       const double a = 2.0 * std::numbers::pi / (2 * k + 1);
       for (double t = a / 2.0; t < 2.0 * std::numbers::pi && next < n; t += a)
-        set.Rays.data[next++] = fan.Make(radius * std::cos(t), radius * std::sin(t));
+        set.Rays[next++] = fan.Make(radius * std::cos(t), radius * std::sin(t));
     }
   }
 }
@@ -104,7 +104,7 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
   out = TSpotDiagramData{};
   const TOpticalSystemInformation& info = system.Info;
   out.Angular = info.ImageFinite == 0;
-  const int spectrum = info.Spectrum.nx * info.Spectrum.ny;
+  const int spectrum = info.Spectrum.Count();
   const int w = info.MonochromeSystem == 0 ? spectrum : 1;
   out.Wavelengths = w;
 
@@ -115,7 +115,7 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
   ComputeSurfaceIndices(main, info.LambdaW, 0.0, 0.0);
   if (system.Count() >= 2) PrepareSpotBeams(main, info.AlfaM, n, beams);
   out.RaysPerBeam = n;
-  const int b = beams.Rays.nx * beams.Rays.ny;
+  const int b = beams.Rays.Count();
   out.Beams.resize(static_cast<size_t>(b));
 
   if (scaleMode != CM_SCALE_FIXED && scaleMode != CM_SCALE_KEEP) scaleMode = CM_SCALE_AUTO;
@@ -132,7 +132,7 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
   for (int j = 0; j < w && b > 0; ++j) {
     atWave.emplace_back(main);
     if (info.MonochromeSystem == 0)
-      ComputeSurfaceIndices(atWave.back(), info.Spectrum.data[j].wavelength, 0.0, 0.0);
+      ComputeSurfaceIndices(atWave.back(), info.Spectrum[j].wavelength, 0.0, 0.0);
   }
 
   // The chief rays first, then the rays of every beam and wavelength: each
@@ -141,12 +141,12 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
   std::vector<int> rayCount(static_cast<size_t>(b), 0);
   for (int i = 0; i < b; ++i) {
     TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
-    const TRaysPar& set = beams.Rays.data[i];
+    const TRaysPar& set = beams.Rays[i];
     beam.Field = set.Field;
-    const int count = set.Rays.nx * set.Rays.ny;
+    const int count = set.Rays.Count();
     if (count == 0) continue;
     TTraceContext context(main);
-    TCurrentRay chief = set.Rays.data[0];
+    TCurrentRay chief = set.Rays[0];
     chief.Status = 1;
     // A chief ray that doesn't reach the image gives no reference: a spot
     // drawn round where its trace stopped would be meaningless.
@@ -185,10 +185,10 @@ void ComputeSpotDiagram(const TOpticalSystem& system, TSpotParameters& record, i
     for (std::ptrdiff_t k = first; k < last; ++k) {
       const TPiece& p = pieces[static_cast<size_t>(k)];
       const int i = p.task / w, j = p.task % w;
-      const TRaysPar& set = beams.Rays.data[i];
+      const TRaysPar& set = beams.Rays[i];
       const TSpotBeam& beam = out.Beams[static_cast<size_t>(i)];
       const double c = SpotColorValue(j, w);
-      rays.assign(set.Rays.data + p.begin, set.Rays.data + p.end);
+      rays.assign(set.Rays.Data() + p.begin, set.Rays.Data() + p.end);
       for (TCurrentRay& r : rays) r.Status = 0;
       TraceRays(atWave[static_cast<size_t>(j)], rays, 1, 0, nullptr, traced);
       std::vector<DPOINT3>& mine = points[static_cast<size_t>(k)];

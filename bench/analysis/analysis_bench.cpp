@@ -66,7 +66,7 @@ void CurvesDoubleGauss(benchmark::State& state) {
     ComputeAberrationCurves(system, beams, ranges, curves, &TThreadPool::Shared());
     if (view != CM_VIEW_DISTORTION)
       ComputeAberrationCurves(system, waves, ranges, curves, &TThreadPool::Shared());
-    benchmark::DoNotOptimize(curves.Meridional.Values.data);
+    benchmark::DoNotOptimize(curves.Meridional.Values.Data());
   }
 }
 BENCHMARK(CurvesDoubleGauss)

@@ -75,7 +75,7 @@ std::vector<TCurrentRay> Beam(TOpticalSystem& system, double field) {
 }
 
 void TraceBeam(benchmark::State& state, TOpticalSystem& system) {
-  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM.data[1]);
+  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM[1]);
   long long surfaces = 0;
   for (auto _ : state) {
     for (const TCurrentRay& start : beam) {
@@ -91,7 +91,7 @@ void TraceBeam(benchmark::State& state, TOpticalSystem& system) {
 
 // pool null: one core.
 void TraceBeamBatched(benchmark::State& state, TOpticalSystem& system, TThreadPool* pool) {
-  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM.data[1]);
+  const std::vector<TCurrentRay> beam = Beam(system, system.Info.AlfaM[1]);
   std::vector<TCurrentRay> rays;
   TBatchResults results;
   TBatchOptions options;
@@ -140,7 +140,7 @@ void TraceCircularBeam(benchmark::State& state, const char* name, TThreadPool* p
     state.SkipWithError("the example system is not beside the program");
     return;
   }
-  const std::vector<TCurrentRay> beam = CircularBeam(system, system.Info.AlfaM.data[1]);
+  const std::vector<TCurrentRay> beam = CircularBeam(system, system.Info.AlfaM[1]);
   std::vector<TCurrentRay> rays = beam;
   TBatchResults results;
   TBatchOptions options;
@@ -267,7 +267,7 @@ void BM_ComputePsfDoubleGauss(benchmark::State& state) {
   const int n = system.Info.Nd;
   system.PsfReal.Allocate(n, n);
   system.PsfImag.Allocate(n, n);
-  const double field = system.Info.AlfaM.data[1];
+  const double field = system.Info.AlfaM[1];
   for (auto _ : state) benchmark::DoNotOptimize(ComputePSF(system, field, 0.0, 1));
 }
 BENCHMARK(BM_ComputePsfDoubleGauss)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
@@ -282,7 +282,7 @@ void BM_ComputePsfDoubleGaussAllCores(benchmark::State& state) {
   system.Info.Nd = static_cast<int>(state.range(0));
   system.Info.MonochromeSystem = 1;
   PrepareSystem(system, 0.0, 1, 0);
-  const double field = system.Info.AlfaM.data[1];
+  const double field = system.Info.AlfaM[1];
   ComputePupils(system, field, 0.0);
   TPsfContext context(system);
   context.SizeGrids();
@@ -305,7 +305,7 @@ void BM_CopyDoubleGauss(benchmark::State& state) {
   }
   for (auto _ : state) {
     TOpticalSystem copy(system);
-    benchmark::DoNotOptimize(copy.Surfaces.data);
+    benchmark::DoNotOptimize(copy.Surfaces.Data());
   }
 }
 BENCHMARK(BM_CopyDoubleGauss)->Unit(benchmark::kMicrosecond);

@@ -42,8 +42,8 @@ struct TDoubleGaussProblem {
     functions.Rebuild();
     for (int b = 0; b < functions.BeamCount(); ++b) {
       TFunctionsParameters& p = functions.Record(0, b);
-      for (int k = 0; k < p.AberT.nx * p.AberT.ny; ++k) p.AberT.data[k] = {0.0, 1.0, 0.0};
-      for (int k = 0; k < p.Focus.nx; ++k) p.Focus.data[k] = {100.0, 1.0, 0.0};
+      for (int k = 0; k < p.AberT.Count(); ++k) p.AberT[k] = {0.0, 1.0, 0.0};
+      for (int k = 0; k < p.Focus.Nx(); ++k) p.Focus[k] = {100.0, 1.0, 0.0};
     }
     functions.BuildIndex();
     functions.CheckAbort = [] { return 1; };

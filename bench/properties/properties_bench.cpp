@@ -95,7 +95,7 @@ void TakeDesignDoubleGauss(benchmark::State& state) {
   const TSystemImage draft(f.document.System());
   for (auto _ : state) {
     edited.TakeDesign(draft);
-    benchmark::DoNotOptimize(edited.Elements.data);
+    benchmark::DoNotOptimize(edited.Elements.Data());
   }
 }
 BENCHMARK(TakeDesignDoubleGauss)->Unit(benchmark::kMicrosecond);

@@ -33,11 +33,11 @@ std::unique_ptr<TOpticalSystem> Mirror(int fields) {
   TOpticalSystemInformation& info = system->Info;
   info.MonochromeSystem = 0;
   info.Spectrum.Allocate(3, 1);
-  info.Spectrum.data[0] = {0.4358, 1.0};
-  info.Spectrum.data[1] = {0.5461, 1.0};
-  info.Spectrum.data[2] = {0.7, 1.0};
+  info.Spectrum[0] = {0.4358, 1.0};
+  info.Spectrum[1] = {0.5461, 1.0};
+  info.Spectrum[2] = {0.7, 1.0};
   info.AlfaM.Allocate(fields, 1);
-  for (int i = 0; i < fields; ++i) info.AlfaM.data[i] = 0.01 * i;
+  for (int i = 0; i < fields; ++i) info.AlfaM[i] = 0.01 * i;
   PrepareSystem(*system, 0.5461, 1, 0);
   return system;
 }
@@ -101,7 +101,7 @@ void BM_ContinuousColour(benchmark::State& state) {
   for (int l = 0; l < 3; ++l) {
     Mem<float> raster;
     raster.Allocate(n, n);
-    for (int i = 0; i < n * n; ++i) raster.data[i] = static_cast<float>((i * (l + 3)) % 97);
+    for (int i = 0; i < n * n; ++i) raster[i] = static_cast<float>((i * (l + 3)) % 97);
     TFileData layer;
     layer.wavelength = lambdas[l];
     image.AddLayer(layer, &raster, run.work.Path());

@@ -29,7 +29,7 @@ struct TChooserBench {
     Mem<TSpectralInfo>& s = System.Info.Spectrum;
     s.Allocate(3, 1);
     const double lambdas[] = {0.48, 0.55, 0.65};
-    for (int i = 0; i < 3; ++i) s.data[i].wavelength = lambdas[i];
+    for (int i = 0; i < 3; ++i) s[i].wavelength = lambdas[i];
   }
   ~TChooserBench() { SetProgramGlassCatalog(nullptr); }
 

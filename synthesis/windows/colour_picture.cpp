@@ -99,9 +99,9 @@ void TColorPicture::SetupWindow() {
   TTestImage* run = CurrentTestImage();
   blackLevel = run ? static_cast<int>(run->pictureBlackLevel) : 0;
   savedGamma = image->gammaOn;
-  centreX = image->rgb.nx / 2;
-  centreY = image->rgb.ny / 2;
-  view = {0, 0, image->rgb.nx - 1, image->rgb.ny - 1};
+  centreX = image->rgb.Nx() / 2;
+  centreY = image->rgb.Ny() / 2;
+  view = {0, 0, image->rgb.Nx() - 1, image->rgb.Ny() - 1};
   drawAxes = run ? run->pictureFlagB : 1;
   const bool spectral = HasBits(mode, kNaturalColors | kPseudoColors) && image->lambdaMin != 0.0f &&
                         image->lambdaMax != 0.0f;
@@ -148,7 +148,7 @@ void TColorPicture::SetTitle(const std::string& text) {
 }
 
 void TColorPicture::SetWorld() {
-  const int W = image->rgb.nx, H = image->rgb.ny;
+  const int W = image->rgb.Nx(), H = image->rgb.Ny();
   const double p = PixelSize();
   SetViewport(0, 0, GetBitmapSize().cx, GetBitmapSize().cy);
   SetWorldWindow((view.left - W / 2 + 0.5) * p, (view.right - W / 2 + 0.5) * p,
@@ -156,7 +156,7 @@ void TColorPicture::SetWorld() {
 }
 
 void TColorPicture::BitmapToWorld(int x, int y, double& wx, double& wy) const {
-  const int W = image->rgb.nx, H = image->rgb.ny;
+  const int W = image->rgb.Nx(), H = image->rgb.Ny();
   const double p = PixelSize();
   const TSize size = GetBitmapSize();
   const double fx = view.left + x * static_cast<double>(view.right + 1 - view.left) / size.cx;
@@ -170,7 +170,7 @@ bool TColorPicture::ImagePixelAt(int x, int y, int& column, int& row) const {
   if (size.cx <= 0 || size.cy <= 0) return false;
   column = static_cast<int>(view.left + x * static_cast<double>(view.right + 1 - view.left) / size.cx);
   row = static_cast<int>(view.top + y * static_cast<double>(view.bottom + 1 - view.top) / size.cy);
-  return column >= 0 && row >= 0 && column < image->rgb.nx && row < image->rgb.ny;
+  return column >= 0 && row >= 0 && column < image->rgb.Nx() && row < image->rgb.Ny();
 }
 
 void TColorPicture::Redraw(int recentre) {
@@ -182,7 +182,7 @@ void TColorPicture::Redraw(int recentre) {
     MoveWindow(outer.left, outer.top, outer.Width() + bitmapWidth - old.cx,
                outer.Height() + bitmapHeight - old.cy, true);
   }
-  if (recentre) view = ViewAround(image->rgb.nx, image->rgb.ny, centreX, centreY, zoom);
+  if (recentre) view = ViewAround(image->rgb.Nx(), image->rgb.Ny(), centreX, centreY, zoom);
   const int bw = GetBitmapSize().cx, bh = GetBitmapSize().cy;
   SetWorld();
   SetTitle(title);
@@ -236,7 +236,7 @@ void TColorPicture::PaintColorScale() {
     TColorRGB::GetRGB(image->mapSlope * lambda + image->mapOffset, c);
     for (int k = 0; k < kRows; ++k) {
       const float fade = 1.0f - k / 15.0f;
-      bar.rgb.data[k * kColumns + i] = {c[0] * fade, c[1] * fade, c[2] * fade};
+      bar.rgb[k * kColumns + i] = {c[0] * fade, c[1] * fade, c[2] * fade};
     }
   }
   bar.ToneMap(false);
@@ -245,7 +245,7 @@ void TColorPicture::PaintColorScale() {
   ResetClip();
   for (int i = 1; i < kColumns - 1; ++i)
     for (int k = 1; k < kRows - 1; ++k) {
-      const COLORVECTOR& c = bar.rgb.data[k * kColumns + i];
+      const COLORVECTOR& c = bar.rgb[k * kColumns + i];
       memory->SetPixel(bw - 95 + i, 5 + k, RGB(static_cast<int>(c.r), static_cast<int>(c.g), static_cast<int>(c.b)));
     }
   SetPen(PS_INSIDEFRAME, 1, kWhite);
@@ -337,8 +337,8 @@ void TColorPicture::CmTone(WPARAM id) {
 
 void TColorPicture::CmZoom(WPARAM id) {
   if (id == CM_PICTURE_ACTUAL_SIZE) {
-    centreX = image->rgb.nx / 2;
-    centreY = image->rgb.ny / 2;
+    centreX = image->rgb.Nx() / 2;
+    centreY = image->rgb.Ny() / 2;
     zoom = 1.0f;
   } else if (id == CM_PICTURE_ZOOM2) {
     zoom *= 2.0f;

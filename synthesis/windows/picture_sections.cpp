@@ -50,9 +50,9 @@ void TColorPicture::CmEnergySections() {
   if (!ImagePixelAt(clickX, clickY, column, row)) return;
   Mem<float> energy;
   if (!SpectralSum(image->layers, energy)) return;
-  const int W = energy.nx, H = energy.ny;
+  const int W = energy.Nx(), H = energy.Ny();
   float most = 0.0f;
-  for (int i = 0; i < W * H; ++i) most = std::max(most, energy.data[i]);
+  for (int i = 0; i < W * H; ++i) most = std::max(most, energy[i]);
   if (most <= 0.0f) most = 1.0f;
   double wx = 0.0, wy = 0.0;
   BitmapToWorld(clickX, clickY, wx, wy);
@@ -68,7 +68,7 @@ void TColorPicture::CmEnergySections() {
     DrawAxes(*w.x, 0.0, 1, 0.0, 1, 0, &font);
     w.x->SetWorldWindow(view.left, view.right, 0.0, most);
     w.x->SetPen(PS_SOLID, 1, kYellow);
-    for (int c = left; c <= right; ++c) w.x->LineTo(c, energy.data[row * W + c], c != left);
+    for (int c = left; c <= right; ++c) w.x->LineTo(c, energy[row * W + c], c != left);
     w.x->CopyBitmapToWindow();
   }
   if (w.y) {
@@ -79,7 +79,7 @@ void TColorPicture::CmEnergySections() {
     // Rows run downwards: the world's y is the row negated.
     w.y->SetWorldWindow(0.0, most, -view.bottom, -view.top);
     w.y->SetPen(PS_SOLID, 1, kYellow);
-    for (int r = top; r <= bottom; ++r) w.y->LineTo(energy.data[r * W + column], -r, r != top);
+    for (int r = top; r <= bottom; ++r) w.y->LineTo(energy[r * W + column], -r, r != top);
     w.y->CopyBitmapToWindow();
   }
 }

@@ -38,9 +38,9 @@ TShowPSF::TShowPSF(TShowPSFFolder* folder)
 void TShowPSF::SetupWindow() {
   TBookMarkDlg::SetupWindow();
   const Mem<double>& fields = folder_.Document().System().Info.AlfaM;
-  for (int i = 0; i < fields.nx * fields.ny; ++i) {
+  for (int i = 0; i < fields.Count(); ++i) {
     char text[64];
-    std::snprintf(text, sizeof text, "Beam %d (%g)", i + 1, fields.data[i]);
+    std::snprintf(text, sizeof text, "Beam %d (%g)", i + 1, fields[i]);
     ::SendDlgItemMessage(GetHandle(), IDC_PSFWIN_BEAM, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   for (int n : kGridSides) {
@@ -84,18 +84,18 @@ int TShowPSF::CmCalculate() {
   if (!TransferFromControls()) return 0;
   const TOpticalSystem& system = folder_.Document().System();
   const Mem<double>& fields = system.Info.AlfaM;
-  const double field = beam < fields.nx * fields.ny ? fields.data[beam] : 0.0;
+  const double field = beam < fields.Count() ? fields[beam] : 0.0;
   computed = AnalysePSF(system, sampling, field, 0.0, analysis);
   char text[128] = "";
   if (computed) {
     // The square about the peak of the first dark ring's disc area, for a
     // round pupil: 1.22 lambda F.
     const Mem<DPOINT3>& c = analysis.concentration;
-    const int k = c.nx > 1 ? std::min(c.nx - 1, 4) : 0;
+    const int k = c.Nx() > 1 ? std::min(c.Nx() - 1, 4) : 0;
     std::snprintf(text, sizeof text, "Energy concentration in square %g: %5.1f %%",
-                  2.0 * k * analysis.discrete, c.nx > 0 ? c.data[k].z * 100.0 : 0.0);
+                  2.0 * k * analysis.discrete, c.Nx() > 0 ? c[k].z * 100.0 : 0.0);
     TTestImage& run = folder_.Run();
-    run.SetMatrixSize(analysis.psf.nx);
+    run.SetMatrixSize(analysis.psf.Nx());
     run.pixelSize = analysis.discrete;
     run.result = analysis.psf;
   }

@@ -46,9 +46,9 @@ int TTestPSFPage::TransferToControls() {
   const HWND list = GetDlgItem(IDC_PSF_BEAM);
   ::SendMessage(list, CB_RESETCONTENT, 0, 0);
   const Mem<double>& fields = folder_.System().Info.AlfaM;
-  for (int i = 0; i < fields.nx * fields.ny; ++i) {
+  for (int i = 0; i < fields.Count(); ++i) {
     char text[64];
-    std::snprintf(text, sizeof text, "Beam %d (%g)", i + 1, fields.data[i]);
+    std::snprintf(text, sizeof text, "Beam %d (%g)", i + 1, fields[i]);
     ::SendMessage(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   ::SendMessage(list, CB_SETCURSEL, static_cast<WPARAM>(folder_.psf.beamIndex), 0);

@@ -60,7 +60,7 @@ bool TScaleImageDlg::CmApply() {
   const float zoom = *Zoom * factor;
   // A negative scale would turn the view inside out; a scale far beyond the
   // image's size leaves no pixel to show, or a view no integer can hold.
-  const int smallest = std::min(Picture->image->rgb.nx, Picture->image->rgb.ny);
+  const int smallest = std::min(Picture->image->rgb.Nx(), Picture->image->rgb.Ny());
   const float largestZoom = static_cast<float>(std::max(smallest / kNarrowestView, 1));
   if (N < 0.0f || !std::isfinite(zoom) || zoom < 1.0f / kWidestView || zoom > largestZoom) {
     ReportWarning(N < 0.0f ? "The scale must be a positive number."

@@ -195,8 +195,8 @@ int TTestObjectFolder::Calculate() {
   const TOpticalSystem& system = System();
   // The run forms a real image only when it forms one at all: a valid field,
   // a stage not computed yet, field values to form it over.
-  const bool real = run.realImage != 0 && run.fieldSize > 0.0 && state != 1 &&
-                    system.Info.AlfaM.nx * system.Info.AlfaM.ny > 0;
+  const bool real =
+      run.realImage != 0 && run.fieldSize > 0.0 && state != 1 && system.Info.AlfaM.Count() > 0;
   const TRect before = GetWindowRect();
   if (real) {
     Progress().SetValue(0);
@@ -218,7 +218,7 @@ int TTestObjectFolder::Calculate() {
 namespace {
 
 bool HasLayers(const TTestObject& stage) {
-  if (stage.files.nx * stage.files.ny != 0) return true;
+  if (stage.files.Count() != 0) return true;
   ::MessageBeep(0);
   ReportInformation("Not enougn information!", "Warning");
   return false;
@@ -232,11 +232,11 @@ TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& sta
   TColorImage& image = *run.colourImage;
   image.Clear();
   float lo = 0.0f, hi = 0.0f;
-  for (int l = 0; l < stage.files.nx * stage.files.ny; ++l) {
-    const float w = stage.files.data[l].wavelength;
+  for (int l = 0; l < stage.files.Count(); ++l) {
+    const float w = stage.files[l].wavelength;
     lo = l == 0 ? w : std::min(lo, w);
     hi = l == 0 ? w : std::max(hi, w);
-    image.AddLayer(stage.files.data[l]);
+    image.AddLayer(stage.files[l]);
   }
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
@@ -289,8 +289,8 @@ TWindow* TTestObjectFolder::Show3DPlot(const TTestObject& stage, const std::stri
   plot.title = title;
   plot.position = NextPicturePosition(*this, run, TSize(kPictureSize, kPictureSize));
   plot.size = TSize(kPictureSize, kPictureSize);
-  plot.values = run.result.data;
-  plot.n = run.result.nx;
+  plot.values = run.result.Data();
+  plot.n = run.result.Nx();
   plot.pitch = run.pixelSize;
   return OpenPlot3D(plot);
 }
@@ -354,7 +354,7 @@ bool TTestObjectFolder::ReadSettingsFile(const std::string& fileName, bool tellU
   TSettingsFit fit;
   fit.imageFinite = system.Info.ImageFinite;
   fit.lensArrays = HasLensArrays(system);
-  fit.beamCount = system.Info.AlfaM.nx * system.Info.AlfaM.ny;
+  fit.beamCount = system.Info.AlfaM.Count();
   fit.tellUnits = tellUnits ? 1 : 0;
   if (!ReadSettings(fileName, settings, &fit)) return false;
   ApplySettings(settings);

@@ -14,7 +14,7 @@ namespace {
 // One wavelength, and an index that doesn't depend on it.
 void SetWavelength(TOpticalSystem& s, double micrometres) {
   s.Info.Spectrum.Allocate(1, 1);
-  s.Info.Spectrum.data[0] = {micrometres, 1.0};
+  s.Info.Spectrum[0] = {micrometres, 1.0};
   s.Info.LambdaW = micrometres;
   s.Info.MonochromeSystem = 1;
   PrepareSystem(s, 0.0, 1, 0);
@@ -23,7 +23,7 @@ void SetWavelength(TOpticalSystem& s, double micrometres) {
 void SetFields(TOpticalSystem& s, std::initializer_list<double> fields) {
   s.Info.AlfaM.Allocate(static_cast<int>(fields.size()), 1);
   int i = 0;
-  for (double f : fields) s.Info.AlfaM.data[i++] = f;
+  for (double f : fields) s.Info.AlfaM[i++] = f;
 }
 
 TAberrationCurves Curves(const TOpticalSystem& s, int view, int beam = 0, int rays = 100) {
@@ -39,10 +39,10 @@ TAberrationCurves Curves(const TOpticalSystem& s, int view, int beam = 0, int ra
 }
 
 double At(const TCurveFan& fan, const TAberrationCurves& c, int i, int slot = 0) {
-  return fan.Values.data[i * c.Slots + slot];
+  return fan.Values[i * c.Slots + slot];
 }
 double PupilAt(const TCurveFan& fan, const TAberrationCurves& c, int i, int slot = 0) {
-  return fan.Abscissa.data[i * c.Slots + slot];
+  return fan.Abscissa[i * c.Slots + slot];
 }
 
 // A paraboloid of focal length 100 mm with its image plane at the focus.
@@ -69,7 +69,7 @@ TEST(AberrationCurves, AParaboloidOnAxisIsFreeOfAberration) {
     const TAberrationCurves c = Curves(*s, view);
     ASSERT_EQ(c.Samples, 101);
     for (const TCurveFan* fan : {&c.Meridional, &c.Sagittal}) {
-      ASSERT_EQ(fan->Counts.data[0], 101);
+      ASSERT_EQ(fan->Counts[0], 101);
       for (int i = 0; i < 101; ++i) EXPECT_NEAR(At(*fan, c, i), 0.0, 1e-9) << view << " " << i;
     }
     // An empty range opens by 1e-5 round 0 before the margin of a fifteenth.
@@ -88,7 +88,7 @@ TEST(AberrationCurves, AQuarterWaveOfDefocusGivesItsParabola) {
   const double delta = 0.25 * lambda / (1.0 - (f - sRim) / (f + sRim));
   auto s = Paraboloid(delta);
   const TAberrationCurves c = Curves(*s, CM_VIEW_WAVE);
-  ASSERT_EQ(c.Meridional.Counts.data[0], 101);
+  ASSERT_EQ(c.Meridional.Counts[0], 101);
   for (const TCurveFan* fan : {&c.Meridional, &c.Sagittal}) {
     for (int i = 0; i < 101; ++i) {
       const double p = PupilAt(*fan, c, i);
@@ -140,7 +140,7 @@ TEST(AberrationCurves, APlanoConvexLensHasItsThirdOrderSphericalAberration) {
   ASSERT_NEAR(s->Info.EntrancePupilDiameter, 20.0, 1e-6);
   const TAberrationCurves c = Curves(*s, CM_VIEW_TRANSVERSE, 0, 1000);
   const int n = c.Samples;
-  ASSERT_EQ(c.Meridional.Counts.data[0], n);
+  ASSERT_EQ(c.Meridional.Counts[0], n);
   // Near the pupil's centre the fifth order is a few parts in 10^4.
   for (int i = n / 2 - 60; i < n / 2 + 60; i += 7) {
     const double p = PupilAt(c.Meridional, c, i);
@@ -174,8 +174,8 @@ TEST(AberrationCurves, AnImageAtInfinityIsMeasuredInMilliradians) {
     SetFields(*s, {0.0});
     const TAberrationCurves c = Curves(*s, CM_VIEW_TRANSVERSE);
     ASSERT_TRUE(c.Angular);
-    ASSERT_GT(c.Meridional.Counts.data[0], 0);
-    for (int i = 0; i < c.Meridional.Counts.data[0]; i += 10) {
+    ASSERT_GT(c.Meridional.Counts[0], 0);
+    for (int i = 0; i < c.Meridional.Counts[0]; i += 10) {
       const double p = PupilAt(c.Meridional, c, i);
       // The ray from the object point through the entrance pupil at p, as
       // the pupil's place gives it, reflected exactly.
@@ -247,7 +247,7 @@ TEST(AberrationCurves, WithoutAPupilTheObjectSurfaceSpansTheFanAndTheCountStaysB
 TEST(AberrationCurves, OneBeamOverTheWavelengthsAndSelectionsPastTheLists) {
   auto s = PlanoConvex();
   s->Info.Spectrum.Allocate(3, 1);
-  for (int i = 0; i < 3; ++i) s->Info.Spectrum.data[i] = {0.5 + 0.1 * i, 1.0};
+  for (int i = 0; i < 3; ++i) s->Info.Spectrum[i] = {0.5 + 0.1 * i, 1.0};
   TAberrationRanges ranges;
   TAberrationCurves c;
   ComputeAberrationCurves(*s, {0, -1, CM_VIEW_TRANSVERSE, CM_SCALE_AUTO, 10}, ranges, c);

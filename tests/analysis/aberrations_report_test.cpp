@@ -27,11 +27,11 @@ TAberrationCurves Synthetic(int view, int slots, int samples, int stored = -1) {
     fan->Counts.Allocate(slots, 1);
     const double sign = fan == &c.Meridional ? 1.0 : -1.0;
     for (int k = 0; k < slots; ++k) {
-      fan->Counts.data[k] = stored < 0 ? samples : stored;
+      fan->Counts[k] = stored < 0 ? samples : stored;
       for (int i = 0; i < samples; ++i) {
-        fan->Values.data[i * slots + k] = sign * (k + i / 1000.0) + 0.0;  // no -0
-        fan->Abscissa.data[i * slots + k] = i - samples / 2;
-        fan->Passed.data[i * slots + k] = 1;
+        fan->Values[i * slots + k] = sign * (k + i / 1000.0) + 0.0;  // no -0
+        fan->Abscissa[i * slots + k] = i - samples / 2;
+        fan->Passed[i * slots + k] = 1;
       }
     }
   }

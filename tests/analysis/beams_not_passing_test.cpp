@@ -44,8 +44,8 @@ TEST_F(BeamsNotPassing, TheAberrationsWindowNamesTheBlockedBeams) {
   ASSERT_TRUE(window.Create());
   RunUntilIdle();
   const TOpticalSystemInformation& info = Document.System().Info;
-  ASSERT_EQ(info.AlfaM.nx * info.AlfaM.ny, 3);
-  EXPECT_EQ(window.Curves.NotPassing, (std::vector<double>{info.AlfaM.data[1], info.AlfaM.data[2]}));
+  ASSERT_EQ(info.AlfaM.Count(), 3);
+  EXPECT_EQ(window.Curves.NotPassing, (std::vector<double>{info.AlfaM[1], info.AlfaM[2]}));
   // The notice is drawn in the plot's top-left corner, where the axes
   // leave the background alone.
   const COLORREF bk = window.MeridionalPlot->GetBackgroundColor();

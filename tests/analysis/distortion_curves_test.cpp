@@ -13,11 +13,11 @@ namespace {
 
 void Prepare(TOpticalSystem& s, std::initializer_list<double> fields) {
   s.Info.Spectrum.Allocate(1, 1);
-  s.Info.Spectrum.data[0] = {0.5, 1.0};
+  s.Info.Spectrum[0] = {0.5, 1.0};
   s.Info.LambdaW = 0.5;
   s.Info.AlfaM.Allocate(static_cast<int>(fields.size()), 1);
   int i = 0;
-  for (double f : fields) s.Info.AlfaM.data[i++] = f;
+  for (double f : fields) s.Info.AlfaM[i++] = f;
   // The image plane at the paraxial focus of the independent trace.
   const int n = s.Count();
   const std::vector<YuRay> yu = TraceYu(s, 0, n - 2, 1.0, 0.0);
@@ -45,7 +45,7 @@ TEST(DistortionCurves, TheSweepSpansEveryBeam) {
   for (const Case& c : cases) {
     Mem<double> fields;
     fields.Allocate(static_cast<int>(c.fields.size()), 1);
-    std::copy(c.fields.begin(), c.fields.end(), fields.data);
+    std::copy(c.fields.begin(), c.fields.end(), fields.Data());
     double from, to;
     DistortionSweep(fields, from, to);
     EXPECT_EQ(from, c.from) << *c.fields.begin();
@@ -72,8 +72,8 @@ TEST(DistortionCurves, AThinLensAtItsStopIsFreeOfDistortion) {
   EXPECT_EQ(c.Meridional.XMin, -2.0);
   EXPECT_EQ(c.Meridional.XMax, 2.0);
   for (int i = 0; i < c.Samples; ++i) {
-    EXPECT_EQ(c.Meridional.Passed.data[i], 1);
-    EXPECT_LT(std::fabs(c.Meridional.Values.data[i]), 2e-4) << i;  // per cent
+    EXPECT_EQ(c.Meridional.Passed[i], 1);
+    EXPECT_LT(std::fabs(c.Meridional.Values[i]), 2e-4) << i;  // per cent
   }
   // A range without values round 0 opens to -1 .. +1.
   EXPECT_LE(ranges.DistorMin, 0.0);
@@ -97,7 +97,7 @@ TEST(DistortionCurves, AStopInFrontOfALensGivesTheBarrelOfItsChiefRays) {
   EXPECT_EQ(c.Meridional.XMin, -20.0);
   double worst = 0.0;
   for (int i = 0; i < c.Samples; ++i) {
-    const double field = c.Meridional.Abscissa.data[i];
+    const double field = c.Meridional.Abscissa[i];
     const double a = field * std::numbers::pi / 180.0;
     ExactRay r;
     r.x = 10.0;
@@ -106,8 +106,8 @@ TEST(DistortionCurves, AStopInFrontOfALensGivesTheBarrelOfItsChiefRays) {
     ASSERT_TRUE(r.ok);
     const double ideal = TraceYu(*s, 1, 4, 0.0, std::tan(a)).back().y;
     const double relative = (std::fabs(r.y) / std::fabs(ideal) - 1.0) * 100.0;
-    EXPECT_NEAR(c.Meridional.Values.data[i], relative, 1e-9 + 1e-9 * std::fabs(relative)) << field;
-    EXPECT_NEAR(c.Sagittal.Values.data[i], r.y - ideal, 1e-9) << field;
+    EXPECT_NEAR(c.Meridional.Values[i], relative, 1e-9 + 1e-9 * std::fabs(relative)) << field;
+    EXPECT_NEAR(c.Sagittal.Values[i], r.y - ideal, 1e-9) << field;
     worst = std::min(worst, relative);
   }
   // Barrel: the real image is smaller than the ideal one, by per cents here.
@@ -124,7 +124,7 @@ TEST(DistortionCurves, FieldsInMinutesAreShownInMinutes) {
   const TAberrationCurves c = Distortion(*s, ranges);
   EXPECT_DOUBLE_EQ(c.Meridional.XMin, -30.0);
   EXPECT_DOUBLE_EQ(c.Meridional.XMax, 30.0);
-  EXPECT_DOUBLE_EQ(c.Meridional.Abscissa.data[(c.Samples - 1) * c.Slots], 30.0);
+  EXPECT_DOUBLE_EQ(c.Meridional.Abscissa[(c.Samples - 1) * c.Slots], 30.0);
 }
 
 }  // namespace

@@ -15,14 +15,14 @@ namespace {
 
 void SetSpectrum(TOpticalSystem& s, int count, int monochrome) {
   s.Info.Spectrum.Allocate(count, 1);
-  for (int i = 0; i < count; ++i) s.Info.Spectrum.data[i] = {0.4 + 0.1 * i, 1.0};
+  for (int i = 0; i < count; ++i) s.Info.Spectrum[i] = {0.4 + 0.1 * i, 1.0};
   s.Info.MonochromeSystem = monochrome;
   s.Info.LambdaW = 0.5;
 }
 
 void SetBeams(TOpticalSystem& s, int count) {
   s.Info.AlfaM.Allocate(count, 1);
-  for (int i = 0; i < count; ++i) s.Info.AlfaM.data[i] = i;
+  for (int i = 0; i < count; ++i) s.Info.AlfaM[i] = i;
 }
 
 class Legend : public AnalysisWindowTest {
@@ -112,11 +112,11 @@ TEST_F(CurvePlot, ACurveIsBrokenWhereSamplesAreMissingAndStartsAtItsFirstSample)
   fan.Abscissa.Allocate(1, 21);
   fan.Passed.Allocate(1, 21);
   fan.Counts.Allocate(1, 1);
-  fan.Counts.data[0] = 21;
+  fan.Counts[0] = 21;
   for (int i = 0; i < 21; ++i) {
-    fan.Abscissa.data[i] = -1.0 + 0.1 * i;
-    fan.Values.data[i] = i == 10 ? 100.0 : 0.5;
-    fan.Passed.data[i] = 1;
+    fan.Abscissa[i] = -1.0 + 0.1 * i;
+    fan.Values[i] = i == 10 ? 100.0 : 0.5;
+    fan.Passed[i] = 1;
   }
   fan.Lo = -1.0, fan.Hi = 1.0, fan.XMin = -1.2, fan.XMax = 1.2;
   DrawCurvePlot(plot, c, fan, nullptr);

@@ -35,8 +35,8 @@ TEST(SpotPupilSample, RingsOfOddCountsFillASquareNumberOfRays) {
   } cases[] = {{1000, 1024, 32}, {100, 100, 10}, {1, 1, 1}, {2, 4, 2}, {26, 36, 6}};
   auto s = MakeSystem({{0, 0, "", 50}, {10, 100, "1.5", 10}, {14, -100, "", 10}, {100, 0, "", 50}});
   s->Info.AlfaM.Allocate(2, 1);
-  s->Info.AlfaM.data[0] = 0.0;
-  s->Info.AlfaM.data[1] = 3.0;
+  s->Info.AlfaM[0] = 0.0;
+  s->Info.AlfaM[1] = 3.0;
   const double d = s->Info.EntrancePupilDiameter;
   ASSERT_GT(d, 0.0);
   for (const Case& c : cases) {
@@ -45,18 +45,18 @@ TEST(SpotPupilSample, RingsOfOddCountsFillASquareNumberOfRays) {
     PrepareSpotBeams(*s, s->Info.AlfaM, n, beams);
     ASSERT_EQ(n, c.rays) << c.nray;
     EXPECT_EQ(SquareRayCount(c.nray), c.rays);
-    ASSERT_EQ(beams.Rays.nx, 2);
+    ASSERT_EQ(beams.Rays.Nx(), 2);
     const auto points = RingPoints(c.rays, d);
     ASSERT_EQ(static_cast<int>(points.size()), c.rays);
     for (int b = 0; b < 2; ++b) {
-      const Mem<TCurrentRay>& rays = beams.Rays.data[b].Rays;
-      ASSERT_EQ(rays.nx, c.rays);
+      const Mem<TCurrentRay>& rays = beams.Rays[b].Rays;
+      ASSERT_EQ(rays.Nx(), c.rays);
       for (int i = 0; i < c.rays; ++i) {
-        const TCurrentRay e = MakeStartRay(*s, s->Info.AlfaM.data[b], 0.0, points[i].first,
-                                           points[i].second);
+        const TCurrentRay e =
+            MakeStartRay(*s, s->Info.AlfaM[b], 0.0, points[i].first, points[i].second);
         for (int k = 0; k < 3; ++k) {
-          EXPECT_NEAR(rays.data[i].Pos[k], e.Pos[k], 1e-12) << c.nray << " ray " << i;
-          EXPECT_NEAR(rays.data[i].Dir[k], e.Dir[k], 1e-12) << c.nray << " ray " << i;
+          EXPECT_NEAR(rays[i].Pos[k], e.Pos[k], 1e-12) << c.nray << " ray " << i;
+          EXPECT_NEAR(rays[i].Dir[k], e.Dir[k], 1e-12) << c.nray << " ray " << i;
         }
       }
     }
@@ -79,8 +79,8 @@ TEST_F(SpotDiagramOfExamples, RmsRadiiAgreeWithRaysTracedOneByOne) {
     TSpotParameters record;
     TSpotDiagramData data;
     ComputeSpotDiagram(s, record, CM_SCALE_AUTO, data);
-    const int beams = s.Info.AlfaM.nx * s.Info.AlfaM.ny;
-    const int waves = s.Info.Spectrum.nx * s.Info.Spectrum.ny;
+    const int beams = s.Info.AlfaM.Count();
+    const int waves = s.Info.Spectrum.Count();
     ASSERT_EQ(static_cast<int>(data.Beams.size()), beams) << name;
     ASSERT_EQ(data.RaysPerBeam, 1024);
     ASSERT_GE(waves, 3);
@@ -88,13 +88,13 @@ TEST_F(SpotDiagramOfExamples, RmsRadiiAgreeWithRaysTracedOneByOne) {
     std::vector<TOpticalSystem> atWave;
     for (int j = 0; j < waves; ++j) {
       atWave.emplace_back(s);
-      ComputeSurfaceIndices(atWave.back(), s.Info.Spectrum.data[j].wavelength, 0, 0);
+      ComputeSurfaceIndices(atWave.back(), s.Info.Spectrum[j].wavelength, 0, 0);
     }
     TOpticalSystem main(s);
     ComputeSurfaceIndices(main, s.Info.LambdaW, 0, 0);
     const auto points = RingPoints(1024, main.Info.EntrancePupilDiameter);
     for (int b = 0; b < beams; ++b) {
-      const double f = s.Info.AlfaM.data[b];
+      const double f = s.Info.AlfaM[b];
       TCurrentRay chief = MakeStartRay(main, f, 0, 0, 0);
       chief.Status = 1;
       ASSERT_EQ(TraceRay(main, chief, 1, nullptr, 0), 1);
@@ -133,7 +133,7 @@ TEST_F(SpotDiagramOfExamples, RmsRadiiAgreeWithRaysTracedOneByOne) {
 TEST(SpotDiagram, APerfectSystemFocusesToAPoint) {
   auto s = MakeSystem({{0, 0, "", 40}, {100, -200, "refl", 30, 1.0}, {0, 0, "", 50}});
   s->Info.AlfaM.Allocate(1, 1);
-  s->Info.AlfaM.data[0] = 0.0;
+  s->Info.AlfaM[0] = 0.0;
   TSpotParameters record;
   record.Nray = 400;
   TSpotDiagramData data;
@@ -154,8 +154,8 @@ TEST(SpotDiagram, ALostChiefRayLeavesItsBeamWithoutASpot) {
   auto s = MakeSystem({{0, 0, "", 50}, {10, 0, "", 3}, {20, 10, "1.5", 8}, {25, -30, "", 20},
                        {60, 0, "", 60}});
   s->Info.AlfaM.Allocate(2, 1);
-  s->Info.AlfaM.data[0] = 0.0;
-  s->Info.AlfaM.data[1] = 60.0;
+  s->Info.AlfaM[0] = 0.0;
+  s->Info.AlfaM[1] = 60.0;
   TSpotParameters record;
   record.Nray = 100;
   TSpotDiagramData data;
@@ -211,8 +211,8 @@ TEST_F(ThreadCounts, SpotsAndCurvesAreTheSameForAnyNumberOfThreads) {
     ComputeAberrationCurves(s, request, g, c, pool);
     ASSERT_EQ(c.Slots * c.Samples, c0.Slots * c0.Samples);
     for (int i = 0; i < c.Slots * c.Samples; ++i) {
-      EXPECT_EQ(c.Meridional.Values.data[i], c0.Meridional.Values.data[i]);
-      EXPECT_EQ(c.Sagittal.Values.data[i], c0.Sagittal.Values.data[i]);
+      EXPECT_EQ(c.Meridional.Values[i], c0.Meridional.Values[i]);
+      EXPECT_EQ(c.Sagittal.Values[i], c0.Sagittal.Values[i]);
     }
   }
 }

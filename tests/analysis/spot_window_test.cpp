@@ -61,7 +61,7 @@ TEST_F(SpotWindow, PlotsEveryExampleWithItsBeamsAndScaleBar) {
   for (const char* name : {"double_gauss", "cooke_triplet", "singlet"}) {
     Record = TSpotParameters{};
     TSpotDiagram& w = Show(name);
-    const int beams = Document.System().Info.AlfaM.nx * Document.System().Info.AlfaM.ny;
+    const int beams = Document.System().Info.AlfaM.Count();
     EXPECT_EQ(static_cast<int>(w.Data.Beams.size()), beams) << name;
     EXPECT_EQ(w.Data.RaysPerBeam, 1024);
     EXPECT_GT(w.Data.SpanM, 0.0) << name;
@@ -176,8 +176,8 @@ TEST_F(SpotWindow, AnEditOfTheDocumentRedrawsTheSpots) {
   const size_t before = w.Data.Beams.size();
   ASSERT_TRUE(Document.Apply([](TSystemImage& s) {
     s.Info.AlfaM.Allocate(2, 1);
-    s.Info.AlfaM.data[0] = 0.0;
-    s.Info.AlfaM.data[1] = 5.0;
+    s.Info.AlfaM[0] = 0.0;
+    s.Info.AlfaM[1] = 5.0;
     return true;
   }, "Beams"));
   RunUntilIdle();

@@ -88,7 +88,7 @@ TEST_F(AnimationDocument, TheNewestUndoStepCarriesTheAnimationsName) {
       const TUndoRing& s = host.UndoRing();
       ASSERT_EQ(s.UndoCounter, 1);
       EXPECT_EQ(s.RedoLimit, s.UndoCounter + 1);
-      EXPECT_STREQ(s.UndoLabels.data[s.UndoCounter % s.NStepUndoMax].c_str(), run.label);
+      EXPECT_STREQ(s.UndoLabels[s.UndoCounter % s.NStepUndoMax].c_str(), run.label);
     }
 }
 

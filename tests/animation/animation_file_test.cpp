@@ -43,7 +43,7 @@ TEST_F(AnmFile, OneFieldGivesQuestionMarksForTheUpperValue) {
   Open("cooke_triplet");
   host.document->Restore([](TSystemImage& s) {
     s.Info.AlfaM.Allocate(1, 1);
-    s.Info.AlfaM.data[0] = 3.5;
+    s.Info.AlfaM[0] = 3.5;
     return true;
   });
   animation.CmEditAnimation();
@@ -79,27 +79,27 @@ TEST_F(AnmFile, EveryKeyIsReadIntoItsPlace) {
   EXPECT_EQ(common.dRotAll[0], 9);
   EXPECT_EQ(common.dRotAll[2], 7);
   EXPECT_EQ(common.RotOriginAll[2], 12);
-  const TElementAnimationInfo& r = records.data[0];
+  const TElementAnimationInfo& r = records[0];
   EXPECT_EQ(r.Element, 1);
   const double ranges[3][2] = {{-3, 3}, {-2, 2}, {-1, 1}}, steps[3] = {0.125, 0.25, 0.5};
   const double positions[3][2] = {{-6, 6}, {-5, 5}, {-4, 4}}, moves[3] = {3, 2, 1};
   for (int a = 0; a < 3; ++a) {
-    EXPECT_EQ(r.RotRange[a].data[0], ranges[a][0]) << a;
-    EXPECT_EQ(r.RotRange[a].data[1], ranges[a][1]) << a;
+    EXPECT_EQ(r.RotRange[a][0], ranges[a][0]) << a;
+    EXPECT_EQ(r.RotRange[a][1], ranges[a][1]) << a;
     EXPECT_EQ(r.dRot[a], steps[a]) << a;
-    EXPECT_EQ(r.PosRange[a].data[0], positions[a][0]) << a;
-    EXPECT_EQ(r.PosRange[a].data[1], positions[a][1]) << a;
+    EXPECT_EQ(r.PosRange[a][0], positions[a][0]) << a;
+    EXPECT_EQ(r.PosRange[a][1], positions[a][1]) << a;
     EXPECT_EQ(r.dPos[a], moves[a]) << a;
   }
   EXPECT_EQ(r.RotOrigin[0], 20);
   EXPECT_EQ(r.RotOrigin[2], 22);
   EXPECT_EQ(r.GoBack, 1);
   // What the section leaves out keeps its default.
-  const TElementAnimationInfo& s = records.data[1];
+  const TElementAnimationInfo& s = records[1];
   EXPECT_EQ(s.Element, 3);
-  EXPECT_EQ(s.PosRange[0].data[1], 10);
+  EXPECT_EQ(s.PosRange[0][1], 10);
   EXPECT_EQ(s.dPos[0], 0);
-  EXPECT_EQ(s.RotRange[2].data[1], 0);
+  EXPECT_EQ(s.RotRange[2][1], 0);
   EXPECT_EQ(s.RotOrigin[0], kRotationOriginUnset);
   EXPECT_EQ(s.GoBack, 0);
 }
@@ -119,9 +119,9 @@ TEST_F(AnmFile, MissingKeysKeepTheirDefaults) {
   EXPECT_EQ(common.Continuous, 1);
   EXPECT_EQ(common.AllRotation, 0);
   // An origin of one value: the others are 0, not the unset mark.
-  EXPECT_EQ(records.data[0].RotOrigin[0], 5);
-  EXPECT_EQ(records.data[0].RotOrigin[1], 0);
-  EXPECT_EQ(records.data[0].RotOrigin[2], 0);
+  EXPECT_EQ(records[0].RotOrigin[0], 5);
+  EXPECT_EQ(records[0].RotOrigin[1], 0);
+  EXPECT_EQ(records[0].RotOrigin[2], 0);
   EXPECT_FALSE(ReadBeamAnimationSettings((dir_ / "none.anm").string(), beam));
   EXPECT_EQ(ReadLensAnimationFile((dir_ / "none.anm").string(), 5, common, records), -1);
 }
@@ -147,7 +147,7 @@ TEST_F(AnmFile, RangesOfTooManyStepsRefuseTheFile) {
     common.Continuous = 7;
     Mem<TElementAnimationInfo> records;
     EXPECT_EQ(ReadLensAnimationFile(AnimationFile(), 5, common, records), -1) << c.what;
-    EXPECT_EQ(records.nx * records.ny, 0) << c.what;
+    EXPECT_EQ(records.Count(), 0) << c.what;
     EXPECT_EQ(common.Continuous, 7) << c.what;
     const std::vector<std::string> warnings = HeadlessReportSink().Texts(TReport::Kind::Warning);
     EXPECT_NE((messages + (warnings.empty() ? "" : warnings.back())).find("is damaged"),
@@ -181,11 +181,11 @@ TEST_F(AnmFile, AllRotationReplacesRangesAndOriginButKeepsGivenSteps) {
   TLensAnimationCommon common;
   Mem<TElementAnimationInfo> records;
   ASSERT_EQ(ReadLensAnimationFile(AnimationFile(), 5, common, records), 1);
-  const TElementAnimationInfo& r = records.data[0];
-  EXPECT_EQ(r.RotRange[2].data[0], -10);
-  EXPECT_EQ(r.RotRange[2].data[1], 10);
+  const TElementAnimationInfo& r = records[0];
+  EXPECT_EQ(r.RotRange[2][0], -10);
+  EXPECT_EQ(r.RotRange[2][1], 10);
   EXPECT_EQ(r.dRot[2], 5);  // the element's own step stays
-  EXPECT_EQ(r.RotRange[0].data[1], 4);
+  EXPECT_EQ(r.RotRange[0][1], 4);
   EXPECT_EQ(r.dRot[0], 1);  // its zero step takes the *All one
   EXPECT_EQ(r.RotOrigin[0], kRotationOriginUnset);  // RotOriginAll not given
 }

@@ -96,7 +96,7 @@ struct SystemState {
       origins.push_back(s.Surface(i)->GetOrigin());
       angles.push_back(s.Surface(i)->GetAngles());
     }
-    for (int i = 0; i < s.Info.AlfaM.nx * s.Info.AlfaM.ny; ++i) fields.push_back(s.Info.AlfaM.data[i]);
+    for (int i = 0; i < s.Info.AlfaM.Count(); ++i) fields.push_back(s.Info.AlfaM[i]);
     rays = s.Beams.NRays;
   }
   bool operator==(const SystemState& o) const {
@@ -196,7 +196,7 @@ class AnimationTest : public ::testing::Test {
   int ElementOfSurface(int i) const {
     const TSystemImage& s = host.System();
     for (int e = 0; e < s.ElementCount(); ++e)
-      if (s.Elements.data[e].Surface(0) == s.Surface(i)) return e;
+      if (s.Elements[e].Surface(0) == s.Surface(i)) return e;
     return -1;
   }
   static void PressEscape() {

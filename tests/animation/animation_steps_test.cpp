@@ -59,11 +59,11 @@ int StepCount(double min, double max, double step, int goBack, int axis = 0, boo
   TSystemImage system;
   TCommonAnimationInfo info;
   info.Records.Allocate(1, 1);
-  TElementAnimationInfo& r = info.Records.data[0];
+  TElementAnimationInfo& r = info.Records[0];
   r.Element = 0;
   Mem<double>& range = rotation ? r.RotRange[axis] : r.PosRange[axis];
-  range.data[0] = min;
-  range.data[1] = max;
+  range[0] = min;
+  range[1] = max;
   (rotation ? r.dRot : r.dPos)[axis] = step;
   r.GoBack = goBack;
   PrepareLensAnimation(system, info);

@@ -223,8 +223,8 @@ TEST_F(BeamAnimation, SweepsBetweenTheBoundsAndGivesTheFieldsBack) {
     std::vector<double> seen;
     host.onRefresh = [&](int) {
       if (!animation.BeamAnimationRunning()) return;
-      ASSERT_EQ(host.Shown().Info.AlfaM.nx * host.Shown().Info.AlfaM.ny, 1);
-      seen.push_back(host.Shown().Info.AlfaM.data[0]);
+      ASSERT_EQ(host.Shown().Info.AlfaM.Count(), 1);
+      seen.push_back(host.Shown().Info.AlfaM[0]);
       EXPECT_EQ(host.Shown().Beams.NRays, c.rays);
     };
     animation.CmBeamAnimation();
@@ -254,7 +254,7 @@ TEST_F(BeamAnimation, OneFieldAndNoBoundsDoesNotStart) {
   Open("cooke_triplet");
   host.document->Restore([](TSystemImage& s) {
     s.Info.AlfaM.Allocate(1, 1);
-    s.Info.AlfaM.data[0] = 10;
+    s.Info.AlfaM[0] = 10;
     return true;
   });
   WriteAnimationFile("[Beam]\nNStep=4\n");

@@ -47,7 +47,7 @@ Settings Filled(int count, double scale, const std::string& name,
   s.range = {-scale, scale / 4};
   s.files.Allocate(static_cast<int>(files.size()), 1);
   int i = 0;
-  for (const char* f : files) s.files.data[i++] = f;
+  for (const char* f : files) s.files[i++] = f;
   return s;
 }
 
@@ -110,8 +110,8 @@ TEST(KeywordSection, KeysTheFileLacksKeepTheirValuesAndAMissingSectionReadsNothi
   EXPECT_EQ(s.place[0], 9);
   EXPECT_EQ(s.place[1], 0);
   EXPECT_EQ(s.place[2], 6);
-  EXPECT_EQ(s.files.data[0], "/z.os");
-  EXPECT_EQ(s.files.data[1], "");
+  EXPECT_EQ(s.files[0], "/z.os");
+  EXPECT_EQ(s.files[1], "");
 
   constexpr TKeywordSection kAbsent{"[Absent]", KeywordKey<&Settings::count>("Count")};
   EXPECT_FALSE(kAbsent.Read(file, s));

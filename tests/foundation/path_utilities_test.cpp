@@ -64,7 +64,7 @@ TEST(DoubleSorting, SortsAscendingAndFindsTheRange) {
     Mem<double> m;
     for (double v : c.values) m.Append(v);
     SortDoublesAscending(m);
-    EXPECT_EQ(std::vector<double>(m.data, m.data + m.nx * m.ny), c.sorted);
+    EXPECT_EQ(std::vector<double>(m.Data(), m.Data() + m.Count()), c.sorted);
     if (c.values.empty()) continue;
     double lo = 0, hi = 0;
     MinMaxOfDoubles(c.values.data(), static_cast<int>(c.values.size()), &lo, &hi);
@@ -74,12 +74,12 @@ TEST(DoubleSorting, SortsAscendingAndFindsTheRange) {
   // A grid is sorted as one row of all its cells.
   Mem<double> grid;
   grid.Allocate(2, 2);
-  grid.data[0] = 4;
-  grid.data[1] = 3;
-  grid.data[2] = 2;
-  grid.data[3] = 1;
+  grid[0] = 4;
+  grid[1] = 3;
+  grid[2] = 2;
+  grid[3] = 1;
   SortDoublesAscending(grid);
-  EXPECT_EQ(std::vector<double>(grid.data, grid.data + 4), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(std::vector<double>(grid.Data(), grid.Data() + 4), (std::vector<double>{1, 2, 3, 4}));
 }
 
 TEST(TextHelpers, FindAndRemove) {
@@ -121,13 +121,13 @@ TEST(FileList, ListsMatchingFilesAsPaths) {
     WriteBytes(dir / name, "x");
   Mem<STRING> list;
   EXPECT_EQ(ListFilesByMask(dir.path(), "Undo*.os", &list), 2);
-  ASSERT_EQ(list.nx, 2);
-  EXPECT_EQ(list.data[0], dir / "Undo2.os");
-  EXPECT_EQ(list.data[1], dir / "undo1.os");
+  ASSERT_EQ(list.Nx(), 2);
+  EXPECT_EQ(list[0], dir / "Undo2.os");
+  EXPECT_EQ(list[1], dir / "undo1.os");
 
   // Without a match the list keeps what it held.
   EXPECT_EQ(ListFilesByMask(dir.path(), "*.dgc", &list), 0);
-  EXPECT_EQ(list.nx, 2);
+  EXPECT_EQ(list.Nx(), 2);
   EXPECT_EQ(ListFilesByMask(dir / "missing", "*.*", &list), 0);
 }
 

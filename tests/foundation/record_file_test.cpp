@@ -113,8 +113,8 @@ TEST(RecordFile, CreateAddListAndRead) {
   };
   for (const Component& c : components) AddComponent(base, dir, "", c);
   EXPECT_EQ(base.count, 4);
-  EXPECT_EQ(base.names.data[0], "0");
-  EXPECT_EQ(base.names.data[3], "3");
+  EXPECT_EQ(base.names[0], "0");
+  EXPECT_EQ(base.names[3], "3");
   const std::string bytes = ReadBytes(dir / "lib.lct");
   EXPECT_EQ(bytes.substr(0, 4), U32(4));
 
@@ -148,10 +148,10 @@ TEST(RecordFile, DeleteAndPack) {
   EXPECT_EQ(base.FindRecord("second", record), 1);
   ASSERT_EQ(base.Pack(), 1);
   EXPECT_EQ(base.count, 2);
-  EXPECT_EQ(base.names.data[0], "first");
-  EXPECT_EQ(base.names.data[1], "third");
+  EXPECT_EQ(base.names[0], "first");
+  EXPECT_EQ(base.names[1], "third");
   EXPECT_FALSE(std::filesystem::exists(dir / "~base.tmp"));
-  const long first = base.offsets.data[1] - base.offsets.data[0];
+  const long first = base.offsets[1] - base.offsets[0];
   const std::string after = ReadBytes(dir / "lib.lct");
   EXPECT_EQ(after.substr(4, static_cast<std::size_t>(first)),
             before.substr(4, static_cast<std::size_t>(first)));
@@ -269,7 +269,7 @@ TEST(RecordFile, RandomDamageNeverReadsOutside) {
       TItemHandler record;
       if (base.ReadRecord(i, record) < 0) continue;
       for (int j = 0; j < record.itemCount; ++j) {
-        const TItem& item = record.items.data[j];
+        const TItem& item = record.items[j];
         if (item.type == 8) {
           const std::string out = dir / "out.os";
           record.GetData(item.name, 8, const_cast<char*>(out.c_str()));

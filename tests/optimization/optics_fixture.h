@@ -52,12 +52,12 @@ class OpticsFixture : public ::testing::Test {
     variables_.SetSystem(&draft_);
     functions_.SetSystem(&draft_);
     functions_.Rebuild();
-    for (int i = 0; i < functions_.Parameters.nx * functions_.Parameters.ny; ++i) {
-      TFunctionsParameters& p = functions_.Parameters.data[i];
+    for (int i = 0; i < functions_.Parameters.Count(); ++i) {
+      TFunctionsParameters& p = functions_.Parameters[i];
       for (Mem<TFunctionDescription>* m :
            {&p.Focus, &p.Magnification, &p.Sfs, &p.LengthOfSystem, &p.Distor, &p.Strehl, &p.AberT,
             &p.AberTSagittal, &p.AberW, &p.AberWSagittal})
-        for (int k = 0; k < m->nx * m->ny; ++k) m->data[k].W = 0.0;
+        for (int k = 0; k < m->Count(); ++k) (*m)[k].W = 0.0;
     }
     functions_.Rebuild();
   }
@@ -77,7 +77,7 @@ class OpticsFixture : public ::testing::Test {
   void Weigh(Mem<TFunctionDescription> TFunctionsParameters::*array, double r, double w) {
     for (int b = 0; b < functions_.BeamCount(); ++b) {
       Mem<TFunctionDescription>& m = functions_.Record(0, b).*array;
-      for (int k = 0; k < m.nx * m.ny; ++k) m.data[k] = {r, w, 0.0};
+      for (int k = 0; k < m.Count(); ++k) m[k] = {r, w, 0.0};
     }
     functions_.BuildIndex();
   }

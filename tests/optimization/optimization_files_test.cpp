@@ -71,7 +71,7 @@ TEST_F(OptimizationFiles, ApplyChangesTheSystemOrRefusesWithoutChangingAnything)
   const double before = system.Surface(2)->General.R;
   EXPECT_EQ(variables_.Apply(a0, 0.0), 0);
   EXPECT_EQ(system.Surface(2)->General.R, before);
-  EXPECT_EQ(system.Surface(2)->AsCoef.data[0], 0.004);
+  EXPECT_EQ(system.Surface(2)->AsCoef[0], 0.004);
   EXPECT_EQ(variables_.Apply(a0, 0.005), 1);
   EXPECT_DOUBLE_EQ(system.Surface(2)->General.R, 1.0 / (2.0 * 0.005));
 }
@@ -80,7 +80,7 @@ TEST_F(OptimizationFiles, RefusedValueKeepsEngineRecordAndSystemInStep) {
   Open("singlet");
   AddVariable("T", 3, 0.0, 1e10);  // always refused: the last surface
   variables_.ReadValues();
-  variables_.Table.data[0].Type = "T";  // ReadValues leaves it; Apply refuses
+  variables_.Table[0].Type = "T";  // ReadValues leaves it; Apply refuses
   TRuvOptz optimizer(1, 1);
   optimizer.Variables = &variables_;
   optimizer.CurrentValues[0] = variables_.Value(0);
@@ -213,9 +213,9 @@ TEST_F(OptimizationFiles, FunctionsFileRoundTripsEveryConfiguration) {
       p.Zbeam = beams[b][1];
       p.Wbeam = beams[b][2];
     }
-  functions_.Record(0, 0).Focus.data[0] = {100.0, 1.0, 0.0};
-  functions_.Record(1, 0).Focus.data[0] = {80.0, 2.0, 0.0};
-  functions_.Record(1, 0).AberT.data[0] = {0.0, 3.0, 0.0};
+  functions_.Record(0, 0).Focus[0] = {100.0, 1.0, 0.0};
+  functions_.Record(1, 0).Focus[0] = {80.0, 2.0, 0.0};
+  functions_.Record(1, 0).AberT[0] = {0.0, 3.0, 0.0};
   functions_.Record(0, 0).Narciss.W = 0.25;
   functions_.SettingImageSurfaceType = 2;
   const std::string path = Path("singlet.par");
@@ -239,8 +239,8 @@ TEST_F(OptimizationFiles, FunctionsFileRoundTripsEveryConfiguration) {
       EXPECT_DOUBLE_EQ(read.Record(c, b).Zbeam, beams[b][1]) << c << " " << b;
       EXPECT_EQ(read.Record(c, b).Wbeam, beams[b][2]) << c << " " << b;
     }
-  EXPECT_EQ(read.Record(1, 0).Focus.data[0].R, 80.0);
-  EXPECT_EQ(read.Record(1, 0).AberT.data[0].W, 3.0);
+  EXPECT_EQ(read.Record(1, 0).Focus[0].R, 80.0);
+  EXPECT_EQ(read.Record(1, 0).AberT[0].W, 3.0);
   EXPECT_EQ(read.Record(0, 0).Narciss.W, 0.25);
   // Every beam of a section shares its record's targets: the focal lengths
   // of both configurations, the Narcissus figure, and three rays of each of
@@ -309,19 +309,19 @@ TEST_F(OptimizationFiles, OperandListFollowsWeightsAndSagittalRays) {
   for (const Case c : {Case{0, 3}, Case{1, 6}}) {
     functions_.EnableSagittalRays = c.sagittal;
     for (int r = 0; r < 3; ++r) {
-      p.AberT.data[r] = {0.0, 2.0, 0.0};
-      p.AberTSagittal.data[r] = {0.0, 2.0, 0.0};
+      p.AberT[r] = {0.0, 2.0, 0.0};
+      p.AberTSagittal[r] = {0.0, 2.0, 0.0};
     }
     functions_.BuildIndex();
     ASSERT_EQ(functions_.GetNumberOfFunctions(), c.operands) << c.sagittal;
     EXPECT_EQ(functions_.Weight(0), 1.0);
     if (c.sagittal) {
-      EXPECT_EQ(functions_.Index.data[1].Kind, KindAberTSagittal);
+      EXPECT_EQ(functions_.Index[1].Kind, KindAberTSagittal);
     }
   }
   p.Narciss = {0.0, 0.0, 0.0};
   p.ScannerSurface = 2;
-  for (int r = 0; r < 3; ++r) p.AberT.data[r].W = p.AberTSagittal.data[r].W = 0.0;
+  for (int r = 0; r < 3; ++r) p.AberT[r].W = p.AberTSagittal[r].W = 0.0;
   functions_.BuildIndex();
   EXPECT_EQ(functions_.GetNumberOfFunctions(), 0);
 }
@@ -330,7 +330,7 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
   Open("singlet");
   functions_.Rebuild();
   TFunctionsParameters& p = functions_.Record(0, 0);
-  p.AberT.data[0].W = 1.0;
+  p.AberT[0].W = 1.0;
   functions_.CheckAbort = [] { return 1; };
   struct Case {
     int rays;      // set after the arrays were sized
@@ -339,16 +339,16 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
   for (const Case c : {Case{1, 3}, Case{2, 3}, Case{9, 9}}) {
     functions_.Record(0, 0).NrayInBeam = 3;
     functions_.Rebuild();
-    p.AberT.data[0].W = 1.0;
+    p.AberT[0].W = 1.0;
     p.NrayInBeam = c.rays;
     EXPECT_EQ(functions_.Evaluate(), 1) << c.rays;
     EXPECT_EQ(p.NrayInBeam, c.traced);
-    ASSERT_GE(p.AberT.ny, c.traced) << "every traced ray has its entry";
+    ASSERT_GE(p.AberT.Ny(), c.traced) << "every traced ray has its entry";
     // Heights run from +D/2 to -D/2: the fan of the axial beam is
     // symmetric about its middle ray, the chief ray.
-    const int w = p.AberT.nx;
-    EXPECT_NEAR(p.AberT.data[(c.traced / 2) * w].Value, 0.0, 1e-12) << c.rays;
-    EXPECT_NEAR(p.AberT.data[0].Value, -p.AberT.data[(c.traced - 1) * w].Value, 1e-12) << c.rays;
+    const int w = p.AberT.Nx();
+    EXPECT_NEAR(p.AberT[(c.traced / 2) * w].Value, 0.0, 1e-12) << c.rays;
+    EXPECT_NEAR(p.AberT[0].Value, -p.AberT[(c.traced - 1) * w].Value, 1e-12) << c.rays;
   }
   // A surface added since the system was attached has its footprint.
   document_.Restore([](TSystemImage& s) {
@@ -357,8 +357,8 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
     return true;
   });
   EXPECT_EQ(functions_.Evaluate(), 1);
-  EXPECT_EQ(functions_.Footprint.nx, draft_.Count());
-  EXPECT_GT(functions_.Footprint.data[1].y, 12.0);
+  EXPECT_EQ(functions_.Footprint.Nx(), draft_.Count());
+  EXPECT_GT(functions_.Footprint[1].y, 12.0);
 }
 
 TEST(OptimizationFailure, HeightsAndReportFollowTheirRules) {

@@ -61,9 +61,9 @@ TEST_F(FunctionsDialog, CommitKeepsTheBeamsUpToTheLastWeightedOne) {
     Run([&](TOptimizationFunctionsDlg& d, HWND) {
       d.TransferToDialog();
       for (int r = 0; r < 4; ++r) {
-        d.Y.data[r] = c.rows[r][0];
-        d.Z.data[r] = c.rows[r][1];
-        d.W.data[r] = c.rows[r][2];
+        d.Y[r] = c.rows[r][0];
+        d.Z[r] = c.rows[r][1];
+        d.W[r] = c.rows[r][2];
       }
       // Into the cells, as a user types them.
       d.BeamsTable()->TransferToTable();
@@ -85,8 +85,8 @@ TEST_F(FunctionsDialog, MinutesShowDegreesTimesSixtyAndNoBeamIsDropped) {
   double shown = 0.0;
   int rows = 0;
   Run([&](TOptimizationFunctionsDlg& d, HWND window) {
-    shown = d.Y.data[0];
-    rows = d.Y.nx;
+    shown = d.Y[0];
+    rows = d.Y.Nx();
     EXPECT_EQ(::IsDlgButtonChecked(window, 12115), BST_CHECKED);
     SaveWindowPng(window, "optimization_functions_dialog.png");
   });
@@ -123,14 +123,14 @@ TEST_F(FunctionsDialog, CancelDropsThePageButUnitChangesStay) {
       [&](TOptimizationFunctionsDlg& d, HWND window) {
         PostMessage(GetDlgItem(window, 12115), BM_CLICK, 0, 0);
         RunUntilIdle();
-        EXPECT_EQ(d.Y.data[0], 120.0) << "degrees shown in minutes";
-        d.Weight.data[0] = 7.0;  // typed after the last commit
+        EXPECT_EQ(d.Y[0], 120.0) << "degrees shown in minutes";
+        d.Weight[0] = 7.0;  // typed after the last commit
         d.FunctionsTable()->TransferToTable();
       },
       IDCANCEL);
   EXPECT_EQ(functions_.Record(0, 0).Unit, 1);
   EXPECT_EQ(functions_.Record(0, 0).Ybeam, 2.0);
-  EXPECT_NE(functions_.Record(0, 0).Focus.data[0].W, 7.0);
+  EXPECT_NE(functions_.Record(0, 0).Focus[0].W, 7.0);
 }
 
 }  // namespace

@@ -72,10 +72,10 @@ class OptimizationPanelTest : public OpticsFixture {
     Click(10209);
     for (int b = 0; b < panel_->Functions.BeamCount(); ++b) {
       TFunctionsParameters& p = panel_->Functions.Record(0, b);
-      for (int k = 0; k < p.Focus.nx; ++k) p.Focus.data[k] = {focal, 1.0, 0.0};
+      for (int k = 0; k < p.Focus.Nx(); ++k) p.Focus[k] = {focal, 1.0, 0.0};
       // A new functions file weighs the transverse aberrations: only the
       // focal length here.
-      for (int k = 0; k < p.AberT.nx * p.AberT.ny; ++k) p.AberT.data[k].W = 0.0;
+      for (int k = 0; k < p.AberT.Count(); ++k) p.AberT[k].W = 0.0;
     }
     panel_->Functions.BuildIndex();
   }

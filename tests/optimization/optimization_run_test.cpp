@@ -52,11 +52,11 @@ class OptimizationRun : public OpticsFixture {
     TSystemImage system(document_.System());
     double sum = 0.0;
     int n = 0;
-    const int lines = system.Info.Spectrum.nx;
+    const int lines = system.Info.Spectrum.Nx();
     for (int w = 0; w < lines; ++w) {
-      ComputeSurfaceIndices(system, system.Info.Spectrum.data[w].wavelength, 0.0, 0.0);
-      for (int f = 0; f < system.Info.AlfaM.nx; ++f) {
-        const double field = system.Info.AlfaM.data[f];
+      ComputeSurfaceIndices(system, system.Info.Spectrum[w].wavelength, 0.0, 0.0);
+      for (int f = 0; f < system.Info.AlfaM.Nx(); ++f) {
+        const double field = system.Info.AlfaM[f];
         TCurrentRay chief = MakeStartRay(system, field, 0.0, 0.0, 0.0);
         TraceRay(system, chief, 1, nullptr, 0);
         for (int i = -5; i <= 5; ++i) {
@@ -77,7 +77,7 @@ class OptimizationRun : public OpticsFixture {
   }
   std::string Label() const {
     const TUndoRing& undo = document_.UndoRing();
-    return undo.UndoLabels.data[undo.UndoCounter % undo.UndoLabels.nx].c_str();
+    return undo.UndoLabels[undo.UndoCounter % undo.UndoLabels.Nx()].c_str();
   }
   void TripletToStop() {
     Open("cooke_triplet");
@@ -131,7 +131,7 @@ TEST_F(OptimizationRun, DoubletCorrectedForColourEndsWithASmallerSpot) {
   const double focal = system.Info.FocalLength;
   for (int s = 1; s <= 3; ++s) AddVariable("R", s);
   functions_.SetPolychrome(1);
-  ASSERT_EQ(functions_.WavelengthCount(), system.Info.Spectrum.nx);
+  ASSERT_EQ(functions_.WavelengthCount(), system.Info.Spectrum.Nx());
   Weigh(&TFunctionsParameters::Focus, focal, 1.0);
   Weigh(&TFunctionsParameters::AberT, 0.0, 1.0);
   PerturbRadii(0.97);

@@ -14,7 +14,7 @@ namespace {
 Mem<float> Flat(int w, int h, float v) {
   Mem<float> m;
   m.Allocate(w, h);
-  for (int i = 0; i < w * h; ++i) m.data[i] = v;
+  for (int i = 0; i < w * h; ++i) m[i] = v;
   return m;
 }
 
@@ -70,9 +70,9 @@ TEST(ColourImage, SingleLineComposesToTheTablesColour) {
   // at full scale; luminance normalised to 1 in the linear scale.
   const float g = 255.0f, r = 0.0228f / 0.2118f * 255.0f;
   for (int i = 0; i < 12; ++i) {
-    EXPECT_NEAR(image.rgb.data[i].g, g, 1e-3);
-    EXPECT_NEAR(image.rgb.data[i].r, r, 1e-3);
-    EXPECT_EQ(image.rgb.data[i].b, 0.0f);
+    EXPECT_NEAR(image.rgb[i].g, g, 1e-3);
+    EXPECT_NEAR(image.rgb[i].r, r, 1e-3);
+    EXPECT_EQ(image.rgb[i].b, 0.0f);
   }
 }
 
@@ -85,7 +85,7 @@ TEST(ColourImage, FlatSpectrumIsNeutralGrey) {
     image.AddLayer(Layer(nm / 1000.0f), Keep(Flat(2, 2, 1.0f)), dir.path().string());
   image.AddLayer(Layer(0.78f), Keep(Flat(2, 2, 1.0f)), dir.path().string());
   ASSERT_EQ(image.Compose(kNaturalColors | kContinuousSpectrum), 1);
-  const COLORVECTOR c = image.rgb.data[0];
+  const COLORVECTOR c = image.rgb[0];
   EXPECT_NEAR(c.r / c.g, 1.0, 0.03);
   EXPECT_NEAR(c.b / c.g, 1.0, 0.03);
 }
@@ -99,7 +99,7 @@ TEST(ColourImage, ContinuousSpectrumCountsEveryWavelengthOnce) {
     image.AddLayer(Layer(l), Keep(Flat(1, 1, 1.0f)), dir.path().string());
   image.gammaOn = 0;
   ASSERT_EQ(image.Compose(kNaturalColors | kContinuousSpectrum), 1);
-  EXPECT_EQ(image.layers.data[0].wavelength, 0.6f);  // the image's own order stays
+  EXPECT_EQ(image.layers[0].wavelength, 0.6f);  // the image's own order stays
   double r = 0, g = 0, b = 0;
   for (int nm = 500; nm <= 600; nm += 2) {
     float c[3];
@@ -107,8 +107,8 @@ TEST(ColourImage, ContinuousSpectrumCountsEveryWavelengthOnce) {
     r += static_cast<double>(c[0]), g += static_cast<double>(c[1]), b += static_cast<double>(c[2]);
   }
   const double top = std::max({r, g, b});
-  EXPECT_NEAR(image.rgb.data[0].r, std::max(r, 0.0) / top * 255.0, 0.05);
-  EXPECT_NEAR(image.rgb.data[0].g, std::max(g, 0.0) / top * 255.0, 0.05);
+  EXPECT_NEAR(image.rgb[0].r, std::max(r, 0.0) / top * 255.0, 0.05);
+  EXPECT_NEAR(image.rgb[0].g, std::max(g, 0.0) / top * 255.0, 0.05);
 }
 
 TEST(ColourImage, TvTakesExactlyThreeLayersInTheirOrder) {
@@ -125,9 +125,9 @@ TEST(ColourImage, TvTakesExactlyThreeLayersInTheirOrder) {
   three.AddLayer(Layer(0.5461f), Keep(Flat(2, 2, 0.0f)), d);
   three.AddLayer(Layer(0.4358f), Keep(Flat(2, 2, 0.5f)), d);  // red channel
   ASSERT_EQ(three.Compose(kTvColors), 1);
-  EXPECT_NEAR(three.rgb.data[0].b, 255.0f, 1e-3);
-  EXPECT_NEAR(three.rgb.data[0].r, 127.5f, 1e-3);
-  EXPECT_EQ(three.rgb.data[0].g, 0.0f);
+  EXPECT_NEAR(three.rgb[0].b, 255.0f, 1e-3);
+  EXPECT_NEAR(three.rgb[0].r, 127.5f, 1e-3);
+  EXPECT_EQ(three.rgb[0].g, 0.0f);
   TColorImage four;
   for (int i = 0; i < 4; ++i) four.AddLayer(Layer(0.5f), Keep(Flat(2, 2, 1.0f)), d);
   EXPECT_EQ(four.Compose(kTvColors), 0);
@@ -144,7 +144,7 @@ TEST(ColourImage, AllBlackAndUniformImagesMapWithoutDividingByZero) {
       ASSERT_EQ(image.Compose(kGrayScale), 1);
       EXPECT_EQ(image.mode, 17);
       for (int i = 0; i < 9; ++i) {
-        const COLORVECTOR c = image.rgb.data[i];
+        const COLORVECTOR c = image.rgb[i];
         ASSERT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b));
         EXPECT_EQ(c.r, value == 0.0f ? 20.0f : 255.0f) << "z " << zScale;
       }
@@ -154,16 +154,16 @@ TEST(ColourImage, AllBlackAndUniformImagesMapWithoutDividingByZero) {
 TEST(ColourImage, LogarithmicScaleShowsThreeDecades) {
   ScratchDirectory dir;
   Mem<float> raster = Flat(3, 1, 1.0f);
-  raster.data[1] = 1e-2f;
-  raster.data[2] = 1e-4f;
+  raster[1] = 1e-2f;
+  raster[2] = 1e-4f;
   TColorImage image(0, 0, 0.001f, 0);
   image.gammaOn = 0;
   image.AddLayer(Layer(0.0f), &raster, dir.path().string());
   image.SetZScale(1);
   ASSERT_EQ(image.Compose(kGrayScale), 1);
-  EXPECT_NEAR(image.rgb.data[0].r, 255.0f, 1e-3);
-  EXPECT_NEAR(image.rgb.data[1].r, 255.0f / 3.0f, 1e-2);  // one decade of three left
-  EXPECT_EQ(image.rgb.data[2].r, 0.0f);
+  EXPECT_NEAR(image.rgb[0].r, 255.0f, 1e-3);
+  EXPECT_NEAR(image.rgb[1].r, 255.0f / 3.0f, 1e-2);  // one decade of three left
+  EXPECT_EQ(image.rgb[2].r, 0.0f);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 Mem<float> Layer(const TCustomObject& o, int l) {
-  TFileData d = o.files.data[l];
+  TFileData d = o.files[l];
   Mem<float> m;
   EXPECT_EQ(d.Read(m), 1);
   return m;
@@ -66,14 +66,14 @@ TEST_F(CustomObject, BrightnessRasterIsLuminanceScaledToOne) {
   o.backgroundFile = dir_ / "back.bmp";
   ASSERT_EQ(o.LoadBackground(), 1);
   ASSERT_EQ(o.Calculate(), 1);
-  ASSERT_EQ(o.files.nx, 1);
-  EXPECT_NE(std::string(o.files.data[0].name).find("obj0.img"), std::string::npos);
+  ASSERT_EQ(o.files.Nx(), 1);
+  EXPECT_NE(std::string(o.files[0].name).find("obj0.img"), std::string::npos);
   const Mem<float> m = Layer(o, 0);
-  ASSERT_EQ(m.nx, 16);
+  ASSERT_EQ(m.Nx(), 16);
   const double red = 255.0, grey = 100.0 * (1.0 + 4.5907 + 0.0601);
-  EXPECT_NEAR(m.data[4 * 16 + 4], red / grey, 1e-5);
-  EXPECT_NEAR(m.data[5 * 16 + 5], 1.0, 1e-6);
-  EXPECT_EQ(m.data[0], 0.0f);
+  EXPECT_NEAR(m[4 * 16 + 4], red / grey, 1e-5);
+  EXPECT_NEAR(m[5 * 16 + 5], 1.0, 1e-6);
+  EXPECT_EQ(m[0], 0.0f);
 }
 
 TEST_F(CustomObject, TvColoursGiveThreeLayersBlueGreenRed) {
@@ -82,11 +82,11 @@ TEST_F(CustomObject, TvColoursGiveThreeLayersBlueGreenRed) {
   o.backgroundFile = dir_ / "back.bmp";
   ASSERT_EQ(o.LoadBackground(), 1);
   ASSERT_EQ(o.Calculate(), 1);
-  ASSERT_EQ(o.files.nx, 3);
-  EXPECT_EQ(o.files.data[0].wavelength, 0.4358f);
-  EXPECT_EQ(o.files.data[2].wavelength, 0.7f);
-  EXPECT_NEAR(Layer(o, 2).data[4 * 16 + 4], 1.0, 1e-6);         // red layer, red pixel
-  EXPECT_NEAR(Layer(o, 0).data[5 * 16 + 5], 100.0 / 255.0, 1e-6);  // blue layer, grey
+  ASSERT_EQ(o.files.Nx(), 3);
+  EXPECT_EQ(o.files[0].wavelength, 0.4358f);
+  EXPECT_EQ(o.files[2].wavelength, 0.7f);
+  EXPECT_NEAR(Layer(o, 2)[4 * 16 + 4], 1.0, 1e-6);            // red layer, red pixel
+  EXPECT_NEAR(Layer(o, 0)[5 * 16 + 5], 100.0 / 255.0, 1e-6);  // blue layer, grey
 }
 
 TEST_F(CustomObject, FailuresAreReported) {

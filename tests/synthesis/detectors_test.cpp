@@ -32,15 +32,15 @@ TEST(Detectors, AreasAreCentredAndSumToOne) {
     d.Ly = c.a;
     d.Lz = c.b;
     ASSERT_EQ(d.Calculate(), 1);
-    TFileData record = d.files.data[0];
+    TFileData record = d.files[0];
     Mem<float> area;
     ASSERT_EQ(record.Read(area), 1);
     double sum = 0.0;
     int lit = 0;
-    for (int i = 0; i < 32 * 32; ++i) sum += static_cast<double>(area.data[i]), lit += area.data[i] > 0.0f;
+    for (int i = 0; i < 32 * 32; ++i) sum += static_cast<double>(area[i]), lit += area[i] > 0.0f;
     EXPECT_NEAR(sum, 1.0, 1e-6);
     EXPECT_EQ(lit, c.cells) << DetectorName(c.kind) << " " << c.a;
-    EXPECT_GT(area.data[16 * 32 + 16], 0.0f);
+    EXPECT_GT(area[16 * 32 + 16], 0.0f);
   }
   TDetector none(run, TDetectorKind::None);
   EXPECT_EQ(std::string(none.name), "None");
@@ -55,14 +55,15 @@ TEST(Detectors, MatrixTakesTheValueAtEachPixelsCentre) {
   matrix.Ly = matrix.Lz = 4.0f;
   Mem<float> image;
   image.Allocate(8, 8);
-  for (int i = 0; i < 64; ++i) image.data[i] = static_cast<float>(i);
+  for (int i = 0; i < 64; ++i) image[i] = static_cast<float>(i);
   const Mem<float> original = image;
   matrix.FilterImage(image, 0);
   // Four 4 x 4 pixels: each cell carries the value at its pixel's centre
   // cell (2 or 6 on each axis).
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c)
-      EXPECT_EQ(image.data[r * 8 + c], original.data[((r / 4) * 4 + 2) * 8 + (c / 4) * 4 + 2]) << c << "," << r;
+      EXPECT_EQ(image[r * 8 + c], original[((r / 4) * 4 + 2) * 8 + (c / 4) * 4 + 2])
+          << c << "," << r;
 }
 
 TEST(Detectors, WhiteNoiseHasTheLevelAskedFor) {
@@ -79,13 +80,13 @@ TEST(Detectors, WhiteNoiseHasTheLevelAskedFor) {
   TDetectorParameters noise{1, 0.1f};
   TRandomStream random;
   ASSERT_EQ(CalculateIsoplanarImage(run, {&object, &point, nullptr, 0.0}, noise, random, total), 1);
-  TFileData layer = total.files.data[0];
+  TFileData layer = total.files[0];
   Mem<float> image;
   ASSERT_EQ(layer.Read(image), 1);
   double mean = 0.0, square = 0.0;
-  for (int i = 0; i < n * n; ++i) mean += static_cast<double>(image.data[i]);
+  for (int i = 0; i < n * n; ++i) mean += static_cast<double>(image[i]);
   mean /= n * n;
-  for (int i = 0; i < n * n; ++i) square += std::pow(static_cast<double>(image.data[i]) - mean, 2.0);
+  for (int i = 0; i < n * n; ++i) square += std::pow(static_cast<double>(image[i]) - mean, 2.0);
   EXPECT_NEAR(mean, 1.0, 0.01);
   EXPECT_NEAR(std::sqrt(square / (n * n)), 0.1, 0.01);
 }
@@ -107,7 +108,7 @@ TEST(Detectors, NoiseIsTheCallersStreamFromItsStart) {
     TTestObject total(run, "Total");
     EXPECT_EQ(CalculateIsoplanarImage(run, {&object, &point, nullptr, 0.0}, detector, random, total), 1);
     Mem<float> cells;
-    TFileData layer = total.files.data[0];
+    TFileData layer = total.files[0];
     EXPECT_EQ(layer.Read(cells), 1);
     return cells;
   };
@@ -117,11 +118,11 @@ TEST(Detectors, NoiseIsTheCallersStreamFromItsStart) {
   const float level = 0.1f;
   const Mem<float> noisy = image(TDetectorParameters{1, level}, mine);
   float maximum = 0.0f;
-  for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, clean.data[i]);
+  for (int i = 0; i < n * n; ++i) maximum = std::max(maximum, clean[i]);
   TRandomStream fresh;
   const double sigma = static_cast<double>(maximum) * static_cast<double>(level);
   for (int i = 0; i < n * n; ++i)
-    ASSERT_EQ(noisy.data[i], clean.data[i] + static_cast<float>(fresh.Gauss(0.0, sigma))) << i;
+    ASSERT_EQ(noisy[i], clean[i] + static_cast<float>(fresh.Gauss(0.0, sigma))) << i;
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ Mem<float> Airy(int n, double firstZeroCells) {
     for (int c = 0; c < n; ++c) {
       const double x = std::hypot(r - n / 2, c - n / 2) * scale;
       const double v = x == 0.0 ? 1.0 : 2.0 * std::cyl_bessel_j(1.0, x) / x;
-      m.data[r * n + c] = static_cast<float>(v * v);
+      m[r * n + c] = static_cast<float>(v * v);
     }
   return m;
 }
 
 TEST(ZoneEnergy, WholeImageHoldsAllItsEnergy) {
   Mem<float> image = Airy(64, 6.0);
-  image.data[5] = -3.0f;  // negative cells count nowhere
+  image[5] = -3.0f;  // negative cells count nowhere
   for (int shape : {0}) {
     TEnergyZone zone{shape, 64 * 0.01, 64 * 0.01, 0.0, 0.0, 0};
     EXPECT_NEAR(MeasureZone(image, 0.01, zone, -1.0).energyInZone, 100.0, 1e-9);
@@ -42,7 +42,7 @@ TEST(ZoneEnergy, WholeImageHoldsAllItsEnergy) {
 TEST(ZoneEnergy, NonUniformityOfAStep) {
   Mem<float> image;
   image.Allocate(16, 16);
-  for (int i = 0; i < 256; ++i) image.data[i] = (i % 16) < 8 ? 1.0f : 3.0f;
+  for (int i = 0; i < 256; ++i) image[i] = (i % 16) < 8 ? 1.0f : 3.0f;
   TEnergyZone zone{0, 16.0, 16.0, 0.0, 0.0, 0};
   const TZoneEnergy e = MeasureZone(image, 1.0, zone, -1.0);
   EXPECT_NEAR(e.nonUniformity, (3.0 - 1.0) / (3.0 + 1.0) * 100.0, 1e-9);
@@ -64,19 +64,19 @@ TEST(EnergyConcentration, AiryPatternHolds838PercentAtItsFirstDarkRing) {
   EXPECT_EQ(peak.y, n / 2);
   Mem<DPOINT3> curve;
   EnergyConcentrationCurve(table, peak, curve);
-  ASSERT_EQ(curve.nx, n / 2);
+  ASSERT_EQ(curve.Nx(), n / 2);
   double grid = 0.0;
-  for (int i = 0; i < n * n; ++i) grid += static_cast<double>(airy.data[i]);
+  for (int i = 0; i < n * n; ++i) grid += static_cast<double>(airy[i]);
   const double scale = 3.8317059702 / ring;
   const double whole = 4.0 * M_PI / (scale * scale);
   const int k = static_cast<int>(std::lround(std::sqrt(M_PI) * ring / 2.0));
-  EXPECT_NEAR(curve.data[k].z * grid / whole, 0.838, 0.005);
+  EXPECT_NEAR(curve[k].z * grid / whole, 0.838, 0.005);
   // The square for half-size k covers rows and columns c-k+1 .. c+k.
   double square = 0.0;
   for (int r = n / 2 - k + 1; r <= n / 2 + k; ++r)
-    for (int c = n / 2 - k + 1; c <= n / 2 + k; ++c) square += static_cast<double>(airy.data[r * n + c]);
-  EXPECT_NEAR(curve.data[k].z, square / grid, 1e-4);
-  for (int i = 1; i < curve.nx; ++i) EXPECT_GE(curve.data[i].z, curve.data[i - 1].z);
+    for (int c = n / 2 - k + 1; c <= n / 2 + k; ++c) square += static_cast<double>(airy[r * n + c]);
+  EXPECT_NEAR(curve[k].z, square / grid, 1e-4);
+  for (int i = 1; i < curve.Nx(); ++i) EXPECT_GE(curve[i].z, curve[i - 1].z);
 }
 
 TEST(EnergyConcentration, EdgeCases) {
@@ -87,22 +87,22 @@ TEST(EnergyConcentration, EdgeCases) {
   EXPECT_EQ(p.z, 0.0);
   Mem<DPOINT3> curve;
   curve.Allocate(1, 1);
-  curve.data[0].z = 7.0;
+  curve[0].z = 7.0;
   HeadlessReportSink().Clear();
   EnergyConcentrationCurve(table, p, curve);
-  EXPECT_EQ(curve.data[0].z, 7.0);
+  EXPECT_EQ(curve[0].z, 7.0);
   EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning),
             std::vector<std::string>{"Not enough information"});
 
   Mem<float> twice;
   twice.Allocate(3, 3);
-  twice.data[4] = 2.0f;
-  twice.data[7] = 2.0f;
+  twice[4] = 2.0f;
+  twice[7] = 2.0f;
   const DPOINT3 first = EnergyConcentration(twice, table);
   EXPECT_EQ(first.x, 1);
   EXPECT_EQ(first.y, 1);
   EnergyConcentrationCurve(table, first, curve);
-  EXPECT_EQ(curve.nx, 1);  // N = 3 gives point 0 only
+  EXPECT_EQ(curve.Nx(), 1);  // N = 3 gives point 0 only
 }
 
 TEST(TotalImage, OneLayerIsTheLayerAndPairsFollowTheTrapezoid) {
@@ -115,7 +115,7 @@ TEST(TotalImage, OneLayerIsTheLayerAndPairsFollowTheTrapezoid) {
     d.weight = weight;
     Mem<float> m;
     m.Allocate(n, n);
-    for (int i = 0; i < n * n; ++i) m.data[i] = value;
+    for (int i = 0; i < n * n; ++i) m[i] = value;
     d.Write(m);
     return d;
   };
@@ -123,7 +123,7 @@ TEST(TotalImage, OneLayerIsTheLayerAndPairsFollowTheTrapezoid) {
   one.Append(layer("a.img", 0.55f, 0.3f, 5.0f));
   Mem<float> total;
   ASSERT_EQ(TotalImage(one, n, total), 1);
-  EXPECT_FLOAT_EQ(total.data[0], 5.0f);
+  EXPECT_FLOAT_EQ(total[0], 5.0f);
 
   Mem<TFileData> three;
   three.Append(layer("c.img", 0.7f, 1.0f, 3.0f));
@@ -131,14 +131,14 @@ TEST(TotalImage, OneLayerIsTheLayerAndPairsFollowTheTrapezoid) {
   three.Append(layer("b.img", 0.6f, 2.0f, 2.0f));
   ASSERT_EQ(TotalImage(three, n, total), 1);
   // h = 0.05 for both pairs: (1*1 + 2*2) + (2*2 + 3*1) over (1+2) + (2+1).
-  EXPECT_NEAR(total.data[0], (5.0 + 7.0) / 6.0, 1e-6);
-  EXPECT_EQ(three.data[0].wavelength, 0.7f);  // the caller's order stays
+  EXPECT_NEAR(total[0], (5.0 + 7.0) / 6.0, 1e-6);
+  EXPECT_EQ(three[0].wavelength, 0.7f);  // the caller's order stays
 
   Mem<TFileData> same;
   same.Append(layer("a.img", 0.5f, 1.0f, 1.0f));
   same.Append(layer("b.img", 0.5f, 3.0f, 5.0f));
   ASSERT_EQ(TotalImage(same, n, total), 1);
-  EXPECT_FLOAT_EQ(total.data[0], 4.0f);
+  EXPECT_FLOAT_EQ(total[0], 4.0f);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(FileData, HeaderAndCellsRoundTrip) {
   out.step = 0.0015f;
   Mem<float> raster;
   ASSERT_TRUE(raster.Allocate(3, 2));
-  for (int i = 0; i < 6; ++i) raster.data[i] = 0.5f * i - 1.0f;
+  for (int i = 0; i < 6; ++i) raster[i] = 0.5f * i - 1.0f;
   ASSERT_EQ(out.Write(raster), 1);
   EXPECT_EQ(std::filesystem::file_size(std::string(out.name)), 52u + 4u * 6u);
 
@@ -39,9 +39,9 @@ TEST(FileData, HeaderAndCellsRoundTrip) {
   in.name = out.name;
   Mem<float> back;
   ASSERT_EQ(in.Read(back), 1);
-  EXPECT_EQ(back.nx, 3);
-  EXPECT_EQ(back.ny, 2);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(back.data[i], raster.data[i]);
+  EXPECT_EQ(back.Nx(), 3);
+  EXPECT_EQ(back.Ny(), 2);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(back[i], raster[i]);
   EXPECT_EQ(in.width, 3);
   EXPECT_EQ(in.height, 2);
   EXPECT_EQ(in.originX, -3);
@@ -74,7 +74,7 @@ TEST(FileData, EmptyRasterIsAHeaderAlone) {
   Mem<float> back;
   ASSERT_TRUE(back.Allocate(2, 2));
   EXPECT_EQ(in.Read(back), 1);
-  EXPECT_EQ(back.nx * back.ny, 0);
+  EXPECT_EQ(back.Count(), 0);
   EXPECT_EQ(in.weight, 1.0f);
 }
 
@@ -105,10 +105,10 @@ TEST_P(DamagedRaster, IsRefusedAndLeavesTheRaster) {
   in.name = name;
   Mem<float> raster;
   ASSERT_TRUE(raster.Allocate(2, 2));
-  raster.data[0] = 42.0f;
+  raster[0] = 42.0f;
   EXPECT_EQ(in.Read(raster), 0) << c.what;
-  EXPECT_EQ(raster.nx, 2);
-  EXPECT_EQ(raster.data[0], 42.0f);
+  EXPECT_EQ(raster.Nx(), 2);
+  EXPECT_EQ(raster[0], 42.0f);
   EXPECT_FALSE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
   // Read into the caller's cells, the file is refused alike.
   float cells[4] = {7.0f, 7.0f, 7.0f, 7.0f};

@@ -15,7 +15,7 @@
 namespace {
 
 Mem<float> ReadLayer(const TTestObject& stage, int l) {
-  TFileData record = stage.files.data[l];
+  TFileData record = stage.files[l];
   Mem<float> raster;
   EXPECT_EQ(record.Read(raster), 1);
   return raster;
@@ -54,16 +54,16 @@ TEST(IsoplanarImage, EqualsTheDirectConvolutionForEveryLayer) {
     TIsoplanarStages stages{&objectStage, &psfStage, nullptr, 0.0};
     TRandomStream random;
     ASSERT_EQ(CalculateIsoplanarImage(run, stages, TDetectorParameters(), random, total), 1);
-    ASSERT_EQ(total.files.nx, 2);
+    ASSERT_EQ(total.files.Nx(), 2);
     for (int l = 0; l < 2; ++l) {
       const std::vector<double> direct = DirectImage(n, run.pixelSize, object, psfs[l]);
       const Mem<float> image = ReadLayer(total, l);
-      ASSERT_EQ(image.nx, n);
+      ASSERT_EQ(image.Nx(), n);
       double largest = 0.0;
       for (double v : direct) largest = std::max(largest, std::fabs(v));
       for (int i = 0; i < n * n; ++i)
-        ASSERT_NEAR(image.data[i], direct[i], 1e-5 * largest) << "n " << n << " layer " << l;
-      EXPECT_EQ(total.files.data[l].wavelength, l == 0 ? 0.5f : 0.6f);
+        ASSERT_NEAR(image[i], direct[i], 1e-5 * largest) << "n " << n << " layer " << l;
+      EXPECT_EQ(total.files[l].wavelength, l == 0 ? 0.5f : 0.6f);
     }
     EXPECT_EQ(std::string(total.name), "Total (Y=0)");
   }
@@ -93,7 +93,8 @@ TEST(IsoplanarImage, ConservesTheObjectsEnergy) {
             1);
   const Mem<float> image = ReadLayer(total, 0);
   double in = 0.0, out = 0.0;
-  for (int i = 0; i < n * n; ++i) in += static_cast<double>(object[i]), out += static_cast<double>(image.data[i]);
+  for (int i = 0; i < n * n; ++i)
+    in += static_cast<double>(object[i]), out += static_cast<double>(image[i]);
   EXPECT_NEAR(out / in, 1.0, 1e-6);
 }
 
@@ -139,7 +140,7 @@ TEST(IsoplanarImage, DiffractionPointThroughAPerfectMirrorIsTheAiryPattern) {
   ASSERT_EQ(CalculateIsoplanarImage(run, {&point, &psf, nullptr, 0.0}, TDetectorParameters(), random, total),
             1);
   const Mem<float> image = ReadLayer(total, 0);
-  const float* row = image.data + (n / 2) * n;
+  const float* row = image.Data() + (n / 2) * n;
   int peak = 0;
   for (int c = 0; c < n; ++c)
     if (row[c] > row[peak]) peak = c;
@@ -150,7 +151,7 @@ TEST(IsoplanarImage, DiffractionPointThroughAPerfectMirrorIsTheAiryPattern) {
   EXPECT_LT(row[zero], 1e-2f * row[peak]);
   // The point's one cell of brightness 1 comes back as the PSF's integral.
   double sum = 0.0;
-  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(image.data[i]);
+  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(image[i]);
   EXPECT_NEAR(sum, 1.0, 1e-3);
 }
 

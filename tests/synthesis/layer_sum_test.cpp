@@ -24,8 +24,8 @@ Mem<TFileData> Write(const ScratchDirectory& dir, const std::vector<Layer>& laye
   for (std::size_t l = 0; l < layers.size(); ++l) {
     Mem<float> raster;
     raster.Allocate(layers[l].width, layers[l].height);
-    for (std::size_t i = 0; i < layers[l].cells.size(); ++i) raster.data[i] = layers[l].cells[i];
-    TFileData& f = files.data[l];
+    for (std::size_t i = 0; i < layers[l].cells.size(); ++i) raster[i] = layers[l].cells[i];
+    TFileData& f = files[l];
     f.name = dir / ("layer" + std::to_string(l) + ".img");
     f.weight = layers[l].weight;
     EXPECT_EQ(f.Write(raster), 1);
@@ -54,9 +54,9 @@ TEST(SumLayers, EachCellIsTheWeightedSumOfTheLayers) {
     ScratchDirectory dir;
     Mem<float> grid;
     ASSERT_EQ(SumLayers(Write(dir, c.layers), grid), 1);
-    ASSERT_EQ(grid.nx, c.n);
-    ASSERT_EQ(grid.ny, c.n);
-    for (int i = 0; i < c.n * c.n; ++i) EXPECT_FLOAT_EQ(grid.data[i], c.expected[i]) << "cell " << i;
+    ASSERT_EQ(grid.Nx(), c.n);
+    ASSERT_EQ(grid.Ny(), c.n);
+    for (int i = 0; i < c.n * c.n; ++i) EXPECT_FLOAT_EQ(grid[i], c.expected[i]) << "cell " << i;
   }
 }
 
@@ -64,8 +64,8 @@ TEST(SumLayers, LayersThatCannotBeSummedLeaveTheGridAsItWas) {
   ScratchDirectory dir;
   Mem<float> grid;
   grid.Allocate(1, 1);
-  grid.data[0] = 42.0f;
-  const auto unchanged = [&] { return grid.nx == 1 && grid.ny == 1 && grid.data[0] == 42.0f; };
+  grid[0] = 42.0f;
+  const auto unchanged = [&] { return grid.Nx() == 1 && grid.Ny() == 1 && grid[0] == 42.0f; };
 
   EXPECT_EQ(SumLayers(Mem<TFileData>(), grid), 0);
   EXPECT_TRUE(unchanged());
@@ -75,7 +75,7 @@ TEST(SumLayers, LayersThatCannotBeSummedLeaveTheGridAsItWas) {
   EXPECT_TRUE(unchanged());
 
   Mem<TFileData> missing = Write(dir, {{2, 2, 1.0f, {1, 1, 1, 1}}, {2, 2, 1.0f, {1, 1, 1, 1}}});
-  std::filesystem::remove(std::string(missing.data[1].name));
+  std::filesystem::remove(std::string(missing[1].name));
   EXPECT_EQ(SumLayers(missing, grid), 0);
   EXPECT_TRUE(unchanged());
 }

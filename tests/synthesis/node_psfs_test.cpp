@@ -21,12 +21,12 @@ std::unique_ptr<TOpticalSystem> TwoColourMirror() {
   TOpticalSystemInformation& info = system->Info;
   info.MonochromeSystem = 0;
   info.Spectrum.Allocate(2, 1);
-  info.Spectrum.data[0] = {0.5, 1.0};
-  info.Spectrum.data[1] = {0.6, 0.5};
+  info.Spectrum[0] = {0.5, 1.0};
+  info.Spectrum[1] = {0.6, 0.5};
   info.AlfaM.Allocate(3, 1);
-  info.AlfaM.data[0] = 0.0;
-  info.AlfaM.data[1] = 0.01;
-  info.AlfaM.data[2] = 0.02;
+  info.AlfaM[0] = 0.0;
+  info.AlfaM[1] = 0.01;
+  info.AlfaM[2] = 0.02;
   PrepareSystem(*system, 0.5, 1, 0);
   return system;
 }
@@ -47,8 +47,8 @@ TEST(NodePsfs, KeptWhileValidComputedAnewAfterAnyChange) {
   } cases[] = {
       {"nothing", [](TOpticalSystem&, TTestImage&, float&) {}, true},
       {"the system's revision", [](TOpticalSystem& s, TTestImage&, float&) { s.BumpRevision(); }, false},
-      {"a field value", [](TOpticalSystem& s, TTestImage&, float&) { s.Info.AlfaM.data[2] = 0.03; }, false},
-      {"a wavelength", [](TOpticalSystem& s, TTestImage&, float&) { s.Info.Spectrum.data[1].wavelength = 0.65; },
+      {"a field value", [](TOpticalSystem& s, TTestImage&, float&) { s.Info.AlfaM[2] = 0.03; }, false},
+      {"a wavelength", [](TOpticalSystem& s, TTestImage&, float&) { s.Info.Spectrum[1].wavelength = 0.65; },
        false},
       {"monochrome", [](TOpticalSystem& s, TTestImage&, float&) { s.Info.MonochromeSystem = 1; }, false},
       {"the node spacing", [](TOpticalSystem&, TTestImage& r, float&) { r.savedDiscrete *= 1.5; }, false},
@@ -84,12 +84,12 @@ TEST(NodePsfs, ProgressCountsPupilRowsAndEscapeLeavesThemInvalid) {
   EXPECT_EQ(progress.levels, 1);
   EXPECT_EQ(progress.last, 32 * 2 * 3);  // N rows of each of W x F PSFs
   EXPECT_EQ(progress.lastText, "PSF nodes. Times: elapsed- 00:00, estimated- 00:00");
-  ASSERT_EQ(nodes.records.nx, 3);
-  ASSERT_EQ(nodes.records.ny, 2);
+  ASSERT_EQ(nodes.records.Nx(), 3);
+  ASSERT_EQ(nodes.records.Ny(), 2);
   // Field value p, wavelength k: psf<101 + p + 100 k>.img.
   for (int k = 0; k < 2; ++k)
     for (int p = 0; p < 3; ++p) {
-      const std::string name = nodes.records.data[k * 3 + p].name.c_str();
+      const std::string name = nodes.records[k * 3 + p].name.c_str();
       EXPECT_EQ(name, run.work.File("psf" + std::to_string(101 + p + 100 * k) + ".img"));
     }
 
@@ -116,19 +116,19 @@ TEST(NodePsfs, TheSameBitsOnOneOrEightThreads) {
   ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, a, progress, one), 1);
   Mem<float> rastersA[6];
   for (int i = 0; i < 6; ++i) {
-    TFileData record = a.records.data[i];
+    TFileData record = a.records[i];
     ASSERT_EQ(record.Read(rastersA[i]), 1);
   }
   run.work.Clear();
   ASSERT_EQ(CalculatePSFNodes(*system, run, run.psfThreshold, b, progress, eight), 1);
   for (int i = 0; i < 6; ++i) {
-    TFileData record = b.records.data[i];
+    TFileData record = b.records[i];
     Mem<float> raster;
     ASSERT_EQ(record.Read(raster), 1);
-    ASSERT_EQ(raster.nx * raster.ny, rastersA[i].nx * rastersA[i].ny);
-    EXPECT_EQ(std::memcmp(raster.data, rastersA[i].data, sizeof(float) * raster.nx * raster.ny), 0);
-    EXPECT_EQ(b.records.data[i].peakX, a.records.data[i].peakX);
-    EXPECT_EQ(b.records.data[i].fieldY, a.records.data[i].fieldY);
+    ASSERT_EQ(raster.Count(), rastersA[i].Count());
+    EXPECT_EQ(std::memcmp(raster.Data(), rastersA[i].Data(), sizeof(float) * raster.Count()), 0);
+    EXPECT_EQ(b.records[i].peakX, a.records[i].peakX);
+    EXPECT_EQ(b.records[i].fieldY, a.records[i].fieldY);
   }
 }
 
@@ -142,9 +142,9 @@ TEST(DistortionGrid, ObjectFieldInRadiansUnlessTheFieldUnitIsALength) {
   for (const Case& c : cases) {
     auto system = PerfectMirror();
     system->Info.AlfaM.Allocate(3, 1);
-    system->Info.AlfaM.data[0] = -10.0;
-    system->Info.AlfaM.data[1] = 0.0;
-    system->Info.AlfaM.data[2] = 5.0;
+    system->Info.AlfaM[0] = -10.0;
+    system->Info.AlfaM[1] = 0.0;
+    system->Info.AlfaM[2] = 5.0;
     system->Info.Unit = c.unit;
     TTestImage run;
     TDistortionGrid grid;

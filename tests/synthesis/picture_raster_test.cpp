@@ -10,7 +10,8 @@ Mem<COLORVECTOR> Ramp(int w, int h) {
   Mem<COLORVECTOR> rgb;
   rgb.Allocate(w, h);
   for (int r = 0; r < h; ++r)
-    for (int c = 0; c < w; ++c) rgb.data[r * w + c] = {static_cast<float>(c), static_cast<float>(r), 7.0f};
+    for (int c = 0; c < w; ++c)
+      rgb[r * w + c] = {static_cast<float>(c), static_cast<float>(r), 7.0f};
   return rgb;
 }
 
@@ -42,10 +43,10 @@ TEST(PictureRaster, ZoomViewsAndFlips) {
   EXPECT_EQ(v.right - v.left + 1, 32);
   Mem<COLORVECTOR> rgb = Ramp(3, 2);
   FlipComposite(rgb, true);
-  EXPECT_EQ(rgb.data[0].r, 2.0f);
-  EXPECT_EQ(rgb.data[2].r, 0.0f);
+  EXPECT_EQ(rgb[0].r, 2.0f);
+  EXPECT_EQ(rgb[2].r, 0.0f);
   FlipComposite(rgb, false);
-  EXPECT_EQ(rgb.data[0].g, 1.0f);
+  EXPECT_EQ(rgb[0].g, 1.0f);
 }
 
 }  // namespace

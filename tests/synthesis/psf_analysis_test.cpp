@@ -29,7 +29,7 @@ TEST(PsfAnalysis, PerfectMirrorHasTheDiffractionLimitedMtf) {
   sampling.Discrete /= 4.0;
   TPsfAnalysis a;
   ASSERT_EQ(AnalysePSF(*mirror, sampling, 0.0, 0.0, a), 1);
-  ASSERT_EQ(a.psf.nx, 128);
+  ASSERT_EQ(a.psf.Nx(), 128);
   ASSERT_EQ(a.mtfY.size(), 65u);
   EXPECT_DOUBLE_EQ(a.mtfY[0], 1.0);
   const double na = std::sin(std::atan(kMirrorSemiAperture / kMirrorFocus));
@@ -45,8 +45,8 @@ TEST(PsfAnalysis, PerfectMirrorHasTheDiffractionLimitedMtf) {
   }
   EXPECT_GT(compared, 3);
   // The concentration curve starts at the peak and rises to nearly all.
-  ASSERT_GT(a.concentration.nx, 2);
-  EXPECT_GT(a.concentration.data[a.concentration.nx - 1].z, 0.95);
+  ASSERT_GT(a.concentration.Nx(), 2);
+  EXPECT_GT(a.concentration[a.concentration.Nx() - 1].z, 0.95);
   EXPECT_EQ(a.peak.x, 64);
 }
 
@@ -60,7 +60,7 @@ TEST_F(PsfAnalysisOfExamples, TheSettingsGiveThePsfOfACopyThatHoldsThem) {
   TOpticalSystem system;
   Open(system, "achromatic_doublet");
   const TOpticalSystemInformation stored = system.Info;
-  const double field = system.Info.AlfaM.data[system.Info.AlfaM.nx * system.Info.AlfaM.ny - 1];
+  const double field = system.Info.AlfaM[system.Info.AlfaM.Count() - 1];
   for (int difrac : {1, 0}) {
     TPsfSampling sampling = TPsfSampling::Of(system);
     sampling.Nd = stored.Nd == 32 ? 64 : 32;
@@ -74,9 +74,11 @@ TEST_F(PsfAnalysisOfExamples, TheSettingsGiveThePsfOfACopyThatHoldsThem) {
     copy.Info.Difrac = difrac;
     copy.Info.Discrete = sampling.Discrete;
     ASSERT_TRUE(ComputePolychromaticPSF(copy, field, 0.0)) << difrac;
-    ASSERT_EQ(a.psf.nx, sampling.Nd);
-    ASSERT_EQ(copy.PsfReal.nx, sampling.Nd);
-    EXPECT_EQ(std::memcmp(a.psf.data, copy.PsfReal.data, sizeof(float) * sampling.Nd * sampling.Nd), 0)
+    ASSERT_EQ(a.psf.Nx(), sampling.Nd);
+    ASSERT_EQ(copy.PsfReal.Nx(), sampling.Nd);
+    EXPECT_EQ(
+        std::memcmp(a.psf.Data(), copy.PsfReal.Data(), sizeof(float) * sampling.Nd * sampling.Nd),
+        0)
         << difrac;
     EXPECT_EQ(a.discrete, copy.Info.Discrete);
   }

@@ -25,7 +25,7 @@
 namespace {
 
 Mem<float> FirstLayer(const TTestObject& stage) {
-  TFileData record = stage.files.data[0];
+  TFileData record = stage.files[0];
   Mem<float> raster;
   EXPECT_EQ(record.Read(raster), 1);
   return raster;
@@ -39,7 +39,7 @@ TEST(LookupGrid, BilinearInsideFallingToZeroPastTheEdge) {
   grid.Allocate(11, 11);
   const auto g = [](double c, double r) { return 2.0 + 0.5 * c - 0.25 * r; };
   for (int r = 0; r < 11; ++r)
-    for (int c = 0; c < 11; ++c) grid.data[r * 11 + c] = static_cast<float>(g(c, r));
+    for (int c = 0; c < 11; ++c) grid[r * 11 + c] = static_cast<float>(g(c, r));
   const double step = 0.1;
   struct Case {
     double u, v;  // column 5 + u / step, row 5 - v / step
@@ -68,7 +68,7 @@ TFileData Node(const ScratchDirectory& dir, const char* name, double fieldY, int
   d.fieldX = fieldX;
   Mem<float> m;
   m.Allocate(5, 5);
-  m.data[2 * 5 + 2 + dx] = value;
+  m[2 * 5 + 2 + dx] = value;
   d.originX = d.originY = 2;
   d.peakX = 2 + dx;
   d.peakY = 2;
@@ -80,9 +80,9 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   ScratchDirectory dir;
   Mem<TFileData> nodes;
   nodes.Allocate(3, 1);
-  nodes.data[0] = Node(dir, "a.imc", 1.0, 0, 2.0f);
-  nodes.data[1] = Node(dir, "b.imc", -3.0, 0, 4.0f);  // the weight takes |fieldY|
-  nodes.data[2] = Node(dir, "c.imc", 5.0, 0, 8.0f);
+  nodes[0] = Node(dir, "a.imc", 1.0, 0, 2.0f);
+  nodes[1] = Node(dir, "b.imc", -3.0, 0, 4.0f);  // the weight takes |fieldY|
+  nodes[2] = Node(dir, "c.imc", 5.0, 0, 8.0f);
   TNodePsfCache cache;
   Mem<float> psf;
   TFileData header;
@@ -95,7 +95,7 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   for (const Case& c : cases) {
     ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.0, c.rho, cache, psf, header), c.lit) << c.rho;
     if (c.lit) {
-      EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
+      EXPECT_NEAR(psf[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
     }
   }
 
@@ -104,35 +104,35 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   // the weight is (2 - 1) / (3 - 1), not (2 - 1.414) / (3 - 1.414).
   Mem<TFileData> off;
   off.Allocate(2, 1);
-  off.data[0] = Node(dir, "d.imc", 1.0, 0, 2.0f, 1.0);
-  off.data[1] = Node(dir, "e.imc", 3.0, 0, 4.0f);
+  off[0] = Node(dir, "d.imc", 1.0, 0, 2.0f, 1.0);
+  off[1] = Node(dir, "e.imc", 3.0, 0, 4.0f);
   TNodePsfCache second;
   ASSERT_EQ(InterpolateNodePSF(off, 0, 2.0, 0.0, second, psf, header), 1);
-  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 3.0f, 1e-6);
+  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 3.0f, 1e-6);
 
   // Two nodes at one height: nothing to interpolate, no division by zero.
   Mem<TFileData> same;
   same.Allocate(2, 1);
-  same.data[0] = Node(dir, "f.imc", 2.0, 0, 1.0f);
-  same.data[1] = Node(dir, "g.imc", 2.0, 0, 5.0f);
+  same[0] = Node(dir, "f.imc", 2.0, 0, 1.0f);
+  same[1] = Node(dir, "g.imc", 2.0, 0, 5.0f);
   TNodePsfCache fresh;
   ASSERT_EQ(InterpolateNodePSF(same, 0, 2.0, 0.0, fresh, psf, header), 1);
-  for (int i = 0; i < psf.nx * psf.ny; ++i) ASSERT_TRUE(std::isfinite(psf.data[i]));
-  EXPECT_EQ(psf.data[header.originY * header.width + header.originX], 1.0f);
+  for (int i = 0; i < psf.Count(); ++i) ASSERT_TRUE(std::isfinite(psf[i]));
+  EXPECT_EQ(psf[header.originY * header.width + header.originX], 1.0f);
 }
 
 TEST(InterpolateNodePSF, PeaksAreAlignedBeforeBlending) {
   ScratchDirectory dir;
   Mem<TFileData> nodes;
   nodes.Allocate(2, 1);
-  nodes.data[0] = Node(dir, "a.imc", 0.0, -2, 1.0f);
-  nodes.data[1] = Node(dir, "b.imc", 1.0, 2, 1.0f);
+  nodes[0] = Node(dir, "a.imc", 0.0, -2, 1.0f);
+  nodes[1] = Node(dir, "b.imc", 1.0, 2, 1.0f);
   TNodePsfCache cache;
   Mem<float> psf;
   TFileData header;
   ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.5, 0.0, cache, psf, header), 1);
   // Both peaks move to the interpolated offset 0 and add up there.
-  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 1.0f, 1e-6);
+  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 1.0f, 1e-6);
 }
 
 // A singlet of focal length near 50 with its stop at the lens: barrel or
@@ -140,9 +140,9 @@ TEST(InterpolateNodePSF, PeaksAreAlignedBeforeBlending) {
 std::unique_ptr<TOpticalSystem> Singlet() {
   auto system = MakeSystem({{-20, 0, "", 30}, {0, 50, "1.5", 12}, {8, -50, "", 12}, {55, 0, "", 40}});
   system->Info.AlfaM.Allocate(3, 1);
-  system->Info.AlfaM.data[0] = 0.0;
-  system->Info.AlfaM.data[1] = 8.0;
-  system->Info.AlfaM.data[2] = 16.0;
+  system->Info.AlfaM[0] = 0.0;
+  system->Info.AlfaM[1] = 8.0;
+  system->Info.AlfaM[2] = 16.0;
   PrepareSystem(*system, 0.0, 1, 0);
   return system;
 }
@@ -181,8 +181,8 @@ TEST(RealImage, PixelsOutsideTheNodeSpanGetNoLight) {
   // radii is imaged.
   auto mirror = PerfectMirror();
   mirror->Info.AlfaM.Allocate(2, 1);
-  mirror->Info.AlfaM.data[0] = 0.02;
-  mirror->Info.AlfaM.data[1] = 0.05;
+  mirror->Info.AlfaM[0] = 0.02;
+  mirror->Info.AlfaM[1] = 0.05;
   PrepareSystem(*mirror, 0.0, 1, 0);
   const int n = 64;
   const auto image = [&](int column) {
@@ -197,8 +197,8 @@ TEST(RealImage, PixelsOutsideTheNodeSpanGetNoLight) {
     EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, progress).ok, 1);
     EXPECT_EQ(progress.levels, 0);
     double sum = 0.0;
-    const Mem<float> layer = total.files.nx ? FirstLayer(total) : Mem<float>();
-    for (int i = 0; i < layer.nx * layer.ny; ++i) sum += static_cast<double>(layer.data[i]);
+    const Mem<float> layer = total.files.Nx() ? FirstLayer(total) : Mem<float>();
+    for (int i = 0; i < layer.Count(); ++i) sum += static_cast<double>(layer[i]);
     return sum;
   };
   // The object field is 0.1 degree over 64 cells: column 32 + 22 lies at
@@ -232,7 +232,7 @@ TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
   const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
   EXPECT_EQ(result.ok, 0);
   EXPECT_EQ(result.cancelled, 1);
-  EXPECT_EQ(total.files.nx * total.files.ny, 0);
+  EXPECT_EQ(total.files.Count(), 0);
   EXPECT_EQ(progress.levels, 1);
 }
 
@@ -247,7 +247,7 @@ TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
   TQuietProgress progress;
   HeadlessReportSink().Clear();
   HeadlessReportSink().SetAnswerer([](const TReport&) { return false; });
-  mirror_->Info.AlfaM.data[1] = 1.2e-3;
+  mirror_->Info.AlfaM[1] = 1.2e-3;
   const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
   HeadlessReportSink().SetAnswerer({});
   const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
@@ -279,7 +279,7 @@ TEST(ResamplePSFToObjectPixels, LightLandsOnThePixelsTheSampleCovers) {
     node.originX = node.originY = 4;
     Mem<float> cells;
     cells.Allocate(9, 9);
-    cells.data[(4 + c.dy) * 9 + 4 + c.dx] = 1.0f;
+    cells[(4 + c.dy) * 9 + 4 + c.dx] = 1.0f;
     ASSERT_EQ(node.Write(cells), 1);
     TFileData out;
     out.name = dir / "node.imc";
@@ -293,10 +293,10 @@ TEST(ResamplePSFToObjectPixels, LightLandsOnThePixelsTheSampleCovers) {
       const double hi = std::min((offset + 0.5) * c.q, (i - origin + 0.5) * c.pix);
       return hi - lo > 1e-9;
     };
-    for (int j = 0; j < d.ny; ++j)
-      for (int i = 0; i < d.nx; ++i) {
+    for (int j = 0; j < d.Ny(); ++j)
+      for (int i = 0; i < d.Nx(); ++i) {
         const bool lit = covered(i, out.originX, c.dx) && covered(j, out.originY, c.dy);
-        EXPECT_EQ(d.data[j * d.nx + i], lit ? 1.0f : 0.0f)
+        EXPECT_EQ(d.At(i, j), lit ? 1.0f : 0.0f)
             << "q " << c.q << " offset " << c.dx << ", " << c.dy << " cell " << i << ", " << j;
       }
   }
@@ -333,16 +333,17 @@ TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
                                     isoTotal),
             1);
   const Mem<float> a = FirstLayer(realTotal), b = FirstLayer(isoTotal);
-  ASSERT_EQ(a.nx, n);
-  ASSERT_EQ(b.nx, n);
+  ASSERT_EQ(a.Nx(), n);
+  ASSERT_EQ(b.Nx(), n);
   float peakA = 0.0f, peakB = 0.0f;
-  for (int i = 0; i < n * n; ++i) peakA = std::max(peakA, a.data[i]), peakB = std::max(peakB, b.data[i]);
+  for (int i = 0; i < n * n; ++i) peakA = std::max(peakA, a[i]), peakB = std::max(peakB, b[i]);
   ASSERT_GT(peakA, 0.0f);
-  EXPECT_EQ(a.data[(n / 2) * n + n / 2], peakA);
-  EXPECT_EQ(b.data[(n / 2) * n + n / 2], peakB);
+  EXPECT_EQ(a[(n / 2) * n + n / 2], peakA);
+  EXPECT_EQ(b[(n / 2) * n + n / 2], peakB);
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c)
-      ASSERT_NEAR(a.data[r * n + c] / peakA, b.data[r * n + c] / peakB, 1e-3) << "row " << r << " column " << c;
+      ASSERT_NEAR(a[r * n + c] / peakA, b[r * n + c] / peakB, 1e-3)
+          << "row " << r << " column " << c;
 }
 
 TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
@@ -369,7 +370,7 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     double sum = 0.0, sc = 0.0, sr = 0.0;
     for (int r = 0; r < n; ++r)
       for (int col = 0; col < n; ++col) {
-        const double v = image.data[r * n + col];
+        const double v = image[r * n + col];
         sum += v, sc += v * col, sr += v * r;
       }
     ASSERT_GT(sum, 0.0) << c.kx << ", " << c.ky;
@@ -408,7 +409,7 @@ Mem<float> DirectLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
       const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
       for (int j = 0; j < header.height; ++j)
         for (int i = 0; i < header.width; ++i) {
-          const float p = psf.data[j * header.width + i];
+          const float p = psf[j * header.width + i];
           const float di = static_cast<float>(i - header.originX);
           const float dj = static_cast<float>(j - header.originY);
           const int ix = round(c + di * g - dj * s), iy = round(r + dj * g + di * s);
@@ -417,7 +418,7 @@ Mem<float> DirectLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
             ++dropped;
             continue;
           }
-          image.data[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
+          image[iy * W + ix] += static_cast<float>(e * static_cast<double>(p));
         }
     }
   return image;
@@ -433,7 +434,7 @@ TFileData WideNode(const ScratchDirectory& dir, const char* name, double fieldY,
   std::vector<float> cells = NoiseCells(w * w, seed);
   Mem<float> m;
   m.Allocate(w, w);
-  for (int i = 0; i < w * w; ++i) m.data[i] = i % 7 == 0 ? 0.0f : 1.0f - cells[i] * 0.5f;
+  for (int i = 0; i < w * w; ++i) m[i] = i % 7 == 0 ? 0.0f : 1.0f - cells[i] * 0.5f;
   d.originX = ox;
   d.originY = oy;
   d.peakX = d.peakY = w / 2;
@@ -456,8 +457,8 @@ TEST(RealImage, LayerIsEveryPixelsTurnedPsfAddedCellByCell) {
   // move between the nodes, so that every pixel drops cells on all sides.
   Mem<TFileData> nodes;
   nodes.Allocate(2, 1);
-  nodes.data[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
-  nodes.data[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
+  nodes[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
+  nodes[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
   const double h = run.imageFieldSize / n;
   Mem<float> image;
   ASSERT_EQ(AccumulateRealLayer(grid, nodes, 0, object, h, image), 1);
@@ -465,10 +466,10 @@ TEST(RealImage, LayerIsEveryPixelsTurnedPsfAddedCellByCell) {
   const Mem<float> direct = DirectLayer(grid, nodes, object, h, dropped);
   EXPECT_GT(dropped, n * n);
   float peak = 0.0f;
-  for (int i = 0; i < n * n; ++i) peak = std::max(peak, direct.data[i]);
+  for (int i = 0; i < n * n; ++i) peak = std::max(peak, direct[i]);
   ASSERT_GT(peak, 0.0f);
   // Only the order of adding differs (blocks of rows are summed apart).
-  for (int i = 0; i < n * n; ++i) ASSERT_NEAR(image.data[i], direct.data[i], 1e-5f * peak) << i;
+  for (int i = 0; i < n * n; ++i) ASSERT_NEAR(image[i], direct[i], 1e-5f * peak) << i;
 }
 
 TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
@@ -493,11 +494,11 @@ TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
   Mem<float> a, b;
   ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, a, {}, one), 1);
   ASSERT_EQ(AccumulateRealLayer(grid, resampled, 0, object, h, b, {}, eight), 1);
-  ASSERT_EQ(a.nx * a.ny, n * n);
-  ASSERT_EQ(b.nx * b.ny, n * n);
-  EXPECT_EQ(std::memcmp(a.data, b.data, sizeof(float) * n * n), 0);
+  ASSERT_EQ(a.Count(), n * n);
+  ASSERT_EQ(b.Count(), n * n);
+  EXPECT_EQ(std::memcmp(a.Data(), b.Data(), sizeof(float) * n * n), 0);
   double sum = 0.0;
-  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(a.data[i]);
+  for (int i = 0; i < n * n; ++i) sum += static_cast<double>(a[i]);
   EXPECT_GT(sum, 0.0);
 }
 

@@ -23,12 +23,12 @@ class TGivenStage : public TTestObject {
     Mem<float> lambdas;
     if (!wavelengths_.empty()) lambdas.Allocate(static_cast<int>(wavelengths_.size()), 1);
     for (std::size_t l = 0; l < layers_.size(); ++l) {
-      rasters.data[l].Allocate(n, n);
-      for (int i = 0; i < n * n; ++i) rasters.data[l].data[i] = layers_[l][i];
+      rasters[l].Allocate(n, n);
+      for (int i = 0; i < n * n; ++i) rasters[l][i] = layers_[l][i];
     }
-    for (std::size_t l = 0; l < wavelengths_.size(); ++l) lambdas.data[l] = wavelengths_[l];
+    for (std::size_t l = 0; l < wavelengths_.size(); ++l) lambdas[l] = wavelengths_[l];
     const int ok = StoreRasters(name.c_str(), rasters, lambdas);
-    for (std::size_t l = 0; l < wavelengths_.size() && ok; ++l) files.data[l].weight = 1.0f;
+    for (std::size_t l = 0; l < wavelengths_.size() && ok; ++l) files[l].weight = 1.0f;
     return ok;
   }
 
@@ -57,7 +57,7 @@ inline std::unique_ptr<TOpticalSystem> PerfectMirror() {
   auto system = MakeSystem({{-50, 0, "", 20},
                             {kMirrorFocus, -2 * kMirrorFocus, "refl", kMirrorSemiAperture, 1.0},
                             {0, 0, "", 20}});
-  system->Info.Spectrum.data[0].wavelength = kMirrorWavelength;
+  system->Info.Spectrum[0].wavelength = kMirrorWavelength;
   system->Info.LambdaW = kMirrorWavelength;
   PrepareSystem(*system, kMirrorWavelength, 1, 0);
   return system;
@@ -67,8 +67,8 @@ inline std::unique_ptr<TOpticalSystem> PerfectMirror() {
 inline std::unique_ptr<TOpticalSystem> PerfectMirrorWithBeams(double secondField) {
   auto system = PerfectMirror();
   system->Info.AlfaM.Allocate(2, 1);
-  system->Info.AlfaM.data[0] = 0.0;
-  system->Info.AlfaM.data[1] = secondField;
+  system->Info.AlfaM[0] = 0.0;
+  system->Info.AlfaM[1] = secondField;
   PrepareSystem(*system, 0.0, 1, 0);
   return system;
 }

@@ -27,8 +27,8 @@ class Chain : public ::testing::Test {
 TEST_F(Chain, AValidImageIsNotComputedAgainWithoutADetector) {
   ASSERT_EQ(chain_->Calculate(), 1);
   EXPECT_EQ(chain_->state, 1);
-  EXPECT_EQ(chain_->files.nx, 1);
-  const std::string first = chain_->files.data[0].name;
+  EXPECT_EQ(chain_->files.Nx(), 1);
+  const std::string first = chain_->files[0].name;
   std::remove(first.c_str());  // a second run would write it again
   EXPECT_EQ(chain_->Calculate(), 1);
   EXPECT_FALSE(std::filesystem::exists(first));
@@ -67,7 +67,7 @@ TEST_F(Chain, DetectorRunsTheIsoplanarImageAgain) {
   chain_->detectorType = 1;
   chain_->CurrentDetector().diameter = 2e-3f;
   ASSERT_EQ(chain_->Calculate(), 1);
-  const std::string name = chain_->files.data[0].name;
+  const std::string name = chain_->files[0].name;
   std::remove(name.c_str());
   ASSERT_EQ(chain_->Calculate(), 1);
   EXPECT_TRUE(std::filesystem::exists(name));

@@ -86,7 +86,7 @@ class CustomObjectWindows : public ::testing::Test {
     Custom().state = 0;
     EXPECT_EQ(Custom().Calculate(), 1);
     Mem<float> m;
-    TFileData first = Custom().files.data[0];
+    TFileData first = Custom().files[0];
     EXPECT_EQ(first.Read(m), 1);
     return m;
   }
@@ -111,13 +111,14 @@ class CustomObjectWindows : public ::testing::Test {
     return v;
   }
   void ExpectRaster(const Mem<float>& m, TPoint place) {
-    ASSERT_EQ(m.nx, kN);
-    ASSERT_EQ(m.ny, kN);
+    ASSERT_EQ(m.Nx(), kN);
+    ASSERT_EQ(m.Ny(), kN);
     const std::vector<double> e = Expected(place);
     int wrong = 0;
     for (int i = 0; i < kN * kN; ++i)
-      if (std::abs(m.data[i] - e[i]) > 1e-6 && ++wrong < 5)
-        ADD_FAILURE() << "pixel (" << i % kN << ", " << i / kN << "): " << m.data[i] << " instead of " << e[i];
+      if (std::abs(m[i] - e[i]) > 1e-6 && ++wrong < 5)
+        ADD_FAILURE() << "pixel (" << i % kN << ", " << i / kN << "): " << m[i] << " instead of "
+                      << e[i];
     EXPECT_EQ(wrong, 0);
   }
   void SaveScreen(const std::string& name) {

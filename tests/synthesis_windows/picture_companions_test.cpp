@@ -176,9 +176,9 @@ void FillQuadrants(Mem<float> (&layers)[3]) {
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) {
       const Quadrant& q = kQuadrants[(y >= kSide / 2) * 2 + (x >= kSide / 2)];
-      layers[0].data[y * kSide + x] = q.blue;
-      layers[1].data[y * kSide + x] = q.green;
-      layers[2].data[y * kSide + x] = q.red;
+      layers[0][y * kSide + x] = q.blue;
+      layers[1][y * kSide + x] = q.green;
+      layers[2][y * kSide + x] = q.red;
     }
 }
 
@@ -408,7 +408,7 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   Mem<float> gray;
   gray.Allocate(kSide, kSide);
   for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) gray.data[y * kSide + x] = kBands[x / 8];
+    for (int x = 0; x < kSide; ++x) gray[y * kSide + x] = kBands[x / 8];
   image_.AddLayer(Layer(0.0f), &gray, dir_.path().string());
   image_.SetParameters(0.0f, 0.0f, 0.001f, kPixelSize);
   ASSERT_EQ(image_.Compose(kGrayScale | kLineSpectrum), 1);

@@ -42,12 +42,12 @@ struct PlotRequests {
 // Every layer of a stage read back from its file, times its weight.
 std::vector<float> WeightedSum(const TTestObject& stage) {
   std::vector<float> sum;
-  for (int l = 0; l < stage.files.nx * stage.files.ny; ++l) {
-    TFileData layer = stage.files.data[l];
+  for (int l = 0; l < stage.files.Count(); ++l) {
+    TFileData layer = stage.files[l];
     Mem<float> raster;
     EXPECT_EQ(layer.Read(raster), 1);
-    sum.resize(static_cast<std::size_t>(raster.nx) * raster.ny, 0.0f);
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += layer.weight * raster.data[i];
+    sum.resize(static_cast<std::size_t>(raster.Nx()) * raster.Ny(), 0.0f);
+    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += layer.weight * raster[i];
   }
   return sum;
 }
@@ -69,7 +69,7 @@ TEST_F(SynthesisPlot, ThreeDFormsTheImageAndPlotsItsLayersSummedByWeight) {
   ASSERT_EQ(plots.shown.size(), 1u);
   const PlotRequests::Shown plot = plots.shown[0];  // a copy: the next press adds to the list
   EXPECT_EQ(folder_->state, 1);
-  ASSERT_EQ(folder_->files.nx * folder_->files.ny, 3);  // one layer per wavelength
+  ASSERT_EQ(folder_->files.Count(), 3);                       // one layer per wavelength
   EXPECT_EQ(plot.title.rfind("Total", 0), 0u) << plot.title;  // the stage name, as the colour picture has it
   EXPECT_EQ(plot.parent, static_cast<TWindow*>(folder_));
   EXPECT_EQ(plot.n, 64);
@@ -83,7 +83,7 @@ TEST_F(SynthesisPlot, ThreeDFormsTheImageAndPlotsItsLayersSummedByWeight) {
   }
   EXPECT_GT(peak, 0.0f);
   // The result raster of the run is what was plotted.
-  EXPECT_EQ(CurrentTestImage()->result.nx, 64);
+  EXPECT_EQ(CurrentTestImage()->result.Nx(), 64);
 
   // A second press plots the same image again without forming it anew.
   Click(folder_->GetHandle(), IDC_SYNTHESIS_3D);

@@ -17,7 +17,7 @@ namespace {
 // The perfect mirror at 0.5 mkm, sampled on 64 x 64.
 void PrepareMirror(TSystemImage& system) {
   AddMirrorSurfaces(system);
-  system.Info.Spectrum.data[0].wavelength = 0.5;
+  system.Info.Spectrum[0].wavelength = 0.5;
   system.Info.LambdaW = 0.5;
   system.Info.Nd = 64;
   PrepareSystem(system, 0.5, 1, 0);
@@ -40,7 +40,7 @@ TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
   std::string error;
   EXPECT_TRUE(SaveWindowPng(folder->GetHandle(), "gallery_psf_folder.png", &error)) << error;
   ASSERT_EQ(folder->psfPage->CmCalculate(), 1);
-  EXPECT_EQ(folder->psfPage->analysis.psf.nx, 64);
+  EXPECT_EQ(folder->psfPage->analysis.psf.Nx(), 64);
   TColorPicture* picture = folder->psfPage->CmColorMap();
   ASSERT_NE(picture, nullptr);
   RunUntilIdle();

@@ -20,13 +20,13 @@ inline bool PrepareMirror(TSystemImage& system) {
   AddMirrorSurfaces(system);
   system.Info.MonochromeSystem = 0;
   system.Info.Spectrum.Allocate(3, 1);
-  system.Info.Spectrum.data[0] = {0.4358, 1.0};
-  system.Info.Spectrum.data[1] = {0.5461, 1.0};
-  system.Info.Spectrum.data[2] = {0.7, 1.0};
+  system.Info.Spectrum[0] = {0.4358, 1.0};
+  system.Info.Spectrum[1] = {0.5461, 1.0};
+  system.Info.Spectrum[2] = {0.7, 1.0};
   system.Info.LambdaW = 0.5461;
   system.Info.AlfaM.Allocate(2, 1);
-  system.Info.AlfaM.data[0] = 0.0;
-  system.Info.AlfaM.data[1] = 0.02;
+  system.Info.AlfaM[0] = 0.0;
+  system.Info.AlfaM[1] = 0.02;
   PrepareSystem(system, 0.0, 1, 0);
   return true;
 }

@@ -50,7 +50,7 @@ TEST_F(SynthesisFolder, ColourPictureInEveryMode) {
   TColorPicture* picture = folder_->CmColor();
   ASSERT_NE(picture, nullptr);
   RunUntilIdle();
-  EXPECT_EQ(folder_->files.nx, 3);
+  EXPECT_EQ(folder_->files.Nx(), 3);
   EXPECT_NE(picture->title.find("Total"), std::string::npos);
   struct Mode {
     UINT command;
@@ -147,7 +147,7 @@ TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
     SendMessage(page, WM_COMMAND, MAKEWPARAM(p.button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(page, p.button)));
     RunUntilIdle();
     EXPECT_EQ(run.realImage, p.real);
-    EXPECT_EQ(folder_->files.nx * folder_->files.ny, 0);  // nothing computed
+    EXPECT_EQ(folder_->files.Count(), 0);  // nothing computed
   }
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_SETTINGS_GENERATION)));
 }

@@ -42,7 +42,7 @@ class PictureTuneOnX : public X11UserSession {
     SetCurrentTestImage(run);
     run->pictureFlagA = run->pictureFlagB = 0;
     gray.Allocate(kSide, kSide);
-    for (int i = 0; i < kSide * kSide; ++i) gray.data[i] = static_cast<float>(i % kSide);
+    for (int i = 0; i < kSide * kSide; ++i) gray[i] = static_cast<float>(i % kSide);
     TFileData layer;
     image.AddLayer(layer, &gray, scratch.path().string());
     image.SetParameters(0.0f, 0.0f, 0.001f, 0.01f);
