@@ -19,6 +19,7 @@
 #include "synthesis/node_psfs.h"
 #include "synthesis/isoplanar_image.h"
 #include "synthesis/psf_stage.h"
+#include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
 
@@ -194,7 +195,8 @@ TEST(RealImage, PixelsOutsideTheNodeSpanGetNoLight) {
     TTestObject total(run, "Total");
     TQuietProgress progress;
     TNodePsfSet nodes;
-    EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, progress).ok, 1);
+    TRealLayerCache layers;
+    EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, layers, progress).ok, 1);
     EXPECT_EQ(progress.levels, 0);
     double sum = 0.0;
     const Mem<float> layer = total.files.nx ? FirstLayer(total) : Mem<float>();
@@ -221,6 +223,7 @@ class RealRun : public ::testing::Test {
   std::unique_ptr<TOpticalSystem> mirror_;
   TTestImage run_;
   TNodePsfSet nodes_;
+  TRealLayerCache layers_;
 };
 
 TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
@@ -229,7 +232,7 @@ TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
   TQuietProgress progress;
   progress.StartPolling();  // an outer computation's level stays
   progress.escapeAt = 1;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, layers_, progress);
   EXPECT_EQ(result.ok, 0);
   EXPECT_EQ(result.cancelled, 1);
   EXPECT_EQ(total.files.nx * total.files.ny, 0);
@@ -248,7 +251,7 @@ TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
   HeadlessReportSink().Clear();
   HeadlessReportSink().SetAnswerer([](const TReport&) { return false; });
   mirror_->Info.AlfaM.data[1] = 1.2e-3;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, layers_, progress);
   HeadlessReportSink().SetAnswerer({});
   const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
   ASSERT_EQ(asked.size(), 1u);
@@ -326,7 +329,8 @@ TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
   TTestObject realTotal(real, "Total"), isoTotal(iso, "Total");
   TQuietProgress progress;
   TNodePsfSet nodes;
-  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, nodes, progress).ok, 1);
+  TRealLayerCache layers;
+  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, nodes, layers, progress).ok, 1);
   TTestPSF psf(iso, *mirror);
   TRandomStream random;
   ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(), random,
@@ -364,7 +368,8 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     TTestObject total(run, "Total");
     TQuietProgress progress;
     TNodePsfSet nodes;
-    ASSERT_EQ(CalculateRealImage(*system, run, object, total, nodes, progress).ok, 1);
+    TRealLayerCache layers;
+    ASSERT_EQ(CalculateRealImage(*system, run, object, total, nodes, layers, progress).ok, 1);
     const Mem<float> image = FirstLayer(total);
     double sum = 0.0, sc = 0.0, sr = 0.0;
     for (int r = 0; r < n; ++r)
