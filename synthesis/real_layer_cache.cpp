@@ -5,6 +5,7 @@
 void TRealLayerInputs::Add(double value) { bits_.push_back(std::bit_cast<std::uint64_t>(value)); }
 
 void TRealLayerInputs::Add(const float* values, std::size_t count) {
+  bits_.reserve(bits_.size() + count);
   for (std::size_t i = 0; i < count; ++i) bits_.push_back(std::bit_cast<std::uint32_t>(values[i]));
 }
 

@@ -176,11 +176,13 @@ void BM_RealLayerOneThread(benchmark::State& state) {
   }
   TThreadPool one(1);
   Mem<float> image;
+  const int layer = static_cast<int>(state.range(0));
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        AccumulateRealLayer(grid, resampled, 0, mira, run.imageFieldSize / n, image, {}, one));
+        AccumulateRealLayer(grid, resampled, layer, mira, run.imageFieldSize / n, image, {}, one));
 }
-BENCHMARK(BM_RealLayerOneThread)->Unit(benchmark::kMillisecond);
+// Layer 0 (0.4358 µm) has the smallest PSFs, layer 2 (0.7 µm) the largest.
+BENCHMARK(BM_RealLayerOneThread)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole isoplanar run at N = 1024 with three layers; the counter is the
 // process's peak resident memory afterwards.
