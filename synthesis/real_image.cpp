@@ -129,6 +129,11 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
     cx[i] = c + di * g;
     sy[i] = di * s;
   }
+  // A weight that single precision holds whole times a cell is exact in
+  // double precision, so rounding that product to single is the single
+  // product itself: the same bits at half the work.
+  const float ef = static_cast<float>(e);
+  const bool singleWeight = static_cast<double>(ef) == e;
   const double perG = g == 0.0f ? 0.0 : 1.0 / static_cast<double>(g);
   const double perS = s == 0.0f ? 0.0 : 1.0 / static_cast<double>(s);
   for (int j = 0; j < header.height; ++j) {
@@ -146,7 +151,7 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
       const int x = RoundHalfAway(cx[i] - djs), y = RoundHalfAway(ry + sy[i]);
       const bool in = (p != 0.0f) & (static_cast<unsigned>(x) < static_cast<unsigned>(W)) &
                       (static_cast<unsigned>(y) < static_cast<unsigned>(H));
-      value[i] = static_cast<float>(e * static_cast<double>(p));
+      value[i] = singleWeight ? ef * p : static_cast<float>(e * static_cast<double>(p));
       cell[i] = in ? y * W + x : sink + (i & (kSinkCells - 1));
     }
     for (int i = from; i < to; ++i) image[cell[i]] += value[i];
