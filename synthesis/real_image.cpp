@@ -14,6 +14,7 @@
 #include "synthesis/aperiodical_filter.h"
 #include "synthesis/distortion_grid.h"
 #include "synthesis/node_psfs.h"
+#include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "synthesis/test_image.h"
 #include "synthesis/test_object.h"
@@ -128,6 +129,11 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
     cx[i] = c + di * g;
     sy[i] = di * s;
   }
+  // A weight that single precision holds whole times a cell is exact in
+  // double precision, so rounding that product to single is the single
+  // product itself: the same bits at half the work.
+  const float ef = static_cast<float>(e);
+  const bool singleWeight = static_cast<double>(ef) == e;
   const double perG = g == 0.0f ? 0.0 : 1.0 / static_cast<double>(g);
   const double perS = s == 0.0f ? 0.0 : 1.0 / static_cast<double>(s);
   for (int j = 0; j < header.height; ++j) {
@@ -145,7 +151,7 @@ void NarrowSpan(double a, double perK, int o, int n, int& from, int& to) {
       const int x = RoundHalfAway(cx[i] - djs), y = RoundHalfAway(ry + sy[i]);
       const bool in = (p != 0.0f) & (static_cast<unsigned>(x) < static_cast<unsigned>(W)) &
                       (static_cast<unsigned>(y) < static_cast<unsigned>(H));
-      value[i] = static_cast<float>(e * static_cast<double>(p));
+      value[i] = singleWeight ? ef * p : static_cast<float>(e * static_cast<double>(p));
       cell[i] = in ? y * W + x : sink + (i & (kSinkCells - 1));
     }
     for (int i = from; i < to; ++i) image[cell[i]] += value[i];
@@ -218,6 +224,67 @@ int PrepareNodePair(const Mem<TFileData>& nodes, int k, double u, double v, TNod
   return 1;
 }
 
+// Image pixel (c, r) at (u, v), the object point (x, y) the grid maps it to
+// for layer k and the object's brightness e there.
+struct TPixelPoint {
+  double u = 0.0, v = 0.0, x = 0.0, y = 0.0, e = 0.0;
+};
+
+TPixelPoint PixelPoint(const TDistortionGrid& grid, TTestObject& object, int k, double h, int c, int r) {
+  TPixelPoint p;
+  p.u = (c - object.centreX) * h;
+  p.v = (object.centreY - r) * h;
+  grid.ImageToObject(k, p.u, p.v, p.x, p.y);
+  p.e = object.Value(k, p.x, p.y);
+  return p;
+}
+
+void AddRaster(TRealLayerInputs& inputs, const Mem<float>& m) {
+  inputs.Add(m.nx);
+  inputs.Add(m.ny);
+  inputs.Add(m.data, static_cast<std::size_t>(m.nx) * m.ny);
+}
+
+// Everything the layers are accumulated from. 0 when a resampled node
+// raster cannot be read.
+int LayerInputs(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
+                const Mem<TFileData>& resampled, TTestObject& object, double h,
+                TRealLayerInputs& inputs) {
+  const int W = object.width, H = object.height, L = resampled.ny;
+  for (double d : {static_cast<double>(W), static_cast<double>(H), static_cast<double>(object.centreX),
+                   static_cast<double>(object.centreY), h, grid.nodeStep,
+                   static_cast<double>(grid.Wavelengths()), static_cast<double>(resampled.nx),
+                   static_cast<double>(L)})
+    inputs.Add(d);
+  for (int k = 0; k < grid.Wavelengths(); ++k) {
+    AddRaster(inputs, grid.objectY.data[k]);
+    AddRaster(inputs, grid.objectX.data[k]);
+  }
+  for (int i = 0; i < resampled.nx * resampled.ny; ++i) {
+    TFileData d = resampled.data[i];
+    Mem<float> cells;
+    if (d.Read(cells) != 1) return 0;
+    for (double v : {static_cast<double>(d.originX), static_cast<double>(d.originY),
+                     static_cast<double>(d.peakX), static_cast<double>(d.peakY), d.fieldX, d.fieldY,
+                     static_cast<double>(d.step)})
+      inputs.Add(v);
+    AddRaster(inputs, cells);
+  }
+  std::vector<double> brightness(static_cast<std::size_t>(W) * H);
+  for (int k = 0; k < L; ++k) {
+    inputs.Add(nodes.data[k * nodes.nx].wavelength);
+    inputs.Add(nodes.data[k * nodes.nx].weight);
+    TThreadPool::Shared().ParallelFor(H, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+      for (std::ptrdiff_t r = begin; r < end; ++r)
+        for (int c = 0; c < W; ++c)
+          brightness[static_cast<std::size_t>(r) * W + c] =
+              PixelPoint(grid, object, k, h, c, static_cast<int>(r)).e;
+    });
+    for (double e : brightness) inputs.Add(e);
+  }
+  return 1;
+}
+
 }  // namespace
 
 int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
@@ -240,7 +307,6 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
                         TTestObject& object, double h, Mem<float>& image,
                         const std::function<bool(int)>& afterRows, TThreadPool& pool) {
   const int W = object.width, H = object.height;
-  const int cx = object.centreX, cy = object.centreY;
   if (!image.Allocate(W, H)) return 0;
   const int blocks = (H + kBlockRows - 1) / kBlockRows;
   std::vector<Mem<float>> outs(kBatchBlocks);
@@ -259,19 +325,15 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
         TTurnRows turn;
         const int r0 = (first + static_cast<int>(b)) * kBlockRows, r1 = std::min(r0 + kBlockRows, H);
         for (int r = r0; r < r1; ++r) {
-          const double v = (cy - r) * h;
           for (int c = 0; c < W; ++c) {
-            const double u = (c - cx) * h;
-            double x = 0.0, y = 0.0;
-            grid.ImageToObject(k, u, v, x, y);
-            const double e = object.Value(k, x, y);
-            if (e == 0.0) continue;
+            const TPixelPoint p = PixelPoint(grid, object, k, h, c, r);
+            if (p.e == 0.0) continue;
             float t = 0.0f;
-            if (!PrepareNodePair(nodes, k, u, v, cache, header, t)) continue;
-            const double phi = x == 0.0 && y == 0.0 ? 0.0 : std::atan2(x, -y);
+            if (!PrepareNodePair(nodes, k, p.u, p.v, cache, header, t)) continue;
+            const double phi = p.x == 0.0 && p.y == 0.0 ? 0.0 : std::atan2(p.x, -p.y);
             const float g = static_cast<float>(std::cos(phi)), s = static_cast<float>(std::sin(phi));
             AddTurnedPSF(cache.alignedA.Data(), cache.alignedB.Data(), cache.rowFrom.data(),
-                         cache.rowTo.data(), t, header, c, r, g, s, e, turn, W, H, out.Data());
+                         cache.rowTo.data(), t, header, c, r, g, s, p.e, turn, W, H, out.Data());
           }
         }
       }
@@ -291,7 +353,7 @@ int AccumulateRealLayer(const TDistortionGrid& grid, const Mem<TFileData>& nodes
 
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
                                     TTestObject& object, TTestObject& total, TNodePsfSet& nodeSet,
-                                    TSynthesisProgress& progress) {
+                                    TRealLayerCache& kept, TSynthesisProgress& progress) {
   TRealImageResult result;
   TDistortionGrid grid;
   if (!TraceDistortionGrid(system, run, grid)) return result;
@@ -321,6 +383,8 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
       return result;
     }
   }
+  TRealLayerInputs inputs;
+  if (!LayerInputs(grid, nodes, resampled, object, h, inputs)) return result;
   const int L = resampled.Ny();
   const int total_rows = H * L;
   progress.SetRange(0, total_rows);
@@ -331,10 +395,25 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   }
   Mem<TFileData> layers;
   if (!layers.Allocate(L, 1)) return result;
+  const auto writeLayer = [&](int k, const Mem<float>& image) {
+    TFileData& record = layers.data[k];
+    record.name = run.work.File("img" + std::to_string(k) + ".img");
+    record.wavelength = nodes.data[k * nodes.nx].wavelength;
+    record.weight = nodes.data[k * nodes.nx].weight;
+    return record.Write(image) == 1;
+  };
+  if (const std::vector<Mem<float>>* done = kept.Find(inputs)) {
+    for (int k = 0; k < L; ++k)
+      if (!writeLayer(k, (*done)[static_cast<std::size_t>(k)])) return result;
+    total.files = std::move(layers);
+    result.ok = 1;
+    return result;
+  }
+  std::vector<Mem<float>> images(static_cast<std::size_t>(L));
   const auto start = std::chrono::steady_clock::now();
   TAperiodicalFilter smoothing(1.0, 2.0);
   for (int k = 0; k < L; ++k) {
-    Mem<float> image;
+    Mem<float>& image = images[static_cast<std::size_t>(k)];
     bool escaped = false;
     const auto afterRows = [&](int rows) {
       const int done = k * H + rows;
@@ -353,12 +432,9 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
       result.cancelled = escaped ? 1 : 0;
       return result;
     }
-    TFileData& record = layers[k];
-    record.name = run.work.File("img" + std::to_string(k) + ".img");
-    record.wavelength = nodes[k * nodes.Nx()].wavelength;
-    record.weight = nodes[k * nodes.Nx()].weight;
-    if (!record.Write(image)) return result;
+    if (!writeLayer(k, image)) return result;
   }
+  kept.Keep(std::move(inputs), std::move(images));
   total.files = std::move(layers);
   result.ok = 1;
   return result;

@@ -44,6 +44,7 @@ int InterpolateNodePSF(const Mem<TFileData>& nodes, int k, double u, double v,
 
 class TSynthesisProgress;
 class TNodePsfSet;
+class TRealLayerCache;
 
 struct TRealImageResult {
   int ok = 0;         // 1 when every layer is written
@@ -52,12 +53,13 @@ struct TRealImageResult {
 
 // The whole run: distortion grid, node PSFs (kept in nodes while still
 // valid), resampled PSFs, the size check and one image layer per wavelength
-// into total's file list. The progress shows rows done with the time line
+// into total's file list; layers accumulated from the very inputs of the
+// last run are taken from kept and only written again. The progress shows rows done with the time line
 // "Image. Times: ..." and polls Escape between batches of rows; its polling
 // level is as before on every return.
 TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& run,
                                     TTestObject& object, TTestObject& total, TNodePsfSet& nodes,
-                                    TSynthesisProgress& progress);
+                                    TRealLayerCache& kept, TSynthesisProgress& progress);
 
 // The accumulation alone, over given resampled nodes and grid; layer k of
 // object brightness into image (width x height of the object raster).

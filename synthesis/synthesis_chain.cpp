@@ -49,7 +49,8 @@ int TSynthesisChain::Calculate() {
     result = CalculateIsoplanarImage(run, stages, detectorParameters, noise, *this);
   } else {
     if (state == 1) return 1;  // the real image applies no detector
-    const TRealImageResult real = CalculateRealImage(system_, run, CurrentObject(), *this, nodes, *progress_);
+    const TRealImageResult real = CalculateRealImage(system_, run, CurrentObject(), *this, nodes,
+                                                     realLayers, *progress_);
     result = real.ok;
     cancelled_ = real.cancelled;
   }

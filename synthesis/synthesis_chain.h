@@ -20,6 +20,7 @@
 #include "synthesis/mira_objects.h"
 #include "synthesis/node_psfs.h"
 #include "synthesis/psf_stage.h"
+#include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "synthesis/test_object.h"
 
@@ -40,6 +41,7 @@ class TSynthesisChain : public TTestObject {
   int objectType = 0;  // index into the list above
   TTestPSF psf;
   TNodePsfSet nodes;  // the real image's node PSFs, kept while still valid
+  TRealLayerCache realLayers;  // its last layers, kept with their inputs
   TDetector detectors[4];  // None, round, rectangle, matrix
   int detectorType = 0;
   TDetectorParameters detectorParameters;

@@ -18,6 +18,7 @@
 #include "synthesis/mira_objects.h"
 #include "synthesis/node_psfs.h"
 #include "synthesis/real_image.h"
+#include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "synthesis/psf_stage.h"
 #include "synthesis/test_image.h"
@@ -121,27 +122,30 @@ void BM_RealImage(benchmark::State& state) {
     TTestObject total(run, "Total");
     TQuietProgress progress;
     TNodePsfSet nodes;
-    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, progress).ok);
+    TRealLayerCache layers;
+    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, layers, progress).ok);
   }
 }
 BENCHMARK(BM_RealImage)->Unit(benchmark::kMillisecond);
 
-// A second run with nothing changed: the node PSFs are still valid and kept.
+// A second run with nothing changed: the node PSFs and the layers are still
+// valid and kept.
 void BM_RealImageSecondRun(benchmark::State& state) {
   auto system = Mirror(5);
   TTestImage run;
   SetUp(run, 256);
   run.realImage = 1;
   TNodePsfSet nodes;
+  TRealLayerCache layers;
   TRadialMira mira(run);
   TQuietProgress progress;
   {
     TTestObject first(run, "Total");
-    CalculateRealImage(*system, run, mira, first, nodes, progress);
+    CalculateRealImage(*system, run, mira, first, nodes, layers, progress);
   }
   for (auto _ : state) {
     TTestObject total(run, "Total");
-    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, progress).ok);
+    benchmark::DoNotOptimize(CalculateRealImage(*system, run, mira, total, nodes, layers, progress).ok);
   }
 }
 BENCHMARK(BM_RealImageSecondRun)->Unit(benchmark::kMillisecond);
@@ -172,11 +176,13 @@ void BM_RealLayerOneThread(benchmark::State& state) {
   }
   TThreadPool one(1);
   Mem<float> image;
+  const int layer = static_cast<int>(state.range(0));
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        AccumulateRealLayer(grid, resampled, 0, mira, run.imageFieldSize / n, image, {}, one));
+        AccumulateRealLayer(grid, resampled, layer, mira, run.imageFieldSize / n, image, {}, one));
 }
-BENCHMARK(BM_RealLayerOneThread)->Unit(benchmark::kMillisecond);
+// Layer 0 (0.4358 µm) has the smallest PSFs, layer 2 (0.7 µm) the largest.
+BENCHMARK(BM_RealLayerOneThread)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole isoplanar run at N = 1024 with three layers; the counter is the
 // process's peak resident memory afterwards.

@@ -19,6 +19,7 @@
 #include "synthesis/node_psfs.h"
 #include "synthesis/isoplanar_image.h"
 #include "synthesis/psf_stage.h"
+#include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
 
@@ -194,7 +195,8 @@ TEST(RealImage, PixelsOutsideTheNodeSpanGetNoLight) {
     TTestObject total(run, "Total");
     TQuietProgress progress;
     TNodePsfSet nodes;
-    EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, progress).ok, 1);
+    TRealLayerCache layers;
+    EXPECT_EQ(CalculateRealImage(*mirror, run, object, total, nodes, layers, progress).ok, 1);
     EXPECT_EQ(progress.levels, 0);
     double sum = 0.0;
     const Mem<float> layer = total.files.Nx() ? FirstLayer(total) : Mem<float>();
@@ -221,6 +223,7 @@ class RealRun : public ::testing::Test {
   std::unique_ptr<TOpticalSystem> mirror_;
   TTestImage run_;
   TNodePsfSet nodes_;
+  TRealLayerCache layers_;
 };
 
 TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
@@ -229,7 +232,7 @@ TEST_F(RealRun, EscapeLeavesNothingComputedAndThePollingAsItWas) {
   TQuietProgress progress;
   progress.StartPolling();  // an outer computation's level stays
   progress.escapeAt = 1;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, layers_, progress);
   EXPECT_EQ(result.ok, 0);
   EXPECT_EQ(result.cancelled, 1);
   EXPECT_EQ(total.files.Count(), 0);
@@ -248,7 +251,7 @@ TEST_F(RealRun, NoToTheSizeWarningIsACancel) {
   HeadlessReportSink().Clear();
   HeadlessReportSink().SetAnswerer([](const TReport&) { return false; });
   mirror_->Info.AlfaM[1] = 1.2e-3;
-  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, progress);
+  const TRealImageResult result = CalculateRealImage(*mirror_, run_, point, total, nodes_, layers_, progress);
   HeadlessReportSink().SetAnswerer({});
   const std::vector<std::string> asked = HeadlessReportSink().Texts(TReport::Kind::Question);
   ASSERT_EQ(asked.size(), 1u);
@@ -326,7 +329,8 @@ TEST(RealImage, AgreesWithTheIsoplanarImageWhereThePsfBarelyChanges) {
   TTestObject realTotal(real, "Total"), isoTotal(iso, "Total");
   TQuietProgress progress;
   TNodePsfSet nodes;
-  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, nodes, progress).ok, 1);
+  TRealLayerCache layers;
+  ASSERT_EQ(CalculateRealImage(*mirror, real, realPoint, realTotal, nodes, layers, progress).ok, 1);
   TTestPSF psf(iso, *mirror);
   TRandomStream random;
   ASSERT_EQ(CalculateIsoplanarImage(iso, {&isoPoint, &psf, nullptr, 0.0}, TDetectorParameters(), random,
@@ -365,7 +369,8 @@ TEST(RealImage, PointsLandWhereTheirChiefRaysMeetTheImage) {
     TTestObject total(run, "Total");
     TQuietProgress progress;
     TNodePsfSet nodes;
-    ASSERT_EQ(CalculateRealImage(*system, run, object, total, nodes, progress).ok, 1);
+    TRealLayerCache layers;
+    ASSERT_EQ(CalculateRealImage(*system, run, object, total, nodes, layers, progress).ok, 1);
     const Mem<float> image = FirstLayer(total);
     double sum = 0.0, sc = 0.0, sr = 0.0;
     for (int r = 0; r < n; ++r)
@@ -470,6 +475,65 @@ TEST(RealImage, LayerIsEveryPixelsTurnedPsfAddedCellByCell) {
   ASSERT_GT(peak, 0.0f);
   // Only the order of adding differs (blocks of rows are summed apart).
   for (int i = 0; i < n * n; ++i) ASSERT_NEAR(image[i], direct[i], 1e-5f * peak) << i;
+}
+
+// The given cells times a factor: brightness that single precision may not
+// hold.
+class TScaledStage : public TGivenStage {
+ public:
+  TScaledStage(TTestImage& run, std::vector<float> cells, double factor)
+      : TGivenStage(run, "obj", {std::move(cells)}), factor_(factor) {}
+  double Value(int layer, double x, double y) override { return TGivenStage::Value(layer, x, y) * factor_; }
+
+ private:
+  double factor_;
+};
+
+TEST(RealImage, OnePixelsLightIsTheRuleToTheBit) {
+  // One lit object cell lights one image pixel, so no other pixel's light
+  // meets it in a cell and the order of adding is the rule's: every cell
+  // is e x p rounded once to single precision, whatever e is (subnormal,
+  // huge, plain, or more than single precision holds).
+  ScratchDirectory dir;
+  auto system = Singlet();
+  const int n = 40;
+  Mem<TFileData> nodes;
+  nodes.Allocate(2, 1);
+  nodes.data[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
+  nodes.data[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
+  const struct {
+    float cell;
+    double factor;
+  } cases[] = {{1.0f, 1.0}, {0.3f, 1.0}, {3e-39f, 1.0}, {7e30f, 1.0}, {0.3f, 0.1}, {1.0f, 1.0 / 3.0}};
+  for (const auto& brightness : cases) {
+    SCOPED_TRACE(testing::Message() << brightness.cell << " x " << brightness.factor);
+    TTestImage run;
+    SmallRun(run, n);
+    TDistortionGrid grid;
+    ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
+    std::vector<float> cells(n * n, 0.0f);
+    cells[(n / 2 + 3) * n + n / 2 + 5] = brightness.cell;
+    TScaledStage object(run, cells, brightness.factor);
+    ASSERT_EQ(object.Calculate(), 1);
+    run.objectPixelSize = run.objectFieldSize / n;
+    const double h = run.imageFieldSize / n;
+    int lit = 0;
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c) {
+        double x = 0.0, y = 0.0;
+        grid.ImageToObject(0, (c - object.centreX) * h, (object.centreY - r) * h, x, y);
+        lit += object.Value(0, x, y) != 0.0;
+      }
+    ASSERT_EQ(lit, 1);
+    Mem<float> image;
+    ASSERT_EQ(AccumulateRealLayer(grid, nodes, 0, object, h, image), 1);
+    int dropped = 0;
+    const Mem<float> direct = DirectLayer(grid, nodes, object, h, dropped);
+    EXPECT_EQ(std::memcmp(image.data, direct.data, sizeof(float) * n * n), 0);
+    float peak = 0.0f;
+    for (int i = 0; i < n * n; ++i) peak = std::max(peak, image.data[i]);
+    EXPECT_GT(peak, 0.0f);
+  }
 }
 
 TEST(RealImage, LayersAreTheSameBitForBitOnOneOrEightThreads) {
