@@ -21,6 +21,7 @@
 #include "synthesis/psf_stage.h"
 #include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   for (const Case& c : cases) {
     ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.0, c.rho, cache, psf, header), c.lit) << c.rho;
     if (c.lit) {
-      EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
+      EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], c.centre,
+                  kFloatRounding)
+          << c.rho;
     }
   }
 
@@ -108,7 +111,7 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   off.data[1] = Node(dir, "e.imc", 3.0, 0, 4.0f);
   TNodePsfCache second;
   ASSERT_EQ(InterpolateNodePSF(off, 0, 2.0, 0.0, second, psf, header), 1);
-  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 3.0f, 1e-6);
+  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 3.0f, kFloatRounding);
 
   // Two nodes at one height: nothing to interpolate, no division by zero.
   Mem<TFileData> same;
@@ -132,7 +135,7 @@ TEST(InterpolateNodePSF, PeaksAreAlignedBeforeBlending) {
   TFileData header;
   ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.5, 0.0, cache, psf, header), 1);
   // Both peaks move to the interpolated offset 0 and add up there.
-  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 1.0f, 1e-6);
+  EXPECT_NEAR(psf.data[header.originY * header.width + header.originX], 1.0f, kFloatRounding);
 }
 
 // A singlet of focal length near 50 with its stop at the lens: barrel or
@@ -152,7 +155,7 @@ TEST(DistortionGrid, ImagePointsTraceForwardToWhereTheGridPutsThem) {
   TTestImage run;
   TDistortionGrid grid;
   ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
-  EXPECT_NEAR(run.objectHalfField, 16.0 * 0.01745329251994, 1e-12);
+  EXPECT_NEAR(run.objectHalfField, 16.0 * 0.01745329251994, kSameArithmetic);
   EXPECT_GT(run.imageHalfField, 0.0);
   EXPECT_DOUBLE_EQ(run.nodeStep, run.imageHalfField / 5.0);
   TTraceContext context(*system);
