@@ -8,6 +8,7 @@
 #include "tests/analysis/exact_trace.h"
 #include "tests/analysis/paraxial_reference.h"
 #include "tests/optics/system/system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST(AberrationCurves, AParaboloidOnAxisIsFreeOfAberration) {
     ASSERT_EQ(c.Samples, 101);
     for (const TCurveFan* fan : {&c.Meridional, &c.Sagittal}) {
       ASSERT_EQ(fan->Counts[0], 101);
-      for (int i = 0; i < 101; ++i) EXPECT_NEAR(At(*fan, c, i), 0.0, 1e-9) << view << " " << i;
+      for (int i = 0; i < 101; ++i)
+        EXPECT_NEAR(At(*fan, c, i), 0.0, kManySteps) << view << " " << i;
     }
     // An empty range opens by 1e-5 round 0 before the margin of a fifteenth.
     EXPECT_NEAR(c.Meridional.Hi, 1e-5 + 2e-5 / 15, 1e-15);
@@ -99,7 +101,7 @@ TEST(AberrationCurves, AQuarterWaveOfDefocusGivesItsParabola) {
       EXPECT_NEAR(At(*fan, c, i), -0.25 * (p / rim) * (p / rim), 2e-3) << i;
     }
   }
-  EXPECT_NEAR(At(c.Meridional, c, 0), -0.25, 1e-9);
+  EXPECT_NEAR(At(c.Meridional, c, 0), -0.25, kManySteps);
 }
 
 // Third-order spherical aberration of a thick lens from the Seidel sum over
@@ -159,9 +161,9 @@ TEST(AberrationCurves, APlanoConvexLensHasItsThirdOrderSphericalAberration) {
   r.y = rim;
   r = TraceExact(*s, r, 1, 3);
   ASSERT_TRUE(r.ok);
-  EXPECT_NEAR(top, r.y, 1e-9);
+  EXPECT_NEAR(top, r.y, kManySteps);
   // The sagittal fan of an axial beam is the meridional one.
-  for (int i = 0; i < n; ++i) EXPECT_NEAR(At(c.Sagittal, c, i), At(c.Meridional, c, i), 1e-9);
+  for (int i = 0; i < n; ++i) EXPECT_NEAR(At(c.Sagittal, c, i), At(c.Meridional, c, i), kManySteps);
 }
 
 TEST(AberrationCurves, AnImageAtInfinityIsMeasuredInMilliradians) {
@@ -189,7 +191,7 @@ TEST(AberrationCurves, AnImageAtInfinityIsMeasuredInMilliradians) {
       const double mrad = std::atan(r.m / r.l) * 1000.0;
       EXPECT_NEAR(At(c.Meridional, c, i), mrad, 1e-7) << shift << " " << p;
       if (shift == 0.0) {
-        EXPECT_NEAR(mrad, 0.0, 1e-9);
+        EXPECT_NEAR(mrad, 0.0, kManySteps);
       }
     }
   }
@@ -219,8 +221,8 @@ TEST(AberrationCurves, PlottedRangesFollowTheScaleRules) {
     TAberrationRequest request{0, 0, c.view, CM_SCALE_FIXED, 100};
     TAberrationCurves curves;
     ComputeAberrationCurves(*s, request, ranges, curves);
-    EXPECT_NEAR(curves.Meridional.Lo, c.lo, 1e-12) << c.view << " " << c.min;
-    EXPECT_NEAR(curves.Meridional.Hi, c.hi, 1e-12) << c.view << " " << c.min;
+    EXPECT_NEAR(curves.Meridional.Lo, c.lo, kSameArithmetic) << c.view << " " << c.min;
+    EXPECT_NEAR(curves.Meridional.Hi, c.hi, kSameArithmetic) << c.view << " " << c.min;
     EXPECT_EQ(ranges.TransMmin, c.min);  // Fixed: untouched by the data
   }
   // Keep only widens; Auto starts again.

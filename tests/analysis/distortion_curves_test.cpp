@@ -8,6 +8,7 @@
 #include "tests/analysis/exact_trace.h"
 #include "tests/analysis/paraxial_reference.h"
 #include "tests/optics/system/system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -107,12 +108,12 @@ TEST(DistortionCurves, AStopInFrontOfALensGivesTheBarrelOfItsChiefRays) {
     const double ideal = TraceYu(*s, 1, 4, 0.0, std::tan(a)).back().y;
     const double relative = (std::fabs(r.y) / std::fabs(ideal) - 1.0) * 100.0;
     EXPECT_NEAR(c.Meridional.Values[i], relative, 1e-9 + 1e-9 * std::fabs(relative)) << field;
-    EXPECT_NEAR(c.Sagittal.Values[i], r.y - ideal, 1e-9) << field;
+    EXPECT_NEAR(c.Sagittal.Values[i], r.y - ideal, kManySteps) << field;
     worst = std::min(worst, relative);
   }
   // Barrel: the real image is smaller than the ideal one, by per cents here.
   EXPECT_LT(worst, -0.5);
-  EXPECT_NEAR(ranges.DistorMin, worst, 1e-9);
+  EXPECT_NEAR(ranges.DistorMin, worst, kManySteps);
   EXPECT_EQ(ranges.DistorMax, 0.0);
 }
 

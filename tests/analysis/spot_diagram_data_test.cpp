@@ -11,6 +11,7 @@
 #include "optics/system/system_preparation.h"
 #include "tests/optics/system/example_systems.h"
 #include "tests/optics/system/system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -55,15 +56,15 @@ TEST(SpotPupilSample, RingsOfOddCountsFillASquareNumberOfRays) {
         const TCurrentRay e =
             MakeStartRay(*s, s->Info.AlfaM[b], 0.0, points[i].first, points[i].second);
         for (int k = 0; k < 3; ++k) {
-          EXPECT_NEAR(rays[i].Pos[k], e.Pos[k], 1e-12) << c.nray << " ray " << i;
-          EXPECT_NEAR(rays[i].Dir[k], e.Dir[k], 1e-12) << c.nray << " ray " << i;
+          EXPECT_NEAR(rays[i].Pos[k], e.Pos[k], kSameArithmetic) << c.nray << " ray " << i;
+          EXPECT_NEAR(rays[i].Dir[k], e.Dir[k], kSameArithmetic) << c.nray << " ray " << i;
         }
       }
     }
     // The outermost ring lies at (D/2)(1 - 0.5/R).
     if (c.rings == 1) continue;
     const double rim = std::hypot(points.back().first, points.back().second);
-    EXPECT_NEAR(rim, d / 2 * (1 - 0.5 / c.rings), 1e-12);
+    EXPECT_NEAR(rim, d / 2 * (1 - 0.5 / c.rings), kSameArithmetic);
   }
   EXPECT_EQ(SquareRayCount(0), 0);
 }
@@ -115,7 +116,7 @@ TEST_F(SpotDiagramOfExamples, RmsRadiiAgreeWithRaysTracedOneByOne) {
       const TSpotBeam& beam = data.Beams[b];
       EXPECT_FALSE(beam.ChiefLost);
       EXPECT_EQ(static_cast<int>(beam.Points.size()), count) << name << " beam " << b;
-      EXPECT_NEAR(SpotRmsRadius(beam), std::sqrt(syy / count), 1e-9) << name << " beam " << b;
+      EXPECT_NEAR(SpotRmsRadius(beam), std::sqrt(syy / count), kManySteps) << name << " beam " << b;
     }
     // The display ranges are symmetric and hold every point.
     EXPECT_EQ(record.Mmin, -record.Mmax);
@@ -125,8 +126,8 @@ TEST_F(SpotDiagramOfExamples, RmsRadiiAgreeWithRaysTracedOneByOne) {
         EXPECT_GE(p.x, data.Zlo);
         EXPECT_LE(p.x, data.Zhi);
       }
-    EXPECT_NEAR(data.Zhi - data.Zlo, data.Side, 1e-12);
-    EXPECT_NEAR(data.Yhi - data.Ylo, data.Side, 1e-12);
+    EXPECT_NEAR(data.Zhi - data.Zlo, data.Side, kSameArithmetic);
+    EXPECT_NEAR(data.Yhi - data.Ylo, data.Side, kSameArithmetic);
   }
 }
 
@@ -141,11 +142,11 @@ TEST(SpotDiagram, APerfectSystemFocusesToAPoint) {
   ASSERT_EQ(data.Beams.size(), 1u);
   ASSERT_EQ(data.Beams[0].Points.size(), 400u);
   for (const DPOINT3& p : data.Beams[0].Points) {
-    EXPECT_NEAR(p.x, 0.0, 1e-12);
-    EXPECT_NEAR(p.y, 0.0, 1e-12);
+    EXPECT_NEAR(p.x, 0.0, kSameArithmetic);
+    EXPECT_NEAR(p.y, 0.0, kSameArithmetic);
     EXPECT_EQ(p.z, 0.83);  // one wavelength
   }
-  EXPECT_LT(SpotRmsRadius(data.Beams[0]), 1e-12);
+  EXPECT_LT(SpotRmsRadius(data.Beams[0]), kSameArithmetic);
 }
 
 TEST(SpotDiagram, ALostChiefRayLeavesItsBeamWithoutASpot) {

@@ -12,6 +12,7 @@
 #include "foundation/keyword_file.h"
 #include "resources/analysis_ids.h"
 #include "tests/analysis/analysis_window_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ TEST_F(SpotWindow, TheSettingsDialogAppliesSoundCountsAndRefusesOthers) {
   for (const TSpotBeam& beam : w.Data.Beams)
     ASSERT_EQ(static_cast<int>(beam.Points.size()), w.Data.Wavelengths);
   for (const DPOINT3& p : w.Data.Beams[0].Points) {
-    EXPECT_NEAR(p.x, 0.0, 1e-12);
-    EXPECT_NEAR(p.y, 0.0, 1e-12);
+    EXPECT_NEAR(p.x, 0.0, kSameArithmetic);
+    EXPECT_NEAR(p.y, 0.0, kSameArithmetic);
   }
   settings.Destroy();
 }

@@ -11,6 +11,7 @@
 #include "animation/lens_animation.h"
 #include "optics/system/surface_placement.h"
 #include "tests/animation/animation_host_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -76,19 +77,21 @@ TEST_F(LensAnimation, RotationTurnsAboutTheElementOrTheGivenOrigin) {
       const DPOINT3 p3 = host.Shown().Surface(3)->GetOrigin(), p4 = host.Shown().Surface(4)->GetOrigin();
       const DPOINT3 a3 = host.Shown().Surface(3)->GetAngles();
       turns.push_back((a3.z - before.angles[3].z) / kDegreesToRadians);
-      EXPECT_NEAR(std::hypot(p4.x - p3.x, p4.y - p3.y, p4.z - p3.z), thickness, 1e-12);
+      EXPECT_NEAR(std::hypot(p4.x - p3.x, p4.y - p3.y, p4.z - p3.z), thickness, kSameArithmetic);
       if (c.aboutItself) {
         EXPECT_EQ(p3.x, o3.x);
         EXPECT_EQ(p3.y, o3.y);
       } else {
         const double r0 = std::hypot(o3.x - c.origin.x, o3.y - c.origin.y, o3.z - c.origin.z);
-        EXPECT_NEAR(std::hypot(p3.x - c.origin.x, p3.y - c.origin.y, p3.z - c.origin.z), r0, 1e-12);
+        EXPECT_NEAR(std::hypot(p3.x - c.origin.x, p3.y - c.origin.y, p3.z - c.origin.z), r0,
+                    kSameArithmetic);
       }
     };
     animation.CmLensAnimation();
     ASSERT_EQ(turns.size(), 6u) << c.section;
     const double expected[] = {2, 4, 6, 4, 2, 0};
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(turns[k], expected[k], 1e-9) << c.section << k;
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_NEAR(turns[k], expected[k], kManySteps) << c.section << k;
     EXPECT_TRUE(SystemState(host.System()) == before) << c.section;
   }
 }
@@ -233,7 +236,8 @@ TEST_F(BeamAnimation, SweepsBetweenTheBoundsAndGivesTheFieldsBack) {
       EXPECT_DOUBLE_EQ(seen[20], 20);
     } else {
       ASSERT_EQ(seen.size(), c.values.size()) << c.file;
-      for (std::size_t k = 0; k < seen.size(); ++k) EXPECT_NEAR(seen[k], c.values[k], 1e-12) << c.file << k;
+      for (std::size_t k = 0; k < seen.size(); ++k)
+        EXPECT_NEAR(seen[k], c.values[k], kSameArithmetic) << c.file << k;
     }
     // The field list is the system's again, not the one entry of the sweep.
     EXPECT_TRUE(SystemState(host.System()) == before) << c.file;

@@ -21,10 +21,9 @@
 #include "ui/pictures/o_dib.h"
 #include "view3d/optical_viewer3d.h"
 #include "view3d/scene_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 // A viewer whose picture shows its view angles: pixel (0, 0) holds the
 // angle about X in whole degrees, (1, 0) about Y and (2, 0) about Z, as
@@ -125,7 +124,8 @@ TEST_F(ViewerMovie, RotationFramesFollowTheSettings) {
     ASSERT_EQ(m.Positions(), int(c.frames.size()) * c.repeat) << c.settings;
     for (std::size_t k = 0; k < c.frames.size(); ++k)
       EXPECT_EQ(AngleViewer::Shown(m, int(k) * c.repeat), c.frames[k]) << c.settings << k;
-    for (int a = 0; a < 3; ++a) EXPECT_NEAR(viewer.angles[a] / kDegree, c.end[a], 1e-9) << c.settings;
+    for (int a = 0; a < 3; ++a)
+      EXPECT_NEAR(viewer.angles[a] / kDegree, c.end[a], kManySteps) << c.settings;
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(ViewerMovie, TurningBackGoesZYXAndForwardXYZ) {
   ASSERT_EQ(viewer.turns.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(viewer.turns[i].first, expected[i].first) << i;
-    EXPECT_NEAR(viewer.turns[i].second, expected[i].second, 1e-15) << i;
+    EXPECT_NEAR(viewer.turns[i].second, expected[i].second, kFewUlps) << i;
   }
 }
 

@@ -22,6 +22,7 @@
 #include "installed_program.h"
 #include "platform/gdi/png_writer.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/xvfb_server.h"
 
@@ -182,7 +183,8 @@ TEST(EditingSession, ASystemOpenedThroughTheFileDialogHasALensDraggedIsTurnedAnd
   const double shift = gaps1[2] - gaps0[2];
   EXPECT_GT(shift, 1.0) << dragged;
   EXPECT_NEAR(gaps1[4] - gaps0[4], -shift, 1e-6) << dragged;
-  for (const std::size_t i : {0u, 1u, 3u, 5u, 6u}) EXPECT_NEAR(gaps1[i], gaps0[i], 1e-9) << "gap " << i;
+  for (const std::size_t i : {0u, 1u, 3u, 5u, 6u})
+    EXPECT_NEAR(gaps1[i], gaps0[i], kManySteps) << "gap " << i;
 
   // Tools, Turn system; then File, Save system.
   user.Keys(*frame, {"alt+t", "t"});
@@ -199,12 +201,14 @@ TEST(EditingSession, ASystemOpenedThroughTheFileDialogHasALensDraggedIsTurnedAnd
   const std::vector<double> radii = Values(dragged, "R"), turnedRadii = Values(saved, "R");
   ASSERT_EQ(turnedRadii.size(), radii.size()) << saved;
   for (std::size_t i = 0; i < radii.size(); ++i)
-    EXPECT_NEAR(turnedRadii[i], radii[radii.size() - 1 - i], 1e-9) << "surface " << i << "\n" << saved;
+    EXPECT_NEAR(turnedRadii[i], radii[radii.size() - 1 - i], kManySteps) << "surface " << i << "\n"
+                                                                         << saved;
   // The image plane has no gap after it.
   const std::vector<double> gaps = Values(dragged, "Dx"), turnedGaps = Values(saved, "Dx");
   ASSERT_EQ(turnedGaps.size(), gaps.size()) << saved;
   for (std::size_t i = 0; i < gaps.size(); ++i)
-    EXPECT_NEAR(turnedGaps[i], -gaps[gaps.size() - 1 - i], 1e-9) << "gap " << i << "\n" << saved;
+    EXPECT_NEAR(turnedGaps[i], -gaps[gaps.size() - 1 - i], kManySteps) << "gap " << i << "\n"
+                                                                       << saved;
   // Closed cleanly: no snapshot is left for a recovery.
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
     EXPECT_NE(entry.path().filename().string().rfind("Undo", 0), 0u) << entry.path();

@@ -11,6 +11,7 @@
 #include "optics/image/system_image.h"
 #include "optics/system/surface_placement.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -60,12 +61,12 @@ TEST_F(BeamFit, ParallelBeamSetsTheAperturesFromItsWidth) {
                                            {{-10, -1, 0}, {1, 0, 0}}, c.symmetry, 0);
     double dBeam = 0;
     ASSERT_EQ(FitToBeam(element_, info, c.fitMode, &dBeam), 1);
-    EXPECT_NEAR(dBeam, c.width, 1e-12);
+    EXPECT_NEAR(dBeam, c.width, kSameArithmetic);
     const double x[] = {0.0, 5.0};
     for (int i = 0; i < 2; ++i) {
-      EXPECT_NEAR(element_.Surface(i)->General.DextY, c.width * 1.001 / 2, 1e-12);
-      EXPECT_NEAR(element_.Surface(i)->GetOrigin().x, x[i], 1e-12);
-      EXPECT_NEAR(element_.Surface(i)->GetOrigin().y, c.middleY, 1e-12);
+      EXPECT_NEAR(element_.Surface(i)->General.DextY, c.width * 1.001 / 2, kSameArithmetic);
+      EXPECT_NEAR(element_.Surface(i)->GetOrigin().x, x[i], kSameArithmetic);
+      EXPECT_NEAR(element_.Surface(i)->GetOrigin().y, c.middleY, kSameArithmetic);
     }
   }
 }
@@ -78,9 +79,9 @@ TEST_F(BeamFit, ConvergingBeamNarrowsSurfaceBySurface) {
   double dBeam = 0;
   ASSERT_EQ(FitToBeam(element_, info, kFitAperturesOnly, &dBeam), 1);
   // Height at x: 3 (10 - x) / 20.
-  EXPECT_NEAR(dBeam, 2 * 1.5, 1e-12);
-  EXPECT_NEAR(element_.Surface(0)->General.DextY, 1.5 * 1.001, 1e-12);
-  EXPECT_NEAR(element_.Surface(1)->General.DextY, 0.9 * 1.001, 1e-12);
+  EXPECT_NEAR(dBeam, 2 * 1.5, kSameArithmetic);
+  EXPECT_NEAR(element_.Surface(0)->General.DextY, 1.5 * 1.001, kSameArithmetic);
+  EXPECT_NEAR(element_.Surface(1)->General.DextY, 0.9 * 1.001, kSameArithmetic);
 }
 
 TEST_F(BeamFit, AlignedElementTakesTheRaysFromTheChiefRaysPoint) {
@@ -93,8 +94,8 @@ TEST_F(BeamFit, AlignedElementTakesTheRaysFromTheChiefRaysPoint) {
   Planes({5.0});
   double dBeam = 0;
   ASSERT_EQ(FitToBeam(element_, info, 0, &dBeam), 1);
-  EXPECT_NEAR(dBeam, 3.5, 1e-12);
-  EXPECT_NEAR(element_.Surface(0)->GetOrigin().y, 0.25, 1e-12);  // (2 - 1.5) / 2
+  EXPECT_NEAR(dBeam, 3.5, kSameArithmetic);
+  EXPECT_NEAR(element_.Surface(0)->GetOrigin().y, 0.25, kSameArithmetic);  // (2 - 1.5) / 2
 }
 
 TEST_F(BeamFit, RayThatMissesChangesNothing) {

@@ -16,6 +16,7 @@
 #include "platform/controls/message_box_reports.h"
 #include "platform/system/temporary_directory.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ TEST_F(ComponentLibraryTest, ComponentStartsAtTheOriginWithOneWavelength) {
   ASSERT_EQ(component.Count(), 3);
   const double x[] = {0.0, 3.0, 6.0};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(component.Surface(i)->GetOrigin().x, x[i], 1e-12) << i;
-    EXPECT_NEAR(component.Surface(i)->GetOrigin().y, 0.0, 1e-12) << i;
+    EXPECT_NEAR(component.Surface(i)->GetOrigin().x, x[i], kSameArithmetic) << i;
+    EXPECT_NEAR(component.Surface(i)->GetOrigin().y, 0.0, kSameArithmetic) << i;
   }
   EXPECT_DOUBLE_EQ(std::atof(component.Surface(0)->General.Glass.c_str()), 1.6);
   ASSERT_EQ(component.Info.Spectrum.nx * component.Info.Spectrum.ny, 1);

@@ -8,6 +8,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/input_events.h"
 #include "tests/support/menu_watch.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(EditViewKeys, ShiftDragsTheElementUnderThePointerWithTheKeys) {
   InjectKey(VK_SHIFT, false);
   RunUntilIdle();
   EXPECT_EQ(TEditGraph::KeyboardDrag, 0);
-  EXPECT_NEAR(System().Surface(1)->GetOrigin().x, x1 - 4 / view->Mapping().ScaleX(), 1e-9);
+  EXPECT_NEAR(System().Surface(1)->GetOrigin().x, x1 - 4 / view->Mapping().ScaleX(), kManySteps);
   EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
   SaveFrame("edit_view_shift_drag");
 }

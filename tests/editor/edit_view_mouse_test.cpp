@@ -7,6 +7,7 @@
 
 #include "editor_frame_host.h"
 #include "platform/framework/scroll_bar.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TEST_F(EditViewMouse, DraggingTheElementUnderThePointerMovesItAsOneUndoStep) {
   SaveFrame("edit_view_dragged");
 
   const double scale = view->Mapping().ScaleX();
-  EXPECT_NEAR(System().Surface(1)->GetOrigin().x - x1, -30 / scale, 1e-9);
-  EXPECT_NEAR(System().Surface(1)->GetOrigin().y - y1, 25 / view->Mapping().ScaleY(), 1e-9);
+  EXPECT_NEAR(System().Surface(1)->GetOrigin().x - x1, -30 / scale, kManySteps);
+  EXPECT_NEAR(System().Surface(1)->GetOrigin().y - y1, 25 / view->Mapping().ScaleY(), kManySteps);
   EXPECT_DOUBLE_EQ(System().Surface(3)->GetOrigin().x, x3) << "the next lens stays";
   EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
   EXPECT_EQ(std::string(UndoRing().UndoLabels.data[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str()),
@@ -185,10 +186,10 @@ TEST_F(EditViewMouse, ADragWithoutToolOrSelectionPansTheDrawing) {
   Move(to, MK_LBUTTON);
   Release(to);
   EXPECT_EQ(view->Panning, 0);
-  EXPECT_NEAR(System().Bounds[0], before[0] + dx, 1e-9);
-  EXPECT_NEAR(System().Bounds[1], before[1] + dx, 1e-9);
-  EXPECT_NEAR(System().Bounds[2], before[2] + dy, 1e-9);
-  EXPECT_NEAR(System().Bounds[3], before[3] + dy, 1e-9);
+  EXPECT_NEAR(System().Bounds[0], before[0] + dx, kManySteps);
+  EXPECT_NEAR(System().Bounds[1], before[1] + dx, kManySteps);
+  EXPECT_NEAR(System().Bounds[2], before[2] + dy, kManySteps);
+  EXPECT_NEAR(System().Bounds[3], before[3] + dy, kManySteps);
   EXPECT_EQ(UndoRing().UndoCounter, 1) << "panning is no edit";
 }
 

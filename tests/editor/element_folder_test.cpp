@@ -23,6 +23,7 @@
 #include "resources/new_element_ids.h"
 #include "ui/glass/choose_glass_dlg.h"
 #include "ui/dialogs/h_slider.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -88,14 +89,15 @@ TEST_F(ElementFolder, LensPageInsertsTheLensOfTheTypedFocus) {
     EXPECT_EQ(document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter %
                                                  document_.UndoRing().NStepUndoMax],
               STRING("New element"));
-    EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, 1e-12);
-    EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, std::atof(c.d), 1e-12);
+    EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, kSameArithmetic);
+    EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, std::atof(c.d),
+                kSameArithmetic);
     const double f = std::atof(c.f);
     EXPECT_NEAR(ThickLensFocus(c.n, Surface(1).General.R, Surface(2).General.R, std::atof(c.d)),
                 f, std::fabs(f) * 1e-12);
     EXPECT_NEAR(SystemFocus(), f, std::fabs(f) * c.tolerance);
     // The apertures are the beam's width on each face, with 0.1 % room.
-    EXPECT_NEAR(Surface(1).General.DextY, 0.5 * kBeamDiameter * 1.001, 1e-9);
+    EXPECT_NEAR(Surface(1).General.DextY, 0.5 * kBeamDiameter * 1.001, kManySteps);
   }
 }
 
@@ -107,7 +109,7 @@ TEST_F(ElementFolder, RadiusChangesKeepTheFocusAndAirKeepsTheRadii) {
     TypeInto(IDC_LENS_R1, "60");
     const TLensOptics& lens = LensPage().Optics();
     EXPECT_EQ(lens.R1, 60.0);
-    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 5.0), 100.0, 1e-9);
+    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 5.0), 100.0, kManySteps);
     EXPECT_EQ(FieldText(IDC_LENS_R2), [&] {
       char text[32];
       std::snprintf(text, sizeof text, "%g", lens.R2);
@@ -139,13 +141,13 @@ TEST_F(ElementFolder, SliderSetsTheBendingAndNeverDropsTheLastPosition) {
     EXPECT_EQ(lens.B, 1.0);
     // B = 1 makes the front face plane at the same focal length.
     EXPECT_EQ(lens.R1, 0.0);
-    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, 1e-9);
+    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, kManySteps);
     EXPECT_EQ(FieldText(IDC_LENS_BENDING), "1");
     AdvanceClock(200);
     PressKey(VK_END);
     RunUntilIdle();
-    EXPECT_NEAR(lens.B, 50.0, 1e-9);
-    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, 1e-9);
+    EXPECT_NEAR(lens.B, 50.0, kManySteps);
+    EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, lens.d), 100.0, kManySteps);
     EXPECT_GT(MessageBeepCount(), beeps);  // the end of the slider
   });
   UseTestClock(false);
@@ -377,14 +379,15 @@ TEST_F(ElementFolder, AFocalLengthIsTakenHoweverItsFieldIsLeft) {
         const TLensOptics& lens = LensPage().Optics();
         EXPECT_EQ(FieldText(IDC_LENS_FOCUS), "100");
         EXPECT_EQ(lens.d, 5.0);
-        EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 5.0), 100.0, 1e-9);
+        EXPECT_NEAR(ThickLensFocus(1.5, lens.R1, lens.R2, 5.0), 100.0, kManySteps);
       }
       if (::IsWindow(folder_->GetHandle())) PressFolder(IDOK);
     });
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(Count(), 4);
-    EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 5.0, 1e-12);
-    EXPECT_NEAR(ThickLensFocus(1.5, Surface(1).General.R, Surface(2).General.R, 5.0), 100.0, 1e-9);
+    EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 5.0, kSameArithmetic);
+    EXPECT_NEAR(ThickLensFocus(1.5, Surface(1).General.R, Surface(2).General.R, 5.0), 100.0,
+                kManySteps);
     EXPECT_NEAR(SystemFocus(), 100.0, 1e-7);
   }
 }

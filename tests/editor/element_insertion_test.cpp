@@ -15,6 +15,7 @@
 #include "editor/lens_page_optics.h"
 #include "editor/single_surface_element.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -62,15 +63,15 @@ TEST_F(ElementInsertion, OnlyTheLastApplyStays) {
   Lens(folder, 50, 3, lens);
   folder.Apply(lens, info_);
   ASSERT_EQ(system_.Count(), 6);  // object, lens of 2, singlet, image
-  EXPECT_NEAR(system_.Surface(1)->GetOrigin().x, 5.0, 1e-12);
-  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 8.0, 1e-12);
+  EXPECT_NEAR(system_.Surface(1)->GetOrigin().x, 5.0, kSameArithmetic);
+  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 8.0, kSameArithmetic);
 
   TSystemImage surface;
   BuildSingleSurfaceElement(surface, *folder.SystemCopy()->Surface(1), 30.0, 0.0, 4.0, false);
   folder.Apply(surface, info_);
   ASSERT_EQ(system_.Count(), 5);
   EXPECT_EQ(system_.Surface(1)->General.R, 30.0);
-  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 10.0, 1e-12);  // the singlet again
+  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x, 10.0, kSameArithmetic);  // the singlet again
 }
 
 TEST_F(ElementInsertion, CancelGivesBackTheSystemBeforeTheInsertion) {
@@ -143,8 +144,9 @@ TEST_F(ElementInsertion, LibraryComponentGoesInAtItsScale) {
   ASSERT_EQ(system_.Count(), 6);
   EXPECT_DOUBLE_EQ(system_.Surface(1)->General.R, 60.0);
   EXPECT_DOUBLE_EQ(system_.Surface(1)->General.DextY, 15.0);
-  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x - system_.Surface(1)->GetOrigin().x, 7.5, 1e-12);
-  EXPECT_NEAR(system_.Surface(1)->GetOrigin().x, 5.0, 1e-12);
+  EXPECT_NEAR(system_.Surface(2)->GetOrigin().x - system_.Surface(1)->GetOrigin().x, 7.5,
+              kSameArithmetic);
+  EXPECT_NEAR(system_.Surface(1)->GetOrigin().x, 5.0, kSameArithmetic);
 }
 
 TEST(ComponentScale, ScaleIsTheFactorAppliedOnBothFieldsAndGuarded) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "editor/component_library.h"
 #include "editor/element_library_page.h"
@@ -20,10 +19,9 @@
 #include "optics/system/ray_trace.h"
 #include "resources/new_element_ids.h"
 #include "tests/ui/text/answer_file_dialog.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 
 // The chief ray's deviation by a prism of apex A and index n at incidence
 // i1 on the first face (radians), both faces by Snell's law.
@@ -74,7 +72,7 @@ TEST_F(ElementPages, OneSurfacePagesSetMediaAndAperturesAtEveryAngle) {
     EXPECT_EQ(g.NAfter, mirror ? -1.0 : 1.0);
     EXPECT_EQ(g.DextX, h);
     // A plane tilted by the angle meets the parallel beam over D / cos.
-    if (c.fitted && g.R == 0) EXPECT_NEAR(g.DextY, 1.001 * h / std::cos(angle), 1e-9);
+    if (c.fitted && g.R == 0) EXPECT_NEAR(g.DextY, 1.001 * h / std::cos(angle), kManySteps);
     EXPECT_TRUE(std::isfinite(g.DextY));
     EXPECT_LE(g.DextY, h * kMaxOutlineStretch);
   }
@@ -107,7 +105,7 @@ TEST_F(ElementPages, PrismAtMinimumDeviationFollowsSnellsLaw) {
       const double D = 2 * std::asin(c.n * std::sin(A / 2)) - A;
       EXPECT_NEAR(Number(IDC_NORMAL_ANGLE), -(A + D) / 2 / kDegree, 1e-4);
       EXPECT_NEAR(Number(IDC_PRISM_DEVIATION), D / kDegree, 1e-4);
-      EXPECT_NEAR(PrismDeviation(c.n, A, PrismPage().Optics().i1), D, 1e-12);
+      EXPECT_NEAR(PrismDeviation(c.n, A, PrismPage().Optics().i1), D, kSameArithmetic);
       PressFolder(IDOK);
     });
     ASSERT_EQ(Count(), 4);
@@ -123,7 +121,7 @@ TEST_F(ElementPages, PrismAtMinimumDeviationFollowsSnellsLaw) {
     EXPECT_EQ(FieldText(IDC_PRISM_DEVIATION), "37.1808");
     // In arc minutes the same prism.
     Pick(Field(IDC_ANGLE_UNIT), 1);
-    EXPECT_NEAR(Number(IDC_PRISM_TOP), 3600, 1e-9);
+    EXPECT_NEAR(Number(IDC_PRISM_TOP), 3600, kManySteps);
     EXPECT_NEAR(Number(IDC_PRISM_DEVIATION), 37.1808 * 60, 0.01);
     EXPECT_NEAR(Number(IDC_NORMAL_ANGLE), -48.5904 * 60, 0.01);
   });
@@ -190,8 +188,8 @@ TEST_F(ElementPages, LibraryComponentGoesInAtTheTypedDiameter) {
   EXPECT_DOUBLE_EQ(Surface(1).General.R, 80.0);
   EXPECT_DOUBLE_EQ(Surface(2).General.R, -80.0);
   EXPECT_DOUBLE_EQ(Surface(1).General.DextY, 20.0);
-  EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, 1e-12);
-  EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 6.0, 1e-12);
+  EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, kSameArithmetic);
+  EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 6.0, kSameArithmetic);
 
   // The second component, picked from the list.
   Prepare();
@@ -261,8 +259,8 @@ TEST_F(ElementPages, PastePageScalesTheClipboardSystem) {
   ASSERT_EQ(Count(), 4);
   EXPECT_DOUBLE_EQ(Surface(1).General.R, 15.0);
   EXPECT_DOUBLE_EQ(Surface(1).General.DextY, 4.0);
-  EXPECT_NEAR(Surface(1).GetOrigin().x, 20.0, 1e-12);
-  EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 2.0, 1e-12);
+  EXPECT_NEAR(Surface(1).GetOrigin().x, 20.0, kSameArithmetic);
+  EXPECT_NEAR(Surface(2).GetOrigin().x - Surface(1).GetOrigin().x, 2.0, kSameArithmetic);
 }
 
 }  // namespace

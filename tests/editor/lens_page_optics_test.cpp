@@ -11,6 +11,7 @@
 #include "optics/system/first_order.h"
 #include "optics/system/system_preparation.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST(LensOptics, EveryChangeKeepsTheFocalLength) {
     ExpectFocus(lens, c.f);
     c.change(lens);
     ExpectFocus(lens, c.expectedF);
-    EXPECT_NEAR(lens.B, ShapeFactor(lens.R1, lens.R2), 1e-12);
+    EXPECT_NEAR(lens.B, ShapeFactor(lens.R1, lens.R2), kSameArithmetic);
   }
 }
 
@@ -81,7 +82,7 @@ TEST(LensOptics, ThicknessKeepsTheRatioOfTheRadii) {
   lens.SetR1(40);
   const double ratio = lens.R2 / lens.R1;
   lens.SetThickness(7);
-  EXPECT_NEAR(lens.R2 / lens.R1, ratio, 1e-12);
+  EXPECT_NEAR(lens.R2 / lens.R1, ratio, kSameArithmetic);
   ExpectFocus(lens, 100);
 }
 
@@ -98,7 +99,7 @@ TEST(LensOptics, BendingOfOneMakesAFacePlane) {
       EXPECT_EQ(c.frontPlane ? lens.R1 : lens.R2, 0.0);
       // A plano lens has f = R/(n-1) whatever its thickness.
       const double curved = c.frontPlane ? -lens.R2 : lens.R1;
-      EXPECT_NEAR(curved / 0.5, 100, 1e-9);
+      EXPECT_NEAR(curved / 0.5, 100, kManySteps);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/resources/resource_registry.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/virtual_keys.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -331,8 +332,8 @@ TEST_F(EditorFrameTest, ASingleSurfaceIsPlacedAfterThePickedElementWhereTheUserC
   const TSurface& inserted = *system.Surface(after + 1);
   double x = 0.0, y = 0.0;
   editor.View()->DeviceToWorld(vertex.x, vertex.y, &x, &y);
-  EXPECT_NEAR(inserted.GetOrigin().x, x, 1e-9);
-  EXPECT_NEAR(inserted.GetOrigin().y, y, 1e-9);
+  EXPECT_NEAR(inserted.GetOrigin().x, x, kManySteps);
+  EXPECT_NEAR(inserted.GetOrigin().y, y, kManySteps);
   EXPECT_DOUBLE_EQ(inserted.GetGeneralParameters().R, system.Surface(after)->GetGeneralParameters().R)
       << "the radius of the surface before";
   EXPECT_EQ(MenuText(CM_UNDO), "Undo Insert single surface (ctrl-Z)");

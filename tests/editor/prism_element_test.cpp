@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "editor/prism_page_optics.h"
 #include "optics/image/system_image.h"
 #include "optics/system/ray_trace.h"
 #include "editor/beam_fit.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 class PrismElement : public ImageTest {};
 

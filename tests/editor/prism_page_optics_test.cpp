@@ -6,13 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 #include "editor/angle_units.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 struct Direction {
   double x, y;
@@ -57,11 +55,11 @@ TEST(PrismOptics, MinimumDeviationOfTheSixtyDegreePrism) {
   EXPECT_TRUE(p.computable);
   EXPECT_NEAR(p.incidence, -48.59, 0.005);
   EXPECT_NEAR(p.deviation, 37.18, 0.005);
-  EXPECT_NEAR(p.r1 / kDegree, -30, 1e-9);
-  EXPECT_NEAR(p.r2 / kDegree, 30, 1e-9);
+  EXPECT_NEAR(p.r1 / kDegree, -30, kManySteps);
+  EXPECT_NEAR(p.r2 / kDegree, 30, kManySteps);
   EXPECT_NEAR(p.i2 / kDegree, 48.59, 0.005);
   // Closed form: D = 2 asin(n sin(A/2)) - A.
-  EXPECT_NEAR(p.deviation, 2 * std::asin(1.5 * std::sin(30 * kDegree)) / kDegree - 60, 1e-9);
+  EXPECT_NEAR(p.deviation, 2 * std::asin(1.5 * std::sin(30 * kDegree)) / kDegree - 60, kManySteps);
 }
 
 TEST(PrismOptics, DeviationFollowsSnellsLawAtBothFaces) {
@@ -78,7 +76,7 @@ TEST(PrismOptics, DeviationFollowsSnellsLawAtBothFaces) {
     double expected = 0;
     ASSERT_TRUE(VectorDeviation(c.n, c.top, p.incidence, &expected));
     EXPECT_TRUE(p.computable);
-    EXPECT_NEAR(p.deviation, expected, 1e-9);
+    EXPECT_NEAR(p.deviation, expected, kManySteps);
   }
 }
 
@@ -112,13 +110,13 @@ TEST(PrismOptics, BackwardSolveChangesOnlyTheApex) {
   double check = 0;
   ASSERT_TRUE(VectorDeviation(1.5, p.top, -40, &check));
   EXPECT_LT(std::fabs(check - 30) * kDegree, 1e-6);
-  EXPECT_NEAR(p.deviation, check, 1e-9);
+  EXPECT_NEAR(p.deviation, check, kManySteps);
 
   // With minimum deviation the incidence follows the apex.
   TPrismOptics m = Prism(1.5, 60, true);
   ASSERT_EQ(m.SolveTop(45), 1);
   EXPECT_NEAR(m.deviation, 2 * std::asin(1.5 * std::sin(m.top / 2 * kDegree)) / kDegree - m.top,
-              1e-9);
+              kManySteps);
   EXPECT_NEAR(m.deviation, 45, 1e-6 / kDegree);
 }
 
@@ -142,7 +140,7 @@ TEST(PrismOptics, MinutesMultiplyTheAnglesBySixty) {
   p.SetUnitFactor(kAngleUnits[1].radiansPerUnit);
   EXPECT_DOUBLE_EQ(p.top, 3600);
   EXPECT_NEAR(p.incidence, -48.59 * 60, 0.3);
-  EXPECT_NEAR(p.deviation, degrees * 60, 1e-9);
+  EXPECT_NEAR(p.deviation, degrees * 60, kManySteps);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "editor/quick_tables.h"
 #include "editor_frame_host.h"
 #include "platform/testing/user_actions.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -141,7 +142,9 @@ TEST_F(QuickTables, ApplyMovesTheSelectionAndInSbsEverythingAfterIt) {
     TypeAndApply(*table, kQuickSecondEdit, Field(*table, kQuickSecondEdit) + 1.5);
     for (int i = 0; i < System().Count(); ++i) {
       const bool moves = i == 3 || i == 4 || (c.movesRearLens && i > 4);
-      EXPECT_NEAR(Origin(i).y - before[static_cast<std::size_t>(i)].y, moves ? 1.5 : 0.0, 1e-9) << i;
+      EXPECT_NEAR(Origin(i).y - before[static_cast<std::size_t>(i)].y, moves ? 1.5 : 0.0,
+                  kManySteps)
+          << i;
       EXPECT_DOUBLE_EQ(Origin(i).x, before[static_cast<std::size_t>(i)].x) << i;
     }
     EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
@@ -188,18 +191,18 @@ TEST_F(QuickTables, TheTiltTableTurnsTheSelectedLensAboutItsFirstVertex) {
   // in the view.
   TypeAndApply(*table, kQuickThirdEdit, 10.0);
   const double tenDegrees = 10.0 * std::numbers::pi / 180.0;
-  EXPECT_NEAR(System().Surface(1)->GetAngles().z, tenDegrees, 1e-12);
-  EXPECT_NEAR(System().Surface(2)->GetAngles().z, tenDegrees, 1e-12);
-  EXPECT_NEAR(Origin(1).x, o1.x, 1e-12) << "the pivot stays";
-  EXPECT_NEAR(Origin(1).y, o1.y, 1e-12);
+  EXPECT_NEAR(System().Surface(1)->GetAngles().z, tenDegrees, kSameArithmetic);
+  EXPECT_NEAR(System().Surface(2)->GetAngles().z, tenDegrees, kSameArithmetic);
+  EXPECT_NEAR(Origin(1).x, o1.x, kSameArithmetic) << "the pivot stays";
+  EXPECT_NEAR(Origin(1).y, o1.y, kSameArithmetic);
   // The back surface keeps its distance and turns with the front one.
   const DPOINT3 o2n = Origin(2);
   const double dx = o2n.x - o1.x, dy = o2n.y - o1.y, dz = o2n.z - o1.z;
-  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), thickness, 1e-9);
-  EXPECT_NEAR(std::acos(dx / thickness), tenDegrees, 1e-9);
+  EXPECT_NEAR(std::sqrt(dx * dx + dy * dy + dz * dz), thickness, kManySteps);
+  EXPECT_NEAR(std::acos(dx / thickness), tenDegrees, kManySteps);
   EXPECT_DOUBLE_EQ(Origin(3).x, o3.x) << "Abs: the unselected lens stays";
   EXPECT_DOUBLE_EQ(Origin(3).y, o3.y);
-  EXPECT_NEAR(Field(*table, kQuickThirdEdit), 10.0, 1e-9) << "the table shows the new angle";
+  EXPECT_NEAR(Field(*table, kQuickThirdEdit), 10.0, kManySteps) << "the table shows the new angle";
   SaveFrame("quick_tilted_lens");
   EXPECT_EQ(LastLabel(), "Change rotation");
 }

@@ -6,15 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "editor/angle_units.h"
 #include "optics/image/system_image.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180;
 
 TEST(SingleSurfaceElement, OutlineSpansTheBeamAtEveryAngle) {
   const struct {
@@ -31,7 +29,7 @@ TEST(SingleSurfaceElement, OutlineSpansTheBeamAtEveryAngle) {
       EXPECT_DOUBLE_EQ(g.DextX, 5.0);
       EXPECT_NEAR(g.DextY, 5.0 * c.stretch, 1e-9 * c.stretch);
       EXPECT_EQ(g.TypeAspher, ShapePlane);
-      EXPECT_NEAR(g.AlfaZ, c.degrees * kDegree, 1e-15);
+      EXPECT_NEAR(g.AlfaZ, c.degrees * kDegree, kFewUlps);
       EXPECT_EQ(element.Surface(0)->GetOrigin().x, 0.0);
       EXPECT_EQ(element.Surface(0)->GetOrigin().y, 0.0);
       EXPECT_EQ(g.IsMirror(), mirror);

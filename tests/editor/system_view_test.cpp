@@ -12,6 +12,7 @@
 #include "editor/cardinal_labels.h"
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
+#include "tests/support/tolerances.h"
 #include "ui/graphs/yellow_window.h"
 #include "ui/pictures/o_palette.h"
 #include "ui/pictures/standard_color.h"
@@ -344,7 +345,7 @@ TEST_F(SystemView, DraggingMovesTheElementAndErasesItsOldPlace) {
   view.MoveSelection(system, 3, up, kMarkedLine, kMarkedLine, kMarkedFill, 0);
   Save("edit_view_cooke_triplet_dragged");
   const double dy = 60.0 / view.Mapping().ScaleY();
-  EXPECT_NEAR(system.Surface(5)->GetOrigin().y, dy, 1e-9);
+  EXPECT_NEAR(system.Surface(5)->GetOrigin().y, dy, kManySteps);
   EXPECT_DOUBLE_EQ(system.Surface(5)->GetOrigin().x, x5);
   EXPECT_EQ(Pixel(up.x, up.y), kMarkedFill);
   // The old place is background now, except where the axis line crossed it.

@@ -8,6 +8,7 @@
 #include "foundation/matrix.h"
 #include "foundation/vector.h"
 #include "tests/support/report_log.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(RandomNumbers, RangesOfTheDistributions) {
     ASSERT_GE(r, 0);
     ASSERT_LE(r, kRandomMax);
     const double u = RandomUniformSigma(0, 1);
-    ASSERT_LE(std::abs(u), std::sqrt(3.0) + 1e-12);
+    ASSERT_LE(std::abs(u), std::sqrt(3.0) + kSameArithmetic);
     const double g = RandomGauss(5, 2);
     lowest = std::min(lowest, g);
     highest = std::max(highest, g);
@@ -117,7 +118,7 @@ TEST(Matrix, PowersAndTheInverse) {
   ExpectIdentity(Pow(a, -1) * a, 1e-12);
   const Matrix p2 = Pow(Pow(a, -1), 2);
   const Matrix m2 = Pow(a, -2);
-  for (int i = 0; i < 9; ++i) EXPECT_NEAR(m2.data[i], p2.data[i], 1e-14);
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(m2.data[i], p2.data[i], kShortChain);
   const Matrix cube = Pow(a, 3);
   const Matrix byHand = a * a * a;
   for (int i = 0; i < 9; ++i) EXPECT_EQ(cube.data[i], byHand.data[i]);

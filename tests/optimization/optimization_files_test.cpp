@@ -12,6 +12,7 @@
 #include "optimization/optimization_failure.h"
 #include "optimization/ruv_optz.h"
 #include "tests/optimization/optics_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ TEST_F(OptimizationFiles, ApplyChangesTheSystemOrRefusesWithoutChangingAnything)
     EXPECT_EQ(variables_.Apply(c.variable, c.value), c.done) << c.variable << " " << c.value;
     EXPECT_DOUBLE_EQ(system.Surface(1)->General.R, c.radius1);
     const DPOINT3 gap = GetSurfacePosition(system, 2, 1, 0);
-    EXPECT_NEAR(gap.x, c.thickness1, 1e-12);
+    EXPECT_NEAR(gap.x, c.thickness1, kSameArithmetic);
   }
   // The thickness moved the rest of the system with surface 2.
-  EXPECT_NEAR(system.Surface(3)->GetOrigin().x, image.x + 2.0, 1e-12);
+  EXPECT_NEAR(system.Surface(3)->GetOrigin().x, image.x + 2.0, kSameArithmetic);
   // A refused value stays out of the record.
   EXPECT_DOUBLE_EQ(variables_.Value(2), 0.0);
 
@@ -347,8 +348,9 @@ TEST_F(OptimizationFiles, EvaluationRaisesRaysPerBeamAndSizesTheFootprint) {
     // Heights run from +D/2 to -D/2: the fan of the axial beam is
     // symmetric about its middle ray, the chief ray.
     const int w = p.AberT.Nx();
-    EXPECT_NEAR(p.AberT[(c.traced / 2) * w].Value, 0.0, 1e-12) << c.rays;
-    EXPECT_NEAR(p.AberT[0].Value, -p.AberT[(c.traced - 1) * w].Value, 1e-12) << c.rays;
+    EXPECT_NEAR(p.AberT[(c.traced / 2) * w].Value, 0.0, kSameArithmetic) << c.rays;
+    EXPECT_NEAR(p.AberT[0].Value, -p.AberT[(c.traced - 1) * w].Value, kSameArithmetic)
+        << c.rays;
   }
   // A surface added since the system was attached has its footprint.
   document_.Restore([](TSystemImage& s) {

@@ -21,6 +21,7 @@
 #include "platform/win/message_queue.h"
 #include "platform/win/window.h"
 #include "tests/optimization/optics_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST_F(OptimizationPanelTest, StartRunsTheOptimiserWithTheViewer) {
   Click(10212);
   EXPECT_EQ(UnansweredDialogs(), 0) << "no warning, no fault";
   EXPECT_EQ(panel_->LastRun.Started, 1);
-  EXPECT_NEAR(document_.System().Info.FocalLength, 100.0, 1e-6);
+  EXPECT_NEAR(document_.System().Info.FocalLength, 100.0, kOptimiserStop);
   TOptimizationViewer* viewer = OpenOptimizationViewer(session_);
   ASSERT_NE(viewer, nullptr);
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(viewer->GetHandle(), IDOK)));

@@ -14,6 +14,7 @@
 #include "optics/system/glass_binding.h"
 #include "optimization/ruv_optz.h"
 #include "tests/optimization/optics_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(OptimizationRun, SingletReachesItsFocalLengthTarget) {
   ASSERT_EQ(result.Started, 1) << result.Warning;
   EXPECT_TRUE(result.Fault.empty()) << result.Fault;
   const TSystemImage& system = document_.System();
-  EXPECT_NEAR(system.Info.FocalLength, 100.0, 1e-6);
+  EXPECT_NEAR(system.Info.FocalLength, 100.0, kOptimiserStop);
   // Cross-check by the thick-lens formula from the radii it ended with.
   const double n = system.Surface(1)->General.NAfter;
   const double r1 = system.Surface(1)->General.R, r2 = system.Surface(2)->General.R;
@@ -158,7 +159,7 @@ TEST_F(OptimizationRun, AFinishedRunIsOneUndoStepBackToTheDesignBeforeIt) {
     EXPECT_EQ(result.Committed, 1);
     EXPECT_EQ(document_.UndoRing().UndoCounter, steps + 1);
     EXPECT_EQ(Label(), "Optimization");
-    EXPECT_NEAR(document_.System().Info.FocalLength, 90.0, 1e-6);
+    EXPECT_NEAR(document_.System().Info.FocalLength, 90.0, kOptimiserStop);
     const std::string after = Saved(document_.System());
     ASSERT_NE(after, before);
     ASSERT_TRUE(document_.Undo());

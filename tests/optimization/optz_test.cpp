@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/optimization/optz_problems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST(OptzProblems, RosenbrockValleyEndsAtItsMinimum) {
     TSyntheticProblem problem({-1.2, 1.0}, 2, Rosenbrock);
     problem.mode = mode;
     problem.Run();
-    EXPECT_NEAR(problem.x[0], 1.0, 1e-6) << "mode " << mode;
-    EXPECT_NEAR(problem.x[1], 1.0, 1e-6) << "mode " << mode;
+    EXPECT_NEAR(problem.x[0], 1.0, kOptimiserStop) << "mode " << mode;
+    EXPECT_NEAR(problem.x[1], 1.0, kOptimiserStop) << "mode " << mode;
     EXPECT_LT(problem.Merit, 1e-12) << "mode " << mode;
   }
 }
@@ -104,8 +105,8 @@ TEST(OptzProblems, OptimumBeyondABoundEndsOnTheBound) {
   problem.minImprovement = 1e-9;
   problem.Run();
   EXPECT_LE(problem.x[0], 2.0);
-  EXPECT_NEAR(problem.x[0], 2.0, 1e-6);
-  EXPECT_NEAR(problem.x[1], 1.0, 1e-6);
+  EXPECT_NEAR(problem.x[0], 2.0, kOptimiserStop);
+  EXPECT_NEAR(problem.x[1], 1.0, kOptimiserStop);
   EXPECT_NEAR(problem.Merit, 1.0, 1e-5);
 }
 

@@ -20,6 +20,7 @@
 #include "properties/properties_aspherical_dlg.h"
 #include "resources/optimization_ids.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST_F(FolderOptimization, DisableAllWritesTheTypedCellFirstAndClosesEveryVariab
     SCOPED_TRACE(std::string(c.type) + std::to_string(c.surface));
     const int i = variables.Find(system_.CurrentConfiguration, c.surface, c.type);
     ASSERT_GE(i, 0);
-    EXPECT_NEAR(variables.Get(i).Left, c.value, 1e-12);
+    EXPECT_NEAR(variables.Get(i).Left, c.value, kSameArithmetic);
     EXPECT_EQ(variables.Get(i).Left, variables.Get(i).Right);
     EXPECT_FALSE(folder_->OpenOptimization()->IsVariable(c.type, c.surface, system_.CurrentConfiguration));
   }

@@ -7,6 +7,7 @@
 #include "properties/properties_hoe_dlg.h"
 #include "platform/testing/user_actions.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST(HoeZones, AQuadraticPhaseChangesOrderAtTheSquareRoots) {
     EXPECT_EQ(z.number, k);
     EXPECT_NEAR(z.height, std::sqrt(k), 2e-7) << k;
     EXPECT_NEAR(z.width, std::sqrt(k) - last, 4e-7) << k;
-    EXPECT_NEAR(z.density, 1.0 / z.width, 1e-12) << k;
+    EXPECT_NEAR(z.density, 1.0 / z.width, kSameArithmetic) << k;
     last = z.height;
   }
   EXPECT_EQ(zones[6].number, 7);

@@ -11,10 +11,10 @@
 #include "platform/testing/user_actions.h"
 #include "properties/properties_object_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
-constexpr double kDegree = 0.01745329251994;  // the program's factor
 constexpr double kRadian = 57.295779513093144;
 
 class ObjectPage : public PropertiesFolder {
@@ -156,7 +156,7 @@ TEST_F(ObjectPage, MovingTheObjectTurnsAnglesIntoHeightsAndBack) {
   EXPECT_EQ(Draft().Info.ObjectFinite, 1);
   EXPECT_EQ(Draft().Info.Unit, 2);
   ASSERT_EQ(Fields().size(), 3u);
-  EXPECT_EQ(Fields()[1], -std::tan(2.0 * kDegree) * d);
+  EXPECT_EQ(Fields()[1], -std::tan(2.0 * kProgramDegree) * d);
   const double h = Fields()[2];
   const double d2 = Draft().Info.EntrancePupilPosition.x;
   ASSERT_NE(d2, 0.0);

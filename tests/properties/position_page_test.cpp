@@ -12,10 +12,9 @@
 #include "platform/win/window.h"
 #include "properties/properties_position_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = 0.01745329251994;  // the program's factor
 
 class PositionPage : public PropertiesFolder {
  protected:
@@ -106,17 +105,17 @@ TEST_F(PositionPage, ATiltInSequenceTurnsTheRestAboutTheTiltedSurface) {
   OpenOn(2, 0);
   TypeField(IDC_TILT_Z, "10");
   Leave();
-  EXPECT_NEAR(Draft().Surface(2)->GetAngles().z, 10.0 * kDegree, 1e-15);
+  EXPECT_NEAR(Draft().Surface(2)->GetAngles().z, 10.0 * kProgramDegree, kFewUlps);
   // The image plane turned about surface 3's vertex: as far from it as
   // before, 10 degrees off the axis, and tilted as much.
   const DPOINT3 d{Origin(3).x - 15.0, Origin(3).y, Origin(3).z};
-  EXPECT_NEAR(std::hypot(d.x, d.y), 45.0, 1e-12);
-  EXPECT_NEAR(std::atan2(std::fabs(d.y), d.x), 10.0 * kDegree, 1e-12);
-  EXPECT_NEAR(Draft().Surface(3)->GetAngles().z, 10.0 * kDegree, 1e-15);
+  EXPECT_NEAR(std::hypot(d.x, d.y), 45.0, kSameArithmetic);
+  EXPECT_NEAR(std::atan2(std::fabs(d.y), d.x), 10.0 * kProgramDegree, kSameArithmetic);
+  EXPECT_NEAR(Draft().Surface(3)->GetAngles().z, 10.0 * kProgramDegree, kFewUlps);
   EXPECT_EQ(Origin(2).x, 15.0);
   const DPOINT3 gap = GetSurfacePosition(Draft(), 3, 2, 0);
-  EXPECT_NEAR(gap.x, 45.0, 1e-12) << "still on the axis of the tilted surface";
-  EXPECT_NEAR(gap.y, 0.0, 1e-12);
+  EXPECT_NEAR(gap.x, 45.0, kSameArithmetic) << "still on the axis of the tilted surface";
+  EXPECT_NEAR(gap.y, 0.0, kSameArithmetic);
 }
 
 TEST_F(PositionPage, TypedPlacesAreStoredAsTypedAndTextsThatAreNoNumberRefused) {
@@ -166,7 +165,7 @@ TEST_F(PositionPage, SwitchingTheModeShowsTheSameGeometry) {
 TEST_F(PositionPage, GalleryPositionPage) {
   SetUpSystem([](TSystemImage& s) {
     s.Surface(2)->SetOrigin(15.0, 2.0, 0.5);
-    s.Surface(2)->SetAngles(0.0, 0.0, 5.0 * kDegree);
+    s.Surface(2)->SetAngles(0.0, 0.0, 5.0 * kProgramDegree);
   });
   OpenOn(2, 0);
   std::string error;

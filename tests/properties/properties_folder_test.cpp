@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "properties/folder_position.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_F(PropertiesFolder, TheCellsTextIsAsTallAsTheDialogsText) {
   ASSERT_NE(Grid().Body()->CellFont, nullptr);
   const TEXTMETRIC cell = metrics(Grid().Body()->CellFont->GetHandle());
   const TEXTMETRIC dialog = metrics(dialogFont);
-  EXPECT_NEAR(cell.tmHeight, dialog.tmHeight, 1);
+  EXPECT_NEAR(cell.tmHeight, dialog.tmHeight, kOnePixel);
   // Letters of at least 8 pixels above the baseline: readable, not the 6 of
   // a font of 8-pixel cells.
   EXPECT_GE(cell.tmAscent - cell.tmInternalLeading, 8);

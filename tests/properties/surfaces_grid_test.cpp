@@ -20,6 +20,7 @@
 #include "properties/properties_aspherical_dlg.h"
 #include "properties/properties_position_dlg.h"
 #include "tests/properties/properties_folder_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -206,8 +207,8 @@ TEST_F(SurfacesGrid, AThicknessAlongATiltedGapMovesAlongItsLine) {
   TypeInto(2, "90", kThicknessColumn);
   Commit();
   const DPOINT3 o = Draft().Surface(3)->GetOrigin();
-  EXPECT_NEAR(o.x, 15.0 + 90.0 * c, 1e-12);
-  EXPECT_NEAR(o.y, 90.0 * s, 1e-12);
+  EXPECT_NEAR(o.x, 15.0 + 90.0 * c, kSameArithmetic);
+  EXPECT_NEAR(o.y, 90.0 * s, kSameArithmetic);
 }
 
 TEST_F(SurfacesGrid, RowsTypedPastTheLastSurfaceBecomeSurfacesBehindIt) {
@@ -556,7 +557,7 @@ TEST_F(TypedSystem, TheSingletTypedRowByRowIsTheShippedSinglet) {
     EXPECT_EQ(strcasecmp(a.Glass.c_str(), b.Glass.c_str()) == 0 || (a.Glass.empty() || a.Glass[0] == '1'), true)
         << i << " " << a.Glass << " " << b.Glass;
     EXPECT_EQ(a.DextY, b.DextY) << i;
-    EXPECT_NEAR(a.Dx, b.Dx, 1e-12) << i;
+    EXPECT_NEAR(a.Dx, b.Dx, kSameArithmetic) << i;
     EXPECT_EQ(a.Dy, b.Dy) << i;
   }
   EXPECT_EQ(typed.Surface(1)->General.Glass, "n-bk7_schott");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST(ColourImage, TableLookups) {
   float rgb[3];
   TColorRGB::GetRGB(775.0f, rgb);
   const double x = 775, r = 0.0001 * (x - 770) * (x - 780) / ((760 - 770) * (760 - 780.0));
-  EXPECT_NEAR(rgb[0], r, 1e-9);
+  EXPECT_NEAR(rgb[0], r, kManySteps);
   EXPECT_EQ(TColorRGB::Luminance(0, 0, 0), -1e18f);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/system/report_sink.h"
 #include "tests/support/scratch_directory.h"
 #include "bmp_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(CustomObject, BrightnessRasterIsLuminanceScaledToOne) {
   ASSERT_EQ(m.Nx(), 16);
   const double red = 255.0, grey = 100.0 * (1.0 + 4.5907 + 0.0601);
   EXPECT_NEAR(m[4 * 16 + 4], red / grey, 1e-5);
-  EXPECT_NEAR(m[5 * 16 + 5], 1.0, 1e-6);
+  EXPECT_NEAR(m[5 * 16 + 5], 1.0, kFloatRounding);
   EXPECT_EQ(m[0], 0.0f);
 }
 
@@ -85,8 +86,8 @@ TEST_F(CustomObject, TvColoursGiveThreeLayersBlueGreenRed) {
   ASSERT_EQ(o.files.Nx(), 3);
   EXPECT_EQ(o.files[0].wavelength, 0.4358f);
   EXPECT_EQ(o.files[2].wavelength, 0.7f);
-  EXPECT_NEAR(Layer(o, 2)[4 * 16 + 4], 1.0, 1e-6);            // red layer, red pixel
-  EXPECT_NEAR(Layer(o, 0)[5 * 16 + 5], 100.0 / 255.0, 1e-6);  // blue layer, grey
+  EXPECT_NEAR(Layer(o, 2)[4 * 16 + 4], 1.0, kFloatRounding);            // red layer, red pixel
+  EXPECT_NEAR(Layer(o, 0)[5 * 16 + 5], 100.0 / 255.0, kFloatRounding);  // blue layer, grey
 }
 
 TEST_F(CustomObject, FailuresAreReported) {

@@ -11,6 +11,7 @@
 #include "foundation/random_numbers.h"
 #include "stage_fixtures.h"
 #include "synthesis/isoplanar_image.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(Detectors, AreasAreCentredAndSumToOne) {
     double sum = 0.0;
     int lit = 0;
     for (int i = 0; i < 32 * 32; ++i) sum += static_cast<double>(area[i]), lit += area[i] > 0.0f;
-    EXPECT_NEAR(sum, 1.0, 1e-6);
+    EXPECT_NEAR(sum, 1.0, kFloatRounding);
     EXPECT_EQ(lit, c.cells) << DetectorName(c.kind) << " " << c.a;
     EXPECT_GT(area[16 * 32 + 16], 0.0f);
   }

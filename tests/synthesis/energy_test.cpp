@@ -9,6 +9,7 @@
 
 #include "platform/system/report_sink.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ TEST(ZoneEnergy, WholeImageHoldsAllItsEnergy) {
   image[5] = -3.0f;  // negative cells count nowhere
   for (int shape : {0}) {
     TEnergyZone zone{shape, 64 * 0.01, 64 * 0.01, 0.0, 0.0, 0};
-    EXPECT_NEAR(MeasureZone(image, 0.01, zone, -1.0).energyInZone, 100.0, 1e-9);
+    EXPECT_NEAR(MeasureZone(image, 0.01, zone, -1.0).energyInZone, 100.0, kManySteps);
   }
   TEnergyZone outside{0, 0.1, 0.1, 10.0, 0.0, 0};
   const TZoneEnergy none = MeasureZone(image, 0.01, outside, -1.0);
@@ -45,7 +46,7 @@ TEST(ZoneEnergy, NonUniformityOfAStep) {
   for (int i = 0; i < 256; ++i) image[i] = (i % 16) < 8 ? 1.0f : 3.0f;
   TEnergyZone zone{0, 16.0, 16.0, 0.0, 0.0, 0};
   const TZoneEnergy e = MeasureZone(image, 1.0, zone, -1.0);
-  EXPECT_NEAR(e.nonUniformity, (3.0 - 1.0) / (3.0 + 1.0) * 100.0, 1e-9);
+  EXPECT_NEAR(e.nonUniformity, (3.0 - 1.0) / (3.0 + 1.0) * 100.0, kManySteps);
   // Too small a zone to smooth: smoothing is dropped.
   TEnergyZone tiny{0, 1.0, 1.0, 0.0, 0.0, 1};
   EXPECT_TRUE(MeasureZone(image, 1.0, tiny, 0.0).smoothingDropped);
@@ -131,7 +132,7 @@ TEST(TotalImage, OneLayerIsTheLayerAndPairsFollowTheTrapezoid) {
   three.Append(layer("b.img", 0.6f, 2.0f, 2.0f));
   ASSERT_EQ(TotalImage(three, n, total), 1);
   // h = 0.05 for both pairs: (1*1 + 2*2) + (2*2 + 3*1) over (1+2) + (2+1).
-  EXPECT_NEAR(total[0], (5.0 + 7.0) / 6.0, 1e-6);
+  EXPECT_NEAR(total[0], (5.0 + 7.0) / 6.0, kFloatRounding);
   EXPECT_EQ(three[0].wavelength, 0.7f);  // the caller's order stays
 
   Mem<TFileData> same;

@@ -11,6 +11,7 @@
 #include "stage_fixtures.h"
 #include "synthesis/diffraction_point.h"
 #include "synthesis/psf_stage.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -93,9 +94,8 @@ TEST(IsoplanarImage, ConservesTheObjectsEnergy) {
             1);
   const Mem<float> image = ReadLayer(total, 0);
   double in = 0.0, out = 0.0;
-  for (int i = 0; i < n * n; ++i)
-    in += static_cast<double>(object[i]), out += static_cast<double>(image[i]);
-  EXPECT_NEAR(out / in, 1.0, 1e-6);
+  for (int i = 0; i < n * n; ++i) in += static_cast<double>(object[i]), out += static_cast<double>(image[i]);
+  EXPECT_NEAR(out / in, 1.0, kFloatRounding);
 }
 
 TEST(IsoplanarImage, ZeroFieldIsRefusedAndMissingPsfReported) {
@@ -147,7 +147,7 @@ TEST(IsoplanarImage, DiffractionPointThroughAPerfectMirrorIsTheAiryPattern) {
   EXPECT_EQ(peak, n / 2);
   int zero = peak + 1;
   while (zero + 1 < n && row[zero + 1] < row[zero]) ++zero;
-  EXPECT_NEAR(zero - peak, 10.0, 1.0);
+  EXPECT_NEAR(zero - peak, 10.0, kOnePixel);
   EXPECT_LT(row[zero], 1e-2f * row[peak]);
   // The point's one cell of brightness 1 comes back as the PSF's integral.
   double sum = 0.0;

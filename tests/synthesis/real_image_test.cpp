@@ -22,6 +22,7 @@
 #include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -96,7 +97,9 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   for (const Case& c : cases) {
     ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.0, c.rho, cache, psf, header), c.lit) << c.rho;
     if (c.lit) {
-      EXPECT_NEAR(psf[header.originY * header.width + header.originX], c.centre, 1e-6) << c.rho;
+      EXPECT_NEAR(psf[header.originY * header.width + header.originX], c.centre,
+                  kFloatRounding)
+          << c.rho;
     }
   }
 
@@ -109,7 +112,7 @@ TEST(InterpolateNodePSF, BlendsBracketingNodesAndLeavesTheRestDark) {
   off[1] = Node(dir, "e.imc", 3.0, 0, 4.0f);
   TNodePsfCache second;
   ASSERT_EQ(InterpolateNodePSF(off, 0, 2.0, 0.0, second, psf, header), 1);
-  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 3.0f, 1e-6);
+  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 3.0f, kFloatRounding);
 
   // Two nodes at one height: nothing to interpolate, no division by zero.
   Mem<TFileData> same;
@@ -133,7 +136,7 @@ TEST(InterpolateNodePSF, PeaksAreAlignedBeforeBlending) {
   TFileData header;
   ASSERT_EQ(InterpolateNodePSF(nodes, 0, 0.5, 0.0, cache, psf, header), 1);
   // Both peaks move to the interpolated offset 0 and add up there.
-  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 1.0f, 1e-6);
+  EXPECT_NEAR(psf[header.originY * header.width + header.originX], 1.0f, kFloatRounding);
 }
 
 // A singlet of focal length near 50 with its stop at the lens: barrel or
@@ -153,7 +156,7 @@ TEST(DistortionGrid, ImagePointsTraceForwardToWhereTheGridPutsThem) {
   TTestImage run;
   TDistortionGrid grid;
   ASSERT_EQ(TraceDistortionGrid(*system, run, grid), 1);
-  EXPECT_NEAR(run.objectHalfField, 16.0 * 0.01745329251994, 1e-12);
+  EXPECT_NEAR(run.objectHalfField, 16.0 * 0.01745329251994, kSameArithmetic);
   EXPECT_GT(run.imageHalfField, 0.0);
   EXPECT_DOUBLE_EQ(run.nodeStep, run.imageHalfField / 5.0);
   TTraceContext context(*system);
@@ -499,8 +502,8 @@ TEST(RealImage, OnePixelsLightIsTheRuleToTheBit) {
   const int n = 40;
   Mem<TFileData> nodes;
   nodes.Allocate(2, 1);
-  nodes.data[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
-  nodes.data[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
+  nodes[0] = WideNode(dir, "a.imc", 0.0, 61, 25, 33, 3);
+  nodes[1] = WideNode(dir, "b.imc", 1e3, 67, 40, 30, 4);
   const struct {
     float cell;
     double factor;
@@ -529,9 +532,9 @@ TEST(RealImage, OnePixelsLightIsTheRuleToTheBit) {
     ASSERT_EQ(AccumulateRealLayer(grid, nodes, 0, object, h, image), 1);
     int dropped = 0;
     const Mem<float> direct = DirectLayer(grid, nodes, object, h, dropped);
-    EXPECT_EQ(std::memcmp(image.data, direct.data, sizeof(float) * n * n), 0);
+    EXPECT_EQ(std::memcmp(image.Data(), direct.Data(), sizeof(float) * n * n), 0);
     float peak = 0.0f;
-    for (int i = 0; i < n * n; ++i) peak = std::max(peak, image.data[i]);
+    for (int i = 0; i < n * n; ++i) peak = std::max(peak, image[i]);
     EXPECT_GT(peak, 0.0f);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/system/report_sink.h"
 #include "stage_fixtures.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -70,14 +71,14 @@ TEST(TestObjectScale, PixelSizeChangesClearTheStagesBeyondATenthOfAPercent) {
   bool cleared = false;
   ASSERT_EQ(UpdateImageScale(run, *mirror, 2.0, "Radial mira", cleared), 1);
   EXPECT_TRUE(cleared);  // from no pixel size at all
-  EXPECT_NEAR(run.fieldSize, 2000.0, 1e-9);
-  EXPECT_NEAR(run.pixelSize, 2000.0 / 100 / 0.8, 1e-9);
+  EXPECT_NEAR(run.fieldSize, 2000.0, kManySteps);
+  EXPECT_NEAR(run.pixelSize, 2000.0 / 100 / 0.8, kManySteps);
   ASSERT_EQ(UpdateImageScale(run, *mirror, 2.0 * 1.0009, "Radial mira", cleared), 1);
   EXPECT_FALSE(cleared);
   ASSERT_EQ(UpdateImageScale(run, *mirror, 2.0 * 1.01, "Radial mira", cleared), 1);
   EXPECT_TRUE(cleared);
   ASSERT_EQ(UpdateImageScale(run, *mirror, 2.0, "Diffraction point", cleared), 1);
-  EXPECT_NEAR(run.pixelSize, 20.0, 1e-9);  // fill factor 1
+  EXPECT_NEAR(run.pixelSize, 20.0, kManySteps);  // fill factor 1
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/support/menu_watch.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/synthesis/bmp_fixture.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -116,9 +117,8 @@ class CustomObjectWindows : public ::testing::Test {
     const std::vector<double> e = Expected(place);
     int wrong = 0;
     for (int i = 0; i < kN * kN; ++i)
-      if (std::abs(m[i] - e[i]) > 1e-6 && ++wrong < 5)
-        ADD_FAILURE() << "pixel (" << i % kN << ", " << i / kN << "): " << m[i] << " instead of "
-                      << e[i];
+      if (std::abs(m[i] - e[i]) > kFloatRounding && ++wrong < 5)
+        ADD_FAILURE() << "pixel (" << i % kN << ", " << i / kN << "): " << m[i] << " instead of " << e[i];
     EXPECT_EQ(wrong, 0);
   }
   void SaveScreen(const std::string& name) {

@@ -26,6 +26,7 @@
 #include "synthesis/windows/rgb_graph.h"
 #include "tests/support/menu_watch.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ TEST_F(PictureCompanions, CustomScaleZoomsThePicture) {
   // centre, and the caption's scale about half the first.
   const int across = picture_->view.right - picture_->view.left + 1;
   EXPECT_NEAR(across, kSide / 2, 2);
-  EXPECT_NEAR((picture_->view.left + picture_->view.right + 1) / 2.0, kSide / 2, 1);
+  EXPECT_NEAR((picture_->view.left + picture_->view.right + 1) / 2.0, kSide / 2, kOnePixel);
   EXPECT_EQ(picture_->GetBitmapSize(), TSize(kPictureSide, kPictureSide));
   char caption[64] = "";
   GetWindowText(picture_->GetHandle(), caption, sizeof caption);

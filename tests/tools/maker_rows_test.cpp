@@ -14,6 +14,7 @@
 
 #include "optics/glass/base_glass_info.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 #include "tools/catalog_builder/least_squares.h"
 #include "tools/catalog_builder/thermal_fit.h"
 
@@ -37,7 +38,7 @@ TEST(LeastSquares, RecoversAnExactFitAndRefusesDependentColumns) {
     b.push_back(3.0 - 2.0 * t + 0.5 * t * t);
   }
   ASSERT_TRUE(SolveLeastSquares(a, 3, b, x));
-  EXPECT_NEAR(x[0], 3.0, 1e-12);
+  EXPECT_NEAR(x[0], 3.0, kSameArithmetic);
   EXPECT_NEAR(x[1], -2e-6, 1e-18);
   EXPECT_NEAR(x[2], 0.5e6, 1e-6);
   const std::vector<double> twice = {1.0, 2.0, 2.0, 4.0, 3.0, 6.0};
@@ -62,7 +63,7 @@ TEST(MakerRows, FormulasTheRecordHasAreCarriedOverExactly) {
   ASSERT_TRUE(s.Shipped);
   EXPECT_EQ(s.Row.Record.FormulaType, TBaseGlassInfo::FormulaSellmeier);
   TBaseGlassInfo glass(s.Row.Record);
-  EXPECT_NEAR(glass.GetIndex(0.5), std::sqrt(1.2 + 1.1 * 0.25 / (0.25 - 0.01)), 1e-15);
+  EXPECT_NEAR(glass.GetIndex(0.5), std::sqrt(1.2 + 1.1 * 0.25 / (0.25 - 0.01)), kFewUlps);
 }
 
 TEST(MakerRows, OtherFormulasAreFittedOrLeftOut) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "optics/glass/base_glass_info.h"
+#include "tests/support/tolerances.h"
 #include "tools/catalog_builder/maker_rows.h"
 
 namespace {
@@ -125,7 +126,8 @@ TEST(ReferenceTemperature, GlassesThatCannotBeTakenThereKeepTheMakersFigures) {
     TBaseGlassInfo catalogued(row.Row.Record);
     for (const double l : kBandWavelengths)
       if (l >= g.LambdaMin && l <= g.LambdaMax)
-        EXPECT_NEAR(catalogued.GetIndex(l), MakerIndex(g, l), 1e-12) << c.glass << " at " << l;
+        EXPECT_NEAR(catalogued.GetIndex(l), MakerIndex(g, l), kSameArithmetic)
+            << c.glass << " at " << l;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/tolerances.h"
 #include "view3d/palette_3d.h"
 
 namespace {
@@ -66,9 +67,9 @@ TEST(Drv3D, ConstructionAndClear) {
 TEST(Drv3D, FlatViewMapsAsAssumed) {
   Flat f;
   const TProector& p = f.d.Projection();
-  EXPECT_NEAR(p.right[1], 1.0, 1e-15);
-  EXPECT_NEAR(p.down[0], 1.0, 1e-15);
-  EXPECT_NEAR(f.d.ViewDir()[2], 1.0, 1e-15);
+  EXPECT_NEAR(p.right[1], 1.0, kFewUlps);
+  EXPECT_NEAR(p.down[0], 1.0, kFewUlps);
+  EXPECT_NEAR(f.d.ViewDir()[2], 1.0, kFewUlps);
 }
 
 TEST(Drv3D, DepthTestKeepsTheNearerAndTiesOverwrite) {

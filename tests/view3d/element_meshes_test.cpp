@@ -7,6 +7,7 @@
 
 #include "platform/controls/message_box.h"
 #include "platform/win/message_beep.h"
+#include "tests/support/tolerances.h"
 #include "tests/view3d/pictures.h"
 #include "ui/pictures/o_palette.h"
 #include "view3d/drv3d.h"
@@ -68,15 +69,15 @@ TLensFace Face(double R, double D, int type = 0) {
 TEST(ElementMeshes, FaceRimOfASphereAndItsLimits) {
   double t, sag;
   ASSERT_TRUE(FaceRim(20, 0, 20, t, sag));
-  EXPECT_NEAR(t, std::asin(0.5), 1e-15);
-  EXPECT_NEAR(sag, 20 - std::sqrt(300.0), 1e-12);
+  EXPECT_NEAR(t, std::asin(0.5), kFewUlps);
+  EXPECT_NEAR(sag, 20 - std::sqrt(300.0), kSameArithmetic);
   EXPECT_FALSE(FaceRim(10, 0, 21, t, sag));
   EXPECT_FALSE(FaceRim(0, 0, 0, t, sag));
   // A conic face's points lie on rho² = 2 R z − (1 − K²) z².
   for (double tt : {0.1, 0.4, 0.7}) {
     double rho, z;
     FacePoint(30, 0.6, tt, rho, z);
-    EXPECT_NEAR(rho * rho, 2 * 30 * z - (1 - 0.36) * z * z, 1e-9) << tt;
+    EXPECT_NEAR(rho * rho, 2 * 30 * z - (1 - 0.36) * z * z, kManySteps) << tt;
   }
 }
 

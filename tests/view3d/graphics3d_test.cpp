@@ -11,6 +11,7 @@
 #include "platform/controls/message_box.h"
 #include "platform/testing/run_queue.h"
 #include "platform/win/win.h"
+#include "tests/support/tolerances.h"
 #include "tests/view3d/pictures.h"
 #include "view3d/drv3d.h"
 
@@ -110,9 +111,11 @@ TEST(Graphics3D, ValueScalesAgainstTheirClosedForms) {
     EXPECT_EQ(plot.window->ZScaleType(), static_cast<int>(c.id) - 390);
     for (double f : {0.0, 0.1, 0.5, 0.9, 1.0}) {
       const double z = low + f * span;
-      EXPECT_NEAR(plot.window->ScaleValue(z), c.expected(z, low, span), 1e-12) << c.id << " at " << f;
+      EXPECT_NEAR(plot.window->ScaleValue(z), c.expected(z, low, span), kSameArithmetic)
+          << c.id << " at " << f;
     }
-    EXPECT_NEAR(plot.window->ScaleValue(plot.window->MiddleValue()), (low + hi) / 2, 1e-9) << c.id;
+    EXPECT_NEAR(plot.window->ScaleValue(plot.window->MiddleValue()), (low + hi) / 2, kManySteps)
+        << c.id;
   }
   // The logarithmic middle lies far below the arithmetic one.
   EXPECT_LT(plot.window->MiddleValue(), low + 0.01 * span);

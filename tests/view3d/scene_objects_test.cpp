@@ -7,6 +7,7 @@
 
 #include "platform/controls/message_box.h"
 #include "platform/win/message_beep.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -36,10 +37,11 @@ TEST(SceneObjects, EdgeSagIsTheConicsSagAtTheRim) {
   for (const auto& c : cases) {
     double sag = 0;
     ASSERT_TRUE(EdgeSag(c.R, c.D, c.K, sag));
-    EXPECT_NEAR(sag, ConicSag(c.R, c.D / 2, c.K), 1e-12) << c.R << " " << c.D << " " << c.K;
+    EXPECT_NEAR(sag, ConicSag(c.R, c.D / 2, c.K), kSameArithmetic)
+        << c.R << " " << c.D << " " << c.K;
   }
   double sag;
-  EXPECT_NEAR((EdgeSag(-10, 10, 0, sag), sag), -1.3397459621556, 1e-12);
+  EXPECT_NEAR((EdgeSag(-10, 10, 0, sag), sag), -1.3397459621556, kSameArithmetic);
   EXPECT_FALSE(EdgeSag(-10, 30, 0, sag));  // the rim lies beyond the sphere
   EXPECT_FALSE(EdgeSag(0, 0, 0, sag));     // no radius and no diameter
 }

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "foundation/matrix.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegree = kPi / 180.0;
 
 void Apply(const TRotator& r, double x, double y, double z, double out[3]) {
   const double p[3] = {x, y, z};
@@ -41,7 +41,8 @@ TEST(Rotator, AnglesGiveTheProductOfElementaryRotations) {
     double m[3][3];
     ElementaryProduct(c[0], c[1], c[2], m);
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) EXPECT_NEAR(r.R[i][j], m[i][j], 1e-15) << c[0] << " " << c[1] << " " << c[2];
+      for (int j = 0; j < 3; ++j)
+        EXPECT_NEAR(r.R[i][j], m[i][j], kFewUlps) << c[0] << " " << c[1] << " " << c[2];
   }
 }
 
@@ -54,8 +55,8 @@ TEST(Rotator, IdentityAndTurnAboutX) {
   for (double a : {0.2, 1.0, 2.9}) {
     TRotator r(TAngles3D(a, 0, 0), TShift3D());
     Apply(r, 0, 1, 0, p);
-    EXPECT_NEAR(p[1], std::cos(a), 1e-15);
-    EXPECT_NEAR(p[2], std::sin(a), 1e-15);
+    EXPECT_NEAR(p[1], std::cos(a), kFewUlps);
+    EXPECT_NEAR(p[2], std::sin(a), kFewUlps);
   }
 }
 
@@ -93,8 +94,8 @@ TEST(Proector, DefaultViewingVectors) {
     EXPECT_NEAR(p.right[i], right[i], 1e-4);
   }
   TProector side(0, 90 * kDegree);  // from +X: Y to the right, Z up
-  EXPECT_NEAR(side.right[1], 1.0, 1e-15);
-  EXPECT_NEAR(side.down[2], -1.0, 1e-15);
+  EXPECT_NEAR(side.right[1], 1.0, kFewUlps);
+  EXPECT_NEAR(side.down[2], -1.0, kFewUlps);
 }
 
 TEST(Proector, ViewAlongZStaysFinite) {
@@ -107,9 +108,9 @@ TEST(Proector, ViewAlongZStaysFinite) {
       lengthRight += p.right[i] * p.right[i];
       dot += p.down[i] * p.d[i];
     }
-    EXPECT_NEAR(lengthDown, 1.0, 1e-12);
-    EXPECT_NEAR(lengthRight, 1.0, 1e-12);
-    EXPECT_NEAR(dot, 0.0, 1e-12);
+    EXPECT_NEAR(lengthDown, 1.0, kSameArithmetic);
+    EXPECT_NEAR(lengthRight, 1.0, kSameArithmetic);
+    EXPECT_NEAR(dot, 0.0, kSameArithmetic);
   }
   // The fallback is the limit of the neighbouring angles.
   const TProector at(0.4, 0.0), near(0.4, 1e-7);
@@ -134,10 +135,10 @@ TEST(Proector, ProjectBoxEnclosesTheCorners) {
   EXPECT_EQ(a.ymax, b.ymax);
   for (int c = 0; c < 8; ++c) {
     Apply(t, c & 1, (c >> 1 & 1) * 2, (c >> 2 & 1) * 3, q);
-    EXPECT_GE(p.X(q), a.xmin - 1e-12);
-    EXPECT_LE(p.X(q), a.xmax + 1e-12);
-    EXPECT_GE(p.Y(q), a.ymin - 1e-12);
-    EXPECT_LE(p.Y(q), a.ymax + 1e-12);
+    EXPECT_GE(p.X(q), a.xmin - kSameArithmetic);
+    EXPECT_LE(p.X(q), a.xmax + kSameArithmetic);
+    EXPECT_GE(p.Y(q), a.ymin - kSameArithmetic);
+    EXPECT_LE(p.Y(q), a.ymax + kSameArithmetic);
   }
 }
 

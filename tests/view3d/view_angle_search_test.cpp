@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/geometry.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -53,25 +54,27 @@ TEST(ViewAngleSearch, MisfitsAndTheirGradients) {
   const TAngles3D a(0.4, -0.3, 1.2);
   const DPOINT3 u{0, 0, 1}, t{0, 1, 0};
   const DPOINT3 d = Turn(a, u) - t;
-  EXPECT_NEAR(AxisMisfit(a, u, t), Dot(d, d), 1e-15);
+  EXPECT_NEAR(AxisMisfit(a, u, t), Dot(d, d), kFewUlps);
   double g[3];
   AxisMisfitGradient(a, u, t, g);
   const double f0 = AxisMisfit(a, u, t);
-  EXPECT_NEAR(g[0], (AxisMisfit(TAngles3D(a.a + 0.001, a.b, a.c), u, t) - f0) / 0.001, 1e-12);
-  EXPECT_NEAR(g[2], (AxisMisfit(TAngles3D(a.a, a.b, a.c + 0.001), u, t) - f0) / 0.001, 1e-12);
-  EXPECT_NEAR(PairMisfit(a, u, t, u, t), 2 * f0, 1e-15);
+  EXPECT_NEAR(g[0], (AxisMisfit(TAngles3D(a.a + 0.001, a.b, a.c), u, t) - f0) / 0.001,
+              kSameArithmetic);
+  EXPECT_NEAR(g[2], (AxisMisfit(TAngles3D(a.a, a.b, a.c + 0.001), u, t) - f0) / 0.001,
+              kSameArithmetic);
+  EXPECT_NEAR(PairMisfit(a, u, t, u, t), 2 * f0, kFewUlps);
 }
 
 TEST(PrismGeometry, RightIsoscelesSection) {
   DPOINT3 normal, along, mid;
   PrismFaceGeometry(1, 1, kPi / 2, normal, along, mid);
   const double h = std::sqrt(2.0) / 2;  // c = √2, apex height ab sin γ / c
-  EXPECT_NEAR(normal.y, h, 1e-15);
-  EXPECT_NEAR(normal.z, -h, 1e-15);  // d = -√(a² − h²)
-  EXPECT_NEAR(Dot(normal, along), 0.0, 1e-15);
-  EXPECT_NEAR(mid.y, -h / 2, 1e-15);
-  EXPECT_NEAR(mid.z, h / 2, 1e-15);
-  EXPECT_NEAR(2 * Length(along), 1.0, 1e-15);  // the whole face is side a
+  EXPECT_NEAR(normal.y, h, kFewUlps);
+  EXPECT_NEAR(normal.z, -h, kFewUlps);  // d = -√(a² − h²)
+  EXPECT_NEAR(Dot(normal, along), 0.0, kFewUlps);
+  EXPECT_NEAR(mid.y, -h / 2, kFewUlps);
+  EXPECT_NEAR(mid.z, h / 2, kFewUlps);
+  EXPECT_NEAR(2 * Length(along), 1.0, kFewUlps);  // the whole face is side a
 }
 
 TEST(PrismGeometry, PlacementPutsFaceAOnTheSurface) {
@@ -82,9 +85,9 @@ TEST(PrismGeometry, PlacementPutsFaceAOnTheSurface) {
   DPOINT3 normal, along, mid;
   PrismFaceGeometry(2, 3, 1.5, normal, along, mid);
   const DPOINT3 m = Turn(angles, mid) + DPOINT3{shift.dx, shift.dy, shift.dz};
-  EXPECT_NEAR(m.x, position.x, 1e-12);
-  EXPECT_NEAR(m.y, position.y, 1e-12);
-  EXPECT_NEAR(m.z, position.z, 1e-12);
+  EXPECT_NEAR(m.x, position.x, kSameArithmetic);
+  EXPECT_NEAR(m.y, position.y, kSameArithmetic);
+  EXPECT_NEAR(m.z, position.z, kSameArithmetic);
   const DPOINT3 n = Unit(Turn(angles, normal)), l = Unit(Turn(angles, along));
   EXPECT_GT(Dot(n, axis), 0.99);
   EXPECT_GT(Dot(l, yAxis), 0.99);

@@ -11,10 +11,9 @@
 #include <unistd.h>
 
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
-
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 std::string Write(const std::string& name, const std::string& text) {
   const std::string path =
@@ -53,8 +52,9 @@ TEST(ViewerSettings, TheShippedFileChangesNothingButGivesTheMovieOneTurn) {
   EXPECT_EQ(shipped.CoefStereoTrans, none.CoefStereoTrans);
   ASSERT_TRUE(shipped.animationFound);
   EXPECT_GE(shipped.nFrameRepeat, 1);
-  EXPECT_NEAR(shipped.nRotStep * std::abs(shipped.RotStep_x + shipped.RotStep_y + shipped.RotStep_z),
-              2 * 3.14159265358979323846, 1e-12);
+  EXPECT_NEAR(
+      shipped.nRotStep * std::abs(shipped.RotStep_x + shipped.RotStep_y + shipped.RotStep_z),
+      2 * 3.14159265358979323846, kSameArithmetic);
 }
 
 TEST(ViewerSettings, KeysGivenTakeEffectAndMissingOnesKeepTheirDefaults) {

@@ -11,6 +11,7 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "tests/optics/glass/glass_rows.h"
 #include "tests/optics/glass/test_files.h"
+#include "tests/support/tolerances.h"
 #include "tools/catalog_builder/catalog_writer.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(GlassCatalog, OpensBinaryAndTextCatalogsByName) {
   TGlassCatalog catalog(folder.c_str(), "misc");
   ASSERT_TRUE(catalog.IsValid()) << catalog.ErrorText();
   EXPECT_EQ(catalog.GetGlassCount(), 3);
-  EXPECT_NEAR(IndexOf(catalog, "caf2"), std::sqrt(2.0), 1e-15);
+  EXPECT_NEAR(IndexOf(catalog, "caf2"), std::sqrt(2.0), kFewUlps);
   EXPECT_TRUE(catalog.HasGlass("sio2"));
   EXPECT_FALSE(catalog.HasGlass("N-BK7"));
   EXPECT_EQ(catalog.CreateGlassInfo("N-BK7"), nullptr);
@@ -60,7 +61,7 @@ TEST(GlassCatalog, LooksUpInAnyCaseAndEitherAlphabet) {
   const ScratchDirectory scratch;
   TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "maker");
   const double n = IndexOf(catalog, "KM");
-  EXPECT_NEAR(n, std::sqrt(2.5), 1e-15);
+  EXPECT_NEAR(n, std::sqrt(2.5), kFewUlps);
   EXPECT_EQ(IndexOf(catalog, "km"), n);
   EXPECT_EQ(IndexOf(catalog, "\xAA\xAC"), n);  // Cyrillic small ka, em
   EXPECT_EQ(IndexOf(catalog, "n-bk7"), IndexOf(catalog, "N-BK7"));
@@ -155,7 +156,7 @@ TEST(GlassCatalog, LooksUpByCatalogNameWithoutChangingTheCurrentCatalog) {
   TGlassCatalog catalog(CatalogFolder(scratch).c_str(), "none");
   const STRING error = catalog.ErrorText();
   ASSERT_FALSE(catalog.IsValid());
-  EXPECT_NEAR(catalog.CreateGlassInfo("maker", "N-BK7")->GetIndex(0.5), 1.5, 1e-15);
+  EXPECT_NEAR(catalog.CreateGlassInfo("maker", "N-BK7")->GetIndex(0.5), 1.5, kFewUlps);
   EXPECT_EQ(catalog.CreateGlassInfo("private", "water")->GetIndex(0.5), 1.335);
   EXPECT_EQ(catalog.CreateGlassInfo("absent", "N-BK7"), nullptr);
   EXPECT_FALSE(catalog.IsValid());
@@ -200,7 +201,7 @@ TEST(ProgramGlassCatalog, SurfacesOnTwoThreadsFindTheirGlasses) {
     std::jthread b([&] { water = bind("water_private"); });
   }
   SetProgramGlassCatalog(nullptr);
-  EXPECT_NEAR(silica, 500 * std::sqrt(2.1), 1e-9);
-  EXPECT_NEAR(water, 500 * 1.335, 1e-9);
+  EXPECT_NEAR(silica, 500 * std::sqrt(2.1), kManySteps);
+  EXPECT_NEAR(water, 500 * 1.335, kManySteps);
   EXPECT_TRUE(catalog.HasGlass("GE")) << "binding leaves the current catalog";
 }

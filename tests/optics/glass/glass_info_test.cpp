@@ -4,6 +4,7 @@
 
 #include "optics/glass/base_glass_info.h"
 #include "optics/glass/private_glass_info.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -48,9 +49,9 @@ TEST(BaseGlassInfo, DispersionFormulas) {
   const TBaseRecord record = Polynomial();
   const double* c = record.C;
   EXPECT_NEAR(poly.GetIndex(0.4),
-              c[0] - c[2] + c[4] - c[6] + c[8] + c[1] + c[3] + c[5] + c[7] + c[9], 1e-12);
+              c[0] - c[2] + c[4] - c[6] + c[8] + c[1] + c[3] + c[5] + c[7] + c[9], kSameArithmetic);
   EXPECT_NEAR(poly.GetIndex(1.0),
-              c[0] + c[2] + c[4] + c[6] + c[8] - c[1] + c[3] - c[5] + c[7] - c[9], 1e-12);
+              c[0] + c[2] + c[4] + c[6] + c[8] - c[1] + c[3] - c[5] + c[7] - c[9], kSameArithmetic);
 }
 
 TEST(BaseGlassInfo, WavelengthUnitsAndRange) {
@@ -81,7 +82,7 @@ TEST(BaseGlassInfo, NonPositiveSquareStopsAtOnce) {
   double lambda[] = {0.5, 1.5, 0.6};
   double out[] = {0.0, -1.0, -1.0};
   EXPECT_EQ(glass.GetIndices(3, lambda, out), -2);
-  EXPECT_NEAR(out[0], std::sqrt(1.75), 1e-15);
+  EXPECT_NEAR(out[0], std::sqrt(1.75), kFewUlps);
   EXPECT_EQ(out[2], -1.0);  // not computed
 }
 
@@ -104,14 +105,14 @@ TEST(BaseGlassInfo, IndexInAirAtTemperatureAndPressure) {
   r.ExpansionB = 0.1F;
   TBaseGlassInfo glass(r);
   const double n = glass.GetIndex(kD);
-  EXPECT_NEAR(glass.GetIndexInAir(kD, 20.0, 760.0), n, 1e-14);
+  EXPECT_NEAR(glass.GetIndexInAir(kD, 20.0, 760.0), n, kShortChain);
 
   // Thinner air raises the relative index; heat adds dn/dT.
   const double na = AirIndex(kD, 20.0, 380.0), nref = AirIndex(kD, 20.0, 760.0);
-  EXPECT_NEAR(glass.GetIndexInAir(kD, 20.0, 380.0), n * nref / na, 1e-14);
+  EXPECT_NEAR(glass.GetIndexInAir(kD, 20.0, 380.0), n * nref / na, kShortChain);
   const double g = 16.0 + kD * 2.0 + 30.0 * 0.5;
   EXPECT_NEAR(glass.GetIndexInAir(kD, 50.0, 760.0),
-              (n * nref + 30.0 * 1e-7 * g) / AirIndex(kD, 50.0, 760.0), 1e-14);
+              (n * nref + 30.0 * 1e-7 * g) / AirIndex(kD, 50.0, 760.0), kShortChain);
   EXPECT_DOUBLE_EQ(glass.GetDnDT(50.0, kD * 1000.0), g);
   EXPECT_DOUBLE_EQ(glass.GetMeanDnDT(20.0, 40.0, kD), 16.0 + kD * 2.0 + 5.0);
   EXPECT_DOUBLE_EQ(glass.GetExpansionCoef(30.0), 71.0 + 10.0 * static_cast<double>(0.1F));
@@ -167,8 +168,8 @@ TEST(PrivateGlassInfo, InterpolationBySize) {
   EXPECT_EQ(one.GetLambdaMax(), 0.55);
 
   TPrivateGlassInfo two(Table({{0.6, 1.51}, {0.5, 1.52}}));
-  EXPECT_NEAR(two.GetIndex(0.7), 1.50, 1e-12);  // extrapolates the line
-  EXPECT_NEAR(two.GetIndex(0.55), 1.515, 1e-12);
+  EXPECT_NEAR(two.GetIndex(0.7), 1.50, kSameArithmetic);  // extrapolates the line
+  EXPECT_NEAR(two.GetIndex(0.55), 1.515, kSameArithmetic);
   EXPECT_EQ(two.GetLambdaMin(), 0.5);
 
   TPrivateGlassInfo flat(Table({{0.4, 1.5}, {0.5, 1.5}, {0.6, 1.5}}));
@@ -177,12 +178,12 @@ TEST(PrivateGlassInfo, InterpolationBySize) {
   // Three points lie on n = A + B/(lambda - C): A = 1.4, B = 0.02, C = 0.1.
   auto curve = [](double l) { return 1.4 + 0.02 / (l - 0.1); };
   TPrivateGlassInfo three(Table({{0.4, curve(0.4)}, {0.5, curve(0.5)}, {0.7, curve(0.7)}}));
-  EXPECT_NEAR(three.GetIndex(0.6), curve(0.6), 1e-12);
-  EXPECT_NEAR(three.GetIndex(1.0), curve(1.0), 1e-12);
+  EXPECT_NEAR(three.GetIndex(0.6), curve(0.6), kSameArithmetic);
+  EXPECT_NEAR(three.GetIndex(1.0), curve(1.0), kSameArithmetic);
 
   TPrivateGlassInfo duplicated(Table({{0.5, 1.50}, {0.5, 1.60}, {0.6, 1.40}}));
   EXPECT_EQ(duplicated.GetIndex(0.5), 1.50);
-  EXPECT_NEAR(duplicated.GetIndex(0.55), 1.45, 1e-12);
+  EXPECT_NEAR(duplicated.GetIndex(0.55), 1.45, kSameArithmetic);
 
   TPrivateGlassInfo empty(Table({}));
   EXPECT_EQ(empty.GetIndex(0.5), 0.0);
@@ -202,13 +203,13 @@ TEST(PrivateGlassInfo, FourOrMorePoints) {
   for (int mode : {0, 1}) {
     TPrivateGlassInfo glass(sample(mode));
     EXPECT_EQ(glass.GetIndex(0.55), bk7.GetIndex(0.55)) << mode;  // tabulated points stand
-    EXPECT_NEAR(glass.GetIndex(0.575), bk7.GetIndex(0.575), 2e-5) << mode;
-    EXPECT_NEAR(glass.GetIndex(0.75), bk7.GetIndex(0.75), 2e-5) << mode;
+    EXPECT_NEAR(glass.GetIndex(0.575), bk7.GetIndex(0.575), kInterpolatedIndex) << mode;
+    EXPECT_NEAR(glass.GetIndex(0.75), bk7.GetIndex(0.75), kInterpolatedIndex) << mode;
   }
   // The spline goes on as a straight line past its ends.
   TPrivateGlassInfo spline(sample(1));
   const double n80 = spline.GetIndex(0.8), n90 = spline.GetIndex(0.9), n100 = spline.GetIndex(1.0);
-  EXPECT_NEAR(n100 - n90, n90 - n80, 1e-12);
+  EXPECT_NEAR(n100 - n90, n90 - n80, kSameArithmetic);
   EXPECT_LT(n100, n80);
 }
 

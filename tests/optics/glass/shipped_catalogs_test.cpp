@@ -12,6 +12,7 @@
 
 #include "optics/glass/base_glass_info.h"
 #include "optics/glass/glass_catalog.h"
+#include "tests/support/tolerances.h"
 #include "tools/catalog_builder/glass_table.h"
 #include "tools/catalog_builder/maker_table.h"
 #include "tools/catalog_builder/reference_temperature.h"
@@ -147,7 +148,7 @@ TEST(ShippedCatalogs, MakersGlassesChangeWithTemperatureAsTheirMakersSay) {
   // Schott's figure for N-BK7, relative to air, 20 to 40 °C at d: 2.85e-6 per degree.
   EXPECT_NEAR(bk7->GetIndexInAir(kD, 40.0, 760.0) - bk7->GetIndexInAir(kD, 20.0, 760.0), 5.7e-5,
               0.5e-5);
-  EXPECT_NEAR(bk7->GetIndexInAir(kD, 20.0, 760.0), bk7->GetIndex(kD), 1e-12);
+  EXPECT_NEAR(bk7->GetIndexInAir(kD, 20.0, 760.0), bk7->GetIndex(kD), kSameArithmetic);
 
   // A crown of each maker against its own formula A; the linear model's fit
   // keeps well inside a tenth of the change.
@@ -249,9 +250,11 @@ TEST(ShippedCatalogs, PrivateCatalogLoadsWithBothInterpolations) {
   ASSERT_NE(hrz, nullptr);
   ASSERT_NE(spl, nullptr);
   catalog.SetCatalog("schott");
-  EXPECT_NEAR(hrz->GetIndex(0.55), catalog.CreateGlassInfo("N-BK7")->GetIndex(0.55), 2e-5);
+  EXPECT_NEAR(hrz->GetIndex(0.55), catalog.CreateGlassInfo("N-BK7")->GetIndex(0.55),
+              kInterpolatedIndex);
   catalog.SetCatalog("misc");
-  EXPECT_NEAR(spl->GetIndex(0.8), catalog.CreateGlassInfo("SILICA")->GetIndex(0.8), 2e-5);
+  EXPECT_NEAR(spl->GetIndex(0.8), catalog.CreateGlassInfo("SILICA")->GetIndex(0.8),
+              kInterpolatedIndex);
   EXPECT_EQ(hrz->GetDensity(), 2.51);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(ImageTest, PrincipalPlanesOfALensLieInsideIt) {
   const TCardinalMark* p = Find(marks, "P");
   ASSERT_NE(p, nullptr);
   EXPECT_NEAR(std::hypot(p->To.x - p->From.x, p->To.y - p->From.y),
-              system.Info.EntrancePupilDiameter, 1e-9);
+              system.Info.EntrancePupilDiameter, kManySteps);
   ASSERT_NE(Find(marks, "P'"), nullptr);
   ASSERT_NE(Find(marks, "Apert"), nullptr);
 

@@ -11,6 +11,7 @@
 #include "optics/system/surface_placement.h"
 #include "platform/system/temporary_directory.h"
 #include "tests/optics/image/test_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ TEST_F(ImageTest, TurningTwiceGivesBackEveryPositionInEveryConfiguration) {
   ASSERT_EQ(after.size(), before.size());
   for (std::size_t k = 0; k < before.size(); ++k)
     for (std::size_t i = 0; i < before[k].size(); ++i) {
-      EXPECT_NEAR(after[k][i].x, before[k][i].x, 1e-12) << k << " " << i;
-      EXPECT_NEAR(after[k][i].y, before[k][i].y, 1e-12) << k << " " << i;
+      EXPECT_NEAR(after[k][i].x, before[k][i].x, kSameArithmetic) << k << " " << i;
+      EXPECT_NEAR(after[k][i].y, before[k][i].y, kSameArithmetic) << k << " " << i;
     }
   // No scratch file of the turn, the keyword writer or the copies is left.
   EXPECT_TRUE(std::filesystem::is_empty(TemporaryDirectory()));
@@ -162,10 +163,10 @@ TEST_F(ImageTest, CopiedSelectionStartsAtTheOriginUntilted) {
   EXPECT_EQ(clipboard.ElementCount(), 1);
   const DPOINT3 o0 = clipboard.Surface(0)->GetOrigin();
   const DPOINT3 o1 = clipboard.Surface(1)->GetOrigin();
-  EXPECT_NEAR(o0.x, 0.0, 1e-12);
-  EXPECT_NEAR(o0.y, 0.0, 1e-12);
-  EXPECT_NEAR(clipboard.Surface(0)->GetAngles().z, 0.0, 1e-15);
-  EXPECT_NEAR(clipboard.Surface(1)->GetAngles().z, 0.0, 1e-15);
+  EXPECT_NEAR(o0.x, 0.0, kSameArithmetic);
+  EXPECT_NEAR(o0.y, 0.0, kSameArithmetic);
+  EXPECT_NEAR(clipboard.Surface(0)->GetAngles().z, 0.0, kFewUlps);
+  EXPECT_NEAR(clipboard.Surface(1)->GetAngles().z, 0.0, kFewUlps);
   // The copy goes through a system file, whose positions keep six digits.
   EXPECT_NEAR(o1.x, 5.0, 1e-5);
   EXPECT_NEAR(o1.y, 0.0, 1e-5);
@@ -206,9 +207,9 @@ TEST_F(ImageTest, AlignedMirrorTurnsTheRestOfTheSystemByTheDeviation) {
   system.InsertElement(&mirror, 0, 50.0, 0.0, 1);
   ASSERT_EQ(system.Count(), 3);
   const DPOINT3 image = system.Surface(2)->GetOrigin();
-  EXPECT_NEAR(image.x, 50.0, 1e-9);
-  EXPECT_NEAR(std::fabs(image.y), 50.0, 1e-9);
-  EXPECT_NEAR(std::fabs(system.Surface(2)->GetAngles().z), M_PI / 2.0, 1e-9);
+  EXPECT_NEAR(image.x, 50.0, kManySteps);
+  EXPECT_NEAR(std::fabs(image.y), 50.0, kManySteps);
+  EXPECT_NEAR(std::fabs(system.Surface(2)->GetAngles().z), M_PI / 2.0, kManySteps);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 TEST(Frames, ZeroAnglesLeaveTheSurfaceUntilted) {
   TSurface s;
@@ -23,10 +24,10 @@ TEST(Frames, TurnAboutZHasTheRotationRows) {
   s.SetAngles(0, 0, t);
   ASSERT_EQ(s.Tilted, 1);
   const double expected[9] = {std::cos(t), -std::sin(t), 0, std::sin(t), std::cos(t), 0, 0, 0, 1};
-  for (int i = 0; i < 9; ++i) EXPECT_NEAR(s.Rotation.data[i], expected[i], 1e-15) << i;
+  for (int i = 0; i < 9; ++i) EXPECT_NEAR(s.Rotation.data[i], expected[i], kFewUlps) << i;
   // The local axis, seen globally, turns towards +y.
   const DPOINT3 axis = s.LocalToGlobal(1, 0, 0, 1);
-  EXPECT_NEAR(axis.y, std::sin(t), 1e-15);
+  EXPECT_NEAR(axis.y, std::sin(t), kFewUlps);
 }
 
 TEST(Frames, RotationIsOrthonormalForAnyAngles) {
@@ -36,10 +37,10 @@ TEST(Frames, RotationIsOrthonormalForAnyAngles) {
     s.SetAngles(a[0], a[1], a[2]);
     const DPOINT3 local = s.GlobalToLocal(0.3, -4, 2.5, 0);
     const DPOINT3 back = s.GlobalToLocal(local.x, local.y, local.z, 1);
-    EXPECT_NEAR(back.x, 0.3, 1e-14);
-    EXPECT_NEAR(back.y, -4, 1e-14);
-    EXPECT_NEAR(back.z, 2.5, 1e-14);
-    EXPECT_NEAR(std::hypot(local.x, local.y, local.z), std::hypot(0.3, -4, 2.5), 1e-14);
+    EXPECT_NEAR(back.x, 0.3, kShortChain);
+    EXPECT_NEAR(back.y, -4, kShortChain);
+    EXPECT_NEAR(back.z, 2.5, kShortChain);
+    EXPECT_NEAR(std::hypot(local.x, local.y, local.z), std::hypot(0.3, -4, 2.5), kShortChain);
   }
 }
 
@@ -85,10 +86,10 @@ TEST(Profile, InsideTheCentralHoleTheChordIsTaken) {
   int found = 0;
   const DPOINT mid = TraceOneSurface(s, 0, &found);
   EXPECT_EQ(found, 1);
-  EXPECT_NEAR(mid.x, 20 - std::sqrt(400 - 4), 1e-12);  // the rim points' x
-  EXPECT_NEAR(mid.y, 0, 1e-12);
+  EXPECT_NEAR(mid.x, 20 - std::sqrt(400 - 4), kSameArithmetic);  // the rim points' x
+  EXPECT_NEAR(mid.y, 0, kSameArithmetic);
   const DPOINT rim = TraceOneSurface(s, 2, &found);
-  EXPECT_NEAR(rim.y, 2, 1e-12);
+  EXPECT_NEAR(rim.y, 2, kSameArithmetic);
 }
 
 TEST(Profile, PointOffTheSurfaceIsNotFound) {

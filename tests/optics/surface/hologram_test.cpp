@@ -6,6 +6,7 @@
 
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -49,11 +50,13 @@ TEST(Hologram, PlaneHologramObeysTheGratingEquation) {
         const double before[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
         ASSERT_EQ(s.TraceRay(ray), RayPassed);
         const double hy = ray.Pos[1], hz = ray.Pos[2];
-        EXPECT_NEAR(1.5 * ray.Dir[1] - before[1], order * wavelength * Density(hy, hz, hy), 1e-12)
+        EXPECT_NEAR(1.5 * ray.Dir[1] - before[1], order * wavelength * Density(hy, hz, hy),
+                    kSameArithmetic)
             << order << " " << y << " " << tilt;
-        EXPECT_NEAR(1.5 * ray.Dir[2] - before[2], order * wavelength * Density(hy, hz, hz), 1e-12);
+        EXPECT_NEAR(1.5 * ray.Dir[2] - before[2], order * wavelength * Density(hy, hz, hz),
+                    kSameArithmetic);
         EXPECT_NEAR(ray.Dir[0] * ray.Dir[0] + ray.Dir[1] * ray.Dir[1] + ray.Dir[2] * ray.Dir[2], 1,
-                    1e-14);
+                    kShortChain);
       }
   }
 }
@@ -82,6 +85,6 @@ TEST(Hologram, ParaxialPowerMatchesTheRealTraceNearTheAxis) {
   ASSERT_EQ(s.TraceRay(real), RayPassed);
   ASSERT_EQ(s.TraceParaxial(paraxial, 0), RayPassed);
   const double power = 2 * -4 / 100.0 * (0.55 / 0.6328);
-  EXPECT_NEAR(real.Dir[1] / real.Dir[0], power * h, 1e-12);
-  EXPECT_NEAR(paraxial.Dir[1] / paraxial.Dir[0], power * h, 1e-15);
+  EXPECT_NEAR(real.Dir[1] / real.Dir[0], power * h, kSameArithmetic);
+  EXPECT_NEAR(paraxial.Dir[1] / paraxial.Dir[0], power * h, kFewUlps);
 }

@@ -10,6 +10,7 @@
 #include "optics/surface/micro_array.h"
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -170,10 +171,10 @@ TEST(MicroElements, LensletOnAPlaneIsTheSphereAtItsCell) {
   ASSERT_EQ(array.TraceRay(a), RayPassed);
   ASSERT_EQ(lenslet.TraceRay(b), RayPassed);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-12) << i;
-    EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-12) << i;
+    EXPECT_NEAR(a.Pos[i], b.Pos[i], kSameArithmetic) << i;
+    EXPECT_NEAR(a.Dir[i], b.Dir[i], kSameArithmetic) << i;
   }
-  EXPECT_NEAR(a.Step, b.Step, 1e-12);
+  EXPECT_NEAR(a.Step, b.Step, kSameArithmetic);
 }
 
 // On a sphere the lenslet sits in the cell frame: the hit, taken into that
@@ -201,7 +202,7 @@ TEST(MicroElements, LensletOnASphereLiesInItsCellFrame) {
     best = std::fmin(best, std::fabs(l.y * l.y + l.z * l.z + l.x * l.x - 40 * l.x));
   }
   EXPECT_LT(best, 1e-9);
-  EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1, 1e-14);
+  EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1, kShortChain);
 }
 
 TEST(MicroElements, RayBetweenElementsIsStoppedOnTheEnvelope) {
@@ -214,12 +215,12 @@ TEST(MicroElements, RayBetweenElementsIsStoppedOnTheEnvelope) {
   double n[3], t;
   EXPECT_EQ(TraceMicroArray(array, p0, d, n, &t), RayNoIntersection);
   const double rimSag = 20 - std::sqrt(400 - 4);
-  EXPECT_NEAR(p0[0] + t, rimSag, 1e-12);
-  EXPECT_NEAR(MicroConicSag(20, 0, 2), rimSag, 1e-15);
+  EXPECT_NEAR(p0[0] + t, rimSag, kSameArithmetic);
+  EXPECT_NEAR(MicroConicSag(20, 0, 2), rimSag, kFewUlps);
 
   TCurrentRay ray = RayFrom(-5, 5, 5, 1, 0, 0);
   EXPECT_EQ(array.TraceRay(ray), RayStopped);
-  EXPECT_NEAR(ray.Pos[0], rimSag, 1e-12);
+  EXPECT_NEAR(ray.Pos[0], rimSag, kSameArithmetic);
 }
 
 TEST(MicroElements, PointOutsideEveryZoneSeesTheBareBase) {
@@ -235,8 +236,8 @@ TEST(MicroElements, PointOutsideEveryZoneSeesTheBareBase) {
   ASSERT_EQ(array.TraceRay(a), RayPassed);
   ASSERT_EQ(sphere.TraceRay(b), RayPassed);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-12);
-    EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-12);
+    EXPECT_NEAR(a.Pos[i], b.Pos[i], kSameArithmetic);
+    EXPECT_NEAR(a.Dir[i], b.Dir[i], kSameArithmetic);
   }
 }
 
@@ -292,16 +293,16 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
   double x, y, h;
   LensArrayPreviewPoint(raised, 0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
-  EXPECT_NEAR(x, 0, 1e-9);
-  EXPECT_NEAR(y, 15 * 180 / 30.0, 1e-9);
-  EXPECT_NEAR(h, 0, 1e-12);
+  EXPECT_NEAR(x, 0, kManySteps);
+  EXPECT_NEAR(y, 15 * 180 / 30.0, kManySteps);
+  EXPECT_NEAR(h, 0, kSameArithmetic);
   // Lenslets stand out of the plane by their sag; inverted, they sink.
   plane.RasterZones.data[0].MicroType = 3;
   LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
   const double sag = 20 - std::sqrt(400 - 4);
-  EXPECT_NEAR(h, -sag * 6, 1e-9);
+  EXPECT_NEAR(h, -sag * 6, kManySteps);
   LensArrayPreviewPoint(sunk, 0.4, 0.0, &x, &y, &h);
-  EXPECT_NEAR(h, sag * 6, 1e-9);
+  EXPECT_NEAR(h, sag * 6, kManySteps);
   const TLensArrayPreview none;
   LensArrayPreviewPoint(none, 0.4, 0.0, &x, &y, &h);
   EXPECT_EQ(x, 0.0);
@@ -383,7 +384,7 @@ TEST(MicroElements, PolynomialAndCylindricalLensletsMatchTheirEquals) {
   ASSERT_EQ(strips.TraceRay(c), RayPassed);
   ASSERT_EQ(cylinder.TraceRay(e), RayPassed);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(c.Pos[i], e.Pos[i], 1e-12) << i;
-    EXPECT_NEAR(c.Dir[i], e.Dir[i], 1e-12) << i;
+    EXPECT_NEAR(c.Pos[i], e.Pos[i], kSameArithmetic) << i;
+    EXPECT_NEAR(c.Dir[i], e.Dir[i], kSameArithmetic) << i;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "optics/surface/pipe_surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST(LensTube, ConeFollowsTheRims) {
   // A ray along the axis at height 7 meets the wall where the radius is 7.
   TCurrentRay ray = RayFrom(0, 7, 0, 1, 0, 0);
   EXPECT_EQ(tube.TraceRay(ray), RayTotalReflection);
-  EXPECT_NEAR(ray.Pos[0], 6, 1e-12);
+  EXPECT_NEAR(ray.Pos[0], 6, kSameArithmetic);
 }
 
 TEST(LensTube, WhereTheRayMeetsTheWall) {
@@ -83,10 +84,10 @@ TEST(LensTube, WhereTheRayMeetsTheWall) {
     EXPECT_EQ(ray.Code, c.code) << c.what;
     EXPECT_EQ(ray.Lost, c.lost) << c.what;
     if (c.code == RayTotalReflection) {
-      EXPECT_NEAR(ray.Pos[1], 10, 1e-12);
-      EXPECT_NEAR(ray.Dir[1], -before.Dir[1], 1e-12);  // mirrored at the wall
-      EXPECT_NEAR(ray.Dir[0], before.Dir[0], 1e-12);
-      EXPECT_NEAR(ray.Step, 10 * std::sqrt(2.0), 1e-12);
+      EXPECT_NEAR(ray.Pos[1], 10, kSameArithmetic);
+      EXPECT_NEAR(ray.Dir[1], -before.Dir[1], kSameArithmetic);  // mirrored at the wall
+      EXPECT_NEAR(ray.Dir[0], before.Dir[0], kSameArithmetic);
+      EXPECT_NEAR(ray.Step, 10 * std::sqrt(2.0), kSameArithmetic);
     }
     if (c.code == RayNoIntersection || c.code == RayPassed) {
       EXPECT_EQ(ray.Pos[0], before.Pos[0]) << c.what;

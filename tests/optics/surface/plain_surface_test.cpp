@@ -11,6 +11,7 @@
 
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -83,10 +84,10 @@ TEST(PlainSurfaces, ShortPathAgreesWithTheGeneralTrace) {
       EXPECT_EQ(a.Lost, b.Lost) << c.name;
       EXPECT_EQ(a.Code, b.Code) << c.name;
       for (int i = 0; i < 3; ++i) {
-        EXPECT_NEAR(a.Pos[i], b.Pos[i], 1e-12) << c.name;
-        EXPECT_NEAR(a.Dir[i], b.Dir[i], 1e-12) << c.name;
+        EXPECT_NEAR(a.Pos[i], b.Pos[i], kSameArithmetic) << c.name;
+        EXPECT_NEAR(a.Dir[i], b.Dir[i], kSameArithmetic) << c.name;
       }
-      EXPECT_NEAR(a.Step, b.Step, 1e-12) << c.name;
+      EXPECT_NEAR(a.Step, b.Step, kSameArithmetic) << c.name;
     }
   }
   // The table reaches every outcome of a closed-form surface.

@@ -4,6 +4,7 @@
 
 #include "optics/surface/beams_par.h"
 #include "optics/surface/current_ray.h"
+#include "tests/support/tolerances.h"
 
 TEST(RayState, InitRayAtGivesAPassedRayPointingAlongZ) {
   TCurrentRay ray;
@@ -37,7 +38,7 @@ TEST(RayState, SetRayDirectionByAnglesStartsOnThePlaneBeforeThePoint) {
 
   // 30 degrees up: the start lies 10·tan 30° below the point.
   SetRayDirection(ray, 30, 0, 10, 0, 5, 0, 0);
-  EXPECT_NEAR(ray.Dir[1], 0.5, 1e-12);
+  EXPECT_NEAR(ray.Dir[1], 0.5, kSameArithmetic);
   EXPECT_NEAR(ray.Pos[1], 5 - 10 * std::tan(M_PI / 6), 1e-10);
 }
 

@@ -6,6 +6,7 @@
 
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 TEST(Sphere, AxialRayMeetsTheVertexAndGoesOnUndeviatedBetweenEqualIndices) {
   TSurface s;
@@ -31,14 +32,14 @@ TEST(Sphere, RefractedDirectionObeysSnellsLaw) {
     TCurrentRay ray = RayFrom(-5, h, 0, 1, 0, 0);
     ASSERT_EQ(s.TraceRay(ray), RayPassed);
     const double x = R - std::sqrt(R * R - h * h);
-    EXPECT_NEAR(ray.Pos[0], x, 1e-12);
-    EXPECT_NEAR(ray.Pos[1], h, 1e-12);
+    EXPECT_NEAR(ray.Pos[0], x, kSameArithmetic);
+    EXPECT_NEAR(ray.Pos[1], h, kSameArithmetic);
     const double incidence = std::asin(h / R);
     const double refraction = std::asin(n1 / n2 * std::sin(incidence));
     // The ray turns towards the axis by i − r.
     const double deviation = incidence - refraction;
-    EXPECT_NEAR(ray.Dir[0], std::cos(deviation), 1e-12) << h;
-    EXPECT_NEAR(ray.Dir[1], -std::sin(deviation), 1e-12) << h;
+    EXPECT_NEAR(ray.Dir[0], std::cos(deviation), kSameArithmetic) << h;
+    EXPECT_NEAR(ray.Dir[1], -std::sin(deviation), kSameArithmetic) << h;
   }
 }
 
@@ -52,12 +53,12 @@ TEST(Sphere, SkewRayHitsTheSphereAndRefractsAsSnellsVectorLaw) {
   const double d[3] = {ray.Dir[0], ray.Dir[1], ray.Dir[2]};
   ASSERT_EQ(s.TraceRay(ray), RayPassed);
   const double* q = ray.Pos;
-  EXPECT_NEAR(q[1] * q[1] + q[2] * q[2] + (q[0] - R) * (q[0] - R), R * R, 1e-9);
+  EXPECT_NEAR(q[1] * q[1] + q[2] * q[2] + (q[0] - R) * (q[0] - R), R * R, kManySteps);
   const double normal[3] = {(R - q[0]) / R, -q[1] / R, -q[2] / R};
   const Refracted expected = Snell(d, normal, n1, n2);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(ray.Dir[i], expected.d[i], 1e-12);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(ray.Dir[i], expected.d[i], kSameArithmetic);
   // Step is the distance travelled from the start point.
-  EXPECT_NEAR(ray.Step, std::hypot(q[0] + 20, q[1] - 6, q[2] + 4), 1e-9);
+  EXPECT_NEAR(ray.Step, std::hypot(q[0] + 20, q[1] - 6, q[2] + 4), kManySteps);
 }
 
 // Two parallel planes of glass shift a tilted ray sideways by
@@ -76,14 +77,15 @@ TEST(Plate, TiltedRayIsShiftedSidewaysAndLeavesParallel) {
     TCurrentRay ray = RayFrom(-10, 0, 0, std::cos(theta), std::sin(theta), 0);
     ASSERT_EQ(front.TraceRay(ray), RayPassed);
     ASSERT_EQ(back.TraceRay(ray), RayPassed);
-    EXPECT_NEAR(ray.Dir[0], std::cos(theta), 1e-14);
-    EXPECT_NEAR(ray.Dir[1], std::sin(theta), 1e-14);
+    EXPECT_NEAR(ray.Dir[0], std::cos(theta), kShortChain);
+    EXPECT_NEAR(ray.Dir[1], std::sin(theta), kShortChain);
     // Distance of the exit point from the undeviated line through the entry.
     const double entryY = 10 * std::tan(theta);
     const double lineY = entryY + thickness * std::tan(theta);
     const double shift = (lineY - ray.Pos[1]) * std::cos(theta);
     const double thetaR = std::asin(std::sin(theta) / n);
-    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), 1e-12) << degrees;
+    EXPECT_NEAR(shift, thickness * std::sin(theta - thetaR) / std::cos(thetaR), kSameArithmetic)
+        << degrees;
   }
 }
 
@@ -106,9 +108,9 @@ TEST(Paraboloid, EveryAxialRayMeetsTheFocus) {
       ASSERT_EQ(mirror.TraceRay(ray), RayPassed);
       EXPECT_LT(ray.Dir[0], 0);  // reflected back
       ASSERT_EQ(focalPlane.TraceRay(ray), RayPassed);
-      EXPECT_NEAR(ray.Pos[0], R / 2, 1e-9);
-      EXPECT_NEAR(ray.Pos[1], 0, 1e-9) << y << " " << z;
-      EXPECT_NEAR(ray.Pos[2], 0, 1e-9) << y << " " << z;
+      EXPECT_NEAR(ray.Pos[0], R / 2, kManySteps);
+      EXPECT_NEAR(ray.Pos[1], 0, kManySteps) << y << " " << z;
+      EXPECT_NEAR(ray.Pos[2], 0, kManySteps) << y << " " << z;
       // Travelling towards −x, the step is counted negative.
       EXPECT_LT(ray.Step, 0);
     }
@@ -126,7 +128,7 @@ TEST(Mirror, ReflectionReversesTheAxialComponent) {
   const double normal[3] = {(200 - q[0]) / 200, -q[1] / 200, -q[2] / 200};
   double c = 0;
   for (int i = 0; i < 3; ++i) c += d[i] * normal[i];
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(ray.Dir[i], d[i] - 2 * c * normal[i], 1e-12);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(ray.Dir[i], d[i] - 2 * c * normal[i], kSameArithmetic);
 }
 
 // A right-angle prism: inside glass of index 1.5 the ray meets the
@@ -142,10 +144,10 @@ TEST(Prism, HypotenuseReflectsTotallyWithCodeMinus3) {
   EXPECT_EQ(ray.Lost, 1);
   EXPECT_EQ(ray.Code, RayTotalReflection);
   // The face x − 10 = −y turns the ray through 90 degrees, towards −y.
-  EXPECT_NEAR(ray.Dir[0], 0, 1e-12);
-  EXPECT_NEAR(ray.Dir[1], -1, 1e-12);
-  EXPECT_NEAR(ray.Pos[0], 10 - 1, 1e-12);
-  EXPECT_NEAR(ray.Pos[1], 1, 1e-12);
+  EXPECT_NEAR(ray.Dir[0], 0, kSameArithmetic);
+  EXPECT_NEAR(ray.Dir[1], -1, kSameArithmetic);
+  EXPECT_NEAR(ray.Pos[0], 10 - 1, kSameArithmetic);
+  EXPECT_NEAR(ray.Pos[1], 1, kSameArithmetic);
 
   // Below the critical angle the same face refracts.
   hypotenuse.SetAngles(0, 0, 0.5);
@@ -181,13 +183,13 @@ TEST(Placement, DecentredTiltedSurfaceAgreesWithItsOwnFrame) {
   ASSERT_EQ(local.TraceRay(mine), RayPassed);
   const DPOINT3 q = placed.LocalToGlobal(mine.Pos[0], mine.Pos[1], mine.Pos[2], 1);
   const DPOINT3 e = placed.LocalToGlobal(mine.Dir[0], mine.Dir[1], mine.Dir[2], 1);
-  EXPECT_NEAR(global.Pos[0], q.x + 12, 1e-12);
-  EXPECT_NEAR(global.Pos[1], q.y - 3, 1e-12);
-  EXPECT_NEAR(global.Pos[2], q.z + 2, 1e-12);
-  EXPECT_NEAR(global.Dir[0], e.x, 1e-14);
-  EXPECT_NEAR(global.Dir[1], e.y, 1e-14);
-  EXPECT_NEAR(global.Dir[2], e.z, 1e-14);
-  EXPECT_NEAR(global.Step, mine.Step, 1e-12);
+  EXPECT_NEAR(global.Pos[0], q.x + 12, kSameArithmetic);
+  EXPECT_NEAR(global.Pos[1], q.y - 3, kSameArithmetic);
+  EXPECT_NEAR(global.Pos[2], q.z + 2, kSameArithmetic);
+  EXPECT_NEAR(global.Dir[0], e.x, kShortChain);
+  EXPECT_NEAR(global.Dir[1], e.y, kShortChain);
+  EXPECT_NEAR(global.Dir[2], e.z, kShortChain);
+  EXPECT_NEAR(global.Step, mine.Step, kSameArithmetic);
 }
 
 TEST(Placement, RayTravellingBackwardsIsTracedAlongItsOwnSense) {
@@ -197,9 +199,9 @@ TEST(Placement, RayTravellingBackwardsIsTracedAlongItsOwnSense) {
   Indices(s, -1.0, -1.5);
   TCurrentRay ray = RayFrom(30, 5, 0, -1, 0, 0);
   ASSERT_EQ(s.TraceRay(ray), RayPassed);
-  EXPECT_NEAR(ray.Pos[0], 10 - 30 + std::sqrt(900 - 25), 1e-12);
+  EXPECT_NEAR(ray.Pos[0], 10 - 30 + std::sqrt(900 - 25), kSameArithmetic);
   EXPECT_LT(ray.Dir[0], 0);
-  EXPECT_NEAR(ray.Step, -(30 - ray.Pos[0]), 1e-12);
+  EXPECT_NEAR(ray.Step, -(30 - ray.Pos[0]), kSameArithmetic);
 }
 
 // A single refracting surface focuses parallel paraxial rays at
@@ -214,11 +216,11 @@ TEST(Paraxial, SingleSurfaceFocusesAtItsFocalLength) {
   EXPECT_EQ(ray.Pos[0], 0);  // on the tangent plane
   EXPECT_EQ(ray.Pos[1], 2);
   const double focus = -ray.Pos[1] * ray.Dir[0] / ray.Dir[1];
-  EXPECT_NEAR(focus, n2 * R / (n2 - n1), 1e-12);
+  EXPECT_NEAR(focus, n2 * R / (n2 - n1), kSameArithmetic);
   // Traced backwards the indices change places.
   TCurrentRay back = RayFrom(-7, 2, 0, 1, 0, 0);
   ASSERT_EQ(s.TraceParaxial(back, 1), RayPassed);
-  EXPECT_NEAR(-back.Pos[1] * back.Dir[0] / back.Dir[1], n1 * R / (n1 - n2), 1e-12);
+  EXPECT_NEAR(-back.Pos[1] * back.Dir[0] / back.Dir[1], n1 * R / (n1 - n2), kSameArithmetic);
 
   TCurrentRay across = RayFrom(-7, 2, 0, 0, 1, 0);
   EXPECT_EQ(s.TraceParaxial(across, 0), -1);
@@ -252,7 +254,7 @@ TEST(Plane, FlatSurfaceOfAnyTypeIsMetOnItsPlane) {
     Unbounded(s);
     TCurrentRay ray = RayFrom(-20, 3, 0, 1, 0.1, 0);
     ASSERT_EQ(s.TraceRay(ray), RayPassed) << type;
-    EXPECT_NEAR(ray.Pos[0], 10, 1e-12) << type;
-    EXPECT_NEAR(ray.Step, 30 * std::sqrt(1.01), 1e-12) << type;
+    EXPECT_NEAR(ray.Pos[0], 10, kSameArithmetic) << type;
+    EXPECT_NEAR(ray.Step, 30 * std::sqrt(1.01), kSameArithmetic) << type;
   }
 }

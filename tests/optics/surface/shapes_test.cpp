@@ -6,6 +6,7 @@
 
 #include "optics/surface/surface.h"
 #include "tests/optics/surface/surface_test_rays.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(Asphere, StandardAsphereHitLiesOnItsSagAndRefractsBySnell) {
     const double len = std::sqrt(1 + u * slope * slope);
     const double n[3] = {normal[0] / len, normal[1] / len, normal[2] / len};
     const Refracted r = Snell(start.Dir, n, 1.0, 1.5);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(t.ray.Dir[i], r.d[i], 1e-9);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(t.ray.Dir[i], r.d[i], kManySteps);
   }
 }
 
@@ -103,7 +104,7 @@ TEST(Asphere, PolynomialType2HitLiesOnItsSag) {
     const Traced t = Trace(s, start);
     ASSERT_EQ(t.result, RayPassed);
     const double u = t.ray.Pos[1] * t.ray.Pos[1] + t.ray.Pos[2] * t.ray.Pos[2];
-    EXPECT_NEAR(t.ray.Pos[0], c[0] * u + c[1] * u * u + c[2] * u * u * u, 1e-9);
+    EXPECT_NEAR(t.ray.Pos[0], c[0] * u + c[1] * u * u + c[2] * u * u * u, kManySteps);
   }
 }
 
@@ -127,7 +128,7 @@ TEST(Cylinder, SectionsAreTheCircleAndTheLine) {
   const Traced skew = Trace(cylinder, RayFrom(-5, 6, -8, 1, 0.1, 0.3));
   ASSERT_EQ(skew.result, RayPassed);
   const double* q = skew.ray.Pos;
-  EXPECT_NEAR(q[1] * q[1] + q[0] * q[0] - 2 * R * q[0], 0, 1e-9);
+  EXPECT_NEAR(q[1] * q[1] + q[0] * q[0] - 2 * R * q[0], 0, kManySteps);
 }
 
 // The torus has radius R1 in its x-y section and R2 in its x-z section.

@@ -10,6 +10,7 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/surface/pipe_surface.h"
 #include "optics/surface/surface.h"
+#include "tests/support/tolerances.h"
 
 TEST(SurfaceRecord, DefaultsAreAnUntiltedSphereBetweenIndicesOne) {
   TSurface s(1, 2, 3);
@@ -213,10 +214,10 @@ TEST_F(CatalogGlass, IndexComesFromTheCatalogWithTheSignOfTheMedium) {
   TSurface s;
   s.General.Glass = "CROWN_private";
   EXPECT_EQ(s.SetGlass(0.5, 20, 760), 1);
-  EXPECT_NEAR(s.General.NAfter, 1.52, 1e-12);
+  EXPECT_NEAR(s.General.NAfter, 1.52, kSameArithmetic);
   s.General.NAfter = -1;
   EXPECT_EQ(s.SetGlass(0.5, 20, 760), 1);
-  EXPECT_NEAR(s.General.NAfter, -1.52, 1e-12);
+  EXPECT_NEAR(s.General.NAfter, -1.52, kSameArithmetic);
 }
 
 TEST_F(CatalogGlass, MissingGlassOrCatalogGivesIndexOne) {

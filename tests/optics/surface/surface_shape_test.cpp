@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "optics/surface/surface.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(SurfaceShape, SagLiesOnTheImplicitSurfaceAndNormalIsItsGradient) {
 
       double n[3];
       s.Shape().Normal(s, y, z, n);
-      EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0, 1e-12) << c.name;
+      EXPECT_NEAR(n[0] * n[0] + n[1] * n[1] + n[2] * n[2], 1.0, kSameArithmetic) << c.name;
       // Parallel or antiparallel to the gradient: |n · ĝ| = 1.
       const double dot = (n[0] * g[0] + n[1] * g[1] + n[2] * g[2]) / len;
       EXPECT_NEAR(std::fabs(dot), 1.0, 1e-8) << c.name << " at " << y << ", " << z;
@@ -158,10 +159,10 @@ TEST(SurfaceShape, VertexRadiiFollowFromTheCoefficients) {
     const double sections[2][3] = {{h, 0, c.radiusY}, {0, h, c.radiusZ}};
     for (const auto& q : sections) {
       const double expected = q[2] == 0 ? 0.0 : h * h / (2 * q[2]);
-      EXPECT_NEAR(s.Shape().Sag(s, q[0], q[1]), expected, 1e-12) << c.name;
+      EXPECT_NEAR(s.Shape().Sag(s, q[0], q[1]), expected, kSameArithmetic) << c.name;
     }
     if (c.radiusY != 0) {
-      EXPECT_NEAR(s.General.R, c.radiusY, 1e-12) << c.name;
+      EXPECT_NEAR(s.General.R, c.radiusY, kSameArithmetic) << c.name;
     }
   }
 }

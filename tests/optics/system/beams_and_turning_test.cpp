@@ -5,6 +5,7 @@
 #include "optics/system/system_analyses.h"
 #include "optics/system/turned_system.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -26,13 +27,13 @@ TEST(BeamRays, OneFanPerFieldAcross99PercentOfThePupil) {
   EXPECT_EQ(beams.Rays.data[1].Field, 2.0);
   ASSERT_EQ(beams.Rays.data[0].Rays.nx, 3);
   const double d = system->Info.EntrancePupilDiameter;
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.495 * d, 1e-9);
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[2].Pos[1], -0.495 * d, 1e-9);
+  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.495 * d, kManySteps);
+  EXPECT_NEAR(beams.Rays.data[0].Rays.data[2].Pos[1], -0.495 * d, kManySteps);
 
   beams.NRays = 0;  // raised to one ray through the pupil centre
   BuildBeamRays(*system, fields, beams);
   ASSERT_EQ(beams.Rays.data[0].Rays.nx, 1);
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.0, 1e-12);
+  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.0, kSameArithmetic);
 }
 
 TEST(TurnedSystem, GlassesMoveToTheSurfaceInFront) {
@@ -91,7 +92,7 @@ TEST(BestImagePlane, FocusShiftOfAFan) {
 
 TEST(SystemAnalyses, LengthShiftAndGridMaximum) {
   auto system = Lens();
-  EXPECT_NEAR(GetSystemLength(*system), 60.0, 1e-12);
+  EXPECT_NEAR(GetSystemLength(*system), 60.0, kSameArithmetic);
   ShiftSurfaces(*system, 1, 1, 1.0, 0.0, 0.0, 1);
   EXPECT_EQ(system->Surface(1)->GetOrigin().x, 11.0);
   EXPECT_EQ(system->Surface(2)->GetOrigin().x, 15.0);
@@ -105,8 +106,8 @@ TEST(SystemAnalyses, LengthShiftAndGridMaximum) {
 TEST(SystemAnalyses, ClearAperturesFromTheFan) {
   auto system = MakeSystem({{0, 0, "", 20}, {10, 0, "", 1.234}, {20, 0, "", 20}});
   ComputeClearApertures(*system, 1, 2, 0);
-  EXPECT_NEAR(system->Surface(1)->General.DextY, 1.235, 1e-12);
-  EXPECT_NEAR(system->Surface(2)->General.DextY, 1.235, 1e-12);
+  EXPECT_NEAR(system->Surface(1)->General.DextY, 1.235, kSameArithmetic);
+  EXPECT_NEAR(system->Surface(2)->General.DextY, 1.235, kSameArithmetic);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "tests/optics/system/example_systems.h"
 #include "tests/optics/system/system_builder.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -270,7 +271,7 @@ TEST_F(PreparationOnCatalogs, TwoThreadsOnTwoCatalogsGetWhatEachGetsAlone) {
   ASSERT_TRUE(bk7);
   const double alpha = bk7->GetMeanExpansionCoef(20.0, 35.0) * 1e-7;
   ASSERT_GT(alpha, 0.0);
-  EXPECT_NEAR(firstAlone.frontRadius, 60.0 * (1.0 + alpha * 15.0), 1e-12);
+  EXPECT_NEAR(firstAlone.frontRadius, 60.0 * (1.0 + alpha * 15.0), kSameArithmetic);
   EXPECT_NE(firstAlone.focalLength, secondAlone.focalLength);
 
   PreparedTrace firstAtOnce, secondAtOnce;

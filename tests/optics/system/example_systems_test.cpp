@@ -15,6 +15,7 @@
 #include "optics/system/system_preparation.h"
 #include "optics/system/turned_system.h"
 #include "tests/optics/system/example_systems.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(ExampleSystems, RealRayFirstOrderIsTheCrossingOfTheTwoProbeRays) {
     ASSERT_EQ(UpdateCharacteristics(system, 0.0, 0.0), 1);
     // 1 - c² loses about half the digits for rays this close together.
     EXPECT_NEAR(system.Info.FocalLength / focal, 1.0, 1e-8);
-    EXPECT_NEAR(system.Info.BackFocalLength / back, 1.0, 1e-9);
+    EXPECT_NEAR(system.Info.BackFocalLength / back, 1.0, kManySteps);
   }
 }
 
@@ -149,8 +150,8 @@ TEST_F(ExampleSystems, ParaboloidOfTheTelescopeFocusesOnItsImagePlane) {
   for (const double h : {30.0, 60.0, -99.0}) {
     TCurrentRay ray = MakeStartRay(system, 0.0, 0.0, h, 0.0);
     ASSERT_EQ(TraceRay(system, ray, 1, nullptr, 0), 1);
-    EXPECT_NEAR(ray.Pos[1], 0.0, 1e-9);
-    EXPECT_NEAR(ray.Pos[2], 0.0, 1e-9);
+    EXPECT_NEAR(ray.Pos[1], 0.0, kManySteps);
+    EXPECT_NEAR(ray.Pos[2], 0.0, kManySteps);
   }
   TCurrentRay centre = MakeStartRay(system, 0.0, 0.0, 0.0, 0.0);
   EXPECT_EQ(TraceRay(system, centre, 1, nullptr, 0), 0);
@@ -191,7 +192,7 @@ TEST_F(ExampleSystems, ShortSurfacePathsTraceAsTheGeneralPath) {
             lost += a.LostSurface != 0;
             for (int c = 0; c < 3; ++c) {
               EXPECT_NEAR(a.Pos[c], b.Pos[c], 1e-12 * (1.0 + std::fabs(b.Pos[c])));
-              EXPECT_NEAR(a.Dir[c], b.Dir[c], 1e-12);
+              EXPECT_NEAR(a.Dir[c], b.Dir[c], kSameArithmetic);
             }
             EXPECT_NEAR(a.Step, b.Step, 1e-12 * (1.0 + std::fabs(b.Step)));
           }

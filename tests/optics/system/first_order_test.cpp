@@ -9,6 +9,7 @@
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ TEST(FirstOrder, TelescopeIsAfocalWithAngularMagnification) {
   EXPECT_TRUE(f == 0.0 || std::fabs(f) > 1e5) << f;
   EXPECT_NEAR(std::fabs(system->Info.Magnification), 4.0, 4e-3);
   EXPECT_NEAR(system->Info.ExitPupilDiameter,
-              system->Info.EntrancePupilDiameter / std::fabs(system->Info.Magnification), 1e-9);
+              system->Info.EntrancePupilDiameter / std::fabs(system->Info.Magnification),
+              kManySteps);
 }
 
 TEST(FirstOrder, ParaboloidMirrorFocusesEveryAxialRay) {
@@ -116,16 +118,16 @@ TEST(FirstOrder, ParaboloidMirrorFocusesEveryAxialRay) {
   for (const double h : {0.0, 1.0, 10.0, 25.0, 40.0, -44.0}) {
     TCurrentRay ray = MakeStartRay(*system, 0.0, 0.0, h, 0.0);
     ASSERT_EQ(TraceRay(*system, ray, 1, nullptr, 0), 1) << h;
-    EXPECT_NEAR(ray.Pos[1], 0.0, 1e-9) << h;
-    EXPECT_NEAR(ray.Pos[2], 0.0, 1e-9) << h;
+    EXPECT_NEAR(ray.Pos[1], 0.0, kManySteps) << h;
+    EXPECT_NEAR(ray.Pos[2], 0.0, kManySteps) << h;
   }
   // A real ray at height h meets the focus at h / tan = f - h²/4f.
   EXPECT_NEAR(system->Info.FocalLength, 100.0, 1e-3);
   system->Info.RealRayCharacteristics = 0;
   system->BumpRevision();
   UpdateCharacteristics(*system, 0.0, 0.0);
-  EXPECT_NEAR(system->Info.FocalLength, 100.0, 1e-9);
-  EXPECT_NEAR(system->Info.BackFocalLength, 100.0, 1e-9);
+  EXPECT_NEAR(system->Info.FocalLength, 100.0, kManySteps);
+  EXPECT_NEAR(system->Info.BackFocalLength, 100.0, kManySteps);
 }
 
 // The update works on the system itself, the computation on a copy: both

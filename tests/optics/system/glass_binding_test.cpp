@@ -10,6 +10,7 @@
 #include "optics/system/system_file.h"
 #include "system_builder.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST(GlassBinding, NamesOutsideAsciiFindTheirCatalogGlass) {
       {{0, 0, "", 20}, {10, 50, "k\xf6ln-5_private", 10}, {15, -50, "", 10}, {55, 0, "", 20}});
   system->Info.LambdaW = 0.5;
   EXPECT_EQ(PrepareSystem(*system, 0.0, 1, 0), 1);
-  EXPECT_NEAR(system->Surface(1)->General.NAfter, 1.525, 1e-9);
+  EXPECT_NEAR(system->Surface(1)->General.NAfter, 1.525, kManySteps);
   SetProgramGlassCatalog(nullptr);
 }
 
@@ -164,17 +165,18 @@ TEST_F(CatalogGlass, WarmerGlassGrowsAndOnlyItsGapWidens) {
 
   system->Info.Temperature = 30.0;
   ASSERT_EQ(PrepareSystem(*system, 0.0, 1, 0), 1);
-  EXPECT_NEAR(system->Surface(1)->General.R, 50.0 * k, 1e-12);
-  EXPECT_NEAR(system->Surface(2)->General.R, -50.0 * k, 1e-12);
-  EXPECT_NEAR(system->Surface(2)->GetOrigin().x - 10.0, 5.0 * k, 1e-12);
+  EXPECT_NEAR(system->Surface(1)->General.R, 50.0 * k, kSameArithmetic);
+  EXPECT_NEAR(system->Surface(2)->General.R, -50.0 * k, kSameArithmetic);
+  EXPECT_NEAR(system->Surface(2)->GetOrigin().x - 10.0, 5.0 * k, kSameArithmetic);
   // The air gap behind the lens keeps its length.
-  EXPECT_NEAR(system->Surface(3)->GetOrigin().x - system->Surface(2)->GetOrigin().x, 40.0, 1e-12);
+  EXPECT_NEAR(system->Surface(3)->GetOrigin().x - system->Surface(2)->GetOrigin().x, 40.0,
+              kSameArithmetic);
 
   // Back at 20 degrees the lens returns to its size.
   system->Info.Temperature = 20.0;
   PrepareSystem(*system, 0.0, 1, 0);
-  EXPECT_NEAR(system->Surface(1)->General.R, 50.0, 1e-12);
-  EXPECT_NEAR(system->Surface(3)->GetOrigin().x, 55.0, 1e-12);
+  EXPECT_NEAR(system->Surface(1)->General.R, 50.0, kSameArithmetic);
+  EXPECT_NEAR(system->Surface(3)->GetOrigin().x, 55.0, kSameArithmetic);
 }
 
 TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
@@ -188,7 +190,7 @@ TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
     ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
     system = std::make_unique<TOpticalSystem>();
     ASSERT_EQ(ReadSystemFile(*system, path.c_str(), 1), 1);
-    EXPECT_NEAR(system->Surface(1)->General.R, radius, 1e-9) << round;
+    EXPECT_NEAR(system->Surface(1)->General.R, radius, kManySteps) << round;
   }
 }
 

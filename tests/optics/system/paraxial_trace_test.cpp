@@ -6,6 +6,7 @@
 
 #include "optics/system/start_rays.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ TEST(ParaxialTrace, ForwardThenBackwardReturnsTheRay) {
   for (int c = 0; c < 3; ++c) ray.Dir[c] = -ray.Dir[c];
   ray.Pos[0] += o.x;
   ASSERT_EQ(TracePartial(*system, ray, 2, 1, nullptr), 1);
-  EXPECT_NEAR(ray.Pos[1], start.Pos[1], 1e-12);
-  EXPECT_NEAR(ray.Pos[2], start.Pos[2], 1e-12);
-  EXPECT_NEAR(ray.Dir[1], -start.Dir[1], 1e-12);
-  EXPECT_NEAR(ray.Dir[2], -start.Dir[2], 1e-12);
+  EXPECT_NEAR(ray.Pos[1], start.Pos[1], kSameArithmetic);
+  EXPECT_NEAR(ray.Pos[2], start.Pos[2], kSameArithmetic);
+  EXPECT_NEAR(ray.Dir[1], -start.Dir[1], kSameArithmetic);
+  EXPECT_NEAR(ray.Dir[2], -start.Dir[2], kSameArithmetic);
 }
 
 TEST(ParaxialTrace, RangeRulesAndFailures) {
@@ -40,7 +41,7 @@ TEST(ParaxialTrace, RangeRulesAndFailures) {
   ray = MakeStartRay(*system, 0, 0, 1, 0);
   ASSERT_EQ(TracePartial(*system, ray, 0, -1, &records), 1);
   EXPECT_EQ(records.nx, 4);  // last < 0: to the image surface
-  EXPECT_NEAR(records.data[3].x, 60.0, 1e-12);
+  EXPECT_NEAR(records.data[3].x, 60.0, kSameArithmetic);
   TCurrentRay across;
   InitRayAt(across, 0, 0, 0);  // travelling along Z, parallel to the tangent planes
   EXPECT_EQ(TracePartial(*system, across, 0, -1, nullptr), 0);

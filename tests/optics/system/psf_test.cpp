@@ -9,6 +9,7 @@
 #include "optics/system/psf_progress.h"
 #include "optics/system/system_analyses.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(Psf, PerfectMirrorGivesTheAiryPattern) {
   while (zero + 1 < n && row[zero + 1] < row[zero]) ++zero;
   const double na = std::sin(std::atan(kSemiAperture / kFocus));
   const double ring = 0.61 * kWavelength * 1e-3 / na;  // first dark ring, mm
-  EXPECT_NEAR(zero - n / 2, ring / system->Info.Discrete, 1.0);
+  EXPECT_NEAR(zero - n / 2, ring / system->Info.Discrete, kOnePixel);
   EXPECT_LT(row[zero], 1e-3f * peak);
 
   // Loss-free and unvignetted: the PSF integrates to 1.

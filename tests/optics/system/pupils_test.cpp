@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -20,9 +21,9 @@ TEST(Pupils, TheStopIsTheSmallestImage) {
   const TOpticalSystemInformation& info = system->Info;
   EXPECT_EQ(info.StopIndex, 1);
   EXPECT_EQ(info.Naper, 2);
-  EXPECT_NEAR(info.EntrancePupilDiameter, 10.0, 1e-9);
-  EXPECT_NEAR(info.Dentr, 10.0, 1e-9);
-  EXPECT_NEAR(info.EntrancePupilPosition.x, 10.0, 1e-9);
+  EXPECT_NEAR(info.EntrancePupilDiameter, 10.0, kManySteps);
+  EXPECT_NEAR(info.Dentr, 10.0, kManySteps);
+  EXPECT_NEAR(info.EntrancePupilPosition.x, 10.0, kManySteps);
   // The exit pupil is the stop's image through the lens, behind the stop.
   EXPECT_GT(info.ExitPupilDiameter, 10.0);
 }
@@ -35,12 +36,12 @@ TEST(Pupils, ChosenStopAndDiameter) {
   ASSERT_EQ(ComputePupils(*system, 0.0, 0.0), 1);
   EXPECT_EQ(system->Info.StopIndex, 2);
   const double exitAtFullSize = system->Info.ExitPupilDiameter;
-  EXPECT_NEAR(system->Info.EntrancePupilDiameter, 24.0, 1e-9);
+  EXPECT_NEAR(system->Info.EntrancePupilDiameter, 24.0, kManySteps);
 
   system->Info.Dentr = 12.0;
   ASSERT_EQ(ComputePupils(*system, 0.0, 0.0), 1);
   EXPECT_EQ(system->Info.EntrancePupilDiameter, 12.0);
-  EXPECT_NEAR(system->Info.ExitPupilDiameter, exitAtFullSize * 0.5, 1e-9);
+  EXPECT_NEAR(system->Info.ExitPupilDiameter, exitAtFullSize * 0.5, kManySteps);
 
   system->Info.Naper = 9;  // past the last surface: searched again
   system->Info.Dentr = 0.0;

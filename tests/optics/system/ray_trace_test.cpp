@@ -9,6 +9,7 @@
 #include "optics/surface/intersection_point.h"
 #include "optics/system/start_rays.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST(RayTrace, PassingRayIsRecordedAtEverySurface) {
   EXPECT_EQ(ray.Code, 1);
   EXPECT_EQ(ray.LostSurface, 0);
   ASSERT_EQ(points.nx, 7);  // six surfaces and the end record
-  EXPECT_NEAR(points.data[5].x, 50.0, 1e-12);
+  EXPECT_NEAR(points.data[5].x, 50.0, kSameArithmetic);
   EXPECT_TRUE(IsEndOfPoints(points.data[6]));
 }
 
@@ -50,7 +51,7 @@ TEST(RayTrace, ClippedRayStopsWithItsLosingSurface) {
   // is recorded a second time, then the end record.
   ASSERT_EQ(points.nx, 5);
   EXPECT_EQ(points.data[3].x, points.data[2].x);
-  EXPECT_NEAR(points.data[3].x, 20.0, 1e-12);
+  EXPECT_NEAR(points.data[3].x, 20.0, kSameArithmetic);
   EXPECT_TRUE(IsEndOfPoints(points.data[4]));
 }
 
@@ -62,7 +63,7 @@ TEST(RayTrace, DrawAllCarriesAClippedRayToTheImage) {
   EXPECT_EQ(TraceRay(*system, ray, -1, &points, 0), 1);
   EXPECT_EQ(ray.LostSurface, 3);
   ASSERT_EQ(points.nx, 7);
-  EXPECT_NEAR(points.data[3].x, 30.0, 1e-12);  // the hit outside the aperture
+  EXPECT_NEAR(points.data[3].x, 30.0, kSameArithmetic);  // the hit outside the aperture
   EXPECT_EQ(system->Info.DrawAllRays, 1);
 }
 
@@ -154,7 +155,7 @@ TEST(RayTrace, ReflectionAtTheTubeWallCarriesTheRayOn) {
   EXPECT_EQ(TraceRay(*system, ray, -1, &points, 0), 0);
   EXPECT_EQ(ray.Code, 1);
   EXPECT_EQ(ray.LostSurface, 2);
-  EXPECT_NEAR(ray.Pos[0], 40.0, 1e-9);
+  EXPECT_NEAR(ray.Pos[0], 40.0, kManySteps);
   EXPECT_GT(points.nx, 5);  // the wall points are recorded too
 }
 
@@ -169,9 +170,9 @@ TEST(RayTrace, ModeChoosesTheFrameOfTheFinalRay) {
   const DPOINT3 o = system->Surface(5)->GetOrigin();
   const DPOINT3 p = system->Surface(5)->GlobalToLocal(global.Pos[0] - o.x, global.Pos[1] - o.y,
                                                        global.Pos[2] - o.z, 0);
-  EXPECT_NEAR(local.Pos[0], p.x, 1e-12);
-  EXPECT_NEAR(local.Pos[1], p.y, 1e-12);
-  EXPECT_NEAR(local.Pos[0], 0.0, 1e-12);  // on the image plane
+  EXPECT_NEAR(local.Pos[0], p.x, kSameArithmetic);
+  EXPECT_NEAR(local.Pos[1], p.y, kSameArithmetic);
+  EXPECT_NEAR(local.Pos[0], 0.0, kSameArithmetic);  // on the image plane
 }
 
 TEST(RayTrace, SameRayAgainstItsReferenceHasNoPathDifference) {
@@ -181,7 +182,7 @@ TEST(RayTrace, SameRayAgainstItsReferenceHasNoPathDifference) {
   TraceRay(*system, reference, 2, nullptr, 0);
   EXPECT_EQ(reference.Status, 1);  // the reference keeps its trace-all flag
   TraceRay(*system, copy, 3, nullptr, 0);
-  EXPECT_NEAR(system->Eikonal.Opd, 0.0, 1e-12);
+  EXPECT_NEAR(system->Eikonal.Opd, 0.0, kSameArithmetic);
   EXPECT_EQ(system->Eikonal.Transmission, 1.0);
 }
 
@@ -195,7 +196,7 @@ TEST(RayTrace, Transmission) {
   TraceRay(*system, reference, 2, nullptr, 0);
   TCurrentRay ray = RayAt(*system, 1.0);
   EXPECT_EQ(TraceRay(*system, ray, 3, nullptr, 0), 1);
-  EXPECT_NEAR(system->Eikonal.Transmission, std::pow(10.0, -0.1) * 0.9, 1e-12);
+  EXPECT_NEAR(system->Eikonal.Transmission, std::pow(10.0, -0.1) * 0.9, kSameArithmetic);
 }
 
 }  // namespace

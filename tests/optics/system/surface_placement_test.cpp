@@ -6,6 +6,7 @@
 
 #include "optics/system/rotation_by_angles.h"
 #include "system_builder.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ std::unique_ptr<TOpticalSystem> FourPlanes() {
 }
 
 void ExpectPoint(DPOINT3 p, double x, double y, double z) {
-  EXPECT_NEAR(p.x, x, 1e-12);
-  EXPECT_NEAR(p.y, y, 1e-12);
-  EXPECT_NEAR(p.z, z, 1e-12);
+  EXPECT_NEAR(p.x, x, kSameArithmetic);
+  EXPECT_NEAR(p.y, y, kSameArithmetic);
+  EXPECT_NEAR(p.z, z, kSameArithmetic);
 }
 
 TEST(SurfacePlacement, PositionsGlobalAndRelative) {

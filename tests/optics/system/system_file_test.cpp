@@ -23,6 +23,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -381,13 +382,13 @@ TEST_F(SystemFile, TiltsInRelativeAndAbsoluteFiles) {
     TOpticalSystem system;
     ReadSystemFile(system, path.c_str(), 1);
     const double a = 10 * M_PI / 180;
-    EXPECT_NEAR(system.Surface(2)->GetAngles().y, a, 1e-12);
+    EXPECT_NEAR(system.Surface(2)->GetAngles().y, a, kSameArithmetic);
     if (coord == 0) {
       // Surface 3 turns with surface 2 about the vertex of surface 2.
-      EXPECT_NEAR(system.Surface(3)->GetAngles().y, a, 1e-12);
+      EXPECT_NEAR(system.Surface(3)->GetAngles().y, a, kSameArithmetic);
       const DPOINT3 p = system.Surface(3)->GetOrigin();
       const DPOINT3 v = system.Surface(2)->GetOrigin();
-      EXPECT_NEAR(std::hypot(p.x - v.x, p.z - v.z), 10.0, 1e-12);
+      EXPECT_NEAR(std::hypot(p.x - v.x, p.z - v.z), 10.0, kSameArithmetic);
       EXPECT_GT(std::fabs(p.z), 1.0);
     } else {
       EXPECT_EQ(system.Surface(3)->GetAngles().y, 0.0);

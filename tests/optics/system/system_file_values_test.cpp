@@ -13,6 +13,7 @@
 #include "tests/support/file_contents.h"
 #include "tests/support/report_log.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(SystemFileValues, GapsAreWrittenAsTheDifferencesOfTheVerticesTyped) {
     // Summed up again, the gaps give the vertices within their rounding.
     const DPOINT3 o = read.Surface(i)->GetOrigin();
     EXPECT_NEAR(o.x, vertices[i].x, 1e-10) << i;
-    EXPECT_NEAR(o.y, vertices[i].y, 1e-15) << i;
+    EXPECT_NEAR(o.y, vertices[i].y, kFewUlps) << i;
   }
 }
 

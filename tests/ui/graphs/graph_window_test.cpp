@@ -18,6 +18,7 @@
 #include "platform/testing/run_queue.h"
 #include "platform/testing/window_snapshot.h"
 #include "platform/win/win.h"
+#include "tests/support/tolerances.h"
 #include "ui/graphs/o_font.h"
 #include "ui/pictures/o_palette.h"
 
@@ -194,8 +195,8 @@ TEST(GraphWindow, InStretchModeWindowPointsAreScaledToTheBitmap) {
   EXPECT_DOUBLE_EQ(x, 2.0);
   EXPECT_DOUBLE_EQ(y, 1.5);
   graph->DeviceToWorld(199, 99, &x, &y);  // (398, 297): truncated, not rounded
-  EXPECT_NEAR(x, 3.98, 1e-12);
-  EXPECT_NEAR(y, 0.03, 1e-12);
+  EXPECT_NEAR(x, 3.98, kSameArithmetic);
+  EXPECT_NEAR(y, 0.03, kSameArithmetic);
 }
 
 TEST(GraphWindow, EnlargingBeyondTheBitmapSnapsBack) {

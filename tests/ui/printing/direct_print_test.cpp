@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/tolerances.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
 #include "ui/graphs/graph.h"
@@ -261,8 +262,8 @@ TEST(DirectPrint, PicturesAreCentredOnTheirAnchorsInTheirPrintedSize) {
   ASSERT_TRUE(report.Print());
   const PdfInfo info = ReadPdfInfo(jobs.Pdf("Pictures"));
   EXPECT_EQ(info.pages, 1);
-  EXPECT_NEAR(info.widthPt, 595.0, 1.0);  // A4
-  EXPECT_NEAR(info.heightPt, 842.0, 1.0);
+  EXPECT_NEAR(info.widthPt, 595.0, kWholePoint);  // A4
+  EXPECT_NEAR(info.heightPt, 842.0, kWholePoint);
   const Raster page = RenderPdfPage(jobs.Pdf("Pictures"), 1, kDpi);
   ASSERT_EQ(page.width, kWidth);
   std::string error;

@@ -22,6 +22,7 @@
 #include "tests/ui/printing/printed_pages.h"
 #include "ui/graphs/graph.h"
 #include "ui/printing/o_printer.h"
+#include "tests/support/tolerances.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(Printing, MillimetresAreOneInchIn25Point2) {
     EXPECT_DOUBLE_EQ(y, c.unitsPerMm) << c.dpi;
     EXPECT_EQ(printout.MmToX(25.2), c.x25mm2) << c.dpi;
     EXPECT_EQ(printout.MmToY(10.0), c.y10mm) << c.dpi;
-    EXPECT_NEAR(printout.XToMm(c.dpi), 25.2, 1e-12);
+    EXPECT_NEAR(printout.XToMm(c.dpi), 25.2, kSameArithmetic);
     EXPECT_NEAR(printout.YToMm(c.y10mm), 10.0, 0.1);
     TSize page;
     printout.GetPageSize(page);

@@ -15,6 +15,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/tolerances.h"
 #include "tests/ui/printing/printed_pages.h"
 #include "tests/ui/printing/scoped_print_jobs.h"
 #include "tests/ui/text/answer_file_dialog.h"
@@ -125,7 +126,7 @@ TEST_F(ReportTextWindow, PrintsTheEditedReportFromItsFileWithRulesAsLines) {
   const std::string pdf = jobs.Pdf("Aberrations_report");
   const PdfInfo info = ReadPdfInfo(pdf);
   EXPECT_EQ(info.pages, 1);
-  EXPECT_NEAR(info.widthPt, 595.0, 1.0);
+  EXPECT_NEAR(info.widthPt, 595.0, kWholePoint);
   const Raster page = RenderPdfPage(pdf, 1, kPrinterDpi);
   ASSERT_GT(page.width, 0);
   std::string error;
