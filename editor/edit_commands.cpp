@@ -149,5 +149,5 @@ void TOpticalEditor::CmNewElement() {
 
 void TOpticalEditor::CmEditAsTable() {
   ReleaseSelectZoom();
-  CmProperties();
+  help_.CmProperties();
 }

@@ -97,9 +97,9 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_TILT, CmTiltSurfaces),
   EV_COMMAND(CM_NEW_SINGLE_SURFACE, CmNewSingleSurface),
   EV_COMMAND(CM_NEW_ELEMENT, CmNewElement),
-  EV_COMMAND(CM_INSERT_CONFIGURATION, CmInsertConfiguration),
-  EV_COMMAND(CM_ADD_CONFIGURATION, CmAddConfiguration),
-  EV_COMMAND(CM_DELETE_CONFIGURATION, CmDeleteConfiguration),
+  EV_COMMAND_AND_ID(CM_INSERT_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ADD_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_DELETE_CONFIGURATION, RouteCommand),
   EV_COMMAND(CM_COMPONENT_LIBRARY, CmComponentLibrary),
   EV_COMMAND(CM_EDIT_AS_TABLE, CmEditAsTable),
   EV_COMMAND(CM_BEST_INSTALLATION, CmPlaneOfBestInstallation),
@@ -118,9 +118,9 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_SAVE_EACH_STEP, CmSaveEachStep),
   EV_COMMAND(CM_CANCEL_SAVING, CmCancelSaving),
   EV_COMMAND(CM_REFRESH, CmRefresh),
-  EV_COMMAND(CM_BASE_CONFIGURATION, CmBaseConfiguration),
-  EV_COMMAND(CM_NEXT_CONFIGURATION, CmNextConfiguration),
-  EV_COMMAND(CM_PREVIOUS_CONFIGURATION, CmPreviousConfiguration),
+  EV_COMMAND_AND_ID(CM_BASE_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NEXT_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PREVIOUS_CONFIGURATION, RouteCommand),
   EV_COMMAND(CM_SELECT_ZOOM, CmSelectZoom),
   EV_COMMAND(CM_ZOOM_OUT, CmZoomOut),
   EV_COMMAND(CM_ACTUAL_SIZE, CmActualSize),
@@ -132,11 +132,11 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_TOOLS_PALETTE, CmToolsPalette),
   EV_COMMAND(CM_ZOOM_PALETTE, CmZoomPalette),
   EV_COMMAND(CM_CONFIGURATIONS_PALETTE, CmConfigurationsPalette),
-  EV_COMMAND(CM_SETTINGS, CmSettings),
-  EV_COMMAND(CM_HELP_CONTENTS, CmHelpContents),
-  EV_COMMAND(CM_ABOUT, CmAbout),
-  EV_COMMAND(CM_PROPERTIES, CmProperties),
-  EV_COMMAND(CM_HELP_EXAMPLES, CmHelpExamples),
+  EV_COMMAND_AND_ID(CM_SETTINGS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_HELP_CONTENTS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ABOUT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PROPERTIES, RouteCommand),
+  EV_COMMAND_AND_ID(CM_HELP_EXAMPLES, RouteCommand),
   EV_COMMAND(CM_ANIMATION_PAUSE, CmAnimationPause),
   EV_COMMAND(CM_SCALE_SYSTEM, CmScaleSystem),
   EV_COMMAND(CM_NOTHING, CmNothing),
@@ -423,6 +423,11 @@ void TOpticalEditor::EvDestroy() {
     EditorReady = 0;
   }
   TDecoratedFrame::EvDestroy();
+}
+
+void TOpticalEditor::RouteCommand(WPARAM id) {
+  const int command = static_cast<int>(id);
+  if (!configurations_.Command(command)) help_.Command(command);
 }
 
 HMENU TOpticalEditor::FileMenu() const { return ::GetSubMenu(GetMenu(), 0); }

@@ -11,9 +11,10 @@
 // The frame's files: optical_editor.cpp (construction, set-up, sizing,
 // destruction, the response table), command_state.cpp, editor_caption.cpp,
 // system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
-// palette_commands.cpp, configuration_commands.cpp, analysis_commands.cpp,
-// editor_settings.cpp, recent_files.cpp, session_recovery.cpp,
-// help_commands.cpp.
+// palette_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
+// recent_files.cpp, session_recovery.cpp. The command groups that take the
+// session and the frame (TConfigurationCommands, THelpCommands) answer the
+// commands that the frame routes to them.
 
 #include <array>
 #include <memory>
@@ -22,7 +23,9 @@
 
 #include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
+#include "editor/configuration_commands.h"
 #include "editor/editor_session.h"
+#include "editor/help_commands.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "foundation/mem.h"
@@ -32,7 +35,6 @@
 
 class TCommandEnabler;
 class TEditorAnimations;
-enum class TPropertiesNotice;
 struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
@@ -209,16 +211,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // False, with a beep, when the system has fewer surfaces.
   bool HasSurfaces(int minimum);
 
-  // --- configurations (configuration_commands.cpp) ------------------------
-  void CmInsertConfiguration();
-  void CmAddConfiguration();
-  void CmDeleteConfiguration();
-  void CmBaseConfiguration();
-  void CmPreviousConfiguration();
-  void CmNextConfiguration();
-  // Stores the shown configuration, then steps to another.
-  void SwitchConfiguration(void (TSystemImage::*step)());
-
   // --- analyses and whole-system commands (analysis_commands.cpp) ---------
   // The open window of an analysis command, or null.
   TWindow* OpenWindowOf(int command) const;
@@ -268,16 +260,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // took it and it loaded.
   bool RecoverAbortedSession();
 
-  // --- help, settings, about (help_commands.cpp) --------------------------
-  void CmProperties();
-  // The folder that CmProperties opened still has its window.
-  bool PropertiesFolderOpen() const;
-  // The open Properties folder hears of a replaced system.
-  void TellProperties(TPropertiesNotice notice);
-  void CmSettings();
-  void CmHelpContents();
-  void CmHelpExamples();
-  void CmAbout();
+  // What this build has not: "<what> is not available in this version."
+  void NotAvailable(const char* what);
 
   void EvSize(UINT sizeType, TSize& size);
   void EvMove(TPoint& origin);
@@ -313,7 +297,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Shows the tools' and palettes' button states after a load or new system.
   void ShowRealBeamsState();
   void UpdateViewCorner();
-  void NotAvailable(const char* what);
+  // A command of a group: handed to the group that answers it.
+  void RouteCommand(WPARAM id);
   // The insertion's waits: until the view's selection frame is on (off);
   // false when the user abandoned it.
   bool WaitForFrame(bool on);
@@ -351,8 +336,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void RunAnimationCommand(int command, const char* what);
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
-  int lastAppliedConfiguration_ = 0;
-  int propertiesOpen_ = 0;
+  TConfigurationCommands configurations_{session_, *this};
+  THelpCommands help_{session_, *this};
   // Made on the first animation or report command.
   std::unique_ptr<TEditorAnimations> animations_;
   // Every step of the document, whichever window recorded it, shows in the

@@ -84,7 +84,7 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, 
       return 0;
     }
   }
-  TellProperties(TPropertiesNotice::SystemLeaving);
+  help_.TellProperties(TPropertiesNotice::SystemLeaving);
   if (view_->IsFrameEnabled()) view_->EnableFrame(0);
   const bool read = document_.Restore([&](TSystemImage& system) {
     system.Clear();
@@ -116,7 +116,7 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, 
 
 void TOpticalEditor::CmNewSystem() {
   if (!AskToSave()) return;
-  TellProperties(TPropertiesNotice::SystemLeaving);
+  help_.TellProperties(TPropertiesNotice::SystemLeaving);
   const std::string oldName = System().Name.c_str();
   if (view_->IsFrameEnabled()) {
     tools_.CurrentTool = 0;
@@ -152,10 +152,10 @@ void TOpticalEditor::CmNewSystem() {
   // A new system is filled in as tables: the folder opens on it, or, open,
   // shows it. A build without the folder has nothing to open, and New,
   // which did not ask for it, says nothing of that.
-  if (PropertiesFolderOpen())
-    TellProperties(TPropertiesNotice::NewSystemMade);
+  if (session_.PropertiesFolder())
+    help_.TellProperties(TPropertiesNotice::NewSystemMade);
   else if (session_.Hooks().OpenProperties)
-    CmProperties();
+    help_.CmProperties();
   if (!IsUntitled(oldName)) {
     recentFiles_.Insert(0, STRING(oldName.c_str()));
     UpdateRecentFiles();
