@@ -104,8 +104,9 @@ void TOpticalEditor::UpdateCommandState() {
   } else {
     enableAll(kToolsButtons, true);
     // While one animation runs the other can't start.
-    const bool beam = animations_ && animations_->BeamAnimationRunning();
-    const bool lens = animations_ && animations_->LensAnimationRunning();
+    const TEditorAnimations* animations = analyses_.Animations();
+    const bool beam = animations && animations->BeamAnimationRunning();
+    const bool lens = animations && animations->LensAnimationRunning();
     EnableButton(CM_LENS_ANIMATION, !beam);
     set(CM_LENS_ANIMATION, beam ? 0 : 1);
     EnableButton(CM_BEAM_ANIMATION, !lens);

@@ -78,7 +78,7 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_OPEN_SYSTEM, CmOpenSystem),
   EV_COMMAND(CM_SAVE_SYSTEM, CmSaveSystem),
   EV_COMMAND(CM_SAVE_SYSTEM_AS, CmSaveSystemAs),
-  EV_COMMAND(CM_PRINT, CmPrintSystem),
+  EV_COMMAND_AND_ID(CM_PRINT, RouteCommand),
   EV_COMMAND(CM_EXIT, CmExit),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 1, CmOpenRecent),
@@ -100,23 +100,23 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND_AND_ID(CM_INSERT_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_ADD_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_DELETE_CONFIGURATION, RouteCommand),
-  EV_COMMAND(CM_COMPONENT_LIBRARY, CmComponentLibrary),
+  EV_COMMAND_AND_ID(CM_COMPONENT_LIBRARY, RouteCommand),
   EV_COMMAND(CM_EDIT_AS_TABLE, CmEditAsTable),
-  EV_COMMAND(CM_BEST_INSTALLATION, CmPlaneOfBestInstallation),
-  EV_COMMAND(CM_TURN_SYSTEM, CmTurnSystem),
-  EV_COMMAND(CM_SPOT_DIAGRAM, CmSpotDiagram),
-  EV_COMMAND(CM_ABERRATIONS, CmAberrations),
-  EV_COMMAND(CM_PSF_MTF, CmPsfMtf),
-  EV_COMMAND(CM_IMAGE_SYNTHESIS, CmImageSynthesis),
-  EV_COMMAND(CM_BEAM_ANIMATION, CmBeamAnimation),
-  EV_COMMAND(CM_LENS_ANIMATION, CmLensAnimation),
-  EV_COMMAND(CM_EDIT_ANIMATION, CmEditAnimation),
-  EV_COMMAND(CM_THERMO, CmGeneralParameters),
-  EV_COMMAND(CM_NARCISSUS, CmNarcissus),
-  EV_COMMAND(CM_VIEW_REPORT, CmViewReport),
-  EV_COMMAND(CM_SAVE_CURRENT_STEP, CmSaveCurrentStep),
-  EV_COMMAND(CM_SAVE_EACH_STEP, CmSaveEachStep),
-  EV_COMMAND(CM_CANCEL_SAVING, CmCancelSaving),
+  EV_COMMAND_AND_ID(CM_BEST_INSTALLATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_TURN_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SPOT_DIAGRAM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ABERRATIONS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PSF_MTF, RouteCommand),
+  EV_COMMAND_AND_ID(CM_IMAGE_SYNTHESIS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_BEAM_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_LENS_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_EDIT_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_THERMO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NARCISSUS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_VIEW_REPORT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_CURRENT_STEP, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_EACH_STEP, RouteCommand),
+  EV_COMMAND_AND_ID(CM_CANCEL_SAVING, RouteCommand),
   EV_COMMAND(CM_REFRESH, CmRefresh),
   EV_COMMAND_AND_ID(CM_BASE_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_NEXT_CONFIGURATION, RouteCommand),
@@ -124,11 +124,11 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND(CM_SELECT_ZOOM, CmSelectZoom),
   EV_COMMAND(CM_ZOOM_OUT, CmZoomOut),
   EV_COMMAND(CM_ACTUAL_SIZE, CmActualSize),
-  EV_COMMAND(CM_GENERAL_PARAMETERS, CmGeneralParameters),
+  EV_COMMAND_AND_ID(CM_GENERAL_PARAMETERS, RouteCommand),
   EV_COMMAND(CM_PROPERTIES_OF_SELECTED, CmPropertiesOfSelected),
   EV_COMMAND(CM_CARDINAL_PLANES, CmCardinalPlanes),
   EV_COMMAND(CM_REAL_BEAMS, CmRealBeams),
-  EV_COMMAND(CM_3D_IMAGE, Cm3DImage),
+  EV_COMMAND_AND_ID(CM_3D_IMAGE, RouteCommand),
   EV_COMMAND(CM_TOOLS_PALETTE, CmToolsPalette),
   EV_COMMAND(CM_ZOOM_PALETTE, CmZoomPalette),
   EV_COMMAND(CM_CONFIGURATIONS_PALETTE, CmConfigurationsPalette),
@@ -137,10 +137,10 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND_AND_ID(CM_ABOUT, RouteCommand),
   EV_COMMAND_AND_ID(CM_PROPERTIES, RouteCommand),
   EV_COMMAND_AND_ID(CM_HELP_EXAMPLES, RouteCommand),
-  EV_COMMAND(CM_ANIMATION_PAUSE, CmAnimationPause),
+  EV_COMMAND_AND_ID(CM_ANIMATION_PAUSE, RouteCommand),
   EV_COMMAND(CM_SCALE_SYSTEM, CmScaleSystem),
   EV_COMMAND(CM_NOTHING, CmNothing),
-  EV_COMMAND(CM_DELETE_CLOSED_WINDOWS, CmDeleteClosedWindows),
+  EV_COMMAND_AND_ID(CM_DELETE_CLOSED_WINDOWS, RouteCommand),
   EV_COMMAND_ENABLE(CM_NEW_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_OPEN_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_SAVE_SYSTEM, CeCommand),
@@ -235,7 +235,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 }
 
 TOpticalEditor::~TOpticalEditor() {
-  animations_.reset();  // it refers to the frame
+  analyses_.ForgetAnimations();  // they refer to the frame
   ReleaseGlassCatalog();
 }
 
@@ -427,7 +427,7 @@ void TOpticalEditor::EvDestroy() {
 
 void TOpticalEditor::RouteCommand(WPARAM id) {
   const int command = static_cast<int>(id);
-  if (!configurations_.Command(command)) help_.Command(command);
+  if (!analyses_.Command(command) && !configurations_.Command(command)) help_.Command(command);
 }
 
 HMENU TOpticalEditor::FileMenu() const { return ::GetSubMenu(GetMenu(), 0); }

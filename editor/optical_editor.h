@@ -13,15 +13,15 @@
 // system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
 // palette_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
 // recent_files.cpp, session_recovery.cpp. The command groups that take the
-// session and the frame (TConfigurationCommands, THelpCommands) answer the
-// commands that the frame routes to them.
+// session and the frame (TAnalysisCommands, TConfigurationCommands,
+// THelpCommands) answer the commands that the frame routes to them.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/computation/spot_parameters.h"
+#include "editor/analysis_commands.h"
 #include "editor/command_ids.h"
 #include "editor/configuration_commands.h"
 #include "editor/editor_session.h"
@@ -34,7 +34,6 @@
 #include "ui/dialogs/message_queue.h"
 
 class TCommandEnabler;
-class TEditorAnimations;
 struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
@@ -155,7 +154,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Where the file dialogs start: the folder of the system being edited,
   // for an untitled one the folder of the file opened last.
   std::string DialogDirectory() const;
-  void CmComponentLibrary();
   void CmNothing() {}
 
   // --- edit commands (edit_commands.cpp) ----------------------------------
@@ -184,7 +182,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmZoomOut();
   void CmActualSize();
   void CmScaleSystem();
-  void CmGeneralParameters();
   void CmCardinalPlanes();
   void CmRealBeams();
   void CmAlignSurfaces();
@@ -211,33 +208,10 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // False, with a beep, when the system has fewer surfaces.
   bool HasSurfaces(int minimum);
 
-  // --- analyses and whole-system commands (analysis_commands.cpp) ---------
-  // The open window of an analysis command, or null.
-  TWindow* OpenWindowOf(int command) const;
-  // An analysis window that closed by itself: the frame forgets it and
-  // deletes it once the message that closed it is handled, so that the
-  // closed window follows the document no longer.
-  void WindowClosed(int command);
-  void CmDeleteClosedWindows();
-  void CmSpotDiagram();
-  void CmAberrations();
-  void CmPsfMtf();
-  void CmImageSynthesis();
-  void Cm3DImage();
-  void CmPlaneOfBestInstallation();
-  void CmTurnSystem();
-  void CmNarcissus();
-  void CmPrintSystem();
-  void CmBeamAnimation();
-  void CmLensAnimation();
-  void CmEditAnimation();
-  void CmAnimationPause();
-  void CmViewReport();
-  void CmSaveCurrentStep();
-  void CmSaveEachStep();
-  void CmCancelSaving();
-  // True while the beam or the lens animation runs.
-  bool AnimationRunning() const;
+  // --- the command groups -------------------------------------------------
+  // The open window of a command, or null.
+  TWindow* OpenWindowOf(int command) const { return session_.WindowOf(command); }
+  TAnalysisCommands& Analyses() { return analyses_; }
   // Escape, or the command again, ends a wait or an animation.
   TMessageQueue& AbortPoller() { return abortPoller_; }
 
@@ -327,19 +301,11 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   TToolBarWnd* PaletteOf(int id) const;
   // Makes the palette on first use, then hides, shows, re-places or toggles it.
   void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
-  // Opens the command's window, or closes the one that is open.
-  void ToggleWindow(int command);
-  // The modal dialog of a command from above, or what is not available.
-  void RunDialog(int command, const char* what);
-  // Hands an animation or report command to the animations, or says that
-  // the build has none.
-  void RunAnimationCommand(int command, const char* what);
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
+  TAnalysisCommands analyses_{session_, *this};
   TConfigurationCommands configurations_{session_, *this};
   THelpCommands help_{session_, *this};
-  // Made on the first animation or report command.
-  std::unique_ptr<TEditorAnimations> animations_;
   // Every step of the document, whichever window recorded it, shows in the
   // commands (Undo and Redo with their labels among them).
   TDocumentSubscription documentSubscription_;

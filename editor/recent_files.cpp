@@ -79,7 +79,7 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
 }
 
 bool TOpticalEditor::CanClose() {
-  if (AnimationRunning()) {
+  if (analyses_.AnimationRunning()) {
     ::MessageBox(HWindow, "You should complete animated process!", "Warning", MB_OK | MB_ICONINFORMATION);
     return false;
   }

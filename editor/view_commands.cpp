@@ -66,7 +66,7 @@ void TOpticalEditor::CmRefresh() {
   if (PendingStatusText.empty()) PendingStatusText = ChiefRayWarning(System());
   statusBar_->SetText(PendingStatusText.c_str());
   PendingStatusText.clear();
-  if (animations_) animations_->Refreshed();
+  if (TEditorAnimations* animations = analyses_.Animations()) animations->Refreshed();
 }
 
 void TOpticalEditor::ReleaseSelectZoom() {
@@ -108,12 +108,6 @@ void TOpticalEditor::CmActualSize() {
 void TOpticalEditor::CmScaleSystem() {
   TScaleSystemDlg dialog(this);
   dialog.Execute();
-}
-
-void TOpticalEditor::CmGeneralParameters() {
-  if (!HasSurfaces(1)) return;
-  ReleaseSelectZoom();
-  ToggleWindow(CM_GENERAL_PARAMETERS);
 }
 
 void TOpticalEditor::CmCardinalPlanes() {

@@ -55,17 +55,17 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
                                                  TOpticalEditor::SettingsFileName()));
     case CM_IMAGE_SYNTHESIS: {
       auto* folder = new TTestObjectFolder(&editor, document, editor.Session().Part<TSynthesisSession>());
-      folder->onClosed = [&editor] { editor.WindowClosed(CM_IMAGE_SYNTHESIS); };
+      folder->onClosed = [&editor] { editor.Analyses().WindowClosed(CM_IMAGE_SYNTHESIS); };
       return Created(folder);
     }
     case CM_PSF_MTF: {
       auto* folder = new TShowPSFFolder(&editor, document, editor.Session().Part<TSynthesisSession>());
-      folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
+      folder->onClosed = [&editor] { editor.Analyses().WindowClosed(CM_PSF_MTF); };
       return Created(folder);
     }
     case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, editor.Session()));
     case CM_3D_IMAGE:
-      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
+      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.Analyses().WindowClosed(CM_3D_IMAGE); });
     default: return nullptr;
   }
 }
