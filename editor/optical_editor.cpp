@@ -85,23 +85,23 @@ DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 2, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 3, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_LAST, CmOpenRecent),
-  EV_COMMAND(CM_UNDO, CmUndo),
-  EV_COMMAND(CM_REDO, CmRedo),
-  EV_COMMAND(CM_SELECT, CmSelectMode),
-  EV_COMMAND(CM_DELETE, CmDeleteElements),
-  EV_COMMAND(CM_CUT, CmCutElements),
-  EV_COMMAND(CM_COPY, CmCopyElements),
-  EV_COMMAND(CM_PASTE, CmPasteElements),
+  EV_COMMAND_AND_ID(CM_UNDO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_REDO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SELECT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_DELETE, RouteCommand),
+  EV_COMMAND_AND_ID(CM_CUT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_COPY, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PASTE, RouteCommand),
   EV_COMMAND(CM_ALIGNMENT, CmAlignSurfaces),
   EV_COMMAND(CM_DECENTER, CmDecenterSurfaces),
   EV_COMMAND(CM_TILT, CmTiltSurfaces),
-  EV_COMMAND(CM_NEW_SINGLE_SURFACE, CmNewSingleSurface),
-  EV_COMMAND(CM_NEW_ELEMENT, CmNewElement),
+  EV_COMMAND_AND_ID(CM_NEW_SINGLE_SURFACE, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NEW_ELEMENT, RouteCommand),
   EV_COMMAND_AND_ID(CM_INSERT_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_ADD_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_DELETE_CONFIGURATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_COMPONENT_LIBRARY, RouteCommand),
-  EV_COMMAND(CM_EDIT_AS_TABLE, CmEditAsTable),
+  EV_COMMAND_AND_ID(CM_EDIT_AS_TABLE, RouteCommand),
   EV_COMMAND_AND_ID(CM_BEST_INSTALLATION, RouteCommand),
   EV_COMMAND_AND_ID(CM_TURN_SYSTEM, RouteCommand),
   EV_COMMAND_AND_ID(CM_SPOT_DIAGRAM, RouteCommand),
@@ -427,7 +427,8 @@ void TOpticalEditor::EvDestroy() {
 
 void TOpticalEditor::RouteCommand(WPARAM id) {
   const int command = static_cast<int>(id);
-  if (!analyses_.Command(command) && !configurations_.Command(command)) help_.Command(command);
+  if (!edits_.Command(command) && !analyses_.Command(command) && !configurations_.Command(command))
+    help_.Command(command);
 }
 
 HMENU TOpticalEditor::FileMenu() const { return ::GetSubMenu(GetMenu(), 0); }

@@ -14,7 +14,8 @@
 // palette_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
 // recent_files.cpp, session_recovery.cpp. The command groups that take the
 // session and the frame (TAnalysisCommands, TConfigurationCommands,
-// THelpCommands) answer the commands that the frame routes to them.
+// TEditCommands, THelpCommands) answer the commands that the frame routes
+// to them.
 
 #include <array>
 #include <string>
@@ -24,6 +25,7 @@
 #include "editor/analysis_commands.h"
 #include "editor/command_ids.h"
 #include "editor/configuration_commands.h"
+#include "editor/edit_commands.h"
 #include "editor/editor_session.h"
 #include "editor/help_commands.h"
 #include "editor/system_document.h"
@@ -156,17 +158,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   std::string DialogDirectory() const;
   void CmNothing() {}
 
-  // --- edit commands (edit_commands.cpp) ----------------------------------
-  void CmUndo();
-  void CmRedo();
-  void CmDeleteElements();
-  void CmSelectMode();
-  void CmCutElements();
-  void CmCopyElements();
-  void CmPasteElements();
-  void CmNewSingleSurface();
-  void CmNewElement();
-  void CmEditAsTable();
+  // --- insertion (interactive_insertion.cpp) and tools (palette_commands.cpp)
   // Two clicks in the view place |count| new surfaces: the element or surface
   // they follow, then the vertex of the first. A negative count makes the
   // first flat and leaves its undo step to the caller. info, when given,
@@ -212,6 +204,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // The open window of a command, or null.
   TWindow* OpenWindowOf(int command) const { return session_.WindowOf(command); }
   TAnalysisCommands& Analyses() { return analyses_; }
+  THelpCommands& Help() { return help_; }
   // Escape, or the command again, ends a wait or an animation.
   TMessageQueue& AbortPoller() { return abortPoller_; }
 
@@ -277,11 +270,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // false when the user abandoned it.
   bool WaitForFrame(bool on);
   void AbandonInsertion();
-  // Runs New Element or Paste: the placement, then the folder on its page.
-  void InsertElement(int page);
-  // The insertion commands toggle: false when the press put the button up.
-  bool PressInsertionCommand(int id);
-  void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
   // From the start of the set-up until the window is destroyed: refreshes,
@@ -305,6 +293,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
   TAnalysisCommands analyses_{session_, *this};
   TConfigurationCommands configurations_{session_, *this};
+  TEditCommands edits_{session_, *this};
   THelpCommands help_{session_, *this};
   // Every step of the document, whichever window recorded it, shows in the
   // commands (Undo and Redo with their labels among them).
