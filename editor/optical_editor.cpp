@@ -24,7 +24,6 @@
 
 int EditorReady = 0;
 std::string HelpFileName;
-std::string SystemsDirectory;
 std::string PendingStatusText;
 
 namespace {
@@ -74,10 +73,10 @@ void InitCommandFlags(std::array<int, kCommandFlagCount>& flags) {
 }
 
 DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
-  EV_COMMAND(CM_NEW_SYSTEM, CmNewSystem),
-  EV_COMMAND(CM_OPEN_SYSTEM, CmOpenSystem),
-  EV_COMMAND(CM_SAVE_SYSTEM, CmSaveSystem),
-  EV_COMMAND(CM_SAVE_SYSTEM_AS, CmSaveSystemAs),
+  EV_COMMAND_AND_ID(CM_NEW_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_OPEN_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_SYSTEM_AS, RouteCommand),
   EV_COMMAND_AND_ID(CM_PRINT, RouteCommand),
   EV_COMMAND(CM_EXIT, CmExit),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST, CmOpenRecent),
@@ -223,7 +222,6 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
   document_.ChangeEditingState([this](TSystemImage& s) { s.Name = startupName_.c_str(); });
-  SystemsDirectory = JoinPath(EditorProgramDirectory(), kSystemsFolder);
   AssignMenu("EditorMenu");
   Attr.AccelTable = "EditorMenu";
   Insert(*statusBar_, Bottom);
@@ -295,12 +293,12 @@ void TOpticalEditor::SetupWindow() {
   const std::string loaded =
       name.empty() || recovered ? std::string()
       : remembered              ? LoadRememberedSystem(name, &note)
-                                : (LoadSystem(name, 0, 1) ? name : std::string());
+                                : (files_.LoadSystem(name, 0, 1) ? name : std::string());
   if (recovered || !loaded.empty()) {
     if (!loaded.empty()) rename(loaded);
     ShowRealBeamsState();
   } else if (name.empty() || remembered) {  // a start-up file that failed is left as it is
-    CmNewSystem();
+    files_.CmNewSystem();
     document_.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
     ShowRealBeamsState();
   }
@@ -332,7 +330,7 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::s
   } collected;
   TReportSink& previous = ReportSink();
   SetReportSink(&collected);
-  const bool opened = LoadSystem(name, 0, 1) != 0;
+  const bool opened = files_.LoadSystem(name, 0, 1) != 0;
   SetReportSink(&previous);
   if (opened) return name;
   // The last line of a refusal says what is wrong with the file.
@@ -340,7 +338,7 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::s
   if (why.empty()) why = FileExists(name) ? "it holds no system that can be edited" : "it does not exist";
   *note = "The last system " + name + " cannot be opened: " + why;
   const std::string example = JoinPath(JoinPath(EditorProgramDirectory(), kSystemsFolder), kExampleSystem);
-  return LoadSystem(example, 0, 1) ? example : std::string();
+  return files_.LoadSystem(example, 0, 1) ? example : std::string();
 }
 
 void TOpticalEditor::ShowRealBeamsState() {
@@ -427,7 +425,8 @@ void TOpticalEditor::EvDestroy() {
 
 void TOpticalEditor::RouteCommand(WPARAM id) {
   const int command = static_cast<int>(id);
-  if (!edits_.Command(command) && !analyses_.Command(command) && !configurations_.Command(command))
+  if (!files_.Command(command) && !edits_.Command(command) && !analyses_.Command(command) &&
+      !configurations_.Command(command))
     help_.Command(command);
 }
 
@@ -443,19 +442,6 @@ bool TOpticalEditor::IsItemChecked(int id) const {
   if (!menu) return false;
   const UINT state = ::GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
   return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
-}
-
-bool TOpticalEditor::AskToSave() {
-  if (!IsSystemModified()) return true;
-  switch (::MessageBox(HWindow, "Save Optical System?", kApplicationTitle,
-                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      return CmSaveSystem();
-    case IDNO:
-      return true;
-    default:
-      return false;
-  }
 }
 
 void TOpticalEditor::NotAvailable(const char* what) {

@@ -10,12 +10,11 @@
 //
 // The frame's files: optical_editor.cpp (construction, set-up, sizing,
 // destruction, the response table), command_state.cpp, editor_caption.cpp,
-// system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
-// palette_commands.cpp, analysis_commands.cpp, editor_settings.cpp,
-// recent_files.cpp, session_recovery.cpp. The command groups that take the
-// session and the frame (TAnalysisCommands, TConfigurationCommands,
-// TEditCommands, THelpCommands) answer the commands that the frame routes
-// to them.
+// view_commands.cpp, palette_commands.cpp, interactive_insertion.cpp,
+// editor_settings.cpp, recent_files.cpp, session_recovery.cpp. The command
+// groups that take the session and the frame (TFileCommands,
+// TEditCommands, TAnalysisCommands, TConfigurationCommands, THelpCommands)
+// answer the commands that the frame routes to them.
 
 #include <array>
 #include <string>
@@ -26,6 +25,7 @@
 #include "editor/command_ids.h"
 #include "editor/configuration_commands.h"
 #include "editor/edit_commands.h"
+#include "editor/file_commands.h"
 #include "editor/editor_session.h"
 #include "editor/help_commands.h"
 #include "editor/system_document.h"
@@ -71,9 +71,6 @@ extern int EditorReady;
 // The help file: "ruv.hlp" in the program directory unless the settings name
 // another.
 extern std::string HelpFileName;
-// Where the file dialogs start: the "os" folder of the program directory,
-// then the directory of the file opened last.
-extern std::string SystemsDirectory;
 // A warning for the status bar that the next refresh shows.
 extern std::string PendingStatusText;
 
@@ -140,22 +137,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // --- caption (editor_caption.cpp) ---------------------------------------
   std::string UpdateEditorCaption();
   void CmPropertiesOfSelected();
-
-  // --- file commands (system_file_commands.cpp) ---------------------------
-  // nameMode 0: the name recorded in the file, 1: the path. Non-zero when
-  // the system was loaded and its first undo snapshot written.
-  int LoadSystem(const std::string& path, int draw, int nameMode);
-  void CmNewSystem();
-  void CmOpenSystem();
-  // False when the write failed (the modified flag then stays).
-  bool CmSaveSystem();
-  // Writes the system to path (null: its own name), says so when it cannot
-  // and refreshes; true when written.
-  bool SaveSystemTo(const char* path);
-  bool CmSaveSystemAs();
-  // Where the file dialogs start: the folder of the system being edited,
-  // for an untitled one the folder of the file opened last.
-  std::string DialogDirectory() const;
   void CmNothing() {}
 
   // --- insertion (interactive_insertion.cpp) and tools (palette_commands.cpp)
@@ -203,6 +184,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // --- the command groups -------------------------------------------------
   // The open window of a command, or null.
   TWindow* OpenWindowOf(int command) const { return session_.WindowOf(command); }
+  TFileCommands& Files() { return files_; }
   TAnalysisCommands& Analyses() { return analyses_; }
   THelpCommands& Help() { return help_; }
   // Escape, or the command again, ends a wait or an animation.
@@ -248,11 +230,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Reads the settings file into the view options, the undo ring's size
   // and the remembered name.
   int ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo);
-  // LoadSystem that says through told whether the user has already heard
-  // why a file was not loaded.
-  int LoadSystem(const std::string& path, int draw, int nameMode, bool* told);
-  // "Save Optical System?" for a modified system: false on Cancel.
-  bool AskToSave();
   // The menu's "&File" pop-up.
   HMENU FileMenu() const;
   // The frame rectangle the settings gave, clamped to the screen.
@@ -291,6 +268,7 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
+  TFileCommands files_{session_, *this};
   TAnalysisCommands analyses_{session_, *this};
   TConfigurationCommands configurations_{session_, *this};
   TEditCommands edits_{session_, *this};

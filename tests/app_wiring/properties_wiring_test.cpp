@@ -232,7 +232,7 @@ TEST_F(PropertiesWiring, OpeningAnotherSystemClosesThePanelKeepingTheOldVariable
   thickness.Right = 8.0;
   panel->Parameters.Add(thickness);
   const std::string oldFile = TOptimizationPanel::ParameterFileName(editor.System().Name.c_str());
-  ASSERT_NE(editor.LoadSystem(Example("double_gauss"), 0, 0), 0);
+  ASSERT_NE(editor.Files().LoadSystem(Example("double_gauss"), 0, 0), 0);
   RunUntilIdle();
   EXPECT_EQ(folder->OpenOptimization(), nullptr);
   TSystemImage old;
