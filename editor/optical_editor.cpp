@@ -22,9 +22,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
 
-int EditorReady = 0;
 std::string HelpFileName;
-std::string PendingStatusText;
 
 namespace {
 
@@ -305,7 +303,7 @@ void TOpticalEditor::SetupWindow() {
   CheckItem(CM_CARDINAL_PLANES, document_.ViewState().ShowCardinalPlanes != 0);
   if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
   documentSubscription_.Subscribe(document_, [this](const TDocumentChange&) { UpdateCommandState(); });
-  EditorReady = 1;
+  ready_ = true;
   UpdateCommandState();
   tools_.MouseMode = kMousePan;
   UpdateEditorCaption();
@@ -313,7 +311,7 @@ void TOpticalEditor::SetupWindow() {
   // The refresh that the load posted shows it again and lets it go.
   if (!note.empty()) {
     statusBar_->SetText(note.c_str());
-    PendingStatusText = note;
+    pendingStatusText_ = note;
   }
 }
 
@@ -375,7 +373,7 @@ void TOpticalEditor::LayoutClient() {
   if (area.Width() < 1 || area.Height() < 1) return;  // minimised
   view_->SetBitmapSize(area.Width(), area.Height());
   view_->MoveWindow(area, true);
-  if (!EditorReady) return;
+  if (!ready_) return;
   RedrawSystem();
   UpdateEditorCaption();
 }
@@ -418,7 +416,7 @@ void TOpticalEditor::EvDestroy() {
     ReleaseGlassCatalog();
     DeleteSessionFiles();
     live_ = false;
-    EditorReady = 0;
+    ready_ = false;
   }
   TDecoratedFrame::EvDestroy();
 }

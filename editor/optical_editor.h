@@ -66,13 +66,9 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
 
-// 1 once the frame's set-up has finished.
-extern int EditorReady;
 // The help file: "ruv.hlp" in the program directory unless the settings name
 // another.
 extern std::string HelpFileName;
-// A warning for the status bar that the next refresh shows.
-extern std::string PendingStatusText;
 
 // The program's directories: where the executable lies (its data files
 // beside it) and the private temporary directory of the undo snapshots.
@@ -114,6 +110,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   const TSystemImage& System() const { return document_.System(); }
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
+  // A warning for the status bar that the next refresh shows, then forgets.
+  const std::string& PendingStatusText() const { return pendingStatusText_; }
   TToolRecord& Tools() { return tools_; }
   Mem<STRING>& RecentFiles() { return recentFiles_; }
   int IsSystemModified() const { return document_.System().IsModified(); }
@@ -252,6 +250,10 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // From the start of the set-up until the window is destroyed: refreshes,
   // closing and the clean-up of destruction have a window to work on.
   bool live_ = false;
+  // From the end of the set-up until the window is destroyed: a new size
+  // redraws the system.
+  bool ready_ = false;
+  std::string pendingStatusText_;
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;

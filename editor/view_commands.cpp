@@ -63,9 +63,9 @@ void TOpticalEditor::CmRefresh() {
   if (view_->HWindow) view_->CopyBitmapToWindow();
   if (document_.ViewState().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
   UpdateCommandState();
-  if (PendingStatusText.empty()) PendingStatusText = ChiefRayWarning(System());
-  statusBar_->SetText(PendingStatusText.c_str());
-  PendingStatusText.clear();
+  if (pendingStatusText_.empty()) pendingStatusText_ = ChiefRayWarning(System());
+  statusBar_->SetText(pendingStatusText_.c_str());
+  pendingStatusText_.clear();
   if (TEditorAnimations* animations = analyses_.Animations()) animations->Refreshed();
 }
 
