@@ -1,8 +1,9 @@
 #pragma once
 // The 3-D viewer's movies made by TViewerMovie. The program installs them
 // once; every viewer opened afterwards records and plays through its own
-// TViewerMovie over that viewer. editorAnimating tells whether the editor
-// runs its lens or beam animation, during which no new movie is started.
+// TViewerMovie over that viewer, sharing the one open movie of the editor
+// session that the viewer belongs to. No new movie is started while that
+// editor runs its lens or beam animation.
 
 #include <functional>
 #include <memory>
@@ -10,9 +11,11 @@
 #include "animation/viewer_movie.h"
 #include "view3d/viewer_movies.h"
 
+class TEditorSession;
+
 class TViewer3DMovieRecorder : public TViewer3DMovies {
  public:
-  explicit TViewer3DMovieRecorder(std::unique_ptr<TMovieViewer> source);
+  TViewer3DMovieRecorder(std::unique_ptr<TMovieViewer> source, TOpenMovie& open);
 
   void CmCreateAnimation(int x, int y) override { movie.CmCreateAnimation(x, y); }
   void CmAnimationKind(int id) override { movie.CmAnimationKind(id); }
@@ -25,4 +28,6 @@ class TViewer3DMovieRecorder : public TViewer3DMovies {
   TViewerMovie movie;  // after its source: finished before the source goes
 };
 
-void InstallViewer3DMovies(std::function<bool()> editorAnimating);
+// session finds the editor session a new viewer belongs to; a viewer of
+// none has no movies.
+void InstallViewer3DMovies(std::function<TEditorSession*()> session);

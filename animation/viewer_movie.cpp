@@ -16,13 +16,6 @@
 #include "view3d/drv3d.h"
 #include "view3d/viewer_settings.h"
 
-namespace {
-
-// The viewer whose movie is open: a new movie anywhere finishes it first.
-TViewerMovie* openMovie = nullptr;
-
-}  // namespace
-
 std::string TMovieViewer::AskMovieFile(int mode) {
   TFileName dialog(&MovieWindow(), kMovieFilter, mode);
   return dialog.Execute();
@@ -30,13 +23,13 @@ std::string TMovieViewer::AskMovieFile(int mode) {
 
 std::string TMovieViewer::SettingsPath() { return ViewerSettingsPath(); }
 
-TViewerMovie::TViewerMovie(TMovieViewer& v) : viewer(v) {}
+TViewerMovie::TViewerMovie(TMovieViewer& v, TOpenMovie& shared) : viewer(v), open(shared) {}
 
 TViewerMovie::~TViewerMovie() { CloseMovie(); }
 
 void TViewerMovie::CloseMovie() {
   movie.reset();
-  if (openMovie == this) openMovie = nullptr;
+  if (open.movie == this) open.movie = nullptr;
 }
 
 void TViewerMovie::CmCreateAnimation(int x, int y) {
@@ -67,9 +60,9 @@ void TViewerMovie::CmAnimationKind(int id) {
                MB_OK | MB_ICONINFORMATION);
   const std::string name = viewer.AskMovieFile(kFileSave);
   if (name.empty()) return;
-  if (openMovie) openMovie->CloseMovie();
+  if (open.movie) open.movie->CloseMovie();
   movie = std::make_unique<TOAviStream>(name.c_str());
-  openMovie = this;
+  open.movie = this;
   if (kind == 2) RecordRotation();
 }
 

@@ -7,7 +7,8 @@
 //
 // Each viewer owns its movie: a second viewer never takes the first one's
 // away, and closing a viewer finishes its file. One movie is recorded at a
-// time: opening one finishes the one open before, in whichever viewer.
+// time among the viewers that share a TOpenMovie (those of one editor
+// session): opening one finishes the one open before, in whichever viewer.
 //
 // Commands: 829 create animation (the popup of kinds), 10000-10002 the
 // kinds, 830 play a movie.
@@ -23,6 +24,7 @@ class TODib;
 class TPalette;
 class TWindow;
 class TOpticalViewer3D;
+class TViewerMovie;
 
 inline constexpr const char* kMovieFilter = "Movie (*.avi)|*.avi|";
 
@@ -44,9 +46,14 @@ class TMovieViewer {
   virtual std::string SettingsPath();
 };
 
+// The movie being recorded among the viewers that share this, or null.
+struct TOpenMovie {
+  TViewerMovie* movie = nullptr;
+};
+
 class TViewerMovie {
  public:
-  explicit TViewerMovie(TMovieViewer& viewer);
+  TViewerMovie(TMovieViewer& viewer, TOpenMovie& open);
   ~TViewerMovie();
   TViewerMovie(const TViewerMovie&) = delete;
   TViewerMovie& operator=(const TViewerMovie&) = delete;
@@ -72,6 +79,7 @@ class TViewerMovie {
   bool WriteFrame(int repeat);
 
   TMovieViewer& viewer;
+  TOpenMovie& open;
   int kind = 0;
   std::unique_ptr<TOAviStream> movie;
 };

@@ -1,10 +1,9 @@
-// The analyses and whole-system operations of the Tools and Report menus.
-// The windows of the analyses, image synthesis, animation, reports and the
-// 3-D view come with their own subsystems through the editor's hooks; a
-// build without one says so.
-#include "editor/edit_graph.h"
+#include "editor/analysis_commands.h"
+
 #include "editor/component_view_3d.h"
+#include "editor/edit_graph.h"
 #include "editor/editor_hooks.h"
+#include "editor/editor_session.h"
 #include "editor/library_elements.h"
 #include "editor/optical_editor.h"
 #include "optics/system/best_image_plane.h"
@@ -19,18 +18,46 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 }  // namespace
 
-TWindow* TOpticalEditor::OpenWindowOf(int command) const { return session_.WindowOf(command); }
+TAnalysisCommands::TAnalysisCommands(TEditorSession& session, TOpticalEditor& frame)
+    : session_(session), frame_(frame) {}
 
-void TOpticalEditor::WindowClosed(int command) {
-  if (session_.WindowClosed(command)) PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
-  SetButtonState(command, 0);
-  CheckItem(command, false);
-  UpdateCommandState();
+TAnalysisCommands::~TAnalysisCommands() = default;
+
+bool TAnalysisCommands::Command(int id) {
+  switch (id) {
+    case CM_SPOT_DIAGRAM: CmSpotDiagram(); return true;
+    case CM_ABERRATIONS: CmAberrations(); return true;
+    case CM_PSF_MTF: CmPsfMtf(); return true;
+    case CM_IMAGE_SYNTHESIS: CmImageSynthesis(); return true;
+    case CM_3D_IMAGE: Cm3DImage(); return true;
+    case CM_GENERAL_PARAMETERS:
+    case CM_THERMO: CmGeneralParameters(); return true;
+    case CM_BEST_INSTALLATION: CmPlaneOfBestInstallation(); return true;
+    case CM_TURN_SYSTEM: CmTurnSystem(); return true;
+    case CM_NARCISSUS: CmNarcissus(); return true;
+    case CM_PRINT: CmPrintSystem(); return true;
+    case CM_COMPONENT_LIBRARY: CmComponentLibrary(); return true;
+    case CM_DELETE_CLOSED_WINDOWS: session_.DeleteClosedWindows(); return true;
+    case CM_BEAM_ANIMATION: RunAnimationCommand(id, "The beam animation"); return true;
+    case CM_LENS_ANIMATION: RunAnimationCommand(id, "The lens animation"); return true;
+    case CM_EDIT_ANIMATION: RunAnimationCommand(id, "The animation editor"); return true;
+    case CM_ANIMATION_PAUSE: RunAnimationCommand(id, "The animation"); return true;
+    case CM_VIEW_REPORT: RunAnimationCommand(id, "Playing a report"); return true;
+    case CM_SAVE_CURRENT_STEP:
+    case CM_SAVE_EACH_STEP:
+    case CM_CANCEL_SAVING: RunAnimationCommand(id, "Saving report steps"); return true;
+    default: return false;
+  }
 }
 
-void TOpticalEditor::CmDeleteClosedWindows() { session_.DeleteClosedWindows(); }
+void TAnalysisCommands::WindowClosed(int command) {
+  if (session_.WindowClosed(command)) frame_.PostMessage(WM_COMMAND, CM_DELETE_CLOSED_WINDOWS, 0);
+  frame_.SetButtonState(command, 0);
+  frame_.CheckItem(command, false);
+  frame_.UpdateCommandState();
+}
 
-void TOpticalEditor::ToggleWindow(int command) {
+void TAnalysisCommands::ToggleWindow(int command) {
   if (session_.HasWindow(command)) {
     TWindow* window = session_.WindowOf(command);
     // A window that closed without telling the frame is opened again.
@@ -46,79 +73,85 @@ void TOpticalEditor::ToggleWindow(int command) {
       delete window;
       window = nullptr;
     } else if (session_.Hooks().OpenWindow) {
-      window = session_.Hooks().OpenWindow(*this, command);
+      window = session_.Hooks().OpenWindow(frame_, command);
       session_.SetWindowOf(command, window);
     }
-    if (!window && !session_.Hooks().OpenWindow) NotAvailable("This window");
-    SetButtonState(command, window ? 1 : 0);
-    CheckItem(command, window != nullptr);
+    if (!window && !session_.Hooks().OpenWindow) frame_.NotAvailable("This window");
+    frame_.SetButtonState(command, window ? 1 : 0);
+    frame_.CheckItem(command, window != nullptr);
   }
-  UpdateCommandState();
+  frame_.UpdateCommandState();
 }
 
-void TOpticalEditor::RunDialog(int command, const char* what) {
-  if (!session_.Hooks().RunDialog || session_.Hooks().RunDialog(*this, command) < 0) NotAvailable(what);
+void TAnalysisCommands::RunDialog(int command, const char* what) {
+  if (!session_.Hooks().RunDialog || session_.Hooks().RunDialog(frame_, command) < 0) frame_.NotAvailable(what);
 }
 
-void TOpticalEditor::CmSpotDiagram() {
-  if (!HasSurfaces(2)) return;
+void TAnalysisCommands::CmSpotDiagram() {
+  if (!frame_.HasSurfaces(2)) return;
   ToggleWindow(CM_SPOT_DIAGRAM);
 }
 
-void TOpticalEditor::CmAberrations() {
-  if (!HasSurfaces(2)) return;
-  ReleaseSelectZoom();
+void TAnalysisCommands::CmAberrations() {
+  if (!frame_.HasSurfaces(2)) return;
+  frame_.ReleaseSelectZoom();
   ToggleWindow(CM_ABERRATIONS);
 }
 
-void TOpticalEditor::CmPsfMtf() {
-  if (!HasSurfaces(2)) return;
-  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+void TAnalysisCommands::CmPsfMtf() {
+  if (!frame_.HasSurfaces(2)) return;
+  if (session_.Document().System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
   ToggleWindow(CM_PSF_MTF);
 }
 
-void TOpticalEditor::CmImageSynthesis() {
-  if (!HasSurfaces(2)) return;
-  if (System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
+void TAnalysisCommands::CmImageSynthesis() {
+  if (!frame_.HasSurfaces(2)) return;
+  if (session_.Document().System().Info.EnablePipe) return (void)::MessageBeep(kStandardBeep);
   ToggleWindow(CM_IMAGE_SYNTHESIS);
 }
 
-void TOpticalEditor::Cm3DImage() {
-  if (!HasSurfaces(2)) return;
-  ReleaseSelectZoom();
+void TAnalysisCommands::Cm3DImage() {
+  if (!frame_.HasSurfaces(2)) return;
+  frame_.ReleaseSelectZoom();
   ToggleWindow(CM_3D_IMAGE);
 }
 
-void TOpticalEditor::CmPlaneOfBestInstallation() {
-  if (!HasSurfaces(2)) return;
-  document_.Apply(
+void TAnalysisCommands::CmGeneralParameters() {
+  if (!frame_.HasSurfaces(1)) return;
+  frame_.ReleaseSelectZoom();
+  ToggleWindow(CM_GENERAL_PARAMETERS);
+}
+
+void TAnalysisCommands::CmPlaneOfBestInstallation() {
+  if (!frame_.HasSurfaces(2)) return;
+  session_.Document().Apply(
       [](TSystemImage& s) {
         FindBestImagePlane(s, nullptr, nullptr);
         return true;
       },
       STRING("Plane of best installation"));
-  CmRefresh();
+  frame_.CmRefresh();
 }
 
-void TOpticalEditor::CmTurnSystem() {
+void TAnalysisCommands::CmTurnSystem() {
   ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
-  document_.Apply(
+  session_.Document().Apply(
       [](TSystemImage& s) {
         if (!s.TurnSystem()) return false;
         PrepareSystem(s, 0.0, 1, 1);
         return true;
       },
       STRING("Turn system"));
-  CmRefresh();
+  frame_.CmRefresh();
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  UpdateCommandState();
+  frame_.UpdateCommandState();
 }
 
-void TOpticalEditor::CmNarcissus() {
-  if (!HasSurfaces(2)) return;
-  if (!System().Info.ImageFinite) {
+void TAnalysisCommands::CmNarcissus() {
+  if (!frame_.HasSurfaces(2)) return;
+  if (!session_.Document().System().Info.ImageFinite) {
     ::MessageBeep(kStandardBeep);
-    ::MessageBox(HWindow,
+    ::MessageBox(frame_.GetHandle(),
                  "Narcissus effect can't be calculated for this system.\n           Image is not finite!\n",
                  "Warning", MB_OK | MB_ICONEXCLAMATION);
     return;
@@ -126,32 +159,25 @@ void TOpticalEditor::CmNarcissus() {
   RunDialog(CM_NARCISSUS, "The Narcissus analysis");
 }
 
-void TOpticalEditor::CmPrintSystem() {
-  if (!HasSurfaces(2)) return;
+void TAnalysisCommands::CmPrintSystem() {
+  if (!frame_.HasSurfaces(2)) return;
   RunDialog(CM_PRINT, "Printing of the system report");
 }
 
-void TOpticalEditor::RunAnimationCommand(int command, const char* what) {
-  if (!animations_ && session_.Hooks().MakeAnimations) animations_ = session_.Hooks().MakeAnimations(*this);
-  if (!animations_) return NotAvailable(what);
+void TAnalysisCommands::RunAnimationCommand(int command, const char* what) {
+  if (!animations_ && session_.Hooks().MakeAnimations) animations_ = session_.Hooks().MakeAnimations(frame_);
+  if (!animations_) return frame_.NotAvailable(what);
   animations_->Command(command);
-  UpdateCommandState();
+  frame_.UpdateCommandState();
 }
 
-bool TOpticalEditor::AnimationRunning() const { return animations_ && animations_->Running(); }
+bool TAnalysisCommands::AnimationRunning() const { return animations_ && animations_->Running(); }
 
-void TOpticalEditor::CmBeamAnimation() { RunAnimationCommand(CM_BEAM_ANIMATION, "The beam animation"); }
-void TOpticalEditor::CmLensAnimation() { RunAnimationCommand(CM_LENS_ANIMATION, "The lens animation"); }
-void TOpticalEditor::CmEditAnimation() { RunAnimationCommand(CM_EDIT_ANIMATION, "The animation editor"); }
-void TOpticalEditor::CmAnimationPause() { RunAnimationCommand(CM_ANIMATION_PAUSE, "The animation"); }
-void TOpticalEditor::CmViewReport() { RunAnimationCommand(CM_VIEW_REPORT, "Playing a report"); }
-void TOpticalEditor::CmSaveCurrentStep() { RunAnimationCommand(CM_SAVE_CURRENT_STEP, "Saving report steps"); }
-void TOpticalEditor::CmSaveEachStep() { RunAnimationCommand(CM_SAVE_EACH_STEP, "Saving report steps"); }
-void TOpticalEditor::CmCancelSaving() { RunAnimationCommand(CM_CANCEL_SAVING, "Saving report steps"); }
+void TAnalysisCommands::ForgetAnimations() { animations_.reset(); }
 
-void TOpticalEditor::CmComponentLibrary() {
+void TAnalysisCommands::CmComponentLibrary() {
   const std::unique_ptr<TComponentView3D> view3d =
       session_.Hooks().MakeComponentView3D ? session_.Hooks().MakeComponentView3D() : nullptr;
-  RunComponentLibrary(this, document_, view3d.get());
-  CmRefresh();
+  RunComponentLibrary(&frame_, session_.Document(), view3d.get());
+  frame_.CmRefresh();
 }

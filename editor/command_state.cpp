@@ -104,8 +104,9 @@ void TOpticalEditor::UpdateCommandState() {
   } else {
     enableAll(kToolsButtons, true);
     // While one animation runs the other can't start.
-    const bool beam = animations_ && animations_->BeamAnimationRunning();
-    const bool lens = animations_ && animations_->LensAnimationRunning();
+    const TEditorAnimations* animations = analyses_.Animations();
+    const bool beam = animations && animations->BeamAnimationRunning();
+    const bool lens = animations && animations->LensAnimationRunning();
     EnableButton(CM_LENS_ANIMATION, !beam);
     set(CM_LENS_ANIMATION, beam ? 0 : 1);
     EnableButton(CM_BEAM_ANIMATION, !lens);
@@ -128,13 +129,13 @@ void TOpticalEditor::UpdateCommandState() {
     if (document_.ViewState().ViewPropertiesOfSelectedElements) CheckItem(CM_PROPERTIES_OF_SELECTED, true);
   }
 
-  SetButtonState(CM_PROPERTIES, propertiesOpen_ ? 1 : 0);
-  CheckItem(CM_EDIT_AS_TABLE, propertiesOpen_ != 0);
+  SetButtonState(CM_PROPERTIES, help_.PropertiesShown() ? 1 : 0);
+  CheckItem(CM_EDIT_AS_TABLE, help_.PropertiesShown());
   // The general information window carries its item's check mark while it
   // is there; the Properties folder's own one keeps the mark its opening set.
   const TWindow* general = OpenWindowOf(CM_GENERAL_PARAMETERS);
   if (general && general->GetHandle()) CheckItem(CM_GENERAL_PARAMETERS, true);
-  else if (!propertiesOpen_) CheckItem(CM_GENERAL_PARAMETERS, false);
+  else if (!help_.PropertiesShown()) CheckItem(CM_GENERAL_PARAMETERS, false);
 
   const bool viewer = OpenWindowOf(CM_3D_IMAGE) != nullptr;
   SetButtonState(CM_3D_IMAGE, viewer ? 1 : 0);

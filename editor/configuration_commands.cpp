@@ -1,52 +1,63 @@
-// The configurations of the system: switching between them, inserting,
-// adding and deleting one.
+#include "editor/configuration_commands.h"
+
 #include "editor/edit_graph.h"
+#include "editor/editor_session.h"
 #include "editor/optical_editor.h"
 #include "platform/controls/message_box.h"
 
-void TOpticalEditor::SwitchConfiguration(void (TSystemImage::*step)()) {
-  if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  document_.Restore([step](TSystemImage& s) {
+bool TConfigurationCommands::Command(int id) {
+  switch (id) {
+    case CM_BASE_CONFIGURATION: SwitchConfiguration(&TSystemImage::BaseConfiguration); return true;
+    case CM_PREVIOUS_CONFIGURATION: SwitchConfiguration(&TSystemImage::PreviousConfiguration); return true;
+    case CM_NEXT_CONFIGURATION: SwitchConfiguration(&TSystemImage::NextConfiguration); return true;
+    case CM_INSERT_CONFIGURATION: CmInsertConfiguration(); return true;
+    case CM_ADD_CONFIGURATION: CmAddConfiguration(); return true;
+    case CM_DELETE_CONFIGURATION: CmDeleteConfiguration(); return true;
+    default: return false;
+  }
+}
+
+void TConfigurationCommands::SwitchConfiguration(void (TSystemImage::*step)()) {
+  TEditGraph& view = *frame_.View();
+  if (view.IsFrameEnabled()) view.EnableFrame(0);
+  session_.Document().Restore([step](TSystemImage& s) {
     s.StoreConfiguration(-1);
     (s.*step)();
     return true;
   });
-  lastAppliedConfiguration_ = System().CurrentConfiguration;
-  CmRefresh();
+  frame_.CmRefresh();
 }
 
-void TOpticalEditor::CmBaseConfiguration() { SwitchConfiguration(&TSystemImage::BaseConfiguration); }
+void TConfigurationCommands::ShowNewConfiguration() {
+  frame_.UpdateEditorCaption();
+  frame_.ShowPaletteConfigurations(1);
+  frame_.SetFocus();
+  frame_.CmRefresh();
+}
 
-void TOpticalEditor::CmPreviousConfiguration() { SwitchConfiguration(&TSystemImage::PreviousConfiguration); }
-
-void TOpticalEditor::CmNextConfiguration() { SwitchConfiguration(&TSystemImage::NextConfiguration); }
-
-void TOpticalEditor::CmInsertConfiguration() {
-  SetButtonState(CM_INSERT_CONFIGURATION, 1);
-  const bool yes = ::MessageBox(HWindow, "New configuration will be created.", "New configuration",
+void TConfigurationCommands::CmInsertConfiguration() {
+  frame_.SetButtonState(CM_INSERT_CONFIGURATION, 1);
+  const bool yes = ::MessageBox(frame_.GetHandle(), "New configuration will be created.", "New configuration",
                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
   if (yes) {
-    document_.Apply(
+    session_.Document().Apply(
         [](TSystemImage& s) {
           s.StoreConfiguration(-1);
           s.InsertConfiguration(s.CurrentConfiguration);
           return true;
         },
         STRING("Insert new configuration"));
-    UpdateEditorCaption();
-    ShowPaletteConfigurations(1);
-    SetFocus();
-    CmRefresh();
+    ShowNewConfiguration();
   }
-  SetButtonState(CM_INSERT_CONFIGURATION, 0);
+  frame_.SetButtonState(CM_INSERT_CONFIGURATION, 0);
 }
 
-void TOpticalEditor::CmAddConfiguration() {
+void TConfigurationCommands::CmAddConfiguration() {
   // A No leaves the system as it was: no configuration and no undo step.
-  const bool yes = ::MessageBox(HWindow, "New configuration will be created.", "New configuration",
+  const bool yes = ::MessageBox(frame_.GetHandle(), "New configuration will be created.", "New configuration",
                                 MB_YESNO | MB_ICONQUESTION) == IDYES;
   if (!yes) return;
-  document_.Apply(
+  session_.Document().Apply(
       [](TSystemImage& s) {
         s.StoreConfiguration(-1);
         s.ApplyConfiguration(s.ConfigurationCount() - 1);
@@ -54,21 +65,18 @@ void TOpticalEditor::CmAddConfiguration() {
         return true;
       },
       STRING("Add new configuration"));
-  UpdateEditorCaption();
-  ShowPaletteConfigurations(1);
-  SetFocus();
-  CmRefresh();
+  ShowNewConfiguration();
 }
 
-void TOpticalEditor::CmDeleteConfiguration() {
-  if (::MessageBox(HWindow, "Current configuration will be deleted.", "Delete configuration",
+void TConfigurationCommands::CmDeleteConfiguration() {
+  if (::MessageBox(frame_.GetHandle(), "Current configuration will be deleted.", "Delete configuration",
                    MB_YESNO | MB_ICONQUESTION) != IDYES)
     return;
-  document_.Apply(
+  session_.Document().Apply(
       [](TSystemImage& s) {
         s.DeleteConfiguration(s.CurrentConfiguration);
         return true;
       },
       STRING("Delete configuration"));
-  CmRefresh();
+  frame_.CmRefresh();
 }

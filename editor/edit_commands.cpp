@@ -1,9 +1,8 @@
-// Undo and redo, delete, the Select tool, cut, copy and paste of elements,
-// the insertion commands and Edit as table. Every change goes through the
-// document, which records its undo step; a change that changes nothing
-// records none.
+#include "editor/edit_commands.h"
+
 #include "editor/edit_graph.h"
 #include "editor/editor_clipboard.h"
+#include "editor/editor_session.h"
 #include "editor/element_folder.h"
 #include "editor/inserted_element_info.h"
 #include "editor/optical_editor.h"
@@ -19,135 +18,134 @@ bool HasSelection(const TSystemImage& system) {
 
 }  // namespace
 
-void TOpticalEditor::CmUndo() {
-  document_.Undo();
-  CmRefresh();
+bool TEditCommands::Command(int id) {
+  switch (id) {
+    case CM_UNDO: CmUndo(); return true;
+    case CM_REDO: CmRedo(); return true;
+    case CM_SELECT: CmSelectMode(); return true;
+    case CM_DELETE: CmDeleteElements(); return true;
+    case CM_CUT: CmCutElements(); return true;
+    case CM_COPY: CmCopyElements(); return true;
+    case CM_PASTE: CmPasteElements(); return true;
+    case CM_NEW_SINGLE_SURFACE: CmNewSingleSurface(); return true;
+    case CM_NEW_ELEMENT: CmNewElement(); return true;
+    case CM_EDIT_AS_TABLE: CmEditAsTable(); return true;
+    default: return false;
+  }
 }
 
-void TOpticalEditor::CmRedo() {
-  document_.Redo();
-  CmRefresh();
+void TEditCommands::CmUndo() {
+  session_.Document().Undo();
+  frame_.CmRefresh();
 }
 
-void TOpticalEditor::CmDeleteElements() {
-  const TSystemImage& system = System();
-  if (!HasSurfaces(1)) return;
-  view_->EnableFrame(0);
+void TEditCommands::CmRedo() {
+  session_.Document().Redo();
+  frame_.CmRefresh();
+}
+
+void TEditCommands::CmDeleteElements() {
+  const TSystemImage& system = session_.Document().System();
+  if (!frame_.HasSurfaces(1)) return;
+  frame_.View()->EnableFrame(0);
   if (HasSelection(system))
-    document_.Apply(
+    session_.Document().Apply(
         [this](TSystemImage& s) {
-          view_->DeleteSelection(s);
+          frame_.View()->DeleteSelection(s);
           s.StoreConfiguration(-1);
           return true;
         },
         STRING("Delete element"));
-  UpdateCommandState();
-  SelectEditorTool(0, 0);
-  tools_.MouseMode = kMousePan;
-  CmRefresh();
+  frame_.UpdateCommandState();
+  frame_.SelectEditorTool(0, 0);
+  frame_.Tools().MouseMode = kMousePan;
+  frame_.CmRefresh();
 }
 
-void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
-  const int current = tools_.CurrentTool;
-  if (current != 0 && newTool != current) {
-    if (otherTool != current) {
-      SetButtonState(current, 0);
-      if (otherTool) SetButtonState(otherTool, 0);
-    }
-    if (current == CM_SELECT && otherTool != CM_SELECT) {
-      document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
-      view_->EnableFrame(0);
-      tools_.MouseMode = kMousePan;
-    }
-  }
-  tools_.PreviousTool = current;
-  tools_.CurrentTool = newTool;
-}
-
-void TOpticalEditor::CmSelectMode() {
-  if (!HasSurfaces(1)) return;
-  ReleaseSelectZoom();
-  SelectEditorTool(CM_SELECT, 0);
-  const bool down = ButtonState(CM_SELECT) != 1;
-  SetButtonState(CM_SELECT, down ? 1 : 0);
+void TEditCommands::CmSelectMode() {
+  if (!frame_.HasSurfaces(1)) return;
+  frame_.ReleaseSelectZoom();
+  frame_.SelectEditorTool(CM_SELECT, 0);
+  const bool down = frame_.ButtonState(CM_SELECT) != 1;
+  frame_.SetButtonState(CM_SELECT, down ? 1 : 0);
   if (down) {
-    tools_.MouseMode = kMouseRubberBand;
-    CheckItem(CM_SELECT, true);
+    frame_.Tools().MouseMode = kMouseRubberBand;
+    frame_.CheckItem(CM_SELECT, true);
     return;
   }
-  ReleaseSelectTool();
+  frame_.ReleaseSelectTool();
 }
 
-void TOpticalEditor::CmCutElements() {
+void TEditCommands::CmCutElements() {
   TSystemImage& clipboard = NewEditorClipboard();
   // Cutting nothing leaves the system as it is, and so the undo ring too.
-  if (HasSelection(System()))
-    document_.Apply(
+  if (HasSelection(session_.Document().System()))
+    session_.Document().Apply(
         [&clipboard](TSystemImage& s) {
           s.CutSelection(clipboard);
           return true;
         },
         STRING("Cut element"));
-  view_->EnableFrame(0);
-  CmRefresh();
-  if (ButtonState(CM_SELECT) == 1) CmSelectMode();
-  UpdateCommandState();
+  frame_.View()->EnableFrame(0);
+  frame_.CmRefresh();
+  if (frame_.ButtonState(CM_SELECT) == 1) CmSelectMode();
+  frame_.UpdateCommandState();
 }
 
-void TOpticalEditor::CmCopyElements() {
+void TEditCommands::CmCopyElements() {
   TSystemImage& clipboard = NewEditorClipboard();
-  view_->EnableFrame(0);
-  System().CopySelection(clipboard);
-  if (ButtonState(CM_SELECT) == 1) CmSelectMode();
-  document_.ChangeEditingState([](TSystemImage& s) { s.SelectionFlag = 0; });
-  UpdateCommandState();
+  frame_.View()->EnableFrame(0);
+  session_.Document().System().CopySelection(clipboard);
+  if (frame_.ButtonState(CM_SELECT) == 1) CmSelectMode();
+  session_.Document().ChangeEditingState([](TSystemImage& s) { s.SelectionFlag = 0; });
+  frame_.UpdateCommandState();
 }
 
-void TOpticalEditor::EndInsertionCommand(int id) {
-  SetButtonState(id, 0);
-  CheckItem(id, false);
-  tools_.MouseMode = kMousePan;
-  view_->SetViewCursor(IDC_ARROW);
+void TEditCommands::EndInsertionCommand(int id) {
+  frame_.SetButtonState(id, 0);
+  frame_.CheckItem(id, false);
+  frame_.Tools().MouseMode = kMousePan;
+  frame_.View()->SetViewCursor(IDC_ARROW);
 }
 
-bool TOpticalEditor::PressInsertionCommand(int id) {
-  const bool down = ButtonState(id) != 1;
-  SetButtonState(id, down ? 1 : 0);
-  CheckItem(id, down);
+bool TEditCommands::PressInsertionCommand(int id) {
+  const bool down = frame_.ButtonState(id) != 1;
+  frame_.SetButtonState(id, down ? 1 : 0);
+  frame_.CheckItem(id, down);
   if (down) return true;
   // A second press gives up the insertion that waits for its clicks.
-  abortPoller_.ResetUserAbort(1);
+  frame_.AbortPoller().ResetUserAbort(1);
   EndInsertionCommand(id);
   return false;
 }
 
-void TOpticalEditor::InsertElement(int page) {
+void TEditCommands::InsertElement(int page) {
   TInsertedElementInfo info;
-  if (InsertInteractively(-1, &info)) RunElementFolder(nullptr, document_, info, page);
+  if (frame_.InsertInteractively(-1, &info)) RunElementFolder(nullptr, session_.Document(), info, page);
   EndInsertionCommand(CM_NEW_ELEMENT);
-  CmRefresh();
+  frame_.CmRefresh();
 }
 
-void TOpticalEditor::CmPasteElements() {
+void TEditCommands::CmPasteElements() {
   if (!EditorClipboard()) return;
-  SetButtonState(CM_NEW_ELEMENT, 1);
+  frame_.SetButtonState(CM_NEW_ELEMENT, 1);
   InsertElement(kPastePage);
 }
 
-void TOpticalEditor::CmNewSingleSurface() {
+void TEditCommands::CmNewSingleSurface() {
   if (!PressInsertionCommand(CM_NEW_SINGLE_SURFACE)) return;
-  if (ButtonState(CM_NEW_ELEMENT) == 1) CmNewElement();
-  InsertInteractively(1, nullptr);
+  if (frame_.ButtonState(CM_NEW_ELEMENT) == 1) CmNewElement();
+  frame_.InsertInteractively(1, nullptr);
   EndInsertionCommand(CM_NEW_SINGLE_SURFACE);
 }
 
-void TOpticalEditor::CmNewElement() {
+void TEditCommands::CmNewElement() {
   if (!PressInsertionCommand(CM_NEW_ELEMENT)) return;
-  if (ButtonState(CM_NEW_SINGLE_SURFACE) == 1) CmNewSingleSurface();
+  if (frame_.ButtonState(CM_NEW_SINGLE_SURFACE) == 1) CmNewSingleSurface();
   InsertElement(kLensPage);
 }
 
-void TOpticalEditor::CmEditAsTable() {
-  ReleaseSelectZoom();
-  CmProperties();
+void TEditCommands::CmEditAsTable() {
+  frame_.ReleaseSelectZoom();
+  frame_.Help().CmProperties();
 }

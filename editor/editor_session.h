@@ -8,6 +8,8 @@
 // is found through the session, never through a global of its own.
 
 #include <array>
+#include <memory>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,12 @@ class TEditorSession {
   HWND PropertiesFolder() const;
   void SetPropertiesFolder(HWND folder) { propertiesFolder_ = folder; }
 
+  // --- what the windows above share ---------------------------------------
+  // The session's one T (default-made on first use), which lives as long as
+  // the session.
+  template <typename T>
+  T& Part();
+
  private:
   TWindow** SlotOf(int command);
 
@@ -70,4 +78,15 @@ class TEditorSession {
   std::vector<TWindow*> closedWindows_;
   TWindow* optimizationViewer_ = nullptr;
   HWND propertiesFolder_ = nullptr;
+  std::vector<std::pair<std::type_index, std::shared_ptr<void>>> parts_;
 };
+
+template <typename T>
+T& TEditorSession::Part() {
+  for (const auto& [type, part] : parts_)
+    if (type == typeid(T)) return *static_cast<T*>(part.get());
+  auto part = std::make_shared<T>();
+  T& made = *part;
+  parts_.emplace_back(typeid(T), std::move(part));
+  return made;
+}

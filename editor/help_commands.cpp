@@ -1,7 +1,9 @@
-// The Properties folder, the Settings folder, help and the About box.
+#include "editor/help_commands.h"
+
 #include "editor/about_dialog.h"
 #include "editor/edit_graph.h"
 #include "editor/editor_hooks.h"
+#include "editor/editor_session.h"
 #include "editor/optical_editor.h"
 #include "foundation/path_utilities.h"
 #include "platform/controls/help_viewer.h"
@@ -16,9 +18,20 @@ constexpr DWORD kExamplesContext = 3060;
 
 }  // namespace
 
-void TOpticalEditor::CmProperties() {
-  SelectEditorTool(0, CM_SELECT);
-  ReleaseSelectZoom();
+bool THelpCommands::Command(int id) {
+  switch (id) {
+    case CM_PROPERTIES: CmProperties(); return true;
+    case CM_SETTINGS: CmSettings(); return true;
+    case CM_HELP_CONTENTS: CmHelpContents(); return true;
+    case CM_HELP_EXAMPLES: CmHelpExamples(); return true;
+    case CM_ABOUT: CmAbout(); return true;
+    default: return false;
+  }
+}
+
+void THelpCommands::CmProperties() {
+  frame_.SelectEditorTool(0, CM_SELECT);
+  frame_.ReleaseSelectZoom();
   if (HWND folder = session_.PropertiesFolder()) {
     if (::IsIconic(folder)) {
       ::ShowWindow(folder, SW_SHOWNORMAL);
@@ -27,47 +40,47 @@ void TOpticalEditor::CmProperties() {
       session_.SetPropertiesFolder(nullptr);
     }
   } else if (session_.Hooks().OpenProperties) {
-    TWindow* opened = session_.Hooks().OpenProperties(*this);
+    TWindow* opened = session_.Hooks().OpenProperties(frame_);
     session_.SetPropertiesFolder(opened ? opened->GetHandle() : nullptr);
   } else {
-    NotAvailable("The table editor");
+    frame_.NotAvailable("The table editor");
   }
-  propertiesOpen_ = PropertiesFolderOpen() ? 1 : 0;
-  UpdateCommandState();
-  RedrawSystem();
+  propertiesShown_ = session_.PropertiesFolder() != nullptr;
+  frame_.UpdateCommandState();
+  frame_.RedrawSystem();
 }
 
-bool TOpticalEditor::PropertiesFolderOpen() const { return session_.PropertiesFolder() != nullptr; }
-
-void TOpticalEditor::TellProperties(TPropertiesNotice notice) {
+void THelpCommands::TellProperties(TPropertiesNotice notice) {
   HWND handle = session_.PropertiesFolder();
   if (!handle || !session_.Hooks().TellProperties) return;
   if (TWindow* folder = TWindow::FromHandle(handle)) session_.Hooks().TellProperties(*folder, notice);
 }
 
-void TOpticalEditor::CmSettings() {
-  ReleaseSelectZoom();
-  const int result = session_.Hooks().RunDialog ? session_.Hooks().RunDialog(*this, CM_SETTINGS) : -1;
+void THelpCommands::CmSettings() {
+  frame_.ReleaseSelectZoom();
+  const int result = session_.Hooks().RunDialog ? session_.Hooks().RunDialog(frame_, CM_SETTINGS) : -1;
+  const TSystemImage& system = session_.Document().System();
   if (result < 0) {
-    NotAvailable("The settings folder");
-  } else if (result == IDOK && System().Bounds[1] > 0 && System().Bounds[3] > 0) {
-    view_->SetPenColor(view_->ContrastColor());
-    view_->ResetPen();
-    DrawPlain();
+    frame_.NotAvailable("The settings folder");
+  } else if (result == IDOK && system.Bounds[1] > 0 && system.Bounds[3] > 0) {
+    TEditGraph& view = *frame_.View();
+    view.SetPenColor(view.ContrastColor());
+    view.ResetPen();
+    frame_.DrawPlain();
   }
-  UpdateCommandState();
+  frame_.UpdateCommandState();
 }
 
 // The help viewer takes the path as it stands, blanks and all: no command
 // line is built from it.
-void TOpticalEditor::CmHelpContents() { ::WinHelp(HWindow, HelpFileName.c_str(), HELP_CONTENTS, 0); }
+void THelpCommands::CmHelpContents() { ::WinHelp(frame_.GetHandle(), HelpFileName.c_str(), HELP_CONTENTS, 0); }
 
-void TOpticalEditor::CmHelpExamples() {
+void THelpCommands::CmHelpExamples() {
   const std::string path = JoinPath(GetFileDirectory(HelpFileName), kExamplesHelp);
-  ::WinHelp(HWindow, path.c_str(), HELP_CONTEXT, kExamplesContext);
+  ::WinHelp(frame_.GetHandle(), path.c_str(), HELP_CONTEXT, kExamplesContext);
 }
 
-void TOpticalEditor::CmAbout() {
-  TAboutDlg dialog(this);
+void THelpCommands::CmAbout() {
+  TAboutDlg dialog(&frame_);
   dialog.Execute();
 }

@@ -193,6 +193,6 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
   });
   view_->EnableFrame(1);
   RedrawSystem();
-  if (count > 0) CmProperties();
+  if (count > 0) help_.CmProperties();
   return 1;
 }

@@ -22,10 +22,7 @@
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"
 
-int EditorReady = 0;
 std::string HelpFileName;
-std::string SystemsDirectory;
-std::string PendingStatusText;
 
 namespace {
 
@@ -74,73 +71,73 @@ void InitCommandFlags(std::array<int, kCommandFlagCount>& flags) {
 }
 
 DEFINE_RESPONSE_TABLE1(TOpticalEditor, TDecoratedFrame)
-  EV_COMMAND(CM_NEW_SYSTEM, CmNewSystem),
-  EV_COMMAND(CM_OPEN_SYSTEM, CmOpenSystem),
-  EV_COMMAND(CM_SAVE_SYSTEM, CmSaveSystem),
-  EV_COMMAND(CM_SAVE_SYSTEM_AS, CmSaveSystemAs),
-  EV_COMMAND(CM_PRINT, CmPrintSystem),
+  EV_COMMAND_AND_ID(CM_NEW_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_OPEN_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_SYSTEM_AS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PRINT, RouteCommand),
   EV_COMMAND(CM_EXIT, CmExit),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 1, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 2, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_FIRST + 3, CmOpenRecent),
   EV_COMMAND_AND_ID(CM_RECENT_FILE_LAST, CmOpenRecent),
-  EV_COMMAND(CM_UNDO, CmUndo),
-  EV_COMMAND(CM_REDO, CmRedo),
-  EV_COMMAND(CM_SELECT, CmSelectMode),
-  EV_COMMAND(CM_DELETE, CmDeleteElements),
-  EV_COMMAND(CM_CUT, CmCutElements),
-  EV_COMMAND(CM_COPY, CmCopyElements),
-  EV_COMMAND(CM_PASTE, CmPasteElements),
+  EV_COMMAND_AND_ID(CM_UNDO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_REDO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SELECT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_DELETE, RouteCommand),
+  EV_COMMAND_AND_ID(CM_CUT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_COPY, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PASTE, RouteCommand),
   EV_COMMAND(CM_ALIGNMENT, CmAlignSurfaces),
   EV_COMMAND(CM_DECENTER, CmDecenterSurfaces),
   EV_COMMAND(CM_TILT, CmTiltSurfaces),
-  EV_COMMAND(CM_NEW_SINGLE_SURFACE, CmNewSingleSurface),
-  EV_COMMAND(CM_NEW_ELEMENT, CmNewElement),
-  EV_COMMAND(CM_INSERT_CONFIGURATION, CmInsertConfiguration),
-  EV_COMMAND(CM_ADD_CONFIGURATION, CmAddConfiguration),
-  EV_COMMAND(CM_DELETE_CONFIGURATION, CmDeleteConfiguration),
-  EV_COMMAND(CM_COMPONENT_LIBRARY, CmComponentLibrary),
-  EV_COMMAND(CM_EDIT_AS_TABLE, CmEditAsTable),
-  EV_COMMAND(CM_BEST_INSTALLATION, CmPlaneOfBestInstallation),
-  EV_COMMAND(CM_TURN_SYSTEM, CmTurnSystem),
-  EV_COMMAND(CM_SPOT_DIAGRAM, CmSpotDiagram),
-  EV_COMMAND(CM_ABERRATIONS, CmAberrations),
-  EV_COMMAND(CM_PSF_MTF, CmPsfMtf),
-  EV_COMMAND(CM_IMAGE_SYNTHESIS, CmImageSynthesis),
-  EV_COMMAND(CM_BEAM_ANIMATION, CmBeamAnimation),
-  EV_COMMAND(CM_LENS_ANIMATION, CmLensAnimation),
-  EV_COMMAND(CM_EDIT_ANIMATION, CmEditAnimation),
-  EV_COMMAND(CM_THERMO, CmGeneralParameters),
-  EV_COMMAND(CM_NARCISSUS, CmNarcissus),
-  EV_COMMAND(CM_VIEW_REPORT, CmViewReport),
-  EV_COMMAND(CM_SAVE_CURRENT_STEP, CmSaveCurrentStep),
-  EV_COMMAND(CM_SAVE_EACH_STEP, CmSaveEachStep),
-  EV_COMMAND(CM_CANCEL_SAVING, CmCancelSaving),
+  EV_COMMAND_AND_ID(CM_NEW_SINGLE_SURFACE, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NEW_ELEMENT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_INSERT_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ADD_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_DELETE_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_COMPONENT_LIBRARY, RouteCommand),
+  EV_COMMAND_AND_ID(CM_EDIT_AS_TABLE, RouteCommand),
+  EV_COMMAND_AND_ID(CM_BEST_INSTALLATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_TURN_SYSTEM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SPOT_DIAGRAM, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ABERRATIONS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PSF_MTF, RouteCommand),
+  EV_COMMAND_AND_ID(CM_IMAGE_SYNTHESIS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_BEAM_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_LENS_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_EDIT_ANIMATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_THERMO, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NARCISSUS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_VIEW_REPORT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_CURRENT_STEP, RouteCommand),
+  EV_COMMAND_AND_ID(CM_SAVE_EACH_STEP, RouteCommand),
+  EV_COMMAND_AND_ID(CM_CANCEL_SAVING, RouteCommand),
   EV_COMMAND(CM_REFRESH, CmRefresh),
-  EV_COMMAND(CM_BASE_CONFIGURATION, CmBaseConfiguration),
-  EV_COMMAND(CM_NEXT_CONFIGURATION, CmNextConfiguration),
-  EV_COMMAND(CM_PREVIOUS_CONFIGURATION, CmPreviousConfiguration),
+  EV_COMMAND_AND_ID(CM_BASE_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_NEXT_CONFIGURATION, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PREVIOUS_CONFIGURATION, RouteCommand),
   EV_COMMAND(CM_SELECT_ZOOM, CmSelectZoom),
   EV_COMMAND(CM_ZOOM_OUT, CmZoomOut),
   EV_COMMAND(CM_ACTUAL_SIZE, CmActualSize),
-  EV_COMMAND(CM_GENERAL_PARAMETERS, CmGeneralParameters),
+  EV_COMMAND_AND_ID(CM_GENERAL_PARAMETERS, RouteCommand),
   EV_COMMAND(CM_PROPERTIES_OF_SELECTED, CmPropertiesOfSelected),
   EV_COMMAND(CM_CARDINAL_PLANES, CmCardinalPlanes),
   EV_COMMAND(CM_REAL_BEAMS, CmRealBeams),
-  EV_COMMAND(CM_3D_IMAGE, Cm3DImage),
+  EV_COMMAND_AND_ID(CM_3D_IMAGE, RouteCommand),
   EV_COMMAND(CM_TOOLS_PALETTE, CmToolsPalette),
   EV_COMMAND(CM_ZOOM_PALETTE, CmZoomPalette),
   EV_COMMAND(CM_CONFIGURATIONS_PALETTE, CmConfigurationsPalette),
-  EV_COMMAND(CM_SETTINGS, CmSettings),
-  EV_COMMAND(CM_HELP_CONTENTS, CmHelpContents),
-  EV_COMMAND(CM_ABOUT, CmAbout),
-  EV_COMMAND(CM_PROPERTIES, CmProperties),
-  EV_COMMAND(CM_HELP_EXAMPLES, CmHelpExamples),
-  EV_COMMAND(CM_ANIMATION_PAUSE, CmAnimationPause),
+  EV_COMMAND_AND_ID(CM_SETTINGS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_HELP_CONTENTS, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ABOUT, RouteCommand),
+  EV_COMMAND_AND_ID(CM_PROPERTIES, RouteCommand),
+  EV_COMMAND_AND_ID(CM_HELP_EXAMPLES, RouteCommand),
+  EV_COMMAND_AND_ID(CM_ANIMATION_PAUSE, RouteCommand),
   EV_COMMAND(CM_SCALE_SYSTEM, CmScaleSystem),
   EV_COMMAND(CM_NOTHING, CmNothing),
-  EV_COMMAND(CM_DELETE_CLOSED_WINDOWS, CmDeleteClosedWindows),
+  EV_COMMAND_AND_ID(CM_DELETE_CLOSED_WINDOWS, RouteCommand),
   EV_COMMAND_ENABLE(CM_NEW_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_OPEN_SYSTEM, CeCommand),
   EV_COMMAND_ENABLE(CM_SAVE_SYSTEM, CeCommand),
@@ -223,7 +220,6 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
   Attr.X = kFrameX;
   Attr.Y = kFrameY;
   document_.ChangeEditingState([this](TSystemImage& s) { s.Name = startupName_.c_str(); });
-  SystemsDirectory = JoinPath(EditorProgramDirectory(), kSystemsFolder);
   AssignMenu("EditorMenu");
   Attr.AccelTable = "EditorMenu";
   Insert(*statusBar_, Bottom);
@@ -235,7 +231,7 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 }
 
 TOpticalEditor::~TOpticalEditor() {
-  animations_.reset();  // it refers to the frame
+  analyses_.ForgetAnimations();  // they refer to the frame
   ReleaseGlassCatalog();
 }
 
@@ -295,19 +291,19 @@ void TOpticalEditor::SetupWindow() {
   const std::string loaded =
       name.empty() || recovered ? std::string()
       : remembered              ? LoadRememberedSystem(name, &note)
-                                : (LoadSystem(name, 0, 1) ? name : std::string());
+                                : (files_.LoadSystem(name, 0, 1) ? name : std::string());
   if (recovered || !loaded.empty()) {
     if (!loaded.empty()) rename(loaded);
     ShowRealBeamsState();
   } else if (name.empty() || remembered) {  // a start-up file that failed is left as it is
-    CmNewSystem();
+    files_.CmNewSystem();
     document_.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
     ShowRealBeamsState();
   }
   CheckItem(CM_CARDINAL_PLANES, document_.ViewState().ShowCardinalPlanes != 0);
   if (system.ConfigurationCount() > 1) ShowPaletteConfigurations(1);
   documentSubscription_.Subscribe(document_, [this](const TDocumentChange&) { UpdateCommandState(); });
-  EditorReady = 1;
+  ready_ = true;
   UpdateCommandState();
   tools_.MouseMode = kMousePan;
   UpdateEditorCaption();
@@ -315,7 +311,7 @@ void TOpticalEditor::SetupWindow() {
   // The refresh that the load posted shows it again and lets it go.
   if (!note.empty()) {
     statusBar_->SetText(note.c_str());
-    PendingStatusText = note;
+    pendingStatusText_ = note;
   }
 }
 
@@ -332,7 +328,7 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::s
   } collected;
   TReportSink& previous = ReportSink();
   SetReportSink(&collected);
-  const bool opened = LoadSystem(name, 0, 1) != 0;
+  const bool opened = files_.LoadSystem(name, 0, 1) != 0;
   SetReportSink(&previous);
   if (opened) return name;
   // The last line of a refusal says what is wrong with the file.
@@ -340,7 +336,7 @@ std::string TOpticalEditor::LoadRememberedSystem(const std::string& name, std::s
   if (why.empty()) why = FileExists(name) ? "it holds no system that can be edited" : "it does not exist";
   *note = "The last system " + name + " cannot be opened: " + why;
   const std::string example = JoinPath(JoinPath(EditorProgramDirectory(), kSystemsFolder), kExampleSystem);
-  return LoadSystem(example, 0, 1) ? example : std::string();
+  return files_.LoadSystem(example, 0, 1) ? example : std::string();
 }
 
 void TOpticalEditor::ShowRealBeamsState() {
@@ -377,7 +373,7 @@ void TOpticalEditor::LayoutClient() {
   if (area.Width() < 1 || area.Height() < 1) return;  // minimised
   view_->SetBitmapSize(area.Width(), area.Height());
   view_->MoveWindow(area, true);
-  if (!EditorReady) return;
+  if (!ready_) return;
   RedrawSystem();
   UpdateEditorCaption();
 }
@@ -420,9 +416,16 @@ void TOpticalEditor::EvDestroy() {
     ReleaseGlassCatalog();
     DeleteSessionFiles();
     live_ = false;
-    EditorReady = 0;
+    ready_ = false;
   }
   TDecoratedFrame::EvDestroy();
+}
+
+void TOpticalEditor::RouteCommand(WPARAM id) {
+  const int command = static_cast<int>(id);
+  if (!files_.Command(command) && !edits_.Command(command) && !analyses_.Command(command) &&
+      !configurations_.Command(command))
+    help_.Command(command);
 }
 
 HMENU TOpticalEditor::FileMenu() const { return ::GetSubMenu(GetMenu(), 0); }
@@ -437,19 +440,6 @@ bool TOpticalEditor::IsItemChecked(int id) const {
   if (!menu) return false;
   const UINT state = ::GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
   return state != static_cast<UINT>(-1) && (state & MF_CHECKED) != 0;
-}
-
-bool TOpticalEditor::AskToSave() {
-  if (!IsSystemModified()) return true;
-  switch (::MessageBox(HWindow, "Save Optical System?", kApplicationTitle,
-                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-      return CmSaveSystem();
-    case IDNO:
-      return true;
-    default:
-      return false;
-  }
 }
 
 void TOpticalEditor::NotAvailable(const char* what) {

@@ -10,19 +10,24 @@
 //
 // The frame's files: optical_editor.cpp (construction, set-up, sizing,
 // destruction, the response table), command_state.cpp, editor_caption.cpp,
-// system_file_commands.cpp, edit_commands.cpp, view_commands.cpp,
-// palette_commands.cpp, configuration_commands.cpp, analysis_commands.cpp,
-// editor_settings.cpp, recent_files.cpp, session_recovery.cpp,
-// help_commands.cpp.
+// view_commands.cpp, palette_commands.cpp, interactive_insertion.cpp,
+// editor_settings.cpp, recent_files.cpp, session_recovery.cpp. The command
+// groups that take the session and the frame (TFileCommands,
+// TEditCommands, TAnalysisCommands, TConfigurationCommands, THelpCommands)
+// answer the commands that the frame routes to them.
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "analysis/computation/spot_parameters.h"
+#include "editor/analysis_commands.h"
 #include "editor/command_ids.h"
+#include "editor/configuration_commands.h"
+#include "editor/edit_commands.h"
+#include "editor/file_commands.h"
 #include "editor/editor_session.h"
+#include "editor/help_commands.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "foundation/mem.h"
@@ -31,8 +36,6 @@
 #include "ui/dialogs/message_queue.h"
 
 class TCommandEnabler;
-class TEditorAnimations;
-enum class TPropertiesNotice;
 struct TInsertedElementInfo;
 class TEditGraph;
 class TQuickInclinationTableDlg;
@@ -63,16 +66,9 @@ inline constexpr int kCommandFlagCount = static_cast<int>(std::size(kFlaggedComm
 // serves.
 void InitCommandFlags(std::array<int, kCommandFlagCount>& flags);
 
-// 1 once the frame's set-up has finished.
-extern int EditorReady;
 // The help file: "ruv.hlp" in the program directory unless the settings name
 // another.
 extern std::string HelpFileName;
-// Where the file dialogs start: the "os" folder of the program directory,
-// then the directory of the file opened last.
-extern std::string SystemsDirectory;
-// A warning for the status bar that the next refresh shows.
-extern std::string PendingStatusText;
 
 // The program's directories: where the executable lies (its data files
 // beside it) and the private temporary directory of the undo snapshots.
@@ -114,6 +110,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   const TSystemImage& System() const { return document_.System(); }
   TEditGraph* View() const { return view_; }
   TStatusBar* StatusBar() const { return statusBar_; }
+  // A warning for the status bar that the next refresh shows, then forgets.
+  const std::string& PendingStatusText() const { return pendingStatusText_; }
   TToolRecord& Tools() { return tools_; }
   Mem<STRING>& RecentFiles() { return recentFiles_; }
   int IsSystemModified() const { return document_.System().IsModified(); }
@@ -137,36 +135,9 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // --- caption (editor_caption.cpp) ---------------------------------------
   std::string UpdateEditorCaption();
   void CmPropertiesOfSelected();
-
-  // --- file commands (system_file_commands.cpp) ---------------------------
-  // nameMode 0: the name recorded in the file, 1: the path. Non-zero when
-  // the system was loaded and its first undo snapshot written.
-  int LoadSystem(const std::string& path, int draw, int nameMode);
-  void CmNewSystem();
-  void CmOpenSystem();
-  // False when the write failed (the modified flag then stays).
-  bool CmSaveSystem();
-  // Writes the system to path (null: its own name), says so when it cannot
-  // and refreshes; true when written.
-  bool SaveSystemTo(const char* path);
-  bool CmSaveSystemAs();
-  // Where the file dialogs start: the folder of the system being edited,
-  // for an untitled one the folder of the file opened last.
-  std::string DialogDirectory() const;
-  void CmComponentLibrary();
   void CmNothing() {}
 
-  // --- edit commands (edit_commands.cpp) ----------------------------------
-  void CmUndo();
-  void CmRedo();
-  void CmDeleteElements();
-  void CmSelectMode();
-  void CmCutElements();
-  void CmCopyElements();
-  void CmPasteElements();
-  void CmNewSingleSurface();
-  void CmNewElement();
-  void CmEditAsTable();
+  // --- insertion (interactive_insertion.cpp) and tools (palette_commands.cpp)
   // Two clicks in the view place |count| new surfaces: the element or surface
   // they follow, then the vertex of the first. A negative count makes the
   // first flat and leaves its undo step to the caller. info, when given,
@@ -182,7 +153,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   void CmZoomOut();
   void CmActualSize();
   void CmScaleSystem();
-  void CmGeneralParameters();
   void CmCardinalPlanes();
   void CmRealBeams();
   void CmAlignSurfaces();
@@ -209,43 +179,12 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // False, with a beep, when the system has fewer surfaces.
   bool HasSurfaces(int minimum);
 
-  // --- configurations (configuration_commands.cpp) ------------------------
-  void CmInsertConfiguration();
-  void CmAddConfiguration();
-  void CmDeleteConfiguration();
-  void CmBaseConfiguration();
-  void CmPreviousConfiguration();
-  void CmNextConfiguration();
-  // Stores the shown configuration, then steps to another.
-  void SwitchConfiguration(void (TSystemImage::*step)());
-
-  // --- analyses and whole-system commands (analysis_commands.cpp) ---------
-  // The open window of an analysis command, or null.
-  TWindow* OpenWindowOf(int command) const;
-  // An analysis window that closed by itself: the frame forgets it and
-  // deletes it once the message that closed it is handled, so that the
-  // closed window follows the document no longer.
-  void WindowClosed(int command);
-  void CmDeleteClosedWindows();
-  void CmSpotDiagram();
-  void CmAberrations();
-  void CmPsfMtf();
-  void CmImageSynthesis();
-  void Cm3DImage();
-  void CmPlaneOfBestInstallation();
-  void CmTurnSystem();
-  void CmNarcissus();
-  void CmPrintSystem();
-  void CmBeamAnimation();
-  void CmLensAnimation();
-  void CmEditAnimation();
-  void CmAnimationPause();
-  void CmViewReport();
-  void CmSaveCurrentStep();
-  void CmSaveEachStep();
-  void CmCancelSaving();
-  // True while the beam or the lens animation runs.
-  bool AnimationRunning() const;
+  // --- the command groups -------------------------------------------------
+  // The open window of a command, or null.
+  TWindow* OpenWindowOf(int command) const { return session_.WindowOf(command); }
+  TFileCommands& Files() { return files_; }
+  TAnalysisCommands& Analyses() { return analyses_; }
+  THelpCommands& Help() { return help_; }
   // Escape, or the command again, ends a wait or an animation.
   TMessageQueue& AbortPoller() { return abortPoller_; }
 
@@ -268,16 +207,8 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // took it and it loaded.
   bool RecoverAbortedSession();
 
-  // --- help, settings, about (help_commands.cpp) --------------------------
-  void CmProperties();
-  // The folder that CmProperties opened still has its window.
-  bool PropertiesFolderOpen() const;
-  // The open Properties folder hears of a replaced system.
-  void TellProperties(TPropertiesNotice notice);
-  void CmSettings();
-  void CmHelpContents();
-  void CmHelpExamples();
-  void CmAbout();
+  // What this build has not: "<what> is not available in this version."
+  void NotAvailable(const char* what);
 
   void EvSize(UINT sizeType, TSize& size);
   void EvMove(TPoint& origin);
@@ -297,11 +228,6 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Reads the settings file into the view options, the undo ring's size
   // and the remembered name.
   int ReadEditorSettings(TSystemImage& system, TEditorViewState& view, TUndoRing& undo);
-  // LoadSystem that says through told whether the user has already heard
-  // why a file was not loaded.
-  int LoadSystem(const std::string& path, int draw, int nameMode, bool* told);
-  // "Save Optical System?" for a modified system: false on Cancel.
-  bool AskToSave();
   // The menu's "&File" pop-up.
   HMENU FileMenu() const;
   // The frame rectangle the settings gave, clamped to the screen.
@@ -313,21 +239,21 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   // Shows the tools' and palettes' button states after a load or new system.
   void ShowRealBeamsState();
   void UpdateViewCorner();
-  void NotAvailable(const char* what);
+  // A command of a group: handed to the group that answers it.
+  void RouteCommand(WPARAM id);
   // The insertion's waits: until the view's selection frame is on (off);
   // false when the user abandoned it.
   bool WaitForFrame(bool on);
   void AbandonInsertion();
-  // Runs New Element or Paste: the placement, then the folder on its page.
-  void InsertElement(int page);
-  // The insertion commands toggle: false when the press put the button up.
-  bool PressInsertionCommand(int id);
-  void EndInsertionCommand(int id);
   void ReleaseGlassCatalog();
 
   // From the start of the set-up until the window is destroyed: refreshes,
   // closing and the clean-up of destruction have a window to work on.
   bool live_ = false;
+  // From the end of the set-up until the window is destroyed: a new size
+  // redraws the system.
+  bool ready_ = false;
+  std::string pendingStatusText_;
   TEditGraph* view_;
   TStatusBar* statusBar_;
   TToolRecord tools_;
@@ -342,19 +268,13 @@ class TOpticalEditor : private TEditorDocumentHolder, public TDecoratedFrame {
   TToolBarWnd* PaletteOf(int id) const;
   // Makes the palette on first use, then hides, shows, re-places or toggles it.
   void ShowPalette(TToolBarWnd*& palette, int showCommand, int mode);
-  // Opens the command's window, or closes the one that is open.
-  void ToggleWindow(int command);
-  // The modal dialog of a command from above, or what is not available.
-  void RunDialog(int command, const char* what);
-  // Hands an animation or report command to the animations, or says that
-  // the build has none.
-  void RunAnimationCommand(int command, const char* what);
   TQuickPositionTableDlg* positionTable_ = nullptr;
   TQuickInclinationTableDlg* tiltTable_ = nullptr;
-  int lastAppliedConfiguration_ = 0;
-  int propertiesOpen_ = 0;
-  // Made on the first animation or report command.
-  std::unique_ptr<TEditorAnimations> animations_;
+  TFileCommands files_{session_, *this};
+  TAnalysisCommands analyses_{session_, *this};
+  TConfigurationCommands configurations_{session_, *this};
+  TEditCommands edits_{session_, *this};
+  THelpCommands help_{session_, *this};
   // Every step of the document, whichever window recorded it, shows in the
   // commands (Undo and Redo with their labels among them).
   TDocumentSubscription documentSubscription_;

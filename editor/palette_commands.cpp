@@ -1,6 +1,7 @@
 // The frame's three palettes: made on first use on the editing view, placed
 // where the settings file last saw them, shown and hidden from the View menu,
-// and moved with the view when the frame moves.
+// and moved with the view when the frame moves; the tool switch of their
+// buttons.
 #include "editor/edit_graph.h"
 #include "editor/editor_palettes.h"
 #include "editor/optical_editor.h"
@@ -69,4 +70,21 @@ void TOpticalEditor::ShowPalette(TToolBarWnd*& slot, int showCommand, int mode) 
     slot->EnableAllButtons(false);
     slot->EnableButton(CM_INSERT_CONFIGURATION, true);
   }
+}
+
+void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
+  const int current = tools_.CurrentTool;
+  if (current != 0 && newTool != current) {
+    if (otherTool != current) {
+      SetButtonState(current, 0);
+      if (otherTool) SetButtonState(otherTool, 0);
+    }
+    if (current == CM_SELECT && otherTool != CM_SELECT) {
+      document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+      view_->EnableFrame(0);
+      tools_.MouseMode = kMousePan;
+    }
+  }
+  tools_.PreviousTool = current;
+  tools_.CurrentTool = newTool;
 }

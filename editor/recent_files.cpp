@@ -55,10 +55,10 @@ void TOpticalEditor::UpdateRecentFiles() {
 void TOpticalEditor::CmOpenRecent(WPARAM id) {
   const int k = static_cast<int>(id) - CM_RECENT_FILE_FIRST;
   if (k < 0 || k >= Count(recentFiles_) || recentFiles_.data[k].empty()) return;
-  if (!AskToSave()) return;
+  if (!files_.AskToSave()) return;
   const std::string previous = System().Name.c_str();
   const std::string path = recentFiles_.data[k].c_str();
-  if (!LoadSystem(path, 1, 0)) {
+  if (!files_.LoadSystem(path, 1, 0)) {
     // The system being edited stays as it is, unsaved edits included: it is
     // not read back from its file.
     ::MessageBox(HWindow, ("System '" + path + "' does not exist!").c_str(), "Warning",
@@ -79,11 +79,11 @@ void TOpticalEditor::CmOpenRecent(WPARAM id) {
 }
 
 bool TOpticalEditor::CanClose() {
-  if (AnimationRunning()) {
+  if (analyses_.AnimationRunning()) {
     ::MessageBox(HWindow, "You should complete animated process!", "Warning", MB_OK | MB_ICONINFORMATION);
     return false;
   }
-  return AskToSave();
+  return files_.AskToSave();
 }
 
 void TOpticalEditor::EvClose() {

@@ -29,7 +29,7 @@ bool TOpticalEditor::RecoverAbortedSession() {
   }
   const std::string newest = NewestSnapshot(snapshots);
   // A snapshot that does not load is kept for another try.
-  if (newest.empty() || !LoadSystem(newest, 0, 0)) return false;
+  if (newest.empty() || !files_.LoadSystem(newest, 0, 0)) return false;
   forget();
   // The restored work is not in its file yet: it waits, modified, for the
   // user to save it.

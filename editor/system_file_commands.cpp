@@ -1,13 +1,12 @@
-// New, Open, Save and Save as of the edited system, and the loader they and
-// the start-up share. A load that fails keeps the system being edited and
-// its name; a save that fails keeps the old file whole and the system
-// marked modified.
+#include "editor/file_commands.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "editor/edit_graph.h"
 #include "editor/editor_hooks.h"
+#include "editor/editor_session.h"
 #include "editor/optical_editor.h"
 #include "foundation/path_utilities.h"
 #include "optics/system/system_preparation.h"
@@ -24,6 +23,7 @@ namespace {
 constexpr const char* kSystemFilter = "Optical System (*.os)|*.os|All files (*.*)|*.*|";
 constexpr const char* kSystemExtension = "os";
 constexpr const char* kSystemCopy = "~~system.tmp";
+constexpr const char* kSystemsFolder = "os";
 // The object plane and the image plane alone are no system yet.
 constexpr int kLeastSurfaces = 3;
 
@@ -57,11 +57,20 @@ void SetNewSystemDefaults(TSystemImage& system) {
 
 }  // namespace
 
-int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode) {
-  return LoadSystem(path, draw, nameMode, nullptr);
+TFileCommands::TFileCommands(TEditorSession& session, TOpticalEditor& frame)
+    : session_(session), frame_(frame), systemsDirectory_(JoinPath(EditorProgramDirectory(), kSystemsFolder)) {}
+
+bool TFileCommands::Command(int id) {
+  switch (id) {
+    case CM_NEW_SYSTEM: CmNewSystem(); return true;
+    case CM_OPEN_SYSTEM: CmOpenSystem(); return true;
+    case CM_SAVE_SYSTEM: CmSaveSystem(); return true;
+    case CM_SAVE_SYSTEM_AS: CmSaveSystemAs(); return true;
+    default: return false;
+  }
 }
 
-int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, bool* told) {
+int TFileCommands::LoadSystem(const std::string& path, int draw, int nameMode, bool* told) {
   if (told) *told = false;
   if (!SameFileName(GetFileExtension(path), kSystemExtension) || SameFileName(path, UntitledSystemPath()))
     return 0;
@@ -78,15 +87,15 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, 
     }
     if (probe.Count() < kLeastSurfaces) {
       ::MessageBeep(0);
-      ::MessageBox(HWindow, "System is empty!", "Warning", MB_OK | MB_ICONINFORMATION);
+      ::MessageBox(frame_.GetHandle(), "System is empty!", "Warning", MB_OK | MB_ICONINFORMATION);
       if (told) *told = true;
       ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
       return 0;
     }
   }
-  TellProperties(TPropertiesNotice::SystemLeaving);
-  if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  const bool read = document_.Restore([&](TSystemImage& system) {
+  frame_.Help().TellProperties(TPropertiesNotice::SystemLeaving);
+  if (frame_.View()->IsFrameEnabled()) frame_.View()->EnableFrame(0);
+  const bool read = session_.Document().Restore([&](TSystemImage& system) {
     system.Clear();
     system.Info.EnablePipe = 0;
     if (system.Read(path.c_str(), nameMode) == 0) return false;
@@ -101,29 +110,29 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, 
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
     return 0;
   }
-  PostMessage(WM_COMMAND, CM_REFRESH, 0);
-  if (draw) RedrawSystem();
-  tools_.MouseMode = kMousePan;
-  DeleteSessionFiles();
+  frame_.PostMessage(WM_COMMAND, CM_REFRESH, 0);
+  if (draw) frame_.RedrawSystem();
+  frame_.Tools().MouseMode = kMousePan;
+  frame_.DeleteSessionFiles();
   ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  const int stepSaved = document_.RecordStep();
+  const int stepSaved = session_.Document().RecordStep();
   for (const int id : {CM_SELECT, CM_DELETE, CM_UNDO, CM_ALIGNMENT, CM_DECENTER, CM_TILT,
                        CM_PROPERTIES, CM_NEW_SINGLE_SURFACE, CM_NEW_ELEMENT, CM_REAL_BEAMS})
-    EnableButton(id, stepSaved != 0);
-  UpdateCommandState();
+    frame_.EnableButton(id, stepSaved != 0);
+  frame_.UpdateCommandState();
   return stepSaved;
 }
 
-void TOpticalEditor::CmNewSystem() {
+void TFileCommands::CmNewSystem() {
   if (!AskToSave()) return;
-  TellProperties(TPropertiesNotice::SystemLeaving);
-  const std::string oldName = System().Name.c_str();
-  if (view_->IsFrameEnabled()) {
-    tools_.CurrentTool = 0;
-    SetButtonState(CM_SELECT, 0);
-    view_->EnableFrame(0);
+  frame_.Help().TellProperties(TPropertiesNotice::SystemLeaving);
+  const std::string oldName = session_.Document().System().Name.c_str();
+  if (frame_.View()->IsFrameEnabled()) {
+    frame_.Tools().CurrentTool = 0;
+    frame_.SetButtonState(CM_SELECT, 0);
+    frame_.View()->EnableFrame(0);
   }
-  document_.Restore([&](TSystemImage& s) {
+  session_.Document().Restore([&](TSystemImage& s) {
     s.Clear();
     // The drawing extents across the axis become symmetric.
     const double m = std::max(std::abs(s.Bounds[2]), std::abs(s.Bounds[3]));
@@ -141,75 +150,75 @@ void TOpticalEditor::CmNewSystem() {
     s.Modified = 0;
     return true;
   });
-  SetCaption((std::string(kApplicationTitle) + " - Untitled").c_str());
-  ShowPaletteTools(1);
-  ShowPaletteZoom(1);
-  ShowPaletteConfigurations(2);
-  DeleteSessionFiles();
-  if (System().Count() > 0 && !document_.RecordStep())
-    ::MessageBox(HWindow, "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
-  CmActualSize();
+  frame_.SetCaption((std::string(kApplicationTitle) + " - Untitled").c_str());
+  frame_.ShowPaletteTools(1);
+  frame_.ShowPaletteZoom(1);
+  frame_.ShowPaletteConfigurations(2);
+  frame_.DeleteSessionFiles();
+  if (session_.Document().System().Count() > 0 && !session_.Document().RecordStep())
+    ::MessageBox(frame_.GetHandle(), "Directory is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
+  frame_.CmActualSize();
   // A new system is filled in as tables: the folder opens on it, or, open,
   // shows it. A build without the folder has nothing to open, and New,
   // which did not ask for it, says nothing of that.
-  if (PropertiesFolderOpen())
-    TellProperties(TPropertiesNotice::NewSystemMade);
+  if (session_.PropertiesFolder())
+    frame_.Help().TellProperties(TPropertiesNotice::NewSystemMade);
   else if (session_.Hooks().OpenProperties)
-    CmProperties();
+    frame_.Help().CmProperties();
   if (!IsUntitled(oldName)) {
-    recentFiles_.Insert(0, STRING(oldName.c_str()));
-    UpdateRecentFiles();
+    frame_.RecentFiles().Insert(0, STRING(oldName.c_str()));
+    frame_.UpdateRecentFiles();
   }
-  UpdateCommandState();
+  frame_.UpdateCommandState();
 }
 
-std::string TOpticalEditor::DialogDirectory() const {
-  const std::string name = System().Name.c_str();
+std::string TFileCommands::DialogDirectory() const {
+  const std::string name = session_.Document().System().Name.c_str();
   // A bare file name lies in the working directory, where the dialog
   // starts when it is given no directory.
-  return IsUntitled(name) ? SystemsDirectory : GetFileDirectory(name);
+  return IsUntitled(name) ? systemsDirectory_ : GetFileDirectory(name);
 }
 
-void TOpticalEditor::CmOpenSystem() {
+void TFileCommands::CmOpenSystem() {
   if (!AskToSave()) return;
-  const std::string oldName = System().Name.c_str();
-  TFileName dialog(this, kSystemFilter, kFileOpen);
+  const std::string oldName = session_.Document().System().Name.c_str();
+  TFileName dialog(&frame_, kSystemFilter, kFileOpen);
   if (!IsUntitled(oldName)) dialog.SetFileName(GetFileName(oldName).c_str());
   dialog.SetInitialDir(DialogDirectory());
   const std::string path = dialog.Execute();
   if (path.empty()) return;
-  SystemsDirectory = GetFileDirectory(path);
+  systemsDirectory_ = GetFileDirectory(path);
   bool told = false;
   if (!LoadSystem(path, 0, 0, &told)) {
     // The system on screen stays, and with it every command; the user hears
     // once why the file was not taken.
     if (!told)
-      ::MessageBox(HWindow,
+      ::MessageBox(frame_.GetHandle(),
                    ("File " + path + " is marked as read-only\n\tor can't create!\nSave file and continue your work.")
                        .c_str(),
                    "Warning", MB_OK | MB_ICONWARNING);
     return;
   }
-  document_.ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
-  TSystemImage(System()).Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
-  PostMessage(WM_COMMAND, CM_ACTUAL_SIZE, 0);
-  if (System().Count() > 0) {
-    ShowPaletteTools(1);
-    ShowPaletteZoom(1);
-    ShowPaletteConfigurations(System().ConfigurationCount() > 1 ? 1 : 0);
+  session_.Document().ChangeEditingState([&](TSystemImage& s) { s.Name = path.c_str(); });
+  TSystemImage(session_.Document().System()).Write(JoinPath(EditorTemporaryDirectory(), kSystemCopy).c_str());
+  frame_.PostMessage(WM_COMMAND, CM_ACTUAL_SIZE, 0);
+  if (session_.Document().System().Count() > 0) {
+    frame_.ShowPaletteTools(1);
+    frame_.ShowPaletteZoom(1);
+    frame_.ShowPaletteConfigurations(session_.Document().System().ConfigurationCount() > 1 ? 1 : 0);
   }
-  UpdateCommandState();
+  frame_.UpdateCommandState();
   if (!IsUntitled(oldName) && !SameFileName(oldName, path)) {
-    recentFiles_.Insert(0, STRING(oldName.c_str()));
+    frame_.RecentFiles().Insert(0, STRING(oldName.c_str()));
   }
-  UpdateRecentFiles();
-  UpdateEditorCaption();
+  frame_.UpdateRecentFiles();
+  frame_.UpdateEditorCaption();
 }
 
-bool TOpticalEditor::CmSaveSystem() {
-  const TSystemImage& system = System();
+bool TFileCommands::CmSaveSystem() {
+  const TSystemImage& system = session_.Document().System();
   if (system.Count() < kLeastSurfaces) {
-    ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
+    ::MessageBox(frame_.GetHandle(), "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
     return false;
   }
   // An untitled system has no file of its own: the one beside the program
@@ -218,22 +227,22 @@ bool TOpticalEditor::CmSaveSystem() {
   return SaveSystemTo(nullptr);
 }
 
-bool TOpticalEditor::SaveSystemTo(const char* path) {
-  const bool written = document_.Save(path) != 0;
-  if (!written) ::MessageBox(HWindow, "File is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
-  CmRefresh();
+bool TFileCommands::SaveSystemTo(const char* path) {
+  const bool written = session_.Document().Save(path) != 0;
+  if (!written) ::MessageBox(frame_.GetHandle(), "File is marked as read-only!", "Warning", MB_OK | MB_ICONWARNING);
+  frame_.CmRefresh();
   return written;
 }
 
-bool TOpticalEditor::CmSaveSystemAs() {
-  const TSystemImage& system = System();
+bool TFileCommands::CmSaveSystemAs() {
+  const TSystemImage& system = session_.Document().System();
   if (system.Count() < kLeastSurfaces) {
-    ::MessageBox(HWindow, "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
+    ::MessageBox(frame_.GetHandle(), "System not exist!", "Warning", MB_OK | MB_ICONWARNING);
     return false;
   }
   const std::string oldName = system.Name.c_str();
   const std::string extension = kSystemExtension;
-  TFileName dialog(this, kSystemFilter, kFileSave);
+  TFileName dialog(&frame_, kSystemFilter, kFileSave);
   dialog.SetInitialDir(DialogDirectory());
   dialog.SetDefExt(extension);
   dialog.SetFileName(IsUntitled(oldName) ? "untitled.os" : GetFileName(oldName).c_str());
@@ -241,12 +250,25 @@ bool TOpticalEditor::CmSaveSystemAs() {
   if (path.empty()) return false;
   // The system takes the new name only once it is written there.
   if (!SaveSystemTo(path.c_str())) {
-    UpdateEditorCaption();
+    frame_.UpdateEditorCaption();
     return false;
   }
-  if (!IsUntitled(oldName) && !SameFileName(oldName, path)) recentFiles_.Insert(0, STRING(oldName.c_str()));
-  UpdateRecentFiles();
-  UpdateEditorCaption();
-  UpdateCommandState();
+  if (!IsUntitled(oldName) && !SameFileName(oldName, path)) frame_.RecentFiles().Insert(0, STRING(oldName.c_str()));
+  frame_.UpdateRecentFiles();
+  frame_.UpdateEditorCaption();
+  frame_.UpdateCommandState();
   return true;
+}
+
+bool TFileCommands::AskToSave() {
+  if (!frame_.IsSystemModified()) return true;
+  switch (::MessageBox(frame_.GetHandle(), "Save Optical System?", kApplicationTitle,
+                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+      return CmSaveSystem();
+    case IDNO:
+      return true;
+    default:
+      return false;
+  }
 }

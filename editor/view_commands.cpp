@@ -63,10 +63,10 @@ void TOpticalEditor::CmRefresh() {
   if (view_->HWindow) view_->CopyBitmapToWindow();
   if (document_.ViewState().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
   UpdateCommandState();
-  if (PendingStatusText.empty()) PendingStatusText = ChiefRayWarning(System());
-  statusBar_->SetText(PendingStatusText.c_str());
-  PendingStatusText.clear();
-  if (animations_) animations_->Refreshed();
+  if (pendingStatusText_.empty()) pendingStatusText_ = ChiefRayWarning(System());
+  statusBar_->SetText(pendingStatusText_.c_str());
+  pendingStatusText_.clear();
+  if (TEditorAnimations* animations = analyses_.Animations()) animations->Refreshed();
 }
 
 void TOpticalEditor::ReleaseSelectZoom() {
@@ -108,12 +108,6 @@ void TOpticalEditor::CmActualSize() {
 void TOpticalEditor::CmScaleSystem() {
   TScaleSystemDlg dialog(this);
   dialog.Execute();
-}
-
-void TOpticalEditor::CmGeneralParameters() {
-  if (!HasSurfaces(1)) return;
-  ReleaseSelectZoom();
-  ToggleWindow(CM_GENERAL_PARAMETERS);
 }
 
 void TOpticalEditor::CmCardinalPlanes() {

@@ -2,10 +2,6 @@
 
 #include "synthesis/colour_image.h"
 
-namespace {
-TTestImage* current = nullptr;
-}
-
 TTestImage::TTestImage() { SetMatrixSize(kDefaultMatrixSize); }
 
 TTestImage::~TTestImage() = default;
@@ -15,6 +11,3 @@ void TTestImage::SetMatrixSize(int n) {
   centre = {n / 2, n / 2};
   window = {0, 0, n, n};
 }
-
-TTestImage* CurrentTestImage() { return current; }
-void SetCurrentTestImage(TTestImage* run) { current = run; }

@@ -3,7 +3,7 @@
 // raster size, sampling, field and object sizes, units, colour mode, the
 // result raster, and the work directory that holds every file of the run.
 // Computations take it by reference; the windows reach the open one through
-// CurrentTestImage.
+// their TSynthesisSession.
 
 #include <memory>
 
@@ -69,7 +69,3 @@ class TTestImage {
   // N, with the centre cell and the cell window following it.
   void SetMatrixSize(int n);
 };
-
-// The open run, null while no synthesis window is open.
-TTestImage* CurrentTestImage();
-void SetCurrentTestImage(TTestImage* run);

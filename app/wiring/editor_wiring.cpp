@@ -54,18 +54,18 @@ TWindow* OpenAnalysisWindow(TOpticalEditor& editor, int command) {
       return Created(new TShowEasyAberrationsDlg(&editor, document, nullptr,
                                                  TOpticalEditor::SettingsFileName()));
     case CM_IMAGE_SYNTHESIS: {
-      auto* folder = new TTestObjectFolder(&editor, document);
-      folder->onClosed = [&editor] { editor.WindowClosed(CM_IMAGE_SYNTHESIS); };
+      auto* folder = new TTestObjectFolder(&editor, document, editor.Session().Part<TSynthesisSession>());
+      folder->onClosed = [&editor] { editor.Analyses().WindowClosed(CM_IMAGE_SYNTHESIS); };
       return Created(folder);
     }
     case CM_PSF_MTF: {
-      auto* folder = new TShowPSFFolder(&editor, document);
-      folder->onClosed = [&editor] { editor.WindowClosed(CM_PSF_MTF); };
+      auto* folder = new TShowPSFFolder(&editor, document, editor.Session().Part<TSynthesisSession>());
+      folder->onClosed = [&editor] { editor.Analyses().WindowClosed(CM_PSF_MTF); };
       return Created(folder);
     }
     case CM_GENERAL_PARAMETERS: return Created(new TPropertiesGeneralInfoDlg(&editor, editor.Session()));
     case CM_3D_IMAGE:
-      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
+      return OpenViewer3DOnDocument(&editor, document, [&editor] { editor.Analyses().WindowClosed(CM_3D_IMAGE); });
     default: return nullptr;
   }
 }
@@ -111,14 +111,11 @@ void SaveAnalysisSettings(int, TWindow& window) {
   if (auto* aberrations = dynamic_cast<TShowEasyAberrationsDlg*>(&window)) aberrations->SaveSettings();
 }
 
-// The editor's lens or beam animation is running: the 3-D viewer starts no
-// movie meanwhile.
-bool EditorAnimating() {
+// The program's one editor, whose session every 3-D viewer belongs to.
+TEditorSession* MainEditorSession() {
   TApplication* application = GetApplicationObject();
   auto* editor = application ? dynamic_cast<TOpticalEditor*>(application->GetMainWindow()) : nullptr;
-  if (!editor) return false;
-  const TEditorViewState& view = editor->Document().ViewState();
-  return view.BeamAnimation || view.LensAnimation;
+  return editor ? &editor->Session() : nullptr;
 }
 
 // The synthesis results' 3-D plots: a shaded surface first, on the plot's
@@ -145,7 +142,7 @@ TEditorHooks ProgramEditorHooks() {
 }
 
 void InstallViewerEntryPoints() {
-  InstallViewer3DMovies(EditorAnimating);
+  InstallViewer3DMovies(MainEditorSession);
   SetPlot3DOpener(OpenSynthesisPlot);
   LensArrayView3D() = [](TWindow& page, const TSurface& surface, int quality) {
     ShowLensArrays3D(page, surface, quality);

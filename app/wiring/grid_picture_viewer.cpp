@@ -7,6 +7,7 @@
 #include "synthesis/colour_image.h"
 #include "synthesis/file_data.h"
 #include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/synthesis_session.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ constexpr int kPictureX = 50, kPictureY = 50;
 constexpr int kColourMode = 1;
 constexpr DWORD kPictureStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
 
-// The image and its picture, replaced by the next grid.
+// The image and its picture, replaced by the next grid. The picture belongs
+// to no synthesis run: it has a session of its own, with its own palette.
 struct TShownGrid {
+  TSynthesisSession session;
   std::unique_ptr<TColorImage> image;
   TColorPicture* picture = nullptr;
   HWND handle = nullptr;
@@ -52,7 +55,7 @@ void ShowGrid(const std::string& path, float wavelength, int width, int height) 
     shown.image.reset();
     return;
   }
-  shown.picture = ShowColorImage(*shown.image, nullptr, kPictureX, kPictureY, width, height, kPictureStyle);
+  shown.picture = ShowColorImage(shown.session, *shown.image, nullptr, kPictureX, kPictureY, width, height, kPictureStyle);
   if (!shown.picture) return;
   shown.handle = shown.picture->GetHandle();
   ::SetWindowPos(shown.handle, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

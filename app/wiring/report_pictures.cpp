@@ -23,14 +23,14 @@ TEditorReportPictures::~TEditorReportPictures() {
   for (const TKeptBackground& k : kept_) k.plot->SetBackgroundColor(k.background);
   if (view_) view_->SetPictureDrawer(std::move(viewDrawer_));
   // The windows the report opened go as they came, by their own commands.
-  if (openedAberrations_ && editor_.OpenWindowOf(CM_ABERRATIONS)) editor_.CmAberrations();
-  if (openedSpot_ && editor_.OpenWindowOf(CM_SPOT_DIAGRAM)) editor_.CmSpotDiagram();
+  if (openedAberrations_ && editor_.OpenWindowOf(CM_ABERRATIONS)) editor_.Analyses().Command(CM_ABERRATIONS);
+  if (openedSpot_ && editor_.OpenWindowOf(CM_SPOT_DIAGRAM)) editor_.Analyses().Command(CM_SPOT_DIAGRAM);
 }
 
 TWindow* TEditorReportPictures::Window(int command, bool& opened) {
   if (TWindow* open = editor_.OpenWindowOf(command)) return open;
-  if (command == CM_ABERRATIONS) editor_.CmAberrations();
-  else editor_.CmSpotDiagram();
+  if (command == CM_ABERRATIONS) editor_.Analyses().Command(CM_ABERRATIONS);
+  else editor_.Analyses().Command(CM_SPOT_DIAGRAM);
   TWindow* window = editor_.OpenWindowOf(command);
   opened = window != nullptr;
   return window;

@@ -12,6 +12,7 @@
 #include "synthesis/windows/colour_picture_tune.h"
 #include "synthesis/windows/rgb_graph.h"
 #include "synthesis/windows/scale_image_dialog.h"
+#include "synthesis/windows/synthesis_session.h"
 #include "ui/graphs/axes.h"
 #include "ui/graphs/o_font.h"
 #include "ui/pictures/o_dib.h"
@@ -70,12 +71,13 @@ DEFINE_RESPONSE_TABLE1(TColorPicture, TGGraph)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TColorPicture::TColorPicture(TWindow* parent, int x, int y, int width, int height, DWORD style,
-                             int, TColorImage* shown)
+TColorPicture::TColorPicture(TSynthesisSession& session, TWindow* parent, int x, int y, int width,
+                             int height, DWORD style, int, TColorImage* shown)
     : TGGraph(parent, x, y, width, height, style, 0),
       bitmapWidth(width),
       bitmapHeight(height),
-      image(shown) {
+      image(shown),
+      session_(session) {
   LivePictures().insert(this);
   mode = image->mode;
   blackLevel = image->blackLevel;
@@ -86,7 +88,7 @@ TColorPicture::~TColorPicture() {
   LivePictures().erase(this);
   // The run's image may already be gone when its folder closes with the
   // pictures it owns.
-  TTestImage* run = CurrentTestImage();
+  TTestImage* run = session_.run;
   if (!run) return;
   if (run->colourImage.get() == image && image->picture == this) image->picture = nullptr;
   if (run->picture == this) run->picture = nullptr;
@@ -96,7 +98,7 @@ void TColorPicture::SetupWindow() {
   TGGraph::SetupWindow();
   zoom = 1.0f;
   mode = image->mode;
-  TTestImage* run = CurrentTestImage();
+  TTestImage* run = session_.run;
   blackLevel = run ? static_cast<int>(run->pictureBlackLevel) : 0;
   savedGamma = image->gammaOn;
   centreX = image->rgb.Nx() / 2;
@@ -108,9 +110,8 @@ void TColorPicture::SetupWindow() {
   drawColorScale = spectral && run ? run->pictureFlagA : 0;
   if (run) run->picture = this;
   // The palette serves the picture set up last.
-  delete CurrentPictureTune();
-  auto* tune = new TColorPictureTune(this);
-  SetCurrentPictureTune(tune);
+  delete session_.tune;
+  auto* tune = new TColorPictureTune(this, session_);
   if (!tune->Create()) {
     delete tune;
     return;
@@ -125,7 +126,7 @@ void TColorPicture::EvActivate(UINT active, bool, HWND other) {
 }
 
 TColorPictureTune* TColorPicture::OwnTune() const {
-  TColorPictureTune* tune = CurrentPictureTune();
+  TColorPictureTune* tune = session_.tune;
   return tune && tune->GetHandle() && tune->Picture() == this ? tune : nullptr;
 }
 
@@ -207,7 +208,7 @@ void TColorPicture::Redraw(int recentre) {
   if (drawAxes) PaintAxes();
   if (drawColorScale) PaintColorScale();
   CopyBitmapToWindow();
-  TTestImage* run = CurrentTestImage();
+  TTestImage* run = session_.run;
   if (run && run->owner) run->owner->PostMessage(WM_PICTURE_DRAWN, 0, 0);
 }
 
@@ -355,7 +356,7 @@ void TColorPicture::CmOptions(WPARAM id) {
   if (id == CM_PICTURE_AXES) drawAxes = !drawAxes;
   if (id == CM_PICTURE_LARGER) bitmapWidth *= 2, bitmapHeight *= 2;
   if (id == CM_PICTURE_SMALLER) bitmapWidth = std::max(bitmapWidth / 2, 1), bitmapHeight = std::max(bitmapHeight / 2, 1);
-  if (TTestImage* run = CurrentTestImage()) {
+  if (TTestImage* run = session_.run) {
     run->pictureFlagA = drawColorScale;
     run->pictureFlagB = drawAxes;
   }
@@ -525,11 +526,11 @@ void TColorPicture::EvDestroy() {
   TGGraph::EvDestroy();
 }
 
-TColorPicture* ShowColorImage(TColorImage& image, TWindow* parent, int x, int y, int width,
-                              int height, DWORD style) {
+TColorPicture* ShowColorImage(TSynthesisSession& session, TColorImage& image, TWindow* parent, int x,
+                              int y, int width, int height, DWORD style) {
   auto* older = static_cast<TColorPicture*>(image.picture);
   if (older && LivePictures().contains(older)) older->menuOn = 0;
-  auto* picture = new TColorPicture(parent, x, y, width, height, style, 0, &image);
+  auto* picture = new TColorPicture(session, parent, x, y, width, height, style, 0, &image);
   image.picture = picture;
   if (!picture->Create()) {
     image.picture = nullptr;

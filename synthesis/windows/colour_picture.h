@@ -5,8 +5,9 @@
 // composes the image anew), zooms, flips, switches the axes and the colour
 // bar, opens the energy and RGB sections through the point last clicked and
 // a readout of the colour under the mouse, and sets its scale in a dialog.
-// The picture set up last has the "Tune" palette. After every redraw it posts 0x7E9 to the run's owner window; a
-// new colour mode goes to its parent as 0x7E8.
+// Of the pictures of a synthesis session, the one set up last has the
+// "Tune" palette. After every redraw it posts 0x7E9 to the session's run's
+// owner window; a new colour mode goes to its parent as 0x7E8.
 
 #include <string>
 
@@ -35,11 +36,12 @@ enum : UINT {
 
 class TColorPictureTune;
 class TRGBGraph;
+struct TSynthesisSession;
 
 class TColorPicture : public TGGraph {
  public:
-  TColorPicture(TWindow* parent, int x, int y, int width, int height, DWORD style, int extra,
-                TColorImage* image);
+  TColorPicture(TSynthesisSession& session, TWindow* parent, int x, int y, int width, int height,
+                DWORD style, int extra, TColorImage* image);
   ~TColorPicture() override;
 
   void SetupWindow() override;
@@ -90,6 +92,7 @@ class TColorPicture : public TGGraph {
   void PaintAxes();
   void PaintColorScale();
   double PixelSize() const;
+  TSynthesisSession& session_;
   // The palette when it serves this picture, else null.
   TColorPictureTune* OwnTune() const;
   void UpdateTuneButtons();
@@ -100,6 +103,7 @@ class TColorPicture : public TGGraph {
   DECLARE_RESPONSE_TABLE(TColorPicture);
 };
 
-// Opens a new picture of the image (its previous picture's menu turned off).
-TColorPicture* ShowColorImage(TColorImage& image, TWindow* parent, int x, int y, int width,
-                              int height, DWORD style);
+// Opens a new picture of the image (its previous picture's menu turned off)
+// in the session.
+TColorPicture* ShowColorImage(TSynthesisSession& session, TColorImage& image, TWindow* parent, int x,
+                              int y, int width, int height, DWORD style);

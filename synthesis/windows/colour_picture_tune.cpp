@@ -3,6 +3,7 @@
 #include "editor/o_tool_box.h"
 #include "platform/win/win.h"
 #include "synthesis/windows/colour_picture.h"
+#include "synthesis/windows/synthesis_session.h"
 
 namespace {
 
@@ -19,21 +20,17 @@ constexpr TTuneButton kButtons[] = {
     {302, CM_PICTURE_BRIGHTNESS}, {303, CM_PICTURE_BRIGHTER},   {304, CM_PICTURE_DARKER},
     {305, CM_PICTURE_CONTRAST},   {306, CM_PICTURE_MORE_CONTRAST}, {307, CM_PICTURE_LESS_CONTRAST},
 };
-
-TColorPictureTune* current = nullptr;
-
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TColorPictureTune, TToolBarWnd)
   EV_WM_ACTIVATE,
 END_RESPONSE_TABLE;
 
-TColorPictureTune* CurrentPictureTune() { return current; }
-void SetCurrentPictureTune(TColorPictureTune* tune) { current = tune; }
-
-TColorPictureTune::TColorPictureTune(TColorPicture* picture)
+TColorPictureTune::TColorPictureTune(TColorPicture* picture, TSynthesisSession& session)
     : TToolBarWnd(picture, "Tune",
-                  new TOToolBox(nullptr, kColumns, kAsManyAsNeeded, TGadgetWindow::Horizontal)) {
+                  new TOToolBox(nullptr, kColumns, kAsManyAsNeeded, TGadgetWindow::Horizontal)),
+      session_(session) {
+  session_.tune = this;
   // The tool tips are the strings of the commands themselves.
   SetHintOffset(0);
   for (const TTuneButton& b : kButtons)
@@ -42,7 +39,7 @@ TColorPictureTune::TColorPictureTune(TColorPicture* picture)
 }
 
 TColorPictureTune::~TColorPictureTune() {
-  if (current == this) current = nullptr;
+  if (session_.tune == this) session_.tune = nullptr;
 }
 
 TColorPicture* TColorPictureTune::Picture() const {

@@ -10,10 +10,12 @@
 #include "editor/tool_bar_wnd.h"
 
 class TColorPicture;
+struct TSynthesisSession;
 
 class TColorPictureTune : public TToolBarWnd {
  public:
-  explicit TColorPictureTune(TColorPicture* picture);
+  // Becomes the session's palette until it is deleted.
+  TColorPictureTune(TColorPicture* picture, TSynthesisSession& session);
   ~TColorPictureTune() override;
 
   // The picture the palette serves.
@@ -26,9 +28,9 @@ class TColorPictureTune : public TToolBarWnd {
   void FollowActivation(HWND active);
   void EvActivate(UINT active, bool minimized, HWND other);
 
+
+ private:
+  TSynthesisSession& session_;
+
   DECLARE_RESPONSE_TABLE(TColorPictureTune);
 };
-
-// The palette there is, or null; deleting it clears the pointer.
-TColorPictureTune* CurrentPictureTune();
-void SetCurrentPictureTune(TColorPictureTune* tune);

@@ -9,10 +9,6 @@ namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// The client rectangle an object window had when last looked at; a window
-// whose client differs was resized and is painted at once.
-TRect g_lastClient;
-
 COLORREF Complement(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
 
 }  // namespace
@@ -48,9 +44,9 @@ void TObjectGraph::EvLButtonUp(UINT modKeys, TPoint& point) {
 void TObjectGraph::EvMouseMove(UINT modKeys, TPoint& point) {
   TGGraph::EvMouseMove(modKeys, point);
   const TRect client = GetClientRect();
-  if (!(client == g_lastClient)) {
+  if (!(client == lastClient_)) {
     UpdateWindow();
-    g_lastClient = client;
+    lastClient_ = client;
   }
   if (!dragging_) return;
   const TRect outer = GetWindowRect();
@@ -69,7 +65,7 @@ void TObjectGraph::EvRButtonDown(UINT, TPoint& point) {
 
 LRESULT TObjectGraph::EvNcLButtonDown(WPARAM, LPARAM) {
   DefaultProcessing();
-  g_lastClient = GetClientRect();
+  lastClient_ = GetClientRect();
   dragging_ = 0;
   // The frame drag of the default handling has ended by now when the button
   // went up inside it; holding the mouse then would take the next click

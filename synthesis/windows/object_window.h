@@ -44,6 +44,9 @@ class TObjectGraph : public TGGraph {
   int captureFlag_ = 0;
   int border_ = 0;  // 0: the frame shows what lies under it; 1: the normal frame
   TPoint anchor_;
+  // The client rectangle when last looked at; one that differs was resized
+  // and is painted at once.
+  TRect lastClient_;
   std::unique_ptr<TMemoryDC> underDc_;
   std::unique_ptr<TBitmap> underBitmap_;
 

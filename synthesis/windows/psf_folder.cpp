@@ -115,7 +115,7 @@ TColorPicture* TShowPSF::CmColorMap() {
   image.SetZScale(1);
   image.Compose(kGrayScale | kLineSpectrum);
   const TPoint at = NextPicturePosition(folder_, run, TSize(kPictureSize, kPictureSize));
-  TColorPicture* picture = ShowColorImage(image, &folder_, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
+  TColorPicture* picture = ShowColorImage(folder_.Synthesis(), image, &folder_, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle("PSF");
   return picture;
 }
@@ -136,13 +136,14 @@ DEFINE_RESPONSE_TABLE1(TShowPSFFolder, TBookMarkFolder)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TShowPSFFolder::TShowPSFFolder(TWindow* parent, TSystemDocument& document)
+TShowPSFFolder::TShowPSFFolder(TWindow* parent, TSystemDocument& document, TSynthesisSession& synthesis)
     : TBookMarkFolder(parent, "ShowPSFFolder", IDC_PAGE_FRAME, 1),
       document_(document),
+      synthesis_(synthesis),
       subscription_(document, [this](const TDocumentChange&) { SystemChanged(); }) {
-  if (!CurrentTestImage()) {
+  if (!synthesis_.run) {
     ownRun_ = std::make_unique<TTestImage>();
-    SetCurrentTestImage(ownRun_.get());
+    synthesis_.run = ownRun_.get();
   }
   Run().owner = this;
   psfPage = new TShowPSF(this);
@@ -150,8 +151,8 @@ TShowPSFFolder::TShowPSFFolder(TWindow* parent, TSystemDocument& document)
 }
 
 TShowPSFFolder::~TShowPSFFolder() {
-  if (CurrentTestImage() && CurrentTestImage()->owner == this) CurrentTestImage()->owner = nullptr;
-  if (ownRun_ && CurrentTestImage() == ownRun_.get()) SetCurrentTestImage(nullptr);
+  if (synthesis_.run && synthesis_.run->owner == this) synthesis_.run->owner = nullptr;
+  if (ownRun_ && synthesis_.run == ownRun_.get()) synthesis_.run = nullptr;
 }
 
 void TShowPSFFolder::SetupWindow() { TBookMarkFolder::SetupWindow(); }

@@ -8,7 +8,8 @@
 // only read.
 //
 // Entry point of the editor's "&PSF and MTF" command: construct it on the
-// editor's frame and document, then Create(); onClosed runs when it closes.
+// editor's frame and document and the editor session's TSynthesisSession,
+// then Create(); onClosed runs when it closes.
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "synthesis/psf_analysis.h"
 #include "synthesis/psf_sampling.h"
 #include "synthesis/test_image.h"
+#include "synthesis/windows/synthesis_session.h"
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/dialogs/multi_edit.h"
 
@@ -54,7 +56,7 @@ class TShowPSF : public TBookMarkDlg {
 
 class TShowPSFFolder : public TBookMarkFolder {
  public:
-  TShowPSFFolder(TWindow* parent, TSystemDocument& document);
+  TShowPSFFolder(TWindow* parent, TSystemDocument& document, TSynthesisSession& synthesis);
   ~TShowPSFFolder() override;
 
   void SetupWindow() override;
@@ -64,12 +66,14 @@ class TShowPSFFolder : public TBookMarkFolder {
   void SystemChanged();
 
   TSystemDocument& Document() { return document_; }
-  TTestImage& Run() { return *CurrentTestImage(); }
+  TTestImage& Run() { return *synthesis_.run; }
+  TSynthesisSession& Synthesis() { return synthesis_; }
   TShowPSF* psfPage;
   std::function<void()> onClosed;
 
  private:
   TSystemDocument& document_;
+  TSynthesisSession& synthesis_;
   TDocumentSubscription subscription_;
   std::unique_ptr<TTestImage> ownRun_;
 

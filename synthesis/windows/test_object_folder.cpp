@@ -37,13 +37,14 @@ constexpr DWORD kPictureStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE 
 constexpr const char* kSettingsFilter = "Settings(*.tti)|*.tti|All files (*.*)|*.*|";
 constexpr int kHelpContext = 65;
 
-// The run of the folder: the open one, or a new one the folder owns.
-TTestImage& AcquireRun(std::unique_ptr<TTestImage>& own) {
-  if (!CurrentTestImage()) {
+// The run of the folder: the session's open one, or a new one the folder
+// owns.
+TTestImage& AcquireRun(TSynthesisSession& synthesis, std::unique_ptr<TTestImage>& own) {
+  if (!synthesis.run) {
     own = std::make_unique<TTestImage>();
-    SetCurrentTestImage(own.get());
+    synthesis.run = own.get();
   }
-  return *CurrentTestImage();
+  return *synthesis.run;
 }
 
 }  // namespace
@@ -62,10 +63,11 @@ DEFINE_RESPONSE_TABLE1(TTestObjectFolder, TBookMarkFolder)
   EV_WM_DESTROY,
 END_RESPONSE_TABLE;
 
-TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document)
+TTestObjectFolder::TTestObjectFolder(TWindow* parent, TSystemDocument& document, TSynthesisSession& synthesis)
     : TBookMarkFolder(parent, "TestFolder", IDC_PAGE_FRAME, 1),
-      TSynthesisChain(AcquireRun(ownRun), document.System()),
+      TSynthesisChain(AcquireRun(synthesis, ownRun), document.System()),
       document_(document),
+      synthesis_(synthesis),
       subscription_(document, [this](const TDocumentChange&) { SystemChanged(); }) {
   TTestImage& run = Run();
   run.distance = 1000.0;
@@ -106,7 +108,7 @@ TTestObjectFolder::~TTestObjectFolder() {
   CloseComposition();
   TTestImage& run = Run();
   if (run.owner == static_cast<TBookMarkFolder*>(this)) run.owner = nullptr;
-  if (ownRun && CurrentTestImage() == ownRun.get()) SetCurrentTestImage(nullptr);
+  if (ownRun && synthesis_.run == ownRun.get()) synthesis_.run = nullptr;
 }
 
 void TTestObjectFolder::SetupWindow() {
@@ -241,7 +243,7 @@ TColorPicture* ShowStageLayers(TTestObjectFolder& folder, const TTestObject& sta
   image.SetParameters(lo, hi, 0.001f, static_cast<float>(run.pixelSize));
   image.Compose(run.colourMode);
   const TPoint at = NextPicturePosition(folder, run, TSize(kPictureSize, kPictureSize));
-  TColorPicture* picture = ShowColorImage(image, &folder, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
+  TColorPicture* picture = ShowColorImage(folder.Synthesis(), image, &folder, at.x, at.y, kPictureSize, kPictureSize, kPictureStyle);
   if (picture) picture->SetTitle(title);
   return picture;
 }

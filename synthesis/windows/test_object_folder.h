@@ -8,7 +8,8 @@
 // system recommends when the folder opens; the edited system is only read.
 //
 // Entry point of the editor's "Image Synthesis" command: construct it on the
-// editor's frame and document, then Create(); Cancel closes it, and onClosed
+// editor's frame and document and the editor session's TSynthesisSession,
+// then Create(); Cancel closes it, and onClosed
 // runs when it has closed.
 
 #include <functional>
@@ -19,6 +20,7 @@
 #include "synthesis/synthesis_chain.h"
 #include "synthesis/synthesis_settings.h"
 #include "synthesis/test_image.h"
+#include "synthesis/windows/synthesis_session.h"
 #include "ui/dialogs/book_mark_folder.h"
 
 class TOGauge;
@@ -39,8 +41,10 @@ struct TOwnedTestImage {
 
 class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, public TSynthesisChain {
  public:
-  TTestObjectFolder(TWindow* parent, TSystemDocument& document);
+  TTestObjectFolder(TWindow* parent, TSystemDocument& document, TSynthesisSession& synthesis);
   ~TTestObjectFolder() override;
+
+  TSynthesisSession& Synthesis() { return synthesis_; }
 
   void SetupWindow() override;
   int TransferFromControls() override;
@@ -118,6 +122,7 @@ class TTestObjectFolder : public TBookMarkFolder, private TOwnedTestImage, publi
   TTestObject& CalculatedObject();
 
   TSystemDocument& document_;
+  TSynthesisSession& synthesis_;
   TDocumentSubscription subscription_;
   std::unique_ptr<TGaugeProgress> progress_;
   TOGauge* gauge_ = nullptr;

@@ -84,7 +84,7 @@ TEST_F(EditorFrameAnimation, TheLensAnimationRunsFromTheMenuIsRecordedAndHoldsOf
   EXPECT_TRUE(Same(Origins(editor.Document().System()), before));
   EXPECT_EQ(editor.ButtonState(CM_LENS_ANIMATION), 0);
   EXPECT_TRUE(editor.IsButtonEnabled(CM_BEAM_ANIMATION));
-  EXPECT_FALSE(editor.AnimationRunning());
+  EXPECT_FALSE(editor.Analyses().AnimationRunning());
   EXPECT_EQ(editor.Document().ViewState().LensAnimation, 0);
 
   Command(CM_CANCEL_SAVING);
@@ -135,7 +135,7 @@ TEST_F(EditorFrameAnimation, WithoutTheHookTheCommandsSaySoAndChangeNothing) {
     EXPECT_EQ(messages.size(), 1u);
   }
   EXPECT_TRUE(Same(Origins(editor.Document().System()), before));
-  EXPECT_FALSE(editor.AnimationRunning());
+  EXPECT_FALSE(editor.Analyses().AnimationRunning());
 }
 
 }  // namespace

@@ -33,5 +33,5 @@ void LogViewerScenes(TSceneLog& log) {
 void StopLoggingScenes() { SetViewer3DMoviesMaker({}); }
 
 TWindow* OpenEditorViewer3D(TOpticalEditor& editor) {
-  return OpenViewer3DOnDocument(&editor, editor.Document(), [&editor] { editor.WindowClosed(CM_3D_IMAGE); });
+  return OpenViewer3DOnDocument(&editor, editor.Document(), [&editor] { editor.Analyses().WindowClosed(CM_3D_IMAGE); });
 }

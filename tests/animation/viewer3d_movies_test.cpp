@@ -1,8 +1,9 @@
 // The 3-D viewer's movie commands as a user gives them: the movie buttons,
 // a lens movie taking one frame per refresh and finished by closing the
 // viewer, a recorded rotation, two viewers each with its own movie, and
-// the refusal while the editor animates. Files are read back with the
-// movie reader.
+// the refusal while the editor animates, and the program's movies kept one
+// at a time in each editor session. Files are read back with the movie
+// reader.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 #include "animation/avi_movie.h"
 #include "animation/viewer3d_movies.h"
+#include "editor/editor_session.h"
+#include "editor/system_document.h"
 #include "platform/framework/command_enabler.h"
 #include "platform/testing/run_queue.h"
 #include "tests/animation/animation_host_fixture.h"
@@ -40,7 +43,7 @@ class ViewerMovies : public AnimationTest {
     AnimationTest::SetUp();
     settings = (dir_ / "View_3D.ini").string();
     SetViewer3DMoviesMaker([this](TOpticalViewer3D& v) {
-      return std::make_unique<TViewer3DMovieRecorder>(std::make_unique<SettingsSource>(v, settings, animating));
+      return std::make_unique<TViewer3DMovieRecorder>(std::make_unique<SettingsSource>(v, settings, animating), open);
     });
     Open("cooke_triplet");
   }
@@ -83,6 +86,7 @@ class ViewerMovies : public AnimationTest {
   }
   std::string settings;
   bool animating = false;
+  TOpenMovie open;
   std::vector<TOpticalViewer3DForEdit2D*> viewers;
   TSystemImage shown;  // what a new viewer is built on
 };
@@ -192,6 +196,40 @@ TEST_F(ViewerMovies, CancellingTheFileDialogStartsNoMovie) {
   EXPECT_FALSE(v->Movies()->Recording());
   Close(v);
   for (const auto& f : std::filesystem::directory_iterator(dir_)) EXPECT_NE(f.path().extension(), ".avi");
+}
+
+// The program's movies: the viewers of one editor session record one movie
+// at a time, another session's viewers their own; the editor animation that
+// refuses a new movie is the session's; a viewer of no session has none.
+TEST_F(ViewerMovies, TheProgramsViewersShareOneOpenMovieInEachEditorSession) {
+  TSystemDocument documentA, documentB;
+  TEditorSession a(documentA), b(documentB);
+  TEditorSession* session = &a;
+  InstallViewer3DMovies([&session] { return session; });
+  TOpticalViewer3DForEdit2D* firstOfA = NewViewer();
+  StartMovie(firstOfA, CM_LENS_MOVIE, "a1.avi");
+  session = &b;
+  TOpticalViewer3DForEdit2D* ofB = NewViewer();
+  StartMovie(ofB, CM_LENS_MOVIE, "b.avi");
+  EXPECT_TRUE(firstOfA->Movies()->Recording()) << "another session's movie leaves this one open";
+  session = &a;
+  TOpticalViewer3DForEdit2D* secondOfA = NewViewer();
+  StartMovie(secondOfA, CM_LENS_MOVIE, "a2.avi");
+  EXPECT_FALSE(firstOfA->Movies()->Recording()) << "a session records one movie at a time";
+  EXPECT_TRUE(secondOfA->Movies()->Recording());
+  EXPECT_TRUE(ofB->Movies()->Recording());
+  messages.clear();
+  documentB.ChangeViewState([](TEditorViewState& v) { v.LensAnimation = 1; });
+  Command(ofB, CM_CREATE_ANIMATION);
+  EXPECT_EQ(messages, "Create Animation: Stop Animation in Editor!\n");
+  session = nullptr;
+  EXPECT_EQ(NewViewer()->Movies(), nullptr);
+  // The viewers go before the sessions their movies share.
+  for (TOpticalViewer3DForEdit2D* v : viewers) {
+    Close(v);
+    delete v;
+  }
+  viewers.clear();
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ class ViewerMovie : public ::testing::Test {
   ScratchDirectory scratch;
   MessageLog log;
   AngleViewer viewer{scratch.path().string(), false};
-  TViewerMovie movie{viewer};
+  TOpenMovie open;
+  TViewerMovie movie{viewer, open};
 };
 
 struct RotationCase {
@@ -175,7 +176,7 @@ TEST_F(ViewerMovie, LensAndBeamMoviesTakeAFrameAtEveryRefresh) {
 TEST_F(ViewerMovie, TrueColourPicturesAreConvertedAndTheUserTold) {
   AngleViewer trueColor(scratch.path().string(), true);
   trueColor.answer = (scratch.path() / "true.avi").string();
-  TViewerMovie m(trueColor);
+  TViewerMovie m(trueColor, open);
   m.CmAnimationKind(CM_LENS_MOVIE);
   EXPECT_NE(log.Take().find("Animation: This function works faster in 256-color mode\n"), std::string::npos);
   trueColor.Rotate(0, 7 * kDegree);
@@ -196,7 +197,7 @@ TEST_F(ViewerMovie, ASecondViewerFinishesTheFirstsMovieInsteadOfLosingIt) {
   AngleViewer second(scratch.path().string(), false);
   second.answer = (scratch.path() / "second.avi").string();
   {
-    TViewerMovie other(second);
+    TViewerMovie other(second, open);
     EXPECT_TRUE(movie.Recording());  // a new viewer takes nothing away
     other.CmAnimationKind(CM_BEAMS_MOVIE);
     EXPECT_FALSE(movie.Recording());
@@ -251,6 +252,7 @@ class TripletMovies : public AnimationTest {
   }
   TOpticalViewer3DForEdit2D* viewer = nullptr;
   TSystemImage shown;
+  TOpenMovie open;
 };
 
 class TripletViewerSource : public TOpticalViewerMovieSource {
@@ -273,7 +275,7 @@ TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
   std::ofstream(settings) << "[Animation]\nRotStep_x=0; RotStep_y=20; RotStep_z=0; nRotStep=6; IsGoBack=0; nFrameRepeat=1\n";
   {
     TripletViewerSource source(*viewer, (dir_ / "rotation.avi").string(), settings);
-    TViewerMovie movie(source);
+    TViewerMovie movie(source, open);
     movie.CmAnimationKind(CM_ROTATION_MOVIE);
   }
   WritePictures((dir_ / "rotation.avi").string(), "triplet_rotation", 6);
@@ -286,7 +288,7 @@ TEST_F(TripletMovies, RotationLensAndBeamMoviesOfTheViewer) {
                {CM_BEAMS_MOVIE, "beams.avi", "[Common]\nContinuous=0;\n\n[Beam]\nNStep=4\n"}};
   for (const Kind& k : kinds) {
     TripletViewerSource source(*viewer, (dir_ / k.file).string(), settings);
-    TViewerMovie movie(source);
+    TViewerMovie movie(source, open);
     movie.CmAnimationKind(k.id);
     WriteAnimationFile(k.anm);
     host.onRefresh = [&](int) {

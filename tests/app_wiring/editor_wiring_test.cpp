@@ -141,7 +141,7 @@ TEST_F(EditorWiring, TheAnimationCommandsReachTheAnimations) {
   // No animation file: the command offers to create it; No leaves it.
   answers.push_back(IDNO);
   Command(CM_LENS_ANIMATION);
-  EXPECT_FALSE(editor.AnimationRunning());
+  EXPECT_FALSE(editor.Analyses().AnimationRunning());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "File \"" + AnimationFileName(Example("cooke_triplet")) + "\" not exist!\nCreate it?");
   EXPECT_FALSE(std::filesystem::exists(AnimationFileName(Example("cooke_triplet"))));

@@ -198,13 +198,13 @@ TEST_F(PropertiesWiring, NewSystemLeavesNoVariableOfTheOldOneEnabled) {
 
 TEST_F(PropertiesWiring, NewSystemOpensTheFolderOnItAndANewOneAgainKeepsItOpen) {
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  ASSERT_FALSE(editor.PropertiesFolderOpen());
+  ASSERT_EQ(editor.Session().PropertiesFolder(), nullptr);
   for (const char* when : {"with no folder open", "with the folder open"}) {
     SCOPED_TRACE(when);
     Command(CM_NEW_SYSTEM);
     auto* folder = dynamic_cast<TSystemPropertiesFolder*>(TWindow::FromHandle(::FindWindow(nullptr, "Properties")));
     ASSERT_NE(folder, nullptr);
-    EXPECT_TRUE(editor.PropertiesFolderOpen());
+    EXPECT_NE(editor.Session().PropertiesFolder(), nullptr);
     EXPECT_EQ(editor.ButtonState(CM_PROPERTIES), 1);
     // The folder edits a draft of the new system.
     EXPECT_NE(folder->system, &editor.System());
@@ -232,7 +232,7 @@ TEST_F(PropertiesWiring, OpeningAnotherSystemClosesThePanelKeepingTheOldVariable
   thickness.Right = 8.0;
   panel->Parameters.Add(thickness);
   const std::string oldFile = TOptimizationPanel::ParameterFileName(editor.System().Name.c_str());
-  ASSERT_NE(editor.LoadSystem(Example("double_gauss"), 0, 0), 0);
+  ASSERT_NE(editor.Files().LoadSystem(Example("double_gauss"), 0, 0), 0);
   RunUntilIdle();
   EXPECT_EQ(folder->OpenOptimization(), nullptr);
   TSystemImage old;

@@ -1,6 +1,7 @@
 // The session's registry of open windows: which commands have a window, a
 // window that closed by itself kept until the message that closed it is
-// handled, and the Properties folder known only while its window lives.
+// handled, the Properties folder known only while its window lives, and the
+// parts the windows above share: one of each type, kept for the session.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,6 +82,31 @@ TEST_F(EditorSession, ThePropertiesFolderIsKnownWhileItsWindowLives) {
   EXPECT_EQ(session.PropertiesFolder(), folder.GetHandle());
   folder.Destroy();
   EXPECT_EQ(session.PropertiesFolder(), nullptr);
+}
+
+// Parts of two types that count how many of them live.
+struct TCountedPart {
+  static inline int living = 0;
+  TCountedPart() { ++living; }
+  ~TCountedPart() { --living; }
+  int value = 0;
+};
+struct TOtherPart {
+  int value = 7;
+};
+
+TEST_F(EditorSession, EachTypeOfPartIsMadeOnceAndGoesWithTheSession) {
+  TSystemDocument own;
+  auto other = std::make_unique<TEditorSession>(own);
+  other->Part<TCountedPart>().value = 3;
+  EXPECT_EQ(&other->Part<TCountedPart>(), &other->Part<TCountedPart>());
+  EXPECT_EQ(other->Part<TCountedPart>().value, 3);
+  EXPECT_EQ(other->Part<TOtherPart>().value, 7) << "another type is a part of its own";
+  session.Part<TCountedPart>();
+  EXPECT_EQ(TCountedPart::living, 2) << "every session has its own";
+  EXPECT_EQ(session.Part<TCountedPart>().value, 0);
+  other.reset();
+  EXPECT_EQ(TCountedPart::living, 1);
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(EditorFrameTest, TheRefreshTellsOfABeamWhoseChiefRayIsLost) {
   }, "Field"));
   Command(CM_REFRESH);
   EXPECT_EQ(std::string(StatusText(editor)), "Chief ray in beam 75 does not pass!");
-  EXPECT_EQ(PendingStatusText, "") << "shown once";
+  EXPECT_EQ(editor.PendingStatusText(), "") << "shown once";
 }
 
 // Every section the editor writes, byte for byte, for a table of settings

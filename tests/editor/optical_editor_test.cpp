@@ -236,7 +236,7 @@ TEST_F(EditorFrameTest, AnUntitledSystemIsSavedThroughSaveAs) {
   EXPECT_EQ(editor.ButtonState(CM_REAL_BEAMS), 1);
   // A build without the table editor has no folder to open on the new
   // system, and New, which did not ask for one, does not say so.
-  EXPECT_FALSE(editor.PropertiesFolderOpen());
+  EXPECT_EQ(editor.Session().PropertiesFolder(), nullptr);
   EXPECT_EQ(editor.ButtonState(CM_PROPERTIES), 0);
   EXPECT_TRUE(messages.empty()) << messages.front();
   // Two planes are no system to save yet.

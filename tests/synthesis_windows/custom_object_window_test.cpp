@@ -51,7 +51,7 @@ class CustomObjectWindows : public ::testing::Test {
       PrepareSystem(system, 0.0, 1, 0);
       return true;
     }));
-    folder_ = new TTestObjectFolder(nullptr, document_);
+    folder_ = new TTestObjectFolder(nullptr, document_, synthesis_);
     ASSERT_TRUE(folder_->Create());
     folder_->settingsPage->matrixSizeList = 1;  // 128 x 128
     folder_->settingsPage->TransferToControls();
@@ -155,6 +155,7 @@ class CustomObjectWindows : public ::testing::Test {
 
   ScratchDirectory dir_;
   TSystemDocument document_;
+  TSynthesisSession synthesis_;
   TTestObjectFolder* folder_ = nullptr;
 };
 

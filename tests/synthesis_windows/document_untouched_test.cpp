@@ -48,9 +48,9 @@ bool WidenTheMirror(TSystemImage& system) {
 class OpenFolders {
  public:
   explicit OpenFolders(TSystemDocument& document) {
-    psf_ = new TShowPSFFolder(nullptr, document);
+    psf_ = new TShowPSFFolder(nullptr, document, shared_);
     EXPECT_TRUE(psf_->Create());
-    synthesis_ = new TTestObjectFolder(nullptr, document);
+    synthesis_ = new TTestObjectFolder(nullptr, document, shared_);
     EXPECT_TRUE(synthesis_->Create());
     RunUntilIdle();
     TShowPSF& page = *psf_->psfPage;
@@ -71,6 +71,7 @@ class OpenFolders {
   }
 
  private:
+  TSynthesisSession shared_;
   TShowPSFFolder* psf_;
   TTestObjectFolder* synthesis_;
 };
@@ -129,7 +130,7 @@ class SynthesisOverGlasses : public ::testing::Test {
   // The glass warnings of a small isoplanar and a small real image.
   std::vector<std::string> GlassWarningsOfASynthesis() {
     reports_.Clear();
-    auto* folder = new TTestObjectFolder(nullptr, document_);
+    auto* folder = new TTestObjectFolder(nullptr, document_, synthesis_);
     EXPECT_TRUE(folder->Create());
     RunUntilIdle();
     folder->settingsPage->matrixSizeList = 0;  // 64 x 64
@@ -148,6 +149,7 @@ class SynthesisOverGlasses : public ::testing::Test {
   ReportLog reports_;
   TGlassCatalog catalog_{GlassCatalogDirectory().c_str(), "misc"};
   TSystemDocument document_;
+  TSynthesisSession synthesis_;
 };
 
 TEST_F(SynthesisOverGlasses, ValidGlassesGiveNoWarning) {

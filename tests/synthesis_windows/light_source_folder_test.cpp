@@ -137,7 +137,7 @@ TEST_F(GenerationButton, OpensTheDesignModallyAndLeavesTheRunAsItWas) {
   const HWND page = folder_->settingsPage->GetHandle();
   const HWND button = ::GetDlgItem(page, IDC_SETTINGS_GENERATION);
   ASSERT_TRUE(::IsWindowEnabled(button));
-  const TTestImage& run = *CurrentTestImage();
+  const TTestImage& run = *synthesis_.run;
   const std::string before = RunRecord(run);
   for (int press : {IDCANCEL, IDOK}) {
     SCOPED_TRACE(press);

@@ -22,6 +22,7 @@
 #include "synthesis/colour_image.h"
 #include "synthesis/test_image.h"
 #include "synthesis/windows/colour_picture_tune.h"
+#include "synthesis/windows/synthesis_session.h"
 #include "synthesis/windows/colour_picture.h"
 #include "synthesis/windows/rgb_graph.h"
 #include "tests/support/menu_watch.h"
@@ -58,7 +59,7 @@ class PictureCompanions : public ::testing::Test {
  protected:
   void SetUp() override {
     run_ = new TTestImage;
-    SetCurrentTestImage(run_);
+    synthesis_.run = run_;
     // Neither axes nor a colour bar over the pixels the tests read.
     run_->pictureFlagA = 0;
     run_->pictureFlagB = 0;
@@ -72,7 +73,7 @@ class PictureCompanions : public ::testing::Test {
     }
     RunUntilIdle();
     ClearDialogScripts();
-    SetCurrentTestImage(nullptr);
+    synthesis_.run = nullptr;
     delete run_;
     HeadlessReportSink().SetQuiet(false);
   }
@@ -88,7 +89,7 @@ class PictureCompanions : public ::testing::Test {
     Show();
   }
   void Show() {
-    picture_ = ShowColorImage(image_, nullptr, 20, 20, kPictureSide, kPictureSide, kStyle);
+    picture_ = ShowColorImage(synthesis_, image_, nullptr, 20, 20, kPictureSide, kPictureSide, kStyle);
     ASSERT_NE(picture_, nullptr);
     pictureHandle_ = picture_->GetHandle();
     RunUntilIdle();
@@ -158,6 +159,7 @@ class PictureCompanions : public ::testing::Test {
   }
 
   ScratchDirectory dir_;
+  TSynthesisSession synthesis_;
   TTestImage* run_ = nullptr;
   TColorImage image_;
   TColorPicture* picture_ = nullptr;
@@ -379,18 +381,18 @@ TEST_F(PictureCompanions, TunePaletteOpensBesideThePictureAndLiesOverNoDialog) {
       delete picture_;
       RunUntilIdle();
     }
-    picture_ = ShowColorImage(image_, nullptr, p.x, 20, kPictureSide, kPictureSide, kStyle);
+    picture_ = ShowColorImage(synthesis_, image_, nullptr, p.x, 20, kPictureSide, kPictureSide, kStyle);
     ASSERT_NE(picture_, nullptr);
     pictureHandle_ = picture_->GetHandle();
     RunUntilIdle();
-    TColorPictureTune* tune = CurrentPictureTune();
+    TColorPictureTune* tune = synthesis_.tune;
     ASSERT_NE(tune, nullptr);
     const TRect pictureRect = picture_->GetWindowRect(), tuneRect = tune->GetWindowRect();
     EXPECT_TRUE(tune->IsWindowVisible()) << p.x;
     EXPECT_EQ(tuneRect.top, pictureRect.top) << p.x;
     EXPECT_EQ(p.right ? tuneRect.left : tuneRect.right, p.right ? pictureRect.right : pictureRect.left) << p.x;
   }
-  TColorPictureTune* tune = CurrentPictureTune();
+  TColorPictureTune* tune = synthesis_.tune;
   bool opened = false, shownOverDialog = true;
   WhenDialogOpens("Scale", [&](HWND dialog) {
     opened = true;
@@ -414,7 +416,7 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   image_.SetParameters(0.0f, 0.0f, 0.001f, kPixelSize);
   ASSERT_EQ(image_.Compose(kGrayScale | kLineSpectrum), 1);
   Show();
-  TColorPictureTune* tune = CurrentPictureTune();
+  TColorPictureTune* tune = synthesis_.tune;
   ASSERT_NE(tune, nullptr);
   const HWND tuneHandle = tune->GetHandle();
   // The clock stands still between the clicks of a test: a second click on
@@ -495,18 +497,18 @@ TEST_F(PictureCompanions, TunePaletteTonesThePicture) {
   TColorPicture* first = picture_;
   HWND firstHandle = pictureHandle_;
   Show();
-  ASSERT_NE(CurrentPictureTune(), nullptr);
+  ASSERT_NE(synthesis_.tune, nullptr);
   EXPECT_FALSE(IsWindow(tuneHandle));
-  EXPECT_EQ(CurrentPictureTune()->Picture(), picture_);
+  EXPECT_EQ(synthesis_.tune->Picture(), picture_);
   first->Destroy();
   delete first;
   EXPECT_FALSE(IsWindow(firstHandle));
-  EXPECT_NE(CurrentPictureTune(), nullptr);
+  EXPECT_NE(synthesis_.tune, nullptr);
   // Closing the palette's picture deletes the palette.
   SendMessage(picture_->GetHandle(), WM_SYSCOMMAND, SC_CLOSE, 0);
   RunUntilIdle();
   picture_ = nullptr;
-  EXPECT_EQ(CurrentPictureTune(), nullptr);
+  EXPECT_EQ(synthesis_.tune, nullptr);
   UseTestClock(false);
 }
 
@@ -514,7 +516,7 @@ TEST_F(PictureCompanions, TunePaletteButtonsAndTheirTips) {
   Mem<float> layers[3];
   FillQuadrants(layers);
   ShowTv(layers);
-  TColorPictureTune* tune = CurrentPictureTune();
+  TColorPictureTune* tune = synthesis_.tune;
   ASSERT_NE(tune, nullptr);
   char caption[16] = "";
   GetWindowText(tune->GetHandle(), caption, sizeof caption);
@@ -573,7 +575,7 @@ TEST_F(PictureCompanions, AnEmptyImageShowsNoColourAndKeepsItsZoom) {
   EXPECT_EQ(HeadlessReportSink().Texts(TReport::Kind::Warning).size(), 1u);
   // The palette's commands have nothing to compose.
   for (UINT id : {CM_PICTURE_LOG, CM_PICTURE_BRIGHTER, CM_PICTURE_LESS_CONTRAST, CM_PICTURE_PSEUDO})
-    CurrentPictureTune()->EvCommand(id, nullptr, 0);
+    synthesis_.tune->EvCommand(id, nullptr, 0);
   RunUntilIdle();
   EXPECT_TRUE(IsWindow(pictureHandle_));
 }

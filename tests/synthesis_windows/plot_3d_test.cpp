@@ -73,7 +73,7 @@ TEST_F(SynthesisPlot, ThreeDFormsTheImageAndPlotsItsLayersSummedByWeight) {
   EXPECT_EQ(plot.title.rfind("Total", 0), 0u) << plot.title;  // the stage name, as the colour picture has it
   EXPECT_EQ(plot.parent, static_cast<TWindow*>(folder_));
   EXPECT_EQ(plot.n, 64);
-  EXPECT_DOUBLE_EQ(plot.pitch, CurrentTestImage()->pixelSize);
+  EXPECT_DOUBLE_EQ(plot.pitch, synthesis_.run->pixelSize);
   const std::vector<float> expected = WeightedSum(*folder_);
   ASSERT_EQ(plot.values.size(), expected.size());
   float peak = 0.0f;
@@ -83,7 +83,7 @@ TEST_F(SynthesisPlot, ThreeDFormsTheImageAndPlotsItsLayersSummedByWeight) {
   }
   EXPECT_GT(peak, 0.0f);
   // The result raster of the run is what was plotted.
-  EXPECT_EQ(CurrentTestImage()->result.Nx(), 64);
+  EXPECT_EQ(synthesis_.run->result.Nx(), 64);
 
   // A second press plots the same image again without forming it anew.
   Click(folder_->GetHandle(), IDC_SYNTHESIS_3D);
@@ -118,19 +118,20 @@ TEST(SynthesisPlotButtons, ThreeDNeedsASystemOfThreeSurfacesOrAPictureAndTheObje
   for (const auto& c : cases) {
     SCOPED_TRACE(c.surfaces);
     TSystemDocument document;
+    TSynthesisSession synthesis;
     ASSERT_TRUE(document.Restore([&](TSystemImage& system) {
       for (int i = 0; i < c.surfaces; ++i) AddRowSurface(system, SurfaceRow{10.0 * i, 0, "", 10});
       PrepareSystem(system, 0.0, 1, 0);
       return true;
     }));
-    auto* folder = new TTestObjectFolder(nullptr, document);
+    auto* folder = new TTestObjectFolder(nullptr, document, synthesis);
     ASSERT_TRUE(folder->Create());
     RunUntilIdle();
     EXPECT_EQ(::IsWindowEnabled(folder->GetDlgItem(IDC_SYNTHESIS_3D)) != 0, c.folderThreeD);
     EXPECT_TRUE(::IsWindowEnabled(folder->objectPage->GetDlgItem(IDC_OBJECT_3D_PLOT)));
     EXPECT_TRUE(::IsWindowEnabled(folder->objectPage->GetDlgItem(IDC_OBJECT_COLOR_MAP)));
     if (c.surfaces < 3) {
-      EXPECT_DOUBLE_EQ(CurrentTestImage()->pixelSize, 1.0);
+      EXPECT_DOUBLE_EQ(synthesis.run->pixelSize, 1.0);
     }
     // A picture chosen for the custom object can always be viewed.
     ScratchDirectory dir;

@@ -33,7 +33,8 @@ TEST(PsfFolder, PictureAndMtfOfTheChosenBeam) {
   const int nd = system.Info.Nd;
   const double discrete = system.Info.Discrete;
   int closed = 0;
-  auto* folder = new TShowPSFFolder(nullptr, document);
+  TSynthesisSession synthesis;
+  auto* folder = new TShowPSFFolder(nullptr, document, synthesis);
   folder->onClosed = [&closed] { ++closed; };
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();
@@ -65,7 +66,8 @@ TEST(PsfFolder, TheMtfGraphGoesWithTheFolder) {
     PrepareMirror(system);
     return true;
   }));
-  auto* folder = new TShowPSFFolder(nullptr, document);
+  TSynthesisSession synthesis;
+  auto* folder = new TShowPSFFolder(nullptr, document, synthesis);
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();
   TGraph* mtf = folder->psfPage->CmMtf();
@@ -86,7 +88,8 @@ TEST(PsfFolder, MtfWindowHasTitlesALegendAndFollowsItsSize) {
     PrepareMirror(system);
     return true;
   }));
-  auto* folder = new TShowPSFFolder(nullptr, document);
+  TSynthesisSession synthesis;
+  auto* folder = new TShowPSFFolder(nullptr, document, synthesis);
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();
   auto* mtf = dynamic_cast<TMtfGraph*>(folder->psfPage->CmMtf());

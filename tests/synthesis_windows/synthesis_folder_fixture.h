@@ -39,7 +39,7 @@ class SynthesisFolder : public ::testing::Test {
     savedNd_ = system.Info.Nd;
     savedDiscrete_ = system.Info.Discrete;
     savedDifrac_ = system.Info.Difrac;
-    folder_ = new TTestObjectFolder(nullptr, document_);
+    folder_ = new TTestObjectFolder(nullptr, document_, synthesis_);
     ASSERT_TRUE(folder_->Create());
     RunUntilIdle();
   }
@@ -62,6 +62,7 @@ class SynthesisFolder : public ::testing::Test {
   }
 
   TSystemDocument document_;
+  TSynthesisSession synthesis_;
   TTestObjectFolder* folder_ = nullptr;
   int savedNd_ = 0;
   double savedDiscrete_ = 0.0;

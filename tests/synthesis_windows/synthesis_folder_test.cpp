@@ -41,7 +41,7 @@ TEST_F(SynthesisFolder, PagesAreDrawn) {
     RunUntilIdle();
     Save(folder_->GetHandle(), std::string("gallery_synthesis_") + names[i] + "_page.png");
   }
-  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_EQ(synthesis_.run->matrixSize, 256);
   EXPECT_TRUE(IsWindowEnabled(folder_->GetDlgItem(IDC_SYNTHESIS_3D)));
 }
 
@@ -64,7 +64,7 @@ TEST_F(SynthesisFolder, ColourPictureInEveryMode) {
   }
   EXPECT_EQ(picture->mode, kTvColors | kLineSpectrum);
   // The folder heard the new mode.
-  EXPECT_EQ(CurrentTestImage()->colourMode, kTvColors | kLineSpectrum);
+  EXPECT_EQ(synthesis_.run->colourMode, kTvColors | kLineSpectrum);
   EXPECT_EQ(folder_->settingsPage->colorScaleList, 3);
 }
 
@@ -84,7 +84,7 @@ TEST_F(SynthesisFolder, EnergyZoneIsMeasuredAndOutlined) {
   TColorPicture* picture = folder_->CmColor();
   ASSERT_NE(picture, nullptr);
   TTestLight& energy = *folder_->energyPage;
-  const TTestImage& run = *CurrentTestImage();
+  const TTestImage& run = *synthesis_.run;
   energy.zone = {1, run.pixelSize * 64, run.pixelSize * 64, 0.0, 0.0, 0};
   energy.showZone = 1;
   energy.TransferToControls();
@@ -137,7 +137,7 @@ TEST_F(SynthesisFolder, SectionsOpenOnlyInsideTheImage) {
 }
 
 TEST_F(SynthesisFolder, RealAndIzoplanarButtonsSetTheImageKindOnly) {
-  TTestImage& run = *CurrentTestImage();
+  TTestImage& run = *synthesis_.run;
   const HWND page = folder_->settingsPage->GetHandle();
   struct Press {
     int button, real;
@@ -233,7 +233,7 @@ TEST_F(SynthesisParameters, SaveAsWritesTheFieldsAndReadBringsThemBack) {
   EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "20");
   EXPECT_EQ(Field(page, IDC_OBJECT_GROUPS), "1");
   EXPECT_EQ(folder_->objectType, 1);
-  EXPECT_EQ(CurrentTestImage()->matrixSize, 128);
+  EXPECT_EQ(synthesis_.run->matrixSize, 128);
   EXPECT_TRUE(::IsDlgButtonChecked(page->GetHandle(), IDC_OBJECT_UNIT_MINUTES));
   EXPECT_TRUE(::IsDlgButtonChecked(page->GetHandle(), IDC_OBJECT_SPACE));
   EXPECT_EQ(Contents(name), saved);
@@ -242,7 +242,7 @@ TEST_F(SynthesisParameters, SaveAsWritesTheFieldsAndReadBringsThemBack) {
   Command(CM_SETTINGS_READ);
   EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
   EXPECT_EQ(Field(page, IDC_OBJECT_GROUPS), "3");
-  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_EQ(synthesis_.run->matrixSize, 256);
 
   // Save writes the current file without asking.
   ::SetDlgItemText(page->GetHandle(), IDC_OBJECT_STROKES, "44");
@@ -296,7 +296,7 @@ TEST_F(SynthesisParameters, AFileTheSystemCannotTakeIsRefusedAndNothingChanges) 
             std::vector<std::string>{"\"" + other + "\" does not suit this system: BeamList=2 names no beam of its 2."});
   EXPECT_EQ(folder_->radialMira.nStrokes, 33);
   EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "33");
-  EXPECT_EQ(CurrentTestImage()->matrixSize, 256);
+  EXPECT_EQ(synthesis_.run->matrixSize, 256);
   EXPECT_EQ(folder_->settingsFile, current);
 
   std::ofstream(other, std::ios::binary) << file(1);
@@ -305,7 +305,7 @@ TEST_F(SynthesisParameters, AFileTheSystemCannotTakeIsRefusedAndNothingChanges) 
   Command(CM_SETTINGS_READ);
   EXPECT_TRUE(HeadlessReportSink().Texts(TReport::Kind::Warning).empty());
   EXPECT_EQ(Field(page, IDC_OBJECT_STROKES), "7");
-  EXPECT_EQ(CurrentTestImage()->matrixSize, 64);
+  EXPECT_EQ(synthesis_.run->matrixSize, 64);
   EXPECT_EQ(folder_->psf.beamIndex, 1);
   EXPECT_EQ(folder_->settingsFile, other);
 }
@@ -313,7 +313,7 @@ TEST_F(SynthesisParameters, AFileTheSystemCannotTakeIsRefusedAndNothingChanges) 
 TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
   SmallRun();
   ASSERT_NE(folder_->CmColor(), nullptr);
-  const std::string work = CurrentTestImage()->work.Path();
+  const std::string work = synthesis_.run->work.Path();
   EXPECT_FALSE(std::filesystem::is_empty(work));
   folder_->Destroy();
   delete folder_;
@@ -322,7 +322,7 @@ TEST_F(SynthesisFolder, ClosingGivesTheSystemBackAndClearsTheRun) {
   EXPECT_EQ(system.Info.Nd, savedNd_);
   EXPECT_EQ(system.Info.Discrete, savedDiscrete_);
   EXPECT_EQ(system.Info.Difrac, savedDifrac_);
-  EXPECT_EQ(CurrentTestImage(), nullptr);
+  EXPECT_EQ(synthesis_.run, nullptr);
   EXPECT_FALSE(std::filesystem::exists(work));
 }
 

@@ -51,9 +51,10 @@ TEST(SynthesisWindowPlacement, FoldersOpenBelowTheMenuBarAndTheirWindowsBesideTh
   EditorStandIn editor;
   const TRect menuBar(0, 0, 1000, editor.ClientTop());
   TSystemDocument document;
+  TSynthesisSession synthesis;
   ASSERT_TRUE(document.Restore(PrepareMirror));
 
-  auto* folder = new TTestObjectFolder(editor.Frame(), document);
+  auto* folder = new TTestObjectFolder(editor.Frame(), document, synthesis);
   ASSERT_TRUE(folder->Create());
   RunUntilIdle();
   const TRect outer = folder->GetWindowRect();
@@ -76,7 +77,7 @@ TEST(SynthesisWindowPlacement, FoldersOpenBelowTheMenuBarAndTheirWindowsBesideTh
   delete folder;
   RunUntilIdle();
 
-  auto* psf = new TShowPSFFolder(editor.Frame(), document);
+  auto* psf = new TShowPSFFolder(editor.Frame(), document, synthesis);
   ASSERT_TRUE(psf->Create());
   RunUntilIdle();
   const TRect psfOuter = psf->GetWindowRect();

@@ -16,6 +16,7 @@
 #include "synthesis/test_image.h"
 #include "synthesis/windows/colour_picture.h"
 #include "synthesis/windows/colour_picture_tune.h"
+#include "synthesis/windows/synthesis_session.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/x11_session.h"
@@ -39,7 +40,7 @@ class PictureTuneOnX : public X11UserSession {
     windowManager = StartOpenbox(server->DisplayName(), scratch.path());
     ASSERT_NE(windowManager, nullptr);
     run = new TTestImage();
-    SetCurrentTestImage(run);
+    synthesis.run = run;
     run->pictureFlagA = run->pictureFlagB = 0;
     gray.Allocate(kSide, kSide);
     for (int i = 0; i < kSide * kSide; ++i) gray[i] = static_cast<float>(i % kSide);
@@ -47,7 +48,7 @@ class PictureTuneOnX : public X11UserSession {
     image.AddLayer(layer, &gray, scratch.path().string());
     image.SetParameters(0.0f, 0.0f, 0.001f, 0.01f);
     ASSERT_EQ(image.Compose(kGrayScale | kLineSpectrum), 1);
-    picture = ShowColorImage(image, nullptr, 100, 100, kPictureSide, kPictureSide, kStyle);
+    picture = ShowColorImage(synthesis, image, nullptr, 100, 100, kPictureSide, kPictureSide, kStyle);
     ASSERT_NE(picture, nullptr);
     handle = picture->GetHandle();
     ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(x11->XWindowOf(handle)); }));
@@ -59,13 +60,14 @@ class PictureTuneOnX : public X11UserSession {
     }
     RunUntilIdle();
     ClearDialogScripts();
-    SetCurrentTestImage(nullptr);
+    synthesis.run = nullptr;
     delete run;
     X11UserSession::TearDown();
   }
 
   ScratchDirectory scratch;
   std::unique_ptr<ChildProcess> windowManager;
+  TSynthesisSession synthesis;
   TTestImage* run = nullptr;
   Mem<float> gray;
   TColorImage image;
@@ -74,7 +76,7 @@ class PictureTuneOnX : public X11UserSession {
 };
 
 TEST_F(PictureTuneOnX, PaletteOpensBesideThePictureAndIsGoneWhileADialogIsUp) {
-  TColorPictureTune* tune = CurrentPictureTune();
+  TColorPictureTune* tune = synthesis.tune;
   ASSERT_NE(tune, nullptr);
   const unsigned long palette = x11->XWindowOf(tune->GetHandle());
   ASSERT_TRUE(PumpUntil([&] { return probe->Viewable(palette); }));
