@@ -82,15 +82,12 @@ class TConicFamily final : public TSurfaceShape {
   int EditedShape(const double* c) const override { return OfRadius(c[0]); }
 
   int ShapeWithRadius(const TSurface&, double r) const override {
-    return kind_ == TKind::Plane && r != 0.0 ? ShapeSphere : OfRadius(r);
+    return kind_ == TKind::Plane ? RoundShape(r) : OfRadius(r);
   }
 
   std::vector<double> ReportCoefficients(const TSurface& s) const override {
     return {s.General.R, s.General.Ex};
   }
-
-  // A sphere or a cylinder of radius 0 is the plane.
-  int OfRadius(double r) const { return kind_ != TKind::Conic && r == 0.0 ? ShapePlane : Code(); }
 
   // The conic's R and Ex are its variables A0 and A1.
   bool CoefficientVariable(const TSurface& s, int n, double* value) const override {
@@ -108,10 +105,15 @@ class TConicFamily final : public TSurfaceShape {
   }
 
  private:
+  // A sphere or a cylinder of radius 0 is the plane.
+  int OfRadius(double r) const { return kind_ != TKind::Conic && r == 0.0 ? ShapePlane : Code(); }
+
   TKind kind_;
 };
 
 }  // namespace
+
+int RoundShape(double R) { return R == 0.0 ? ShapePlane : ShapeSphere; }
 
 double SphereSag(double R, double h2) {
   return R - (R < 0.0 ? -1.0 : 1.0) * std::sqrt(std::fabs(R * R - h2));

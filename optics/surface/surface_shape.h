@@ -173,6 +173,9 @@ bool HoldCoefficient(Mem<double>& list, int n);
 // it keeps no coefficients, solves nothing and is drawn as a plane.
 const TSurfaceShape& ShapeOf(int code);
 
+// The shape of a round surface of radius R: the sphere, the plane for R = 0.
+int RoundShape(double R);
+
 // The sag of the sphere of radius R ≠ 0 at the squared height h2; beyond the
 // sphere the root is taken of |R² − h2|, so that rims drawn or probed there
 // stay finite.
