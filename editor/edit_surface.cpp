@@ -30,7 +30,7 @@ int ClampDevice(int v) {
 
 TEditSurface::TEditSurface(double x, double y, double R, const char* glass, double D) {
   General.R = R;
-  General.TypeAspher = R == 0.0 ? ShapePlane : ShapeSphere;
+  General.TypeAspher = RoundShape(R);
   General.DextY = D / 2.0;
   General.Glass = glass;
   General.NAfter = 1.0;

@@ -226,7 +226,7 @@ void BuildLensElement(TSystemImage& element, const TSurface& templateSurface,
   const auto faceParameters = [halfBeam](double R, double x) {
     TGeneralParameters g;
     g.R = R;
-    g.TypeAspher = R != 0.0 ? ShapeSphere : ShapePlane;
+    g.TypeAspher = RoundShape(R);
     g.DextY = FaceAperture(R, halfBeam);
     g.Dx = x;
     return g;

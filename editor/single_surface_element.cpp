@@ -16,7 +16,7 @@ void BuildSingleSurfaceElement(TSystemImage& element, const TSurface& templateSu
 
   TGeneralParameters g = surface->GetGeneralParameters();
   g.R = radius;
-  g.TypeAspher = radius != 0.0 ? ShapeSphere : ShapePlane;
+  g.TypeAspher = RoundShape(radius);
   const double a = std::max(std::fabs(std::cos(angleRadians)), 1.0 / kMaxOutlineStretch);
   g.DextX = halfBeam;
   g.DextY = halfBeam / a;

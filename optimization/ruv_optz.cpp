@@ -95,9 +95,11 @@ double TRuvOptz::DerivativeStep(int i, double value) {
   if (std::fabs(F.y) <= kSmallestFootprint) return kSmallestStep;
   if (p.Type[0] == 'R') return (1.0 - value * F.x) / (F.y * F.y) * kRelativeStep;
   const TSystemImage* system = Variables->System();
+  double step = 0.0;
   if (p.Type[0] == 'A' && system && p.Surf < system->Count() &&
-      system->Surface(p.Surf)->GetType() == ShapeAsphereType2)
-    return F.x / std::pow(F.y * F.y, ParameterOrder(p.Type)) * kRelativeStep;
+      system->Surface(p.Surf)->Shape().CoefficientStep(ParameterOrder(p.Type), F.x, F.y,
+                                                       kRelativeStep, &step))
+    return step;
   return kSmallestStep;
 }
 

@@ -45,25 +45,13 @@ void AppendCoefficients(std::string& text, const char* key, const TSurface& s, d
 
 void AppendShape(std::string& text, const TSurface& s) {
   const TGeneralParameters& g = s.General;
-  switch (g.TypeAspher) {
-    case ShapeConic:
-      if (g.R != 0.0) Append(text, "r=%g ", g.R);
-      Append(text, "e=%g ", g.Ex);
-      break;
-    case ShapeAsphereType1:
-      // The lens programs' type-1 polynomial has the opposite sign.
-      AppendCoefficients(text, "asz", s, -1.0);
-      break;
-    case ShapeAsphereType2:
-      AppendCoefficients(text, "asy", s, 1.0);
-      break;
-    case ShapeAsphereStandard:
-      AppendCoefficients(text, "ash", s, 1.0);
-      break;
-    default:
-      if (g.R != 0.0) Append(text, "r=%g ", g.R);
-      break;
+  const TLensExport& form = s.Shape().LensExport();
+  if (form.key != nullptr) {
+    AppendCoefficients(text, form.key, s, form.sign);
+    return;
   }
+  if (g.R != 0.0) Append(text, "r=%g ", g.R);
+  if (form.eccentricity) Append(text, "e=%g ", g.Ex);
 }
 
 }  // namespace

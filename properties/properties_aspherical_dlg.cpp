@@ -145,8 +145,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
     n = k + 1;
   }
   n = ShapeOf(t).CompleteEditorCoefficients(c, n, !TrimmedText(texts_.data[1]).empty());
-  // A plane needs no coefficient; every other type at least its first.
-  const bool ok = t == ShapePlane || (n >= 1 && TrimmedText(texts_.data[0]) != "");
+  const bool ok = !ShapeOf(t).NeedsCoefficient() || (n >= 1 && TrimmedText(texts_.data[0]) != "");
   // SetAspheric changes nothing when it refuses.
   if (!ok || !s.SetAspheric(t, c, n)) {
     Warn(HWindow, "Error in coefficient aspheric specification\n\nThe surface was left as it was.");

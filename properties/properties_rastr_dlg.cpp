@@ -28,13 +28,11 @@ const char kFieldFormat[] = "%.3f";
 enum TPacking { kLineOX, kLineOY, kRectangle, kHexagon, kRing, kRadial, kRadialRing };
 enum TMicro { kPlane, kCylinderOX, kCylinderOY, kAsphere2, kAspherePolynomial, kTor, kDiaphragmRect, kDiaphragmEllips };
 
-bool CarriesZones(int type) { return ShapeOf(type).CarriesLensArrays(); }
-
 // The micro surfaces offered for a packing on a plane, a sphere or a
 // cylinder.
-std::vector<int> MicroSurfacesFor(int surfaceType, int packing) {
+std::vector<int> MicroSurfacesFor(MicroBase base, int packing) {
   const std::vector<int> five = {kPlane, kAsphere2, kAspherePolynomial, kDiaphragmRect, kDiaphragmEllips};
-  const bool plane = surfaceType == ShapePlane, cylinder = surfaceType == ShapeCylinder;
+  const bool plane = base == MicroBase::Plane, cylinder = base == MicroBase::Cylinder;
   switch (packing) {
     case kLineOX:
       if (cylinder) return {kAsphere2, kAspherePolynomial, kTor};
@@ -57,6 +55,17 @@ std::vector<int> MicroSurfacesFor(int surfaceType, int packing) {
       return cylinder ? std::vector<int>{} : five;
     default:
       return {};
+  }
+}
+
+const char* BaseName(MicroBase base) {
+  switch (base) {
+    case MicroBase::Sphere:
+      return "SPHERE";
+    case MicroBase::Cylinder:
+      return "CYLINDER";
+    default:
+      return "PLANE";
   }
 }
 
@@ -154,7 +163,7 @@ int TPropertiesRastrDlg::EnterPage() {
   const int i = CurrentSurface();
   if (i < 0) return 0;
   const TSurface& s = *System().Surface(i);
-  if (!CarriesZones(s.GetType())) {
+  if (!s.Shape().CarriesLensArrays()) {
     MessageBox("Array of micro elements can't be set on aspherical surface.", "Warning", MB_OK | MB_ICONINFORMATION);
     return 0;
   }
@@ -174,14 +183,13 @@ void TPropertiesRastrDlg::LoadSurface() {
   if (i < 0 || !HWindow) return;
   const TSurface& s = *System().Surface(i);
   surface_ = i;
-  surfaceType_ = s.GetType();
+  surfaceShape_ = &s.Shape();
   surfaceRadius_ = s.General.R;
   changed_ = false;
   zones_.clear();
   current_ = -1;
-  if (!CarriesZones(surfaceType_)) return;
-  SetDlgItemText(IDC_RASTR_SURFACE_TYPE,
-                 surfaceType_ == ShapePlane ? "PLANE" : surfaceType_ == ShapeSphere ? "SPHERE" : "CYLINDER");
+  if (!surfaceShape_->CarriesLensArrays()) return;
+  SetDlgItemText(IDC_RASTR_SURFACE_TYPE, BaseName(surfaceShape_->ArrayBase()));
   for (int k = 0; k < s.RasterZones.nx * s.RasterZones.ny; ++k) zones_.push_back(s.RasterZones.data[k]);
   FillPackingList();
   FillMicroSurfaceList();
@@ -195,7 +203,8 @@ void TPropertiesRastrDlg::LoadSurface() {
 
 void TPropertiesRastrDlg::FillPackingList() {
   SendDlgItemMessage(IDC_RASTR_PACKING, CB_RESETCONTENT);
-  const int count = surfaceType_ == ShapeCylinder ? kHexagon + 1 : kRadialRing + 1;
+  const int count =
+      surfaceShape_->ArrayBase() == MicroBase::Cylinder ? kHexagon + 1 : kRadialRing + 1;
   for (int p = 0; p < count; ++p)
     SendDlgItemMessage(IDC_RASTR_PACKING, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kPackingNames[p]));
   SendDlgItemMessage(IDC_RASTR_PACKING, CB_SETCURSEL, kRectangle);
@@ -203,7 +212,7 @@ void TPropertiesRastrDlg::FillPackingList() {
 
 void TPropertiesRastrDlg::FillMicroSurfaceList() {
   SendDlgItemMessage(IDC_RASTR_MICRO, CB_RESETCONTENT);
-  for (int m : MicroSurfacesFor(surfaceType_, SelectedPacking()))
+  for (int m : MicroSurfacesFor(surfaceShape_->ArrayBase(), SelectedPacking()))
     SendDlgItemMessage(IDC_RASTR_MICRO, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kMicroNames[m]));
 }
 
@@ -250,7 +259,8 @@ void TPropertiesRastrDlg::ShowZone() {
   const int n = zone_.MicroCoef.nx * zone_.MicroCoef.ny;
   for (int k = 0; k < n && k < kCoefficientFields; ++k)
     fields_.Show(IDC_RASTR_COEFFICIENT + k, zone_.MicroCoef.data[k], format);
-  if (SelectedMicroSurface() == kCylinderOX && surfaceType_ == ShapeSphere && SelectedPacking() == kRadial) {
+  if (SelectedMicroSurface() == kCylinderOX && surfaceShape_->ArrayBase() == MicroBase::Sphere &&
+      SelectedPacking() == kRadial) {
     fields_.Show(IDC_RASTR_COEFFICIENT, surfaceRadius_, format);
     fields_.Show(IDC_RASTR_COEFFICIENT + 1, 0.0, format);
   }
@@ -322,7 +332,8 @@ void TPropertiesRastrDlg::EvMicroSurfaceChange() {
     default:
       break;
   }
-  if (micro == kCylinderOX && surfaceType_ == ShapeSphere && SelectedPacking() == kRadial) {
+  if (micro == kCylinderOX && surfaceShape_->ArrayBase() == MicroBase::Sphere &&
+      SelectedPacking() == kRadial) {
     // The radial cylinders follow the sphere: their radius is the surface's.
     enabled = 0;
     const char* const format = kFieldFormat;
@@ -423,7 +434,7 @@ int TPropertiesRastrDlg::StoreZone() {
 }
 
 int TPropertiesRastrDlg::CommitSurface() {
-  if (surface_ < 0 || surface_ != CurrentSurface() || !CarriesZones(surfaceType_)) return 1;
+  if (surface_ < 0 || surface_ != CurrentSurface() || !surfaceShape_->CarriesLensArrays()) return 1;
   if (!StoreZone()) return 0;
   if (!changed_) return 1;
   System().Surface(surface_)->RasterZones = ZoneArray(zones_);
@@ -433,7 +444,7 @@ int TPropertiesRastrDlg::CommitSurface() {
 }
 
 int TPropertiesRastrDlg::LeavePage() {
-  if (surface_ < 0 || !CarriesZones(surfaceType_)) return 1;
+  if (surface_ < 0 || !surfaceShape_->CarriesLensArrays()) return 1;
   // A refused zone keeps the user on it.
   if (!CommitSurface()) return 0;
   MarkTab();
@@ -534,7 +545,7 @@ void TPropertiesRastrDlg::Cm3DView() {
     MessageBox("The surface does not contain array of micro elements.", "Warning", MB_OK | MB_ICONINFORMATION);
     return;
   }
-  if (!StoreZone() || !CarriesZones(surfaceType_) || !LensArrayView3D()) return;
+  if (!StoreZone() || !surfaceShape_->CarriesLensArrays() || !LensArrayView3D()) return;
   const int quality = static_cast<int>(SendDlgItemMessage(IDC_RASTR_QUALITY, CB_GETCURSEL));
   LensArrayView3D()(*this, WorkingSurface(), quality < 0 ? kQualityLower : quality);
 }

@@ -77,7 +77,7 @@ class TPropertiesRastrDlg : public TPropertiesPage {
 
   TNumberFields fields_;
   int surface_ = -1;      // the surface whose zones are on the page
-  int surfaceType_ = 0;   // its shape code
+  const TSurfaceShape* surfaceShape_ = &ShapeOf(ShapePlane);
   double surfaceRadius_ = 0.0;
   std::vector<TRasterZone> zones_;
   TRasterZone zone_;      // the zone on display

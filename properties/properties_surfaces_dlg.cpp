@@ -121,13 +121,7 @@ std::string MoreText(const TOpticalSystem& system, int i) {
 // a plane given a radius a sphere; the coefficient carrying the radius of
 // the numeric shapes follows it.
 void WriteRadius(TSurface& s, double r) {
-  int& type = s.General.TypeAspher;
-  if (type == ShapePlane || type == ShapeSphere || type == ShapeCylinder) {
-    if (r == 0.0)
-      type = ShapePlane;
-    else if (type == ShapePlane)
-      type = ShapeSphere;
-  }
+  s.General.TypeAspher = s.Shape().ShapeWithRadius(s, r);
   s.SetRadius(r);
 }
 

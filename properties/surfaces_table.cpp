@@ -37,7 +37,7 @@ bool CellHidesMore(const TSurface& s, int column) {
   const TGeneralParameters& g = s.General;
   switch (column) {
     case kRadiusColumn:
-      return s.AsCoef.nx * s.AsCoef.ny > 0 || g.TypeAspher == ShapeConic || s.Hoe != nullptr;
+      return s.AsCoef.nx * s.AsCoef.ny > 0 || s.Shape().RecordsEx() || s.Hoe != nullptr;
     case kDextColumn:
       return g.BoundTypeExt != BoundRound || g.BoundPosXExt != 0.0 || g.BoundPosYExt != 0.0;
     case kDintColumn:

@@ -72,18 +72,9 @@ void AppendAspherics(std::string& text, const TOpticalSystem& system) {
   text += kRule;
   for (int i = 0; i < system.Count(); ++i) {
     const TSurface& s = *system.Surface(i);
-    std::vector<double> c;
-    const char* name = nullptr;
-    if (s.GetType() == ShapeConic) {
-      name = "2nd power";
-      c = {s.General.R, s.General.Ex};
-    } else if (s.GetType() == ShapeAsphereType1) {
-      name = "Heigh power";
-      c.resize(static_cast<std::size_t>(s.GetAsphericCoefficients(nullptr)));
-      if (!c.empty()) s.GetAsphericCoefficients(c.data());
-    } else {
-      continue;
-    }
+    const char* name = s.Shape().ReportName();
+    if (name == nullptr) continue;
+    const std::vector<double> c = s.Shape().ReportCoefficients(s);
     Append(text, "|%2d | %11s |", i + 1, name);
     for (std::size_t k = 0; k < c.size(); ++k) {
       if (k > 0 && k % kCoefficientsPerLine == 0) text += "\n|   |             |";

@@ -79,10 +79,14 @@ class TConicFamily final : public TSurfaceShape {
     return 2;
   }
 
-  int EditedShape(const double* c) const override {
-    return (kind_ == TKind::Sphere || kind_ == TKind::Cylinder) && c[0] == 0.0
-               ? ShapePlane
-               : TSurfaceShape::EditedShape(c);
+  int EditedShape(const double* c) const override { return OfRadius(c[0]); }
+
+  int ShapeWithRadius(const TSurface&, double r) const override {
+    return kind_ == TKind::Plane ? RoundShape(r) : OfRadius(r);
+  }
+
+  std::vector<double> ReportCoefficients(const TSurface& s) const override {
+    return {s.General.R, s.General.Ex};
   }
 
   // The conic's R and Ex are its variables A0 and A1.
@@ -101,10 +105,15 @@ class TConicFamily final : public TSurfaceShape {
   }
 
  private:
+  // A sphere or a cylinder of radius 0 is the plane.
+  int OfRadius(double r) const { return kind_ != TKind::Conic && r == 0.0 ? ShapePlane : Code(); }
+
   TKind kind_;
 };
 
 }  // namespace
+
+int RoundShape(double R) { return R == 0.0 ? ShapePlane : ShapeSphere; }
 
 double SphereSag(double R, double h2) {
   return R - (R < 0.0 ? -1.0 : 1.0) * std::sqrt(std::fabs(R * R - h2));
@@ -114,23 +123,26 @@ const TSurfaceShape* ConicShape(int code) {
   static const TConicFamily plane({.code = ShapePlane,
                                    .labels = {"Plane", 0, {"", "", "", "", ""}},
                                    .aspheric = false,
-                                   .carriesArrays = true},
+                                   .needsCoefficient = false,
+                                   .arrayBase = MicroBase::Plane},
                                   TKind::Plane);
   static const TConicFamily sphere({.code = ShapeSphere,
                                     .labels = {"Sphere", 1, {"R", "", "", "", ""}},
                                     .aspheric = false,
-                                    .carriesArrays = true,
+                                    .arrayBase = MicroBase::Sphere,
                                     .closedForm = TClosedForm::Revolution},
                                    TKind::Sphere);
   static const TConicFamily conic({.code = ShapeConic,
                                    .labels = {"Aspheric of 2nd power", 2, {"R", "e2", "", "", ""}},
                                    .recordsEx = true,
-                                   .closedForm = TClosedForm::Revolution},
+                                   .closedForm = TClosedForm::Revolution,
+                                   .lensExport = {.eccentricity = true},
+                                   .reportName = "2nd power"},
                                   TKind::Conic);
   static const TConicFamily cylinder({.code = ShapeCylinder,
                                       .labels = {"Cylinder", 1, {"R", "", "", "", ""}},
                                       .sectionAlways = true,
-                                      .carriesArrays = true,
+                                      .arrayBase = MicroBase::Cylinder,
                                       .fineProfile = true,
                                       .closedForm = TClosedForm::Cylinder},
                                      TKind::Cylinder);

@@ -24,16 +24,7 @@ double ClampedBaseRadius(double r, double limit) {
   return r;
 }
 
-MicroBase BaseOf(const TSurface& surface) {
-  switch (surface.General.TypeAspher) {
-    case ShapeSphere:
-      return MicroBase::Sphere;
-    case ShapeCylinder:
-      return MicroBase::Cylinder;
-    default:
-      return MicroBase::Plane;
-  }
-}
+MicroBase BaseOf(const TSurface& surface) { return surface.Shape().ArrayBase(); }
 
 bool SolveCylinderLike(double a, double b, double c, double x, double dx, double* t) {
   if (std::fabs(a) >= kLineFlat) {

@@ -3,10 +3,9 @@
 
 #include "foundation/mem.h"
 #include "optics/surface/raster_zone.h"
+#include "optics/surface/surface_shape.h"
 
 class TSurface;
-
-enum class MicroBase { Plane, Sphere, Cylinder };
 
 // Base radii are kept finite: 0 and anything beyond the limit count as the limit.
 constexpr double kBaseRadiusLimit = 1000000.0;

@@ -122,12 +122,15 @@ enum class TKind { Type1, Type2, Standard };
 
 class TPolynomialAsphere final : public TSurfaceShape {
  public:
-  TPolynomialAsphere(int code, const char* name, TKind kind, TSolve solve)
+  TPolynomialAsphere(int code, const char* name, TKind kind, TSolve solve, TLensExport lens,
+                     const char* reportName)
       : TSurfaceShape({.code = code,
                        .labels = {name, kEveryCell, {"1", "2", "3", "4", "5"}},
                        .numeric = true,
                        .kernel = kind == TKind::Standard ? TShapeLaneKernel::StandardAsphere
-                                                         : TShapeLaneKernel::Scalar}),
+                                                         : TShapeLaneKernel::Scalar,
+                       .lensExport = lens,
+                       .reportName = reportName}),
         kind_(kind),
         solve_(solve) {}
 
@@ -210,6 +213,15 @@ class TPolynomialAsphere final : public TSurfaceShape {
     return 1;
   }
 
+  // Type 2's terms grow with powers of ρ²: a step scaled by them moves the
+  // sag by a like amount whatever the order.
+  bool CoefficientStep(int k, double sag, double height, double relative,
+                       double* step) const override {
+    if (kind_ != TKind::Type2) return false;
+    *step = sag / std::pow(height * height, k) * relative;
+    return true;
+  }
+
  private:
   TKind kind_;
   TSolve solve_;
@@ -218,12 +230,14 @@ class TPolynomialAsphere final : public TSurfaceShape {
 }  // namespace
 
 const TSurfaceShape* PolynomialAsphere(int code) {
+  // The lens programs' type-1 polynomial has the opposite sign.
   static const TPolynomialAsphere type1(ShapeAsphereType1, "Aspheric of heigh power (type 1)",
-                                        TKind::Type1, SolveType1);
+                                        TKind::Type1, SolveType1, {"asz", -1.0}, "Heigh power");
   static const TPolynomialAsphere type2(ShapeAsphereType2, "Aspheric of heigh power (type 2)",
-                                        TKind::Type2, SolveType2);
-  static const TPolynomialAsphere standard(
-      ShapeAsphereStandard, "Aspheric international (standard)", TKind::Standard, SolveStandard);
+                                        TKind::Type2, SolveType2, {"asy"}, nullptr);
+  static const TPolynomialAsphere standard(ShapeAsphereStandard,
+                                           "Aspheric international (standard)", TKind::Standard,
+                                           SolveStandard, {"ash"}, nullptr);
   switch (code) {
     case ShapeAsphereType1:
       return &type1;

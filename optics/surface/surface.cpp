@@ -79,7 +79,7 @@ void TSurface::SetRadius(double r) {
 
 int TSurface::SetAspheric(int type, const double* c, int n) {
   if (c == nullptr) return 0;
-  if (n < 1 && type != ShapePlane) return 0;
+  if (n < 1 && ShapeOf(type).NeedsCoefficient()) return 0;
   General.TypeAspher = type;
   AsCoef.Allocate(0, 0);
   const int numeric = Shape().TakeCoefficients(General, AsCoef, c, n);

@@ -62,6 +62,14 @@ int TSurfaceShape::EditorCoefficients(const TSurface&, double*, int) const { ret
 
 int TSurfaceShape::CompleteEditorCoefficients(double*, int n, bool) const { return n; }
 
+int TSurfaceShape::ShapeWithRadius(const TSurface& s, double) const { return s.GetType(); }
+
+std::vector<double> TSurfaceShape::ReportCoefficients(const TSurface& s) const {
+  std::vector<double> c(static_cast<std::size_t>(s.GetAsphericCoefficients(nullptr)));
+  if (!c.empty()) s.GetAsphericCoefficients(c.data());
+  return c;
+}
+
 // The numerical shapes vary their kept coefficients, unset ones from 0.
 bool TSurfaceShape::CoefficientVariable(const TSurface& s, int n, double* value) const {
   if (!Numeric()) return false;

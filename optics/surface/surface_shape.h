@@ -9,6 +9,9 @@
 // Local frame as TSurface's: x along the axis, the vertex at the origin; the
 // sag is the x of the surface over the point (y, z) of the tangent plane.
 
+#include <optional>
+#include <vector>
+
 #include "foundation/mem.h"
 #include "foundation/points.h"
 #include "optics/surface/shape_code.h"
@@ -33,6 +36,17 @@ enum class TClosedForm { None, Revolution, Cylinder };
 
 // The batch trace's lane kernel for a shape; Scalar: the exact one-ray path.
 enum class TShapeLaneKernel { Scalar, StandardAsphere };
+
+// The surface the cells of a lens array sit on.
+enum class MicroBase { Plane, Sphere, Cylinder };
+
+// How the ".len" export writes a shape: its coefficients under key (times
+// sign), else the radius when it is not 0 and, for the conic, "e".
+struct TLensExport {
+  const char* key = nullptr;
+  double sign = 1.0;
+  bool eccentricity = false;
+};
 
 class TSurfaceShape {
  public:
@@ -61,6 +75,8 @@ class TSurfaceShape {
   // or −1 for a code without a shape, which leaves everything as it was.
   virtual int TakeCoefficients(TGeneralParameters& g, Mem<double>& kept, const double* c,
                                int n) const;
+  // Every shape but the plane needs at least its first coefficient.
+  bool NeedsCoefficient() const { return traits_.needsCoefficient; }
   // The shapes whose first coefficient carries the radius, and how.
   virtual bool RadiusInCoefficient() const { return false; }
   virtual double RadiusCoefficient(double R) const { return R; }
@@ -73,6 +89,13 @@ class TSurfaceShape {
   virtual bool CoefficientVariable(const TSurface& s, int n, double* value) const;
   // Sets A<n>; 0 when the value can't be taken (nothing changed).
   virtual int ApplyCoefficientVariable(TSurface& s, int n, double value) const;
+  // The optimiser's difference step for A<k> where the value is too small for
+  // a relative one, from the largest |x| (sag) and |y| (height) the rays met
+  // on the surface. False: the shape leaves it to the optimiser's floor.
+  virtual bool CoefficientStep(int /*k*/, double /*sag*/, double /*height*/, double /*relative*/,
+                               double* /*step*/) const {
+    return false;
+  }
   // Whether the shape is solved numerically while the optimiser varies it.
   bool Numeric() const { return traits_.numeric; }
 
@@ -85,6 +108,7 @@ class TSurfaceShape {
   int FileCoefficientCount(int lastNonZero) const {
     return traits_.fixedCount ? traits_.fixedCount : lastNonZero;
   }
+  const TLensExport& LensExport() const { return traits_.lensExport; }
 
   // --- editor and drawings -------------------------------------------------------
   const TShapeLabels& Labels() const { return traits_.labels; }
@@ -95,11 +119,20 @@ class TSurfaceShape {
   // filled); returns the count to give SetAspheric.
   virtual int CompleteEditorCoefficients(double* c, int n, bool secondGiven) const;
   // The shape the editor gives c: a sphere or cylinder of radius 0 is a plane.
-  virtual int EditedShape(const double* /*c*/) const { return traits_.code; }
+  virtual int EditedShape(const double* /*c*/) const { return Code(); }
+  // The shape s takes when the surfaces table gives it the radius r: a sphere
+  // or cylinder of radius 0 becomes a plane, a plane given a radius a sphere.
+  virtual int ShapeWithRadius(const TSurface& s, double /*r*/) const;
   // Everything but the plane and the sphere, as the tables mark it.
   bool Aspheric() const { return traits_.aspheric; }
-  // A shape lens arrays may sit on.
-  bool CarriesLensArrays() const { return traits_.carriesArrays; }
+  // A shape lens arrays may sit on, and the base their cells meet (the plane
+  // for the shapes that carry none).
+  bool CarriesLensArrays() const { return traits_.arrayBase.has_value(); }
+  MicroBase ArrayBase() const { return traits_.arrayBase.value_or(MicroBase::Plane); }
+  // The system report lists the shape's coefficients under this title; null:
+  // it lists none.
+  const char* ReportName() const { return traits_.reportName; }
+  virtual std::vector<double> ReportCoefficients(const TSurface& s) const;
   // Shapes whose drawn profile needs the finer sampling; the tori need it for
   // the outlines of regions too.
   bool FineProfile() const { return traits_.fineProfile; }
@@ -112,17 +145,21 @@ class TSurfaceShape {
     int code = -1;
     TShapeLabels labels;
     bool aspheric = true;
+    bool needsCoefficient = true;
     bool numeric = false;
     bool recordsEx = false;
     bool sectionAlways = false;
     int fixedCount = 0;  // 0: as many as given
-    bool carriesArrays = false;
+    std::optional<MicroBase> arrayBase;
     bool fineProfile = false;
     bool fineOutline = false;
     TShapeLaneKernel kernel = TShapeLaneKernel::Scalar;
     TClosedForm closedForm = TClosedForm::None;
+    TLensExport lensExport;
+    const char* reportName = nullptr;
   };
   explicit TSurfaceShape(const TTraits& traits) : traits_(traits) {}
+  int Code() const { return traits_.code; }
 
  private:
   TTraits traits_;
@@ -135,6 +172,9 @@ bool HoldCoefficient(Mem<double>& list, int n);
 // The shape of a code; a code outside 0..8 gets a shape without a surface:
 // it keeps no coefficients, solves nothing and is drawn as a plane.
 const TSurfaceShape& ShapeOf(int code);
+
+// The shape of a round surface of radius R: the sphere, the plane for R = 0.
+int RoundShape(double R);
 
 // The sag of the sphere of radius R ≠ 0 at the squared height h2; beyond the
 // sphere the root is taken of |R² − h2|, so that rims drawn or probed there

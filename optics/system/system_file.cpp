@@ -825,8 +825,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
     g.BoundPosXExt = records.posXExt[i];
     g.BoundPosYInt = records.posYInt[i];
     g.BoundPosXInt = records.posXInt[i];
-    g.TypeAspher = g.R == 0.0 ? ShapePlane : ShapeSphere;
-    if (g.Ex != 0.0) g.TypeAspher = ShapeConic;
+    g.TypeAspher = g.Ex != 0.0 ? ShapeConic : RoundShape(g.R);
     g.Tau = records.tau[i];
     g.AlfaX = g.AlfaY = g.AlfaZ = 0.0;
     s->SetGeneralParameters(&g);

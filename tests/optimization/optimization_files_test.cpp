@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "optics/system/surface_placement.h"
 #include "optimization/optimization_failure.h"
@@ -88,6 +89,43 @@ TEST_F(OptimizationFiles, RefusedValueKeepsEngineRecordAndSystemInStep) {
   optimizer.SetVariable(0, 12.0, 12.0);
   EXPECT_EQ(optimizer.GetVariable(0), variables_.Value(0));
   EXPECT_EQ(optimizer.CurrentValues[0], variables_.Value(0));
+}
+
+// Where a tenth of a per cent of the value is below the floor of 1e-9, a
+// curvature steps by what moves the sag at the rays' height by that much, a
+// type-2 coefficient A<k> by the sag over the 2k-th power of the height, and
+// every other variable by the floor.
+TEST_F(OptimizationFiles, DerivativeStepsOfTinyValuesFollowTheRaysFootprint) {
+  Open("singlet");
+  const double type2[] = {0.004, 0.0};
+  ASSERT_EQ(draft_.Surface(2)->SetAspheric(ShapeAsphereType2, type2, 2), 1);
+  ASSERT_EQ(draft_.Surface(1)->GetType(), ShapeSphere);
+  AddVariable("A1", 2);
+  AddVariable("A3", 2);
+  AddVariable("A0", 1);
+  AddVariable("R", 2);
+  functions_.Footprint.Allocate(draft_.Count(), 1);
+  for (int s = 0; s < draft_.Count(); ++s) functions_.Footprint.data[s] = DPOINT3{0.3, 5.0, 0.0};
+  functions_.Footprint.data[2] = DPOINT3{0.5, 4.0, 0.0};  // sag and height, mm
+  TRuvOptz optimizer(variables_.Count(), 1);
+  optimizer.Variables = &variables_;
+  optimizer.Functions = &functions_;
+  const struct {
+    const char* type;
+    int surface;
+    double step;
+  } cases[] = {
+      {"A1", 2, 0.5 / 16.0 * 1e-3},
+      {"A3", 2, 0.5 / (16.0 * 16.0 * 16.0) * 1e-3},
+      {"A0", 1, 1e-9},
+      {"R", 2, 1.0 / 16.0 * 1e-3},
+  };
+  for (const auto& c : cases) {
+    const int i = variables_.Find(0, c.surface, c.type);
+    ASSERT_GE(i, 0) << c.type;
+    EXPECT_DOUBLE_EQ(optimizer.DerivativeStep(i, 0.0), c.step) << c.type;
+    EXPECT_DOUBLE_EQ(optimizer.DerivativeStep(i, 2.0), 2e-3) << c.type << ": relative";
+  }
 }
 
 TEST_F(OptimizationFiles, VariablesFileRoundTripsAndKeepsOtherSections) {

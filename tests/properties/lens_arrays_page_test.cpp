@@ -212,6 +212,51 @@ TEST_F(LensArraysPage, TheZoneArrowsStepThroughTheZonesAndShiftMovesOne) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(Zone(1, k).PackCoef.data[0], expected[k]) << k;
 }
 
+// The surface under the zones sets the page's caption and what it offers: a
+// cylinder packs no rings or radial sectors, and along a line each base has
+// its own micro surfaces.
+TEST_F(LensArraysPage, TheBaseSurfaceChoosesThePackingsAndMicroSurfaces) {
+  struct Case {
+    int shape;
+    double radius;
+    const char* caption;
+    int packings;
+    std::vector<std::string> alongOX;
+  };
+  const Case cases[] = {
+      {ShapePlane,
+       0.0,
+       "PLANE",
+       7,
+       {"Plane", "Cylinder OY", "Asphere polinomial", "Diaphragm Rect", "Diaphragm Ellips"}},
+      {ShapeSphere, 80.0, "SPHERE", 7, {"Tor"}},
+      {ShapeCylinder, 80.0, "CYLINDER", 4, {"Asphere 2 order", "Asphere polinomial", "Tor"}},
+  };
+  for (const Case& c : cases) {
+    SetUpSystem([&](TSystemImage& s) {
+      s.Surface(1)->General.TypeAspher = c.shape;
+      s.Surface(1)->SetRadius(c.radius);
+    });
+    OpenOn(1);
+    ASSERT_EQ(folder_->CurrentPage(), folder_->rastrPage) << c.caption;
+    EXPECT_EQ(Text(IDC_RASTR_SURFACE_TYPE), c.caption);
+    EXPECT_EQ(SendDlgItemMessage(Page(), IDC_RASTR_PACKING, CB_GETCOUNT, 0, 0), c.packings)
+        << c.caption;
+    Select(IDC_RASTR_PACKING, "Line OX");
+    const HWND micro = GetDlgItem(Page(), IDC_RASTR_MICRO);
+    std::vector<std::string> offered;
+    for (LRESULT k = 0; k < SendMessage(micro, CB_GETCOUNT, 0, 0); ++k) {
+      char text[64] = {};
+      SendMessage(micro, CB_GETLBTEXT, static_cast<WPARAM>(k), reinterpret_cast<LPARAM>(text));
+      offered.push_back(text);
+    }
+    EXPECT_EQ(offered, c.alongOX) << c.caption;
+    folder_->Destroy();
+    delete folder_;
+    folder_ = nullptr;
+  }
+}
+
 TEST_F(LensArraysPage, SurfacesThatCannotCarryZonesAreRefused) {
   SetUpSystem([](TSystemImage& s) { s.Surface(1)->General.TypeAspher = ShapeConic; });
   OpenOn(1);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "optics/image/system_image.h"
 #include "properties/lens_file_export.h"
@@ -94,6 +95,35 @@ TEST(LensFileExport, TheSpectrumLinesAndTheFramesOfTheGaps) {
   const std::string text = LenFileText(global);
   EXPECT_NE(text.find("wtl=1, 0.5, 0.5\ncom\n/1/ h=10 eos\n"), std::string::npos) << text;
   EXPECT_NE(text.find("/6/ d=80 h=5 eos"), std::string::npos) << "global places: " << text;
+}
+
+// Surface 3 of the doublet given each shape: the conic writes its radius and
+// "e", the polynomials their coefficients under their own keys (type 1 with
+// the lens programs' sign), the rest their radius alone.
+TEST(LensFileExport, EachShapeWritesItsOwnKeys) {
+  struct Case {
+    int code;
+    std::vector<double> coefficients;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {ShapeConic, {-40.0, 0.6}, "/3/ d=6 h=12.5 r=-40 e=0.6 eos"},
+      {ShapeConic, {0.0, 0.25}, "/3/ d=6 h=12.5 e=0.25 eos"},
+      {ShapeAsphereType1, {-80.0, 2e-4}, "/3/ d=6 h=12.5 asz=1,1,80,-0.0002 eos"},
+      {ShapeAsphereType2, {0.0125, -3e-7}, "/3/ d=6 h=12.5 asy=1,1,0.0125,-3e-07 eos"},
+      {ShapeCylinder, {-20.0}, "/3/ d=6 h=12.5 r=-20 eos"},
+      {ShapeCylinder, {0.0}, "/3/ d=6 h=12.5 eos"},
+      {ShapeTorus, {30.0, 50.0}, "/3/ d=6 h=12.5 r=30 eos"},
+  };
+  for (const Case& c : cases) {
+    TSystemImage system;
+    MakeSystem(system);
+    ASSERT_EQ(system.Surface(2)->SetAspheric(c.code, c.coefficients.data(),
+                                             static_cast<int>(c.coefficients.size())),
+              1);
+    const std::string text = LenFileText(system);
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
+  }
 }
 
 TEST(LensFileExport, TheFileLiesBesideTheSystemFile) {

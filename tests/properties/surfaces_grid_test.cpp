@@ -137,24 +137,33 @@ TEST_F(SurfacesGrid, AnEmptiedThicknessIsRefusedAndNothingIsWritten) {
 
 TEST_F(SurfacesGrid, TypedRadiiSetTheShapeAndTextsThatAreNoNumberAreRefused) {
   struct Case {
+    int from;
     const char* typed;
     double radius;
     int type;
     bool refused;
   };
   const Case cases[] = {
-      {"80", 80.0, ShapeSphere, false},
-      {"-12.5e1", -125.0, ShapeSphere, false},
-      {"Infinite", 0.0, ShapePlane, false},
-      {"infinite", 0.0, ShapePlane, false},
-      {"0", 0.0, ShapePlane, false},
-      {"abc", 50.0, ShapeSphere, true},   // kept as it was, not read as a plane
-      {"12 mm", 50.0, ShapeSphere, true},
+      {ShapeSphere, "80", 80.0, ShapeSphere, false},
+      {ShapeSphere, "-12.5e1", -125.0, ShapeSphere, false},
+      {ShapeSphere, "Infinite", 0.0, ShapePlane, false},
+      {ShapeSphere, "infinite", 0.0, ShapePlane, false},
+      {ShapeSphere, "0", 0.0, ShapePlane, false},
+      {ShapeSphere, "abc", 50.0, ShapeSphere, true},  // kept as it was, not read as a plane
+      {ShapeSphere, "12 mm", 50.0, ShapeSphere, true},
+      // A plane given a radius is a sphere; a cylinder keeps its kind until
+      // it is flat; the conic stays a conic even with a flat vertex.
+      {ShapePlane, "30", 30.0, ShapeSphere, false},
+      {ShapePlane, "0", 0.0, ShapePlane, false},
+      {ShapeCylinder, "40", 40.0, ShapeCylinder, false},
+      {ShapeCylinder, "0", 0.0, ShapePlane, false},
+      {ShapeConic, "0", 0.0, ShapeConic, false},
+      {ShapeConic, "-35", -35.0, ShapeConic, false},
   };
   for (const Case& c : cases) {
-    SetUpSystem([](TSystemImage& s) {
-      s.Surface(1)->General.TypeAspher = ShapeSphere;
-      s.Surface(1)->SetRadius(50.0);
+    SetUpSystem([&](TSystemImage& s) {
+      s.Surface(1)->General.TypeAspher = c.from;
+      s.Surface(1)->SetRadius(c.from == ShapePlane ? 0.0 : 50.0);
     });
     Open();
     boxes_.clear();

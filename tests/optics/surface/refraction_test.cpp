@@ -226,6 +226,27 @@ TEST(Paraxial, SingleSurfaceFocusesAtItsFocalLength) {
   EXPECT_EQ(s.TraceParaxial(across, 0), -1);
 }
 
+// The axial paraxial ray leaves on the side the quotient of the indices
+// gives: ahead where n1/n2 ≥ 0, back where it is negative; a zero n1 and a
+// quotient that rounds to −0 included.
+TEST(Paraxial, TheRayLeavesOnTheSideTheIndexQuotientGives) {
+  const struct {
+    double n1, n2;
+    bool ahead;
+  } cases[] = {
+      {1.0, 1.5, true}, {1.5, -1.5, false}, {-1.0, -1.5, true},     {-1.5, 1.0, false},
+      {0.0, 1.0, true}, {0.0, -1.0, true},  {-1e-300, 1e300, true}, {1e-300, -1e300, true},
+  };
+  for (const auto& c : cases) {
+    TSurface s;
+    s.SetRadius(30);
+    Indices(s, c.n1, c.n2);
+    TCurrentRay ray = RayFrom(-7, 0, 0, 1, 0, 0);
+    ASSERT_EQ(s.TraceParaxial(ray, 0), RayPassed);
+    EXPECT_EQ(ray.Dir[0] > 0.0, c.ahead) << c.n1 << " to " << c.n2;
+  }
+}
+
 // A surface whose curvature has not been refreshed since its radius was set
 // through the parameter block still refracts about its true normal.
 TEST(Sphere, StaleCurvatureDoesNotTiltTheNormal) {
