@@ -22,6 +22,7 @@
 
 #include "analysis/computation/spot_parameters.h"
 #include "editor/command_ids.h"
+#include "editor/editor_fwd.h"
 #include "editor/editor_session.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
@@ -34,7 +35,6 @@ class TCommandEnabler;
 class TEditorAnimations;
 enum class TPropertiesNotice;
 struct TInsertedElementInfo;
-class TEditGraph;
 class TQuickInclinationTableDlg;
 class TQuickPositionTableDlg;
 class TToolBarWnd;

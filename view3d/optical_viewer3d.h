@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "platform/framework/decorated_frame.h"
 #include "platform/framework/gadget.h"
 #include "view3d/optic3dv.h"

@@ -2,9 +2,8 @@
 // Shared pieces of the lens-array geometry, inside the surface library.
 
 #include "foundation/mem.h"
+#include "optics/surface/optics_surface_fwd.h"
 #include "optics/surface/raster_zone.h"
-
-class TSurface;
 
 enum class MicroBase { Plane, Sphere, Cylinder };
 
