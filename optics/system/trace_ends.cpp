@@ -1,6 +1,7 @@
 #include "optics/system/trace_ends.h"
 
 #include "foundation/geometry.h"
+#include "optics/system/optical_system.h"
 
 namespace {
 
