@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foundation/number_formatting.h"
+#include "optics/image/system_image.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/message_box.h"

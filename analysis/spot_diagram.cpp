@@ -8,6 +8,7 @@
 #include "analysis/curve_colors.h"
 #include "analysis/view_indication_dlg.h"
 #include "analysis/window_place.h"
+#include "editor/system_document.h"
 #include "platform/controls/control_colors.h"
 #include "platform/controls/help_viewer.h"
 #include "platform/controls/menu.h"

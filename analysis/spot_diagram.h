@@ -17,7 +17,7 @@
 
 #include "analysis/computation/spot_diagram_data.h"
 #include "analysis/computation/spot_parameters.h"
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TCGraph;

@@ -5,6 +5,7 @@
 
 #include "analysis/curve_colors.h"
 #include "analysis/value_text.h"
+#include "optics/system/optical_system.h"
 #include "platform/controls/control_colors.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"

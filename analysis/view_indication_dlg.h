@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TOPalette;

@@ -13,11 +13,11 @@
 
 #include <string>
 
+#include "editor/editor_fwd.h"
+#include "optics/image/optics_image_fwd.h"
 #include "platform/win/types.h"
 
 class TMessageQueue;
-class TSystemDocument;
-class TSystemImage;
 
 class TAnimationHost {
  public:

@@ -6,8 +6,7 @@
 
 #include <memory>
 
+#include "editor/editor_fwd.h"
 #include "editor/editor_hooks.h"
-
-class TOpticalEditor;
 
 std::unique_ptr<TEditorAnimations> MakeEditorAnimations(TOpticalEditor& editor);

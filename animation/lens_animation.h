@@ -5,8 +5,7 @@
 // positions and rotations are absolute values measured from there.
 
 #include "animation/animation_info.h"
-
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
 
 constexpr double kDegreesToRadians = 0.01745329251994;
 

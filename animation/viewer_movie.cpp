@@ -137,6 +137,6 @@ const TODib& TOpticalViewerMovieSource::Picture() { return *viewer.Client()->Dri
 const TPalette& TOpticalViewerMovieSource::Palette() { return *viewer.Client()->GetPalette(); }
 
 void TOpticalViewerMovieSource::Rotate(int axis, double angle) {
-  viewer.SetView(TAngles3D(axis == 0 ? angle : 0, axis == 1 ? angle : 0, axis == 2 ? angle : 0), TShift3D());
+  viewer.SetView(DPOINT3{axis == 0 ? angle : 0, axis == 1 ? angle : 0, axis == 2 ? angle : 0}, DPOINT3{});
   viewer.Redraw();
 }

@@ -13,12 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "optics/image/optics_image_fwd.h"
+#include "optics/surface/optics_surface_fwd.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TElementFolder;
 class TMultiEdit;
-class TSurface;
-class TSystemImage;
 
 class TBaseElementDlg : public TColorDlg {
  public:

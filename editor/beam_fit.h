@@ -6,9 +6,8 @@
 // the beam there.
 
 #include "editor/inserted_element_info.h"
+#include "optics/image/optics_image_fwd.h"
 #include "optics/surface/current_ray.h"
-
-class TSystemImage;
 
 // How FitToBeam treats the surfaces.
 constexpr int kFitAperturesOnly = 2;

@@ -4,6 +4,7 @@
 
 #include "editor/cardinal_labels.h"
 #include "editor/edit_graph.h"
+#include "optics/image/system_image.h"
 #include "ui/graphs/yellow_window.h"
 
 namespace {

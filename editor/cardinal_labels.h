@@ -6,10 +6,9 @@
 
 #include <vector>
 
+#include "editor/editor_fwd.h"
 #include "optics/image/cardinal_marks.h"
 #include "platform/framework/geometry.h"
-
-class TEditGraph;
 
 struct TCardinalLabel {
   const char* Text;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // "Chief ray in beam %g does not pass!" for the first field value whose ray
 // through the centre of the entrance pupil is lost, with that value; empty

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/path_utilities.h"
+#include "optics/image/system_image.h"
 #include "optics/system/surface_placement.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/temporary_directory.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "foundation/record_file.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 class TComponentLibrary {
  public:

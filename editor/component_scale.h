@@ -9,7 +9,7 @@
 // outer size gives no finite factor: the component is then left unscaled
 // (k = 1) and Custom Dext stays as typed.
 
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
 
 class TComponentScale {
  public:

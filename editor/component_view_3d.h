@@ -5,7 +5,8 @@
 
 #include <string>
 
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
+
 class TWindow;
 
 class TComponentView3D {

@@ -16,10 +16,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "editor/document_subscription.h"
+#include "editor/editor_view_state.h"
 #include "editor/hit_readout.h"
 #include "editor/kept_picture.h"
-#include "editor/system_document.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
+#include "optics/image/world_rect.h"
+#include "optics/surface/optics_surface_fwd.h"
 #include "ui/graphs/general_graph.h"
 
 class TOPalette;

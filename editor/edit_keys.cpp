@@ -8,6 +8,8 @@
 #include "editor/edit_graph.h"
 #include "editor/edit_surface.h"
 #include "editor/tool_record.h"
+#include "optics/image/optical_element.h"
+#include "optics/image/system_image.h"
 #include "platform/win/win.h"
 
 namespace {

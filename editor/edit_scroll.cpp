@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "editor/edit_graph.h"
+#include "optics/image/system_image.h"
 #include "platform/framework/scroll_bar.h"
 #include "platform/win/win.h"
 

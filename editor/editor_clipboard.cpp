@@ -1,5 +1,7 @@
 #include "editor/editor_clipboard.h"
 
+#include "optics/image/system_image.h"
+
 #include <memory>
 
 namespace {

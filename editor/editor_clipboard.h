@@ -2,7 +2,7 @@
 // The editor's clipboard: one program-wide system holding the elements cut
 // or copied last, in memory only. Null until the first Cut or Copy.
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 TSystemImage* EditorClipboard();
 // Replaces the clipboard by a new empty system and returns it.

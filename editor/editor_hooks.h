@@ -8,8 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "editor/editor_fwd.h"
+
 class TComponentView3D;
-class TOpticalEditor;
 class TWindow;
 
 // The editor's animations and report recording, run by the layer that has

@@ -4,9 +4,8 @@
 // message bar, and "&Close" hides it through the frame's View-menu command,
 // which also clears the item's check mark.
 
+#include "editor/editor_fwd.h"
 #include "editor/tool_bar_wnd.h"
-
-class TEditGraph;
 
 // Common to the three: the view they are made on, the frame's command that
 // shows and hides them, their section of the settings file and their place

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "editor/command_ids.h"
+#include "editor/editor_fwd.h"
 #include "editor/editor_hooks.h"
 #include "platform/win/win.h"
 
-class TSystemDocument;
 class TWindow;
 
 class TEditorSession {

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "editor/editor_fwd.h"
 #include "editor/element_insertion.h"
 #include "editor/inserted_element_info.h"
 #include "ui/dialogs/color_dialog.h"
@@ -20,7 +21,6 @@
 class TBaseElementDlg;
 class TCheckBox;
 class TComboBox;
-class TEditGraph;
 class TElementLibrary;
 class TLensGivenFocus;
 class TMirrorDlg;
@@ -28,7 +28,6 @@ class TMultiEdit;
 class TPasteComponent;
 class TPrismTopCorner;
 class TSingleSurface;
-class TSystemDocument;
 
 // The element types, in the order of the combo box.
 enum TElementPage {

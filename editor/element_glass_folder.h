@@ -6,8 +6,7 @@
 
 #include <string>
 
-class TSystemImage;
-
+#include "optics/image/optics_image_fwd.h"
 #include "ui/glass/glass_folder.h"
 
 class TElementGlassFolder : public TGlassFolder {

@@ -1,6 +1,8 @@
 #include "editor/element_insertion.h"
 
+#include "editor/system_document.h"
 #include "foundation/element_records.h"
+#include "optics/image/system_image.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "editor/inserted_element_info.h"
-#include "editor/system_document.h"
-#include "optics/image/system_image.h"
+#include "editor/document_subscription.h"
+#include "optics/image/optics_image_fwd.h"
 
 // Inserts the element image in place of the flat surface after the
 // insertion index, its first surface at (Z, Y); the element's spectrum

@@ -4,6 +4,7 @@
 
 #include "editor/beam_fit.h"
 #include "editor/edit_graph.h"
+#include "optics/image/system_image.h"
 #include "optics/system/ray_trace.h"
 
 namespace {

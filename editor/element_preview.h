@@ -3,11 +3,10 @@
 // built, drawn with the chief ray (yellow) and the two marginal rays (light
 // grey) of the beam it goes into, traced through it.
 
+#include "editor/editor_fwd.h"
 #include "editor/inserted_element_info.h"
+#include "optics/image/optics_image_fwd.h"
 #include "platform/win/types.h"
-
-class TEditGraph;
-class TSystemImage;
 
 class TWindow;
 

@@ -1,5 +1,8 @@
 #include "editor/hit_readout.h"
 
+#include "optics/image/optical_element.h"
+#include "optics/image/system_image.h"
+
 #include <cstdio>
 
 THitTestResult DescribeHit(const TSystemImage& system, DPOINT readout) {

@@ -4,7 +4,7 @@
 
 #include "foundation/points.h"
 #include "foundation/string_class.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 struct THitTestResult {
   enum class Cursor { Arrow, Lens, Surface };

@@ -5,10 +5,9 @@
 // are given in the frame of the flat surface the insertion placed after the
 // insertion index; x is the optical axis and directions are cosines.
 
+#include "editor/editor_fwd.h"
 #include "foundation/points.h"
-
-class TEditGraph;
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
 
 struct TBeamRay {
   DPOINT3 point;

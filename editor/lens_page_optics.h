@@ -11,8 +11,8 @@
 // the radii as they were and marks the focal length unreachable (the page
 // shows "---").
 
-class TSystemImage;
-class TSurface;
+#include "optics/image/optics_image_fwd.h"
+#include "optics/surface/optics_surface_fwd.h"
 
 class TLensOptics {
  public:

@@ -15,14 +15,13 @@
 #include <string>
 
 #include "editor/component_library.h"
+#include "editor/editor_fwd.h"
+#include "optics/image/optics_image_fwd.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TComboBox;
 class TComponentView3D;
-class TEditGraph;
 class TMultiEdit;
-class TSystemDocument;
-class TSystemImage;
 
 class TLibraryElements : public TColorDlg {
  public:

@@ -26,6 +26,7 @@
 #include "editor/configuration_commands.h"
 #include "editor/edit_commands.h"
 #include "editor/file_commands.h"
+#include "editor/editor_fwd.h"
 #include "editor/editor_session.h"
 #include "editor/help_commands.h"
 #include "editor/system_document.h"
@@ -37,7 +38,6 @@
 
 class TCommandEnabler;
 struct TInsertedElementInfo;
-class TEditGraph;
 class TQuickInclinationTableDlg;
 class TQuickPositionTableDlg;
 class TToolBarWnd;

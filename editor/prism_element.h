@@ -4,10 +4,10 @@
 // the second face placed along the chief ray's path inside the glass.
 
 #include "editor/inserted_element_info.h"
+#include "optics/image/optics_image_fwd.h"
+#include "optics/surface/optics_surface_fwd.h"
 
 class TPrismOptics;
-class TSurface;
-class TSystemImage;
 
 // element is emptied first; *dBeam gets the beam width on the first face.
 // prism holds the angles of its last ComputeDeviation. 0 when a ray of the

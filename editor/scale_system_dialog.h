@@ -5,10 +5,10 @@
 
 #include <memory>
 
+#include "editor/editor_fwd.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TMultiEdit;
-class TOpticalEditor;
 
 class TScaleSystemDlg : public TColorDlg {
  public:

@@ -1,5 +1,8 @@
 #include "editor/selection_marks.h"
 
+#include "optics/image/optical_element.h"
+#include "optics/image/system_image.h"
+
 void MarkWholeElements(TSystemImage& system) {
   if (!system.SelectionFlag || system.HitSurface >= 0) return;
   for (int e = 0; e < system.ElementCount(); ++e) {

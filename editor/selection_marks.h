@@ -4,6 +4,6 @@
 // again every element all of whose surfaces the user's selection holds.
 // Nothing while one surface alone is selected.
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 void MarkWholeElements(TSystemImage& system);

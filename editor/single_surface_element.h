@@ -7,9 +7,8 @@
 // an outline of astronomical size.
 
 #include "editor/beam_fit.h"
-
-class TSurface;
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
+#include "optics/surface/optics_surface_fwd.h"
 
 // element is emptied and gets one surface, a copy of templateSurface at the
 // origin. A mirror reflects (glass "refl", indices -1 and 1); a single

@@ -5,6 +5,7 @@
 
 #include "editor/edit_graph.h"
 #include "optics/image/selection_summary.h"
+#include "optics/image/system_image.h"
 #include "ui/graphs/yellow_window.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The editor's clipboard system on the desktop clipboard, under a clipboard
 // format of the program's own; the optical core gives and takes its text.
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 #include "platform/win/types.h"
 
 // 1 when the system is on the clipboard.

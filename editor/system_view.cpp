@@ -9,6 +9,8 @@
 
 #include "editor/edit_graph.h"
 #include "editor/edit_surface.h"
+#include "optics/image/optical_element.h"
+#include "optics/image/system_image.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/win/cursor.h"
 #include "platform/win/system_metrics.h"

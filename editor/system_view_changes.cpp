@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/edit_graph.h"
+#include "optics/image/system_image.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/win/cursor.h"
 

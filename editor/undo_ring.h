@@ -11,8 +11,7 @@
 
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
-
-class TSystemImage;
+#include "optics/image/optics_image_fwd.h"
 
 // SaveUndoStep's modes and results.
 constexpr int kSaveEveryStep = 0, kSkipUnchangedStep = 1;

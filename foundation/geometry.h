@@ -1,9 +1,9 @@
 #pragma once
-// Vector and rotation arithmetic of the optical frames. DPOINT3 is the
-// 3-vector; TRotation a 3 × 3 rotation M; TRigidTransform a frame placed at
-// an origin and turned by M: local = Mᵀ·(global − origin), global = M·local +
-// origin. Every operation is written out in one fixed order, so results are
-// the same to the bit wherever they are used.
+// Vector and rotation arithmetic of the optical frames and the 3-D view.
+// DPOINT3 is the 3-vector; TRotation a 3 × 3 rotation M; TRigidTransform a
+// frame placed at an origin and turned by M: local = Mᵀ·(global − origin),
+// global = M·local + origin. Every operation is written out in one fixed
+// order, so results are the same to the bit wherever they are used.
 
 #include <cmath>
 
@@ -44,6 +44,15 @@ struct TRotation {
     return {m[0] * v.x + m[3] * v.y + m[6] * v.z, m[1] * v.x + m[4] * v.y + m[7] * v.z,
             m[2] * v.x + m[5] * v.y + m[8] * v.z};
   }
+  // This · b: b turns first.
+  TRotation operator*(const TRotation& b) const {
+    const double* m = data;
+    TRotation r;
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        r.data[3 * i + j] = m[3 * i] * b.data[j] + m[3 * i + 1] * b.data[3 + j] + m[3 * i + 2] * b.data[6 + j];
+    return r;
+  }
   // The same on three doubles in place.
   void Apply(double v[3]) const { Store(Apply(DPOINT3{v[0], v[1], v[2]}), v); }
   void ApplyTransposed(double v[3]) const {
@@ -67,4 +76,10 @@ struct TRigidTransform {
   DPOINT3 DirectionToLocal(DPOINT3 d) const { return Rotated ? Rotation.ApplyTransposed(d) : d; }
   DPOINT3 PointToGlobal(DPOINT3 p) const { return DirectionToGlobal(p) + Origin; }
   DPOINT3 DirectionToGlobal(DPOINT3 d) const { return Rotated ? Rotation.Apply(d) : d; }
+  // The frame of this one placed by outer: PointToGlobal of the result is
+  // outer.PointToGlobal(PointToGlobal(p)).
+  TRigidTransform Within(const TRigidTransform& outer) const {
+    if (!outer.Rotated) return {outer.PointToGlobal(Origin), Rotation, Rotated};
+    return {outer.PointToGlobal(Origin), Rotated ? outer.Rotation * Rotation : outer.Rotation, true};
+  }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/computation/narcissus_merit.h"
+#include "optics/image/system_image.h"
 #include "optics/system/best_image_plane.h"
 #include "optics/system/first_order.h"
 #include "optics/system/glass_binding.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "optics/image/system_image.h"
 #include "optics/system/system_analyses.h"
 #include "optics/system/system_preparation.h"
 

@@ -19,7 +19,7 @@
 #include "foundation/mem.h"
 #include "foundation/points.h"
 #include "optimization/optimization_failure.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 struct TFunctionDescription {
   double R = 0.0;      // target

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "foundation/path_utilities.h"
+#include "optics/image/system_image.h"
 #include "optics/system/system_analyses.h"
 #include "optics/system/system_preparation.h"
 #include "platform/controls/button.h"

@@ -9,6 +9,7 @@
 
 #include "foundation/keyword_file.h"
 #include "foundation/not_enough_memory.h"
+#include "optics/image/system_image.h"
 #include "optics/system/system_analyses.h"
 #include "optimization/optimization_functions.h"
 

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <strings.h>
 
+#include "editor/system_document.h"
 #include "foundation/path_utilities.h"
+#include "optics/image/system_image.h"
 #include "optimization/optimization_functions_dialog.h"
 #include "platform/controls/button.h"
 #include "platform/controls/dialog.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "optimization/optimization_functions.h"
 #include "optimization/optimization_parameters.h"
 #include "optimization/optimization_run.h"

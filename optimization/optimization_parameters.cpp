@@ -8,6 +8,7 @@
 
 #include "foundation/keyword_file.h"
 #include "foundation/not_enough_memory.h"
+#include "optics/image/system_image.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
 #include "optics/system/surface_placement.h"

@@ -15,7 +15,8 @@
 
 #include "foundation/mem.h"
 #include "foundation/string_class.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
+#include "optics/surface/optics_surface_fwd.h"
 
 struct TParameterDescription {
   // "R" curvature, "T" distance to the next surface, "A<n>" shape

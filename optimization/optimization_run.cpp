@@ -1,5 +1,7 @@
 #include "optimization/optimization_run.h"
 
+#include "editor/system_document.h"
+#include "optics/image/system_image.h"
 #include "optics/system/system_preparation.h"
 #include "optimization/ruv_optz.h"
 

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "optimization/optimization_functions.h"
 #include "optimization/optimization_parameters.h"
 #include "optimization/optimization_progress.h"

@@ -1,5 +1,6 @@
 #include "optimization/optimization_viewer.h"
 
+#include "editor/system_document.h"
 #include "platform/controls/message_box.h"  // IDOK, IDCANCEL
 #include "platform/win/window.h"
 #include "resources/optimization_ids.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "editor/editor_session.h"
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "optimization/optimization_progress.h"
 #include "ui/dialogs/color_dialog.h"
 #include "ui/dialogs/message_queue.h"

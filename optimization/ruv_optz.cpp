@@ -6,6 +6,7 @@
 
 #include "foundation/number_formatting.h"
 #include "foundation/thread_pool.h"
+#include "optics/image/system_image.h"
 
 namespace {
 

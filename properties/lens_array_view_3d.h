@@ -7,7 +7,8 @@
 
 #include <functional>
 
-class TSurface;
+#include "optics/surface/optics_surface_fwd.h"
+
 class TWindow;
 
 // Preview qualities of the page's list, coarsest first.

@@ -7,7 +7,8 @@
 
 #include <string>
 
-class TOpticalSystem;
+#include "optics/system/optics_system_fwd.h"
+
 class TSystemPropertiesFolder;
 
 // The whole text of the description.

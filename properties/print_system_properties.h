@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "optics/system/optics_system_fwd.h"
 #include "ui/dialogs/color_dialog.h"
 
 class TGraphWindow;
-class TOpticalSystem;
 class TPrinter;
 
 // The editor's graph windows that the report pictures; null for a window

@@ -12,7 +12,7 @@
 // Parameters: Open makes it or raises it.
 
 #include "editor/editor_session.h"
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "properties/number_fields.h"
 #include "ui/dialogs/color_dialog.h"
 

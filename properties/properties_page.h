@@ -4,9 +4,9 @@
 // write itself back into the draft before Apply; the page works on the
 // folder's current surface, the active row of the surfaces grid.
 
+#include "optics/image/optics_image_fwd.h"
 #include "ui/dialogs/book_mark_folder.h"
 
-class TSystemImage;
 class TSystemPropertiesFolder;
 
 class TPropertiesPage : public TBookMarkDlg {

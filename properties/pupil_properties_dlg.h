@@ -6,10 +6,9 @@
 // writes it and closes it; the folder writes it with its pages. It is the
 // folder's child and goes with it.
 
+#include "optics/image/optics_image_fwd.h"
 #include "properties/number_fields.h"
 #include "ui/dialogs/color_dialog.h"
-
-class TSystemImage;
 
 class TPupilPropertiesDlg : public TColorDlg {
  public:

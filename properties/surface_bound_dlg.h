@@ -7,10 +7,9 @@
 
 #include <functional>
 
+#include "optics/image/optics_image_fwd.h"
 #include "properties/number_fields.h"
 #include "ui/dialogs/color_dialog.h"
-
-class TSystemImage;
 
 class TSurfaceBoundDlg : public TColorDlg {
  public:

@@ -6,6 +6,6 @@
 
 #include <string>
 
-class TOpticalSystem;
+#include "optics/system/optics_system_fwd.h"
 
 std::string SystemReportText(const TOpticalSystem& system);

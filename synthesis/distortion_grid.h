@@ -8,8 +8,8 @@
 // at infinity, else lengths in the object plane.
 
 #include "foundation/mem.h"
+#include "optics/system/optics_system_fwd.h"
 
-class TOpticalSystem;
 class TTestImage;
 
 constexpr int kDistortionNodes = 11;

@@ -12,10 +12,10 @@
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
+#include "optics/system/optics_system_fwd.h"
 #include "synthesis/file_data.h"
 #include "synthesis/psf_sampling.h"
 
-class TOpticalSystem;
 class TTestImage;
 class TSynthesisProgress;
 struct TDistortionGrid;

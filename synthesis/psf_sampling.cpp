@@ -1,5 +1,7 @@
 #include "synthesis/psf_sampling.h"
 
+#include "optics/system/optical_system.h"
+
 TPsfSampling TPsfSampling::Of(const TOpticalSystem& system) {
   const TOpticalSystemInformation& info = system.Info;
   return {info.Nd, info.Discrete, info.Difrac, info.ShowRecommendation};

@@ -5,7 +5,7 @@
 // file says, and every computation takes it with the system; the system
 // keeps its stored values until the user edits them.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 struct TPsfSampling {
   int Nd = 64;                 // grid side

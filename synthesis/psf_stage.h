@@ -6,9 +6,8 @@
 // Each wavelength is computed on a copy of the system of its own, side by
 // side on the cores.
 
+#include "optics/system/optics_system_fwd.h"
 #include "synthesis/test_object.h"
-
-class TOpticalSystem;
 
 class TTestPSF : public TTestObject {
  public:

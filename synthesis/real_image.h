@@ -14,9 +14,9 @@
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
+#include "optics/system/optics_system_fwd.h"
 #include "synthesis/file_data.h"
 
-class TOpticalSystem;
 class TTestImage;
 class TTestObject;
 struct TDistortionGrid;

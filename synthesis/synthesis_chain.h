@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "foundation/random_numbers.h"
+#include "optics/system/optics_system_fwd.h"
 #include "synthesis/custom_object.h"
 #include "synthesis/detectors.h"
 #include "synthesis/diffraction_point.h"
@@ -23,8 +24,6 @@
 #include "synthesis/real_layer_cache.h"
 #include "synthesis/synthesis_progress.h"
 #include "synthesis/test_object.h"
-
-class TOpticalSystem;
 
 // Object types in the order of the Object page's list.
 enum class TObjectType { DiffractionPoint = 0, RadialMira, SquareMira, CustomObject };

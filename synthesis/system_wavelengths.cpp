@@ -1,5 +1,7 @@
 #include "synthesis/system_wavelengths.h"
 
+#include "optics/system/optical_system.h"
+
 std::vector<TSpectralInfo> SystemWavelengths(const TOpticalSystem& system) {
   const TOpticalSystemInformation& info = system.Info;
   const int count = info.Spectrum.Count();

@@ -5,6 +5,6 @@
 #include <vector>
 
 #include "foundation/element_records.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 std::vector<TSpectralInfo> SystemWavelengths(const TOpticalSystem& system);

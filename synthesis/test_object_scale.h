@@ -6,7 +6,8 @@
 // field 0. A rule that would divide by a zero alpha, h or F is refused with a
 // message and changes nothing.
 
-class TOpticalSystem;
+#include "optics/system/optics_system_fwd.h"
+
 class TTestImage;
 
 struct TScaleRays {

@@ -46,18 +46,18 @@ float TDrv3D::DepthAt(int x, int y) const {
   return depthBits_[static_cast<std::size_t>(y) * Width() + x];
 }
 
-void TDrv3D::SetView(TAngles3D angles, TShift3D shift) {
-  view_ = TRotator(angles, shift);
-  for (double& v : curTransformed_) v = 0.0;
-  for (double& v : curModel_) v = 0.0;
+void TDrv3D::SetView(DPOINT3 angles, DPOINT3 shift) {
+  view_ = ViewPlacement(angles, shift);
+  curTransformed_ = {};
+  curModel_ = {};
   curX_ = curY_ = 0;
 }
 
-void TDrv3D::SetObjectView(TAngles3D angles, TShift3D shift) { object_ = TRotator(angles, shift); }
+void TDrv3D::SetObjectView(DPOINT3 angles, DPOINT3 shift) { object_ = ViewPlacement(angles, shift); }
 
 void TDrv3D::SetViewAngles(double theta, double phi) {
   proector_.SetAngles(theta, phi);
-  ViewDirection(theta, phi, viewDir_);
+  viewDir_ = ViewDirection(theta, phi);
 }
 
 void TDrv3D::SetCenter(double cx, double cy) {
@@ -77,13 +77,10 @@ void TDrv3D::ClearDepth() {
   if (depthBits_) std::fill_n(depthBits_, static_cast<std::size_t>(Width()) * Height(), kEmptyDepth);
 }
 
-float TDrv3D::Depth(const double p[3]) const {
-  return static_cast<float>(viewDir_[0] * p[0] + viewDir_[1] * p[1] + viewDir_[2] * p[2]);
-}
+float TDrv3D::Depth(DPOINT3 p) const { return static_cast<float>(Dot(viewDir_, p)); }
 
-void TDrv3D::Project(const TRotator& T, double x, double y, double z, Projected& out) const {
-  const double q[3] = {x, y, z};
-  T.Apply(q, out.p);
+void TDrv3D::Project(const TRigidTransform& T, DPOINT3 q, Projected& out) const {
+  out.p = T.PointToGlobal(q);
   out.x = proector_.X(out.p);
   out.y = proector_.Y(out.p);
   out.z = Depth(out.p);
@@ -96,7 +93,7 @@ std::uint8_t* TDrv3D::PixelRow(int y) {
 void TDrv3D::PutPixel3D(double x, double y, double z, COLORREF colour) {
   if (!depthBits_) return;
   Projected q;
-  Project(view_, x, y, z, q);
+  Project(view_, {x, y, z}, q);
   const int ix = TruncatePixel(q.x), iy = TruncatePixel(q.y);
   if (ix < 0 || iy < 0 || ix >= Width() || iy >= Height()) return;
   float& stored = depthBits_[static_cast<std::size_t>(iy) * Width() + ix];
@@ -110,11 +107,9 @@ void TDrv3D::PutPixel3D(double x, double y, double z, COLORREF colour) {
 
 void TDrv3D::MoveTo(double x, double y, double z) {
   Projected q;
-  Project(view_, x, y, z, q);
-  curModel_[0] = x;
-  curModel_[1] = y;
-  curModel_[2] = z;
-  for (int i = 0; i < 3; ++i) curTransformed_[i] = q.p[i];
+  Project(view_, {x, y, z}, q);
+  curModel_ = {x, y, z};
+  curTransformed_ = q.p;
   curX_ = TruncatePixel(q.x);
   curY_ = TruncatePixel(q.y);
 }
@@ -129,7 +124,7 @@ void TDrv3D::LinePixel(int x, int y, float z, COLORREF colour) {
 
 void TDrv3D::LineTo(double x, double y, double z, COLORREF colour) {
   Projected q;
-  Project(view_, x, y, z, q);
+  Project(view_, {x, y, z}, q);
   const int x1 = TruncatePixel(q.x), y1 = TruncatePixel(q.y);
   const int x0 = curX_, y0 = curY_;
   const int dx = x1 - x0, dy = y1 - y0;
@@ -158,27 +153,26 @@ void TDrv3D::LineTo(double x, double y, double z, COLORREF colour) {
       }
     }
   }
-  curModel_[0] = x;
-  curModel_[1] = y;
-  curModel_[2] = z;
-  for (int i = 0; i < 3; ++i) curTransformed_[i] = q.p[i];
+  curModel_ = {x, y, z};
+  curTransformed_ = q.p;
   curX_ = x1;
   curY_ = y1;
 }
 
-COLORREF TDrv3D::Shade(const double p1[3], const double p2[3], const double p3[3], bool fourthPower) {
-  const double a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
-  const double b[3] = {p3[0] - p2[0], p3[1] - p2[1], p3[2] - p2[2]};
-  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-  const double n2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
-  if (!(n2 >= static_cast<double>(FLT_MIN))) {
-    normalValid_ = 0;
-    return 0;
-  }
-  normalValid_ = 1;
-  const double c = n[0] * viewDir_[0] + n[1] * viewDir_[1] + n[2] * viewDir_[2];
-  double s = c * c / n2;
+bool TDrv3D::ShadeValue(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower, double& s) const {
+  const DPOINT3 n = Cross(p2 - p1, p3 - p2);
+  const double n2 = Dot(n, n);
+  if (!(n2 >= static_cast<double>(FLT_MIN))) return false;
+  const double c = Dot(n, viewDir_);
+  s = c * c / n2;
   if (fourthPower) s *= s;
+  return true;
+}
+
+COLORREF TDrv3D::Shade(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower) {
+  double s = 0.0;
+  normalValid_ = ShadeValue(p1, p2, p3, fourthPower, s) ? 1 : 0;
+  if (normalValid_ == 0) return 0;
   if (palette_ == nullptr) {
     // Without a palette the shade is a grey level.
     const auto level = static_cast<BYTE>(std::clamp(s, 0.0, 1.0) * 255.0);
@@ -187,20 +181,20 @@ COLORREF TDrv3D::Shade(const double p1[3], const double p2[3], const double p3[3
   return isTrueColor_ ? palette_->ValueToColor(s) : palette_->ValueToIndexClamped(s);
 }
 
-COLORREF TDrv3D::ShadeColor(const double p1[3], const double p2[3], const double p3[3]) {
+COLORREF TDrv3D::ShadeColor(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3) {
   return Shade(p1, p2, p3, false);
 }
 
-COLORREF TDrv3D::ShadeColorTransparent(const double p1[3], const double p2[3], const double p3[3]) {
+COLORREF TDrv3D::ShadeColorTransparent(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3) {
   return Shade(p1, p2, p3, true);
 }
 
 void TDrv3D::DrawTriangle(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
                           double y3, double z3) {
   Projected a, b, c;
-  Project(view_, x1, y1, z1, a);
-  Project(view_, x2, y2, z2, b);
-  Project(view_, x3, y3, z3, c);
+  Project(view_, {x1, y1, z1}, a);
+  Project(view_, {x2, y2, z2}, b);
+  Project(view_, {x3, y3, z3}, c);
   const COLORREF colour = Shade(a.p, b.p, c.p, checkered_ != 0);
   if (normalValid_ == 1) FillTriangle(a.x, a.y, b.x, b.y, c.x, c.y, a.z, b.z, c.z, colour);
 }
@@ -315,30 +309,24 @@ void TDrv3D::Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bo
 }
 
 void TDrv3D::Point3D(double x, double y, double z, COLORREF colour) {
-  const double q[3] = {x, y, z};
-  double p[3];
-  object_.Apply(q, p);
-  PutPixel3D(p[0], p[1], p[2], colour);
+  const DPOINT3 p = object_.PointToGlobal({x, y, z});
+  PutPixel3D(p.x, p.y, p.z, colour);
 }
 
 void TDrv3D::Line3D(double x1, double y1, double z1, double x2, double y2, double z2, COLORREF colour) {
-  const double kept[3] = {curModel_[0], curModel_[1], curModel_[2]};
-  const double q1[3] = {x1, y1, z1}, q2[3] = {x2, y2, z2};
-  double p1[3], p2[3];
-  object_.Apply(q1, p1);
-  object_.Apply(q2, p2);
-  MoveTo(p1[0], p1[1], p1[2]);
-  LineTo(p2[0], p2[1], p2[2], colour);
-  MoveTo(kept[0], kept[1], kept[2]);
+  const DPOINT3 kept = curModel_;
+  const DPOINT3 p1 = object_.PointToGlobal({x1, y1, z1}), p2 = object_.PointToGlobal({x2, y2, z2});
+  MoveTo(p1.x, p1.y, p1.z);
+  LineTo(p2.x, p2.y, p2.z, colour);
+  MoveTo(kept.x, kept.y, kept.z);
 }
 
 void TDrv3D::Triangle3D(double x1, double y1, double z1, double x2, double y2, double z2, double x3,
                         double y3, double z3, int checkered) {
   checkered_ = checkered;
-  const double q[3][3] = {{x1, y1, z1}, {x2, y2, z2}, {x3, y3, z3}};
-  double p[3][3];
-  for (int i = 0; i < 3; ++i) object_.Apply(q[i], p[i]);
-  DrawTriangle(p[0][0], p[0][1], p[0][2], p[1][0], p[1][1], p[1][2], p[2][0], p[2][1], p[2][2]);
+  const DPOINT3 a = object_.PointToGlobal({x1, y1, z1}), b = object_.PointToGlobal({x2, y2, z2}),
+                c = object_.PointToGlobal({x3, y3, z3});
+  DrawTriangle(a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z);
 }
 
 namespace {
@@ -362,16 +350,10 @@ TDrv3D::ShadeTable TDrv3D::MakeShadeTable() const {
   return t;
 }
 
-bool TDrv3D::ShadeCell(const double p1[3], const double p2[3], const double p3[3], bool fourthPower,
-                       const ShadeTable& table, COLORREF& colour) const {
-  const double a[3] = {p2[0] - p1[0], p2[1] - p1[1], p2[2] - p1[2]};
-  const double b[3] = {p3[0] - p2[0], p3[1] - p2[1], p3[2] - p2[2]};
-  const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-  const double n2 = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
-  if (!(n2 >= static_cast<double>(FLT_MIN))) return false;
-  const double c = n[0] * viewDir_[0] + n[1] * viewDir_[1] + n[2] * viewDir_[2];
-  double s = c * c / n2;
-  if (fourthPower) s *= s;
+bool TDrv3D::ShadeCell(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower, const ShadeTable& table,
+                       COLORREF& colour) const {
+  double s = 0.0;
+  if (!ShadeValue(p1, p2, p3, fourthPower, s)) return false;
   if (std::isnan(s)) s = 0.0;  // as the palette's look-up takes it
   if (table.colours.empty()) {
     const auto level = static_cast<BYTE>(std::clamp(s, 0.0, 1.0) * 255.0);
@@ -401,15 +383,14 @@ void TDrv3D::FillCell(const Cell& c, int rowLo, int rowHi) {
 void TDrv3D::DrawSurface(TSurfaceFunction f, int nu, int nv, int checkered) {
   checkered_ = checkered;
   if (nu < 1 || nv < 1) return;
-  TRotator T = object_;
-  T.Compose(view_);
+  const TRigidTransform T = object_.Within(view_);
   const double du = 1.0 / nu, dv = 1.0 / nv;
   const bool fourth = checkered_ != 0;
   const ShadeTable table = MakeShadeTable();
   auto eval = [&](double u, double v, Projected& out) {
     double x, y, z;
     f(u, v, &x, &y, &z);
-    Project(T, x, y, z, out);
+    Project(T, {x, y, z}, out);
   };
   auto store = [&](const Projected& A, const Projected& B, const Projected& C, const Projected& D, Cell& c) {
     c.A = A;

@@ -76,8 +76,9 @@ class TDrv3D : public TODib {
   int DepthLockCount() const { return depth_->LockCount(); }
   float DepthAt(int x, int y) const;
 
-  void SetView(TAngles3D angles, TShift3D shift);
-  void SetObjectView(TAngles3D angles, TShift3D shift);
+  // Angles (radians) and shift as ViewPlacement takes them.
+  void SetView(DPOINT3 angles, DPOINT3 shift);
+  void SetObjectView(DPOINT3 angles, DPOINT3 shift);
   void SetViewAngles(double theta, double phi);
   void SetCenter(double cx, double cy);
   void SetFieldMode(int mode) { fieldMode_ = mode; }
@@ -88,14 +89,14 @@ class TDrv3D : public TODib {
   void Clear(COLORREF colour);
   void ClearDepth();
 
-  TRotator& View() { return view_; }
-  const TRotator& View() const { return view_; }
-  const TRotator& Object() const { return object_; }
+  TRigidTransform& View() { return view_; }
+  const TRigidTransform& View() const { return view_; }
+  const TRigidTransform& Object() const { return object_; }
   const TProector& Projection() const { return proector_; }
-  const double* ViewDir() const { return viewDir_; }
+  DPOINT3 ViewDir() const { return viewDir_; }
   int NormalValid() const { return normalValid_; }
   // The model position of the current point of line drawing.
-  DPOINT3 CurrentModelPoint() const { return {curModel_[0], curModel_[1], curModel_[2]}; }
+  DPOINT3 CurrentModelPoint() const { return curModel_; }
 
   void PutPixel3D(double x, double y, double z, COLORREF colour);
   void MoveTo(double x, double y, double z);
@@ -109,8 +110,8 @@ class TDrv3D : public TODib {
   // The colour of a triangle of transformed points: the square of the cosine
   // between its normal and the view (its fourth power for the see-through
   // one) along the palette's selected scales.
-  COLORREF ShadeColor(const double p1[3], const double p2[3], const double p3[3]);
-  COLORREF ShadeColorTransparent(const double p1[3], const double p2[3], const double p3[3]);
+  COLORREF ShadeColor(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3);
+  COLORREF ShadeColorTransparent(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3);
 
   void Point3D(double x, double y, double z, COLORREF colour);
   // Keeps the current point of line drawing where it was.
@@ -126,7 +127,7 @@ class TDrv3D : public TODib {
 
  private:
   struct Projected {
-    double p[3];   // transformed
+    DPOINT3 p;     // transformed
     double x, y;   // image
     float z;       // depth
   };
@@ -147,16 +148,19 @@ class TDrv3D : public TODib {
   };
   ShadeTable MakeShadeTable() const;
   // Shade's rule without touching the driver's state.
-  bool ShadeCell(const double p1[3], const double p2[3], const double p3[3], bool fourthPower,
+  bool ShadeCell(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower,
                  const ShadeTable& table, COLORREF& colour) const;
   void FillCell(const Cell& c, int rowLo, int rowHi);
   static CellRows RowsOf(const Cell& c);
   void FillTriangleRows(double x1, double y1, double x2, double y2, double x3, double y3, float z1, float z2,
                         float z3, COLORREF colour, int rowLo, int rowHi);
   void Init();
-  void Project(const TRotator& T, double x, double y, double z, Projected& out) const;
-  float Depth(const double p[3]) const;
-  COLORREF Shade(const double p1[3], const double p2[3], const double p3[3], bool fourthPower);
+  void Project(const TRigidTransform& T, DPOINT3 q, Projected& out) const;
+  float Depth(DPOINT3 p) const;
+  // The square of the cosine between the triangle's normal and the view (its
+  // fourth power on request); false when the triangle has no normal.
+  bool ShadeValue(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower, double& s) const;
+  COLORREF Shade(DPOINT3 p1, DPOINT3 p2, DPOINT3 p3, bool fourthPower);
   bool RowDrawn(int y) const { return fieldMode_ == 0 || (fieldMode_ == 1 ? (y & 1) != 0 : (y & 1) == 0); }
   void LinePixel(int x, int y, float z, COLORREF colour);
   void Span(int xa, int xb, int y, float za, float zb, COLORREF colour, bool checkered);
@@ -164,16 +168,16 @@ class TDrv3D : public TODib {
 
   int isTrueColor_ = 0;
   TProector proector_;
-  TRotator view_;
-  TRotator object_;
+  TRigidTransform view_ = ViewPlacement({}, {});
+  TRigidTransform object_ = ViewPlacement({}, {});
   int checkered_ = 0;
   TOPalette* palette_ = nullptr;
   std::unique_ptr<GlbMem<float>> depth_;
   float* depthBits_ = nullptr;
-  double viewDir_[3] = {0.0, 0.0, 0.0};
-  double curTransformed_[3] = {0.0, 0.0, 0.0};
+  DPOINT3 viewDir_;
+  DPOINT3 curTransformed_;
   int curX_ = 0, curY_ = 0;
-  double curModel_[3] = {0.0, 0.0, 0.0};
+  DPOINT3 curModel_;
   int normalValid_ = 0;
   int fieldMode_ = 0;
 };

@@ -98,7 +98,7 @@ class TGraphics3D : public TPaint3D {
   int FontHeight() const { return fontHeight; }
   int MenuEnabled() const { return menuEnabled; }
   void SetClickPoint(TPoint p) { clickPoint = p; }
-  const TRotator& ViewTransform() const { return viewTransform; }
+  const TRigidTransform& ViewTransform() const { return viewTransform; }
   double Scale() const { return scale; }
   double ZFactor() const { return zFactor; }
   double ZOffset() const { return zOffset; }
@@ -180,7 +180,7 @@ class TGraphics3D : public TPaint3D {
   int draftStep = -1;
   int legendX = 0, legendY = 0, legendWidth = 0, legendHeight = 0;
   int legendMarginX = 3, legendMarginY = 3, legendBarHeight = 10;
-  TRotator viewTransform;
+  TRigidTransform viewTransform = ViewPlacement({}, {});
 
   DECLARE_RESPONSE_TABLE(TGraphics3D);
 };

@@ -50,23 +50,21 @@ void TGraphics3D::SurfacePoint(double u, double v, double* x, double* y, double*
 void TGraphics3D::SetupObliqueView() {
   if (!zRangeValid) ComputeZRange();
   // Whole turns of the surface come back exactly to where they started.
-  viewTransform = TRotator(TAngles3D(0, 0, angle * kPi / 180.0), TShift3D());
+  viewTransform = ViewPlacement(DPOINT3{0, 0, angle * kPi / 180.0}, DPOINT3{});
   const TProector projection;
   const TProjectedRect r = projection.ProjectUnitCube(viewTransform);
   const double w = std::fabs(r.xmax - r.xmin), h = std::fabs(r.ymax - r.ymin);
   scale = 0.85 * std::min(imageWidth / w, imageHeight / h);
   zFactor = 1.1 * scale / (zMax - zMin);
   zOffset = 1.1 * scale * zMin / (zMax - zMin);
-  driver->SetView(TAngles3D(0, 0, angle * kPi / 180.0), TShift3D());
+  driver->SetView(DPOINT3{0, 0, angle * kPi / 180.0}, DPOINT3{});
   driver->SetViewAngles(projection.theta, projection.phi);
   driver->SetCenter(imageWidth * 0.5 - 0.5 * (r.xmin + r.xmax) * scale,
                     imageHeight * 0.47 - 0.5 * (r.ymin + r.ymax) * scale);
 }
 
 void TGraphics3D::ImagePoint(double x, double y, double z, double& ix, double& iy) const {
-  const double q[3] = {x, y, z};
-  double p[3];
-  driver->View().Apply(q, p);
+  const DPOINT3 p = driver->View().PointToGlobal({x, y, z});
   ix = driver->Projection().X(p);
   iy = driver->Projection().Y(p);
 }

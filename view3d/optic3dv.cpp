@@ -45,17 +45,18 @@ void TOptic3DV::Paint(TDC& paintDC, bool erase, TRect& rect) {
 
 void TOptic3DV::SetCenter(double x, double y) { driver->SetCenter(x, y); }
 
-void TOptic3DV::SetView(TAngles3D angles, TShift3D shift) {
-  driver->SetView(angles, TShift3D(shift.dx * DrawScale, shift.dy * DrawScale, shift.dz * DrawScale));
+void TOptic3DV::SetView(DPOINT3 angles, DPOINT3 shift) {
+  driver->SetView(angles, DPOINT3{shift.x * DrawScale, shift.y * DrawScale, shift.z * DrawScale});
 }
 
-void TOptic3DV::RotateView(TAngles3D angles, TShift3D shift) {
-  const TRotator increment(angles, TShift3D(shift.dx * DrawScale, shift.dy * DrawScale, shift.dz * DrawScale));
-  driver->View().Compose(increment);
+void TOptic3DV::RotateView(DPOINT3 angles, DPOINT3 shift) {
+  const TRigidTransform increment =
+      ViewPlacement(angles, DPOINT3{shift.x * DrawScale, shift.y * DrawScale, shift.z * DrawScale});
+  driver->View() = driver->View().Within(increment);
 }
 
-void TOptic3DV::SetObjectView(TAngles3D angles, TShift3D shift) {
-  driver->SetObjectView(angles, TShift3D(shift.dx * DrawScale, shift.dy * DrawScale, shift.dz * DrawScale));
+void TOptic3DV::SetObjectView(DPOINT3 angles, DPOINT3 shift) {
+  driver->SetObjectView(angles, DPOINT3{shift.x * DrawScale, shift.y * DrawScale, shift.z * DrawScale});
 }
 
 COLORREF TOptic3DV::ColorValue(int n) const {
@@ -129,7 +130,7 @@ void TOptic3DV::DrawAxes() {
   // projection's own directions.
   const TProector& p = driver->Projection();
   auto project = [&p](double x, double y, double z) {
-    const double q[3] = {x, y, z};
+    const DPOINT3 q{x, y, z};
     return TPoint(static_cast<int>(p.X(q)), static_cast<int>(p.Y(q)));
   };
   const TPoint origin = project(0, 0, 0);

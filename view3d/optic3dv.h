@@ -27,10 +27,10 @@ class TOptic3DV : public TPaint3D {
   double GetScale() const { return DrawScale; }
   void SetCenter(double x, double y);
   // Replaces the view; the shift is in model units.
-  void SetView(TAngles3D angles, TShift3D shift);
+  void SetView(DPOINT3 angles, DPOINT3 shift);
   // Applies an increment after the current view, about the picture's axes.
-  void RotateView(TAngles3D angles, TShift3D shift);
-  void SetObjectView(TAngles3D angles, TShift3D shift);
+  void RotateView(DPOINT3 angles, DPOINT3 shift);
+  void SetObjectView(DPOINT3 angles, DPOINT3 shift);
   COLORREF SetColor(int n);
   // Colour value of a standard colour number for this picture.
   COLORREF ColorValue(int n) const;

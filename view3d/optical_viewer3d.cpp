@@ -137,7 +137,7 @@ TOpticalViewer3D::TOpticalViewer3D(TWindow* parent, const char* title, int defau
   imageHeight = image.cy;
   client = new TOptic3DV(nullptr, "", 0, 0, imageWidth, imageHeight, imageWidth, imageHeight, WS_CHILD | WS_VISIBLE);
   SetClientWindow(client);
-  scene.SetObjectPlacement(TAngles3D(), TShift3D());
+  scene.SetObjectPlacement(DPOINT3{}, DPOINT3{});
   Attr.Style = WS_VISIBLE | WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
   Attr.X = x;
   Attr.Y = y;
@@ -157,8 +157,8 @@ void TOpticalViewer3D::SetupWindow() {
   client->SetViewer(this);
   client->ShowImage();
   SetCenter(imageWidth / 2, imageHeight / 2);
-  client->SetView(TAngles3D(), TShift3D());
-  scene.SetObjectPlacement(TAngles3D(), TShift3D());
+  client->SetView(DPOINT3{}, DPOINT3{});
+  scene.SetObjectPlacement(DPOINT3{}, DPOINT3{});
   stereo = 0;
   ReadViewerSettings();
   moveBase = 0.1 * imageWidth;
@@ -166,7 +166,7 @@ void TOpticalViewer3D::SetupWindow() {
   showObjects = 1;
   showRays = 0;
   raysShown = 1;
-  SetView(TAngles3D(RotStep_x0, RotStep_y0, RotStep_z0), TShift3D());
+  SetView(DPOINT3{RotStep_x0, RotStep_y0, RotStep_z0}, DPOINT3{});
   // The bars have their heights only now: the frame takes the size that
   // leaves the picture its whole area between them.
   const TRect area = ClientArea(), frame = GetWindowRect();
@@ -242,10 +242,10 @@ void TOpticalViewer3D::PaintObject(const SceneObject& o, const TObjectName& name
       TDrv3D* d = client->Driver();
       d->SetFieldMode(1);
       client->PaintLensObject(f1, f2, D(p[14]), quality, section);
-      SetView(TAngles3D(0, 0, StereoRot), TShift3D());
+      SetView(DPOINT3{0, 0, StereoRot}, DPOINT3{});
       d->SetFieldMode(2);
       client->PaintLensObject(f1, f2, D(p[14]), quality, section);
-      SetView(TAngles3D(0, 0, -StereoRot), TShift3D());
+      SetView(DPOINT3{0, 0, -StereoRot}, DPOINT3{});
       d->SetFieldMode(0);
       break;
     }
@@ -295,10 +295,10 @@ void TOpticalViewer3D::PaintRays(int showEach) {
     TDrv3D* d = client->Driver();
     d->SetFieldMode(1);
     DrawRays(showEach);
-    SetView(TAngles3D(0, 0, StereoRot), TShift3D());
+    SetView(DPOINT3{0, 0, StereoRot}, DPOINT3{});
     d->SetFieldMode(2);
     DrawRays(showEach);
-    SetView(TAngles3D(0, 0, -StereoRot), TShift3D());
+    SetView(DPOINT3{0, 0, -StereoRot}, DPOINT3{});
     d->SetFieldMode(0);
   } else {
     DrawRays(showEach);
@@ -325,16 +325,15 @@ void TOpticalViewer3D::DrawRays(int showEach) {
 namespace {
 
 // The client's view with its translation back in model units.
-TRotator ModelView(const TOptic3DV& client) {
-  TRotator view = client.Driver()->View();
-  for (double& t : view.t) t /= client.GetScale();
+TRigidTransform ModelView(const TOptic3DV& client) {
+  TRigidTransform view = client.Driver()->View();
+  const double scale = client.GetScale();
+  view.Origin = {view.Origin.x / scale, view.Origin.y / scale, view.Origin.z / scale};
   return view;
 }
 
-TRotator Placement(const SceneObject& o, const TRotator& view) {
-  TRotator T(ObjectAngles(o), ObjectShift(o));
-  T.Compose(view);
-  return T;
+TRigidTransform Placement(const SceneObject& o, const TRigidTransform& view) {
+  return ViewPlacement(ObjectAngles(o), ObjectShift(o)).Within(view);
 }
 
 }  // namespace
@@ -342,25 +341,23 @@ TRotator Placement(const SceneObject& o, const TRotator& view) {
 TProjectedRect TOpticalViewer3D::ObjectsExtent() const {
   const TProector& shown = client->Driver()->Projection();
   const TProector projection(shown.theta, shown.phi);
-  const TRotator view = ModelView(*client);
+  const TRigidTransform view = ModelView(*client);
   TProjectedRect r{kLargest, kLargest, -kLargest, -kLargest};
   for (const SceneObject& o : scene.objects)
-    Widen(r, projection.ProjectBox(o[kBoxMin], o[kBoxMin + 1], o[kBoxMin + 2], o[kBoxMax], o[kBoxMax + 1],
-                                   o[kBoxMax + 2], Placement(o, view)));
+    Widen(r, projection.ProjectBox({o[kBoxMin], o[kBoxMin + 1], o[kBoxMin + 2]},
+                                   {o[kBoxMax], o[kBoxMax + 1], o[kBoxMax + 2]}, Placement(o, view)));
   return r;
 }
 
 TProjectedRect TOpticalViewer3D::ObjectsOutline() const {
   const TProector& shown = client->Driver()->Projection();
   const TProector projection(shown.theta, shown.phi);
-  const TRotator view = ModelView(*client);
+  const TRigidTransform view = ModelView(*client);
   TProjectedRect r{kLargest, kLargest, -kLargest, -kLargest};
   for (const SceneObject& o : scene.objects) {
-    const TRotator T = Placement(o, view);
+    const TRigidTransform T = Placement(o, view);
     for (const DPOINT3& q : OutlinePoints(o)) {
-      const double a[3] = {q.x, q.y, q.z};
-      double p[3];
-      T.Apply(a, p);
+      const DPOINT3 p = T.PointToGlobal(q);
       Widen(r, TProjectedRect{projection.X(p), projection.Y(p), projection.X(p), projection.Y(p)});
     }
   }
@@ -377,36 +374,30 @@ void TOpticalViewer3D::CentreOnOutline() {
 TProjectedRect TOpticalViewer3D::RaysExtent() const {
   const TProector& shown = client->Driver()->Projection();
   const TProector projection(shown.theta, shown.phi);
-  const TRotator view = ModelView(*client);
+  const TRigidTransform view = ModelView(*client);
   TProjectedRect r{kLargest, kLargest, -kLargest, -kLargest};
   for (const RayPolyline& ray : scene.rays)
     for (int k = 0; k < static_cast<int>(ray[0]); ++k) {
-      const double q[3] = {ray[2 + 3 * k], ray[3 + 3 * k], ray[4 + 3 * k]};
-      double p[3];
-      view.Apply(q, p);
+      const DPOINT3 p = view.PointToGlobal({ray[2 + 3 * k], ray[3 + 3 * k], ray[4 + 3 * k]});
       Widen(r, TProjectedRect{projection.X(p), projection.Y(p), projection.X(p), projection.Y(p)});
     }
   return r;
 }
 
 void TOpticalViewer3D::FitView(int elementsOnly) {
-  const TRotator view = ModelView(*client);
-  double lo[3] = {kLargest, kLargest, kLargest}, hi[3] = {-kLargest, -kLargest, -kLargest};
+  const TRigidTransform view = ModelView(*client);
+  DPOINT3 lo{kLargest, kLargest, kLargest}, hi{-kLargest, -kLargest, -kLargest};
   for (const SceneObject& o : scene.objects) {
-    const TRotator T = Placement(o, view);
+    const TRigidTransform T = Placement(o, view);
     for (int corner = kBoxMin; corner <= kBoxMax; corner += kBoxMax - kBoxMin) {
-      const double q[3] = {o[corner], o[corner + 1], o[corner + 2]};
-      double p[3];
-      T.Apply(q, p);
-      for (int i = 0; i < 3; ++i) {
-        lo[i] = std::min(lo[i], p[i]);
-        hi[i] = std::max(hi[i], p[i]);
-      }
+      const DPOINT3 p = T.PointToGlobal({o[corner], o[corner + 1], o[corner + 2]});
+      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
   }
   if (!scene.objects.empty()) {
-    const double s = stereo ? (hi[0] - lo[0]) * CoefStereoTrans * 0.5 : 0.0;
-    SetView(TAngles3D(), TShift3D(-(lo[0] + hi[0]) / 2 + s, -(lo[1] + hi[1]) / 2, -(lo[2] + hi[2]) / 2));
+    const double s = stereo ? (hi.x - lo.x) * CoefStereoTrans * 0.5 : 0.0;
+    SetView(DPOINT3{}, DPOINT3{-(lo.x + hi.x) / 2 + s, -(lo.y + hi.y) / 2, -(lo.z + hi.z) / 2});
   }
   TProjectedRect r = ObjectsExtent();
   if (!elementsOnly) Widen(r, RaysExtent());
@@ -469,14 +460,14 @@ void TOpticalViewer3D::CmFineQuality() {
 void TOpticalViewer3D::CmRotate(UINT id) {
   const int k = static_cast<int>(id) - CM_ROTATE_X_PLUS;
   const double step = k % 2 == 0 ? RotStep : -RotStep;
-  SetView(TAngles3D(k / 2 == 0 ? step : 0, k / 2 == 1 ? step : 0, k / 2 == 2 ? step : 0), TShift3D());
+  SetView(DPOINT3{k / 2 == 0 ? step : 0, k / 2 == 1 ? step : 0, k / 2 == 2 ? step : 0}, DPOINT3{});
   Redraw();
 }
 
 void TOpticalViewer3D::CmMove(UINT id) {
   const int k = static_cast<int>(id) - CM_MOVE_X_PLUS;
   const double step = k % 2 == 0 ? moveStep : -moveStep;
-  SetView(TAngles3D(), TShift3D(k / 2 == 0 ? step : 0, k / 2 == 1 ? step : 0, k / 2 == 2 ? step : 0));
+  SetView(DPOINT3{}, DPOINT3{k / 2 == 0 ? step : 0, k / 2 == 1 ? step : 0, k / 2 == 2 ? step : 0});
   Redraw();
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "platform/framework/decorated_frame.h"
 #include "platform/framework/gadget.h"
 #include "view3d/optic3dv.h"
@@ -38,10 +38,10 @@ class TOpticalViewer3D : public TDecoratedFrame {
   void SetScale(double scale);
   void SetCenter(double x, double y) { client->SetCenter(x, y); }
   // An increment of rotation and translation after the current view.
-  void SetView(TAngles3D angles, TShift3D shift) { client->RotateView(angles, shift); }
+  void SetView(DPOINT3 angles, DPOINT3 shift) { client->RotateView(angles, shift); }
 
   // Scene building (the records' own rules are TScene3D's).
-  void SetObjectPlacement(TAngles3D angles, TShift3D shift) { scene.SetObjectPlacement(angles, shift); }
+  void SetObjectPlacement(DPOINT3 angles, DPOINT3 shift) { scene.SetObjectPlacement(angles, shift); }
   void ClearObjects() { scene.ClearObjects(); }
   void ClearRays() { scene.ClearRays(); }
 

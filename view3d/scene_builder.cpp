@@ -92,10 +92,10 @@ class SceneBuilder {
   }
 
   void Place(DPOINT3 axis, DPOINT3 origin) {
-    TAngles3D angles;
+    DPOINT3 angles;
     const int found = ViewAngleSearch(DPOINT3{0, 0, 1}, axis, angles);
     if (!found) unplaced_.push_back(static_cast<int>(viewer_.Scene().objects.size()));
-    viewer_.SetObjectPlacement(angles, TShift3D(origin.x, origin.y, origin.z));
+    viewer_.SetObjectPlacement(angles, DPOINT3{origin.x, origin.y, origin.z});
   }
 
   void AddElement(const TOpticalElement& element) {
@@ -198,8 +198,8 @@ class SceneBuilder {
     const double gamma = GetSurfaceOrientation(system_, i + 1, i, 0).z;
     DPOINT3 a = XAxis(s1), d;
     if (AxialDirection(i, d) && Dot(a, d) < 0) a = -1.0 * a;
-    TAngles3D angles;
-    TShift3D shift;
+    DPOINT3 angles;
+    DPOINT3 shift;
     if (!PrismPlacement(H1, H2, gamma, a, YAxis(s1), P, angles, shift))
       unplaced_.push_back(static_cast<int>(viewer_.Scene().objects.size()));
     viewer_.SetObjectPlacement(angles, shift);
@@ -325,7 +325,7 @@ TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImag
   viewer->SetShowProgressively(1, 0);
   if (created) viewer->SetCenter(kPictureWidth / 2, kPictureHeight / 2);
   viewer->SetScale(5.0);
-  if (created) viewer->SetView(TAngles3D(-kPi / 2, 0, kPi), TShift3D());
+  if (created) viewer->SetView(DPOINT3{-kPi / 2, 0, kPi}, DPOINT3{});
   SceneBuilder(*system, *viewer, showBeams).Build();
   viewer->Refresh(1);
   SetArrowCursor();

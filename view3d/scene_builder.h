@@ -14,10 +14,9 @@
 
 #include <functional>
 
+#include "editor/editor_fwd.h"
+#include "optics/image/optics_image_fwd.h"
 #include "view3d/optical_viewer3d.h"
-
-class TSystemDocument;
-class TSystemImage;
 
 TOpticalViewer3DForEdit2D* ShowViewer3D(TWindow* editorWindow, const TSystemImage* system,
                                         TOpticalViewer3DForEdit2D* viewer, bool showBeams);

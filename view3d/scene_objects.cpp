@@ -32,18 +32,18 @@ bool EdgeSag(double R, double D, double K, double& sag) {
   return true;
 }
 
-void TScene3D::SetObjectPlacement(TAngles3D angles, TShift3D shift) {
+void TScene3D::SetObjectPlacement(DPOINT3 angles, DPOINT3 shift) {
   placementAngles = angles;
   placementShift = shift;
 }
 
 int TScene3D::Append(SceneObject record, const double boxMin[3], const double boxMax[3]) {
-  record[kAngles] = F(placementAngles.a);
-  record[kAngles + 1] = F(placementAngles.b);
-  record[kAngles + 2] = F(placementAngles.c);
-  record[kShift] = F(placementShift.dx);
-  record[kShift + 1] = F(placementShift.dy);
-  record[kShift + 2] = F(placementShift.dz);
+  record[kAngles] = F(placementAngles.x);
+  record[kAngles + 1] = F(placementAngles.y);
+  record[kAngles + 2] = F(placementAngles.z);
+  record[kShift] = F(placementShift.x);
+  record[kShift + 1] = F(placementShift.y);
+  record[kShift + 2] = F(placementShift.z);
   for (int i = 0; i < 3; ++i) {
     record[kBoxMin + i] = F(boxMin[i]);
     record[kBoxMax + i] = F(boxMax[i]);
@@ -131,10 +131,10 @@ void TScene3D::CoverNames() {
   }
 }
 
-TAngles3D ObjectAngles(const SceneObject& o) {
+DPOINT3 ObjectAngles(const SceneObject& o) {
   return {static_cast<double>(o[kAngles]), static_cast<double>(o[kAngles + 1]), static_cast<double>(o[kAngles + 2])};
 }
-TShift3D ObjectShift(const SceneObject& o) {
+DPOINT3 ObjectShift(const SceneObject& o) {
   return {static_cast<double>(o[kShift]), static_cast<double>(o[kShift + 1]), static_cast<double>(o[kShift + 2])};
 }
 

@@ -45,7 +45,7 @@ class TScene3D {
   explicit TScene3D(HWND owner = nullptr) : owner_(owner) {}
   void SetOwner(HWND owner) { owner_ = owner; }
 
-  void SetObjectPlacement(TAngles3D angles, TShift3D shift);
+  void SetObjectPlacement(DPOINT3 angles, DPOINT3 shift);
   // Each returns the index of the new object, or -1 when the parameters give
   // no valid solid (reported, nothing added).
   int AddLens(double R1, double D1, const double P1[3], int type1, double R2, double D2, const double P2[3],
@@ -64,8 +64,8 @@ class TScene3D {
   TObjArray objects;
   TRayArray rays;
   std::vector<TObjectName> names;
-  TAngles3D placementAngles;
-  TShift3D placementShift;
+  DPOINT3 placementAngles;
+  DPOINT3 placementShift;
 
  private:
   int Append(SceneObject record, const double boxMin[3], const double boxMax[3]);
@@ -79,5 +79,5 @@ std::vector<DPOINT3> OutlinePoints(const SceneObject& o);
 
 // Object kind and parameters read back.
 inline int ObjectKind(const SceneObject& o) { return static_cast<int>(o[kKind]); }
-TAngles3D ObjectAngles(const SceneObject& o);
-TShift3D ObjectShift(const SceneObject& o);
+DPOINT3 ObjectAngles(const SceneObject& o);
+DPOINT3 ObjectShift(const SceneObject& o);

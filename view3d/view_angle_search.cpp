@@ -19,13 +19,7 @@ constexpr int kEvaluationLimit = 1000;
 
 int evaluations = 0;
 
-DPOINT3 Rotated(const TAngles3D& angles, DPOINT3 u) {
-  const TRotator r(angles, TShift3D());
-  const double p[3] = {u.x, u.y, u.z};
-  double q[3];
-  r.Apply(p, q);
-  return {q[0], q[1], q[2]};
-}
+DPOINT3 Rotated(const DPOINT3& angles, DPOINT3 u) { return ViewPlacement(angles, {}).PointToGlobal(u); }
 
 double SquaredDistance(DPOINT3 a, DPOINT3 b) {
   const DPOINT3 d = a - b;
@@ -39,35 +33,35 @@ bool Normalise(DPOINT3& v) {
   return true;
 }
 
-using Misfit = std::function<double(const TAngles3D&)>;
+using Misfit = std::function<double(const DPOINT3&)>;
 
-void Gradient(const Misfit& f, const TAngles3D& x, double grad[3]) {
+void Gradient(const Misfit& f, const DPOINT3& x, double grad[3]) {
   const double f0 = f(x);
   for (int k = 0; k < 3; ++k) {
-    TAngles3D y = x;
-    (k == 0 ? y.a : k == 1 ? y.b : y.c) += kGradientStep;
+    DPOINT3 y = x;
+    (k == 0 ? y.x : k == 1 ? y.y : y.z) += kGradientStep;
     grad[k] = (f(y) - f0) / kGradientStep;
   }
 }
 
-double& Component(TAngles3D& a, int k) { return k == 0 ? a.a : k == 1 ? a.b : a.c; }
+double& Component(DPOINT3& a, int k) { return k == 0 ? a.x : k == 1 ? a.y : a.z; }
 
-int Search(const Misfit& misfit, TAngles3D& out) {
+int Search(const Misfit& misfit, DPOINT3& out) {
   evaluations = 0;
   TRandomStream random;
-  TAngles3D best;
+  DPOINT3 best;
   double bestMisfit = kFirstBound;
   for (int s = 0; s < kStarts; ++s) {
-    out.a = random.Uniform(-kPi, kPi);
-    out.b = random.Uniform(-kPi, kPi);
-    out.c = random.Uniform(-kPi, kPi);
+    out.x = random.Uniform(-kPi, kPi);
+    out.y = random.Uniform(-kPi, kPi);
+    out.z = random.Uniform(-kPi, kPi);
     const double f = misfit(out);
     if (f < bestMisfit) {
       bestMisfit = f;
       best = out;
     }
   }
-  TAngles3D x = best;
+  DPOINT3 x = best;
   out = x;
   double f = misfit(x);
   do {
@@ -75,7 +69,7 @@ int Search(const Misfit& misfit, TAngles3D& out) {
     double g[3];
     Gradient(misfit, x, g);
     double s = 1.0;
-    TAngles3D y;
+    DPOINT3 y;
     for (;;) {
       if (evaluations > kEvaluationLimit) {
         out = x;
@@ -100,43 +94,43 @@ int Search(const Misfit& misfit, TAngles3D& out) {
 
 }  // namespace
 
-double AxisMisfit(const TAngles3D& angles, DPOINT3 u, DPOINT3 t) {
+double AxisMisfit(const DPOINT3& angles, DPOINT3 u, DPOINT3 t) {
   ++evaluations;
   return SquaredDistance(Rotated(angles, u), t);
 }
 
-double PairMisfit(const TAngles3D& angles, DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2) {
+double PairMisfit(const DPOINT3& angles, DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2) {
   ++evaluations;
   return SquaredDistance(Rotated(angles, u1), t1) + SquaredDistance(Rotated(angles, u2), t2);
 }
 
-void AxisMisfitGradient(const TAngles3D& angles, DPOINT3 u, DPOINT3 t, double grad[3]) {
-  Gradient([&](const TAngles3D& a) { return AxisMisfit(a, u, t); }, angles, grad);
+void AxisMisfitGradient(const DPOINT3& angles, DPOINT3 u, DPOINT3 t, double grad[3]) {
+  Gradient([&](const DPOINT3& a) { return AxisMisfit(a, u, t); }, angles, grad);
 }
 
-void PairMisfitGradient(const TAngles3D& angles, DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2,
+void PairMisfitGradient(const DPOINT3& angles, DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2,
                         double grad[3]) {
-  Gradient([&](const TAngles3D& a) { return PairMisfit(a, u1, t1, u2, t2); }, angles, grad);
+  Gradient([&](const DPOINT3& a) { return PairMisfit(a, u1, t1, u2, t2); }, angles, grad);
 }
 
 int ViewAngleSearchEvaluations() { return evaluations; }
 
-int ViewAngleSearch(DPOINT3 u, DPOINT3 t, TAngles3D& out) {
+int ViewAngleSearch(DPOINT3 u, DPOINT3 t, DPOINT3& out) {
   if (!Normalise(u) || !Normalise(t)) {
     evaluations = 0;
-    out = TAngles3D();
+    out = DPOINT3{};
     return 0;
   }
-  return Search([&](const TAngles3D& a) { return AxisMisfit(a, u, t); }, out);
+  return Search([&](const DPOINT3& a) { return AxisMisfit(a, u, t); }, out);
 }
 
-int ViewAngleSearchPair(DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2, TAngles3D& out) {
+int ViewAngleSearchPair(DPOINT3 u1, DPOINT3 t1, DPOINT3 u2, DPOINT3 t2, DPOINT3& out) {
   if (!Normalise(u1) || !Normalise(t1) || !Normalise(u2) || !Normalise(t2)) {
     evaluations = 0;
-    out = TAngles3D();
+    out = DPOINT3{};
     return 0;
   }
-  return Search([&](const TAngles3D& a) { return PairMisfit(a, u1, t1, u2, t2); }, out);
+  return Search([&](const DPOINT3& a) { return PairMisfit(a, u1, t1, u2, t2); }, out);
 }
 
 void PrismFaceGeometry(double a, double b, double gamma, DPOINT3& normalA, DPOINT3& alongA, DPOINT3& midA) {
@@ -149,11 +143,11 @@ void PrismFaceGeometry(double a, double b, double gamma, DPOINT3& normalA, DPOIN
 }
 
 int PrismPlacement(double a, double b, double gamma, DPOINT3 axis, DPOINT3 yAxis, DPOINT3 position,
-                   TAngles3D& angles, TShift3D& shift) {
+                   DPOINT3& angles, DPOINT3& shift) {
   DPOINT3 normalA, alongA, midA;
   PrismFaceGeometry(a, b, gamma, normalA, alongA, midA);
   const int found = ViewAngleSearchPair(normalA, axis, alongA, yAxis, angles);
   const DPOINT3 m = Rotated(angles, midA);
-  shift = TShift3D(position.x - m.x, position.y - m.y, position.z - m.z);
+  shift = position - m;
   return found;
 }

@@ -13,7 +13,7 @@
 
 #include "foundation/mem.h"
 #include "foundation/thread_pool.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 #include <cstdint>
 
 #include "resources/analysis_ids.h"

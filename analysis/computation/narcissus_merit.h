@@ -10,6 +10,6 @@
 // working wavelength first); k is the index of the scanner surface, the
 // object plane being surface 0.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 double NarcissusMerit(const TOpticalSystem& system, int k);

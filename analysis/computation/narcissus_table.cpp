@@ -8,6 +8,7 @@
 #include "analysis/computation/narcissus_radiometry.h"
 #include "foundation/number_formatting.h"
 #include "optics/image/derived_systems.h"
+#include "optics/image/system_image.h"
 #include "optics/surface/intersection_point.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"

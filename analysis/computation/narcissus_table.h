@@ -14,7 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
+#include "optics/system/optics_system_fwd.h"
 
 struct TNarcissParameters {
   double HousingTemperature = 20.0;     // °C

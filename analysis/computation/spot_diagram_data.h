@@ -16,7 +16,7 @@
 #include "foundation/points.h"
 #include "foundation/thread_pool.h"
 #include "optics/surface/beams_par.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Rounds a ray count up to a perfect square (1000 becomes 1024).
 int SquareRayCount(int rayCount);

@@ -24,7 +24,7 @@ void TComponentViewer3D::Show(TWindow& dialog, TSystemImage& component, const st
     viewer_->Create();
     viewer_->UpdateWindow();
     viewer_->SetClosedHandler([this] { viewer_ = nullptr; });
-    viewer_->SetView(TAngles3D(-90.0 * kDegree, 20.0 * kDegree, 157.5 * kDegree), TShift3D());
+    viewer_->SetView(DPOINT3{-90.0 * kDegree, 20.0 * kDegree, 157.5 * kDegree}, DPOINT3{});
   }
   ShowViewer3D(&dialog, &component, viewer_, false);  // a component has no beams to show
   // A component alone is often one lens whose faces fill its box unevenly:

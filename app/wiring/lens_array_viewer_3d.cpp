@@ -43,7 +43,7 @@ TPaint3D* ShowLensArrays3D(TWindow& page, const TSurface& surface, int quality) 
   TDrv3D* driver = window->Driver();
   driver->SetViewAngles(kViewTheta, kViewPhi);
   driver->SetCenter(kPictureSize / 2.0, kPictureSize / 2.0);
-  driver->SetView(TAngles3D(0.0, std::numbers::pi / 2, std::numbers::pi / 2), TShift3D(0.0, 0.0, 0.0));
+  driver->SetView(DPOINT3{0.0, std::numbers::pi / 2, std::numbers::pi / 2}, DPOINT3{0.0, 0.0, 0.0});
   Palette3D->SelectScaleRange(0, 0);
   const int checkered = SelectPalette3DScheme(surface.General.IsMirror() ? kReflectingScheme : kRefractingScheme);
   SetWaitCursor();

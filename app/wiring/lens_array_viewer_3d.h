@@ -3,8 +3,9 @@
 // Arrays" window owned by the page, the surface's relief drawn once through
 // the lens-array sampler. The window stays open on its own.
 
+#include "optics/surface/optics_surface_fwd.h"
+
 class TPaint3D;
-class TSurface;
 class TWindow;
 
 // Sampling cells across the relief for a quality of the page's list (0

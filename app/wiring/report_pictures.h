@@ -8,10 +8,9 @@
 #include <functional>
 #include <vector>
 
+#include "editor/editor_fwd.h"
 #include "platform/win/types.h"
 #include "properties/print_system_properties.h"
-
-class TOpticalEditor;
 
 class TEditorReportPictures : public TReportPictures {
  public:

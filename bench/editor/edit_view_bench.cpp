@@ -7,9 +7,11 @@
 #include <string>
 
 #include "editor/edit_graph.h"
+#include "editor/system_document.h"
 #include "editor/tool_record.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/image/system_image.h"
 #include "platform/system/program_directory.h"
 
 namespace {

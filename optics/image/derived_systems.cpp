@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "optics/image/system_image.h"
 #include "optics/system/duplicate_system.h"
 #include "optics/system/system_preparation.h"
 #include "optics/system/turned_system.h"

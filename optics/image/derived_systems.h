@@ -1,7 +1,7 @@
 #pragma once
 // Systems made from an edited system.
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 // The auxiliary system of the Narcissus analysis: light reflected back by
 // surface i toward the object. The source is copied in its current

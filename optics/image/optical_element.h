@@ -12,9 +12,8 @@
 
 #include "foundation/mem.h"
 #include "foundation/points.h"
+#include "optics/image/optics_image_fwd.h"
 #include "optics/surface/surface.h"
-
-class TSystemImage;
 
 class TOpticalElement {
  public:

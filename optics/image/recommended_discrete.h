@@ -3,7 +3,7 @@
 // spacing in the image and whether to compute by diffraction, judged from the
 // spread of a meridional ray fan against the diffraction grid.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Outputs start as the present Discrete and Difrac. 1 when they can stay; 0
 // when discrete and difrac recommend other values. allowChange 0 keeps a

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "optics/image/system_image.h"
 #include "optics/system/system_preparation.h"
 
 namespace {

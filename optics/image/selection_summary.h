@@ -3,7 +3,7 @@
 // in a popup while the "view properties of selected elements" option is on.
 
 #include "foundation/string_class.h"
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 // "Focal length: ...\nBack focal length: ...\nEntrance aperture diameter:
 // ...\nExit aperture diameter: ..." of the selection alone, in air; empty when

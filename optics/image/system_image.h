@@ -20,14 +20,10 @@
 #include "platform/system/file_replacement.h"
 #include "optics/image/cardinal_marks.h"
 #include "optics/image/optical_element.h"
+#include "optics/image/world_rect.h"
 #include "optics/surface/beams_par.h"
 #include "optics/system/configuration_parameters.h"
 #include "optics/system/optical_system.h"
-
-// A rectangle in world coordinates (x along the axis, y up).
-struct TWorldRect {
-  double xMin = 0.0, xMax = 0.0, yMin = 0.0, yMax = 0.0;
-};
 
 // What a Write is for.
 enum class TSystemFileUse {

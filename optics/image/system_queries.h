@@ -1,7 +1,7 @@
 #pragma once
 // Small questions about a system that editor, analyses and optimiser ask.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Bits of GetSurfaceShiftFlags.
 constexpr int SurfaceDecentred = 1;

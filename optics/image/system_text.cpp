@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "optics/image/file_bytes.h"
+#include "optics/image/system_image.h"
 #include "platform/system/file_replacement.h"
 #include "platform/system/files.h"
 #include "platform/system/temporary_directory.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "optics/image/system_image.h"
+#include "optics/image/optics_image_fwd.h"
 
 // Nothing when the system could not be written.
 std::optional<std::string> SystemFileText(const TSystemImage& system);

@@ -5,8 +5,7 @@
 // an origin O on the base and axes turned with the base.
 
 #include "foundation/geometry.h"
-
-class TSurface;
+#include "optics/surface/optics_surface_fwd.h"
 
 // Meets the micro-element relief from p0 along the unit direction d.
 // 1: hit at p0 + t·d, normal is the unit normal there; 0: failure, no normal;

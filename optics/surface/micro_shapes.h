@@ -2,10 +2,10 @@
 // Shared pieces of the lens-array geometry, inside the surface library.
 
 #include "foundation/mem.h"
+#include "optics/surface/optics_surface_fwd.h"
 #include "optics/surface/raster_zone.h"
 #include "optics/surface/surface_shape.h"
 
-class TSurface;
 
 // Base radii are kept finite: 0 and anything beyond the limit count as the limit.
 constexpr double kBaseRadiusLimit = 1000000.0;

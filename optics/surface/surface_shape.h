@@ -14,9 +14,9 @@
 
 #include "foundation/mem.h"
 #include "foundation/points.h"
+#include "optics/surface/optics_surface_fwd.h"
 #include "optics/surface/shape_code.h"
 
-class TSurface;
 struct TGeneralParameters;
 
 // The editor's texts for a shape: its name in the type list, how many of its

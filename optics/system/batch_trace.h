@@ -16,7 +16,7 @@
 #include "foundation/thread_pool.h"
 #include "optics/surface/current_ray.h"
 #include "optics/surface/intersection_point.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 struct TBatchOptions {
   TThreadPool* Pool = nullptr;  // null: all on the calling thread

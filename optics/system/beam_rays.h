@@ -7,7 +7,7 @@
 #include "foundation/mem.h"
 #include "optics/surface/beams_par.h"
 #include "optics/system/batch_trace.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 void BuildBeamRays(TOpticalSystem& system, const Mem<double>& fields, TBeamsPar& beams);
 

@@ -4,7 +4,7 @@
 // the image surface moves along the axial ray by the mean shift.
 
 #include "foundation/mem.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // fieldsY null: the system's AlfaM; fieldsX null: 0 for every beam.
 void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,

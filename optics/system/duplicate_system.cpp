@@ -1,5 +1,6 @@
 #include "optics/system/duplicate_system.h"
 
+#include "optics/system/optical_system.h"
 #include "optics/system/system_preparation.h"
 
 int DuplicateSystem(TOpticalSystem& target, const TOpticalSystem& source) {

@@ -2,7 +2,7 @@
 // A copy of a whole system into another, prepared as a system read from a
 // file is.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Makes target a deep copy of source in memory and prepares it: the surfaces
 // and every parameter, the source's name unless that is empty (then target

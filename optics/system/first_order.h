@@ -6,7 +6,7 @@
 // The computations read the system only and hand their results back; the
 // wrappers that take a system to change store them in its parameters.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 #include "optics/system/pupils.h"
 #include "optics/system/trace_context.h"
 

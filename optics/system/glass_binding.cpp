@@ -11,6 +11,7 @@
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/glass_name.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/system/optical_system.h"
 #include "optics/system/surface_placement.h"
 
 namespace {

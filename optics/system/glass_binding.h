@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 class TGlassCatalog;
 

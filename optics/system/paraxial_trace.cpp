@@ -1,5 +1,7 @@
 #include "optics/system/paraxial_trace.h"
 
+#include "optics/system/optical_system.h"
+
 #include <algorithm>
 
 namespace {

@@ -6,7 +6,7 @@
 #include "foundation/points.h"
 #include "optics/surface/current_ray.h"
 #include "optics/surface/intersection_point.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Carries the ray from surface first to surface last (last < 0: the image
 // surface); last < first traces backwards with the indices exchanged. records

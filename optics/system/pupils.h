@@ -3,7 +3,7 @@
 // by imaging each candidate surface's rim with two first-order rays.
 
 #include "foundation/points.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // The results of a pupil computation, as the system's parameters hold them.
 struct TPupils {

@@ -15,7 +15,7 @@
 #include "foundation/mem.h"
 #include "optics/surface/current_ray.h"
 #include "optics/surface/intersection_point.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 #include "optics/system/trace_context.h"
 
 // Reads the system only; the eikonal record, the draw-all switch and the

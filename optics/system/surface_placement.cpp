@@ -1,5 +1,6 @@
 #include "optics/system/surface_placement.h"
 
+#include "optics/system/optical_system.h"
 #include "optics/system/rotation_by_angles.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // its indices are out of range.
 
 #include "foundation/points.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 DPOINT3 GetSurfacePosition(const TOpticalSystem& system, int i, int j, int mode);
 void SetSurfacePosition(TOpticalSystem& system, int i, int j, double x, double y, double z,

@@ -4,7 +4,7 @@
 // surfaces and clear apertures from a meridional ray fan.
 
 #include "foundation/mem.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Peak of the axial PSF over the peak of the unaberrated one, on a grid of
 // gridSize nodes, computed on a copy of the system: its settings and

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 #include "platform/system/file_replacement.h"
 
 // Writes into fileName, or into the file named by the system's Name when

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 class TGlassCatalog;
 

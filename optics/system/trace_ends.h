@@ -5,7 +5,7 @@
 
 #include "optics/surface/current_ray.h"
 #include "optics/surface/surface.h"
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 // Position relative to the surface's vertex and, when it is tilted, position
 // and direction turned into its frame.

@@ -4,6 +4,6 @@
 // it, the field values re-expressed at the old image side and the object and
 // image conjugates exchanged. Origins and angles stay.
 
-#include "optics/system/optical_system.h"
+#include "optics/system/optics_system_fwd.h"
 
 void MakeTurnedSystem(TOpticalSystem& system);

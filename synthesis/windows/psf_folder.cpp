@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/system_document.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/message_box.h"
 #include "platform/win/win.h"

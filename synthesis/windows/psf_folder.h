@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/psf_analysis.h"
 #include "synthesis/psf_sampling.h"

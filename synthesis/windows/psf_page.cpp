@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "optics/system/optical_system.h"
 #include "platform/controls/combo_box.h"
 #include "platform/win/win.h"
 #include "resources/synthesis_ids.h"

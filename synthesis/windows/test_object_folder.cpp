@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/system_document.h"
 #include "optics/image/recommended_discrete.h"
 #include "optics/system/optical_system.h"
 #include "optics/system/system_preparation.h"

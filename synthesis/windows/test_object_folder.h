@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/system_document.h"
+#include "editor/document_subscription.h"
 #include "synthesis/synthesis_chain.h"
 #include "synthesis/synthesis_settings.h"
 #include "synthesis/test_image.h"

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-class TOpticalEditor;
+#include "editor/editor_fwd.h"
+
 class TWindow;
 
 using TSceneLog = std::vector<std::vector<std::vector<float>>>;

@@ -6,6 +6,7 @@
 
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
+#include "optics/image/system_image.h"
 
 namespace {
 

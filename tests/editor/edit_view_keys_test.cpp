@@ -2,7 +2,9 @@
 // clamping, Tab through the elements, Shift as the left button, the editing
 // keys that reach the frame, and the menu's items and their grey states.
 #include "editor/editor_clipboard.h"
+#include "editor/system_document.h"
 #include "editor_frame_host.h"
+#include "optics/image/system_image.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/user_actions.h"
 #include "platform/win/cursor.h"

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "editor_frame_host.h"
+#include "editor/system_document.h"
+#include "optics/image/system_image.h"
 #include "platform/framework/scroll_bar.h"
 #include "tests/support/tolerances.h"
 

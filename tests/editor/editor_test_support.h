@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "editor/edit_graph.h"
+#include "editor/system_document.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/controls/message_box.h"

@@ -14,6 +14,7 @@
 #include "editor/component_scale.h"
 #include "editor/lens_page_optics.h"
 #include "editor/single_surface_element.h"
+#include "editor/system_document.h"
 #include "tests/optics/image/test_systems.h"
 #include "tests/support/tolerances.h"
 

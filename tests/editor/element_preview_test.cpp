@@ -12,6 +12,7 @@
 #include "editor/edit_graph.h"
 #include "editor/lens_page_optics.h"
 #include "editor_test_support.h"
+#include "optics/image/system_image.h"
 
 namespace {
 

@@ -6,6 +6,10 @@
 
 #include "editor_test_support.h"
 
+#include "optics/image/optical_element.h"
+#include "optics/image/system_image.h"
+#include "optics/surface/surface.h"
+
 namespace {
 
 struct Row {

@@ -12,6 +12,7 @@
 #include "editor/cardinal_labels.h"
 #include "editor/edit_surface.h"
 #include "editor_test_support.h"
+#include "optics/image/system_image.h"
 #include "tests/support/tolerances.h"
 #include "ui/graphs/yellow_window.h"
 #include "ui/pictures/o_palette.h"

@@ -9,7 +9,9 @@
 
 #include "editor/editor_palettes.h"
 #include "editor/palette_settings.h"
+#include "editor/system_document.h"
 #include "editor_frame_host.h"
+#include "optics/image/system_image.h"
 #include "platform/controls/bitmap_resources.h"
 #include "platform/controls/menu.h"
 #include "platform/controls/system_menu.h"

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "editor_frame_host.h"
+#include "editor/system_document.h"
+#include "optics/image/system_image.h"
 #include "platform/display/headless_display.h"
 #include "platform/framework/decorated_frame.h"
 #include "platform/framework/gadget_window.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/framework/dc.h"
+#include "editor/system_document.h"
 #include "platform/gdi/png_writer.h"
 #include "platform/testing/dialog_scripts.h"
 #include "platform/testing/run_queue.h"

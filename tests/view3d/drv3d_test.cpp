@@ -39,7 +39,7 @@ struct Flat {
     d.SetViewAngles(0.0, 0.0);  // d = +Z, down = +X, right = +Y
     d.SetCenter(0, 0);
     // Turn the model so that model x goes to +Y (right) and model y to +X (down).
-    d.SetView(TAngles3D(0, 0, 0), TShift3D());
+    d.SetView(DPOINT3{0, 0, 0}, DPOINT3{});
     d.Clear(kBlack);
     d.Lock();
   }
@@ -67,9 +67,9 @@ TEST(Drv3D, ConstructionAndClear) {
 TEST(Drv3D, FlatViewMapsAsAssumed) {
   Flat f;
   const TProector& p = f.d.Projection();
-  EXPECT_NEAR(p.right[1], 1.0, kFewUlps);
-  EXPECT_NEAR(p.down[0], 1.0, kFewUlps);
-  EXPECT_NEAR(f.d.ViewDir()[2], 1.0, kFewUlps);
+  EXPECT_NEAR(p.right.y, 1.0, kFewUlps);
+  EXPECT_NEAR(p.down.x, 1.0, kFewUlps);
+  EXPECT_NEAR(f.d.ViewDir().z, 1.0, kFewUlps);
 }
 
 TEST(Drv3D, DepthTestKeepsTheNearerAndTiesOverwrite) {
@@ -270,21 +270,21 @@ void Wave(double u, double v, double* x, double* y, double* z) {
 // The cells walked one after another as the definition of the surface
 // reads: the picture a large surface must give, however it is shared out.
 void WalkSurface(TDrv3D& d, int nu, int nv) {
-  TRotator T = d.Object();
-  T.Compose(d.View());
+  const TRigidTransform T = d.Object().Within(d.View());
   struct P {
-    double p[3], x, y;
+    DPOINT3 p;
+    double x, y;
     float z;
   };
   auto eval = [&](double u, double v) {
     P out;
-    double q[3];
-    Wave(u, v, &q[0], &q[1], &q[2]);
-    T.Apply(q, out.p);
+    DPOINT3 q;
+    Wave(u, v, &q.x, &q.y, &q.z);
+    out.p = T.PointToGlobal(q);
     out.x = d.Projection().X(out.p);
     out.y = d.Projection().Y(out.p);
-    const double* view = d.ViewDir();
-    out.z = static_cast<float>(view[0] * out.p[0] + view[1] * out.p[1] + view[2] * out.p[2]);
+    const DPOINT3 toViewer = d.ViewDir();
+    out.z = static_cast<float>(toViewer.x * out.p.x + toViewer.y * out.p.y + toViewer.z * out.p.z);
     return out;
   };
   const double du = 1.0 / nu, dv = 1.0 / nv;
@@ -316,8 +316,8 @@ TEST(Drv3D, LargeSurfacesDrawAsTheWalkOfTheirCells) {
       SelectPalette3DScheme(1);
       d->Clear(kBlack);
       d->Lock();
-      d->SetView(TAngles3D(0.3, -0.5, 0.2), TShift3D(2, -3, 1));
-      d->SetObjectView(TAngles3D(0.1, 0.2, -0.4), TShift3D(1, 1, 0));
+      d->SetView(DPOINT3{0.3, -0.5, 0.2}, DPOINT3{2, -3, 1});
+      d->SetObjectView(DPOINT3{0.1, 0.2, -0.4}, DPOINT3{1, 1, 0});
     }
     shared.DrawSurface(Wave, nu, nv, 0);
     WalkSurface(walked, nu, nv);

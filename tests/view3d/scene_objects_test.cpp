@@ -49,7 +49,7 @@ TEST(SceneObjects, EdgeSagIsTheConicsSagAtTheRim) {
 TEST(SceneObjects, LensBoxAndRefusal) {
   Answers answers;
   TScene3D scene;
-  scene.SetObjectPlacement(TAngles3D(0.1, 0.2, 0.3), TShift3D(4, 5, 6));
+  scene.SetObjectPlacement(DPOINT3{0.1, 0.2, 0.3}, DPOINT3{4, 5, 6});
   const double p[3] = {0, 0, 0};
   const int beeps = MessageBeepCount();
   EXPECT_EQ(scene.AddLens(-10, 30, p, 0, 20, 30, p, 0, 5, 0, 0), -1);

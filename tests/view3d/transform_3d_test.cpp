@@ -4,17 +4,11 @@
 
 #include <cmath>
 
-#include "foundation/matrix.h"
 #include "tests/support/tolerances.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-void Apply(const TRotator& r, double x, double y, double z, double out[3]) {
-  const double p[3] = {x, y, z};
-  r.Apply(p, out);
-}
 
 // Rx(a)·Ry(b)·Rz(c) multiplied out as matrices, for comparison with the
 // written-out rows.
@@ -33,112 +27,82 @@ void ElementaryProduct(double a, double b, double c, double m[3][3]) {
     }
 }
 
-TEST(Rotator, AnglesGiveTheProductOfElementaryRotations) {
+TEST(ViewPlacement, AnglesGiveTheProductOfElementaryRotations) {
   const double cases[][3] = {{0, 0, 0}, {0.3, 0, 0}, {0, -1.1, 0}, {0, 0, 2.5}, {0.4, -0.7, 1.9}, {kPi, kPi / 2, -kPi}};
   for (const auto& c : cases) {
-    TRotator r;
-    r.SetAngles(c[0], c[1], c[2]);
+    const TRigidTransform r = ViewPlacement({c[0], c[1], c[2]}, {});
     double m[3][3];
     ElementaryProduct(c[0], c[1], c[2], m);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
-        EXPECT_NEAR(r.R[i][j], m[i][j], kFewUlps) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_NEAR(r.Rotation.data[3 * i + j], m[i][j], kFewUlps) << c[0] << " " << c[1] << " " << c[2];
   }
 }
 
-TEST(Rotator, IdentityAndTurnAboutX) {
-  double p[3];
-  Apply(TRotator(), 1.5, -2.0, 7.0, p);
-  EXPECT_EQ(p[0], 1.5);
-  EXPECT_EQ(p[1], -2.0);
-  EXPECT_EQ(p[2], 7.0);
+TEST(ViewPlacement, IdentityShiftAndTurnAboutX) {
+  const DPOINT3 p = ViewPlacement({}, {1, 0, -1}).PointToGlobal({1.5, -2.0, 7.0});
+  EXPECT_EQ(p.x, 2.5);
+  EXPECT_EQ(p.y, -2.0);
+  EXPECT_EQ(p.z, 6.0);
   for (double a : {0.2, 1.0, 2.9}) {
-    TRotator r(TAngles3D(a, 0, 0), TShift3D());
-    Apply(r, 0, 1, 0, p);
-    EXPECT_NEAR(p[1], std::cos(a), kFewUlps);
-    EXPECT_NEAR(p[2], std::sin(a), kFewUlps);
+    const DPOINT3 q = ViewPlacement({a, 0, 0}, {}).PointToGlobal({0, 1, 0});
+    EXPECT_NEAR(q.y, std::cos(a), kFewUlps);
+    EXPECT_NEAR(q.z, std::sin(a), kFewUlps);
   }
-}
-
-TEST(Rotator, ComposeAppliesThisFirstThenTheOther) {
-  TRotator t(TAngles3D(0.3, -0.2, 1.1), TShift3D(1, 2, 3));
-  const TRotator b(TAngles3D(-0.9, 0.5, 0.25), TShift3D(-4, 0.5, 2));
-  double mid[3], expected[3], got[3];
-  Apply(t, 0.7, -1.3, 2.2, mid);
-  b.Apply(mid, expected);
-  t.Compose(b);
-  Apply(t, 0.7, -1.3, 2.2, got);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], expected[i], 1e-13);
-}
-
-TEST(Rotator, MatrixAndShiftAreTakenAsGiven) {
-  Matrix m(3, 3);
-  for (int i = 0; i < 9; ++i) m.data[i] = i + 1;
-  TRotator r;
-  r.SetMatrix(m);
-  r.SetShift(TShift3D(1, 0, -1));
-  double p[3];
-  Apply(r, 1, 0, 0, p);  // the first column plus the shift
-  EXPECT_EQ(p[0], 2.0);
-  EXPECT_EQ(p[1], 4.0);
-  EXPECT_EQ(p[2], 6.0);
-  EXPECT_EQ(r.GetShift().dz, -1.0);
 }
 
 TEST(Proector, DefaultViewingVectors) {
   const TProector p;
-  const double d[3] = {0.7698, 0.5390, 0.3420}, down[3] = {0.2802, 0.1962, -0.9397}, right[3] = {-0.5736, 0.8192, 0};
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_NEAR(p.d[i], d[i], 1e-4);
-    EXPECT_NEAR(p.down[i], down[i], 1e-4);
-    EXPECT_NEAR(p.right[i], right[i], 1e-4);
+  const struct {
+    DPOINT3 got, expected;
+  } cases[] = {{p.d, {0.7698, 0.5390, 0.3420}}, {p.down, {0.2802, 0.1962, -0.9397}}, {p.right, {-0.5736, 0.8192, 0}}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(c.got.x, c.expected.x, 1e-4);
+    EXPECT_NEAR(c.got.y, c.expected.y, 1e-4);
+    EXPECT_NEAR(c.got.z, c.expected.z, 1e-4);
   }
   TProector side(0, 90 * kDegree);  // from +X: Y to the right, Z up
-  EXPECT_NEAR(side.right[1], 1.0, kFewUlps);
-  EXPECT_NEAR(side.down[2], -1.0, kFewUlps);
+  EXPECT_NEAR(side.right.y, 1.0, kFewUlps);
+  EXPECT_NEAR(side.down.z, -1.0, kFewUlps);
 }
 
 TEST(Proector, ViewAlongZStaysFinite) {
   for (double phi : {0.0, kPi, 2 * kPi, -kPi}) {
     const TProector p(0.4, phi);
-    double lengthDown = 0, lengthRight = 0, dot = 0;
-    for (int i = 0; i < 3; ++i) {
-      ASSERT_TRUE(std::isfinite(p.down[i]) && std::isfinite(p.right[i])) << phi;
-      lengthDown += p.down[i] * p.down[i];
-      lengthRight += p.right[i] * p.right[i];
-      dot += p.down[i] * p.d[i];
-    }
-    EXPECT_NEAR(lengthDown, 1.0, kSameArithmetic);
-    EXPECT_NEAR(lengthRight, 1.0, kSameArithmetic);
-    EXPECT_NEAR(dot, 0.0, kSameArithmetic);
+    for (double c : {p.down.x, p.down.y, p.down.z, p.right.x, p.right.y, p.right.z})
+      ASSERT_TRUE(std::isfinite(c)) << phi;
+    EXPECT_NEAR(p.down.x * p.down.x + p.down.y * p.down.y + p.down.z * p.down.z, 1.0, kSameArithmetic);
+    EXPECT_NEAR(p.right.x * p.right.x + p.right.y * p.right.y + p.right.z * p.right.z, 1.0, kSameArithmetic);
+    EXPECT_NEAR(p.down.x * p.d.x + p.down.y * p.d.y + p.down.z * p.d.z, 0.0, kSameArithmetic);
   }
   // The fallback is the limit of the neighbouring angles.
   const TProector at(0.4, 0.0), near(0.4, 1e-7);
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(at.down[i], near.down[i], 1e-6);
+  EXPECT_NEAR(at.down.x, near.down.x, 1e-6);
+  EXPECT_NEAR(at.down.y, near.down.y, 1e-6);
+  EXPECT_NEAR(at.down.z, near.down.z, 1e-6);
 }
 
 TEST(Proector, ProjectBoxEnclosesTheCorners) {
   TProector p(0.5, 1.0);
   p.cx = 10;
   p.cy = 20;
-  const TRotator t(TAngles3D(0.1, 0.2, 0.3), TShift3D(1, 1, 1));
+  const TRigidTransform t = ViewPlacement({0.1, 0.2, 0.3}, {1, 1, 1});
   // A point box: zero width and height at the image of the point.
-  const TProjectedRect point = p.ProjectBox(2, 3, 4, 2, 3, 4, t);
-  double q[3];
-  Apply(t, 2, 3, 4, q);
+  const TProjectedRect point = p.ProjectBox({2, 3, 4}, {2, 3, 4}, t);
+  DPOINT3 q = t.PointToGlobal({2, 3, 4});
   EXPECT_DOUBLE_EQ(point.xmin, p.X(q));
   EXPECT_DOUBLE_EQ(point.xmax, p.X(q));
   EXPECT_DOUBLE_EQ(point.ymin, p.Y(q));
   // Corners in either order give the same rectangle, and it holds all eight.
-  const TProjectedRect a = p.ProjectBox(0, 0, 0, 1, 2, 3, t), b = p.ProjectBox(1, 2, 3, 0, 0, 0, t);
+  const TProjectedRect a = p.ProjectBox({0, 0, 0}, {1, 2, 3}, t), b = p.ProjectBox({1, 2, 3}, {0, 0, 0}, t);
   EXPECT_EQ(a.xmin, b.xmin);
   EXPECT_EQ(a.ymax, b.ymax);
   for (int c = 0; c < 8; ++c) {
-    Apply(t, c & 1, (c >> 1 & 1) * 2, (c >> 2 & 1) * 3, q);
-    EXPECT_GE(p.X(q), a.xmin - kSameArithmetic);
-    EXPECT_LE(p.X(q), a.xmax + kSameArithmetic);
-    EXPECT_GE(p.Y(q), a.ymin - kSameArithmetic);
-    EXPECT_LE(p.Y(q), a.ymax + kSameArithmetic);
+    q = t.PointToGlobal({static_cast<double>(c & 1), (c >> 1 & 1) * 2.0, (c >> 2 & 1) * 3.0});
+    EXPECT_GE(p.X(q), a.xmin - 1e-12);
+    EXPECT_LE(p.X(q), a.xmax + 1e-12);
+    EXPECT_GE(p.Y(q), a.ymin - 1e-12);
+    EXPECT_LE(p.Y(q), a.ymax + 1e-12);
   }
 }
 

@@ -12,9 +12,9 @@
 // edits, never the chooser itself.
 
 #include "foundation/string_class.h"
+#include "optics/system/optics_system_fwd.h"
 #include "ui/dialogs/book_mark_folder.h"
 
-class TOpticalSystem;
 class TSystemPropertiesLink;
 class TChooseGlassDlg;
 class TGlassPropertyDlg;

@@ -9,6 +9,7 @@
 
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
+#include "optics/system/optical_system.h"
 #include "optics/system/system_file.h"
 #include "tests/support/file_contents.h"
 #include "tests/support/report_log.h"
