@@ -99,10 +99,10 @@ TEST(Proector, ProjectBoxEnclosesTheCorners) {
   EXPECT_EQ(a.ymax, b.ymax);
   for (int c = 0; c < 8; ++c) {
     q = t.PointToGlobal({static_cast<double>(c & 1), (c >> 1 & 1) * 2.0, (c >> 2 & 1) * 3.0});
-    EXPECT_GE(p.X(q), a.xmin - 1e-12);
-    EXPECT_LE(p.X(q), a.xmax + 1e-12);
-    EXPECT_GE(p.Y(q), a.ymin - 1e-12);
-    EXPECT_LE(p.Y(q), a.ymax + 1e-12);
+    EXPECT_GE(p.X(q), a.xmin - kSameArithmetic);
+    EXPECT_LE(p.X(q), a.xmax + kSameArithmetic);
+    EXPECT_GE(p.Y(q), a.ymin - kSameArithmetic);
+    EXPECT_LE(p.Y(q), a.ymax + kSameArithmetic);
   }
 }
 
