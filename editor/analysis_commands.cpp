@@ -103,8 +103,9 @@ void TOpticalEditor::CmPlaneOfBestInstallation() {
 void TOpticalEditor::CmTurnSystem() {
   ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   document_.Apply(
-      [](TSystemImage& s) {
+      [](TSystemImage& s, TEditorSelection& selection) {
         if (!s.TurnSystem()) return false;
+        selection.Forget();
         PrepareSystem(s, 0.0, 1, 1);
         return true;
       },

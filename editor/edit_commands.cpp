@@ -35,8 +35,8 @@ void TOpticalEditor::CmDeleteElements() {
   view_->EnableFrame(0);
   if (HasSelection(system))
     document_.Apply(
-        [this](TSystemImage& s) {
-          view_->DeleteSelection(s);
+        [this](TSystemImage& s, TEditorSelection& selection) {
+          view_->DeleteSelection(s, selection);
           s.StoreConfiguration(-1);
           return true;
         },
@@ -55,7 +55,8 @@ void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
       if (otherTool) SetButtonState(otherTool, 0);
     }
     if (current == CM_SELECT && otherTool != CM_SELECT) {
-      document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+      document_.ChangeSelection(
+          [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
       view_->EnableFrame(0);
       tools_.MouseMode = kMousePan;
     }
@@ -83,8 +84,8 @@ void TOpticalEditor::CmCutElements() {
   // Cutting nothing leaves the system as it is, and so the undo ring too.
   if (HasSelection(System()))
     document_.Apply(
-        [&clipboard](TSystemImage& s) {
-          s.CutSelection(clipboard);
+        [&clipboard](TSystemImage& s, TEditorSelection& selection) {
+          selection.CutSelection(s, clipboard);
           return true;
         },
         STRING("Cut element"));
@@ -97,9 +98,9 @@ void TOpticalEditor::CmCutElements() {
 void TOpticalEditor::CmCopyElements() {
   TSystemImage& clipboard = NewEditorClipboard();
   view_->EnableFrame(0);
-  System().CopySelection(clipboard);
+  document_.Selection().CopySelection(System(), clipboard);
   if (ButtonState(CM_SELECT) == 1) CmSelectMode();
-  document_.ChangeEditingState([](TSystemImage& s) { s.SelectionFlag = 0; });
+  document_.ChangeSelection([](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
   UpdateCommandState();
 }
 

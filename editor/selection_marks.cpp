@@ -1,7 +1,7 @@
 #include "editor/selection_marks.h"
 
-void MarkWholeElements(TSystemImage& system) {
-  if (!system.SelectionFlag || system.HitSurface >= 0) return;
+void MarkWholeElements(TSystemImage& system, const TEditorSelection& selection) {
+  if (!selection.SelectionFlag || selection.HitSurface >= 0) return;
   for (int e = 0; e < system.ElementCount(); ++e) {
     TOpticalElement& element = system.Elements.data[e];
     bool all = element.Count() > 0;

@@ -86,8 +86,9 @@ int TOpticalEditor::LoadSystem(const std::string& path, int draw, int nameMode, 
   }
   TellProperties(TPropertiesNotice::SystemLeaving);
   if (view_->IsFrameEnabled()) view_->EnableFrame(0);
-  const bool read = document_.Restore([&](TSystemImage& system) {
+  const bool read = document_.Restore([&](TSystemImage& system, TEditorSelection& selection) {
     system.Clear();
+    selection.Forget();
     system.Info.EnablePipe = 0;
     if (system.Read(path.c_str(), nameMode) == 0) return false;
     system.BuildElements(1);
@@ -123,8 +124,9 @@ void TOpticalEditor::CmNewSystem() {
     SetButtonState(CM_SELECT, 0);
     view_->EnableFrame(0);
   }
-  document_.Restore([&](TSystemImage& s) {
+  document_.Restore([&](TSystemImage& s, TEditorSelection& selection) {
     s.Clear();
+    selection.Forget();
     // The drawing extents across the axis become symmetric.
     const double m = std::max(std::abs(s.Bounds[2]), std::abs(s.Bounds[3]));
     s.Bounds[2] = -m / 2;
