@@ -100,7 +100,8 @@ void TOpticalEditor::CmCopyElements() {
   view_->EnableFrame(0);
   document_.Selection().CopySelection(System(), clipboard);
   if (ButtonState(CM_SELECT) == 1) CmSelectMode();
-  document_.ChangeSelection([](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
+  document_.ChangeSelection(
+      [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
   UpdateCommandState();
 }
 

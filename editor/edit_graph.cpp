@@ -193,8 +193,9 @@ void TEditGraph::CmDuplicate() {
 }
 
 void TEditGraph::CmSummary() {
-  ChangeSelection(
-      [this](TSystemImage& system, TEditorSelection& selection) { SummaryText(system, selection); });
+  ChangeSelection([this](TSystemImage& system, TEditorSelection& selection) {
+    SummaryText(system, selection);
+  });
 }
 
 namespace {

@@ -64,12 +64,13 @@ void TEditGraph::DropSelectionOutsideFrame(TSystemImage& system, TEditorSelectio
 void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
   const TSystemImage* system = EditedSystem();
   anchor_ = point;
-  if (system) ChangeSelection([this](TSystemImage& s, TEditorSelection& selection) {
-    DeviceToWorld(anchor_.x, anchor_.y, &selection.DragOrigin.x, &selection.DragOrigin.y);
-    const TPoint local = DeviceToLocal(anchor_.x, anchor_.y);
-    if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local))
-      DropSelectionOutsideFrame(s, selection);
-  });
+  if (system)
+    ChangeSelection([this](TSystemImage& s, TEditorSelection& selection) {
+      DeviceToWorld(anchor_.x, anchor_.y, &selection.DragOrigin.x, &selection.DragOrigin.y);
+      const TPoint local = DeviceToLocal(anchor_.x, anchor_.y);
+      if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local))
+        DropSelectionOutsideFrame(s, selection);
+    });
   // A press without the left button (the frame's way of dropping the
   // selection) starts no drag.
   if (Tools && system && (modKeys & MK_LBUTTON)) {
@@ -85,8 +86,9 @@ void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
         UpdateQuickPositionTable(0.0, 0.0);
         UpdateQuickInclinationTable(0.0);
         if (!IsFrameEnabled()) {
-          ChangeSelection(
-              [&](TSystemImage& s, TEditorSelection& selection) { MarkSelection(s, selection, point); });
+          ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) {
+            MarkSelection(s, selection, point);
+          });
           FrameCommand(CM_REFRESH);
         }
         break;

@@ -47,8 +47,7 @@ void TEditorSelection::DeleteSelection(TSystemImage& system) {
   Forget();
 }
 
-void TEditorSelection::CopySelection(const TSystemImage& system,
-                                     TSystemImage& destination) const {
+void TEditorSelection::CopySelection(const TSystemImage& system, TSystemImage& destination) const {
   if (SelectionFlag) system.CopySelection(destination);
 }
 

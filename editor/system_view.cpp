@@ -256,8 +256,7 @@ void TEditGraph::MoveSelection(TSystemImage& system, TEditorSelection& selection
   kept_.Valid = false;
   DPOINT c;
   DeviceToWorld(p.x, p.y, &c.x, &c.y);
-  const bool moves =
-      mode > 0 && (c.x != selection.DragOrigin.x || c.y != selection.DragOrigin.y);
+  const bool moves = mode > 0 && (c.x != selection.DragOrigin.x || c.y != selection.DragOrigin.y);
   if (IsFrameEnabled()) DrawFrame();
   DrawInto(kGraphToBitmap);
   const std::vector<const TOpticalElement*> moved = MovedElements(system, selection);

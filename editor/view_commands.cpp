@@ -50,8 +50,9 @@ bool TOpticalEditor::HasSurfaces(int minimum) {
 void TOpticalEditor::ReleaseSelectTool() {
   tools_.MouseMode = kMousePan;
   view_->EnableFrame(0);
-  document_.ChangeSelection(
-      [this](TSystemImage& s, TEditorSelection& selection) { view_->ClearSelection(s, selection); });
+  document_.ChangeSelection([this](TSystemImage& s, TEditorSelection& selection) {
+    view_->ClearSelection(s, selection);
+  });
   tools_.CurrentTool = 0;
   SetButtonState(CM_SELECT, 0);
   CheckItem(CM_SELECT, false);

@@ -64,7 +64,8 @@ class ComponentViewer : public ProgramFrameTest {
     });
     TComponentLibrary library;
     EXPECT_EQ(library.Create(path), 1);
-    EXPECT_EQ(library.Add(editor.System(), editor.Document().Selection(), "Front lens", ""), "Front lens");
+    EXPECT_EQ(library.Add(editor.System(), editor.Document().Selection(), "Front lens", ""),
+              "Front lens");
     editor.Document().ChangeSelection(
         [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
     return path;

@@ -279,7 +279,8 @@ TEST_F(LibraryDialog, OpensAgainOnTheLibraryLastCreated) {
 
 // Elements selected in the editor while the dialog is open can be added.
 TEST_F(LibraryDialog, AddElementFollowsASelectionMadeWhileTheDialogIsOpen) {
-  document_.ChangeSelection([](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
+  document_.ChangeSelection(
+      [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
   Run([&] {
     AnswerFileDialog(Path("follow.lct"));
     Press(IDC_LIBRARY_NEW);
@@ -288,7 +289,8 @@ TEST_F(LibraryDialog, AddElementFollowsASelectionMadeWhileTheDialogIsOpen) {
     // The dialog's look at the selection, as its timer makes it.
     SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
     EXPECT_TRUE(Enabled(IDC_LIBRARY_ADD));
-    document_.ChangeSelection([](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
+    document_.ChangeSelection(
+        [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
     SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
     EXPECT_FALSE(Enabled(IDC_LIBRARY_ADD));
   });

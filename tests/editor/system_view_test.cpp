@@ -125,7 +125,8 @@ TEST_F(SystemView, ExamplesSelectedAndWithBeams) {
     // A rubber band over the whole view marks every element.
     view.SelectInRect(system, selection, TRect(-5, -5, kViewWidth + 5, kViewHeight + 5));
     ASSERT_EQ(selection.SelectionFlag, 1);
-    view.MoveSelection(system, selection, 0, Device(0.0, 0.0), kMarkedLine, kMarkedLine, kMarkedFill, 1);
+    view.MoveSelection(system, selection, 0, Device(0.0, 0.0), kMarkedLine, kMarkedLine,
+                       kMarkedFill, 1);
     Save(std::string("edit_view_") + c.name + "_selected");
     EXPECT_EQ(Count(kMarkedFill) > 200, c.lenses);
     EXPECT_GT(Count(kMarkedLine), 100);
