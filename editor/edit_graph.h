@@ -263,7 +263,7 @@ class TEditGraph : public TGGraph {
   void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
-  TEditorViewState ownView_;  // without a document
+  TEditorViewState ownView_;       // without a document
   TEditorSelection ownSelection_;  // without a document: the pick in System
   TKeptPicture kept_;
   std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
