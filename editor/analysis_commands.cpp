@@ -136,8 +136,9 @@ void TAnalysisCommands::CmPlaneOfBestInstallation() {
 void TAnalysisCommands::CmTurnSystem() {
   ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
   session_.Document().Apply(
-      [](TSystemImage& s) {
+      [](TSystemImage& s, TEditorSelection& selection) {
         if (!s.TurnSystem()) return false;
+        selection.Forget();
         PrepareSystem(s, 0.0, 1, 1);
         return true;
       },

@@ -197,6 +197,7 @@ void TOpticalEditor::UpdateCommandState() {
   if (menu) ::ModifyMenu(menu, CM_REDO, MF_BYCOMMAND | MF_STRING, CM_REDO, text);
 
   for (const int id : {CM_SAVE_SYSTEM, CM_SAVE_SYSTEM_AS, CM_PRINT}) set(id, 1);
-  for (const int id : {CM_DELETE, CM_CUT, CM_COPY}) set(id, system.SelectionFlag ? 1 : 0);
+  for (const int id : {CM_DELETE, CM_CUT, CM_COPY})
+    set(id, document_.Selection().SelectionFlag ? 1 : 0);
   set(CM_PASTE, EditorClipboard() ? 1 : 0);
 }

@@ -109,9 +109,9 @@ int TComponentLibrary::Append(const std::string& title, const std::string& comme
   return base_.AddRecord(record);
 }
 
-std::string TComponentLibrary::Add(const TSystemImage& system, const std::string& title,
-                                   const std::string& comment) {
-  if (!IsOpen() || !system.SelectionFlag) return "";
+std::string TComponentLibrary::Add(const TSystemImage& system, const TEditorSelection& selection,
+                                   const std::string& title, const std::string& comment) {
+  if (!IsOpen() || !selection.SelectionFlag) return "";
   const std::string stored = StoredTitle(title);
   TSystemImage component;
   BuildComponentSystem(system, stored, component);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_selection.h"
 #include "foundation/record_file.h"
 #include "optics/image/optics_image_fwd.h"
 
@@ -45,7 +46,8 @@ class TComponentLibrary {
 
   // Stores the selection of system as a component; its stored title, or ""
   // when nothing is selected or it could not be written.
-  std::string Add(const TSystemImage& system, const std::string& title, const std::string& comment);
+  std::string Add(const TSystemImage& system, const TEditorSelection& selection,
+                  const std::string& title, const std::string& comment);
   // The component's comment; "" when there is none.
   std::string Comment(const std::string& title);
   // Reads the component's system, named by its title, into component; 1,

@@ -50,8 +50,8 @@ void TEditCommands::CmDeleteElements() {
   frame_.View()->EnableFrame(0);
   if (HasSelection(system))
     session_.Document().Apply(
-        [this](TSystemImage& s) {
-          frame_.View()->DeleteSelection(s);
+        [this](TSystemImage& s, TEditorSelection& selection) {
+          frame_.View()->DeleteSelection(s, selection);
           s.StoreConfiguration(-1);
           return true;
         },
@@ -81,8 +81,8 @@ void TEditCommands::CmCutElements() {
   // Cutting nothing leaves the system as it is, and so the undo ring too.
   if (HasSelection(session_.Document().System()))
     session_.Document().Apply(
-        [&clipboard](TSystemImage& s) {
-          s.CutSelection(clipboard);
+        [&clipboard](TSystemImage& s, TEditorSelection& selection) {
+          selection.CutSelection(s, clipboard);
           return true;
         },
         STRING("Cut element"));
@@ -95,9 +95,10 @@ void TEditCommands::CmCutElements() {
 void TEditCommands::CmCopyElements() {
   TSystemImage& clipboard = NewEditorClipboard();
   frame_.View()->EnableFrame(0);
-  session_.Document().System().CopySelection(clipboard);
+  session_.Document().Selection().CopySelection(session_.Document().System(), clipboard);
   if (frame_.ButtonState(CM_SELECT) == 1) CmSelectMode();
-  session_.Document().ChangeEditingState([](TSystemImage& s) { s.SelectionFlag = 0; });
+  session_.Document().ChangeSelection(
+      [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
   frame_.UpdateCommandState();
 }
 

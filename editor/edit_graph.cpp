@@ -61,6 +61,19 @@ void TEditGraph::ChangeEditingState(const std::function<void(TSystemImage&)>& ch
     change(*System);
 }
 
+const TEditorSelection& TEditGraph::Selection() const {
+  if (const TSystemDocument* document = Document()) return document->Selection();
+  return ownSelection_;
+}
+
+void TEditGraph::ChangeSelection(
+    const std::function<void(TSystemImage&, TEditorSelection&)>& change) {
+  if (TSystemDocument* document = Document())
+    document->ChangeSelection(change);
+  else if (System)
+    change(*System, ownSelection_);
+}
+
 const TEditorViewState& TEditGraph::ViewState() const {
   if (const TSystemDocument* document = Document()) return document->ViewState();
   return ownView_;
@@ -81,7 +94,7 @@ void TEditGraph::RedrawSystem(TSystemImage& system) {
 void TEditGraph::Redraw() {
   TSystemDocument* document = Document();
   if (!document || !HWindow) return;
-  document->ChangeEditingState([this](TSystemImage& system) {
+  document->ChangeEditingState([this, document](TSystemImage& system) {
     // Without a selection, what is on the view and unchanged stays.
     if (RepaintChanges(system)) return;
     RedrawSystem(system);
@@ -89,7 +102,7 @@ void TEditGraph::Redraw() {
     // The full redraw took the marked look and the XOR frame out of the
     // picture.
     DrawInto(kGraphToBitmap);
-    for (const TOpticalElement* element : MovedElements(system))
+    for (const TOpticalElement* element : MovedElements(system, document->Selection()))
       DrawElement(system, *element, kMarkedLine, kMarkedLine, kMarkedFill);
     DrawFrame();
     DrawInto(kGraphToBitmap | kGraphToScreen);
@@ -180,7 +193,9 @@ void TEditGraph::CmDuplicate() {
 }
 
 void TEditGraph::CmSummary() {
-  ChangeEditingState([this](TSystemImage& system) { SummaryText(system); });
+  ChangeSelection([this](TSystemImage& system, TEditorSelection& selection) {
+    SummaryText(system, selection);
+  });
 }
 
 namespace {
@@ -207,7 +222,7 @@ void TEditGraph::EvRButtonDown(UINT, TPoint& point) {
   const TSystemImage* system = EditedSystem();
   HMENU menu = CreatePopupMenu();
   const UINT grey = MF_GRAYED;
-  const bool selected = system && system->SelectionFlag;
+  const bool selected = system && Selection().SelectionFlag;
   const bool framed = IsFrameEnabled();
   AppendMenu(menu, MF_STRING, CM_REFRESH, "Refresh (ctrl-R)");
   AppendMenu(menu, MF_SEPARATOR, 0, nullptr);

@@ -136,24 +136,24 @@ class TEditGraph : public TGGraph {
   void PrepareView(TSystemImage& system, int axes);
   // Selects what lies under the device point p; the cursor shows the kind
   // and the frame's message bar the point and what was found.
-  THitTestResult HitTest(TSystemImage& system, TPoint p);
+  THitTestResult HitTest(TSystemImage& system, TEditorSelection& selection, TPoint p);
   // mode > 0 moves the selection from the drag origin to the device point p;
   // the moved part is drawn in the colours inside a XOR frame. all redraws
   // the whole view first.
-  void MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
-                     COLORREF cf, int all);
+  void MoveSelection(TSystemImage& system, TEditorSelection& selection, int mode, TPoint p,
+                     COLORREF cs, COLORREF ce, COLORREF cf, int all);
   // Marks every element that the rubber band r (local pixels) touches and
   // whose full height it covers; never clears marks.
-  void SelectInRect(TSystemImage& system, const TRect& r);
+  void SelectInRect(TSystemImage& system, TEditorSelection& selection, const TRect& r);
   // Redraws the marked elements in the normal look and clears every mark.
-  void ClearSelection(TSystemImage& system);
+  void ClearSelection(TSystemImage& system, TEditorSelection& selection);
   // Deletes the selected elements, drops the selection frame and its status
   // text, and redraws the whole view.
-  void DeleteSelection(TSystemImage& system);
+  void DeleteSelection(TSystemImage& system, TEditorSelection& selection);
   // The first-order summary of the selection in a pop-up centred above the
   // selection frame; it closes and deletes itself when the user leaves it,
   // and the next summary replaces it. Null when nothing is selected.
-  TYellowWindow* SummaryText(TSystemImage& system);
+  TYellowWindow* SummaryText(TSystemImage& system, const TEditorSelection& selection);
 
   // --- one element (element_view.cpp) -------------------------------------
   // The element's region in bitmap pixels; null when no outline has points.
@@ -177,10 +177,14 @@ class TEditGraph : public TGGraph {
   void DrawCardinalPlanes(TSystemImage& system);
 
   // Runs change on the editing state of the system the view works on (its
-  // selection, hit marks, drag origin and extents, and whatever drawing
-  // keeps there): through the document, else on the view's own system;
-  // nothing without either.
+  // marks and extents, and whatever drawing keeps there): through the
+  // document, else on the view's own system; nothing without either.
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+  // What the user picked: the document's selection, else the view's own
+  // (of the system it last drew), changed with the system's marks as
+  // ChangeEditingState changes the system.
+  const TEditorSelection& Selection() const;
+  void ChangeSelection(const std::function<void(TSystemImage&, TEditorSelection&)>& change);
   // How the view shows the system: its document's view options, else the
   // view's own (a preview's, which keeps the defaults unless set).
   const TEditorViewState& ViewState() const;
@@ -217,7 +221,8 @@ class TEditGraph : public TGGraph {
   void KeepBand(const TSurface& surface, std::vector<TPoint> band);
   // The elements a move of the selection takes: the hit surface's element,
   // or every marked one.
-  std::vector<const TOpticalElement*> MovedElements(const TSystemImage& system) const;
+  std::vector<const TOpticalElement*> MovedElements(const TSystemImage& system,
+                                                    const TEditorSelection& selection) const;
 
   // One element in bitmap pixels, and its painting; painted says whether
   // the element had a region to paint (element_view.cpp).
@@ -245,23 +250,24 @@ class TEditGraph : public TGGraph {
   // The normal look's full redraw of the system.
   void RedrawSystem(TSystemImage& system);
   // The marked look of MoveSelection in mode 0 at the point.
-  void MarkSelection(TSystemImage& system, TPoint p);
+  void MarkSelection(TSystemImage& system, TEditorSelection& selection, TPoint p);
   // Left-button parts by mode (edit_mouse.cpp).
-  void DropSelectionOutsideFrame(TSystemImage& system);
+  void DropSelectionOutsideFrame(TSystemImage& system, TEditorSelection& selection);
   void PanTo(TSystemImage& system, TPoint p);
   void ShapeZoomRectangle();
   void EndRubberBand(TPoint p);
   void EndDrag(TPoint p);
   void EndZoomRectangle(TSystemImage& system);
   // Keyboard parts (edit_keys.cpp).
-  void NextElementCursor(TSystemImage& system, POINT& cursor);
+  void NextElementCursor(TSystemImage& system, TEditorSelection& selection, POINT& cursor);
   void ShiftChanged(POINT cursor);
   // The scroll bars' reaction (edit_scroll.cpp); centre in world units.
   void ScrollHorizontally(int position);
   void ScrollVertically(int position);
 
   TDocumentSubscription subscription_;
-  TEditorViewState ownView_;  // without a document
+  TEditorViewState ownView_;       // without a document
+  TEditorSelection ownSelection_;  // without a document: the pick in System
   TKeptPicture kept_;
   std::unordered_map<const TSurface*, std::vector<TPoint>> surfaceBands_;
   std::string summary_;          // the text of the last summary pop-up

@@ -27,12 +27,13 @@ bool Down(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
 
-void TEditGraph::NextElementCursor(TSystemImage& system, POINT& cursor) {
+void TEditGraph::NextElementCursor(TSystemImage& system, TEditorSelection& selection,
+                                   POINT& cursor) {
   if (system.ElementCount() == 0) return;
   int next = 0;
-  if (system.HitElement >= 0) {
-    next = system.HitElement + 1;
-    ClearSelection(system);
+  if (selection.HitElement >= 0) {
+    next = selection.HitElement + 1;
+    ClearSelection(system, selection);
     EnableFrame(0);
   }
   if (next >= system.ElementCount()) next = 0;
@@ -80,7 +81,10 @@ void TEditGraph::EvKeyDown(UINT key, UINT, UINT) {
     case VK_END: cursor.x -= step; cursor.y += step; break;
     case VK_HOME: cursor.x -= step; cursor.y -= step; break;
     case VK_TAB:
-      if (system) ChangeEditingState([&](TSystemImage& s) { NextElementCursor(s, cursor); });
+      if (system)
+        ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) {
+          NextElementCursor(s, selection, cursor);
+        });
       break;
     case kShiftChanged: ShiftChanged(cursor); break;
     case VK_INSERT:
@@ -126,6 +130,6 @@ void TEditGraph::EvKeyUp(UINT key, UINT, UINT) {
   EvLButtonDown(MK_LBUTTON, nowhere);
   const TSystemImage* system = EditedSystem();
   if (!system) return;
-  ChangeEditingState([&](TSystemImage& s) { HitTest(s, p); });
-  if (Tools) Tools->MouseMode = system->SelectionFlag ? kMouseDragSelection : kMousePan;
+  ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) { HitTest(s, selection, p); });
+  if (Tools) Tools->MouseMode = Selection().SelectionFlag ? kMouseDragSelection : kMousePan;
 }

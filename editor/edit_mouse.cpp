@@ -50,13 +50,12 @@ TRect Normalised(const TRect& r) {
 
 }  // namespace
 
-void TEditGraph::MarkSelection(TSystemImage& system, TPoint p) {
-  MoveSelection(system, 0, p, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+void TEditGraph::MarkSelection(TSystemImage& system, TEditorSelection& selection, TPoint p) {
+  MoveSelection(system, selection, 0, p, kMarkedLine, kMarkedLine, kMarkedFill, 0);
 }
 
-void TEditGraph::DropSelectionOutsideFrame(TSystemImage& system) {
-  ClearSelection(system);
-  system.SelectionFlag = 0;
+void TEditGraph::DropSelectionOutsideFrame(TSystemImage& system, TEditorSelection& selection) {
+  ClearSelection(system, selection);
   CopyBitmapToWindow();
   UpdateQuickPositionTable(0.0, 0.0);
   UpdateQuickInclinationTable(0.0);
@@ -67,11 +66,13 @@ void TEditGraph::DropSelectionOutsideFrame(TSystemImage& system) {
 void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
   const TSystemImage* system = EditedSystem();
   anchor_ = point;
-  if (system) ChangeEditingState([this](TSystemImage& s) {
-    DeviceToWorld(anchor_.x, anchor_.y, &s.DragOrigin.x, &s.DragOrigin.y);
-    const TPoint local = DeviceToLocal(anchor_.x, anchor_.y);
-    if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local)) DropSelectionOutsideFrame(s);
-  });
+  if (system)
+    ChangeSelection([this](TSystemImage& s, TEditorSelection& selection) {
+      DeviceToWorld(anchor_.x, anchor_.y, &selection.DragOrigin.x, &selection.DragOrigin.y);
+      const TPoint local = DeviceToLocal(anchor_.x, anchor_.y);
+      if (IsFrameEnabled() && !Normalised(GetFrame()).Contains(local))
+        DropSelectionOutsideFrame(s, selection);
+    });
   // A press without the left button (the frame's way of dropping the
   // selection) starts no drag.
   if (Tools && system && (modKeys & MK_LBUTTON)) {
@@ -87,7 +88,9 @@ void TEditGraph::EvLButtonDown(UINT modKeys, TPoint& point) {
         UpdateQuickPositionTable(0.0, 0.0);
         UpdateQuickInclinationTable(0.0);
         if (!IsFrameEnabled()) {
-          ChangeEditingState([&](TSystemImage& s) { MarkSelection(s, point); });
+          ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) {
+            MarkSelection(s, selection, point);
+          });
           FrameCommand(CM_REFRESH);
         }
         break;
@@ -103,11 +106,12 @@ void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
   if (!Tools || !system) return;
   if (Tools->CurrentTool == 0 && Tools->MouseMode != kMouseZoomRectangle) {
     if ((modKeys & kAnyButton) == 0 && !IsFrameEnabled()) {
-      ChangeEditingState([&](TSystemImage& s) { HitTest(s, point); });
+      ChangeSelection(
+          [&](TSystemImage& s, TEditorSelection& selection) { HitTest(s, selection, point); });
       anchor_ = point;
     }
     const int was = Tools->MouseMode;
-    Tools->MouseMode = system->SelectionFlag ? kMouseDragSelection : kMousePan;
+    Tools->MouseMode = Selection().SelectionFlag ? kMouseDragSelection : kMousePan;
     if (was == kMouseDragSelection && Tools->MouseMode == kMousePan) {
       // The pointer left the selection: the tables say so.
       UpdateQuickPositionTable(0.0, 0.0);
@@ -127,7 +131,7 @@ void TEditGraph::EvMouseMove(UINT modKeys, TPoint& point) {
         SetStatusText(text);
       }
       const bool moved = d.x != 0.0 || d.y != 0.0;
-      if (system->SelectionFlag) {
+      if (Selection().SelectionFlag) {
         if (system->Info.Coord == 0 && moved) d = RelativeOffset(*system, d);
         if (moved) ChangeEditingState([](TSystemImage& s) { s.Modified = 1; });
       }
@@ -201,12 +205,14 @@ void TEditGraph::EndRubberBand(TPoint p) {
     Tools->MouseMode = kMousePan;
     return;
   }
-  ChangeEditingState([&](TSystemImage& s) { SelectInRect(s, f); });
-  if (!EditedSystem()->SelectionFlag) {
+  ChangeSelection(
+      [&](TSystemImage& s, TEditorSelection& selection) { SelectInRect(s, selection, f); });
+  if (!Selection().SelectionFlag) {
     EnableFrame(0);
     return;
   }
-  ChangeEditingState([&](TSystemImage& s) { MarkSelection(s, p); });
+  ChangeSelection(
+      [&](TSystemImage& s, TEditorSelection& selection) { MarkSelection(s, selection, p); });
   Tools->MouseMode = kMouseDragSelection;
   FrameCommand(CM_REFRESH);
 }
@@ -214,17 +220,18 @@ void TEditGraph::EndRubberBand(TPoint p) {
 void TEditGraph::EndDrag(TPoint p) {
   if (p == anchor_) return;
   SetViewCursor(IDC_WAIT);
-  const auto move = [this, p](TSystemImage& s) {
-    MoveSelection(s, 3, p, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  const auto move = [this, p](TSystemImage& s, TEditorSelection& selection) {
+    MoveSelection(s, selection, 3, p, kMarkedLine, kMarkedLine, kMarkedFill, 0);
     return true;
   };
   static const STRING kLabel("Move select element");
   if (TSystemDocument* document = Document()) {
     document->Apply(move, kLabel);
-    document->ChangeEditingState([](TSystemImage& s) { MarkWholeElements(s); });
+    document->ChangeSelection(
+        [](TSystemImage& s, TEditorSelection& selection) { MarkWholeElements(s, selection); });
     Redraw();
   } else if (System) {
-    move(*System);
+    move(*System, ownSelection_);
     System->Modified = 1;
   }
   UpdateQuickPositionTable(0.0, 0.0);

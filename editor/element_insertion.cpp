@@ -30,19 +30,20 @@ TElementInsertion::TElementInsertion(TSystemDocument& document, const TInsertedE
   UseOneWavelength(*copy_, document_.System().Info.LambdaW);
 }
 
-void TElementInsertion::RestoreFromCopy(TSystemImage& edited) {
+void TElementInsertion::RestoreFromCopy(TSystemImage& edited, TEditorSelection& selection) {
   const Mem<TSpectralInfo> spectrum = edited.Info.Spectrum;
   const double lambdaW = edited.Info.LambdaW;
   edited.Clear();
+  selection.Forget();
   edited.Assign(*copy_, 1);
   edited.Info.Spectrum = spectrum;
   edited.Info.LambdaW = lambdaW;
 }
 
-void TElementInsertion::ApplyTo(TSystemImage& edited, TSystemImage& element,
-                                const TInsertedElementInfo& info) {
+void TElementInsertion::ApplyTo(TSystemImage& edited, TEditorSelection& selection,
+                                TSystemImage& element, const TInsertedElementInfo& info) {
   const STRING name = edited.Name;
-  if (copy_) RestoreFromCopy(edited);
+  if (copy_) RestoreFromCopy(edited, selection);
   edited.EnsureEditData();
   edited.BuildElements(0);
   // A page that built nothing (the library page with no component chosen)
@@ -58,17 +59,17 @@ void TElementInsertion::ApplyTo(TSystemImage& edited, TSystemImage& element,
 }
 
 void TElementInsertion::Apply(TSystemImage& element, const TInsertedElementInfo& info) {
-  document_.Restore([&](TSystemImage& edited) {
-    ApplyTo(edited, element, info);
+  document_.Restore([&](TSystemImage& edited, TEditorSelection& selection) {
+    ApplyTo(edited, selection, element, info);
     return true;
   });
 }
 
 int TElementInsertion::Ok(TSystemImage& element, const TInsertedElementInfo& info) {
   const bool applied = document_.Apply(
-      [&](TSystemImage& edited) {
-        ApplyTo(edited, element, info);
-        edited.ClearSelection();
+      [&](TSystemImage& edited, TEditorSelection& selection) {
+        ApplyTo(edited, selection, element, info);
+        selection.ClearSelection(edited);
         return true;
       },
       STRING(kUndoLabel));
@@ -77,16 +78,16 @@ int TElementInsertion::Ok(TSystemImage& element, const TInsertedElementInfo& inf
 }
 
 void TElementInsertion::Cancel() {
-  document_.Restore([&](TSystemImage& edited) {
+  document_.Restore([&](TSystemImage& edited, TEditorSelection& selection) {
     if (copy_) {
       const STRING name = edited.Name;
-      RestoreFromCopy(edited);
+      RestoreFromCopy(edited, selection);
       edited.DeleteSurface(insertionIndex_ + 1);
       edited.EnsureEditData();
       edited.BuildElements(0);
       edited.Name = name;
     }
-    edited.ClearSelection();
+    selection.ClearSelection(edited);
     return true;
   });
   copy_.reset();

@@ -39,8 +39,9 @@ class TElementInsertion {
 
  private:
   // The edited system as the copy holds it, keeping its own spectrum.
-  void RestoreFromCopy(TSystemImage& edited);
-  void ApplyTo(TSystemImage& edited, TSystemImage& element, const TInsertedElementInfo& info);
+  void RestoreFromCopy(TSystemImage& edited, TEditorSelection& selection);
+  void ApplyTo(TSystemImage& edited, TEditorSelection& selection, TSystemImage& element,
+               const TInsertedElementInfo& info);
 
   TSystemDocument& document_;
   int insertionIndex_;

@@ -5,15 +5,16 @@
 
 #include <cstdio>
 
-THitTestResult DescribeHit(const TSystemImage& system, DPOINT readout) {
+THitTestResult DescribeHit(const TSystemImage& system, const TEditorSelection& selection,
+                           DPOINT readout) {
   THitTestResult result;
   char text[64];
   std::snprintf(text, sizeof text, "Cursor:%8.4g, %8.4g;", readout.x, readout.y);
   result.StatusText = text;
-  const int e = system.HitElement;
+  const int e = selection.HitElement;
   if (e < 0 || e >= system.ElementCount()) return result;
   const TOpticalElement& element = system.Elements.data[e];
-  const int k = system.HitSurface;
+  const int k = selection.HitSurface;
   if (k < 0 || k >= element.Count()) {
     std::snprintf(text, sizeof text, "    Element #%d", e);
     result.CursorKind = THitTestResult::Cursor::Lens;

@@ -82,8 +82,9 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
     return 0;
   }
   int preceding = -1;
-  if (system.HitElement >= 0 && system.HitElement < system.ElementCount()) {
-    const TOpticalElement& element = system.Elements.data[system.HitElement];
+  const TEditorSelection& selection = document_.Selection();
+  if (selection.HitElement >= 0 && selection.HitElement < system.ElementCount()) {
+    const TOpticalElement& element = system.Elements.data[selection.HitElement];
     if (element.Count() > 0) preceding = system.IndexOfSurface(element.Surface(element.Count() - 1));
   }
   const int surfaces = std::abs(count);
@@ -93,14 +94,15 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
     return 0;
   }
   view_->EnableFrame(0);
-  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+  document_.ChangeSelection(
+      [](TSystemImage& s, TEditorSelection& picked) { picked.ClearSelection(s); });
   abortPoller_.CheckUserAbort();
   abortPoller_.ResetUserAbort(1);
   view_->SetViewCursor(IDC_ARROW);
   EnableButton(CM_SELECT, true);
   // The press that cleared the selection put the vertex there.
-  double x = system.DragOrigin.x;
-  const double y = system.DragOrigin.y;
+  double x = selection.DragOrigin.x;
+  const double y = selection.DragOrigin.y;
   if (preceding < 0 || preceding >= system.Count()) {
     ::MessageBeep(static_cast<UINT>(-1));
     return 0;
@@ -184,12 +186,12 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
   else
     document_.Restore(place);
 
-  document_.ChangeEditingState([&](TSystemImage& s) {
+  document_.ChangeSelection([&](TSystemImage& s, TEditorSelection& picked) {
     if (preceding + 1 < s.Count()) {
       TSurface& inserted = *s.Surface(preceding + 1);
       if (inserted.EditData) inserted.EditData->Selected = 1;
     }
-    s.SelectionFlag = 1;
+    picked.SelectionFlag = 1;
   });
   view_->EnableFrame(1);
   RedrawSystem();

@@ -109,7 +109,7 @@ void TLibraryElements::EnableListControls() {
 
 void TLibraryElements::EnableAdd() {
   ::EnableWindow(GetDlgItem(IDC_LIBRARY_ADD),
-                 Components.IsOpen() && Document.System().SelectionFlag != 0);
+                 Components.IsOpen() && Document.Selection().SelectionFlag != 0);
 }
 
 std::string TLibraryElements::SelectedTitle() const {
@@ -174,7 +174,8 @@ void TLibraryElements::EvSelChange() {
 void TLibraryElements::CmAddElement() {
   std::string title, comment;
   if (TElementTitleDlg(this, title, comment).Execute() != IDOK) return;
-  const std::string stored = Components.Add(Document.System(), title, comment);
+  const std::string stored =
+      Components.Add(Document.System(), Document.Selection(), title, comment);
   if (stored.empty()) return;
   Elements->SetSelIndex(Elements->AddString(stored.c_str()));
   ShowComment(stored);

@@ -80,7 +80,8 @@ void TOpticalEditor::SelectEditorTool(int newTool, int otherTool) {
       if (otherTool) SetButtonState(otherTool, 0);
     }
     if (current == CM_SELECT && otherTool != CM_SELECT) {
-      document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+      document_.ChangeSelection(
+          [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
       view_->EnableFrame(0);
       tools_.MouseMode = kMousePan;
     }

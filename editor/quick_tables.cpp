@@ -96,7 +96,7 @@ bool TQuickTableDlg::IsSelected(int i) const {
 }
 
 void TQuickTableDlg::FollowSelection() {
-  if (!System.SelectionFlag) return;
+  if (!Document.Selection().SelectionFlag) return;
   for (int i = 0; i < System.Count(); ++i)
     if (IsSelected(i)) {
       Index = i;
@@ -106,9 +106,10 @@ void TQuickTableDlg::FollowSelection() {
 
 void TQuickTableDlg::ShowState(const char* prefix) {
   char caption[64];
-  if (!System.SelectionFlag)
+  const TEditorSelection& selection = Document.Selection();
+  if (!selection.SelectionFlag)
     std::snprintf(caption, sizeof caption, "%s - none selected surfaces", prefix);
-  else if (System.HitSurface < 0)
+  else if (selection.HitSurface < 0)
     std::snprintf(caption, sizeof caption, "%s - selected surfaces", prefix);
   else
     std::snprintf(caption, sizeof caption, "%s - surface N%d", prefix, Index + 1);
@@ -128,7 +129,9 @@ void TQuickTableDlg::ApplyChange(const TSystemDocument::TChangeFunction& change,
         return change(system);
       },
       STRING(label));
-  Document.ChangeEditingState([](TSystemImage& system) { MarkWholeElements(system); });
+  Document.ChangeSelection([](TSystemImage& system, TEditorSelection& selection) {
+    MarkWholeElements(system, selection);
+  });
   if (Parent) Parent->EvCommand(CM_REFRESH, nullptr, 0);
 }
 

@@ -3,8 +3,8 @@
 #include "optics/image/optical_element.h"
 #include "optics/image/system_image.h"
 
-void MarkWholeElements(TSystemImage& system) {
-  if (!system.SelectionFlag || system.HitSurface >= 0) return;
+void MarkWholeElements(TSystemImage& system, const TEditorSelection& selection) {
+  if (!selection.SelectionFlag || selection.HitSurface >= 0) return;
   for (int e = 0; e < system.ElementCount(); ++e) {
     TOpticalElement& element = system.Elements.data[e];
     bool all = element.Count() > 0;

@@ -4,6 +4,7 @@
 // again every element all of whose surfaces the user's selection holds.
 // Nothing while one surface alone is selected.
 
+#include "editor/editor_selection.h"
 #include "optics/image/optics_image_fwd.h"
 
-void MarkWholeElements(TSystemImage& system);
+void MarkWholeElements(TSystemImage& system, const TEditorSelection& selection);

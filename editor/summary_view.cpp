@@ -19,9 +19,9 @@ constexpr int kSummaryGap = 2;
 
 }  // namespace
 
-TYellowWindow* TEditGraph::SummaryText(TSystemImage& system) {
+TYellowWindow* TEditGraph::SummaryText(TSystemImage& system, const TEditorSelection& selection) {
   System = &system;
-  if (!system.SelectionFlag) return nullptr;
+  if (!selection.SelectionFlag) return nullptr;
   // The pop-up shows the text it was given: the previous one goes before
   // its text is replaced.
   if (summaryPopup_ && ::IsWindow(summaryPopup_))

@@ -68,7 +68,29 @@ void TSystemDocument::ChangeEditingState(const std::function<void(TSystemImage&)
          "an editing-state change must leave the design alone");
 }
 
-void TSystemDocument::Clear() { system_.Clear(); }
+void TSystemDocument::ChangeSelection(
+    const std::function<void(TSystemImage&, TEditorSelection&)>& change) {
+  ChangeEditingState([&](TSystemImage& s) { change(s, selection_); });
+}
+
+bool TSystemDocument::Apply(const TSelectionChangeFunction& change, const STRING& label) {
+  TEditorSelection selection = selection_;
+  if (!Apply([&](TSystemImage& s) { return change(s, selection); }, label)) return false;
+  selection_ = selection;
+  return true;
+}
+
+bool TSystemDocument::Restore(const TSelectionChangeFunction& change) {
+  TEditorSelection selection = selection_;
+  if (!Restore([&](TSystemImage& s) { return change(s, selection); })) return false;
+  selection_ = selection;
+  return true;
+}
+
+void TSystemDocument::Clear() {
+  system_.Clear();
+  selection_.Forget();
+}
 
 void TSystemDocument::ForgetUndoSteps() { undo_.Forget(); }
 
@@ -95,7 +117,12 @@ bool TSystemDocument::Restore(const TChangeFunction& change) {
 }
 
 int TSystemDocument::Open(const char* fileName) {
-  if (!system_.Read(fileName, 1) || system_.Count() == 0) return 0;
+  const std::uint64_t revision = system_.Revision();
+  const int read = system_.Read(fileName, 1);
+  // A file read replaces the surfaces, also one whose system cannot be
+  // prepared; a refused one leaves them and the selection as they were.
+  if (system_.Revision() != revision) selection_.Forget();
+  if (!read || system_.Count() == 0) return 0;
   undo_.UndoCounter = 0;
   undo_.RedoLimit = 0;
   Rebuild();
@@ -111,6 +138,7 @@ bool TSystemDocument::RestoreStep(int slot) {
   const std::vector<int> marks = system_.ElementMarks();
   if (!undo_.RestoreUndoStep(system_, slot)) return false;
   system_.PutElementMarks(marks);
+  selection_.Forget();
   return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // TSystemDocument: the edited system and everything that goes with editing
-// it. It owns the TSystemImage with its selection, and beside it the ring of
-// undo snapshots (TUndoRing) and the view options the settings file keeps
-// (TEditorViewState); every change of
+// it. It owns the TSystemImage with its marks, and beside it what the user
+// picked (TEditorSelection), the ring of undo snapshots (TUndoRing) and the
+// view options the settings file keeps (TEditorViewState); every change of
 // the system goes through Apply, which rebuilds the elements, records the
 // undo step, moves the revision on, marks the system modified and tells
 // each subscribed view once, in the editor's refresh order. Nothing else
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editor/document_subscription.h"
+#include "editor/editor_selection.h"
 #include "editor/editor_view_state.h"
 #include "editor/undo_ring.h"
 #include "foundation/string_class.h"
@@ -27,6 +28,9 @@ class TSystemDocument {
   // Makes its change of the system and returns true; false refuses it (a
   // failed check, a question answered No).
   using TChangeFunction = std::function<bool(TSystemImage&)>;
+  // A change that also changes what the user picked (a deletion or a move
+  // of the selection, an insertion that ends it).
+  using TSelectionChangeFunction = std::function<bool(TSystemImage&, TEditorSelection&)>;
 
   TSystemDocument();
   ~TSystemDocument();
@@ -49,6 +53,10 @@ class TSystemDocument {
   // the properties folder): as Apply, without the undo step and without
   // marking the system modified.
   bool Restore(const TChangeFunction& change);
+  // As Apply and Restore, the change given a copy of the selection, which
+  // replaces the document's when the change is accepted.
+  bool Apply(const TSelectionChangeFunction& change, const STRING& label);
+  bool Restore(const TSelectionChangeFunction& change);
 
   // How the editor shows the system; changed in place, nobody is told (the
   // caller redraws what it showed).
@@ -61,12 +69,20 @@ class TSystemDocument {
   const TUndoRing& UndoRing() const { return undo_; }
   void ChangeUndoRing(const std::function<void(TUndoRing&)>& change) { change(undo_); }
 
-  // The editing state kept beside the design: selection and hit marks, the
-  // drag origin, the drawing extents, the file name, the modified flag and
-  // the view's beam set. The change runs on the
+  // The editing state kept in the system beside the design: the marks of
+  // elements and surfaces, the drawing extents, the file name, the modified
+  // flag and the view's beam set. The change runs on the
   // system in place: no undo step, the revision stays, nobody is told (the
   // caller redraws what it showed). It must leave the design as it was.
   void ChangeEditingState(const std::function<void(TSystemImage&)>& change);
+
+  // What the user picked: whether there is a selection, the element and
+  // surface hit, the drag origin. Its operations change the system's marks
+  // with it, so a change of the selection is given both, and is an
+  // editing-state change of the system otherwise. New, opened and undone
+  // systems start with nothing selected.
+  const TEditorSelection& Selection() const { return selection_; }
+  void ChangeSelection(const std::function<void(TSystemImage&, TEditorSelection&)>& change);
 
   // Forgets every undo step (the ring's counters and names; the snapshot
   // files are the editor's to delete).
@@ -90,7 +106,8 @@ class TSystemDocument {
   int Save(const char* fileName = nullptr);
 
   // One step back or forward through the undo ring; the elements keep their
-  // selection marks. A beep and false when there is no such step.
+  // selection marks, nothing stays selected. A beep and false when there is
+  // no such step.
   bool Undo();
   bool Redo();
 
@@ -104,6 +121,7 @@ class TSystemDocument {
   bool RestoreStep(int slot);
 
   TSystemImage system_;
+  TEditorSelection selection_;
   TEditorViewState view_;
   TUndoRing undo_;
   std::vector<TDocumentSubscription*> subscriptions_;

@@ -95,8 +95,9 @@ int TFileCommands::LoadSystem(const std::string& path, int draw, int nameMode, b
   }
   frame_.Help().TellProperties(TPropertiesNotice::SystemLeaving);
   if (frame_.View()->IsFrameEnabled()) frame_.View()->EnableFrame(0);
-  const bool read = session_.Document().Restore([&](TSystemImage& system) {
+  const bool read = session_.Document().Restore([&](TSystemImage& system, TEditorSelection& selection) {
     system.Clear();
+    selection.Forget();
     system.Info.EnablePipe = 0;
     if (system.Read(path.c_str(), nameMode) == 0) return false;
     system.BuildElements(1);
@@ -132,8 +133,9 @@ void TFileCommands::CmNewSystem() {
     frame_.SetButtonState(CM_SELECT, 0);
     frame_.View()->EnableFrame(0);
   }
-  session_.Document().Restore([&](TSystemImage& s) {
+  session_.Document().Restore([&](TSystemImage& s, TEditorSelection& selection) {
     s.Clear();
+    selection.Forget();
     // The drawing extents across the axis become symmetric.
     const double m = std::max(std::abs(s.Bounds[2]), std::abs(s.Bounds[3]));
     s.Bounds[2] = -m / 2;

@@ -220,7 +220,7 @@ void TEditGraph::PrepareView(TSystemImage& system, int axes) {
   }
 }
 
-THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
+THitTestResult TEditGraph::HitTest(TSystemImage& system, TEditorSelection& selection, TPoint p) {
   System = &system;
   DPOINT world, readout;
   DeviceToWorld(p.x, p.y, &world.x, &world.y);
@@ -228,8 +228,8 @@ THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   DeviceToWorld(p.x + 1, p.y + 1, &readout.x, &readout.y);
   // A surface's band is a pixel wide on either side of its profile.
   const double pixel = 1.0 / Mapping().ScaleX();
-  system.HitTest(world, pixel);
-  const THitTestResult result = DescribeHit(system, readout);
+  selection.HitTest(system, world, pixel);
+  const THitTestResult result = DescribeHit(system, selection, readout);
   switch (result.CursorKind) {
     case THitTestResult::Cursor::Arrow: SetViewCursor(IDC_ARROW); break;
     case THitTestResult::Cursor::Lens: SetViewCursor(kSelectLensCursor); break;
@@ -239,34 +239,35 @@ THitTestResult TEditGraph::HitTest(TSystemImage& system, TPoint p) {
   return result;
 }
 
-std::vector<const TOpticalElement*> TEditGraph::MovedElements(const TSystemImage& system) const {
+std::vector<const TOpticalElement*> TEditGraph::MovedElements(
+    const TSystemImage& system, const TEditorSelection& selection) const {
   std::vector<const TOpticalElement*> moved;
-  const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
-                          system.HitElement < system.ElementCount();
+  const bool oneSurface = selection.HitSurface >= 0 && selection.HitElement >= 0 &&
+                          selection.HitElement < system.ElementCount();
   for (int e = 0; e < system.ElementCount(); ++e)
-    if (oneSurface ? e == system.HitElement : system.Elements.data[e].Selected != 0)
+    if (oneSurface ? e == selection.HitElement : system.Elements.data[e].Selected != 0)
       moved.push_back(&system.Elements.data[e]);
   return moved;
 }
 
-void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORREF cs, COLORREF ce,
-                               COLORREF cf, int all) {
+void TEditGraph::MoveSelection(TSystemImage& system, TEditorSelection& selection, int mode,
+                               TPoint p, COLORREF cs, COLORREF ce, COLORREF cf, int all) {
   System = &system;
-  if (!system.SelectionFlag) return;
+  if (!selection.SelectionFlag) return;
   // The moved part is drawn in other colours, or in its new place alone.
   kept_.Valid = false;
   DPOINT c;
   DeviceToWorld(p.x, p.y, &c.x, &c.y);
-  const bool moves = mode > 0 && (c.x != system.DragOrigin.x || c.y != system.DragOrigin.y);
+  const bool moves = mode > 0 && (c.x != selection.DragOrigin.x || c.y != selection.DragOrigin.y);
   if (IsFrameEnabled()) DrawFrame();
   DrawInto(kGraphToBitmap);
-  const std::vector<const TOpticalElement*> moved = MovedElements(system);
-  const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
-                          system.HitElement < system.ElementCount();
+  const std::vector<const TOpticalElement*> moved = MovedElements(system, selection);
+  const bool oneSurface = selection.HitSurface >= 0 && selection.HitElement >= 0 &&
+                          selection.HitElement < system.ElementCount();
   if (moves)
     for (const TOpticalElement* element : moved) EraseElement(system, *element);
-  system.MoveSelection(mode, c);
-  if (!system.SelectionFlag) return;  // the selection no longer fitted the system
+  selection.MoveSelection(system, mode, c);
+  if (!selection.SelectionFlag) return;  // the selection no longer fitted the system
   if (all) {
     const COLORREF contrast = ContrastColor();
     Draw(system, contrast, contrast, kEditFill, all);
@@ -276,7 +277,8 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   if (!ViewState().ShowCourseBeam)
     for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
   if (oneSurface) {
-    OutlineBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
+    OutlineBox(*this, *system.Elements.data[selection.HitElement].Surface(selection.HitSurface),
+               box);
   } else {
     for (const TOpticalElement* element : moved)
       for (int k = 0; k < element->Count(); ++k) {
@@ -296,18 +298,18 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   kept_.Valid = false;
 }
 
-void TEditGraph::SelectInRect(TSystemImage& system, const TRect& r) {
+void TEditGraph::SelectInRect(TSystemImage& system, TEditorSelection& selection, const TRect& r) {
   System = &system;
   const TPoint a = LocalToDevice(r.left, r.top), b = LocalToDevice(r.right, r.bottom);
   DPOINT p, q;
   DeviceToWorld(a.x, a.y, &p.x, &p.y);
   DeviceToWorld(b.x, b.y, &q.x, &q.y);
   // The band may have been dragged towards the upper left.
-  system.SelectInRect(TWorldRect{std::min(p.x, q.x), std::max(p.x, q.x), std::min(p.y, q.y),
-                                 std::max(p.y, q.y)});
+  selection.SelectInRect(system, TWorldRect{std::min(p.x, q.x), std::max(p.x, q.x),
+                                            std::min(p.y, q.y), std::max(p.y, q.y)});
 }
 
-void TEditGraph::ClearSelection(TSystemImage& system) {
+void TEditGraph::ClearSelection(TSystemImage& system, TEditorSelection& selection) {
   System = &system;
   std::vector<const TOpticalElement*> marked;
   for (int e = 0; e < system.ElementCount(); ++e) {
@@ -317,7 +319,7 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
       any = any || (element.Surface(k)->EditData && element.Surface(k)->EditData->Selected);
     if (any) marked.push_back(&element);
   }
-  system.ClearSelection();
+  selection.ClearSelection(system);
   kept_.Valid = false;
   const COLORREF contrast = ContrastColor();
   for (const TOpticalElement* element : marked)
@@ -329,10 +331,10 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
   if (!view.ShowCourseBeam && !view.ShowCardinalPlanes) CopyBitmapToWindow();
 }
 
-void TEditGraph::DeleteSelection(TSystemImage& system) {
+void TEditGraph::DeleteSelection(TSystemImage& system, TEditorSelection& selection) {
   System = &system;
   if (IsFrameEnabled()) EnableFrame(0);
-  system.DeleteSelection();
+  selection.DeleteSelection(system);
   // The text named what lay under the cursor, which may be gone now.
   SetStatusText("");
   const COLORREF contrast = ContrastColor();

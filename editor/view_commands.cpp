@@ -19,12 +19,12 @@ constexpr UINT kStandardBeep = static_cast<UINT>(-1);
 
 void TOpticalEditor::RedrawSystem() {
   if (!view_->HWindow) return;
-  const TSystemImage& system = System();
   const TEditorViewState& view = document_.ViewState();
-  if (!view.BeamAnimation && !view.LensAnimation && system.SelectionFlag) {
-    const TPoint origin = view_->WorldToDevice(system.DragOrigin.x, system.DragOrigin.y);
-    document_.ChangeEditingState([&](TSystemImage& s) {
-      view_->MoveSelection(s, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
+  const TEditorSelection& selection = document_.Selection();
+  if (!view.BeamAnimation && !view.LensAnimation && selection.SelectionFlag) {
+    const TPoint origin = view_->WorldToDevice(selection.DragOrigin.x, selection.DragOrigin.y);
+    document_.ChangeSelection([&](TSystemImage& s, TEditorSelection& picked) {
+      view_->MoveSelection(s, picked, 0, origin, kMarkedLine, kMarkedLine, kMarkedFill, 1);
     });
   } else if (!view_->IsFrameEnabled()) {
     // What the view already shows of the system stays; only what changed
@@ -50,7 +50,9 @@ bool TOpticalEditor::HasSurfaces(int minimum) {
 void TOpticalEditor::ReleaseSelectTool() {
   tools_.MouseMode = kMousePan;
   view_->EnableFrame(0);
-  document_.ChangeEditingState([this](TSystemImage& s) { view_->ClearSelection(s); });
+  document_.ChangeSelection([this](TSystemImage& s, TEditorSelection& selection) {
+    view_->ClearSelection(s, selection);
+  });
   tools_.CurrentTool = 0;
   SetButtonState(CM_SELECT, 0);
   CheckItem(CM_SELECT, false);
@@ -61,7 +63,8 @@ void TOpticalEditor::CmRefresh() {
   RedrawSystem();
   UpdateEditorCaption();
   if (view_->HWindow) view_->CopyBitmapToWindow();
-  if (document_.ViewState().ViewPropertiesOfSelectedElements && System().SelectionFlag) view_->CmSummary();
+  if (document_.ViewState().ViewPropertiesOfSelectedElements && document_.Selection().SelectionFlag)
+    view_->CmSummary();
   UpdateCommandState();
   if (pendingStatusText_.empty()) pendingStatusText_ = ChiefRayWarning(System());
   statusBar_->SetText(pendingStatusText_.c_str());
@@ -127,15 +130,14 @@ void TOpticalEditor::CmRealBeams() {
 }
 
 void TOpticalEditor::CmAlignSurfaces() {
-  const TSystemImage& system = System();
   if (!HasSurfaces(1)) return;
   ReleaseSelectZoom();
   const TRect frame = view_->GetFrame();
-  const int picked = system.HitElement;
-  const int pickedSurface = system.HitSurface;
+  const int picked = document_.Selection().HitElement;
+  const int pickedSurface = document_.Selection().HitSurface;
   document_.Apply(
-      [&](TSystemImage& s) {
-        if (view_->IsFrameEnabled()) view_->SelectInRect(s, frame);
+      [&](TSystemImage& s, TEditorSelection& selection) {
+        if (view_->IsFrameEnabled()) view_->SelectInRect(s, selection, frame);
         if (pickedSurface > 0 && picked >= 0 && picked < s.ElementCount()) {
           s.Elements.data[picked].Selected = 1;
           return true;

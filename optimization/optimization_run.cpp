@@ -51,10 +51,12 @@ std::string CheckBound(TOptimizationParameters& variables, TOptimizationFunction
   return {};
 }
 
-// A change that gives the document the design of a system of the run.
-TSystemDocument::TChangeFunction DesignOf(const TSystemImage& system) {
-  return [&system](TSystemImage& s) {
+// A change that gives the document the design of a system of the run; the
+// surfaces it brings are not the ones picked.
+TSystemDocument::TSelectionChangeFunction DesignOf(const TSystemImage& system) {
+  return [&system](TSystemImage& s, TEditorSelection& selection) {
     s.TakeDesign(system);
+    selection.Forget();
     return true;
   };
 }

@@ -291,8 +291,9 @@ bool TSystemPropertiesFolder::Apply() {
   const STRING label = optimized_ ? "Optimization" : "Change properties";
   const bool told = RunOwn([&] {
     document.Apply(
-        [&](TSystemImage& s) {
+        [&](TSystemImage& s, TEditorSelection& selection) {
           s.TakeDesign(draft_);
+          selection.Forget();
           return true;
         },
         label);
@@ -397,9 +398,9 @@ void TSystemPropertiesFolder::CmCancel() {
     TSystemImage opening(document.System());
     opening.ApplyConfiguration(0);
     if (opening.Read(copy.c_str(), kKeepSystemName) && opening.Count() > 0)
-      document.Restore([&](TSystemImage& s) {
+      document.Restore([&](TSystemImage& s, TEditorSelection& selection) {
         s = opening;
-        s.ClearSelection();
+        selection.ClearSelection(s);
         s.Modified = modifiedAtOpening_;
         return true;
       });

@@ -41,7 +41,7 @@ int TSystemImage::TurnSystem() {
   StoreConfiguration(-1);
   TSystemImage start(*this);
   start.ApplyConfiguration(0);
-  start.ClearSelection();
+  start.ClearMarks();
   PrepareSystem(start, 0.0, 1, 0);
   TSystemImage work;
   for (int k = 0; k < count; ++k) {

@@ -54,7 +54,6 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void TSystemImage::CopySelection(TSystemImage& destination) const {
-  if (!SelectionFlag) return;
   destination.Assign(*this, 1);
   TOpticalSystemInformation& info = destination.Info;
   if (info.Spectrum.Allocate(1, 1)) info.Spectrum.data[0] = TSpectralInfo{Info.LambdaW, 1.0};
@@ -86,7 +85,6 @@ void TSystemImage::CopySelection(TSystemImage& destination) const {
 }
 
 void TSystemImage::CutSelection(TSystemImage& destination) {
-  if (!SelectionFlag) return;
   CopySelection(destination);
   DeleteSelection();
 }

@@ -1,8 +1,6 @@
-// Selection of the edited system: what lies under a point, the rubber band,
-// moving and deleting the selection. Marks are the elements' Selected flags
-// and the surfaces' selected flags in their editor records; an element counts
-// as selected for moving when its flag is set, a single surface is moved when
-// the hit surface index is set.
+// The marks of the edited system: what lies under a point, marking under a
+// point or a rubber band, moving and deleting what is marked. An element is
+// moved when its flag is set; a single surface when the editor names it.
 
 #include "optics/image/element_geometry.h"
 #include "optics/image/system_image.h"
@@ -35,33 +33,19 @@ int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
   return -1;
 }
 
-void TSystemImage::HitTest(DPOINT p, double tolerance) {
-  if (SelectionFlag) {
-    for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
-    for (int i = 0; i < Count(); ++i) SetSelected(*Surface(i), 0);
-    SelectionFlag = 0;
-  }
-  HitElement = ElementAtPoint(p, tolerance);
-  if (HitElement < 0) {
-    for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
-    SelectionFlag = 0;
-    HitSurface = -1;
-    return;
-  }
-  TOpticalElement& element = Elements.data[HitElement];
-  element.Selected = 1;
-  SelectionFlag = 1;
-  HitSurface = SurfaceAtPoint(p, tolerance);
-  if (HitSurface < 0) {
+void TSystemImage::MarkElement(int e, int surface) {
+  TOpticalElement& element = Elements.data[e];
+  if (surface < 0) {
+    element.Selected = 1;
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 1);
   } else {
-    SetSelected(*element.Surface(HitSurface), 1);
+    SetSelected(*element.Surface(surface), 1);
     element.Selected = 0;
   }
-  DragOrigin = p;
 }
 
-void TSystemImage::SelectInRect(const TWorldRect& r) {
+bool TSystemImage::MarkInRect(const TWorldRect& r) {
+  bool marked = false;
   for (int e = 0; e < ElementCount(); ++e) {
     TOpticalElement& element = Elements.data[e];
     double xMin, xMax, yMin, yMax;
@@ -74,30 +58,20 @@ void TSystemImage::SelectInRect(const TWorldRect& r) {
     if (!fullHeight || !touches) continue;
     element.Selected = 1;
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 1);
-    SelectionFlag = 1;
+    marked = true;
   }
+  return marked;
 }
 
-void TSystemImage::MoveSelection(int mode, DPOINT p) {
-  if (!SelectionFlag) return;
-  const double dx = mode > 0 ? p.x - DragOrigin.x : 0.0;
-  const double dy = mode > 0 ? p.y - DragOrigin.y : 0.0;
-  if (HitSurface >= 0) {
-    if (HitSurface >= Count() || HitElement < 0 || HitElement >= ElementCount() ||
-        HitSurface >= Elements.data[HitElement].Count()) {
-      // The selection no longer fits the system after a structural edit.
-      HitSurface = -1;
-      HitElement = -1;
-      SelectionFlag = 0;
-      return;
-    }
-    TSurface& s = *Elements.data[HitElement].Surface(HitSurface);
+void TSystemImage::MoveMarked(double dx, double dy, int e, int surface) {
+  if (surface >= 0) {
+    TSurface& s = *Elements.data[e].Surface(surface);
     const DPOINT3 o = s.GetOrigin();
     s.SetOrigin(o.x + dx, o.y + dy, o.z);
     SetSelected(s, 1);
   } else {
-    for (int e = 0; e < ElementCount(); ++e) {
-      TOpticalElement& element = Elements.data[e];
+    for (int m = 0; m < ElementCount(); ++m) {
+      TOpticalElement& element = Elements.data[m];
       if (!element.Selected) continue;
       element.MoveTo(element.Position.x + dx, element.Position.y + dy, element.Position.z);
     }
@@ -107,16 +81,17 @@ void TSystemImage::MoveSelection(int mode, DPOINT p) {
     if (Surface(i)->Pipe) BuildPipeSurface(Surface(i)->Pipe, Surface(i - 1), Surface(i), Info.N1);
 }
 
-void TSystemImage::ClearSelection() {
+void TSystemImage::ClearElementMarks() {
+  for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
+}
+
+void TSystemImage::ClearMarks() {
   for (int e = 0; e < ElementCount(); ++e) {
     TOpticalElement& element = Elements.data[e];
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 0);
     element.Selected = 0;
   }
   for (int i = 0; i < Count(); ++i) SetSelected(*Surface(i), 0);
-  SelectionFlag = 0;
-  HitElement = -1;
-  HitSurface = -1;
 }
 
 void TSystemImage::DeleteSelection() {
@@ -136,8 +111,5 @@ void TSystemImage::DeleteSelection() {
     if (IsSelected(*Surface(i))) DeleteSurface(i);
   BuildElements(1);
   EnsureEditData();
-  SelectionFlag = 0;
-  HitElement = -1;
-  HitSurface = -1;
   Modified = 1;
 }

@@ -22,7 +22,6 @@ TSurface* AirPlane(double x, double y, double z, double halfSize) {
 }  // namespace
 
 STRING SelectionSummaryText(TSystemImage& system) {
-  if (!system.SelectionFlag) return {};
   TSystemImage s;
   system.CopySelection(s);
   if (s.Count() == 0) return {};

@@ -6,6 +6,6 @@
 #include "optics/image/optics_image_fwd.h"
 
 // "Focal length: ...\nBack focal length: ...\nEntrance aperture diameter:
-// ...\nExit aperture diameter: ..." of the selection alone, in air; empty when
-// nothing is selected.
+// ...\nExit aperture diameter: ..." of the marked surfaces alone, in air;
+// empty when nothing is marked.
 STRING SelectionSummaryText(TSystemImage& system);

@@ -24,9 +24,6 @@ void TSystemImage::Clear() {
     TSurface* s = Surface(i);
     if (s->EditData) s->EditData->Selected = 0;
   }
-  SelectionFlag = 0;
-  HitElement = -1;
-  HitSurface = -1;
   Modified = 0;
   TOpticalSystem::Clear();
 }
@@ -112,9 +109,6 @@ void TSystemImage::TakeDesign(const TSystemImage& draft) {
 
 void TSystemImage::TakeSystem(TSystemImage& source) {
   FreeElements();
-  SelectionFlag = 0;
-  HitElement = -1;
-  HitSurface = -1;
   // The source's elements point at the surfaces that change hands.
   source.FreeElements();
   std::swap(Surfaces, source.Surfaces);

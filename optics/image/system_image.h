@@ -1,10 +1,10 @@
 #pragma once
 // TSystemImage: the optical system as the editor holds it. A TOpticalSystem
 // with its surfaces grouped into elements, several configurations (element
-// positions and a few system values per configuration), the selection, the
-// drawing extents and a modified flag that says the file is out of
-// date (the optical core's revision says instead that the
-// first-order results must be recomputed).
+// positions and a few system values per configuration), the marks of the
+// selected elements and surfaces, the drawing extents and a modified flag
+// that says the file is out of date (the optical core's revision says
+// instead that the first-order results must be recomputed).
 //
 // After any change of the surface list callers run EnsureEditData and
 // BuildElements, so that every surface has its editor record and the
@@ -43,15 +43,14 @@ class TSystemImage : public TOpticalSystem {
   TSystemImage();
   ~TSystemImage();
   // Deep (system_image_copy.cpp): the optical system as TOpticalSystem copies
-  // it, the configurations, beams, selection and elements, whose surfaces
-  // are the copy's own. No file is involved.
+  // it, the configurations, beams and elements with their marks, whose
+  // surfaces are the copy's own. No file is involved.
   TSystemImage(const TSystemImage& source);
   TSystemImage& operator=(const TSystemImage& source);
 
   // --- structure (system_image.cpp) ---------------------------------------
   // Frees the elements and the surfaces' selection marks, clears the
-  // selection and the modified flag, then empties the system. The
-  // configurations stay.
+  // modified flag, then empties the system. The configurations stay.
   void Clear();
   int IsModified() const { return Modified; }
   // Prepares the system's indices and gives every surface an editor record.
@@ -118,30 +117,34 @@ class TSystemImage : public TOpticalSystem {
   // included; the result is then 0 too.
   int Read(const char* fileName, int readMode);
 
-  // --- selection (selection.cpp); points and rectangles in world units ----
+  // --- marks (selection.cpp); points and rectangles in world units --------
+  // The marks are the elements' Selected flags and the surfaces' selected
+  // flags in their editor records; what the user picked with them (the hit
+  // indices, the drag origin) is the editor's.
   // tolerance: half the width of a surface's thin band (one pixel of the
   // view, in world units).
   int ElementAtPoint(DPOINT p, double tolerance) const;
   int SurfaceAtPoint(DPOINT p, double tolerance) const;
-  // Clears the marks, then marks what lies at p: the whole element, or the
-  // one surface of it under p (HitElement, HitSurface; -1 for none). A hit
-  // makes p the drag origin.
-  void HitTest(DPOINT p, double tolerance);
+  // Marks element e whole with its surfaces, or (surface >= 0) that one
+  // surface of it alone, the element then unmarked.
+  void MarkElement(int e, int surface);
   // Marks every element that the rectangle touches and whose full height it
-  // covers; never clears marks.
-  void SelectInRect(const TWorldRect& r);
-  // mode > 0 moves the selection by p minus the drag origin; mode 0 moves
-  // nothing. Lens tubes are rebuilt.
-  void MoveSelection(int mode, DPOINT p);
-  // Clears every mark and the hit indices.
-  void ClearSelection();
-  // Deletes the selected elements whole and their points in every
-  // configuration.
+  // covers, with its surfaces; never clears marks. True when one was marked.
+  bool MarkInRect(const TWorldRect& r);
+  // Moves by (dx, dy) the one surface of element e (surface >= 0, which
+  // stays marked), else every marked element. Lens tubes are rebuilt.
+  void MoveMarked(double dx, double dy, int e, int surface);
+  // Clears the elements' marks; ClearMarks the surfaces' marks too.
+  void ClearElementMarks();
+  void ClearMarks();
+  // Deletes the marked elements whole and their points in every
+  // configuration, and every other marked surface.
   void DeleteSelection();
 
   // --- clipboard and insertion (element_transfer.cpp) ---------------------
-  // The selected surfaces, moved so that the first lies at the origin untilted.
+  // The marked surfaces, moved so that the first lies at the origin untilted.
   void CopySelection(TSystemImage& destination) const;
+  // CopySelection, then DeleteSelection.
   void CutSelection(TSystemImage& destination);
   // Inserts copies of the element system's surfaces after surface `after`,
   // shifted by (x, y) and turned along the chief ray; align re-aims the rest.
@@ -159,7 +162,7 @@ class TSystemImage : public TOpticalSystem {
   void TakeDesign(const TSystemImage& draft);
   // Takes over the surfaces, system values and configurations of a scratch
   // system that was read from a file (the source is left without them); the
-  // name and beams stay this system's, the selection is cleared.
+  // name and beams stay this system's; the surfaces keep the source's marks.
   void TakeSystem(TSystemImage& source);
 
   // --- derived systems (derived_systems.cpp) ------------------------------
@@ -177,11 +180,6 @@ class TSystemImage : public TOpticalSystem {
   double Bounds[4] = {0.0, 0.0, 0.0, 0.0};  // min X, max X, min Y, max Y
 
   TBeamsPar Beams{1};
-
-  int SelectionFlag = 0;
-  int HitElement = -1;
-  int HitSurface = -1;  // index inside the hit element, -1: the whole element
-  DPOINT DragOrigin;    // world point of the last successful hit test
 
   Mem<TOpticalElement> Elements;  // one row
 

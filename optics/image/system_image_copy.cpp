@@ -21,11 +21,6 @@ void TSystemImage::CopyEditorState(const TSystemImage& source) {
   for (int k = 0; k < 4; ++k) Bounds[k] = source.Bounds[k];
   Beams = source.Beams;
 
-  SelectionFlag = source.SelectionFlag;
-  HitElement = source.HitElement;
-  HitSurface = source.HitSurface;
-  DragOrigin = source.DragOrigin;
-
   // Each element names the copy's surfaces at the source's indices.
   Elements = source.Elements;
   for (int e = 0; e < ElementCount(); ++e) {

@@ -58,14 +58,16 @@ class ComponentViewer : public ProgramFrameTest {
   // A library of one component: the front lens of the triplet (surfaces 1 and 2).
   std::string FrontLensLibrary(TOpticalEditor& editor) {
     const std::string path = Path("parts.lct").string();
-    editor.Document().ChangeEditingState([](TSystemImage& s) {
+    editor.Document().ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
       for (int i = 0; i < s.Count(); ++i) s.Surface(i)->EditData->Selected = i == 1 || i == 2;
-      s.SelectionFlag = 1;
+      selection.SelectionFlag = 1;
     });
     TComponentLibrary library;
     EXPECT_EQ(library.Create(path), 1);
-    EXPECT_EQ(library.Add(editor.System(), "Front lens", ""), "Front lens");
-    editor.Document().ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+    EXPECT_EQ(library.Add(editor.System(), editor.Document().Selection(), "Front lens", ""),
+              "Front lens");
+    editor.Document().ChangeSelection(
+        [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
     return path;
   }
 };

@@ -54,15 +54,16 @@ TEST_F(EditorWiring, ViewThreeDOfTheComponentLibraryShowsTheChosenComponentBesid
   const std::string path = Path("parts.lct").string();
   {
     // The front lens of the triplet, surfaces 1 and 2.
-    editor.Document().ChangeEditingState([](TSystemImage& s) {
+    editor.Document().ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
       for (int i = 0; i < s.Count(); ++i) s.Surface(i)->EditData->Selected = i == 1 || i == 2;
-      s.SelectionFlag = 1;
+      selection.SelectionFlag = 1;
     });
     const TSystemImage& system = editor.System();
     TComponentLibrary library;
     ASSERT_EQ(library.Create(path), 1);
-    ASSERT_EQ(library.Add(system, "Front lens", ""), "Front lens");
-    editor.Document().ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+    ASSERT_EQ(library.Add(system, editor.Document().Selection(), "Front lens", ""), "Front lens");
+    editor.Document().ChangeSelection(
+        [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
   }
   bool enabled = false;
   std::string caption;

@@ -100,12 +100,12 @@ class ComponentLibraryTest : public ImageTest {
   void Select(int first, int last) {
     for (int i = 0; i < system_.Count(); ++i)
       system_.Surface(i)->EditData->Selected = i >= first && i <= last;
-    system_.SelectionFlag = 1;
+    selection_.SelectionFlag = 1;
   }
   std::string Add(TComponentLibrary& library, int first, int last, const std::string& title,
                   const std::string& comment) {
     Select(first, last);
-    return library.Add(system_, title, comment);
+    return library.Add(system_, selection_, title, comment);
   }
   // The system file the library should hold for surfaces first..last.
   std::string ExpectedFile(int first, int last, const std::string& title) {
@@ -118,6 +118,7 @@ class ComponentLibraryTest : public ImageTest {
   }
 
   TSystemImage system_;
+  TEditorSelection selection_;  // what the user picked in system_
 };
 
 TEST_F(ComponentLibraryTest, TwoComponentsReopenWithTheirTitlesCommentsAndFiles) {
@@ -247,8 +248,8 @@ TEST_F(ComponentLibraryTest, NothingSelectedAddsNothing) {
   TComponentLibrary library;
   ASSERT_EQ(library.Open(lct), 1);
   const std::string before = ReadBytes(lct);
-  system_.SelectionFlag = 0;
-  EXPECT_EQ(library.Add(system_, "None", ""), "");
+  selection_.SelectionFlag = 0;
+  EXPECT_EQ(library.Add(system_, selection_, "None", ""), "");
   EXPECT_EQ(ReadBytes(lct), before);
   EXPECT_TRUE(library.Titles().empty());
 }

@@ -84,11 +84,11 @@ TEST_F(EditViewKeys, ThePointerNeverLeavesTheView) {
 
 TEST_F(EditViewKeys, TabGoesThroughTheElementsAndWrapsToTheFirst) {
   PointerAt(TPoint(kViewWidth - 20, 15));
-  ASSERT_EQ(System().HitElement, -1);
+  ASSERT_EQ(Selection().HitElement, -1);
   const int n = System().ElementCount();
   for (int i = 0; i <= n; ++i) {
     Key(VK_TAB);
-    EXPECT_EQ(System().HitElement, i % n) << "press " << i;
+    EXPECT_EQ(Selection().HitElement, i % n) << "press " << i;
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(EditViewKeys, TheEditingKeysReachTheFrame) {
 TEST_F(EditViewKeys, ShiftDragsTheElementUnderThePointerWithTheKeys) {
   const TPoint lens = Between(1, 2);
   PointerAt(lens);
-  ASSERT_EQ(System().HitElement, 1);
+  ASSERT_EQ(Selection().HitElement, 1);
   const double x1 = System().Surface(1)->GetOrigin().x;
   const int counter = UndoRing().UndoCounter;
   InjectKey(VK_SHIFT, true);  // held down

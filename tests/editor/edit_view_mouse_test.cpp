@@ -68,7 +68,7 @@ TEST_F(EditViewMouse, APressOutsideTheSelectionFrameDropsTheSelection) {
     tools.CurrentTool = tool;
     const TPoint away(kViewWidth - 30, 20);
     Press(away);
-    EXPECT_EQ(System().SelectionFlag, 0);
+    EXPECT_EQ(Selection().SelectionFlag, 0);
     EXPECT_EQ(tools.MouseMode, tool == CM_SELECT ? kMouseRubberBand : kMousePan);
     view->EvLButtonUp(0, const_cast<TPoint&>(away));
     view->EnableFrame(0);
@@ -89,7 +89,7 @@ TEST_F(EditViewMouse, APressFarAwayWithoutButtonsOnlyDropsTheSelection) {
     tools.CurrentTool = tool;
     TPoint far(30000, 30000);
     view->EvLButtonDown(0, far);
-    EXPECT_EQ(System().SelectionFlag, 0);
+    EXPECT_EQ(Selection().SelectionFlag, 0);
     EXPECT_EQ(tools.MouseMode, tool ? kMouseRubberBand : kMousePan);
     EXPECT_FALSE(view->IsFrameEnabled()) << "no rubber band begins";
     EXPECT_EQ(view->Panning, 0) << "no pan begins";
@@ -104,7 +104,7 @@ TEST_F(EditViewMouse, ARubberBandSelectsTheElementsItSpans) {
   const TPoint b = view->WorldToDevice(System().Surface(4)->GetOrigin().x + 1.0, -20.0);
   DragWith(a, b);
   SaveFrame("edit_view_rubber_band");
-  EXPECT_EQ(System().SelectionFlag, 1);
+  EXPECT_EQ(Selection().SelectionFlag, 1);
   EXPECT_EQ(System().Elements.data[1].Selected, 1);
   EXPECT_EQ(System().Elements.data[2].Selected, 1);
   EXPECT_EQ(System().Elements.data[3].Selected, 0);

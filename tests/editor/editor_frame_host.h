@@ -95,6 +95,7 @@ class EditorFrameHost : public EditViewTest {
     EditViewTest::TearDown();
   }
   const TSystemImage& System() { return document.System(); }
+  const TEditorSelection& Selection() { return document.Selection(); }
   const TUndoRing& UndoRing() { return document.UndoRing(); }
   // The drawing window as a pan or zoom leaves it.
   void SetBounds(double xMin, double xMax, double yMin, double yMax) {

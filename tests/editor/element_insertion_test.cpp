@@ -112,7 +112,7 @@ TEST_F(ElementInsertion, OkRecordsOneUndoStep) {
             "New element");
   EXPECT_EQ(system_.Count(), 6);
   EXPECT_EQ(folder.SystemCopy(), nullptr);
-  EXPECT_EQ(system_.SelectionFlag, 0);
+  EXPECT_EQ(document_.Selection().SelectionFlag, 0);
 }
 
 TEST_F(ElementInsertion, LibraryComponentGoesInAtItsScale) {
@@ -123,12 +123,13 @@ TEST_F(ElementInsertion, LibraryComponentGoesInAtItsScale) {
     s.Surface(2)->SetRadius(40.0);
     return true;
   });
-  document_.ChangeEditingState([](TSystemImage& s) {
+  document_.ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
     for (int i = 0; i < s.Count(); ++i) s.Surface(i)->EditData->Selected = i == 2 || i == 3;
-    s.SelectionFlag = 1;
+    selection.SelectionFlag = 1;
   });
-  ASSERT_EQ(library.Add(system_, "Singlet", ""), "Singlet");
-  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+  ASSERT_EQ(library.Add(system_, document_.Selection(), "Singlet", ""), "Singlet");
+  document_.ChangeSelection(
+      [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
 
   TSystemImage component;
   ASSERT_EQ(library.Load("Singlet", component), 1);

@@ -162,10 +162,11 @@ TEST_F(ElementPages, LibraryComponentGoesInAtTheTypedDiameter) {
     TComponentLibrary library;
     ASSERT_EQ(library.Create(path), 1);
     for (int i = 0; i < source.Count(); ++i) source.Surface(i)->EditData->Selected = i == 1 || i == 2;
-    source.SelectionFlag = 1;
-    ASSERT_EQ(library.Add(source, "Singlet", "f = 40"), "Singlet");
+    TEditorSelection picked;
+    picked.SelectionFlag = 1;
+    ASSERT_EQ(library.Add(source, picked, "Singlet", "f = 40"), "Singlet");
     for (int i = 0; i < source.Count(); ++i) source.Surface(i)->EditData->Selected = i == 3 || i == 4;
-    ASSERT_EQ(library.Add(source, "Window", "plane"), "Window");
+    ASSERT_EQ(library.Add(source, picked, "Window", "plane"), "Window");
   }
   ASSERT_EQ(Run(kLibraryPage, [&] {
               AnswerFileDialog(path);

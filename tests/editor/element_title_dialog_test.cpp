@@ -101,14 +101,15 @@ TEST_F(TitleDialog, TypedCommentIsStoredWithTheComponent) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
   for (int i = 0; i < system.Count(); ++i) system.Surface(i)->EditData->Selected = i == 1 || i == 2;
-  system.SelectionFlag = 1;
+  TEditorSelection selection;
+  selection.SelectionFlag = 1;
   TComponentLibrary library;
   ASSERT_EQ(library.Open(Path("lib.lct")), 1);
 
   std::string title, comment;
   Answer("Singlet", "typed by the user", 1);
   ASSERT_EQ(TElementTitleDlg(nullptr, title, comment).Execute(), 1);
-  ASSERT_EQ(library.Add(system, title, comment), "Singlet");
+  ASSERT_EQ(library.Add(system, selection, title, comment), "Singlet");
 
   TComponentLibrary reopened;
   ASSERT_EQ(reopened.Open(Path("lib.lct")), 1);

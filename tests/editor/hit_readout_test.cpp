@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr double kPixel = 0.05;  // world size of one pixel of the view
-
 struct ReadoutCase {
   const char* name;
   DPOINT point;
@@ -21,8 +19,9 @@ TEST_P(HitReadout, NamesThePointAndWhatLiesThere) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
   const ReadoutCase& c = GetParam();
-  system.HitTest(c.point, kPixel);
-  const THitTestResult result = DescribeHit(system, c.point);
+  TEditorSelection selection;
+  selection.HitTest(system, c.point, kPixel);
+  const THitTestResult result = DescribeHit(system, selection, c.point);
   EXPECT_EQ(result.CursorKind, c.cursor);
   EXPECT_EQ(result.StatusText, c.text);
 }

@@ -52,10 +52,10 @@ class LibraryDialog : public ImageTest {
     ImageTest::TearDown();
   }
   void Select(int first, int last) {
-    document_.ChangeEditingState([&](TSystemImage& system) {
+    document_.ChangeSelection([&](TSystemImage& system, TEditorSelection& selection) {
       for (int i = 0; i < system.Count(); ++i)
         system.Surface(i)->EditData->Selected = i >= first && i <= last;
-      system.SelectionFlag = 1;
+      selection.SelectionFlag = 1;
     });
   }
   // Runs the dialog with the script in it.
@@ -159,7 +159,8 @@ TEST_F(LibraryDialog, ComponentsAddedRenamedDeletedAndReopened) {
     EXPECT_EQ(ListTitles(), (std::vector<std::string>{"Doublet", "Singlet"}));
   });
 
-  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+  document_.ChangeSelection(
+      [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
   Run([&] {
     AnswerFileDialog(path);
     Press(IDC_LIBRARY_OPEN);
@@ -206,9 +207,9 @@ TEST_F(LibraryDialog, View3DShowsTheSelectedComponentWhenAViewIsGiven) {
     TComponentLibrary library;
     ASSERT_EQ(library.Create(path), 1);
     Select(1, 2);
-    ASSERT_EQ(library.Add(document_.System(), "Singlet", ""), "Singlet");
+    ASSERT_EQ(library.Add(document_.System(), document_.Selection(), "Singlet", ""), "Singlet");
     Select(3, 5);
-    ASSERT_EQ(library.Add(document_.System(), "Doublet", ""), "Doublet");
+    ASSERT_EQ(library.Add(document_.System(), document_.Selection(), "Doublet", ""), "Doublet");
   }
   Run([&] {  // no 3-D view handed in
     ASSERT_TRUE(dialog_->OpenLibrary(path));
@@ -240,7 +241,8 @@ TEST_F(LibraryDialog, DamagedLibraryIsReportedAndKept) {
   const std::string path = Path("damaged.lct");
   const std::string bytes = std::string("\x09\x00\x00\x00", 4) + "garbage";
   WriteBytes(path, bytes);
-  document_.ChangeEditingState([](TSystemImage& s) { s.ClearSelection(); });
+  document_.ChangeSelection(
+      [](TSystemImage& s, TEditorSelection& selection) { selection.ClearSelection(s); });
   Run([&] {
     AnswerFileDialog(path);
     Press(IDC_LIBRARY_OPEN);
@@ -277,7 +279,8 @@ TEST_F(LibraryDialog, OpensAgainOnTheLibraryLastCreated) {
 
 // Elements selected in the editor while the dialog is open can be added.
 TEST_F(LibraryDialog, AddElementFollowsASelectionMadeWhileTheDialogIsOpen) {
-  document_.ChangeEditingState([](TSystemImage& system) { system.SelectionFlag = 0; });
+  document_.ChangeSelection(
+      [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
   Run([&] {
     AnswerFileDialog(Path("follow.lct"));
     Press(IDC_LIBRARY_NEW);
@@ -286,7 +289,8 @@ TEST_F(LibraryDialog, AddElementFollowsASelectionMadeWhileTheDialogIsOpen) {
     // The dialog's look at the selection, as its timer makes it.
     SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
     EXPECT_TRUE(Enabled(IDC_LIBRARY_ADD));
-    document_.ChangeEditingState([](TSystemImage& system) { system.SelectionFlag = 0; });
+    document_.ChangeSelection(
+        [](TSystemImage&, TEditorSelection& selection) { selection.SelectionFlag = 0; });
     SendMessage(dialog_->GetHandle(), WM_TIMER, 1, 0);
     EXPECT_FALSE(Enabled(IDC_LIBRARY_ADD));
   });

@@ -31,8 +31,9 @@ void PickElement(TOpticalEditor& editor, int element) {
   const TSystemImage& system = editor.System();
   const TOpticalElement& e = system.Elements.data[element];
   const double x = (e.Surface(0)->GetOrigin().x + e.Surface(e.Count() - 1)->GetOrigin().x) / 2.0;
-  editor.Document().ChangeEditingState(
-      [&](TSystemImage& s) { editor.View()->HitTest(s, editor.View()->WorldToDevice(x, 0.0)); });
+  editor.Document().ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) {
+    editor.View()->HitTest(s, selection, editor.View()->WorldToDevice(x, 0.0));
+  });
 }
 
 int SelectedElements(const TSystemImage& system) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class SystemDocument : public ImageTest {
     document_.RecordStep();
   }
   const TSystemImage& System() { return document_.System(); }
+  const TEditorSelection& Selection() { return document_.Selection(); }
   const TUndoRing& UndoRing() { return document_.UndoRing(); }
   double LensX() { return System().Surface(1)->GetOrigin().x; }
   // Moves the lens's front surface along the axis by dx.
@@ -76,8 +78,10 @@ TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
 
 TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
   ViewLog view(document_);
-  document_.ChangeEditingState([](TSystemImage& s) { s.HitTest({12.5, 0.0}, 0.05); });  // the lens
-  ASSERT_EQ(System().SelectionFlag, 1);
+  document_.ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
+    selection.HitTest(s, {12.5, 0.0}, 0.05);  // the lens
+  });
+  ASSERT_EQ(Selection().SelectionFlag, 1);
   const std::optional<std::string> before = SystemFileText(System());
   const int step = UndoRing().UndoCounter;
   const std::uint64_t revision = document_.Revision();
@@ -105,10 +109,70 @@ TEST_F(SystemDocument, ARefusedChangeRecordsNothingAndLeavesTheSystemAsItWas) {
     EXPECT_EQ(System().Modified, 0) << c.name;
     EXPECT_EQ(document_.Revision(), revision) << c.name;
     EXPECT_TRUE(view.told.empty()) << c.name;
-    EXPECT_EQ(System().SelectionFlag, 1) << c.name;
-    EXPECT_EQ(System().HitElement, 1) << c.name;
+    EXPECT_EQ(Selection().SelectionFlag, 1) << c.name;
+    EXPECT_EQ(Selection().HitElement, 1) << c.name;
     EXPECT_EQ(System().Surface(1)->EditData->Selected, 1) << c.name;
   }
+}
+
+TEST_F(SystemDocument, AChangeOfTheSelectionIsKeptOnlyWhenTheChangeIsAccepted) {
+  const auto pickLens = [](TSystemImage& s, TEditorSelection& selection) {
+    selection.HitTest(s, {12.5, 0.0}, 0.05);
+  };
+  const auto deleteSelection = [](TSystemImage& s, TEditorSelection& selection) {
+    selection.DeleteSelection(s);
+    return true;
+  };
+  document_.ChangeSelection(pickLens);
+  EXPECT_FALSE(document_.Apply(
+      [&](TSystemImage& s, TEditorSelection& selection) {
+        deleteSelection(s, selection);
+        return false;
+      },
+      "Delete element"));
+  EXPECT_EQ(System().Count(), 4);
+  EXPECT_EQ(Selection().SelectionFlag, 1);
+  EXPECT_EQ(Selection().HitElement, 1);
+
+  ASSERT_TRUE(document_.Apply(deleteSelection, "Delete element"));
+  EXPECT_EQ(System().Count(), 2);
+  EXPECT_EQ(Selection().SelectionFlag, 0);
+  EXPECT_EQ(Selection().HitElement, -1);
+}
+
+TEST_F(SystemDocument, UndoOpenAndClearStartWithNothingPicked) {
+  const std::string path = Path("picked.os");
+  ASSERT_NE(System().Write(path.c_str()), 0);
+  ASSERT_TRUE(document_.Apply(MoveLens(2.0), "Change position"));
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"undo", [&] { ASSERT_TRUE(document_.Undo()); }},
+      {"redo", [&] { ASSERT_TRUE(document_.Redo()); }},
+      {"open", [&] { ASSERT_EQ(document_.Open(path.c_str()), 1); }},
+      {"clear", [&] { document_.Clear(); }},
+  };
+  for (const Case& c : cases) {
+    document_.ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
+      selection.HitTest(s, {12.5, 0.0}, 0.05);
+    });
+    ASSERT_EQ(Selection().SelectionFlag, 1) << c.name;
+    c.act();
+    EXPECT_EQ(Selection().SelectionFlag, 0) << c.name;
+    EXPECT_EQ(Selection().HitElement, -1) << c.name;
+    EXPECT_EQ(Selection().HitSurface, -1) << c.name;
+    EXPECT_EQ(Selection().DragOrigin.x, 12.5) << c.name << ": where the last press was";
+  }
+  // A file that cannot be read leaves the system and what was picked.
+  document_.Open(path.c_str());
+  document_.ChangeSelection([](TSystemImage& s, TEditorSelection& selection) {
+    selection.HitTest(s, {12.5, 0.0}, 0.05);
+  });
+  EXPECT_EQ(document_.Open(Path("missing.os").c_str()), 0);
+  EXPECT_EQ(Selection().SelectionFlag, 1);
+  EXPECT_EQ(Selection().HitElement, 1);
 }
 
 TEST_F(SystemDocument, AnInsertionWhoseQuestionIsAnsweredNoIsRefused) {

@@ -120,19 +120,21 @@ TEST_F(SystemView, ExamplesSelectedAndWithBeams) {
                        Case{"holographic_lens", true}}) {
     SCOPED_TRACE(c.name);
     TSystemImage system;
+    TEditorSelection selection;
     Open(system, c.name);
     TEditGraph& view = View();
     Redraw(system);
     // A rubber band over the whole view marks every element.
-    view.SelectInRect(system, TRect(-5, -5, kViewWidth + 5, kViewHeight + 5));
-    ASSERT_EQ(system.SelectionFlag, 1);
-    view.MoveSelection(system, 0, Device(0.0, 0.0), kMarkedLine, kMarkedLine, kMarkedFill, 1);
+    view.SelectInRect(system, selection, TRect(-5, -5, kViewWidth + 5, kViewHeight + 5));
+    ASSERT_EQ(selection.SelectionFlag, 1);
+    view.MoveSelection(system, selection, 0, Device(0.0, 0.0), kMarkedLine, kMarkedLine,
+                       kMarkedFill, 1);
     Save(std::string("edit_view_") + c.name + "_selected");
     EXPECT_EQ(Count(kMarkedFill) > 200, c.lenses);
     EXPECT_GT(Count(kMarkedLine), 100);
     EXPECT_EQ(Count(kEditFill), 0) << "nothing is left in the normal look";
 
-    view.ClearSelection(system);
+    view.ClearSelection(system, selection);
     view.ChangeViewState([](TEditorViewState& v) { v.ShowCourseBeam = 1; });
     Redraw(system);
     Save(std::string("edit_view_") + c.name + "_beams");
@@ -252,6 +254,7 @@ TEST_F(SystemView, OnAWhiteBackgroundTheGridLiesUnderTheLinesInAContrastingGrey)
 
 TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
   TSystemImage system;
+  TEditorSelection selection;
   Open(system, "cooke_triplet");
   TEditGraph& view = View();
   Redraw(system);
@@ -270,10 +273,10 @@ TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
                        Case{onS6, 3, 1, "    Element #3, Surface #7"},
                        Case{Device(-5.0, 30.0), -1, -1, ""}}) {
     SCOPED_TRACE(c.text);
-    const THitTestResult r = view.HitTest(system, c.p);
+    const THitTestResult r = view.HitTest(system, selection, c.p);
     EXPECT_EQ(view.System, &system);
-    EXPECT_EQ(system.HitElement, c.element);
-    EXPECT_EQ(system.HitSurface, c.surface);
+    EXPECT_EQ(selection.HitElement, c.element);
+    EXPECT_EQ(selection.HitSurface, c.surface);
     const std::string text = r.StatusText.c_str();
     EXPECT_EQ(text.rfind("Cursor:", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.find(';') + 1), c.text);
@@ -282,6 +285,7 @@ TEST_F(SystemView, HitTestsAtDevicePointsFindElementsAndSurfaces) {
 
 TEST_F(SystemView, ARubberBandSelectsTheLensesWhoseFullHeightItCrosses) {
   TSystemImage system;
+  TEditorSelection selection;
   Open(system, "cooke_triplet");
   TEditGraph& view = View();
   Redraw(system);
@@ -293,26 +297,27 @@ TEST_F(SystemView, ARubberBandSelectsTheLensesWhoseFullHeightItCrosses) {
     int selected;
   };
   for (const Case c : {Case{h + 1.0, -h - 1.0, 1}, Case{h - 2.0, -h - 1.0, 0}}) {
-    system.ClearSelection();
+    selection.ClearSelection(system);
     // From the upper right to the lower left, over part of the lens's width.
     const TPoint a = view.DeviceToLocal(mid.x + 2, Device(0.0, c.top).y);
     const TPoint b = view.DeviceToLocal(mid.x - 2, Device(0.0, c.bottom).y);
-    view.SelectInRect(system, TRect(a.x, a.y, b.x, b.y));
+    view.SelectInRect(system, selection, TRect(a.x, a.y, b.x, b.y));
     EXPECT_EQ(system.Elements.data[1].Selected, c.selected) << c.top;
-    EXPECT_EQ(system.SelectionFlag, c.selected);
+    EXPECT_EQ(selection.SelectionFlag, c.selected);
     EXPECT_EQ(system.Elements.data[2].Selected, 0);
   }
 }
 
 TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook) {
   TSystemImage system;
+  TEditorSelection selection;
   Open(system, "cooke_triplet");
   TEditGraph& view = View();
   Redraw(system);
   const TPoint inside = Between(*system.Surface(1), *system.Surface(2));
-  view.HitTest(system, inside);
-  ASSERT_EQ(system.HitElement, 1);
-  view.MoveSelection(system, 0, inside, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  view.HitTest(system, selection, inside);
+  ASSERT_EQ(selection.HitElement, 1);
+  view.MoveSelection(system, selection, 0, inside, kMarkedLine, kMarkedLine, kMarkedFill, 0);
   Save("edit_view_cooke_triplet_marked");
   EXPECT_EQ(Pixel(inside.x, inside.y - 20), kMarkedFill);
   EXPECT_GT(Count(kMarkedLine), 100);
@@ -325,25 +330,26 @@ TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook)
   // Mode 0 moved nothing.
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, system.Elements.data[1].Position.x);
 
-  view.ClearSelection(system);
+  view.ClearSelection(system, selection);
   Save("edit_view_cooke_triplet_cleared");
   EXPECT_EQ(Pixel(inside.x, inside.y - 20), kEditFill);
   EXPECT_EQ(Count(kMarkedFill), 0);
   EXPECT_FALSE(view.IsFrameEnabled());
-  EXPECT_EQ(system.SelectionFlag, 0);
+  EXPECT_EQ(selection.SelectionFlag, 0);
 }
 
 TEST_F(SystemView, DraggingMovesTheElementAndErasesItsOldPlace) {
   TSystemImage system;
+  TEditorSelection selection;
   Open(system, "cooke_triplet");
   TEditGraph& view = View();
   Redraw(system);
   const TPoint inside = Between(*system.Surface(5), *system.Surface(6));
-  view.HitTest(system, inside);
-  ASSERT_EQ(system.HitElement, 3);
+  view.HitTest(system, selection, inside);
+  ASSERT_EQ(selection.HitElement, 3);
   const double x5 = system.Surface(5)->GetOrigin().x;
   const TPoint up(inside.x, inside.y - 60);
-  view.MoveSelection(system, 3, up, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  view.MoveSelection(system, selection, 3, up, kMarkedLine, kMarkedLine, kMarkedFill, 0);
   Save("edit_view_cooke_triplet_dragged");
   const double dy = 60.0 / view.Mapping().ScaleY();
   EXPECT_NEAR(system.Surface(5)->GetOrigin().y, dy, kManySteps);

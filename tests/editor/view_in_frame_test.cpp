@@ -71,6 +71,7 @@ class ViewInFrame : public EditViewTest {
   TRect FrameRect() const { return frame_->GetWindowRect(); }
 
   TSystemImage system;
+  TEditorSelection selection;  // what the user picked in system
   TEditGraph* view = nullptr;  // owned by the frame
 
  private:
@@ -88,14 +89,14 @@ TEST_F(ViewInFrame, HitTestsWriteTheStatusBarAndShowTheirCursor) {
                        Case{onSurface7, "    Element #3, Surface #7", kSelectSurfaceCursor},
                        Case{view->WorldToDevice(-5.0, 30.0), "", IDC_ARROW}}) {
     SCOPED_TRACE(c.after);
-    view->HitTest(system, c.p);
+    view->HitTest(system, selection, c.p);
     const std::string text = StatusText();
     ASSERT_EQ(text.rfind("Cursor:", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.find(';') + 1), c.after);
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor));
     ASSERT_NE(GetCursor(), nullptr);
   }
-  view->HitTest(system, onSurface7);
+  view->HitTest(system, selection, onSurface7);
   SaveFrame("edit_view_frame_status");
 }
 
@@ -125,16 +126,16 @@ TEST_F(ViewInFrame, TheViewsCursorsAreProgramResources) {
 
 TEST_F(ViewInFrame, DeletingTheSelectionRedrawsTheViewWithoutIt) {
   const TPoint lens = Between(5, 6);
-  view->HitTest(system, lens);
-  ASSERT_EQ(system.HitElement, 3);
-  view->MoveSelection(system, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  view->HitTest(system, selection, lens);
+  ASSERT_EQ(selection.HitElement, 3);
+  view->MoveSelection(system, selection, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
   ASSERT_TRUE(view->IsFrameEnabled());
   const int elements = system.ElementCount();
 
-  view->DeleteSelection(system);
+  view->DeleteSelection(system, selection);
   SaveFrame("edit_view_frame_deleted");
   EXPECT_EQ(system.ElementCount(), elements - 1);
-  EXPECT_EQ(system.SelectionFlag, 0);
+  EXPECT_EQ(selection.SelectionFlag, 0);
   EXPECT_FALSE(view->IsFrameEnabled());
   EXPECT_EQ(StatusText(), "");
   // Where the lens was the view shows background; the axis line still runs.
@@ -143,11 +144,11 @@ TEST_F(ViewInFrame, DeletingTheSelectionRedrawsTheViewWithoutIt) {
 }
 
 TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
-  EXPECT_EQ(view->SummaryText(system), nullptr) << "nothing selected";
+  EXPECT_EQ(view->SummaryText(system, selection), nullptr) << "nothing selected";
   const TPoint lens = Between(1, 2);
-  view->HitTest(system, lens);
-  view->MoveSelection(system, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
-  TYellowWindow* popup = view->SummaryText(system);
+  view->HitTest(system, selection, lens);
+  view->MoveSelection(system, selection, 0, lens, kMarkedLine, kMarkedLine, kMarkedFill, 0);
+  TYellowWindow* popup = view->SummaryText(system, selection);
   ASSERT_NE(popup, nullptr);
   RunUntilIdle();
   EXPECT_EQ(std::string(popup->Text).rfind("Focal length: ", 0), 0u) << popup->Text;
@@ -162,7 +163,7 @@ TEST_F(ViewInFrame, TheSummaryPopsUpAboveTheSelectionFrame) {
   EXPECT_TRUE(SaveWindowPng(popup->GetHandle(), "edit_view_summary.png", &error)) << error;
 
   const HWND first = popup->GetHandle();
-  TYellowWindow* next = view->SummaryText(system);
+  TYellowWindow* next = view->SummaryText(system, selection);
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(IsWindow(first)) << "the next summary replaces the open one";
   CloseAndDeleteWindow(next);

@@ -170,7 +170,6 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     system.Name = "zoom.os";
     system.Modified = 1;
     system.Elements.data[1].Selected = 1;
-    system.SelectionFlag = 1;
     const int surfaces = system.Count();
     const TSurface* first = system.Surface(0);
     const int elements = system.ElementCount();
@@ -181,7 +180,6 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     EXPECT_EQ(system.CurrentConfiguration, 2);
     EXPECT_EQ(std::string(system.Name), "zoom.os");
     EXPECT_EQ(system.Modified, 1);
-    EXPECT_EQ(system.SelectionFlag, 1);
     ASSERT_EQ(system.Count(), surfaces);
     EXPECT_EQ(system.Surface(0), first);
     ASSERT_EQ(system.ElementCount(), elements);

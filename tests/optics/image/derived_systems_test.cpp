@@ -155,8 +155,8 @@ TEST_F(ImageTest, CopiedSelectionStartsAtTheOriginUntilted) {
   system.Surface(2)->SetOrigin(10.0 + 5.0 * std::cos(tilt), 2.0 + 5.0 * std::sin(tilt), 0.0);
   system.Surface(2)->SetAngles(0.0, 0.0, tilt);
   system.BuildElements();
-  system.HitTest({12.0, 2.2}, 0.05);
-  ASSERT_EQ(system.HitElement, 1);
+  ASSERT_EQ(system.ElementAtPoint({12.0, 2.2}, 0.05), 1);
+  system.MarkElement(1, -1);
   TSystemImage clipboard;
   system.CopySelection(clipboard);
   ASSERT_EQ(clipboard.Count(), 2);

@@ -130,7 +130,8 @@ TEST_F(ExampleCopies, AnEditedSystemCopiesDeeplyWithElementsOfItsOwn) {
     original->AddConfiguration();
     original->Elements.data[original->ElementCount() - 1].MoveTo(1e3, 0.0, 0.0);
     original->StoreConfiguration(-1);
-    original->HitElement = 1;
+    original->Modified = 1;
+    original->Elements.data[1].Selected = 1;
     original->Surface(1)->EditData->Selected = 1;
     const std::vector<double> expected = Observed(*original);
 
@@ -143,7 +144,8 @@ TEST_F(ExampleCopies, AnEditedSystemCopiesDeeplyWithElementsOfItsOwn) {
       EXPECT_EQ(Observed(*copy), expected);
       EXPECT_EQ(copy->ConfigurationCount(), 2);
       EXPECT_EQ(copy->CurrentConfiguration, 1);
-      EXPECT_EQ(copy->HitElement, 1);
+      EXPECT_EQ(copy->Modified, 1);
+      EXPECT_EQ(copy->Elements.data[1].Selected, 1);
       EXPECT_EQ(copy->Surface(1)->EditData->Selected, 1);
       // Every element is made of the copy's surfaces, in order.
       int next = 0;

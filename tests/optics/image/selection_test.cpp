@@ -4,80 +4,69 @@
 
 namespace {
 
-constexpr double kPixel = 0.05;  // world size of one pixel of the view
+class PointQuery : public ImageTest, public ::testing::WithParamInterface<PointCase> {};
 
-struct HitCase {
-  const char* name;
-  DPOINT point;
-  int element;
-  int surface;  // inside the element
-};
-
-class HitTest : public ImageTest, public ::testing::WithParamInterface<HitCase> {};
-
-TEST_P(HitTest, FindsTheElementAndSurfaceUnderThePoint) {
+TEST_P(PointQuery, FindsTheElementAndSurfaceUnderThePoint) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
-  const HitCase& c = GetParam();
-  system.HitTest(c.point, kPixel);
-  EXPECT_EQ(system.HitElement, c.element);
-  EXPECT_EQ(system.HitSurface, c.surface);
-  EXPECT_EQ(system.SelectionFlag, c.element >= 0 ? 1 : 0);
+  const PointCase& c = GetParam();
+  EXPECT_EQ(system.ElementAtPoint(c.point, kPixel), c.element);
+  EXPECT_EQ(system.SurfaceAtPoint(c.point, kPixel), c.surface);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, HitTest,
-    ::testing::Values(HitCase{"empty_space", {50.0, 50.0}, -1, -1},
-                      HitCase{"object_plane", {0.0, 2.0}, 0, 0},
-                      HitCase{"inside_lens", {12.5, -3.0}, 1, -1},
-                      HitCase{"lens_back", {15.02, 9.0}, 1, 1},
-                      HitCase{"above_lens", {12.5, 10.5}, -1, -1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Points, PointQuery, ::testing::ValuesIn(SingletPoints()),
+                         [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ImageTest, HitMarksTheWholeElementOrOneSurface) {
+TEST_F(ImageTest, MarksTheWholeElementOrOneSurface) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
-  system.HitTest({12.5, 0.0}, kPixel);
+  system.MarkElement(1, -1);
   EXPECT_EQ(system.Elements.data[1].Selected, 1);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 1);
-  system.HitTest({10.0, 0.0}, kPixel);  // clears the marks first
+  system.ClearMarks();
+  system.MarkElement(1, 0);
   EXPECT_EQ(system.Elements.data[1].Selected, 0);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 0);
+  // The elements' marks alone go; the surface stays marked.
+  system.MarkElement(2, -1);
+  system.ClearElementMarks();
+  EXPECT_EQ(system.Elements.data[2].Selected, 0);
+  EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
+  EXPECT_EQ(system.Surface(3)->EditData->Selected, 1);
 }
 
 TEST_F(ImageTest, RubberBandMustCoverTheFullHeight) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
-  system.SelectInRect({11.0, 13.0, -12.0, 12.0});  // part of the width, full height
+  EXPECT_TRUE(system.MarkInRect({11.0, 13.0, -12.0, 12.0}));  // part of the width, full height
   EXPECT_EQ(system.Elements.data[1].Selected, 1);
+  EXPECT_EQ(system.Surface(2)->EditData->Selected, 1);
   EXPECT_EQ(system.Elements.data[0].Selected, 0);
   EXPECT_EQ(system.Elements.data[2].Selected, 0);
-  system.ClearSelection();
-  EXPECT_EQ(system.SelectionFlag, 0);
-  system.SelectInRect({5.0, 20.0, -5.0, 5.0});  // full width, part of the height
+  system.ClearMarks();
+  EXPECT_EQ(system.Surface(2)->EditData->Selected, 0);
+  EXPECT_FALSE(system.MarkInRect({5.0, 20.0, -5.0, 5.0}));  // full width, part of the height
   EXPECT_EQ(system.Elements.data[1].Selected, 0);
-  EXPECT_EQ(system.SelectionFlag, 0);
 }
 
-TEST_F(ImageTest, DraggingMovesTheSelectionByTheOffset) {
+TEST_F(ImageTest, MovesTheMarkedElementsOrTheOneSurface) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
-  system.HitTest({12.5, 0.0}, kPixel);
-  system.MoveSelection(0, {40.0, 3.0});  // redraw only
+  system.MarkElement(1, -1);
+  const std::uint64_t revision = system.Revision();
+  system.MoveMarked(0.0, 0.0, 1, -1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 10.0);
-  system.MoveSelection(3, {12.5, 0.0});  // released where it began
-  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 10.0);
-  system.MoveSelection(3, {14.5, 1.0});
+  EXPECT_EQ(system.Revision(), revision) << "nothing moved";
+  system.MoveMarked(2.0, 1.0, 1, -1);
+  EXPECT_GT(system.Revision(), revision);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
   EXPECT_DOUBLE_EQ(system.Surface(2)->GetOrigin().x, 17.0);
   EXPECT_DOUBLE_EQ(system.Surface(2)->GetOrigin().y, 1.0);
   EXPECT_DOUBLE_EQ(system.Surface(3)->GetOrigin().x, 100.0);
 
-  system.HitTest({17.0, 5.0}, kPixel);  // the back surface alone
-  ASSERT_EQ(system.HitSurface, 1);
-  system.MoveSelection(3, {18.0, 5.0});
+  system.MoveMarked(1.0, 0.0, 1, 1);  // the back surface alone
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
   EXPECT_DOUBLE_EQ(system.Surface(2)->GetOrigin().x, 18.0);
 }
@@ -90,7 +79,7 @@ TEST_F(ImageTest, DeletingAnElementRemovesItsPointFromEveryConfiguration) {
   system.Elements.data[2].MoveTo(31.0, 0.0, 0.0);
   system.Elements.data[3].MoveTo(64.0, 0.0, 0.0);
   system.StoreConfiguration(-1);
-  system.HitTest({12.5, 0.0}, kPixel);  // the singlet, element 1
+  system.MarkElement(1, -1);  // the singlet
   system.DeleteSelection();
   EXPECT_EQ(system.Count(), 6);
   EXPECT_EQ(system.ElementCount(), 4);
@@ -108,8 +97,9 @@ TEST_F(ImageTest, DeletingOneSurfaceKeepsTheConfigurationsAligned) {
   TSystemImage system;
   BuildSystem(system, ZoomSpecs());
   system.StoreConfiguration(-1);
-  system.HitTest({30.0, 0.0}, kPixel);  // the doublet's first surface alone
-  ASSERT_EQ(system.HitSurface, 0);
+  const int doublet = system.ElementAtPoint({30.0, 0.0}, kPixel);
+  ASSERT_EQ(system.SurfaceAtPoint({30.0, 0.0}, kPixel), 0);
+  system.MarkElement(doublet, 0);  // its first surface alone
   system.DeleteSelection();
   EXPECT_EQ(system.Count(), 7);
   EXPECT_EQ(system.Configurations.data[0].dXYZ.nx, 5);

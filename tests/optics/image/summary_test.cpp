@@ -16,8 +16,8 @@ TEST_F(ImageTest, SummaryShowsTheSelectedLensAlone) {
   TSystemImage system;
   BuildSystem(system, CurvedSinglet());
   EXPECT_EQ(SelectionSummaryText(system), "");
-  system.HitTest({12.5, 0.0}, 0.05);
-  ASSERT_EQ(system.HitElement, 1);
+  ASSERT_EQ(system.ElementAtPoint({12.5, 0.0}, 0.05), 1);
+  system.MarkElement(1, -1);
   const STRING text = SelectionSummaryText(system);
   ASSERT_EQ(text.rfind("Focal length: ", 0), 0u) << text;
   // A thick lens: 1/f = (n - 1)(2/R - (n - 1) d / (n R^2)).
@@ -30,7 +30,7 @@ TEST_F(ImageTest, SummaryShowsTheSelectedLensAlone) {
 TEST_F(ImageTest, SummaryOfAPlateReadsInfinite) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());  // plane surfaces
-  system.HitTest({12.5, 0.0}, 0.05);
+  system.MarkElement(1, -1);
   const STRING text = SelectionSummaryText(system);
   EXPECT_EQ(text.rfind("Focal length: Infinite\nBack focal length: Infinite\n", 0), 0u) << text;
 }

@@ -9,8 +9,8 @@ namespace {
 TEST_F(ImageTest, CopiedElementsTravelAsSystemFileText) {
   TSystemImage system;
   BuildSystem(system, ZoomSpecs());
-  system.HitTest({34.5, 0.0}, 0.05);  // inside the doublet
-  ASSERT_EQ(system.HitElement, 2);
+  ASSERT_EQ(system.ElementAtPoint({34.5, 0.0}, 0.05), 2);  // inside the doublet
+  system.MarkElement(2, -1);
   TSystemImage clipboard;
   system.CopySelection(clipboard);
   ASSERT_EQ(clipboard.Count(), 3);

@@ -41,6 +41,24 @@ inline std::vector<SurfaceRow> SingletSpecs() {
   return {{0.0, "1"}, {10.0, "1.5"}, {15.0, "1"}, {100.0, "1"}};
 }
 
+// Points about the system of SingletSpecs, and what lies there for a view
+// whose pixel is kPixel wide: the element and the surface inside it, -1 for
+// none.
+constexpr double kPixel = 0.05;
+struct PointCase {
+  const char* name;
+  DPOINT point;
+  int element;
+  int surface;
+};
+inline std::vector<PointCase> SingletPoints() {
+  return {{"empty_space", {50.0, 50.0}, -1, -1},
+          {"object_plane", {0.0, 2.0}, 0, 0},
+          {"inside_lens", {12.5, -3.0}, 1, -1},
+          {"lens_back", {15.02, 9.0}, 1, 1},
+          {"above_lens", {12.5, 10.5}, -1, -1}};
+}
+
 // Object, singlet, a cemented doublet and the image: five elements.
 inline std::vector<SurfaceRow> ZoomSpecs() {
   return {{0.0, "1", 10.0}, {10.0, "1.5"}, {15.0, "1"}, {30.0, "1.6"},
