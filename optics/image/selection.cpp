@@ -22,14 +22,14 @@ void SetSelected(TSurface& s, int on) {
 
 int TSystemImage::ElementAtPoint(DPOINT p, double tolerance) const {
   for (int e = 0; e < ElementCount(); ++e)
-    if (ElementContains(Elements.data[e], p, tolerance)) return e;
+    if (ElementContains(Elements[e], p, tolerance)) return e;
   return -1;
 }
 
 int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
   const int e = ElementAtPoint(p, tolerance);
   if (e < 0) return -1;
-  const TOpticalElement& element = Elements.data[e];
+  const TOpticalElement& element = Elements[e];
   for (int k = 0; k < element.Count(); ++k)
     if (SurfaceContains(*element.Surface(k), p, tolerance)) return k;
   return -1;
@@ -37,18 +37,18 @@ int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
 
 void TSystemImage::HitTest(DPOINT p, double tolerance) {
   if (SelectionFlag) {
-    for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
+    for (int e = 0; e < ElementCount(); ++e) Elements[e].Selected = 0;
     for (int i = 0; i < Count(); ++i) SetSelected(*Surface(i), 0);
     SelectionFlag = 0;
   }
   HitElement = ElementAtPoint(p, tolerance);
   if (HitElement < 0) {
-    for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
+    for (int e = 0; e < ElementCount(); ++e) Elements[e].Selected = 0;
     SelectionFlag = 0;
     HitSurface = -1;
     return;
   }
-  TOpticalElement& element = Elements.data[HitElement];
+  TOpticalElement& element = Elements[HitElement];
   element.Selected = 1;
   SelectionFlag = 1;
   HitSurface = SurfaceAtPoint(p, tolerance);
@@ -63,7 +63,7 @@ void TSystemImage::HitTest(DPOINT p, double tolerance) {
 
 void TSystemImage::SelectInRect(const TWorldRect& r) {
   for (int e = 0; e < ElementCount(); ++e) {
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     double xMin, xMax, yMin, yMax;
     if (!ElementExtent(element, xMin, xMax, yMin, yMax)) continue;
     // The band must span the element's full height; across the axis touching
@@ -84,20 +84,20 @@ void TSystemImage::MoveSelection(int mode, DPOINT p) {
   const double dy = mode > 0 ? p.y - DragOrigin.y : 0.0;
   if (HitSurface >= 0) {
     if (HitSurface >= Count() || HitElement < 0 || HitElement >= ElementCount() ||
-        HitSurface >= Elements.data[HitElement].Count()) {
+        HitSurface >= Elements[HitElement].Count()) {
       // The selection no longer fits the system after a structural edit.
       HitSurface = -1;
       HitElement = -1;
       SelectionFlag = 0;
       return;
     }
-    TSurface& s = *Elements.data[HitElement].Surface(HitSurface);
+    TSurface& s = *Elements[HitElement].Surface(HitSurface);
     const DPOINT3 o = s.GetOrigin();
     s.SetOrigin(o.x + dx, o.y + dy, o.z);
     SetSelected(s, 1);
   } else {
     for (int e = 0; e < ElementCount(); ++e) {
-      TOpticalElement& element = Elements.data[e];
+      TOpticalElement& element = Elements[e];
       if (!element.Selected) continue;
       element.MoveTo(element.Position.x + dx, element.Position.y + dy, element.Position.z);
     }
@@ -109,7 +109,7 @@ void TSystemImage::MoveSelection(int mode, DPOINT p) {
 
 void TSystemImage::ClearSelection() {
   for (int e = 0; e < ElementCount(); ++e) {
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 0);
     element.Selected = 0;
   }
@@ -123,13 +123,13 @@ void TSystemImage::DeleteSelection() {
   // An element disappears only when all its surfaces go; its point then
   // leaves every configuration, so the later elements keep theirs.
   for (int e = ElementCount() - 1; e >= 0; --e) {
-    const TOpticalElement& element = Elements.data[e];
+    const TOpticalElement& element = Elements[e];
     bool whole = element.Count() > 0;
     for (int k = 0; k < element.Count(); ++k) whole = whole && IsSelected(*element.Surface(k));
     if (!whole) continue;
     for (int c = 0; c < ConfigurationCount(); ++c) {
-      Mem<DPOINT3>& points = Configurations.data[c].dXYZ;
-      if (e < points.nx * points.ny) points.Delete(e);
+      Mem<DPOINT3>& points = Configurations[c].dXYZ;
+      if (e < points.Count()) points.Delete(e);
     }
   }
   for (int i = Count() - 1; i >= 0; --i)
