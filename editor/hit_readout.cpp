@@ -9,7 +9,7 @@ THitTestResult DescribeHit(const TSystemImage& system, DPOINT readout) {
   result.StatusText = text;
   const int e = system.HitElement;
   if (e < 0 || e >= system.ElementCount()) return result;
-  const TOpticalElement& element = system.Elements.data[e];
+  const TOpticalElement& element = system.Elements[e];
   const int k = system.HitSurface;
   if (k < 0 || k >= element.Count()) {
     std::snprintf(text, sizeof text, "    Element #%d", e);

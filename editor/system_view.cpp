@@ -97,7 +97,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   std::vector<TElementSketch> sketches;
   std::vector<bool> painted;
   for (int e = 0; e < system.ElementCount(); ++e) {
-    const TOpticalElement& element = system.Elements.data[e];
+    const TOpticalElement& element = system.Elements[e];
     sketches.push_back(SketchElement(system, element, cs, ce, cf));
     bool regionPainted = false;
     PaintSketch(sketches.back(), &regionPainted);
@@ -242,8 +242,8 @@ std::vector<const TOpticalElement*> TEditGraph::MovedElements(const TSystemImage
   const bool oneSurface = system.HitSurface >= 0 && system.HitElement >= 0 &&
                           system.HitElement < system.ElementCount();
   for (int e = 0; e < system.ElementCount(); ++e)
-    if (oneSurface ? e == system.HitElement : system.Elements.data[e].Selected != 0)
-      moved.push_back(&system.Elements.data[e]);
+    if (oneSurface ? e == system.HitElement : system.Elements[e].Selected != 0)
+      moved.push_back(&system.Elements[e]);
   return moved;
 }
 
@@ -274,7 +274,7 @@ void TEditGraph::MoveSelection(TSystemImage& system, int mode, TPoint p, COLORRE
   if (!ViewState().ShowCourseBeam)
     for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
   if (oneSurface) {
-    OutlineBox(*this, *system.Elements.data[system.HitElement].Surface(system.HitSurface), box);
+    OutlineBox(*this, *system.Elements[system.HitElement].Surface(system.HitSurface), box);
   } else {
     for (const TOpticalElement* element : moved)
       for (int k = 0; k < element->Count(); ++k) {
@@ -309,7 +309,7 @@ void TEditGraph::ClearSelection(TSystemImage& system) {
   System = &system;
   std::vector<const TOpticalElement*> marked;
   for (int e = 0; e < system.ElementCount(); ++e) {
-    const TOpticalElement& element = system.Elements.data[e];
+    const TOpticalElement& element = system.Elements[e];
     bool any = element.Selected != 0;
     for (int k = 0; k < element.Count(); ++k)
       any = any || (element.Surface(k)->EditData && element.Surface(k)->EditData->Selected);
