@@ -35,8 +35,8 @@ void PrintTraceSummary(TOpticalSystem& system) {
   const TOpticalSystemInformation& info = system.Info;
   const char* unit = info.ObjectFinite ? "" : " deg";
   std::printf("Ray trace, %d meridional rays per field (image plane y):\n", kFanRays);
-  for (int f = 0; f < info.AlfaM.nx * info.AlfaM.ny; ++f) {
-    const double field = info.AlfaM.data[f];
+  for (int f = 0; f < info.AlfaM.Count(); ++f) {
+    const double field = info.AlfaM[f];
     system.BumpRevision();
     ComputePupils(system, field, 0.0);
     TCurrentRay chief = MakeStartRay(system, field, 0.0, 0.0, 0.0);

@@ -81,7 +81,7 @@ bool TBaseElementDlg::StartBuild(bool readFields) {
     TOpticalSystemInformation& info = Element->Info;
     // A failed allocation has been reported; the element then keeps the
     // copy's lines, so it is never traced without a wavelength.
-    if (info.Spectrum.Allocate(1, 1)) info.Spectrum.data[0] = TSpectralInfo{copy->Info.LambdaW, 1.0};
+    if (info.Spectrum.Allocate(1, 1)) info.Spectrum[0] = TSpectralInfo{copy->Info.LambdaW, 1.0};
     info.LambdaW = copy->Info.LambdaW;
     info.DrawAllRays = 1;
   }

@@ -60,7 +60,7 @@ int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMo
     if (!TraceRay(element, rays[k], 1, &points[k], 0)) return 0;
   const int count = element.Count();
   for (int k = 0; k < 3; ++k)
-    if (points[k].nx * points[k].ny < count) return 0;
+    if (points[k].Count() < count) return 0;
 
   // A ray that meets a surface almost along it does so at a distance no
   // outline should reach: that surface counts as missed.
@@ -68,13 +68,13 @@ int FitToBeam(TSystemImage& element, const TInsertedElementInfo& info, int fitMo
   if (reach > 0.0)
     for (int i = 0; i < count; ++i)
       for (int k = 1; k < 3; ++k)
-        if (!(std::hypot(points[k].data[i].x - points[0].data[i].x,
-                         points[k].data[i].y - points[0].data[i].y) <= reach))
+        if (!(std::hypot(points[k][i].x - points[0][i].x,
+                         points[k][i].y - points[0][i].y) <= reach))
           return 0;
 
   for (int i = 0; i < count; ++i) {
-    const TIntersectionPoint& b = points[1].data[i];
-    const TIntersectionPoint& c = points[2].data[i];
+    const TIntersectionPoint& b = points[1][i];
+    const TIntersectionPoint& c = points[2][i];
     const double dist = std::hypot(b.x - c.x, b.y - c.y);
     if (i == 0 && dBeam) *dBeam = dist;
     element.Surface(i)->General.DextY = dist * kApertureRoom * 0.5;

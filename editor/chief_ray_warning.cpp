@@ -16,8 +16,8 @@ constexpr int kLeastSurfaces = 2;
 std::string ChiefRayWarning(const TOpticalSystem& system) {
   if (system.Count() < kLeastSurfaces) return {};
   const TOpticalSystemInformation& info = system.Info;
-  for (int i = 0; i < info.AlfaM.nx * info.AlfaM.ny; ++i) {
-    const double field = info.AlfaM.data[i];
+  for (int i = 0; i < info.AlfaM.Count(); ++i) {
+    const double field = info.AlfaM[i];
     TCurrentRay chief = MakeStartRay(system, field, 0.0, 0.0, 0.0);
     // The beam is drawn only as far as it gets: a lost ray stops.
     TTraceContext context(system);

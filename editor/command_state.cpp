@@ -44,8 +44,8 @@ constexpr int kConfigurationButtons[] = {CM_PREVIOUS_CONFIGURATION, CM_NEXT_CONF
 int RingSlot(int counter, int ring) { return ring > 0 ? counter % ring : 0; }
 
 std::string UndoLabel(const TUndoRing& undo, int slot) {
-  const int n = undo.UndoLabels.nx * undo.UndoLabels.ny;
-  return slot >= 0 && slot < n ? std::string(undo.UndoLabels.data[slot].c_str()) : std::string();
+  const int n = undo.UndoLabels.Count();
+  return slot >= 0 && slot < n ? std::string(undo.UndoLabels[slot].c_str()) : std::string();
 }
 
 }  // namespace

@@ -77,8 +77,8 @@ int TComponentLibrary::Create(const std::string& path) {
 std::vector<std::string> TComponentLibrary::Titles() const {
   std::vector<std::string> titles;
   for (int i = 0; i < base_.count; ++i)
-    if (base_.names.data[i].c_str()[0] != TEasyBase::kDeletedMark)
-      titles.emplace_back(base_.names.data[i].c_str());
+    if (base_.names[i].c_str()[0] != TEasyBase::kDeletedMark)
+      titles.emplace_back(base_.names[i].c_str());
   return titles;
 }
 
@@ -171,10 +171,10 @@ int TComponentLibrary::Delete(const std::string& title) {
 }
 
 int TComponentLibrary::DeleteAndPack(int i) {
-  const STRING name = base_.names.data[i];
+  const STRING name = base_.names[i];
   base_.DeleteRecord(i);
   if (base_.Pack()) return 1;
-  base_.names.data[i] = name;
+  base_.names[i] = name;
   return 0;
 }
 
@@ -182,7 +182,7 @@ void BuildComponentSystem(const TSystemImage& system, const std::string& title,
                           TSystemImage& component) {
   component.Assign(system, 1);
   TOpticalSystemInformation& info = component.Info;
-  if (info.Spectrum.Allocate(1, 1)) info.Spectrum.data[0] = TSpectralInfo{system.Info.LambdaW, 1.0};
+  if (info.Spectrum.Allocate(1, 1)) info.Spectrum[0] = TSpectralInfo{system.Info.LambdaW, 1.0};
   info.LambdaW = system.Info.LambdaW;
   component.EnsureEditData();
   // The copy came through a file, which keeps no selection marks.

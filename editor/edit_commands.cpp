@@ -12,7 +12,7 @@ namespace {
 
 bool HasSelection(const TSystemImage& system) {
   for (int e = 0; e < system.ElementCount(); ++e)
-    if (system.Elements.data[e].Selected) return true;
+    if (system.Elements[e].Selected) return true;
   return false;
 }
 

@@ -205,14 +205,14 @@ std::string UndoItem(const TUndoRing& undo) {
   const int ring = undo.NStepUndoMax;
   if (ring <= 0 || undo.UndoCounter < 2 || undo.UndoCounter <= undo.RedoLimit - ring)
     return {};
-  const STRING& label = undo.UndoLabels.data[undo.UndoCounter % ring];
+  const STRING& label = undo.UndoLabels[undo.UndoCounter % ring];
   return "Undo " + std::string(label.c_str()) + " (ctrl-Z)";
 }
 
 std::string RedoItem(const TUndoRing& undo) {
   const int ring = undo.NStepUndoMax;
   if (ring <= 0 || undo.UndoCounter + 1 >= undo.RedoLimit) return {};
-  const STRING& label = undo.UndoLabels.data[(undo.UndoCounter + 1) % ring];
+  const STRING& label = undo.UndoLabels[(undo.UndoCounter + 1) % ring];
   return "Redo " + std::string(label.c_str()) + " (ctrl-Y)";
 }
 

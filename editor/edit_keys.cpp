@@ -37,7 +37,7 @@ void TEditGraph::NextElementCursor(TSystemImage& system, TEditorSelection& selec
     EnableFrame(0);
   }
   if (next >= system.ElementCount()) next = 0;
-  const TOpticalElement& element = system.Elements.data[next];
+  const TOpticalElement& element = system.Elements[next];
   if (element.Count() == 0) return;
   TPoint first[kTabOutlinePoints], last[kTabOutlinePoints];
   int a = kTabOutlinePoints, b = kTabOutlinePoints;

@@ -25,7 +25,7 @@ void TEditorSelection::MoveSelection(TSystemImage& system, int mode, DPOINT p) {
   if (!SelectionFlag) return;
   if (HitSurface >= 0 &&
       (HitSurface >= system.Count() || HitElement < 0 || HitElement >= system.ElementCount() ||
-       HitSurface >= system.Elements.data[HitElement].Count())) {
+       HitSurface >= system.Elements[HitElement].Count())) {
     // The selection no longer fits the system after a structural edit.
     HitSurface = -1;
     HitElement = -1;

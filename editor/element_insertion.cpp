@@ -10,7 +10,7 @@ namespace {
 // been reported by Mem and leaves the list empty.
 void UseOneWavelength(TSystemImage& system, double lambdaW) {
   TOpticalSystemInformation& info = system.Info;
-  if (info.Spectrum.Allocate(1, 1)) info.Spectrum.data[0] = TSpectralInfo{lambdaW, 1.0};
+  if (info.Spectrum.Allocate(1, 1)) info.Spectrum[0] = TSpectralInfo{lambdaW, 1.0};
   info.LambdaW = lambdaW;
 }
 

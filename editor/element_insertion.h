@@ -10,8 +10,9 @@
 
 #include <memory>
 
-#include "editor/inserted_element_info.h"
 #include "editor/document_subscription.h"
+#include "editor/editor_selection.h"
+#include "editor/inserted_element_info.h"
 #include "optics/image/optics_image_fwd.h"
 
 // Inserts the element image in place of the flat surface after the

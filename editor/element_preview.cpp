@@ -28,10 +28,10 @@ void DrawRay(TEditGraph& preview, TSystemImage& element, TCurrentRay ray, double
   TraceRay(element, ray, -1, &points, 0);
   preview.SetPenColor(color);
   preview.LineTo(x0, y0, 0);
-  const int n = element.Count() < points.nx * points.ny ? element.Count() : points.nx * points.ny;
+  const int n = element.Count() < points.Count() ? element.Count() : points.Count();
   for (int i = 0; i < n; ++i) {
-    if (IsEndOfPoints(points.data[i])) return;
-    preview.LineTo(points.data[i].x, points.data[i].y, 1);
+    if (IsEndOfPoints(points[i])) return;
+    preview.LineTo(points[i].x, points[i].y, 1);
   }
   if (n < element.Count()) return;
   const double length = std::fabs(xstart);

@@ -13,7 +13,7 @@ THitTestResult DescribeHit(const TSystemImage& system, const TEditorSelection& s
   result.StatusText = text;
   const int e = selection.HitElement;
   if (e < 0 || e >= system.ElementCount()) return result;
-  const TOpticalElement& element = system.Elements.data[e];
+  const TOpticalElement& element = system.Elements[e];
   const int k = selection.HitSurface;
   if (k < 0 || k >= element.Count()) {
     std::snprintf(text, sizeof text, "    Element #%d", e);

@@ -25,19 +25,19 @@ constexpr int kLeastFanRays = 51;
 
 // The traced ray's record at surface i, or null when the ray stopped before.
 const TIntersectionPoint* PointAt(const Mem<TIntersectionPoint>& points, int i) {
-  const int n = points.nx * points.ny;
+  const int n = points.Count();
   for (int k = 0; k <= i && k < n; ++k)
-    if (IsEndOfPoints(points.data[k])) return nullptr;
-  return i < n ? &points.data[i] : nullptr;
+    if (IsEndOfPoints(points[k])) return nullptr;
+  return i < n ? &points[i] : nullptr;
 }
 
 // The chief ray of the first field through the system, kept to the end.
 bool TraceChiefRay(TSystemImage& system, Mem<TIntersectionPoint>& points) {
-  const double field = system.Info.AlfaM.nx * system.Info.AlfaM.ny > 0 ? system.Info.AlfaM.data[0] : 0.0;
+  const double field = system.Info.AlfaM.Count() > 0 ? system.Info.AlfaM[0] : 0.0;
   TCurrentRay ray = MakeStartRay(system, field, 0.0, 0.0, 0.0);
   ray.Status = 1;
   TraceRay(system, ray, 1, &points, 0);
-  return points.nx * points.ny > 0;
+  return points.Count() > 0;
 }
 
 // A ray's point and direction in the frame of the surface with the given
@@ -84,7 +84,7 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
   int preceding = -1;
   const TEditorSelection& selection = document_.Selection();
   if (selection.HitElement >= 0 && selection.HitElement < system.ElementCount()) {
-    const TOpticalElement& element = system.Elements.data[selection.HitElement];
+    const TOpticalElement& element = system.Elements[selection.HitElement];
     if (element.Count() > 0) preceding = system.IndexOfSurface(element.Surface(element.Count() - 1));
   }
   const int surfaces = std::abs(count);
@@ -144,14 +144,14 @@ int TOpticalEditor::InsertInteractively(int count, TInsertedElementInfo* info) {
         Mem<TIntersectionPoint> again;
         TraceChiefRay(s, again);
         const TIntersectionPoint* chiefAt = PointAt(again, preceding + 1);
-        const int fieldCount = s.Info.AlfaM.nx * s.Info.AlfaM.ny;
+        const int fieldCount = s.Info.AlfaM.Count();
         const int rays = std::max(s.Beams.NRays, kLeastFanRays);
-        const int beams = std::clamp(s.Beams.Rays.nx * s.Beams.Rays.ny, 1, std::max(fieldCount, 1));
+        const int beams = std::clamp(s.Beams.Rays.Count(), 1, std::max(fieldCount, 1));
         const double pupil = s.Info.EntrancePupilDiameter;
         double highest = -1e20, lowest = 1e20;
         TIntersectionPoint high{}, low{};
         for (int b = 0; b < beams; ++b) {
-          const double field = fieldCount > 0 ? s.Info.AlfaM.data[std::min(b, fieldCount - 1)] : 0.0;
+          const double field = fieldCount > 0 ? s.Info.AlfaM[std::min(b, fieldCount - 1)] : 0.0;
           for (int j = 0; j < rays; ++j) {
             TCurrentRay ray = MakeStartRay(s, field, 0.0, (j - rays / 2) * pupil / (rays - 1), 0.0);
             ray.Status = s.Info.DrawAllRays;

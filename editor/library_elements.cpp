@@ -263,12 +263,12 @@ void TLibraryElements::DrawPreview() {
   TraceRay(component, ray, 1, &points, 0);
   PreviewWindow->SetPenColor(kRayColor);
   PreviewWindow->LineTo(x0, y0, 0);
-  const int n = points.nx * points.ny;
+  const int n = points.Count();
   int drawn = 0;
-  for (int i = 0; i < n && !IsEndOfPoints(points.data[i]); ++i, ++drawn)
-    PreviewWindow->LineTo(points.data[i].x, points.data[i].y, 1);
+  for (int i = 0; i < n && !IsEndOfPoints(points[i]); ++i, ++drawn)
+    PreviewWindow->LineTo(points[i].x, points[i].y, 1);
   if (drawn > 0) {
-    const TIntersectionPoint& last = points.data[drawn - 1];
+    const TIntersectionPoint& last = points[drawn - 1];
     PreviewWindow->LineTo(last.x + d * last.l, last.y + d * last.m, 1);
   }
 }

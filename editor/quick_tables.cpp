@@ -217,13 +217,13 @@ void TQuickInclinationTableDlg::CmApply() {
           DPOINT3 angles = GetSurfaceOrientation(system, i, j, mode);
           angles = DPOINT3{angles.x + d.x, angles.y + d.y, angles.z + d.z};
           // Where the next surface stands in this one's frame, kept below.
-          if (i < last) next.data[i] = GetSurfacePosition(system, i + 1, i, 0);
+          if (i < last) next[i] = GetSurfacePosition(system, i + 1, i, 0);
           SetSurfaceOrientation(system, i, j, pivot, DPOINT3{0.0, 0.0, 0.0}, mode);
           SetSurfaceOrientation(system, i, j, pivot, angles, mode);
         }
         for (int i = first; i < last; ++i)
           if (turned(i) && (mode != 1 || IsSelected(i + 1))) {
-            const DPOINT3& p = next.data[i];
+            const DPOINT3& p = next[i];
             SetSurfacePosition(system, i + 1, i, p.x, p.y, p.z, 0);
           }
         RebuildTubes(system);

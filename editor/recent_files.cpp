@@ -20,7 +20,7 @@ constexpr int kRecentShown = 5;
 constexpr const char* kSystemCopy = "~~system.tmp";
 constexpr const char* kPrintFile = "print.tmp";
 
-int Count(const Mem<STRING>& list) { return list.nx * list.ny; }
+int Count(const Mem<STRING>& list) { return list.Count(); }
 
 }  // namespace
 
@@ -33,31 +33,31 @@ void TOpticalEditor::UpdateRecentFiles() {
 
   const std::string current = System().Name.c_str();
   for (int i = Count(recentFiles_) - 1; i >= 0; --i)
-    if (!current.empty() && recentFiles_.data[i].c_str() == current) recentFiles_.Delete(i);
-  for (int i = 0; i + 1 < Count(recentFiles_) && !recentFiles_.data[i].empty(); ++i)
+    if (!current.empty() && recentFiles_[i].c_str() == current) recentFiles_.Delete(i);
+  for (int i = 0; i + 1 < Count(recentFiles_) && !recentFiles_[i].empty(); ++i)
     for (int j = Count(recentFiles_) - 1; j > i; --j)
-      if (recentFiles_.data[j] == recentFiles_.data[i]) recentFiles_.Delete(j);
+      if (recentFiles_[j] == recentFiles_[i]) recentFiles_.Delete(j);
 
   if (exitAt >= 0)
     for (int k = 0; k < kItemsRemoved; ++k) ::DeleteMenu(file, static_cast<UINT>(exitAt), MF_BYPOSITION);
   ::AppendMenu(file, MF_STRING, CM_EXIT, "&Exit");
   int shown = 0;
-  while (shown < kRecentShown && shown < Count(recentFiles_) && !recentFiles_.data[shown].empty()) ++shown;
+  while (shown < kRecentShown && shown < Count(recentFiles_) && !recentFiles_[shown].empty()) ++shown;
   if (shown == 0) return;
   ::AppendMenu(file, MF_SEPARATOR, 0, nullptr);
   for (int i = 0; i < shown; ++i) {
     char text[600];
-    std::snprintf(text, sizeof text, "&%d %s", i + 1, recentFiles_.data[i].c_str());
+    std::snprintf(text, sizeof text, "&%d %s", i + 1, recentFiles_[i].c_str());
     ::AppendMenu(file, MF_STRING, static_cast<UINT_PTR>(CM_RECENT_FILE_FIRST + i), text);
   }
 }
 
 void TOpticalEditor::CmOpenRecent(WPARAM id) {
   const int k = static_cast<int>(id) - CM_RECENT_FILE_FIRST;
-  if (k < 0 || k >= Count(recentFiles_) || recentFiles_.data[k].empty()) return;
+  if (k < 0 || k >= Count(recentFiles_) || recentFiles_[k].empty()) return;
   if (!files_.AskToSave()) return;
   const std::string previous = System().Name.c_str();
-  const std::string path = recentFiles_.data[k].c_str();
+  const std::string path = recentFiles_[k].c_str();
   if (!files_.LoadSystem(path, 1, 0)) {
     // The system being edited stays as it is, unsaved edits included: it is
     // not read back from its file.

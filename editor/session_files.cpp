@@ -29,7 +29,7 @@ std::vector<std::string> ListUndoSnapshots(const std::string& directory) {
   Mem<STRING> list;
   const int n = ListFilesByMask(directory, "Undo*.os", &list);
   for (int i = 0; i < n; ++i) {
-    const std::string path = list.data[i].c_str();
+    const std::string path = list[i].c_str();
     if (IsSnapshotName(GetFileName(path))) snapshots.push_back(path);
   }
   return snapshots;

@@ -44,10 +44,10 @@ void SetNewSystemDefaults(TSystemImage& system) {
   system.Info.Unit = 0;
   system.Info.Nd = 256;
   system.Info.ShowRecommendation = 1;
-  if (system.Info.AlfaM.Allocate(1, 1)) system.Info.AlfaM.data[0] = 0.0;
+  if (system.Info.AlfaM.Allocate(1, 1)) system.Info.AlfaM[0] = 0.0;
   system.Info.ObjectFinite = 0;
   system.Info.ImageFinite = 1;
-  if (system.Info.Spectrum.Allocate(1, 1)) system.Info.Spectrum.data[0] = TSpectralInfo{0.54, 1.0};
+  if (system.Info.Spectrum.Allocate(1, 1)) system.Info.Spectrum[0] = TSpectralInfo{0.54, 1.0};
   system.Info.LambdaW = 0.54;
   system.Info.Temperature = 20.0;
   system.Info.Pressure = 760.0;

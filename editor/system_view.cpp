@@ -99,7 +99,7 @@ void TEditGraph::Draw(TSystemImage& system, COLORREF cs, COLORREF ce, COLORREF c
   std::vector<TElementSketch> sketches;
   std::vector<bool> painted;
   for (int e = 0; e < system.ElementCount(); ++e) {
-    const TOpticalElement& element = system.Elements.data[e];
+    const TOpticalElement& element = system.Elements[e];
     sketches.push_back(SketchElement(system, element, cs, ce, cf));
     bool regionPainted = false;
     PaintSketch(sketches.back(), &regionPainted);
@@ -245,8 +245,8 @@ std::vector<const TOpticalElement*> TEditGraph::MovedElements(
   const bool oneSurface = selection.HitSurface >= 0 && selection.HitElement >= 0 &&
                           selection.HitElement < system.ElementCount();
   for (int e = 0; e < system.ElementCount(); ++e)
-    if (oneSurface ? e == selection.HitElement : system.Elements.data[e].Selected != 0)
-      moved.push_back(&system.Elements.data[e]);
+    if (oneSurface ? e == selection.HitElement : system.Elements[e].Selected != 0)
+      moved.push_back(&system.Elements[e]);
   return moved;
 }
 
@@ -277,7 +277,7 @@ void TEditGraph::MoveSelection(TSystemImage& system, TEditorSelection& selection
   if (!ViewState().ShowCourseBeam)
     for (const TOpticalElement* element : moved) DrawElement(system, *element, cs, ce, cf);
   if (oneSurface) {
-    OutlineBox(*this, *system.Elements.data[selection.HitElement].Surface(selection.HitSurface),
+    OutlineBox(*this, *system.Elements[selection.HitElement].Surface(selection.HitSurface),
                box);
   } else {
     for (const TOpticalElement* element : moved)
@@ -313,7 +313,7 @@ void TEditGraph::ClearSelection(TSystemImage& system, TEditorSelection& selectio
   System = &system;
   std::vector<const TOpticalElement*> marked;
   for (int e = 0; e < system.ElementCount(); ++e) {
-    const TOpticalElement& element = system.Elements.data[e];
+    const TOpticalElement& element = system.Elements[e];
     bool any = element.Selected != 0;
     for (int k = 0; k < element.Count(); ++k)
       any = any || (element.Surface(k)->EditData && element.Surface(k)->EditData->Selected);

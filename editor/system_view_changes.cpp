@@ -64,7 +64,7 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
   std::vector<TElementSketch> sketches;
   sketches.reserve(static_cast<std::size_t>(system.ElementCount()));
   for (int e = 0; e < system.ElementCount(); ++e)
-    sketches.push_back(SketchElement(system, system.Elements.data[e], line, line, kEditFill));
+    sketches.push_back(SketchElement(system, system.Elements[e], line, line, kEditFill));
 
   // The elements before and after the changed run are the same and in the
   // same order: outside the run's boxes nothing differs.
@@ -140,7 +140,7 @@ bool TEditGraph::RepaintChanges(TSystemImage& system) {
   }
   for (int e = 0; e < system.ElementCount(); ++e)
     if (painted[static_cast<std::size_t>(e)])
-      KeepBands(system.Elements.data[e], sketches[static_cast<std::size_t>(e)]);
+      KeepBands(system.Elements[e], sketches[static_cast<std::size_t>(e)]);
   ChangeViewState([&](TEditorViewState& view) {
     view.AxesStepZ = kept_.AxesStepZ;
     view.AxesStepY = kept_.AxesStepY;

@@ -73,8 +73,8 @@ int TUndoRing::SaveUndoStep(TSystemImage& system, STRING label, int mode) {
     return 0;
   }
   ++UndoCounter;
-  if (UndoLabels.nx * UndoLabels.ny <= slot) UndoLabels.Resize(NStepUndoMax, 1);
-  if (slot < UndoLabels.nx * UndoLabels.ny) UndoLabels.data[slot] = label;
+  if (UndoLabels.Count() <= slot) UndoLabels.Resize(NStepUndoMax, 1);
+  if (slot < UndoLabels.Count()) UndoLabels[slot] = label;
   RedoLimit = UndoCounter + 1;
   return kUndoStepSaved;
 }

@@ -139,13 +139,13 @@ void TOpticalEditor::CmAlignSurfaces() {
       [&](TSystemImage& s, TEditorSelection& selection) {
         if (view_->IsFrameEnabled()) view_->SelectInRect(s, selection, frame);
         if (pickedSurface > 0 && picked >= 0 && picked < s.ElementCount()) {
-          s.Elements.data[picked].Selected = 1;
+          s.Elements[picked].Selected = 1;
           return true;
         }
         // Each selected surface goes back onto the axis of the surface
         // before it, at its axial distance; tilts stay.
         for (int e = 0; e < s.ElementCount(); ++e) {
-          const TOpticalElement& element = s.Elements.data[e];
+          const TOpticalElement& element = s.Elements[e];
           if (!element.Selected) continue;
           for (int k = 0; k < element.Count(); ++k) {
             const int i = s.IndexOfSurface(element.Surface(k));

@@ -32,10 +32,6 @@
 template <typename T>
 class Mem {
  public:
-  int nx = 0;
-  int ny = 0;
-  T* data = nullptr;
-
   Mem() = default;
   Mem(const Mem& source) { *this = source; }
   Mem(Mem&& source) noexcept { Swap(source); }
@@ -103,6 +99,9 @@ class Mem {
   const T* end() const { return data + Count(); }
 
  private:
+  int nx = 0;
+  int ny = 0;
+  T* data = nullptr;
   int owns = 1;
 
 #ifdef RUV_CHECKED_ARRAYS

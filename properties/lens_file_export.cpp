@@ -29,17 +29,17 @@ void Append(std::string& text, const char* format, Args... args) {
 // The stored spectral line that stands for the working wavelength: the last
 // one equal to it, or the first when none is.
 int MainLine(const TOpticalSystem& system) {
-  const int n = system.Info.Spectrum.nx * system.Info.Spectrum.ny;
+  const int n = system.Info.Spectrum.Count();
   int main = 0;
   for (int i = 0; i < n; ++i)
-    if (system.Info.Spectrum.data[i].wavelength == system.Info.LambdaW) main = i;
+    if (system.Info.Spectrum[i].wavelength == system.Info.LambdaW) main = i;
   return main;
 }
 
 void AppendCoefficients(std::string& text, const char* key, const TSurface& s, double sign) {
-  const int n = s.AsCoef.nx * s.AsCoef.ny;
+  const int n = s.AsCoef.Count();
   Append(text, "%s=1,1", key);
-  for (int k = 0; k < n; ++k) Append(text, ",%g", sign * s.AsCoef.data[k]);
+  for (int k = 0; k < n; ++k) Append(text, ",%g", sign * s.AsCoef[k]);
   text += ' ';
 }
 
@@ -59,8 +59,8 @@ void AppendShape(std::string& text, const TSurface& s) {
 std::string LenFileText(const TOpticalSystem& system) {
   std::string text = "glass\n";
   Append(text, "titl '%s'\n", ("Converting from RUV file " + std::string(system.Name)).c_str());
-  const int lines = system.Info.Spectrum.nx * system.Info.Spectrum.ny;
-  const TSpectralInfo* spectrum = system.Info.Spectrum.data;
+  const int lines = system.Info.Spectrum.Count();
+  const TSpectralInfo* spectrum = system.Info.Spectrum.Data();
   Append(text, "wl=%g", system.Info.LambdaW * kMicrometresToMillimetres);
   for (int i = 0; i < lines; ++i)
     if (spectrum[i].wavelength != system.Info.LambdaW)
@@ -84,10 +84,10 @@ std::string LenFileText(const TOpticalSystem& system) {
     else if (!g.Glass.empty() && g.Glass[0] != '1' && g.Glass[0] != '-')
       Append(text, "gl=%s ", g.Glass.c_str());
     if (const THOEParameters* hoe = s.Hoe) {
-      const int n = hoe->Vh.nx * hoe->Vh.ny;
+      const int n = hoe->Vh.Count();
       Append(text, "hoe pd=%d wlh=%g vh=%g ", hoe->pD, hoe->Wlh * kMicrometresToMillimetres,
-             n > 0 ? hoe->Vh.data[0] : 0.0);
-      for (int k = 1; k < n; ++k) Append(text, ", %g", hoe->Vh.data[k]);
+             n > 0 ? hoe->Vh[0] : 0.0);
+      for (int k = 1; k < n; ++k) Append(text, ", %g", hoe->Vh[k]);
       // The item ends with a blank like every other, so that the last
       // coefficient does not run into the next item.
       if (n > 1) text += ' ';

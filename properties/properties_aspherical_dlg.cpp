@@ -42,7 +42,7 @@ void TPropertiesAsphericalDlg::SetupWindow() {
   if (!texts_.Allocate(kCount, 1) || !titles_.Allocate(TCoefficientTable::kColumns, 1) ||
       !shown_.Allocate(kCount, 1))
     return;
-  table_ = new TCoefficientTable(this, folder_, IDC_ASPHERIC_GRID, texts_.data, titles_.data, NewCellFont(), "A");
+  table_ = new TCoefficientTable(this, folder_, IDC_ASPHERIC_GRID, texts_.Data(), titles_.Data(), NewCellFont(), "A");
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;
@@ -102,14 +102,14 @@ void TPropertiesAsphericalDlg::FillCoefficients() {
   const int n = shape.EditorCoefficients(s, c, kCount);
   shownValues_.assign(c, c + kCount);
   for (int k = 0; k < kCount; ++k) {
-    texts_.data[k] = k < n ? CellNumberText("%15.7g", c[k]) : std::string();
-    shown_.data[k] = texts_.data[k];
+    texts_[k] = k < n ? CellNumberText("%15.7g", c[k]) : std::string();
+    shown_[k] = texts_[k];
   }
   const TShapeLabels& cells = shape.Labels();
   const int editable = cells.editable == kEveryCell ? kCount : cells.editable;
   const bool base = System().CurrentConfiguration == 0;
   for (int k = 0; k < kCount; ++k) table_->SetCoefficientReadOnly(k, !base || k >= editable);
-  for (int col = 0; col < TCoefficientTable::kColumns; ++col) titles_.data[col] = cells.titles[col];
+  for (int col = 0; col < TCoefficientTable::kColumns; ++col) titles_[col] = cells.titles[col];
   table_->TransferToTable();
   table_->Body()->ClearChangedFlags();
 }
@@ -126,16 +126,16 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   const int t = ChosenType();
   bool changed = t != shownType_;
   for (int k = 0; k < kCount; ++k)
-    if (TrimmedText(texts_.data[k]) != TrimmedText(shown_.data[k])) changed = true;
+    if (TrimmedText(texts_[k]) != TrimmedText(shown_[k])) changed = true;
   if (!changed) return 1;
   // The list ends at the last filled cell; empty cells before it are zeros.
   double c[kCount] = {};
   int n = 0;
   for (int k = 0; k < kCount; ++k) {
-    const std::string text = TrimmedText(texts_.data[k]);
+    const std::string text = TrimmedText(texts_[k]);
     if (text.empty()) continue;
     // A cell nobody touched keeps the value its rounded text stands for.
-    if (text == TrimmedText(shown_.data[k]) && static_cast<std::size_t>(k) < shownValues_.size())
+    if (text == TrimmedText(shown_[k]) && static_cast<std::size_t>(k) < shownValues_.size())
       c[k] = shownValues_[static_cast<std::size_t>(k)];
     else if (!ReadCellNumber(text, &c[k])) {
       Warn(HWindow, "Coefficient " + std::to_string(k + 1) + " is not a number:\n\"" + text +
@@ -144,8 +144,8 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
     }
     n = k + 1;
   }
-  n = ShapeOf(t).CompleteEditorCoefficients(c, n, !TrimmedText(texts_.data[1]).empty());
-  const bool ok = !ShapeOf(t).NeedsCoefficient() || (n >= 1 && TrimmedText(texts_.data[0]) != "");
+  n = ShapeOf(t).CompleteEditorCoefficients(c, n, !TrimmedText(texts_[1]).empty());
+  const bool ok = !ShapeOf(t).NeedsCoefficient() || (n >= 1 && TrimmedText(texts_[0]) != "");
   // SetAspheric changes nothing when it refuses.
   if (!ok || !s.SetAspheric(t, c, n)) {
     Warn(HWindow, "Error in coefficient aspheric specification\n\nThe surface was left as it was.");
@@ -153,7 +153,7 @@ int TPropertiesAsphericalDlg::CommitCoefficients(int) {
   }
   if (ShapeOf(t).EditedShape(c) != t) s.SetAspheric(ShapeOf(t).EditedShape(c), c, 0);
   shownType_ = s.GetType();
-  for (int k = 0; k < kCount; ++k) shown_.data[k] = texts_.data[k];
+  for (int k = 0; k < kCount; ++k) shown_[k] = texts_[k];
   shownValues_.assign(c, c + kCount);
   SystemChanged();
   return 1;

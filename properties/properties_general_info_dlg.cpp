@@ -106,7 +106,7 @@ void TPropertiesGeneralInfoDlg::FillValues() {
   if (n < 2 || !HWindow) return;
   TOpticalSystemInformation& info = system.Info;
   ::CheckDlgButton(HWindow, IDC_GENERAL_REAL_RAYS, info.RealRayCharacteristics ? BST_CHECKED : BST_UNCHECKED);
-  const double field = info.AlfaM.nx * info.AlfaM.ny > 0 ? info.AlfaM.data[0] : 0.0;
+  const double field = info.AlfaM.Count() > 0 ? info.AlfaM[0] : 0.0;
   RecomputeSystem(system, field, 0.0);
   const DPOINT3 setting = GetSurfacePosition(system, n - 1, n - 2, 0);
   const bool afocal = info.FocalLength == 0.0 || (info.ObjectFinite == 0 && info.ImageFinite == 0);

@@ -24,7 +24,7 @@ constexpr double kDefaultScale = 1.0;
 constexpr int kDefaultOrder = 1;
 constexpr int kDefaultQuantum = 2;
 
-bool HasZones(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny != 0; }
+bool HasZones(const TSurface& s) { return s.RasterZones.Count() != 0; }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ void TPropertiesHOEDlg::SetupWindow() {
   if (!texts_.Allocate(kCount, 1) || !titles_.Allocate(TCoefficientTable::kColumns, 1) ||
       !shown_.Allocate(kCount, 1))
     return;
-  for (int c = 0; c < TCoefficientTable::kColumns; ++c) titles_.data[c] = std::to_string(c + 1);
-  table_ = new TCoefficientTable(this, folder_, IDC_HOE_GRID, texts_.data, titles_.data, NewCellFont(), "H");
+  for (int c = 0; c < TCoefficientTable::kColumns; ++c) titles_[c] = std::to_string(c + 1);
+  table_ = new TCoefficientTable(this, folder_, IDC_HOE_GRID, texts_.Data(), titles_.Data(), NewCellFont(), "H");
   if (!table_->Create()) {
     delete table_;
     table_ = nullptr;
@@ -76,12 +76,12 @@ void TPropertiesHOEDlg::Refresh() {
   fields_.Show(IDC_HOE_WAVELENGTH, hoe.Wlh, "%g");
   fields_.Show(IDC_HOE_SCALE, hoe.Mhxy, "%g");
   fields_.Show(IDC_HOE_ORDER, hoe.pD, "%.0f");
-  const int n = hoe.Vh.nx * hoe.Vh.ny;
+  const int n = hoe.Vh.Count();
   shownValues_.assign(static_cast<std::size_t>(kCount), 0.0);
   for (int k = 0; k < kCount; ++k) {
-    if (k < n) shownValues_[static_cast<std::size_t>(k)] = hoe.Vh.data[k];
-    texts_.data[k] = k < n && hoe.Vh.data[k] != 0.0 ? CellNumberText("%12g", hoe.Vh.data[k]) : std::string();
-    shown_.data[k] = texts_.data[k];
+    if (k < n) shownValues_[static_cast<std::size_t>(k)] = hoe.Vh[k];
+    texts_[k] = k < n && hoe.Vh[k] != 0.0 ? CellNumberText("%12g", hoe.Vh[k]) : std::string();
+    shown_[k] = texts_[k];
   }
   // The phase belongs to every configuration: it is edited in the first.
   const bool base = System().CurrentConfiguration == 0;
@@ -109,16 +109,16 @@ bool TPropertiesHOEDlg::ReadElement(THOEParameters* hoe, int* n) {
   double c[kCount] = {};
   *n = 0;
   for (int k = 0; k < kCount; ++k) {
-    const std::string text = TrimmedText(texts_.data[k]);
+    const std::string text = TrimmedText(texts_[k]);
     // A cell nobody touched keeps the value its rounded text stands for.
-    if (text == TrimmedText(shown_.data[k]) && static_cast<std::size_t>(k) < shownValues_.size())
+    if (text == TrimmedText(shown_[k]) && static_cast<std::size_t>(k) < shownValues_.size())
       c[k] = shownValues_[static_cast<std::size_t>(k)];
     else if (!ReadCellNumber(text, &c[k]))
       return refuse("Coefficient " + std::to_string(k + 1), text);
     if (c[k] != 0.0) *n = k + 1;
   }
   if (!hoe->Vh.Allocate(kCount, 1)) return false;
-  for (int k = 0; k < kCount; ++k) hoe->Vh.data[k] = c[k];
+  for (int k = 0; k < kCount; ++k) hoe->Vh[k] = c[k];
   return true;
 }
 
@@ -131,7 +131,7 @@ int TPropertiesHOEDlg::Commit(int) {
   bool changed = fields_.Changed(IDC_HOE_WAVELENGTH) || fields_.Changed(IDC_HOE_SCALE) ||
                  fields_.Changed(IDC_HOE_ORDER);
   for (int k = 0; k < kCount; ++k)
-    if (TrimmedText(texts_.data[k]) != TrimmedText(shown_.data[k])) changed = true;
+    if (TrimmedText(texts_[k]) != TrimmedText(shown_[k])) changed = true;
   if (!changed) return 1;
   TSurface& s = *System().Surface(i);
   if (n == 0) {
@@ -140,8 +140,8 @@ int TPropertiesHOEDlg::Commit(int) {
   } else {
     s.SetHOEParameters(&hoe, n);
   }
-  for (int k = 0; k < kCount; ++k) shown_.data[k] = texts_.data[k];
-  shownValues_.assign(hoe.Vh.data, hoe.Vh.data + kCount);
+  for (int k = 0; k < kCount; ++k) shown_[k] = texts_[k];
+  shownValues_.assign(hoe.Vh.Data(), hoe.Vh.Data() + kCount);
   SystemChanged();
   return 1;
 }

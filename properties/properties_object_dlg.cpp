@@ -88,13 +88,13 @@ void TPropertiesObjectDlg::Fill() {
   ::CheckRadioButton(HWindow, IDC_UNIT_DEGREES, IDC_UNIT_MILLIMETRES,
                      info.Unit == kMinutes ? IDC_UNIT_MINUTES
                                            : info.Unit == kMillimetres ? IDC_UNIT_MILLIMETRES : IDC_UNIT_DEGREES);
-  if (info.AlfaM.nx * info.AlfaM.ny == 0 && info.AlfaM.Allocate(1, 1)) info.AlfaM.data[0] = 0.0;
+  if (info.AlfaM.Count() == 0 && info.AlfaM.Allocate(1, 1)) info.AlfaM[0] = 0.0;
   fields_.Show(IDC_OBJECT_RAYS, system.Beams.NRays, "%.0f");
   const double factor = info.Unit == kMinutes ? kMinutesPerDegree : 1.0;
   std::string text;
-  for (int i = 0; i < info.AlfaM.nx * info.AlfaM.ny; ++i) {
+  for (int i = 0; i < info.AlfaM.Count(); ++i) {
     if (i > 0) text += ", ";
-    text += FieldNumberText("%g", info.AlfaM.data[i] * factor);
+    text += FieldNumberText("%g", info.AlfaM[i] * factor);
   }
   ::SetDlgItemText(HWindow, IDC_OBJECT_FIELDS, text.c_str());
   shownFields_ = text;
@@ -159,7 +159,7 @@ int TPropertiesObjectDlg::Commit(int) {
     Mem<double> fields;
     if (!fields.Allocate(n, 1)) return 0;
     const double factor = info.Unit == kMinutes ? 1.0 / kMinutesPerDegree : 1.0;
-    for (int i = 0; i < n; ++i) fields.data[i] = values[static_cast<std::size_t>(i)] * factor;
+    for (int i = 0; i < n; ++i) fields[i] = values[static_cast<std::size_t>(i)] * factor;
     info.AlfaM = fields;
     system.Beams.Reset(system.Beams.NRays, info.ObjectFinite);
     changed = true;
@@ -209,19 +209,19 @@ void TPropertiesObjectDlg::EvObjectChange() {
   // The entrance pupil's distance from the object plane turns angles into
   // heights and back.
   const double d = info.EntrancePupilPosition.x;
-  const int n = info.AlfaM.nx * info.AlfaM.ny;
+  const int n = info.AlfaM.Count();
   if (!now) {
     if (info.Unit == kMillimetres) {
       if (d == 0.0) {
-        if (info.AlfaM.Allocate(1, 1)) info.AlfaM.data[0] = 0.0;
+        if (info.AlfaM.Allocate(1, 1)) info.AlfaM[0] = 0.0;
       } else {
-        for (int i = 0; i < n; ++i) info.AlfaM.data[i] = kRadiansToDegrees * -std::atan(info.AlfaM.data[i] / d);
+        for (int i = 0; i < n; ++i) info.AlfaM[i] = kRadiansToDegrees * -std::atan(info.AlfaM[i] / d);
       }
       info.Unit = kDegrees;
     }
   } else {
     if (info.Unit != kMillimetres)
-      for (int i = 0; i < n; ++i) info.AlfaM.data[i] = -std::tan(info.AlfaM.data[i] * kDegreesToRadians) * d;
+      for (int i = 0; i < n; ++i) info.AlfaM[i] = -std::tan(info.AlfaM[i] * kDegreesToRadians) * d;
     info.Unit = kMillimetres;
     // A finite object cannot be its own stop.
     if (info.StopIndex == 0) {

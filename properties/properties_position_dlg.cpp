@@ -86,7 +86,7 @@ void TPropertiesPositionDlg::Refresh() {
   bool editable = base;
   if (!base) {
     for (int e = 0; e < system.ElementCount(); ++e) {
-      const TOpticalElement& element = system.Elements.data[e];
+      const TOpticalElement& element = system.Elements[e];
       if (element.Count() > 0 && element.Surface(0) == system.Surface(i)) editable = true;
     }
     if (system.Info.Coord == 1) system.Info.Coord = 0;

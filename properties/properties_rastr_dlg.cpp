@@ -88,23 +88,23 @@ const char* NameOf(const char* const* names, int count, int code, int usual) {
   return names[code >= 0 && code < count ? code : usual];
 }
 
-double At(const Mem<double>& m, int i) { return i < m.nx * m.ny ? m.data[i] : 0.0; }
+double At(const Mem<double>& m, int i) { return i < m.Count() ? m[i] : 0.0; }
 
 void Put(Mem<double>& m, int i, double value) {
-  if (i >= m.nx * m.ny) {
+  if (i >= m.Count()) {
     Mem<double> grown;
     grown.Allocate(i + 1, 1);
-    for (int k = 0; k <= i; ++k) grown.data[k] = At(m, k);
+    for (int k = 0; k <= i; ++k) grown[k] = At(m, k);
     m = grown;
   }
-  m.data[i] = value;
+  m[i] = value;
 }
 
 // The zones as a surface holds them: one row, empty without zones.
 Mem<TRasterZone> ZoneArray(const std::vector<TRasterZone>& zones) {
   Mem<TRasterZone> array;
   if (!zones.empty()) array.Allocate(static_cast<int>(zones.size()), 1);
-  for (std::size_t k = 0; k < zones.size(); ++k) array.data[k] = zones[k];
+  for (std::size_t k = 0; k < zones.size(); ++k) array[k] = zones[k];
   return array;
 }
 
@@ -190,7 +190,7 @@ void TPropertiesRastrDlg::LoadSurface() {
   current_ = -1;
   if (!surfaceShape_->CarriesLensArrays()) return;
   SetDlgItemText(IDC_RASTR_SURFACE_TYPE, BaseName(surfaceShape_->ArrayBase()));
-  for (int k = 0; k < s.RasterZones.nx * s.RasterZones.ny; ++k) zones_.push_back(s.RasterZones.data[k]);
+  for (int k = 0; k < s.RasterZones.Nx() * s.RasterZones.Ny(); ++k) zones_.push_back(s.RasterZones[k]);
   FillPackingList();
   FillMicroSurfaceList();
   current_ = zones_.empty() ? -1 : 0;
@@ -256,9 +256,9 @@ void TPropertiesRastrDlg::ShowZone() {
       fields_.Show(id, At(zone_.PackCoef, k), format);
     }
   }
-  const int n = zone_.MicroCoef.nx * zone_.MicroCoef.ny;
+  const int n = zone_.MicroCoef.Count();
   for (int k = 0; k < n && k < kCoefficientFields; ++k)
-    fields_.Show(IDC_RASTR_COEFFICIENT + k, zone_.MicroCoef.data[k], format);
+    fields_.Show(IDC_RASTR_COEFFICIENT + k, zone_.MicroCoef[k], format);
   if (SelectedMicroSurface() == kCylinderOX && surfaceShape_->ArrayBase() == MicroBase::Sphere &&
       SelectedPacking() == kRadial) {
     fields_.Show(IDC_RASTR_COEFFICIENT, surfaceRadius_, format);
@@ -399,11 +399,11 @@ int TPropertiesRastrDlg::StoreZone() {
     double v = fields_.Text(IDC_RASTR_COEFFICIENT + k).empty() ? 0.0 : At(z.MicroCoef, k);
     if (v != 0.0 || !fields_.Text(IDC_RASTR_COEFFICIENT + k).empty())
       if (!ReadField(IDC_RASTR_COEFFICIENT + k, &v)) return 0;
-    coefficients.data[k] = v;
+    coefficients[k] = v;
   }
   z.MicroCoef = coefficients;
-  const double* p = z.PackCoef.data;
-  const double* m = z.MicroCoef.data;
+  const double* p = z.PackCoef.Data();
+  const double* m = z.MicroCoef.Data();
   bool refused = false;
   const bool periodY = p[0] > 0.0, periodX = p[1] > 0.0;
   const bool period = z.Packing == kLineOX || z.Packing == kRadial ? periodX
@@ -455,7 +455,7 @@ void TPropertiesRastrDlg::MarkTab() {
   const int i = CurrentSurface();
   if (i < 0) return;
   const Mem<TRasterZone>& z = System().Surface(i)->RasterZones;
-  const COLORREF colour = z.nx * z.ny != 0 ? kTabMarked : kTabPlain;
+  const COLORREF colour = z.Count() != 0 ? kTabMarked : kTabPlain;
   folder_->SetTabColors(this, colour, colour);
   folder_->DrawTabs();
 }

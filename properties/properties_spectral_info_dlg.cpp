@@ -53,7 +53,7 @@ void TPropertiesSpectralInfoDlg::BuildTable(int lines) {
   if (!wavelengths_.Allocate(room, 1) || !weights_.Allocate(room, 1) || !numbers_.Allocate(kColumns, 1) ||
       !shown_.Allocate(2 * room, 1))
     return;
-  for (int c = 0; c < kColumns; ++c) numbers_.data[c] = std::to_string(c + 1);
+  for (int c = 0; c < kColumns; ++c) numbers_[c] = std::to_string(c + 1);
   if (table_) {
     table_->Destroy();
     delete table_;
@@ -68,10 +68,10 @@ void TPropertiesSpectralInfoDlg::BuildTable(int lines) {
   }
   table_->Body()->SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
   table_->SetCornerTitle("#");
-  table_->AddColumn(kTitleRecord, nullptr, numbers_.data, kColumns, kElementString, "%-4s", 0);
+  table_->AddColumn(kTitleRecord, nullptr, numbers_.Data(), kColumns, kElementString, "%-4s", 0);
   for (int p = 0; p < rows / 2; ++p) {
-    table_->AddColumn(2 * p, " Lambda ", wavelengths_.data + p * kColumns, kColumns, kElementString, "%8s", 0);
-    table_->AddColumn(2 * p + 1, " Weight ", weights_.data + p * kColumns, kColumns, kElementString, "%7s", 0);
+    table_->AddColumn(2 * p, " Lambda ", wavelengths_.Data() + p * kColumns, kColumns, kElementString, "%8s", 0);
+    table_->AddColumn(2 * p + 1, " Weight ", weights_.Data() + p * kColumns, kColumns, kElementString, "%7s", 0);
   }
   table_->LayoutTable(0, 0);
   table_->SetShowZeros(0);
@@ -92,8 +92,8 @@ void TPropertiesSpectralInfoDlg::Refresh() {
   if (!HWindow) return;
   TSystemImage& system = System();
   Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
-  if (spectrum.nx * spectrum.ny == 0 && spectrum.Allocate(1, 1)) spectrum.data[0] = kDefaultLine;
-  const int count = spectrum.nx * spectrum.ny;
+  if (spectrum.Count() == 0 && spectrum.Allocate(1, 1)) spectrum[0] = kDefaultLine;
+  const int count = spectrum.Count();
   if (!table_ || Capacity() < count) BuildTable(count);
   if (!table_) return;
   int nearest = 0;
@@ -101,7 +101,7 @@ void TPropertiesSpectralInfoDlg::Refresh() {
   for (int e = 0; e < Capacity(); ++e) {
     std::string wavelength, weight;
     if (e < count) {
-      const TSpectralInfo& line = spectrum.data[e];
+      const TSpectralInfo& line = spectrum[e];
       wavelength = line.wavelength == 0.0 ? "" : CellNumberText("%8g", line.wavelength);
       weight = line.weight == 0.0 ? "" : CellNumberText("%7.2g", line.weight);
       const double distance = std::fabs(system.Info.LambdaW - line.wavelength);
@@ -110,8 +110,8 @@ void TPropertiesSpectralInfoDlg::Refresh() {
         nearest = e;
       }
     }
-    wavelengths_.data[e] = wavelength;
-    weights_.data[e] = weight;
+    wavelengths_[e] = wavelength;
+    weights_[e] = weight;
     Shown(2 * e) = wavelength;
     Shown(2 * e + 1) = weight;
   }
@@ -128,14 +128,14 @@ void TPropertiesSpectralInfoDlg::UpdateWorkWavelength() { ShowWorkWavelength(tru
 void TPropertiesSpectralInfoDlg::ShowWorkWavelength(bool write) {
   if (!HWindow || !table_) return;
   TSystemImage& system = System();
-  const int count = system.Info.Spectrum.nx * system.Info.Spectrum.ny;
+  const int count = system.Info.Spectrum.Count();
   const bool monochrome = ::IsDlgButtonChecked(HWindow, IDC_SPECTRAL_MONOCHROME) == BST_CHECKED;
   double lambda = system.Info.LambdaW;
   if (monochrome && count > 0) {
     // The wavelength and the weight cell of a line both choose it.
     const TWinTableEdit& body = *table_->Body();
     const int e = std::min(kColumns * (body.ActiveRow / 2) + body.ActiveColumn, count - 1);
-    lambda = system.Info.Spectrum.data[e].wavelength;
+    lambda = system.Info.Spectrum[e].wavelength;
   }
   ::SetDlgItemText(HWindow, IDC_SPECTRAL_WORK, WorkText(lambda).c_str());
   const int mono = monochrome ? 1 : 0;
@@ -152,7 +152,7 @@ int TPropertiesSpectralInfoDlg::Commit(int) {
   table_->TransferFromTable();
   const int room = Capacity();
   const Mem<TSpectralInfo>& stored = System().Info.Spectrum;
-  const int count = stored.nx * stored.ny;
+  const int count = stored.Count();
   bool changed = false;
   // Places past the spectrum are empty, not the default line.
   std::vector<TSpectralInfo> lines(static_cast<std::size_t>(room), TSpectralInfo{0.0, 0.0});
@@ -161,7 +161,7 @@ int TPropertiesSpectralInfoDlg::Commit(int) {
     return 0;
   };
   for (int e = 0; e < room; ++e) {
-    const std::string texts[2] = {TrimmedText(wavelengths_.data[e]), TrimmedText(weights_.data[e])};
+    const std::string texts[2] = {TrimmedText(wavelengths_[e]), TrimmedText(weights_[e])};
     TSpectralInfo& line = lines[static_cast<std::size_t>(e)];
     double* values[2] = {&line.wavelength, &line.weight};
     for (int k = 0; k < 2; ++k) {
@@ -169,7 +169,7 @@ int TPropertiesSpectralInfoDlg::Commit(int) {
       if (texts[k] == TrimmedText(Shown(2 * e + k))) {
         // A cell shows its value rounded to the column's digits: one nobody
         // touched keeps the value it stands for.
-        if (e < count) *values[k] = k == 0 ? stored.data[e].wavelength : stored.data[e].weight;
+        if (e < count) *values[k] = k == 0 ? stored[e].wavelength : stored[e].weight;
         continue;
       }
       changed = true;
@@ -199,7 +199,7 @@ int TPropertiesSpectralInfoDlg::Commit(int) {
   if (!spectrum.Allocate(static_cast<int>(kept.size()), 1)) return 0;
   double shortest = kept[0].wavelength, longest = kept[0].wavelength;
   for (std::size_t i = 0; i < kept.size(); ++i) {
-    spectrum.data[i] = kept[i];
+    spectrum[i] = kept[i];
     shortest = std::min(shortest, kept[i].wavelength);
     longest = std::max(longest, kept[i].wavelength);
   }

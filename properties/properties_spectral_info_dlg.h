@@ -31,14 +31,14 @@ class TPropertiesSpectralInfoDlg : public TPropertiesPage {
   void UpdateWorkWavelength();
   TSpectralTable* Table() const { return table_; }
   // Lines the page has room for now.
-  int Capacity() const { return wavelengths_.nx * wavelengths_.ny; }
+  int Capacity() const { return wavelengths_.Count(); }
 
  private:
   void BuildTable(int lines);
   // Shows the working wavelength the box and the active cell give; write
   // makes it the system's.
   void ShowWorkWavelength(bool write);
-  std::string& Shown(int k) { return shown_.data[k]; }
+  std::string& Shown(int k) { return shown_[k]; }
 
   TSpectralTable* table_ = nullptr;  // child window: deleted with the page
   Mem<STRING> wavelengths_;

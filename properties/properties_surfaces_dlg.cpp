@@ -110,7 +110,7 @@ std::string MoreText(const TOpticalSystem& system, int i) {
   std::string more;
   if (s.Hoe) more += 'H';
   if (s.Shape().Aspheric()) more += 'A';
-  if (s.RasterZones.nx * s.RasterZones.ny > 0) more += 'M';
+  if (s.RasterZones.Count() > 0) more += 'M';
   const int shift = GetSurfaceShiftFlags(system, i, system.Info.Coord);
   if (shift & SurfaceTilted) more += 'T';
   if (shift & SurfaceDecentred) more += 'D';
@@ -226,9 +226,10 @@ void TPropertiesSurfacesDlg::BuildTable(int rows) {
   }
   table_->Body()->SetColors(RGB(0, 0, 0), RGB(255, 255, 255));
   table_->SetHighlightColors(RGB(0, 0, 0), kMarkedBackground);
-  table_->AddColumn(kTitleRecord, "N", rowTitles_.data, rows, kElementString, "%5s", 0);
+  table_->AddColumn(kTitleRecord, "N", rowTitles_.Data(), rows, kElementString, "%5s", 0);
   for (int c = 0; c < kColumns; ++c)
-    table_->AddColumn(c, kTitles[c], texts_[c].data, rows, kElementString, kFormats[c], kWidths[c]);
+    table_->AddColumn(c, kTitles[c], texts_[c].Data(), rows, kElementString, kFormats[c],
+                      kWidths[c]);
   table_->LayoutTable(0, 0);
   table_->SetShowZeros(0);
   RestoreGridFont();
@@ -248,7 +249,7 @@ void TPropertiesSurfacesDlg::FillTable() {
   body.SetReadOnly(!baseConfiguration);
   if (!baseConfiguration) {
     for (int e = 0; e < system.ElementCount(); ++e) {
-      const TOpticalElement& element = system.Elements.data[e];
+      const TOpticalElement& element = system.Elements[e];
       const int k = element.Count() > 0 ? system.IndexOfSurface(element.Surface(0)) : -1;
       if (k > 0 && k - 1 < body.Rows()) body.Cells->ClearFlags(kThicknessColumn, k - 1, kCellReadOnly);
     }
@@ -269,15 +270,15 @@ void TPropertiesSurfacesDlg::FillTable() {
       cells[kMoreColumn] = MoreText(system, i);
       if (s.EditData && s.EditData->Selected) table_->MarkRow(i);
     }
-    rowTitles_.data[i] = i < count ? NumberText("%d", i + 1) : STRING();
+    rowTitles_[i] = i < count ? NumberText("%d", i + 1) : STRING();
     for (int c = 0; c < kColumns; ++c) {
-      texts_[c].data[i] = cells[c];
+      texts_[c][i] = cells[c];
       Shown(c, i) = cells[c];
     }
   }
   const int stop = system.Info.StopIndex;
   if (stop >= 0 && stop < count)
-    rowTitles_.data[stop] = NumberText(system.Info.AutoSetPupilParameters == 1 ? "As %d" : "Ap %d", stop + 1);
+    rowTitles_[stop] = NumberText(system.Info.AutoSetPupilParameters == 1 ? "As %d" : "Ap %d", stop + 1);
   table_->TransferToTable();
   body.ClearChangedFlags();
 }
@@ -289,7 +290,7 @@ int TPropertiesSurfacesDlg::CommitTable(int ask) {
   TSystemImage& system = *folder_->system;
   const int count = system.Count();
   const int rows = Rows();
-  auto text = [&](int c, int r) { return TrimmedText(texts_[c].data[r]); };
+  auto text = [&](int c, int r) { return TrimmedText(texts_[c][r]); };
   auto changed = [&](int c, int r) { return r >= count || text(c, r) != TrimmedText(Shown(c, r)); };
   auto blank = [&](int r) {
     for (int c = 0; c < kMoreColumn; ++c)

@@ -79,7 +79,7 @@ class TPropertiesSurfacesDlg : public TPropertiesPage {
   void BuildTable(int rows);
   void EditBound(int which);
   // The rows of the grid's arrays.
-  int Rows() const { return rowTitles_.nx * rowTitles_.ny; }
+  int Rows() const { return rowTitles_.Count(); }
   std::string& Shown(int column, int row) {
     return shown_[static_cast<std::size_t>(row) * kColumns + static_cast<std::size_t>(column)];
   }

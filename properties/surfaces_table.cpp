@@ -37,7 +37,7 @@ bool CellHidesMore(const TSurface& s, int column) {
   const TGeneralParameters& g = s.General;
   switch (column) {
     case kRadiusColumn:
-      return s.AsCoef.nx * s.AsCoef.ny > 0 || s.Shape().RecordsEx() || s.Hoe != nullptr;
+      return s.AsCoef.Nx() * s.AsCoef.Ny() > 0 || s.Shape().RecordsEx() || s.Hoe != nullptr;
     case kDextColumn:
       return g.BoundTypeExt != BoundRound || g.BoundPosXExt != 0.0 || g.BoundPosYExt != 0.0;
     case kDintColumn:
@@ -72,7 +72,7 @@ void TSurfacesTable::ShowCellState(const TPoint& cell) {
       {folder.asphericalPage, s.Shape().Aspheric()},
       {folder.positionPage, GetSurfaceShiftFlags(system, cell.y, system.Info.Coord) != 0},
       {folder.hoePage, s.Hoe != nullptr},
-      {folder.rastrPage, s.RasterZones.nx * s.RasterZones.ny != 0},
+      {folder.rastrPage, s.RasterZones.Count() != 0},
   };
   for (const auto& tab : tabs)
     if (tab.page) {

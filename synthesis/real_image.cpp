@@ -240,9 +240,9 @@ TPixelPoint PixelPoint(const TDistortionGrid& grid, TTestObject& object, int k, 
 }
 
 void AddRaster(TRealLayerInputs& inputs, const Mem<float>& m) {
-  inputs.Add(m.nx);
-  inputs.Add(m.ny);
-  inputs.Add(m.data, static_cast<std::size_t>(m.nx) * m.ny);
+  inputs.Add(m.Nx());
+  inputs.Add(m.Ny());
+  inputs.Add(m.Data(), static_cast<std::size_t>(m.Nx()) * m.Ny());
 }
 
 // Everything the layers are accumulated from. 0 when a resampled node
@@ -250,18 +250,18 @@ void AddRaster(TRealLayerInputs& inputs, const Mem<float>& m) {
 int LayerInputs(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
                 const Mem<TFileData>& resampled, TTestObject& object, double h,
                 TRealLayerInputs& inputs) {
-  const int W = object.width, H = object.height, L = resampled.ny;
+  const int W = object.width, H = object.height, L = resampled.Ny();
   for (double d : {static_cast<double>(W), static_cast<double>(H), static_cast<double>(object.centreX),
                    static_cast<double>(object.centreY), h, grid.nodeStep,
-                   static_cast<double>(grid.Wavelengths()), static_cast<double>(resampled.nx),
+                   static_cast<double>(grid.Wavelengths()), static_cast<double>(resampled.Nx()),
                    static_cast<double>(L)})
     inputs.Add(d);
   for (int k = 0; k < grid.Wavelengths(); ++k) {
-    AddRaster(inputs, grid.objectY.data[k]);
-    AddRaster(inputs, grid.objectX.data[k]);
+    AddRaster(inputs, grid.objectY[k]);
+    AddRaster(inputs, grid.objectX[k]);
   }
-  for (int i = 0; i < resampled.nx * resampled.ny; ++i) {
-    TFileData d = resampled.data[i];
+  for (int i = 0; i < resampled.Nx() * resampled.Ny(); ++i) {
+    TFileData d = resampled[i];
     Mem<float> cells;
     if (d.Read(cells) != 1) return 0;
     for (double v : {static_cast<double>(d.originX), static_cast<double>(d.originY),
@@ -272,8 +272,8 @@ int LayerInputs(const TDistortionGrid& grid, const Mem<TFileData>& nodes,
   }
   std::vector<double> brightness(static_cast<std::size_t>(W) * H);
   for (int k = 0; k < L; ++k) {
-    inputs.Add(nodes.data[k * nodes.nx].wavelength);
-    inputs.Add(nodes.data[k * nodes.nx].weight);
+    inputs.Add(nodes[k * nodes.Nx()].wavelength);
+    inputs.Add(nodes[k * nodes.Nx()].weight);
     TThreadPool::Shared().ParallelFor(H, 1, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
       for (std::ptrdiff_t r = begin; r < end; ++r)
         for (int c = 0; c < W; ++c)
@@ -396,10 +396,10 @@ TRealImageResult CalculateRealImage(const TOpticalSystem& system, TTestImage& ru
   Mem<TFileData> layers;
   if (!layers.Allocate(L, 1)) return result;
   const auto writeLayer = [&](int k, const Mem<float>& image) {
-    TFileData& record = layers.data[k];
+    TFileData& record = layers[k];
     record.name = run.work.File("img" + std::to_string(k) + ".img");
-    record.wavelength = nodes.data[k * nodes.nx].wavelength;
-    record.weight = nodes.data[k * nodes.nx].weight;
+    record.wavelength = nodes[k * nodes.Nx()].wavelength;
+    record.weight = nodes[k * nodes.Nx()].weight;
     return record.Write(image) == 1;
   };
   if (const std::vector<Mem<float>>* done = kept.Find(inputs)) {

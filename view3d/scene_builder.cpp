@@ -58,7 +58,7 @@ class SceneBuilder {
 
   void Build() {
     TraceAxialRay();
-    for (int e = 0; e < system_.ElementCount(); ++e) AddElement(system_.Elements.data[e]);
+    for (int e = 0; e < system_.ElementCount(); ++e) AddElement(system_.Elements[e]);
     AddOpticalAxis();
     if (showBeams_) AddBeams();
     if (unplaced_.empty()) {
@@ -84,8 +84,8 @@ class SceneBuilder {
   // The direction after surface i of the axial ray, when it got there (the
   // trace records every surface from the object plane on).
   bool AxialDirection(int i, DPOINT3& d) const {
-    if (i <= 0 || i >= axial_.nx * axial_.ny) return false;
-    const TIntersectionPoint& p = axial_.data[i];
+    if (i <= 0 || i >= axial_.Count()) return false;
+    const TIntersectionPoint& p = axial_[i];
     if (IsEndOfPoints(p)) return false;
     d = {p.l, p.m, p.n};
     return true;
@@ -227,11 +227,11 @@ class SceneBuilder {
     TBeamsPar scan(1);
     scan.Reset(kScanRays, -1);
     BuildBeamRays(work, work.Info.AlfaM, scan);
-    const int beams = scan.Rays.nx * scan.Rays.ny;
+    const int beams = scan.Rays.Count();
     const int m = 2 * system_.Beams.NRays;
     for (int b = 0; b < beams; ++b) {
-      const TRaysPar& set = scan.Rays.data[b];
-      std::vector<TCurrentRay> rays(set.Rays.data, set.Rays.data + set.Rays.nx * set.Rays.ny);
+      const TRaysPar& set = scan.Rays[b];
+      std::vector<TCurrentRay> rays(set.Rays.Data(), set.Rays.Data() + set.Rays.Count());
       std::vector<double> heights;
       for (const TCurrentRay& r : rays)
         heights.push_back(finite ? r.Pos[1] + (x1 - x0) * r.Dir[1] / r.Dir[0] : r.Pos[1]);
@@ -283,8 +283,8 @@ class SceneBuilder {
         const Mem<TIntersectionPoint>& records = traced.Points[k];
         int hits = 0;
         // Record 0 is the start itself, on the object plane.
-        for (int q = 1; q < records.nx * records.ny && !IsEndOfPoints(records.data[q]); ++q, ++hits)
-          points.push_back({records.data[q].x, records.data[q].y, records.data[q].z});
+        for (int q = 1; q < records.Count() && !IsEndOfPoints(records[q]); ++q, ++hits)
+          points.push_back({records[q].x, records[q].y, records[q].z});
         if (hits >= 2) viewer_.Scene().AddRay(points, colour);
       }
     }

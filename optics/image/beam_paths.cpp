@@ -28,33 +28,33 @@ TBeamPaths TSystemImage::TraceBeams(TBeamsPar& beams) {
   if (ElementCount() == 0) return result;
   Mem<double>& fields = Info.AlfaM;
   if (beams.Owner == kSystemOwned) {
-    if (fields.nx * fields.ny == 0 && fields.Allocate(1, 1)) fields.data[0] = 0.0;
+    if (fields.Count() == 0 && fields.Allocate(1, 1)) fields[0] = 0.0;
     beams.Reset(beams.NRays, Info.ObjectFinite == 0 ? 0 : 1);
     BuildBeamRays(*this, fields, beams);
   } else {
     // The owner built these rays; they are traced as they are.
-    const int cells = beams.Rays.nx * beams.Rays.ny;
+    const int cells = beams.Rays.Count();
     if (fields.Allocate(cells > 0 ? cells : 1, 1))
-      for (int b = 0; b < fields.nx; ++b)
-        fields.data[b] = cells > 0 ? beams.Rays.data[b].Field : 0.0;
+      for (int b = 0; b < fields.Nx(); ++b)
+        fields[b] = cells > 0 ? beams.Rays[b].Field : 0.0;
   }
 
-  const int cells = beams.Rays.nx * beams.Rays.ny;
+  const int cells = beams.Rays.Count();
   result.Beams = cells;
   std::vector<TCurrentRay> traced;
   TBatchResults trace;
   TraceBeamRays(*this, beams, traced, trace);
   std::size_t k = 0;
   for (int b = 0; b < cells; ++b) {
-    const Mem<TCurrentRay>& rays = beams.Rays.data[b].Rays;
-    for (int r = 0; r < rays.nx * rays.ny; ++r, ++k) {
+    const Mem<TCurrentRay>& rays = beams.Rays[b].Rays;
+    for (int r = 0; r < rays.Count(); ++r, ++k) {
       const TCurrentRay& ray = traced[k];
       const int passed = trace.Passed[k];
       const Mem<TIntersectionPoint>& points = trace.Points[k];
       ++result.Rays;
       TRayPath path;
-      for (int i = 0; i < points.nx * points.ny && points.data[i].x < kUnreached; ++i)
-        path.Points.push_back(DPOINT{points.data[i].x, points.data[i].y});
+      for (int i = 0; i < points.Count() && points[i].x < kUnreached; ++i)
+        path.Points.push_back(DPOINT{points[i].x, points[i].y});
       if (path.Points.size() < 2) {
         ++result.Lost;
         continue;

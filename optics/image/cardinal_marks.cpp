@@ -84,13 +84,13 @@ std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeigh
   const int n = Count();
   if (ElementCount() == 0 || n < 3) return marks;
   const TOpticalSystemInformation saved = Info;
-  const int fields = Info.AlfaM.nx * Info.AlfaM.ny;
-  const double field = fields > 0 ? Info.AlfaM.data[0] : 0.0;
+  const int fields = Info.AlfaM.Count();
+  const double field = fields > 0 ? Info.AlfaM[0] : 0.0;
   // The pupils move with the field point: one pair for each beam on demand.
   const int pupils = pupilsOfEachBeam && fields > 0 ? fields : 1;
   for (int f = 0; f < pupils; ++f) {
     BumpRevision();
-    RecomputeSystem(*this, fields > 0 ? saved.AlfaM.data[f] : 0.0, 0.0);
+    RecomputeSystem(*this, fields > 0 ? saved.AlfaM[f] : 0.0, 0.0);
     marks.push_back(PupilMark(*Surface(0), Info.EntrancePupilPosition, Info.EntrancePupilDiameter,
                               kEntrancePupilColor, "P", kLabelGap, kEntranceTextColor));
     marks.push_back(PupilMark(*Surface(n - 1), Info.ExitPupilPosition, Info.ExitPupilDiameter,
@@ -104,12 +104,12 @@ std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeigh
   TCurrentRay chief = MakeStartRay(*this, field, 0.0, 0.0, 0.0);
   TraceRay(*this, chief, 1, &points, 0);
   auto reached = [&](int i) {
-    return i >= 0 && i < points.nx * points.ny && points.data[i].x < kUnreached;
+    return i >= 0 && i < points.Count() && points[i].x < kUnreached;
   };
   if (Info.ObjectFinite || Info.ImageFinite) {
     const int last = n - 2;
     if (Info.FocalLength != 0.0 && reached(last)) {
-      const DPOINT dir = Unit(points.data[last].l, points.data[last].m);
+      const DPOINT dir = Unit(points[last].l, points[last].m);
       const DPOINT3 o = Surface(last)->GetOrigin();
       const double toPrincipal = Info.BackFocalLength - Info.FocalLength;
       marks.push_back(PlaneMark(DPOINT{o.x + dir.x * toPrincipal, o.y + dir.y * toPrincipal}, dir,
@@ -125,11 +125,11 @@ std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeigh
     probe.Dir[0] = -1.0;
     probe.Dir[2] = 0.0;
     Mem<TIntersectionPoint> back;
-    if (TracePartial(*this, probe, last, 1, &back) && back.nx * back.ny > 0) {
-      const TIntersectionPoint& p = back.data[back.nx * back.ny - 1];
+    if (TracePartial(*this, probe, last, 1, &back) && back.Count() > 0) {
+      const TIntersectionPoint& p = back[back.Count() - 1];
       if (p.m != 0.0 && reached(0)) {
         const double t = (image.y + h - p.y) / p.m;
-        const DPOINT dir = Unit(points.data[0].l, points.data[0].m);
+        const DPOINT dir = Unit(points[0].l, points[0].m);
         marks.push_back(PlaneMark(DPOINT{p.x + t * p.l, image.y}, dir, half, "H", kLabelGap,
                                   kEntranceTextColor));
       }
@@ -147,7 +147,7 @@ std::vector<TCardinalMark> TSystemImage::TraceCardinalMarks(double viewHalfHeigh
       TraceRay(*this, marginal, 1, &points, 0);
       if (reached(stop)) {
         const DPOINT3 o = s.GetOrigin();
-        const TIntersectionPoint& p = points.data[stop];
+        const TIntersectionPoint& p = points[stop];
         const DPOINT3 local = s.GlobalToLocal(p.x - o.x, p.y - o.y, p.z - o.z, 0);
         r = std::hypot(local.y, local.z);
       } else {

@@ -46,14 +46,14 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
   text += "Naper=" + std::to_string(c.Naper) + "; Dzr=" + RoundTripText(c.Dzr) + "\n";
   text += "Unit=" + std::to_string(c.Unit) + "\n";
   text += "AlfaM=";
-  for (int j = 0; j < c.AlfaM.nx * c.AlfaM.ny; ++j) {
+  for (int j = 0; j < c.AlfaM.Count(); ++j) {
     if (j > 0) text += ",";
-    const double v = c.AlfaM.data[j];
+    const double v = c.AlfaM[j];
     text += RoundTripText(FieldValueForFile(v, c.Unit));
   }
   text += ";\n";
-  for (int j = 0; j < c.dXYZ.nx * c.dXYZ.ny; ++j) {
-    const DPOINT3 d = c.dXYZ.data[j];
+  for (int j = 0; j < c.dXYZ.Count(); ++j) {
+    const DPOINT3 d = c.dXYZ[j];
     if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) continue;
     const std::string n = std::to_string(j);
     text += "dX(" + n + ")=" + RoundTripText(d.x) + " ; dY(" + n + ")=" + RoundTripText(d.y) +
@@ -65,7 +65,7 @@ std::string SectionText(const TConfigurationParameters& c, int k) {
 // The sections of every configuration after the base.
 std::string ConfigurationSectionsText(const TSystemImage& system) {
   std::string text;
-  for (int k = 1; k < system.ConfigurationCount(); ++k) text += SectionText(system.Configurations.data[k], k);
+  for (int k = 1; k < system.ConfigurationCount(); ++k) text += SectionText(system.Configurations[k], k);
   return text;
 }
 
@@ -230,33 +230,33 @@ int TSystemImage::Read(const char* fileName, int readMode) {
   for (int k = 1; k <= kMaxConfigurations; ++k) {
     if (!reader.FindSection(SectionName(k))) break;
     if (loaded.Configurations.Resize(k + 1, 1) == 0) break;
-    TConfigurationParameters& c = loaded.Configurations.data[k];
+    TConfigurationParameters& c = loaded.Configurations[k];
     for (Mem<double>* list : {&alfa, &dx, &dy, &dz})
-      for (int j = 0; j < list->nx * list->ny; ++j) list->data[j] = 0.0;
+      for (int j = 0; j < list->Count(); ++j) (*list)[j] = 0.0;
     reader.AddInt("Naper", &c.Naper);
     reader.AddDouble("Dzr", &c.Dzr);
-    if (alfa.data) reader.AddDouble("AlfaM", alfa.data, alfa.nx);
+    if (alfa.Data()) reader.AddDouble("AlfaM", alfa.Data(), alfa.Nx());
     reader.AddInt("Unit", &c.Unit);
-    if (n > 0 && dx.data && dy.data && dz.data) {
-      reader.AddDouble("dX", dx.data, n);
-      reader.AddDouble("dY", dy.data, n);
-      reader.AddDouble("dZ", dz.data, n);
+    if (n > 0 && dx.Data() && dy.Data() && dz.Data()) {
+      reader.AddDouble("dX", dx.Data(), n);
+      reader.AddDouble("dY", dy.Data(), n);
+      reader.AddDouble("dZ", dz.Data(), n);
     }
     reader.ReadSection();
 
     // The values up to the last non-zero one, at least one.
     int last = 0;
-    for (int j = 0; j < alfa.nx; ++j)
-      if (alfa.data[j] != 0.0) last = j;
+    for (int j = 0; j < alfa.Nx(); ++j)
+      if (alfa[j] != 0.0) last = j;
     if (c.AlfaM.Allocate(last + 1, 1))
       for (int j = 0; j <= last; ++j) {
-        const double v = alfa.data ? alfa.data[j] : 0.0;
-        c.AlfaM.data[j] = FieldDegreesFromFile(v, c.Unit);
+        const double v = alfa.Data() ? alfa[j] : 0.0;
+        c.AlfaM[j] = FieldDegreesFromFile(v, c.Unit);
       }
     if (n > 0 && c.dXYZ.Allocate(n, 1))
       for (int j = 0; j < n; ++j)
-        c.dXYZ.data[j] = DPOINT3{dx.data ? dx.data[j] : 0.0, dy.data ? dy.data[j] : 0.0,
-                                 dz.data ? dz.data[j] : 0.0};
+        c.dXYZ[j] = DPOINT3{dx.Data() ? dx[j] : 0.0, dy.Data() ? dy[j] : 0.0,
+                                 dz.Data() ? dz[j] : 0.0};
   }
   reader.Close();
   TakeSystem(loaded);

@@ -16,7 +16,7 @@ DPOINT3 Minus(DPOINT3 a, DPOINT3 b) {
 }
 
 int PointCount(const TConfigurationParameters& c) {
-  return c.dXYZ.nx * c.dXYZ.ny;
+  return c.dXYZ.Count();
 }
 
 }  // namespace
@@ -26,26 +26,26 @@ void TSystemImage::StoreConfiguration(int i) {
   if (ConfigurationCount() == 0) return;
   if (i < 0) i = CurrentConfiguration;
   if (i >= ConfigurationCount()) i = 0;
-  TConfigurationParameters& c = Configurations.data[i];
+  TConfigurationParameters& c = Configurations[i];
   c.Unit = Info.Unit;
   c.AlfaM = Info.AlfaM;
   BuildElements();
   const int n = ElementCount();
   if (PointCount(c) != n) c.dXYZ.Allocate(n, 1);
-  TConfigurationParameters& base = Configurations.data[0];
+  TConfigurationParameters& base = Configurations[0];
   if (i > 0 && PointCount(base) < n) {
     // An element inserted since the base was stored stands in the base where
     // it stands now.
     const int old = PointCount(base);
     if (base.dXYZ.Resize(n, 1))
-      for (int j = old; j < n; ++j) base.dXYZ.data[j] = Elements.data[j].Surface(0)->GetOrigin();
+      for (int j = old; j < n; ++j) base.dXYZ[j] = Elements[j].Surface(0)->GetOrigin();
   }
   for (int j = 0; j < std::min(n, PointCount(c)); ++j) {
-    const DPOINT3 p = Elements.data[j].Surface(0)->GetOrigin();
+    const DPOINT3 p = Elements[j].Surface(0)->GetOrigin();
     if (i == 0)
-      c.dXYZ.data[j] = p;
+      c.dXYZ[j] = p;
     else
-      c.dXYZ.data[j] = j < PointCount(base) ? Minus(p, base.dXYZ.data[j]) : DPOINT3{};
+      c.dXYZ[j] = j < PointCount(base) ? Minus(p, base.dXYZ[j]) : DPOINT3{};
   }
   c.Naper = Info.Naper;
   c.Dzr = Info.Dentr;
@@ -54,8 +54,8 @@ void TSystemImage::StoreConfiguration(int i) {
 int TSystemImage::ApplyConfiguration(int i) {
   if (i < 0 || i >= ConfigurationCount()) return 0;
   if (i == CurrentConfiguration) return 1;
-  const TConfigurationParameters& c = Configurations.data[i];
-  const TConfigurationParameters& base = Configurations.data[0];
+  const TConfigurationParameters& c = Configurations[i];
+  const TConfigurationParameters& base = Configurations[0];
   Info.AlfaM = c.AlfaM;
   Info.Unit = c.Unit;
   Info.Naper = c.Naper;
@@ -64,13 +64,13 @@ int TSystemImage::ApplyConfiguration(int i) {
   // stored) move only the elements they have points for.
   const int n = std::min({ElementCount(), PointCount(c), PointCount(base)});
   for (int j = 0; j < n; ++j) {
-    DPOINT3 target = base.dXYZ.data[j];
+    DPOINT3 target = base.dXYZ[j];
     if (i > 0) {
-      target.x += c.dXYZ.data[j].x;
-      target.y += c.dXYZ.data[j].y;
-      target.z += c.dXYZ.data[j].z;
+      target.x += c.dXYZ[j].x;
+      target.y += c.dXYZ[j].y;
+      target.z += c.dXYZ[j].z;
     }
-    Elements.data[j].MoveTo(target.x, target.y, target.z);
+    Elements[j].MoveTo(target.x, target.y, target.z);
   }
   CurrentConfiguration = i;
   BumpRevision();
@@ -83,8 +83,8 @@ void TSystemImage::InsertConfiguration(int i) {
   const int n = ConfigurationCount();
   if (i < 0 || i >= n) return;
   if (Configurations.Resize(n + 1, 1) == 0) return;
-  for (int k = n; k > i + 1; --k) Configurations.data[k].Assign(Configurations.data[k - 1]);
-  Configurations.data[i + 1].Assign(Configurations.data[i]);
+  for (int k = n; k > i + 1; --k) Configurations[k].Assign(Configurations[k - 1]);
+  Configurations[i + 1].Assign(Configurations[i]);
   CurrentConfiguration = i + 1;
   BumpRevision();
   StoreConfiguration(-1);
@@ -106,7 +106,7 @@ void TSystemImage::DeleteConfiguration(int i) {
     ApplyConfiguration(0);
     return;
   }
-  for (int k = i; k + 1 < n; ++k) Configurations.data[k].Assign(Configurations.data[k + 1]);
+  for (int k = i; k + 1 < n; ++k) Configurations[k].Assign(Configurations[k + 1]);
   Configurations.Resize(n - 1, 1);
   // Targets are absolute, so the surfaces reach configuration i - 1 from
   // wherever they stand.

@@ -50,9 +50,9 @@ int TSystemImage::TurnSystem() {
     MakeTurnedSystem(work);
     PrepareSystem(work, 0.0, 1, k == 0 ? 1 : 0);
     work.BuildElements();
-    if (k > 0) work.Configurations.data[0].Assign(turned.data[0]);
+    if (k > 0) work.Configurations[0].Assign(turned[0]);
     work.StoreConfiguration(-1);
-    turned.data[k].Assign(work.Configurations.data[work.CurrentConfiguration]);
+    turned[k].Assign(work.Configurations[work.CurrentConfiguration]);
   }
   TakeSystem(work);
   Configurations = turned;

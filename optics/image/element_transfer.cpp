@@ -29,7 +29,7 @@ constexpr double kUnreached = 1.797693e+308;
 // at every surface reached.
 Mem<TIntersectionPoint> TraceChiefRay(TOpticalSystem& system) {
   const Mem<double>& fields = system.Info.AlfaM;
-  const double field = fields.nx * fields.ny > 0 ? fields.data[0] : 0.0;
+  const double field = fields.Count() > 0 ? fields[0] : 0.0;
   TCurrentRay ray = MakeStartRay(system, field, 0.0, 0.0, 0.0);
   Mem<TIntersectionPoint> points;
   TraceRay(system, ray, 1, &points, 0);
@@ -37,13 +37,13 @@ Mem<TIntersectionPoint> TraceChiefRay(TOpticalSystem& system) {
 }
 
 bool Reached(const Mem<TIntersectionPoint>& points, int i) {
-  return i >= 0 && i < points.nx * points.ny && points.data[i].x < kUnreached;
+  return i >= 0 && i < points.Count() && points[i].x < kUnreached;
 }
 
 // Direction angle in the drawing plane at surface i; 0 where the ray did not
 // get.
 double RayAngle(const Mem<TIntersectionPoint>& points, int i) {
-  return Reached(points, i) ? std::atan2(points.data[i].m, points.data[i].l) : 0.0;
+  return Reached(points, i) ? std::atan2(points[i].m, points[i].l) : 0.0;
 }
 
 std::string Lower(std::string text) {
@@ -56,7 +56,7 @@ std::string Lower(std::string text) {
 void TSystemImage::CopySelection(TSystemImage& destination) const {
   destination.Assign(*this, 1);
   TOpticalSystemInformation& info = destination.Info;
-  if (info.Spectrum.Allocate(1, 1)) info.Spectrum.data[0] = TSpectralInfo{Info.LambdaW, 1.0};
+  if (info.Spectrum.Allocate(1, 1)) info.Spectrum[0] = TSpectralInfo{Info.LambdaW, 1.0};
   info.LambdaW = Info.LambdaW;
   destination.EnsureEditData();
   // The copy came through a file, which keeps no selection: take the marks
@@ -139,8 +139,8 @@ void TSystemImage::InsertElement(TOpticalSystem* element, int after, double x, d
   const Mem<TIntersectionPoint> points = TraceChiefRay(*this);
   const int last = after + m;
   if (last + 1 >= Count() || !Reached(points, last) || !Reached(points, after + 1)) return;
-  const double sx = points.data[last].x - points.data[after + 1].x;
-  const double sy = points.data[last].y - points.data[after + 1].y;
+  const double sx = points[last].x - points[after + 1].x;
+  const double sy = points[last].y - points[after + 1].y;
   double delta = RayAngle(points, last) - RayAngle(points, after);
   if (std::fabs(std::fabs(delta) - M_PI) < kHalfTurnTolerance)
     delta = std::copysign(kHalfTurn, delta);

@@ -36,8 +36,8 @@ class TOpticalElement {
   // orientations are kept.
   void MoveTo(double x, double y, double z);
 
-  int Count() const { return Surfaces.nx * Surfaces.ny; }
-  TSurface* Surface(int i) const { return Surfaces.data[i]; }
+  int Count() const { return Surfaces.Count(); }
+  TSurface* Surface(int i) const { return Surfaces[i]; }
 
   Mem<TSurface*> Surfaces;  // one row, in system order
   int Selected = 0;

@@ -31,7 +31,7 @@ bool ImageValue(TOpticalSystem& system, double field, double pupil, double& valu
 int ComputeRecommendedDiscrete(TOpticalSystem& system, double& discrete, int& difrac,
                                int allowChange) {
   TOpticalSystemInformation& info = system.Info;
-  const int spectrum = info.Spectrum.nx * info.Spectrum.ny;
+  const int spectrum = info.Spectrum.Count();
   if (system.Count() < 2 || spectrum == 0) return 1;
   const double lambda0 = info.LambdaW;
   const double d0 = info.Discrete;
@@ -49,7 +49,7 @@ int ComputeRecommendedDiscrete(TOpticalSystem& system, double& discrete, int& di
   if (info.MonochromeSystem)
     wavelengths.push_back(lambda0);
   else
-    for (int i = 0; i < spectrum; ++i) wavelengths.push_back(info.Spectrum.data[i].wavelength);
+    for (int i = 0; i < spectrum; ++i) wavelengths.push_back(info.Spectrum[i].wavelength);
   PrepareSystem(system, *std::min_element(wavelengths.begin(), wavelengths.end()), 1, 0);
   ComputeDiffractionSampling(system);
   const double pupil = info.EntrancePupilDiameter;
@@ -58,8 +58,8 @@ int ComputeRecommendedDiscrete(TOpticalSystem& system, double& discrete, int& di
   const double step = pupil / (rays - 1);
 
   // Every wavelength is measured against the chief rays of the working one.
-  const int fields = info.AlfaM.nx * info.AlfaM.ny;
-  std::vector<double> fieldValues(info.AlfaM.data, info.AlfaM.data + fields);
+  const int fields = info.AlfaM.Count();
+  std::vector<double> fieldValues(info.AlfaM.Data(), info.AlfaM.Data() + fields);
   std::vector<double> reference(static_cast<std::size_t>(fields), 0.0);
   PrepareSystem(system, lambda0, 1, 0);
   for (int f = 0; f < fields; ++f) ImageValue(system, fieldValues[f], 0.0, reference[f]);

@@ -20,21 +20,21 @@ void SetSelected(TSurface& s, int on) {
 
 int TSystemImage::ElementAtPoint(DPOINT p, double tolerance) const {
   for (int e = 0; e < ElementCount(); ++e)
-    if (ElementContains(Elements.data[e], p, tolerance)) return e;
+    if (ElementContains(Elements[e], p, tolerance)) return e;
   return -1;
 }
 
 int TSystemImage::SurfaceAtPoint(DPOINT p, double tolerance) const {
   const int e = ElementAtPoint(p, tolerance);
   if (e < 0) return -1;
-  const TOpticalElement& element = Elements.data[e];
+  const TOpticalElement& element = Elements[e];
   for (int k = 0; k < element.Count(); ++k)
     if (SurfaceContains(*element.Surface(k), p, tolerance)) return k;
   return -1;
 }
 
 void TSystemImage::MarkElement(int e, int surface) {
-  TOpticalElement& element = Elements.data[e];
+  TOpticalElement& element = Elements[e];
   if (surface < 0) {
     element.Selected = 1;
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 1);
@@ -47,7 +47,7 @@ void TSystemImage::MarkElement(int e, int surface) {
 bool TSystemImage::MarkInRect(const TWorldRect& r) {
   bool marked = false;
   for (int e = 0; e < ElementCount(); ++e) {
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     double xMin, xMax, yMin, yMax;
     if (!ElementExtent(element, xMin, xMax, yMin, yMax)) continue;
     // The band must span the element's full height; across the axis touching
@@ -65,13 +65,13 @@ bool TSystemImage::MarkInRect(const TWorldRect& r) {
 
 void TSystemImage::MoveMarked(double dx, double dy, int e, int surface) {
   if (surface >= 0) {
-    TSurface& s = *Elements.data[e].Surface(surface);
+    TSurface& s = *Elements[e].Surface(surface);
     const DPOINT3 o = s.GetOrigin();
     s.SetOrigin(o.x + dx, o.y + dy, o.z);
     SetSelected(s, 1);
   } else {
     for (int m = 0; m < ElementCount(); ++m) {
-      TOpticalElement& element = Elements.data[m];
+      TOpticalElement& element = Elements[m];
       if (!element.Selected) continue;
       element.MoveTo(element.Position.x + dx, element.Position.y + dy, element.Position.z);
     }
@@ -82,12 +82,12 @@ void TSystemImage::MoveMarked(double dx, double dy, int e, int surface) {
 }
 
 void TSystemImage::ClearElementMarks() {
-  for (int e = 0; e < ElementCount(); ++e) Elements.data[e].Selected = 0;
+  for (int e = 0; e < ElementCount(); ++e) Elements[e].Selected = 0;
 }
 
 void TSystemImage::ClearMarks() {
   for (int e = 0; e < ElementCount(); ++e) {
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     for (int k = 0; k < element.Count(); ++k) SetSelected(*element.Surface(k), 0);
     element.Selected = 0;
   }
@@ -98,13 +98,13 @@ void TSystemImage::DeleteSelection() {
   // An element disappears only when all its surfaces go; its point then
   // leaves every configuration, so the later elements keep theirs.
   for (int e = ElementCount() - 1; e >= 0; --e) {
-    const TOpticalElement& element = Elements.data[e];
+    const TOpticalElement& element = Elements[e];
     bool whole = element.Count() > 0;
     for (int k = 0; k < element.Count(); ++k) whole = whole && IsSelected(*element.Surface(k));
     if (!whole) continue;
     for (int c = 0; c < ConfigurationCount(); ++c) {
-      Mem<DPOINT3>& points = Configurations.data[c].dXYZ;
-      if (e < points.nx * points.ny) points.Delete(e);
+      Mem<DPOINT3>& points = Configurations[c].dXYZ;
+      if (e < points.Count()) points.Delete(e);
     }
   }
   for (int i = Count() - 1; i >= 0; --i)

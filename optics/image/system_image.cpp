@@ -78,11 +78,11 @@ void TSystemImage::BuildElements(int computeBounds) {
   for (int e = 0; e < count; ++e) {
     const int first = firsts[static_cast<std::size_t>(e)];
     const int end = e + 1 < count ? firsts[static_cast<std::size_t>(e) + 1] : n;
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     if (!element.Surfaces.Allocate(end - first, 1)) continue;
     element.Position = Surface(first)->GetOrigin();
     for (int i = first; i < end; ++i) {
-      element.Surfaces.data[i - first] = Surface(i);
+      element.Surfaces[i - first] = Surface(i);
       if (Surface(i)->EditData && Surface(i)->EditData->Selected) element.Selected = 1;
     }
   }
@@ -91,13 +91,13 @@ void TSystemImage::BuildElements(int computeBounds) {
 
 std::vector<int> TSystemImage::ElementMarks() const {
   std::vector<int> marks;
-  for (int e = 0; e < ElementCount(); ++e) marks.push_back(Elements.data[e].Selected);
+  for (int e = 0; e < ElementCount(); ++e) marks.push_back(Elements[e].Selected);
   return marks;
 }
 
 void TSystemImage::PutElementMarks(const std::vector<int>& marks) {
   const int n = std::min(ElementCount(), static_cast<int>(marks.size()));
-  for (int e = 0; e < n; ++e) Elements.data[e].Selected = marks[static_cast<std::size_t>(e)];
+  for (int e = 0; e < n; ++e) Elements[e].Selected = marks[static_cast<std::size_t>(e)];
 }
 
 void TSystemImage::TakeDesign(const TSystemImage& draft) {

@@ -66,7 +66,7 @@ class TSystemImage : public TOpticalSystem {
   // Regroups all surfaces: an element ends after every surface whose medium
   // behind has an index of exactly ±1. computeBounds recomputes the extents.
   void BuildElements(int computeBounds = 0);
-  int ElementCount() const { return Elements.nx * Elements.ny; }
+  int ElementCount() const { return Elements.Count(); }
 
   // --- extents (system_bounds.cpp) ----------------------------------------
   // Extents of the surfaces with 10 % margins; nothing without surfaces.
@@ -104,7 +104,7 @@ class TSystemImage : public TOpticalSystem {
   void BaseConfiguration();
   void NextConfiguration();
   void PreviousConfiguration();
-  int ConfigurationCount() const { return Configurations.nx * Configurations.ny; }
+  int ConfigurationCount() const { return Configurations.Count(); }
 
   // --- file (configuration_sections.cpp) ----------------------------------
   // The base sections in configuration 0, then one "[Config_%d]" section per

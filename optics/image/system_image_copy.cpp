@@ -24,10 +24,10 @@ void TSystemImage::CopyEditorState(const TSystemImage& source) {
   // Each element names the copy's surfaces at the source's indices.
   Elements = source.Elements;
   for (int e = 0; e < ElementCount(); ++e) {
-    TOpticalElement& element = Elements.data[e];
+    TOpticalElement& element = Elements[e];
     for (int k = 0; k < element.Count(); ++k) {
-      const int i = source.IndexOfSurface(element.Surfaces.data[k]);
-      element.Surfaces.data[k] = i >= 0 ? Surface(i) : nullptr;
+      const int i = source.IndexOfSurface(element.Surfaces[k]);
+      element.Surfaces[k] = i >= 0 ? Surface(i) : nullptr;
     }
   }
 }

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 void TBeamsPar::Free() {
-  const int n = Rays.nx * Rays.ny;
-  for (int i = 0; i < n; ++i) Rays.data[i].Rays.Allocate(0, 0);
+  const int n = Rays.Count();
+  for (int i = 0; i < n; ++i) Rays[i].Rays.Allocate(0, 0);
   Rays.Allocate(0, 0);
 }
 

@@ -25,9 +25,9 @@ int TraceMicroArray(const TSurface& surface, const double p0[3], const double d[
     return -4;
   }
   const double p[3] = {p0[0] + tb * d[0], p0[1] + tb * d[1], p0[2] + tb * d[2]};
-  const int zones = surface.RasterZones.nx * surface.RasterZones.ny;
+  const int zones = surface.RasterZones.Count();
   int zone = 0;
-  while (zone < zones && !surface.RasterZones.data[zone].Contains(p[0], p[1], p[2])) ++zone;
+  while (zone < zones && !surface.RasterZones[zone].Contains(p[0], p[1], p[2])) ++zone;
 
   if (zone == zones) {
     double n[3] = {1.0, 0.0, 0.0};

@@ -70,7 +70,7 @@ int IntersectBaseSurface(const TSurface& surface, const double p[3], const doubl
 
 int IntersectArrayEnvelope(const TSurface& surface, double p[3], const double d[3], int zone,
                            double* t) {
-  const TRasterZone& z = surface.RasterZones.data[zone];
+  const TRasterZone& z = surface.RasterZones[zone];
   const ElementSize size = ElementSizeOf(z);
   double sag = 0.0;
   if (z.MicroType != 6 && z.MicroType != 7)

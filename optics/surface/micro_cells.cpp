@@ -53,7 +53,7 @@ TRigidTransform UnturnedCell(double x, double y, double z) {
 }  // namespace
 
 int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], double* u, double* v) {
-  const int packing = surface.RasterZones.data[zone].Packing;
+  const int packing = surface.RasterZones[zone].Packing;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);
   const double rho = std::sqrt(p[1] * p[1] + p[2] * p[2]);
   switch (BaseOf(surface)) {
@@ -104,10 +104,10 @@ int GetCellCoordinates(const TSurface& surface, int zone, const double p[3], dou
 
 void FindCandidateCells(const TSurface& surface, int zone, double u, double v, double cells[4][2],
                         int* count) {
-  const TRasterZone& z = surface.RasterZones.data[zone];
+  const TRasterZone& z = surface.RasterZones[zone];
   const int packing = z.Packing;
   double p1 = Coefficient(z.PackCoef, 0);
-  double p2 = z.PackCoef.nx * z.PackCoef.ny > 1 ? z.PackCoef.data[1] : kUnboundedSize;
+  double p2 = z.PackCoef.Count() > 1 ? z.PackCoef[1] : kUnboundedSize;
   const bool curved = BaseOf(surface) != MicroBase::Plane;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);
   if (packing == 3) {
@@ -196,7 +196,7 @@ void FindCandidateCells(const TSurface& surface, int zone, double u, double v, d
 }
 
 TRigidTransform GetCellFrame(const TSurface& surface, int zone, double u, double v) {
-  const TRasterZone& z = surface.RasterZones.data[zone];
+  const TRasterZone& z = surface.RasterZones[zone];
   const int packing = z.Packing;
   const double r = ClampedBaseRadius(surface.General.R, kBaseRadiusLimit);
   const double su = std::sin(u), cu = std::cos(u), sv = std::sin(v), cv = std::cos(v);

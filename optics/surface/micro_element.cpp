@@ -86,12 +86,12 @@ bool ConicElement(int type, double rm, double e2, ElementSize size, const double
 // Ax·y² + Ay·z² = P(x), P(x) = 2·Rm·x + (e2 − 1)·x² + Σ(i ≥ 4) c_i·x^(i−1).
 bool PolynomialElement(const Mem<double>& coef, double rm, double e2, ElementSize size,
                        const double l[3], const double e[3], double n[3], double* t) {
-  const int count = coef.nx * coef.ny;
+  const int count = coef.Count();
   double poly[kMaxPolynomialTerms];
   int terms = 2;
   poly[0] = 2.0 * rm;
   poly[1] = e2 - 1.0;
-  for (int i = 4; i < count && terms < kMaxPolynomialTerms; ++i) poly[terms++] = coef.data[i];
+  for (int i = 4; i < count && terms < kMaxPolynomialTerms; ++i) poly[terms++] = coef[i];
   const double ax = Coefficient(coef, 2), ay = Coefficient(coef, 3);
   const double q = e2 - 1.0;
   double x = l[0], y = l[1], z = l[2];
@@ -233,7 +233,7 @@ bool TorusElement(const TSurface& surface, const TRasterZone& zone, double rm, d
 
 bool IntersectMicroElement(const TSurface& surface, int zone, const double l[3], const double e[3],
                            double normal[3], double* t, double u, double /*v*/) {
-  const TRasterZone& z = surface.RasterZones.data[zone];
+  const TRasterZone& z = surface.RasterZones[zone];
   const ElementSize size = ElementSizeOf(z);
   const double rm = Coefficient(z.MicroCoef, 0), e2 = Coefficient(z.MicroCoef, 1);
   *t = 0.0;

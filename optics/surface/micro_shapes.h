@@ -22,7 +22,7 @@ bool SolveCylinderLike(double a, double b, double c, double x, double dx, double
 
 // A zone array value; missing cells count as 0.
 inline double Coefficient(const Mem<double>& array, int i) {
-  return i < array.nx * array.ny ? array.data[i] : 0.0;
+  return i < array.Count() ? array[i] : 0.0;
 }
 
 struct ElementSize {

@@ -151,7 +151,7 @@ class TPolynomialAsphere final : public TSurfaceShape {
       g.R = RadiusOfCoefficient(c[0]);
     g.Ex = 0.0;
     if (kept.Allocate(n, 1))
-      for (int i = 0; i < n; ++i) kept.data[i] = c[i];
+      for (int i = 0; i < n; ++i) kept[i] = c[i];
     return 1;
   }
 
@@ -189,17 +189,17 @@ class TPolynomialAsphere final : public TSurfaceShape {
   }
 
   void ScaleCoefficients(Mem<double>& c, double k) const override {
-    const int n = c.nx * c.ny;
+    const int n = c.Count();
     switch (kind_) {
       case TKind::Type1:
-        for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, 1.0 - m);
+        for (int m = 0; m < n; ++m) c[m] *= std::pow(k, 1.0 - m);
         break;
       case TKind::Type2:
-        for (int m = 0; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m + 1.0));
+        for (int m = 0; m < n; ++m) c[m] *= std::pow(k, -(2.0 * m + 1.0));
         break;
       case TKind::Standard:
-        if (n > 0) c.data[0] /= k;
-        for (int m = 2; m < n; ++m) c.data[m] *= std::pow(k, -(2.0 * m - 3.0));
+        if (n > 0) c[0] /= k;
+        for (int m = 2; m < n; ++m) c[m] *= std::pow(k, -(2.0 * m - 3.0));
         break;
     }
   }
@@ -208,7 +208,7 @@ class TPolynomialAsphere final : public TSurfaceShape {
   int ApplyCoefficientVariable(TSurface& s, int n, double value) const override {
     if (n == 0 && value == 0.0) return 0;
     if (!HoldCoefficient(s.AsCoef, n)) return 0;
-    s.AsCoef.data[n] = value;
+    s.AsCoef[n] = value;
     if (n == 0) s.SetRadius(RadiusOfCoefficient(value));
     return 1;
   }

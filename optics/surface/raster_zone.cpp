@@ -10,7 +10,7 @@ namespace {
 void Fill(Mem<double>& array, std::initializer_list<double> values) {
   if (!array.Allocate(static_cast<int>(values.size()), 1)) return;
   int i = 0;
-  for (double v : values) array.data[i++] = v;
+  for (double v : values) array[i++] = v;
 }
 
 }  // namespace
@@ -33,10 +33,10 @@ void TRasterZone::SetDefaults() {
 }
 
 void TRasterZone::TrimCoefficients() {
-  int n = MicroCoef.nx * MicroCoef.ny;
-  while (n > 0 && MicroCoef.data[n - 1] == 0.0) --n;
+  int n = MicroCoef.Count();
+  while (n > 0 && MicroCoef[n - 1] == 0.0) --n;
   // An all-zero list stays as it is: there is nothing to keep.
-  if (n == 0 || n == MicroCoef.nx * MicroCoef.ny) return;
+  if (n == 0 || n == MicroCoef.Count()) return;
   MicroCoef.Resize(n, 1);
 }
 

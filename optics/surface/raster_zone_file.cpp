@@ -15,14 +15,14 @@ constexpr int kMicroCoefCapacity = 100;
 // A zero-filled array of fixed capacity for the reader to fill.
 void Zeroed(Mem<double>& array, int capacity) {
   if (!array.Allocate(capacity, 1)) return;
-  for (int i = 0; i < capacity; ++i) array.data[i] = 0.0;
+  for (int i = 0; i < capacity; ++i) array[i] = 0.0;
 }
 
 void PrintList(std::FILE* out, const char* key, const Mem<double>& array, const char* end) {
   std::fprintf(out, "%s=", key);
-  const int n = array.nx * array.ny;
+  const int n = array.Count();
   for (int i = 0; i < n; ++i)
-    std::fprintf(out, i == 0 ? "%s" : ", %s", RoundTripText(array.data[i]).c_str());
+    std::fprintf(out, i == 0 ? "%s" : ", %s", RoundTripText(array[i]).c_str());
   std::fputs(end, out);
 }
 
@@ -37,15 +37,15 @@ int TRasterZone::Read(TRead1NF& reader, const std::string& section) {
   Zeroed(Angle, kTripleCapacity);
   Zeroed(MicroCoef, kMicroCoefCapacity);
   reader.AddInt("Packing", &Packing);
-  reader.AddDouble("PackCoef", PackCoef.data, PackCoef.nx);
+  reader.AddDouble("PackCoef", PackCoef.Data(), PackCoef.Nx());
   reader.AddInt("LimitType", &LimitType);
-  reader.AddDouble("LimitUpper", LimitUpper.data, LimitUpper.nx);
-  reader.AddDouble("LimitLower", LimitLower.data, LimitLower.nx);
+  reader.AddDouble("LimitUpper", LimitUpper.Data(), LimitUpper.Nx());
+  reader.AddDouble("LimitLower", LimitLower.Data(), LimitLower.Nx());
   reader.AddInt("SCType", &SCType);
-  reader.AddDouble("Origin", Origin.data, Origin.nx);
-  reader.AddDouble("Angle", Angle.data, Angle.nx);
+  reader.AddDouble("Origin", Origin.Data(), Origin.Nx());
+  reader.AddDouble("Angle", Angle.Data(), Angle.Nx());
   reader.AddInt("MicroType", &MicroType);
-  reader.AddDouble("MicroCoef", MicroCoef.data, MicroCoef.nx);
+  reader.AddDouble("MicroCoef", MicroCoef.Data(), MicroCoef.Nx());
   reader.ReadSection();
   TrimCoefficients();
   return 1;

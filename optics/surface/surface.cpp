@@ -72,9 +72,9 @@ void TSurface::SetGeneralParameters(const TGeneralParameters* parameters) {
 void TSurface::SetRadius(double r) {
   General.R = r;
   General.Curv = r == 0.0 ? 0.0 : 1.0 / r;
-  if (AsCoef.data == nullptr) return;
+  if (AsCoef.Data() == nullptr) return;
   const TSurfaceShape& shape = Shape();
-  if (shape.RadiusInCoefficient()) AsCoef.data[0] = shape.RadiusCoefficient(r);
+  if (shape.RadiusInCoefficient()) AsCoef[0] = shape.RadiusCoefficient(r);
 }
 
 int TSurface::SetAspheric(int type, const double* c, int n) {
@@ -88,18 +88,18 @@ int TSurface::SetAspheric(int type, const double* c, int n) {
 }
 
 int TSurface::GetAsphericCoefficients(double* out) const {
-  const int n = AsCoef.nx * AsCoef.ny;
+  const int n = AsCoef.Count();
   if (out != nullptr)
-    for (int i = 0; i < n; ++i) out[i] = AsCoef.data[i];
+    for (int i = 0; i < n; ++i) out[i] = AsCoef[i];
   return n;
 }
 
 int TSurface::GetHOEParameters(THOEParameters* out) const {
   if (Hoe == nullptr) return 0;
   if (out != nullptr) *out = *Hoe;
-  const int n = Hoe->Vh.nx * Hoe->Vh.ny;
+  const int n = Hoe->Vh.Count();
   int leading = 0;
-  while (leading < n && Hoe->Vh.data[leading] != 0.0) ++leading;
+  while (leading < n && Hoe->Vh[leading] != 0.0) ++leading;
   return leading;
 }
 
@@ -115,7 +115,7 @@ void TSurface::SetHOEParameters(const THOEParameters* src, int n) {
     Hoe->Vh = src->Vh;
     return;
   }
-  const int available = src->Vh.nx * src->Vh.ny;
+  const int available = src->Vh.Count();
   if (!Hoe->Vh.Allocate(n, 1)) return;
-  for (int i = 0; i < n; ++i) Hoe->Vh.data[i] = i < available ? src->Vh.data[i] : 0.0;
+  for (int i = 0; i < n; ++i) Hoe->Vh[i] = i < available ? src->Vh[i] : 0.0;
 }

@@ -42,7 +42,7 @@ class TSurface {
   // Null is ignored; every field but Curv is taken and the rotation rebuilt.
   void SetGeneralParameters(const TGeneralParameters* parameters);
   int GetType() const { return General.TypeAspher; }
-  bool HasZones() const { return RasterZones.nx * RasterZones.ny > 0; }
+  bool HasZones() const { return RasterZones.Count() > 0; }
   const TSurfaceShape& Shape() const { return ShapeOf(General.TypeAspher); }
   // Lens arrays and the shapes that ask for it get the finer sampling of drawn
   // profiles, and of the outlines of regions.

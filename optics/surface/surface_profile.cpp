@@ -33,7 +33,7 @@ DPOINT Probe(const TSurface& surface, const double start[3], const double dir[3]
 DPOINT ProbeAt(const TSurface& surface, double h, int* found) {
   const TGeneralParameters& g = surface.General;
   double start[3] = {0.0, h, 0.0}, dir[3] = {1.0, 0.0, 0.0};
-  if (surface.RasterZones.data != nullptr && BaseOf(surface) == MicroBase::Sphere && g.R != 0.0) {
+  if (surface.RasterZones.Data() != nullptr && BaseOf(surface) == MicroBase::Sphere && g.R != 0.0) {
     // Start on the base sphere and look towards its centre, so that the probe
     // meets the relief of the lens array across it.
     const double s0 = SphereSag(g.R, h * h);

@@ -26,7 +26,7 @@ class TNoShape final : public TSurfaceShape {
 
 double TSurfaceShape::Sag(const TSurface& s, double y, double z) const {
   double x = 0.0, normal[3];
-  if (!Intersect(s.AsCoef.data, s.AsCoef.nx * s.AsCoef.ny, s.General.R, x, y, z, 1.0, 0.0, 0.0,
+  if (!Intersect(s.AsCoef.Data(), s.AsCoef.Count(), s.General.R, x, y, z, 1.0, 0.0, 0.0,
                  normal))
     return std::numeric_limits<double>::quiet_NaN();
   return x;
@@ -34,7 +34,7 @@ double TSurfaceShape::Sag(const TSurface& s, double y, double z) const {
 
 void TSurfaceShape::Normal(const TSurface& s, double y, double z, double normal[3]) const {
   double x = 0.0;
-  if (!Intersect(s.AsCoef.data, s.AsCoef.nx * s.AsCoef.ny, s.General.R, x, y, z, 1.0, 0.0, 0.0,
+  if (!Intersect(s.AsCoef.Data(), s.AsCoef.Count(), s.General.R, x, y, z, 1.0, 0.0, 0.0,
                  normal))
     normal[0] = normal[1] = normal[2] = 0.0;
 }
@@ -73,14 +73,14 @@ std::vector<double> TSurfaceShape::ReportCoefficients(const TSurface& s) const {
 // The numerical shapes vary their kept coefficients, unset ones from 0.
 bool TSurfaceShape::CoefficientVariable(const TSurface& s, int n, double* value) const {
   if (!Numeric()) return false;
-  *value = s.AsCoef.nx * s.AsCoef.ny > n ? s.AsCoef.data[n] : 0.0;
+  *value = s.AsCoef.Count() > n ? s.AsCoef[n] : 0.0;
   return true;
 }
 
 int TSurfaceShape::ApplyCoefficientVariable(TSurface&, int, double) const { return 1; }
 
 bool HoldCoefficient(Mem<double>& list, int n) {
-  if (list.nx * list.ny > n) return true;
+  if (list.Count() > n) return true;
   return list.Resize(n + 1, 1) != 0;
 }
 

@@ -14,7 +14,7 @@ constexpr double kInitialParameter = 1e6;  // start of the lens-array search par
 
 int TSurface::Intersect(double& x, double& y, double& z, double L, double M, double N,
                         double normal[3]) const {
-  if (RasterZones.data != nullptr) {
+  if (RasterZones.Data() != nullptr) {
     double start[3] = {x, y, z}, dir[3] = {L, M, N};
     double t = kInitialParameter;
     if (TraceMicroArray(*this, start, dir, normal, &t) != 1)
@@ -25,5 +25,5 @@ int TSurface::Intersect(double& x, double& y, double& z, double L, double M, dou
     return 1;
   }
   return ShapeOf(General.TypeAspher)
-      .Intersect(AsCoef.data, AsCoef.nx * AsCoef.ny, General.R, x, y, z, L, M, N, normal);
+      .Intersect(AsCoef.Data(), AsCoef.Count(), General.R, x, y, z, L, M, N, normal);
 }

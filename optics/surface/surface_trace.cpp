@@ -111,7 +111,7 @@ struct HoeTerm {
 
 HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], const double n[3]) {
   HoeTerm term;
-  const int count = hoe.Vh.nx * hoe.Vh.ny;
+  const int count = hoe.Vh.Count();
   term.g = hoe.pD * hoe.WaveFactor / nAfter;
   // Without an order, a scale or coefficients the surface diffracts nothing.
   if (term.g == 0.0 || hoe.Mhxy == 0.0 || count == 0 || n[0] == 0.0) {
@@ -120,7 +120,7 @@ HoeTerm HologramAt(const THOEParameters& hoe, double nAfter, const double q[3], 
   }
   const double f = 1.0 / hoe.Mhxy;
   const double r2 = (q[1] * q[1] + q[2] * q[2]) * f * f;
-  const double* v = hoe.Vh.data;
+  const double* v = hoe.Vh.Data();
   double phase = v[count - 1], slope = count * v[count - 1];
   for (int i = count - 2; i >= 0; --i) {
     phase = phase * r2 + v[i];
@@ -300,7 +300,7 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
   double q[3] = {p[0] + t * f[0], p[1] + t * f[1], p[2] + t * f[2]};
 
   double n[3];
-  if (s.NumericShape == 0 && s.RasterZones.data == nullptr) {
+  if (s.NumericShape == 0 && s.RasterZones.Data() == nullptr) {
     if (g.R == 0.0) {
       n[0] = 1.0;
       n[1] = 0.0;
@@ -387,7 +387,7 @@ int TraceSphere(const TSurface& s, TCurrentRay& ray) {
 }  // namespace
 
 TSurface::TTracePath TSurface::TracePath() const {
-  if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.data == nullptr) {
+  if (!Tilted && Hoe == nullptr && NumericShape == 0 && RasterZones.Data() == nullptr) {
     if (General.R == 0.0) return TTracePath::Plane;
     if (General.Ex == 0.0 && Shape().ClosedForm() == TClosedForm::Revolution)
       return TTracePath::Sphere;
@@ -419,8 +419,8 @@ int TSurface::TraceParaxial(TCurrentRay& ray, int reverse) const {
   const double uy = -d[1] / d[0], uz = -d[2] / d[0];
   const double y = p[0] * uy + p[1], z = p[0] * uz + p[2];
   double power = 0.0;
-  if (Hoe != nullptr && Hoe->Mhxy != 0.0 && Hoe->Vh.data != nullptr)
-    power = 2.0 * Hoe->pD * Hoe->Vh.data[0] / (Hoe->Mhxy * Hoe->Mhxy) * Hoe->WaveFactor;
+  if (Hoe != nullptr && Hoe->Mhxy != 0.0 && Hoe->Vh.Data() != nullptr)
+    power = 2.0 * Hoe->pD * Hoe->Vh[0] / (Hoe->Mhxy * Hoe->Mhxy) * Hoe->WaveFactor;
   double n1 = g.NBefore, n2 = g.NAfter;
   if (reverse) {
     n1 = g.NAfter;

@@ -154,7 +154,7 @@ class TTorusFamily final : public TSurfaceShape {
   int TakeCoefficients(TGeneralParameters& g, Mem<double>& kept, const double* c,
                        int n) const override {
     if (kept.Allocate(kTorusCoefficients, 1))
-      for (int i = 0; i < kTorusCoefficients; ++i) kept.data[i] = i < n ? c[i] : 0.0;
+      for (int i = 0; i < kTorusCoefficients; ++i) kept[i] = i < n ? c[i] : 0.0;
     g.R = c[0];
     g.Ex = 0.0;
     return 1;
@@ -178,7 +178,7 @@ class TTorusFamily final : public TSurfaceShape {
 
   int ApplyCoefficientVariable(TSurface& s, int n, double value) const override {
     if (!HoldCoefficient(s.AsCoef, n)) return 0;
-    s.AsCoef.data[n] = value;
+    s.AsCoef[n] = value;
     if (n == 0) s.SetRadius(value);
     return 1;
   }

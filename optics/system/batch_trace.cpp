@@ -63,7 +63,7 @@ std::vector<TSurfaceStep> SurfaceSteps(const TOpticalSystem& system,
     if (reference) {
       // A reference traced on another system has no step here.
       const Mem<double>& refSteps = reference->RefSteps;
-      terms.ref = i < refSteps.nx ? refSteps.data[i] : 0.0;
+      terms.ref = i < refSteps.Nx() ? refSteps[i] : 0.0;
       terms.sign = terms.ref >= 0.0 ? 1.0 : -1.0;
       terms.index = std::fabs(surface.General.NBefore);
     }
@@ -248,8 +248,8 @@ void TBlockTrace::Passed(const TSurfaceTerms& terms, int j) {
 inline void TBlockTrace::Rest(const TSurfaceTerms& terms, int j) {
   TLaneTraces& t = trace_;
   const double step = lanes_.Step[j];
-  if (referencing_ && terms.surface < references_[j]->RefSteps.nx)
-    references_[j]->RefSteps.data[terms.surface] = step;
+  if (referencing_ && terms.surface < references_[j]->RefSteps.Nx())
+    references_[j]->RefSteps[terms.surface] = step;
   if (terms.tau != 0.0) {
     if (terms.refracting)
       t.Transmission[j] *= std::pow(10.0, -std::fabs(step * terms.tau));
@@ -325,8 +325,8 @@ void TBlockTrace::HandOverPoints(int j, std::size_t slot) {
   Mem<TIntersectionPoint>& points = results_.Points[slot];
   const int n = static_cast<int>(recorded.size()) + 1;
   if (points.Allocate(n, 1)) {
-    std::copy(recorded.begin(), recorded.end(), points.data);
-    points.data[n - 1].x = EndOfPoints;
+    std::copy(recorded.begin(), recorded.end(), points.Data());
+    points[n - 1].x = EndOfPoints;
   }
 }
 

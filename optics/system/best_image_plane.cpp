@@ -28,10 +28,10 @@ struct Fan {
     heights.Allocate(n, 1);
     slopes.Allocate(n, 1);
   }
-  bool Valid(int n) const { return heights.nx == n && slopes.nx == n; }
+  bool Valid(int n) const { return heights.Nx() == n && slopes.Nx() == n; }
   void Add(double h, double s) {
-    heights.data[count] = h;
-    slopes.data[count] = s;
+    heights[count] = h;
+    slopes[count] = s;
     ++count;
   }
   double Shift() const {
@@ -52,8 +52,8 @@ double SpotSpreadDerivative(double z, const Mem<double>& heights, const Mem<doub
                             int count) {
   const double eps = std::fmax(std::fabs(1e-6 * z), 1e-5);
   const double below = z - eps, above = z + eps;
-  const double* h = heights.data;
-  const double* s = slopes.data;
+  const double* h = heights.Data();
+  const double* s = slopes.Data();
   // Two rays at a time in the two lanes of a vector register: minpd and
   // maxpd keep the running extreme where the new value is NaN, as Lower and
   // Higher do, and the least and greatest of a set do not depend on the
@@ -114,10 +114,10 @@ void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,
   if (n < 2) return;
   TOpticalSystemInformation& info = system.Info;
   if (!fieldsY) fieldsY = &info.AlfaM;
-  const int beams = fieldsY->nx * fieldsY->ny;
+  const int beams = fieldsY->Count();
   // Without beams there is no mean shift: the image surface stays.
   if (beams == 0) return;
-  const bool haveX = fieldsX && fieldsX->nx * fieldsX->ny >= beams;
+  const bool haveX = fieldsX && fieldsX->Count() >= beams;
 
   const int rays = std::max(2 * (info.Nray / 2) + 1, 51);
   const double diameter = info.EntrancePupilDiameter;
@@ -137,8 +137,8 @@ void FindBestImagePlane(TOpticalSystem& system, const Mem<double>* fieldsY,
   TBatchResults traced;
   double sum = 0.0;
   for (int k = 0; k < beams; ++k) {
-    const double fy = fieldsY->data[k];
-    const double fx = haveX ? fieldsX->data[k] : 0.0;
+    const double fy = (*fieldsY)[k];
+    const double fx = haveX ? (*fieldsX)[k] : 0.0;
     const TStartRayFan start(system, fy, fx);
     // Meridional rays at even places, sagittal ones at odd: the fans
     // interleaved, each in its own pupil order.

@@ -114,8 +114,8 @@ int ComputeGaussianConstants(const TOpticalSystem& system, TTraceContext& contex
   TCurrentRay b = MakeStartRayFromInfinity(system, 0.0, 0.0, h, 0.0);
   b.Code = RayPassed;
   if (!TracePartial(system, b, 0, m, &recordsB)) return -1;
-  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  if (recordsA.Nx() <= m || recordsB.Nx() <= m) return -1;
+  FocalValues(system, recordsA[m], recordsB[m], h, m, results);
   Magnification(system, context, results);
   return 1;
 }
@@ -132,8 +132,8 @@ int ComputeGaussianConstantsVec(const TOpticalSystem& system, TTraceContext& con
   TCurrentRay b = MakeStartRayFromInfinity(system, 0.0, 0.0, h, 0.0);
   b.Status = 1;
   if (!TraceRay(system, context, b, 1, &recordsB, 0)) return -1;
-  if (recordsA.nx <= m || recordsB.nx <= m) return -1;
-  FocalValues(system, recordsA.data[m], recordsB.data[m], h, m, results);
+  if (recordsA.Nx() <= m || recordsB.Nx() <= m) return -1;
+  FocalValues(system, recordsA[m], recordsB[m], h, m, results);
   Magnification(system, context, results);
   return 1;
 }

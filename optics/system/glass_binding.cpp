@@ -123,9 +123,9 @@ std::string FindGlassesOutOfRange(const TOpticalSystem& system) {
 std::string FindGlassesOutOfRange(const TOpticalSystem& system, const TGlassCatalog* catalogs) {
   const Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
   double lo = 1e20, hi = -1e20;
-  for (int i = 0; i < spectrum.nx * spectrum.ny; ++i) {
-    lo = std::fmin(lo, spectrum.data[i].wavelength);
-    hi = std::fmax(hi, spectrum.data[i].wavelength);
+  for (int i = 0; i < spectrum.Count(); ++i) {
+    lo = std::fmin(lo, spectrum[i].wavelength);
+    hi = std::fmax(hi, spectrum[i].wavelength);
   }
   std::string list;
   for (int i = 0; i < system.Count(); ++i) {
@@ -188,7 +188,7 @@ void ApplyThermalExpansion(TOpticalSystem& system, const TGlassCatalog* catalogs
     s.Shape().ScaleCoefficients(s.AsCoef, k);
     if (s.Hoe) {
       Mem<double>& vh = s.Hoe->Vh;
-      for (int m = 0; m < vh.nx * vh.ny; ++m) vh.data[m] *= std::pow(k, -(2.0 * m + 2.0));
+      for (int m = 0; m < vh.Count(); ++m) vh[m] *= std::pow(k, -(2.0 * m + 2.0));
     }
   }
 }

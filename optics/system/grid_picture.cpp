@@ -46,7 +46,7 @@ std::string GridPictureFile() {
 }
 
 int ShowGridPicture(const Mem<float>& grid) {
-  if (grid.nx <= 0 || grid.ny <= 0 || !grid.data) return 0;
+  if (grid.Nx() <= 0 || grid.Ny() <= 0 || !grid.Data()) return 0;
   const std::string path = GridPictureFile();
   if (path.empty()) {
     ReportWarning("There is no private temporary directory for the grid picture.", kCaption);
@@ -56,10 +56,10 @@ int ShowGridPicture(const Mem<float>& grid) {
       path,
       [&grid](std::FILE* out) {
         unsigned char header[kHeaderBytes];
-        PackHeader(grid.nx, grid.ny, header);
-        const std::size_t cells = static_cast<std::size_t>(grid.nx) * grid.ny;
+        PackHeader(grid.Nx(), grid.Ny(), header);
+        const std::size_t cells = static_cast<std::size_t>(grid.Nx()) * grid.Ny();
         return std::fwrite(header, 1, sizeof header, out) == sizeof header &&
-               std::fwrite(grid.data, sizeof(float), cells, out) == cells;
+               std::fwrite(grid.Data(), sizeof(float), cells, out) == cells;
       },
       "", TReplacementSafety::Atomic);
   if (!written) {
@@ -71,6 +71,6 @@ int ShowGridPicture(const Mem<float>& grid) {
     const std::lock_guard lock(viewerMutex);
     viewer = installedViewer;
   }
-  if (viewer) viewer(path, kGridPictureWavelength, grid.nx, grid.ny);
+  if (viewer) viewer(path, kGridPictureWavelength, grid.Nx(), grid.Ny());
   return 1;
 }

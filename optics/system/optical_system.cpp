@@ -14,7 +14,7 @@ std::uint64_t NextRevision() { return revisionSequence.fetch_add(1) + 1; }
 }  // namespace
 
 TOpticalSystemInformation::TOpticalSystemInformation() {
-  if (AlfaM.Allocate(1, 1)) AlfaM.data[0] = 0.0;
+  if (AlfaM.Allocate(1, 1)) AlfaM[0] = 0.0;
   Spectrum.Allocate(1, 1);
 }
 
@@ -36,8 +36,8 @@ void TEikonalInfo::Start(const TOpticalSystem& system, int mode) {
     RefSteps.Allocate(0, 0);
     return;
   }
-  if (RefSteps.nx * RefSteps.ny != n) RefSteps.Allocate(n, 1);
-  for (int i = 0; i < RefSteps.nx * RefSteps.ny; ++i) RefSteps.data[i] = 0.0;
+  if (RefSteps.Count() != n) RefSteps.Allocate(n, 1);
+  for (int i = 0; i < RefSteps.Count(); ++i) RefSteps[i] = 0.0;
 }
 
 TOpticalSystem::TOpticalSystem() : revision_(NextRevision()) {}
@@ -72,23 +72,23 @@ TOpticalSystem& TOpticalSystem::operator=(const TOpticalSystem& source) {
 void TOpticalSystem::CopySurfacesFrom(const TOpticalSystem& source) {
   const int n = source.Count();
   if (!Surfaces.Allocate(n, n > 0 ? 1 : 0)) return;
-  for (int i = 0; i < n; ++i) Surfaces.data[i] = new TSurface(*source.Surface(i));
+  for (int i = 0; i < n; ++i) Surfaces[i] = new TSurface(*source.Surface(i));
   // A tube joins two surfaces of its own system: point the copies' tubes at
   // the copied neighbours.
   for (int i = 0; i < n; ++i) {
-    TPipeSurface* tube = Surfaces.data[i]->Pipe;
+    TPipeSurface* tube = Surfaces[i]->Pipe;
     if (tube == nullptr) continue;
     const int first = source.IndexOfSurface(tube->First);
     const int second = source.IndexOfSurface(tube->Second);
-    tube->First = first >= 0 ? Surfaces.data[first] : nullptr;
-    tube->Second = second >= 0 ? Surfaces.data[second] : nullptr;
+    tube->First = first >= 0 ? Surfaces[first] : nullptr;
+    tube->Second = second >= 0 ? Surfaces[second] : nullptr;
   }
 }
 
 void TOpticalSystem::BumpRevision() { revision_ = NextRevision(); }
 
 void TOpticalSystem::Clear() {
-  for (int i = 0; i < Count(); ++i) delete Surfaces.data[i];
+  for (int i = 0; i < Count(); ++i) delete Surfaces[i];
   Surfaces.Allocate(0, 0);
   BumpRevision();
   Info.Naper = 0;
@@ -117,14 +117,14 @@ int TOpticalSystem::InsertSurface(TSurface* s, int i) {
 }
 
 void TOpticalSystem::DeleteSurface(int i) {
-  delete Surfaces.data[i];
+  delete Surfaces[i];
   Surfaces.Delete(i);
   BumpRevision();
 }
 
 int TOpticalSystem::IndexOfSurface(const TSurface* s) const {
   for (int i = 0; i < Count(); ++i)
-    if (Surfaces.data[i] == s) return i;
+    if (Surfaces[i] == s) return i;
   return -1;
 }
 
@@ -134,8 +134,8 @@ int TOpticalSystem::MoveSurface(TSurface* s, int i) {
   if (i >= Count()) i = Count() - 1;
   if (i < 0) i = 0;
   const int step = i > from ? 1 : -1;
-  for (int k = from; k != i; k += step) Surfaces.data[k] = Surfaces.data[k + step];
-  Surfaces.data[i] = s;
+  for (int k = from; k != i; k += step) Surfaces[k] = Surfaces[k + step];
+  Surfaces[i] = s;
   return 1;
 }
 
@@ -144,7 +144,7 @@ void TOpticalSystem::FreePupilGrid() { PsfImag.Allocate(0, 0); }
 int HasLensArrays(const TOpticalSystem& system) {
   for (int i = 0; i < system.Count(); ++i) {
     const auto& zones = system.Surface(i)->RasterZones;
-    if (zones.nx * zones.ny > 0) return 1;
+    if (zones.Count() > 0) return 1;
   }
   return 0;
 }

@@ -99,11 +99,11 @@ class TOpticalSystem {
   TOpticalSystem(const TOpticalSystem& source);
   TOpticalSystem& operator=(const TOpticalSystem& source);
 
-  int Count() const { return Surfaces.nx * Surfaces.ny; }
+  int Count() const { return Surfaces.Count(); }
   // A const system hands out its surfaces const: what reads a system cannot
   // change it.
-  const TSurface* Surface(int i) const { return Surfaces.data[i]; }
-  TSurface* Surface(int i) { return Surfaces.data[i]; }
+  const TSurface* Surface(int i) const { return Surfaces[i]; }
+  TSurface* Surface(int i) { return Surfaces[i]; }
 
   void Clear();
   TSurface* AddSurface(TSurface* s);

@@ -37,13 +37,13 @@ int TracePartial(const TOpticalSystem& system, TCurrentRay& ray, int first, int 
   const int backward = last < first;
   const int step = backward ? -1 : 1;
   const int size = (backward ? first - last : last - first) + 1;
-  if (records && records->nx * records->ny != size) records->Allocate(size, 1);
-  const bool record = records && records->nx * records->ny == size;
+  if (records && records->Count() != size) records->Allocate(size, 1);
+  const bool record = records && records->Count() == size;
 
   int k = 0;
   for (int i = first;; i += step) {
     if (system.Surface(i)->TraceParaxial(ray, backward) < 0) return 0;
-    if (record) records->data[k++] = IntersectionPointOf(ray);
+    if (record) (*records)[k++] = IntersectionPointOf(ray);
     if (i == last) break;
   }
   return EndPartial(system, ray, last, wasLost);

@@ -25,7 +25,7 @@ constexpr std::size_t kRaysPerThread = 2048;
 // thread.
 constexpr std::ptrdiff_t kMinRaysPerSlice = 512;
 
-bool GridReady(const Mem<float>& grid, int n) { return grid.nx == n && grid.ny == n; }
+bool GridReady(const Mem<float>& grid, int n) { return grid.Nx() == n && grid.Ny() == n; }
 
 // body(begin, end) over [0, count): on the pool when there is one.
 template <typename Body>
@@ -40,8 +40,8 @@ void ForRange(TThreadPool* pool, std::ptrdiff_t count, std::ptrdiff_t minSlice, 
 constexpr std::ptrdiff_t kNodesPerSlice = 4096;
 
 void Zero(Mem<float>& grid, TThreadPool* pool = nullptr) {
-  float* data = grid.data;
-  ForRange(pool, std::ptrdiff_t{grid.nx} * grid.ny, kNodesPerSlice,
+  float* data = grid.Data();
+  ForRange(pool, std::ptrdiff_t{grid.Nx()} * grid.Ny(), kNodesPerSlice,
            [&](std::ptrdiff_t from, std::ptrdiff_t to) { std::fill(data + from, data + to, 0.0f); });
 }
 
@@ -226,11 +226,11 @@ TOrderResult OrderPsf(const TOpticalSystem& system, TPsfContext& context, double
     result.cancelled = true;
     return result;
   }
-  float* real = context.Real.data;
+  float* real = context.Real.Data();
   double t;
   if (context.Settings.Difrac == 1) {
-    if (!FFT2D(n, n, real, context.Imag.data, 0, context.Pool)) return result;
-    const float* imag = context.Imag.data;
+    if (!FFT2D(n, n, real, context.Imag.Data(), 0, context.Pool)) return result;
+    const float* imag = context.Imag.Data();
     // The squared modulus and the sum of each row, both on the pool; the
     // rows' sums then added in row order, so that the total has the same
     // bits for any number of threads.
@@ -341,8 +341,8 @@ PsfSampleSummary SamplePupilFunction(const TOpticalSystem& system, TPsfContext& 
     scratch.sines.resize(count);
     scratch.cosines.resize(count);
     // Locals, so that the stores into the grids can't be taken to change them.
-    float* real = context.Real.data;
-    float* imag = context.Imag.data;
+    float* real = context.Real.Data();
+    float* imag = context.Imag.Data();
     ForRange(context.Pool, static_cast<std::ptrdiff_t>(count), kMinRaysPerSlice,
              [&](std::ptrdiff_t from, std::ptrdiff_t to) {
                const std::size_t b = static_cast<std::size_t>(from), e = static_cast<std::size_t>(to);
@@ -437,7 +437,7 @@ PsfSampleSummary SampleRayDensity(const TOpticalSystem& system, TPsfContext& con
       const long column = h + std::lround((v - centreV) / spacing);
       if (row < 0 || row >= n || column < 0 || column >= n) continue;
       const double a = results.Transmission[k];
-      context.Real.data[row * n + column] += static_cast<float>(a);
+      context.Real[row * n + column] += static_cast<float>(a);
       summary.transmittance += a;
     }
   };
@@ -520,12 +520,12 @@ int ComputePSF(TOpticalSystem& system, double fieldY, double fieldX, int setCent
       if (hoe) hoe->pD = savedOrder;
       if (result.cancelled) return 0;
       if (bound != 0 && result.scaled)
-        for (int i = 0; i < n * n; ++i) orderSum.data[i] += context.Real.data[i];
+        for (int i = 0; i < n * n; ++i) orderSum[i] += context.Real[i];
       total += result.total;
     }
     if (total == 0.0) return 0;
     if (bound != 0)
-      for (int i = 0; i < n * n; ++i) context.Real.data[i] = orderSum.data[i];
+      for (int i = 0; i < n * n; ++i) context.Real[i] = orderSum[i];
     return 1;
   });
 }
@@ -541,11 +541,11 @@ bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double field
 
   const double savedLambda = info.LambdaW;
   const Mem<TSpectralInfo>& spectrum = info.Spectrum;
-  const int lines = spectrum.nx * spectrum.ny;
+  const int lines = spectrum.Count();
   double weighted = 0.0, weights = 0.0;
   for (int i = 0; i < lines; ++i) {
-    weighted += spectrum.data[i].wavelength * spectrum.data[i].weight;
-    weights += spectrum.data[i].weight;
+    weighted += spectrum[i].wavelength * spectrum[i].weight;
+    weights += spectrum[i].weight;
   }
   if (weights != 0.0) PrepareSystem(system, weighted / weights, 1, 1);
   {
@@ -563,15 +563,15 @@ bool ComputePolychromaticPSF(TOpticalSystem& system, double fieldY, double field
   if (sum.Allocate(n, n)) {
     Zero(sum);
     for (int i = 0; i < lines; ++i) {
-      const TSpectralInfo line = spectrum.data[i];
+      const TSpectralInfo line = spectrum[i];
       PrepareSystem(system, line.wavelength, 1, 1);
       if (ComputePSF(system, fieldY, fieldX, 0, progress) != 1) continue;
       result = true;
       for (int k = 0; k < n * n; ++k)
-        sum.data[k] += static_cast<float>(static_cast<double>(system.PsfReal.data[k]) * line.weight);
+        sum[k] += static_cast<float>(static_cast<double>(system.PsfReal[k]) * line.weight);
     }
     if (result)
-      for (int k = 0; k < n * n; ++k) system.PsfReal.data[k] = sum.data[k];
+      for (int k = 0; k < n * n; ++k) system.PsfReal[k] = sum[k];
   }
   info.LambdaW = savedLambda;
   PrepareSystem(system, 0.0, 1, 1);

@@ -7,10 +7,10 @@ void TRayLanes::TraceLane(const TSurface& surface, int j) {
 }
 
 bool IsPlainStandardAsphere(const TSurface& surface) {
-  return !surface.Tilted && surface.Hoe == nullptr && surface.RasterZones.data == nullptr &&
+  return !surface.Tilted && surface.Hoe == nullptr && surface.RasterZones.Data() == nullptr &&
          surface.NumericShape != 0 &&
          surface.Shape().LaneKernel() == TShapeLaneKernel::StandardAsphere &&
-         surface.AsCoef.nx * surface.AsCoef.ny >= 1;
+         surface.AsCoef.Count() >= 1;
 }
 
 bool RayLaneKernelsAvailable() {

@@ -570,8 +570,8 @@ int SphereLanes(const TSurface& surface, TRayLanes& lanes) {
 template <typename Bounds>
 int StandardAsphereLanes(const TSurface& surface, TRayLanes& lanes) {
   const TGeneralParameters& g = surface.General;
-  const double* a = surface.AsCoef.data;
-  const int terms = surface.AsCoef.nx * surface.AsCoef.ny;
+  const double* a = surface.AsCoef.Data();
+  const int terms = surface.AsCoef.Count();
   const double c = a[0];
   const double k = terms > 1 ? 1.0 + a[1] : 1.0;
   const double kcc = k * c * c;

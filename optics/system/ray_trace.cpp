@@ -22,16 +22,16 @@ class PointRecorder {
   }
 
   void MarkUnreached() {
-    if (Room()) points_->data[count_].x = EndOfPoints;
+    if (Room()) (*points_)[count_].x = EndOfPoints;
   }
 
   void Record(const TCurrentRay& ray) {
-    if (Room()) points_->data[count_++] = IntersectionPointOf(ray);
+    if (Room()) (*points_)[count_++] = IntersectionPointOf(ray);
   }
 
   void End() {
     MarkUnreached();
-    if (points_ && count_ < points_->nx) ++count_;
+    if (points_ && count_ < points_->Nx()) ++count_;
     if (points_) points_->Resize(count_, count_ > 0 ? 1 : 0);
   }
 
@@ -39,8 +39,8 @@ class PointRecorder {
   // Grows the list when a long system or a tube walk fills it.
   bool Room() {
     if (!points_) return false;
-    if (count_ < points_->nx) return true;
-    return points_->Resize(points_->nx * 2, 1) != 0;
+    if (count_ < points_->Nx()) return true;
+    return points_->Resize(points_->Nx() * 2, 1) != 0;
   }
 
   Mem<TIntersectionPoint>* points_;
@@ -140,10 +140,10 @@ int TraceRay(const TOpticalSystem& system, TTraceContext& context, TCurrentRay& 
     if (r != RayPassed) break;
 
     if (absMode == 2) {
-      if (i < eikonal.RefSteps.nx) eikonal.RefSteps.data[i] = ray.Step;
+      if (i < eikonal.RefSteps.Nx()) eikonal.RefSteps[i] = ray.Step;
     } else if (absMode == 3) {
       // A reference traced on another system has no step here.
-      const double ref = i < eikonal.RefSteps.nx ? eikonal.RefSteps.data[i] : 0.0;
+      const double ref = i < eikonal.RefSteps.Nx() ? eikonal.RefSteps[i] : 0.0;
       path += (ray.Step - ref) * (ref >= 0.0 ? 1.0 : -1.0) * std::fabs(surface.General.NBefore);
     }
     const double tau = surface.General.Tau;

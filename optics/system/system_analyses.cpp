@@ -38,8 +38,8 @@ void ComputeStrehlRatio(TOpticalSystem& system, double& strehl, int gridSize) {
 
 double GetGridMaximum(const Mem<float>& grid) {
   float best = -1e20f;
-  for (int i = 0; i < grid.nx * grid.ny; ++i)
-    if (grid.data[i] > best) best = grid.data[i];
+  for (int i = 0; i < grid.Count(); ++i)
+    if (grid[i] > best) best = grid[i];
   return best;
 }
 
@@ -76,22 +76,22 @@ void ComputeClearApertures(TOpticalSystem& system, int first, int last, int rayC
   if (info.MonochromeSystem)
     wavelengths.push_back(info.LambdaW);
   else
-    for (int i = 0; i < info.Spectrum.nx * info.Spectrum.ny; ++i)
-      wavelengths.push_back(info.Spectrum.data[i].wavelength);
+    for (int i = 0; i < info.Spectrum.Count(); ++i)
+      wavelengths.push_back(info.Spectrum[i].wavelength);
 
   Mem<TIntersectionPoint> points;
   for (const double lambda : wavelengths) {
     PrepareSystem(system, lambda, 1, 1);
     const double d = info.EntrancePupilDiameter;
     const double step = rayCount > 1 ? d / (rayCount - 1) : 0.0;
-    for (int f = 0; f < info.AlfaM.nx * info.AlfaM.ny; ++f) {
+    for (int f = 0; f < info.AlfaM.Count(); ++f) {
       for (int k = 0; k < rayCount; ++k) {
-        TCurrentRay ray = MakeStartRay(system, info.AlfaM.data[f], 0.0, d / 2.0 - k * step, 0.0);
+        TCurrentRay ray = MakeStartRay(system, info.AlfaM[f], 0.0, d / 2.0 - k * step, 0.0);
         ray.Code = 1;
         TraceRay(system, ray, 1, &points, 0);
-        if (points.nx * points.ny < n) continue;
+        if (points.Count() < n) continue;
         for (int i = 0; i < n; ++i) {
-          const TIntersectionPoint& p = points.data[i];
+          const TIntersectionPoint& p = points[i];
           if (IsEndOfPoints(p)) break;
           const TFramePoint local =
               ToSurfaceFrame(system, i, DPOINT3{p.x, p.y, p.z}, DPOINT3{p.l, p.m, p.n});

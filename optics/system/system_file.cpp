@@ -73,8 +73,8 @@ std::string Bracketed(const std::string& name) {
   return line;
 }
 
-int CoefficientCount(const TSurface& s) { return s.AsCoef.nx * s.AsCoef.ny; }
-int ZoneCount(const TSurface& s) { return s.RasterZones.nx * s.RasterZones.ny; }
+int CoefficientCount(const TSurface& s) { return s.AsCoef.Count(); }
+int ZoneCount(const TSurface& s) { return s.RasterZones.Count(); }
 
 bool NeedsSurfaceSection(const TSurface& s) {
   return CoefficientCount(s) != 0 || s.Shape().SectionWithoutCoefficients() || s.Hoe != nullptr ||
@@ -239,13 +239,13 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "Name=%s\n", name.c_str());
   std::fprintf(out, "MonochromeSystem=%d\n", info.MonochromeSystem);
   std::fprintf(out, "LambdaW=%s\n", RoundTripText(info.LambdaW).c_str());
-  const int lines = std::min(info.Spectrum.nx * info.Spectrum.ny, kMaxWavelengths);
+  const int lines = std::min(info.Spectrum.Count(), kMaxWavelengths);
   std::fprintf(out, "Lambda=");
   for (int i = 0; i < lines; ++i)
-    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum.data[i].wavelength).c_str());
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum[i].wavelength).c_str());
   std::fprintf(out, "\nWeight=");
   for (int i = 0; i < lines; ++i)
-    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum.data[i].weight).c_str());
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(info.Spectrum[i].weight).c_str());
   std::fprintf(out, "\n");
   std::fprintf(out, "Temperature=%s; Pressure=%s\n", RoundTripText(info.Temperature).c_str(),
                RoundTripText(info.Pressure).c_str());
@@ -258,10 +258,10 @@ void WriteCommon(std::FILE* out, const TOpticalSystem& system) {
   std::fprintf(out, "ShowRecommendation=%d\n", info.ShowRecommendation);
   std::fprintf(out, "Nd=%d\n", info.Nd);
   std::fprintf(out, "Unit=%d\n", info.Unit);
-  const int fields = std::min(info.AlfaM.nx * info.AlfaM.ny, kMaxFieldValues);
+  const int fields = std::min(info.AlfaM.Count(), kMaxFieldValues);
   std::fprintf(out, "AlfaM=");
   for (int i = 0; i < fields; ++i)
-    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(FieldValueForFile(info.AlfaM.data[i], info.Unit)).c_str());
+    std::fprintf(out, i ? ",%s" : "%s", RoundTripText(FieldValueForFile(info.AlfaM[i], info.Unit)).c_str());
   std::fprintf(out, ";\n");
   std::fprintf(out, "Nray=%d; DrawAllRays=%d\n", info.Nray, info.DrawAllRays);
   std::fprintf(out, "Nsurf=%d\n", system.Count());
@@ -312,18 +312,18 @@ void WriteSurfaceSection(std::FILE* out, const TSurface& s, bool cooled) {
     if (coefficients != 0) {
       std::fprintf(out, "AsCoef=");
       for (int i = 0; i < coefficients; ++i)
-        std::fprintf(out, "%s%s", i ? "," : "", ScaledText(s.AsCoef.data[i], cooled).c_str());
+        std::fprintf(out, "%s%s", i ? "," : "", ScaledText(s.AsCoef[i], cooled).c_str());
       std::fprintf(out, ";\n\n");
     }
   }
   if (s.Hoe) {
     const THOEParameters& h = *s.Hoe;
-    const int nv = std::min(h.Vh.nx * h.Vh.ny, kMaxPhaseCoefficients);
+    const int nv = std::min(h.Vh.Count(), kMaxPhaseCoefficients);
     std::fprintf(out, "Mhxy=%s; Wlh=%s; pD=%d; Quantum=%d; Nv=%d\n", RoundTripText(h.Mhxy).c_str(),
                  RoundTripText(h.Wlh).c_str(), h.pD, h.Quantum, nv);
     std::fprintf(out, "Vh=");
     for (int i = 0; i < nv; ++i)
-      std::fprintf(out, "%s%s", i ? "," : "", ScaledText(h.Vh.data[i], cooled).c_str());
+      std::fprintf(out, "%s%s", i ? "," : "", ScaledText(h.Vh[i], cooled).c_str());
     std::fprintf(out, ";\n");
   }
   std::fprintf(out, "\n");
@@ -382,7 +382,7 @@ bool PrintSections(const TOpticalSystem& system, TReadNF& writer, std::FILE* out
     writer.EndSection();
     const int zones = ZoneCount(s);
     for (int m = 0; m < zones; ++m)
-      s.RasterZones.data[m].Write(writer, Bracketed(ZoneSectionName(i, m)));
+      s.RasterZones[m].Write(writer, Bracketed(ZoneSectionName(i, m)));
     if (zones) {
       std::fprintf(out, "\n");
       writer.EndSection();
@@ -499,7 +499,7 @@ void CheckZone(TFileValueCheck& check, const TRasterZone& z, const std::string& 
        {std::pair<const char*, const Mem<double>*>{"PackCoef", &z.PackCoef},
         {"MicroCoef", &z.MicroCoef}, {"Origin", &z.Origin}, {"Angle", &z.Angle},
         {"LimitUpper", &z.LimitUpper}, {"LimitLower", &z.LimitLower}})
-    check.Values(key, list->data, list->nx * list->ny, where);
+    check.Values(key, list->Data(), list->Count(), where);
   // Hexagonal cells are found on a lattice of the first pitch.
   if (z.Packing == 3) check.Divisor("PackCoef", Coefficient(z.PackCoef, 0), where);
 }
@@ -515,7 +515,7 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck
   double vh[kMaxPhaseCoefficients] = {};
   reader.AddInt("TypeAsfer", &type);
   reader.AddInt("TypeAspher", &type);
-  if (coefficients.nx) reader.AddDouble("AsCoef", coefficients.data, coefficients.nx);
+  if (coefficients.Nx()) reader.AddDouble("AsCoef", coefficients.Data(), coefficients.Nx());
   reader.AddInt("NRasterZones", &zones);
   reader.AddInt("Nv", &nv);
   reader.AddDouble("Mhxy", &mhxy);
@@ -526,15 +526,15 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck
   reader.ReadSection(0);
 
   const std::string where = InSection(SurfaceSectionName(index));
-  check.Values("AsCoef", coefficients.data, coefficients.nx, where);
+  check.Values("AsCoef", coefficients.Data(), coefficients.Nx(), where);
   check.Value("Mhxy", mhxy, where);
   check.Value("Wlh", wlh, where);
   check.Values("Vh", vh, kMaxPhaseCoefficients, where);
 
   s.General.TypeAspher = type;
   int count = 0;
-  for (int i = 0; i < coefficients.nx; ++i)
-    if (coefficients.data[i] != 0.0) count = i + 1;
+  for (int i = 0; i < coefficients.Nx(); ++i)
+    if (coefficients[i] != 0.0) count = i + 1;
   count = ShapeOf(type).FileCoefficientCount(count);
   if (count == 0) {
     s.AsCoef.Allocate(0, 0);
@@ -552,7 +552,7 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck
     hoe.Quantum = quantum;
     nv = std::clamp(nv, 1, kMaxPhaseCoefficients);
     if (hoe.Vh.Allocate(kMaxPhaseCoefficients, 1)) {
-      for (int i = 0; i < kMaxPhaseCoefficients; ++i) hoe.Vh.data[i] = vh[i];
+      for (int i = 0; i < kMaxPhaseCoefficients; ++i) hoe.Vh[i] = vh[i];
       s.SetHOEParameters(&hoe, nv);
     }
   } else {
@@ -573,7 +573,7 @@ void ReadSurfaceSection(TReadNF& reader, TSurface& s, int index, TFileValueCheck
   s.RasterZones.Allocate(0, 0);
   const int held = static_cast<int>(read.size());
   if (held > 0 && s.RasterZones.Allocate(held, 1))
-    for (int m = 0; m < held; ++m) s.RasterZones.data[m] = read[m];
+    for (int m = 0; m < held; ++m) s.RasterZones[m] = read[m];
 }
 
 // Turns the surfaces to the angles of the records (degrees); in a relative
@@ -615,8 +615,8 @@ void ApplySpectrum(TOpticalSystemInformation& info, const double* lambda, const 
   if (!info.Spectrum.Allocate(n, 1)) return;
   double lo = 1e20, hi = -1e20, nearest = lambda[0], distance = 10000.0;
   for (int i = 0; i < n; ++i) {
-    info.Spectrum.data[i].wavelength = lambda[i];
-    info.Spectrum.data[i].weight = w[i];
+    info.Spectrum[i].wavelength = lambda[i];
+    info.Spectrum[i].weight = w[i];
     lo = std::min(lo, lambda[i]);
     hi = std::max(hi, lambda[i]);
     if (std::fabs(lambda[i] - mean) < distance) {
@@ -724,7 +724,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   reader.AddInt("ShowRecommendation", &info.ShowRecommendation);
   reader.AddInt("Nd", &info.Nd);
   reader.AddInt("Unit", &info.Unit);
-  if (info.AlfaM.nx) reader.AddDouble("AlfaM", info.AlfaM.data, info.AlfaM.nx);
+  if (info.AlfaM.Nx()) reader.AddDouble("AlfaM", info.AlfaM.Data(), info.AlfaM.Nx());
   reader.AddInt("Nray", &info.Nray);
   reader.AddInt("DrawAllRays", &info.DrawAllRays);
   reader.AddInt("Nsurf", &surfaceCount);
@@ -750,7 +750,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   check.Divisor("N1", info.N1, common);
   check.Values("Lambda", lambda, kMaxWavelengths, common);
   check.Values("Weight", weight, kMaxWavelengths, common);
-  check.Values("AlfaM", info.AlfaM.data, info.AlfaM.nx, common);
+  check.Values("AlfaM", info.AlfaM.Data(), info.AlfaM.Nx(), common);
 
   // The declared count makes no surface the file does not hold.
   const bool hasSurfaces = reader.FindSection("[Surfaces]") != 0;
@@ -776,14 +776,14 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
 
   info.Nd = std::clamp(info.Nd, kMinNodes, kMaxNodes);
   int fields = 1;
-  for (int i = 0; i < info.AlfaM.nx; ++i)
-    if (info.AlfaM.data[i] != 0.0) fields = i + 1;
-  if (info.AlfaM.nx == 0)
+  for (int i = 0; i < info.AlfaM.Nx(); ++i)
+    if (info.AlfaM[i] != 0.0) fields = i + 1;
+  if (info.AlfaM.Nx() == 0)
     info.AlfaM.Allocate(1, 1);
   else
     info.AlfaM.Resize(fields, 1);
-  for (int i = 0; i < info.AlfaM.nx; ++i)
-    info.AlfaM.data[i] = FieldDegreesFromFile(info.AlfaM.data[i], info.Unit);
+  for (int i = 0; i < info.AlfaM.Nx(); ++i)
+    info.AlfaM[i] = FieldDegreesFromFile(info.AlfaM[i], info.Unit);
 
   SurfaceRecords records(surfaceCount);
   reader.FindSection("[Surfaces]");
@@ -836,7 +836,7 @@ int ReadSystemFile(TOpticalSystem& system, const char* fileName, int nameMode) {
   reader.Close();
   const int made = static_cast<int>(surfaces.size());
   if (made > 0 && !loaded.Surfaces.Allocate(made, 1)) return 0;
-  for (int i = 0; i < made; ++i) loaded.Surfaces.data[i] = surfaces[i].release();
+  for (int i = 0; i < made; ++i) loaded.Surfaces[i] = surfaces[i].release();
   loaded.BumpRevision();
   if (!check.Passed()) {
     ReportRefusedFile(fileName, check.Problem() + " is not a usable value: the file is damaged.");

@@ -23,7 +23,7 @@ int PrepareSystem(TOpticalSystem& system, const TGlassCatalog* catalogs, double 
     wavelength = info.LambdaW;
   else
     info.LambdaW = wavelength;
-  if (info.Spectrum.nx * info.Spectrum.ny == 0 && !info.Spectrum.Allocate(1, 1)) return -1;
+  if (info.Spectrum.Count() == 0 && !info.Spectrum.Allocate(1, 1)) return -1;
 
   const std::string missing = ComputeSurfaceIndices(system, catalogs, wavelength, 0.0, 0.0);
   if (!missing.empty()) {
@@ -51,7 +51,7 @@ int PrepareSystem(TOpticalSystem& system, const TGlassCatalog* catalogs, double 
     }
   }
   system.BumpRevision();
-  const double field = info.AlfaM.nx * info.AlfaM.ny > 0 ? info.AlfaM.data[0] : 0.0;
+  const double field = info.AlfaM.Count() > 0 ? info.AlfaM[0] : 0.0;
   const int result = UpdateCharacteristics(system, field, 0.0);
   if (info.ExitPupilDiameter != 0.0) ComputeDiffractionSampling(system);
   return result;

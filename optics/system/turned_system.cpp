@@ -16,10 +16,10 @@ constexpr double kNegligibleField = 1e-10;
 
 void MakeTurnedSystem(TOpticalSystem& system) {
   TOpticalSystemInformation& info = system.Info;
-  const int fields = info.AlfaM.nx * info.AlfaM.ny;
+  const int fields = info.AlfaM.Count();
   int kept = 0;
   for (int i = 0; i < fields; ++i) {
-    const double f = info.AlfaM.data[i];
+    const double f = info.AlfaM[i];
     system.BumpRevision();
     ComputePupils(system, f, 0.0);
     TCurrentRay chief = MakeStartRay(system, f, 0.0, 0.0, 0.0);
@@ -32,11 +32,11 @@ void MakeTurnedSystem(TOpticalSystem& system) {
                        ? std::atan(chief.Dir[1] / chief.Dir[0]) * kDegreesPerRadian
                        : chief.Pos[1];
     if (std::fabs(value) < kNegligibleField) value = 0.0;
-    info.AlfaM.data[kept++] = value;
+    info.AlfaM[kept++] = value;
   }
   if (kept == 0) {
     info.AlfaM.Allocate(1, 1);
-    if (info.AlfaM.nx > 0) info.AlfaM.data[0] = 0.0;
+    if (info.AlfaM.Nx() > 0) info.AlfaM[0] = 0.0;
   } else {
     info.AlfaM.Resize(kept, 1);
   }

@@ -123,10 +123,10 @@ TEST_F(EditorWiring, ThreeDOfTheImageSynthesisOpensThePlotOfTheImage) {
   EXPECT_EQ(plot->DrawMode(), 1);  // "Solid Axonom"
   Mem<float> sum;
   ASSERT_EQ(SumLayers(folder->files, sum), 1);
-  float lo = sum.data[0], hi = sum.data[0];
-  for (int i = 0; i < sum.nx * sum.ny; ++i) {
-    lo = std::min(lo, sum.data[i]);
-    hi = std::max(hi, sum.data[i]);
+  float lo = sum[0], hi = sum[0];
+  for (int i = 0; i < sum.Count(); ++i) {
+    lo = std::min(lo, sum[i]);
+    hi = std::max(hi, sum[i]);
   }
   EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMax()), hi);
   EXPECT_FLOAT_EQ(static_cast<float>(plot->ZMin()), lo);

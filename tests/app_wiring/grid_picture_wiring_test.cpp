@@ -38,8 +38,8 @@ class GridPictureWiring : public ::testing::Test {
   static Mem<float> Grid(int w, int h, int x, int y) {
     Mem<float> grid;
     grid.Allocate(w, h);
-    for (int i = 0; i < w * h; ++i) grid.data[i] = 0.0f;
-    grid.data[y * w + x] = 1.0f;
+    for (int i = 0; i < w * h; ++i) grid[i] = 0.0f;
+    grid[y * w + x] = 1.0f;
     return grid;
   }
 
@@ -62,11 +62,11 @@ TEST_F(GridPictureWiring, AGridIsShownAsATopMostPictureThatTheNextReplaces) {
   // the one bright cell where the grid has it.
   ASSERT_NE(first->image, nullptr);
   const Mem<COLORVECTOR>& rgb = first->image->rgb;
-  ASSERT_EQ(rgb.nx, 40);
-  ASSERT_EQ(rgb.ny, 30);
+  ASSERT_EQ(rgb.Nx(), 40);
+  ASSERT_EQ(rgb.Ny(), 30);
   int brightest = 0;
-  auto level = [&](int i) { return rgb.data[i].r + rgb.data[i].g + rgb.data[i].b; };
-  for (int i = 1; i < rgb.nx * rgb.ny; ++i)
+  auto level = [&](int i) { return rgb[i].r + rgb[i].g + rgb[i].b; };
+  for (int i = 1; i < rgb.Count(); ++i)
     if (level(i) > level(brightest)) brightest = i;
   EXPECT_EQ(brightest, 7 * 40 + 5);
 
@@ -74,7 +74,7 @@ TEST_F(GridPictureWiring, AGridIsShownAsATopMostPictureThatTheNextReplaces) {
   RunUntilIdle();
   EXPECT_FALSE(::IsWindow(firstHandle)) << "the first picture went";
   ASSERT_NE(ShownGridPicture(), nullptr);
-  EXPECT_EQ(ShownGridPicture()->image->rgb.nx, 20);
+  EXPECT_EQ(ShownGridPicture()->image->rgb.Nx(), 20);
 }
 
 }  // namespace

@@ -69,9 +69,9 @@ int ShownWindowsCalled(const char* caption) {
 TRasterZone Lenslets() {
   TRasterZone z;
   z.SetDefaults();
-  z.PackCoef.data[0] = z.PackCoef.data[1] = 3.0;
-  z.PackCoef.data[2] = z.PackCoef.data[3] = 0.0;
-  z.MicroCoef.data[0] = 4.0;
+  z.PackCoef[0] = z.PackCoef[1] = 3.0;
+  z.PackCoef[2] = z.PackCoef[3] = 0.0;
+  z.MicroCoef[0] = 4.0;
   return z;
 }
 
@@ -90,7 +90,7 @@ TEST_F(PropertiesWiring, LensArraysThreeDViewDrawsTheReliefInAWindowOfThePage) {
   editor.Document().Restore([](TSystemImage& s) {
     TSurface& front = *s.Surface(1);
     front.RasterZones.Allocate(1, 1);
-    front.RasterZones.data[0] = Lenslets();
+    front.RasterZones[0] = Lenslets();
     return true;
   });
   TSystemPropertiesFolder* folder = OpenFolder();

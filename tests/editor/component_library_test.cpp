@@ -176,9 +176,9 @@ TEST_F(ComponentLibraryTest, ComponentStartsAtTheOriginWithOneWavelength) {
     EXPECT_NEAR(component.Surface(i)->GetOrigin().y, 0.0, kSameArithmetic) << i;
   }
   EXPECT_DOUBLE_EQ(std::atof(component.Surface(0)->General.Glass.c_str()), 1.6);
-  ASSERT_EQ(component.Info.Spectrum.nx * component.Info.Spectrum.ny, 1);
-  EXPECT_DOUBLE_EQ(component.Info.Spectrum.data[0].wavelength, 0.6328);
-  EXPECT_DOUBLE_EQ(component.Info.Spectrum.data[0].weight, 1.0);
+  ASSERT_EQ(component.Info.Spectrum.Count(), 1);
+  EXPECT_DOUBLE_EQ(component.Info.Spectrum[0].wavelength, 0.6328);
+  EXPECT_DOUBLE_EQ(component.Info.Spectrum[0].weight, 1.0);
   EXPECT_DOUBLE_EQ(component.Info.LambdaW, 0.6328);
 }
 

@@ -32,12 +32,12 @@ TEST_F(EditViewMouse, DraggingTheElementUnderThePointerMovesItAsOneUndoStep) {
   EXPECT_NEAR(System().Surface(1)->GetOrigin().y - y1, 25 / view->Mapping().ScaleY(), kManySteps);
   EXPECT_DOUBLE_EQ(System().Surface(3)->GetOrigin().x, x3) << "the next lens stays";
   EXPECT_EQ(UndoRing().UndoCounter, counter + 1);
-  EXPECT_EQ(std::string(UndoRing().UndoLabels.data[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str()),
+  EXPECT_EQ(std::string(UndoRing().UndoLabels[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str()),
             "Move select element");
   EXPECT_EQ(System().Modified, 1);
   EXPECT_GE(frame->Count(CM_REFRESH), 1);
   EXPECT_TRUE(view->IsFrameEnabled()) << "the moved lens stays selected";
-  EXPECT_EQ(System().Elements.data[1].Selected, 1);
+  EXPECT_EQ(System().Elements[1].Selected, 1);
 }
 
 TEST_F(EditViewMouse, APressAndReleaseInPlaceMovesNothingAndStoresNoStep) {
@@ -105,9 +105,9 @@ TEST_F(EditViewMouse, ARubberBandSelectsTheElementsItSpans) {
   DragWith(a, b);
   SaveFrame("edit_view_rubber_band");
   EXPECT_EQ(Selection().SelectionFlag, 1);
-  EXPECT_EQ(System().Elements.data[1].Selected, 1);
-  EXPECT_EQ(System().Elements.data[2].Selected, 1);
-  EXPECT_EQ(System().Elements.data[3].Selected, 0);
+  EXPECT_EQ(System().Elements[1].Selected, 1);
+  EXPECT_EQ(System().Elements[2].Selected, 1);
+  EXPECT_EQ(System().Elements[3].Selected, 0);
   EXPECT_EQ(tools.MouseMode, kMouseDragSelection);
   EXPECT_TRUE(view->IsFrameEnabled());
 }

@@ -34,11 +34,11 @@ TEST_F(ImageTest, AHitMarksTheWholeElementOrOneSurfaceAfterClearingTheFormer) {
   BuildSystem(system, SingletSpecs());
   TEditorSelection selection;
   selection.HitTest(system, {12.5, 0.0}, kPixel);
-  EXPECT_EQ(system.Elements.data[1].Selected, 1);
+  EXPECT_EQ(system.Elements[1].Selected, 1);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 1);
   selection.HitTest(system, {10.0, 0.0}, kPixel);  // clears the marks first
-  EXPECT_EQ(system.Elements.data[1].Selected, 0);
+  EXPECT_EQ(system.Elements[1].Selected, 0);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 0);
 }
@@ -49,12 +49,12 @@ TEST_F(ImageTest, RubberBandSelectsOnlyWhatItMarks) {
   TEditorSelection selection;
   selection.SelectInRect(system, {11.0, 13.0, -12.0, 12.0});  // part of the width, full height
   EXPECT_EQ(selection.SelectionFlag, 1);
-  EXPECT_EQ(system.Elements.data[1].Selected, 1);
+  EXPECT_EQ(system.Elements[1].Selected, 1);
   selection.ClearSelection(system);
   EXPECT_EQ(selection.SelectionFlag, 0);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 0);
   selection.SelectInRect(system, {5.0, 20.0, -5.0, 5.0});  // full width, part of the height
-  EXPECT_EQ(system.Elements.data[1].Selected, 0);
+  EXPECT_EQ(system.Elements[1].Selected, 0);
   EXPECT_EQ(selection.SelectionFlag, 0);
 }
 
@@ -103,7 +103,7 @@ TEST_F(ImageTest, ClearingKeepsTheDragOriginAndCopyingNeedsASelection) {
   selection.HitTest(system, {12.5, 1.0}, kPixel);
   selection.ClearSelection(system);
   EXPECT_EQ(selection.HitElement, -1);
-  EXPECT_EQ(system.Elements.data[1].Selected, 0);
+  EXPECT_EQ(system.Elements[1].Selected, 0);
   // The insertion puts the new vertex where the press that cleared was.
   EXPECT_EQ(selection.DragOrigin.x, 12.5);
   EXPECT_EQ(selection.DragOrigin.y, 1.0);

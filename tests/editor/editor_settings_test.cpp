@@ -89,7 +89,7 @@ TEST_F(EditorFrameTest, ValuesOutOfRangeTakeTheirDefaults) {
     WriteWhole(Path("RizAzi2Z.ini"), c.text);
     TOpticalEditor& editor = Start(Example("cooke_triplet"));
     EXPECT_EQ(editor.Document().UndoRing().NStepUndoMax, c.undoSteps);
-    EXPECT_EQ(editor.Document().UndoRing().UndoLabels.nx * editor.Document().UndoRing().UndoLabels.ny, c.undoSteps);
+    EXPECT_EQ(editor.Document().UndoRing().UndoLabels.Count(), c.undoSteps);
     EXPECT_EQ(editor.GraphSize[0], c.graphWidth);
     EXPECT_EQ(editor.GraphSize[1], c.graphHeight);
     // Undo still works: the first edit is a step back to the file.
@@ -302,8 +302,8 @@ TEST_F(EditorFrameTest, TheRefreshTellsOfABeamWhoseChiefRayIsLost) {
   // A field far beyond the lens: its chief ray runs past the first lens' rim.
   ASSERT_TRUE(editor.Document().Apply([](TSystemImage& s) {
     s.Info.AlfaM.Allocate(2, 1);
-    s.Info.AlfaM.data[0] = 0.0;
-    s.Info.AlfaM.data[1] = 75.0;
+    s.Info.AlfaM[0] = 0.0;
+    s.Info.AlfaM[1] = 75.0;
     return true;
   }, "Field"));
   Command(CM_REFRESH);

@@ -86,7 +86,7 @@ TEST_F(ElementFolder, LensPageInsertsTheLensOfTheTypedFocus) {
     ASSERT_EQ(result, IDOK);
     ASSERT_EQ(Count(), 4);  // object, the lens's two faces, image
     EXPECT_EQ(document_.UndoRing().UndoCounter, steps + 1);
-    EXPECT_EQ(document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter %
+    EXPECT_EQ(document_.UndoRing().UndoLabels[document_.UndoRing().UndoCounter %
                                                  document_.UndoRing().NStepUndoMax],
               STRING("New element"));
     EXPECT_NEAR(Surface(1).GetOrigin().x, kFlatX, kSameArithmetic);

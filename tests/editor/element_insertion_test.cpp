@@ -108,7 +108,7 @@ TEST_F(ElementInsertion, OkRecordsOneUndoStep) {
   EXPECT_EQ(document_.UndoRing().UndoCounter, undo);  // Apply records nothing
   EXPECT_NE(folder.Ok(lens, info_), 0);
   EXPECT_EQ(document_.UndoRing().UndoCounter, undo + 1);
-  EXPECT_EQ(std::string(document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax].c_str()),
+  EXPECT_EQ(std::string(document_.UndoRing().UndoLabels[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax].c_str()),
             "New element");
   EXPECT_EQ(system_.Count(), 6);
   EXPECT_EQ(folder.SystemCopy(), nullptr);

@@ -52,7 +52,7 @@ TEST_F(ElementView, ACementedGroupCoversBothCellsAndNothingBeyond) {
                  {100.0, "1", 10.0}});
   TEditGraph& view = UnitView();
   ASSERT_EQ(system.ElementCount(), 3);
-  const TOpticalElement& doublet = system.Elements.data[1];
+  const TOpticalElement& doublet = system.Elements[1];
   ASSERT_EQ(doublet.Count(), 3);
   const std::unique_ptr<TRegion> region = view.BuildRegion(doublet);
   ASSERT_TRUE(region);
@@ -69,7 +69,7 @@ TEST_F(ElementView, ALensIsFilledOnlyWithFillComponentOn) {
     Build(system, {{0.0, "1", 10.0}, {10.0, "1.5", 20.0}, {30.0, "1", 20.0}, {100.0, "1", 10.0}});
     TEditGraph& view = UnitView();
     view.ChangeViewState([&](TEditorViewState& v) { v.FillComponent = fill; });
-    ASSERT_EQ(view.DrawElement(system, system.Elements.data[1], kWhite, kWhite, kEditFill), 1);
+    ASSERT_EQ(view.DrawElement(system, system.Elements[1], kWhite, kWhite, kEditFill), 1);
     // On the axis too: a lens without a central hole shows no opening, even
     // where the axis falls on the border of two pixel rows.
     const TPoint inside = At(20.0, 0.0);
@@ -85,8 +85,8 @@ TEST_F(ElementView, AnElementWithoutSizeIsNotDrawn) {
   TSystemImage system;
   Build(system, {{0.0, "1", 10.0}, {10.0, "1.5", 0.0}, {30.0, "1", 0.0}, {100.0, "1", 10.0}});
   TEditGraph& view = UnitView();
-  EXPECT_FALSE(view.BuildRegion(system.Elements.data[1]));
-  EXPECT_EQ(view.DrawElement(system, system.Elements.data[1], kWhite, kWhite, kEditFill), 0);
+  EXPECT_FALSE(view.BuildRegion(system.Elements[1]));
+  EXPECT_EQ(view.DrawElement(system, system.Elements[1], kWhite, kWhite, kEditFill), 0);
   EXPECT_EQ(Count(kEditFill), 0);
   EXPECT_EQ(Count(kWhite), 0);
 }
@@ -98,11 +98,11 @@ TEST_F(ElementView, OnlyADrawnElementIsErased) {
   Build(shown, rows);
   Build(hidden, rows);
   TEditGraph& view = UnitView();
-  ASSERT_EQ(view.DrawElement(shown, shown.Elements.data[1], kWhite, kWhite, kEditFill), 1);
+  ASSERT_EQ(view.DrawElement(shown, shown.Elements[1], kWhite, kWhite, kEditFill), 1);
   const TPoint inside = At(20.0, 5.0);
-  view.EraseElement(hidden, hidden.Elements.data[1]);  // in the same place, never drawn
+  view.EraseElement(hidden, hidden.Elements[1]);  // in the same place, never drawn
   EXPECT_EQ(Pixel(inside.x, inside.y), kEditFill);
-  view.EraseElement(shown, shown.Elements.data[1]);
+  view.EraseElement(shown, shown.Elements[1]);
   EXPECT_EQ(Pixel(inside.x, inside.y), kBlack);
   EXPECT_EQ(Count(kEditFill), 0);
   EXPECT_EQ(Count(kWhite), 0);

@@ -29,7 +29,7 @@ int SurfacesIn(const std::string& path) {
 // there does.
 void PickElement(TOpticalEditor& editor, int element) {
   const TSystemImage& system = editor.System();
-  const TOpticalElement& e = system.Elements.data[element];
+  const TOpticalElement& e = system.Elements[element];
   const double x = (e.Surface(0)->GetOrigin().x + e.Surface(e.Count() - 1)->GetOrigin().x) / 2.0;
   editor.Document().ChangeSelection([&](TSystemImage& s, TEditorSelection& selection) {
     editor.View()->HitTest(s, selection, editor.View()->WorldToDevice(x, 0.0));
@@ -38,7 +38,7 @@ void PickElement(TOpticalEditor& editor, int element) {
 
 int SelectedElements(const TSystemImage& system) {
   int n = 0;
-  for (int e = 0; e < system.ElementCount(); ++e) n += system.Elements.data[e].Selected != 0;
+  for (int e = 0; e < system.ElementCount(); ++e) n += system.Elements[e].Selected != 0;
   return n;
 }
 
@@ -318,7 +318,7 @@ TEST_F(EditorFrameTest, ASingleSurfaceIsPlacedAfterThePickedElementWhereTheUserC
   const int surfaces = system.Count();
   // The user clicks the first lens, which selects it, then clicks into the
   // air gap after it: the new surface's vertex.
-  const TOpticalElement& lens = system.Elements.data[1];
+  const TOpticalElement& lens = system.Elements[1];
   const double lensX = (lens.Surface(0)->GetOrigin().x + lens.Surface(lens.Count() - 1)->GetOrigin().x) / 2.0;
   Click(editor.View()->GetHandle(), editor.View()->WorldToDevice(lensX, 0.0));
   RunUntilIdle();
@@ -348,7 +348,7 @@ TEST_F(EditorFrameTest, NewElementPlacesItsFlatSurfaceOpensTheFolderAndCancelLea
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
   const TSystemImage& system = editor.System();
   const int surfaces = system.Count();
-  const TOpticalElement& lens = system.Elements.data[1];
+  const TOpticalElement& lens = system.Elements[1];
   const double lensX = (lens.Surface(0)->GetOrigin().x + lens.Surface(lens.Count() - 1)->GetOrigin().x) / 2.0;
   const int after = system.IndexOfSurface(lens.Surface(lens.Count() - 1));
   const double gapX = (system.Surface(after)->GetOrigin().x + system.Surface(after + 1)->GetOrigin().x) / 2.0;

@@ -47,7 +47,7 @@ class QuickTables : public EditorFrameHost {
   }
   DPOINT3 Origin(int i) { return System().Surface(i)->GetOrigin(); }
   std::string LastLabel() {
-    return UndoRing().UndoLabels.data[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str();
+    return UndoRing().UndoLabels[UndoRing().UndoCounter % UndoRing().NStepUndoMax].c_str();
   }
   void TearDown() override {
     tables_.clear();

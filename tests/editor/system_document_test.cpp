@@ -64,7 +64,7 @@ TEST_F(SystemDocument, ApplyRecordsOneUndoStepAndTellsEachViewOnce) {
 
   EXPECT_EQ(UndoRing().UndoCounter, step + 1);
   EXPECT_EQ(UndoRing().RedoLimit, step + 2);
-  EXPECT_EQ(UndoRing().UndoLabels.data[(step + 1) % UndoRing().NStepUndoMax], "Change position");
+  EXPECT_EQ(UndoRing().UndoLabels[(step + 1) % UndoRing().NStepUndoMax], "Change position");
   EXPECT_EQ(System().Modified, 1);
   EXPECT_GT(document_.Revision(), revision);
   for (const ViewLog* v : {&a, &b}) {
@@ -199,12 +199,12 @@ TEST_F(SystemDocument, UndoAndRedoStepThroughTheRingKeepingTheSelection) {
     s.Surface(3)->EditData->Selected = 1;  // the image plane, element 2
     s.BuildElements();
   });
-  ASSERT_EQ(System().Elements.data[2].Selected, 1);
+  ASSERT_EQ(System().Elements[2].Selected, 1);
   ViewLog view(document_);
 
   ASSERT_TRUE(document_.Undo());
   EXPECT_DOUBLE_EQ(LensX(), 12.0);
-  EXPECT_EQ(System().Elements.data[2].Selected, 1);
+  EXPECT_EQ(System().Elements[2].Selected, 1);
   ASSERT_TRUE(document_.Undo());
   EXPECT_DOUBLE_EQ(LensX(), 10.0);
   EXPECT_FALSE(document_.Undo());  // the first snapshot: nothing before it

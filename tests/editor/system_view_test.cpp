@@ -302,9 +302,9 @@ TEST_F(SystemView, ARubberBandSelectsTheLensesWhoseFullHeightItCrosses) {
     const TPoint a = view.DeviceToLocal(mid.x + 2, Device(0.0, c.top).y);
     const TPoint b = view.DeviceToLocal(mid.x - 2, Device(0.0, c.bottom).y);
     view.SelectInRect(system, selection, TRect(a.x, a.y, b.x, b.y));
-    EXPECT_EQ(system.Elements.data[1].Selected, c.selected) << c.top;
+    EXPECT_EQ(system.Elements[1].Selected, c.selected) << c.top;
     EXPECT_EQ(selection.SelectionFlag, c.selected);
-    EXPECT_EQ(system.Elements.data[2].Selected, 0);
+    EXPECT_EQ(system.Elements[2].Selected, 0);
   }
 }
 
@@ -328,7 +328,7 @@ TEST_F(SystemView, ASelectionIsDrawnMarkedInsideAFrameAndClearedToTheNormalLook)
   EXPECT_LT(frame.top, top.y);
   EXPECT_GT(frame.top, top.y - 6);
   // Mode 0 moved nothing.
-  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, system.Elements.data[1].Position.x);
+  EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, system.Elements[1].Position.x);
 
   view.ClearSelection(system, selection);
   Save("edit_view_cooke_triplet_cleared");

@@ -26,14 +26,14 @@ TEST_F(UndoRing, EveryStepComesBackExactlyByUndoAndRedo) {
   ASSERT_NE(ring.SaveUndoStep(system, "Open"), 0);
   states.push_back(Snapshot(system, probe));
   for (int step = 1; step <= 4; ++step) {
-    TOpticalElement& e = system.Elements.data[1 + step % 3];
+    TOpticalElement& e = system.Elements[1 + step % 3];
     e.MoveTo(e.Position.x + 0.1 * step, e.Position.y + 1.0 / 3.0, 0.0);
     if (step == 3) system.AddConfiguration();
     ASSERT_NE(ring.SaveUndoStep(system, "Move select element"), 0);
     states.push_back(Snapshot(system, probe));
   }
   ASSERT_EQ(ring.UndoCounter, 5);
-  EXPECT_EQ(ring.UndoLabels.data[5 % ring.NStepUndoMax], "Move select element");
+  EXPECT_EQ(ring.UndoLabels[5 % ring.NStepUndoMax], "Move select element");
 
   for (int step = 3; step >= 0; --step) {
     ASSERT_EQ(ring.RestoreUndoStep(system, -1), 1);
@@ -77,7 +77,7 @@ TEST_F(UndoRing, TheRingHoldsOnlyTheLastSteps) {
   TUndoRing ring;
   BuildSystem(system, SingletSpecs());
   for (int step = 1; step <= 25; ++step) {
-    system.Elements.data[1].MoveTo(10.0 + step, 0.0, 0.0);
+    system.Elements[1].MoveTo(10.0 + step, 0.0, 0.0);
     ASSERT_NE(ring.SaveUndoStep(system, "Change position"), 0);
   }
   while (ring.RestoreUndoStep(system, -1)) {
@@ -102,7 +102,7 @@ TEST_F(UndoRing, ASnapshotThatCannotBeWrittenIsReportedAndKeepsTheRing) {
   ASSERT_NE(ring.SaveUndoStep(system, "Open"), 0);
   // A directory where the next snapshot should go makes the write fail.
   std::filesystem::create_directory(ring.UndoFileName(2));
-  system.Elements.data[1].MoveTo(20.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(20.0, 0.0, 0.0);
   reports_.Clear();
   EXPECT_EQ(ring.SaveUndoStep(system, "Change position"), 0);
   EXPECT_EQ(Messages().size(), 1u);
@@ -116,7 +116,7 @@ TEST_F(UndoRing, AnUnreadableSnapshotKeepsTheSystem) {
   TUndoRing ring;
   BuildSystem(system, SingletSpecs());
   ASSERT_NE(ring.SaveUndoStep(system, "Open"), 0);
-  system.Elements.data[1].MoveTo(20.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(20.0, 0.0, 0.0);
   ASSERT_NE(ring.SaveUndoStep(system, "Change position"), 0);
   std::filesystem::remove(ring.UndoFileName(1));
   EXPECT_EQ(ring.RestoreUndoStep(system, -1), 0);
@@ -131,12 +131,12 @@ TEST_F(UndoRing, UndoKeepsTheCurrentConfiguration) {
   BuildSystem(system, SingletSpecs());
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[1].MoveTo(13.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(13.0, 0.0, 0.0);
   ASSERT_NE(ring.SaveUndoStep(system, "Change position"), 0);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   // The file holds the base positions.
   EXPECT_NE(ReadBytes(ring.UndoFileName(1)).find("dX(1)=3 ;"), std::string::npos);
-  system.Elements.data[1].MoveTo(14.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(14.0, 0.0, 0.0);
   ASSERT_NE(ring.SaveUndoStep(system, "Change position"), 0);
   ASSERT_EQ(ring.RestoreUndoStep(system, -1), 1);
   EXPECT_EQ(system.CurrentConfiguration, 1);

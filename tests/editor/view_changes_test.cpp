@@ -121,7 +121,7 @@ TEST_F(ViewChanges, APictureDrawnOverIsNotKept) {
   TEditGraph& view = ViewOn(document);
   view.Redraw();
   document.ChangeEditingState([&](TSystemImage& s) {
-    const TOpticalElement& lens = s.Elements.data[1];
+    const TOpticalElement& lens = s.Elements[1];
     view.DrawElement(s, lens, kMarkedLine, kMarkedLine, kMarkedFill);
   });
   view.GetMemoryDC()->SetPixel(kMarkX, kMarkY, kMark);

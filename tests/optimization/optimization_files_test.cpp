@@ -105,8 +105,8 @@ TEST_F(OptimizationFiles, DerivativeStepsOfTinyValuesFollowTheRaysFootprint) {
   AddVariable("A0", 1);
   AddVariable("R", 2);
   functions_.Footprint.Allocate(draft_.Count(), 1);
-  for (int s = 0; s < draft_.Count(); ++s) functions_.Footprint.data[s] = DPOINT3{0.3, 5.0, 0.0};
-  functions_.Footprint.data[2] = DPOINT3{0.5, 4.0, 0.0};  // sag and height, mm
+  for (int s = 0; s < draft_.Count(); ++s) functions_.Footprint[s] = DPOINT3{0.3, 5.0, 0.0};
+  functions_.Footprint[2] = DPOINT3{0.5, 4.0, 0.0};  // sag and height, mm
   TRuvOptz optimizer(variables_.Count(), 1);
   optimizer.Variables = &variables_;
   optimizer.Functions = &functions_;

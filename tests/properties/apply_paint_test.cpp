@@ -55,7 +55,7 @@ TEST_F(ApplyPaint, TheGridPaintsAtMostOnceWithWhatAFullRepaintShows) {
   // The cases follow one another on the one system.
   for (const Case& c : cases) {
     SetUpSystem([&](TSystemImage& s) {
-      s.Info.Spectrum.data[0].wavelength = c.wavelength;
+      s.Info.Spectrum[0].wavelength = c.wavelength;
       s.Info.LambdaW = c.wavelength;
     });
     Open();
@@ -89,7 +89,7 @@ TEST_F(ApplyPaint, ABoxOverTheFolderSeesTheGridAsRefilled) {
   // refilled the grid ("-40" became "-40.0000"). A modal box disables the
   // folder while it shows; by then nothing of the grid waits to be painted.
   SetUpSystem([](TSystemImage& s) {
-    s.Info.Spectrum.data[0].wavelength = 5.0;
+    s.Info.Spectrum[0].wavelength = 5.0;
     s.Info.LambdaW = 5.0;
   });
   Open();

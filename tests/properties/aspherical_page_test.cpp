@@ -86,8 +86,8 @@ TEST_F(AsphericalPage, TheFirstCoefficientCarriesTheRadius) {
     Leave();
     EXPECT_EQ(S().GetType(), c.type);
     EXPECT_EQ(S().General.R, c.radius) << c.type;
-    ASSERT_EQ(S().AsCoef.nx * S().AsCoef.ny, 2) << c.type;
-    EXPECT_EQ(S().AsCoef.data[1], 0.5);
+    ASSERT_EQ(S().AsCoef.Count(), 2) << c.type;
+    EXPECT_EQ(S().AsCoef[1], 0.5);
     Close();
   }
   // And back: a type-2 surface of radius 40 shows 1/(2R) first.
@@ -125,9 +125,9 @@ TEST_F(AsphericalPage, TypedCoefficientsAreStoredAsTheTypeNeedsThem) {
     Leave();
     EXPECT_EQ(S().GetType(), c.storedType) << c.what;
     EXPECT_EQ(S().General.R, c.radius) << c.what;
-    const int n = S().AsCoef.nx * S().AsCoef.ny;
+    const int n = S().AsCoef.Count();
     ASSERT_EQ(n, static_cast<int>(c.coefficients.size())) << c.what;
-    for (int k = 0; k < n; ++k) EXPECT_EQ(S().AsCoef.data[k], c.coefficients[static_cast<std::size_t>(k)]) << c.what;
+    for (int k = 0; k < n; ++k) EXPECT_EQ(S().AsCoef[k], c.coefficients[static_cast<std::size_t>(k)]) << c.what;
     EXPECT_TRUE(boxes_.empty()) << c.what;
     Close();
   }
@@ -138,8 +138,8 @@ TEST_F(AsphericalPage, AllTwentyCoefficientsReachTheSurface) {
   ChooseType(ShapeAsphereType2);
   for (int k = 0; k < 20; ++k) TypeCoefficient(k, std::to_string((k + 1) * 1e-3).c_str());
   Leave();
-  ASSERT_EQ(S().AsCoef.nx * S().AsCoef.ny, 20);
-  EXPECT_EQ(S().AsCoef.data[19], std::stod(std::to_string(20 * 1e-3)));
+  ASSERT_EQ(S().AsCoef.Count(), 20);
+  EXPECT_EQ(S().AsCoef[19], std::stod(std::to_string(20 * 1e-3)));
 }
 
 TEST_F(AsphericalPage, RefusedInputLeavesTheSurfaceAsItWas) {
@@ -164,8 +164,8 @@ TEST_F(AsphericalPage, RefusedInputLeavesTheSurfaceAsItWas) {
     EXPECT_EQ(boxes_[0].rfind(c.message, 0), 0u) << boxes_[0];
     EXPECT_EQ(S().GetType(), ShapeAsphereStandard) << c.what;
     EXPECT_EQ(S().General.R, 50.0) << c.what;
-    ASSERT_EQ(S().AsCoef.nx * S().AsCoef.ny, 2) << c.what;
-    EXPECT_EQ(S().AsCoef.data[0], 0.02) << c.what;
+    ASSERT_EQ(S().AsCoef.Count(), 2) << c.what;
+    EXPECT_EQ(S().AsCoef[0], 0.02) << c.what;
     Close();
   }
 }
@@ -179,7 +179,7 @@ TEST_F(AsphericalPage, CoefficientsNobodyTouchedStayBitForBit) {
   EXPECT_EQ(Coefficient(1), "0.3333333") << "in the column's digits";
   Leave();
   EXPECT_EQ(S().General.R, r);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(S().AsCoef.data[k], c[k]);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(S().AsCoef[k], c[k]);
   EXPECT_EQ(folder_->edited, 0);
 }
 

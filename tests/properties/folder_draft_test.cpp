@@ -21,7 +21,7 @@ class FolderDraft : public PropertiesFolder {
   }
   // The name of the undo step the document shows.
   std::string Label() const {
-    return document_.UndoRing().UndoLabels.data[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax];
+    return document_.UndoRing().UndoLabels[document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax];
   }
   void Answer(int answer) {
     SetMessageBoxAnswerer([this, answer](const MessageBoxRequest& r) {
@@ -78,7 +78,7 @@ TEST_F(FolderDraft, ARefusedApplyLeavesTheDocumentAsItWasAndTheDraftAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUpSystem([&](TSystemImage& s) {
-      s.Info.Spectrum.data[0].wavelength = c.wavelength;
+      s.Info.Spectrum[0].wavelength = c.wavelength;
       s.Info.LambdaW = c.wavelength;
     });
     const TSystemImage before(system_);

@@ -145,8 +145,8 @@ TEST_F(FolderOptimization, CancelAfterARunOfTheFoldersPanelAsksNothingAndPutsThe
   // Only the focal length is aimed at: 100 mm, far from the singlet's own.
   for (int b = 0; b < panel->Functions.BeamCount(); ++b) {
     TFunctionsParameters& f = panel->Functions.Record(0, b);
-    for (int k = 0; k < f.Focus.nx; ++k) f.Focus.data[k] = {100.0, 1.0, 0.0};
-    for (int k = 0; k < f.AberT.nx * f.AberT.ny; ++k) f.AberT.data[k].W = 0.0;
+    for (int k = 0; k < f.Focus.Nx(); ++k) f.Focus[k] = {100.0, 1.0, 0.0};
+    for (int k = 0; k < f.AberT.Count(); ++k) f.AberT[k].W = 0.0;
   }
   panel->Functions.BuildIndex();
   const std::uint64_t revision = document_.Revision();

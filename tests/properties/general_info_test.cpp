@@ -44,7 +44,7 @@ TEST_F(GeneralInfo, AgreesWithTheOpticalCoreForTheExampleSystems) {
     OpenExample(name);
     // The core's own answers, on a copy of the system.
     TSystemImage copy(system_);
-    RecomputeSystem(copy, copy.Info.AlfaM.data[0], 0.0);
+    RecomputeSystem(copy, copy.Info.AlfaM[0], 0.0);
     double strehl = 0.0;
     ComputeStrehlRatio(copy, strehl, 32);
     EXPECT_EQ(Text(IDC_GENERAL_FOCAL), F("%-15.3f", copy.Info.FocalLength)) << name;

@@ -16,7 +16,7 @@ THOEParameters Quadratic(double v0, double scale) {
   hoe.Mhxy = scale;
   hoe.Wlh = 0.6328;
   hoe.Vh.Allocate(1, 1);
-  hoe.Vh.data[0] = v0;
+  hoe.Vh[0] = v0;
   return hoe;
 }
 
@@ -101,7 +101,7 @@ class HoePage : public PropertiesFolder {
   std::vector<double> Phase() const {
     const THOEParameters* hoe = Draft().Surface(1)->Hoe;
     if (!hoe) return {};
-    return {hoe->Vh.data, hoe->Vh.data + hoe->Vh.nx * hoe->Vh.ny};
+    return {hoe->Vh.Data(), hoe->Vh.Data() + hoe->Vh.Count()};
   }
 };
 
@@ -148,7 +148,7 @@ TEST_F(HoePage, TheElementsValuesReachTheSurfaceAndReadBack) {
   EXPECT_EQ(hoe->Mhxy, 12.5);
   EXPECT_EQ(hoe->pD, -1);
   EXPECT_EQ(hoe->Wlh, 0.55);
-  EXPECT_EQ(hoe->Vh.data[0], -1.23456789e-3);
+  EXPECT_EQ(hoe->Vh[0], -1.23456789e-3);
   folder_->SelectPageByDialog(folder_->hoePage);
   RunUntilIdle();
   EXPECT_EQ(Coefficients().Body()->Cells->GetCell(0, 0).text, "-0.00123457") << "in the column's digits";

@@ -45,10 +45,10 @@ class LensArraysPage : public PropertiesFolder {
   // In the document's system, or in the folder's draft.
   int Zones(int surface, const TSystemImage* system = nullptr) const {
     const Mem<TRasterZone>& z = (system ? *system : system_).Surface(surface)->RasterZones;
-    return z.nx * z.ny;
+    return z.Count();
   }
-  const TRasterZone& Zone(int surface, int k) const { return system_.Surface(surface)->RasterZones.data[k]; }
-  static std::vector<double> Values(const Mem<double>& m) { return std::vector<double>(m.data, m.data + m.nx * m.ny); }
+  const TRasterZone& Zone(int surface, int k) const { return system_.Surface(surface)->RasterZones[k]; }
+  static std::vector<double> Values(const Mem<double>& m) { return std::vector<double>(m.Data(), m.Data() + m.Count()); }
   void Answer(int answer) {
     SetMessageBoxAnswerer([this, answer](const MessageBoxRequest& r) {
       boxes_.push_back(r.caption + ": " + r.text);
@@ -77,8 +77,8 @@ TEST_F(LensArraysPage, ASurfaceWithoutZonesShowsTheDefaultZoneAndInsertAddsIt) {
   EXPECT_EQ(z.MicroType, 3);
   EXPECT_EQ(Values(z.MicroCoef), (std::vector<double>{20}));
   EXPECT_EQ(z.LimitType, 1);
-  EXPECT_EQ(z.LimitUpper.data[1], 100.0);
-  EXPECT_EQ(z.LimitLower.data[2], -180.0);
+  EXPECT_EQ(z.LimitUpper[1], 100.0);
+  EXPECT_EQ(z.LimitLower[2], -180.0);
   EXPECT_TRUE(boxes_.empty());
 }
 
@@ -101,22 +101,22 @@ TEST_F(LensArraysPage, TypedZonesReachTheSurfaceAsTyped) {
   ASSERT_EQ(Zones(1), 1);
   const TRasterZone& z = Zone(1, 0);
   EXPECT_EQ(z.Packing, 3);
-  EXPECT_EQ(z.PackCoef.data[0], 0.125);
-  EXPECT_EQ(z.PackCoef.data[2], 0.1);
-  EXPECT_EQ(z.PackCoef.data[3], 0.0) << "Max is an aperture of 0";
+  EXPECT_EQ(z.PackCoef[0], 0.125);
+  EXPECT_EQ(z.PackCoef[2], 0.1);
+  EXPECT_EQ(z.PackCoef[3], 0.0) << "Max is an aperture of 0";
   EXPECT_EQ(z.MicroType, 4);
   EXPECT_EQ(Values(z.MicroCoef), (std::vector<double>{-1.25, 0.5, 1, 2, 1e-05, 0, -3e-07}));
   EXPECT_EQ(z.LimitType, 0);
-  EXPECT_EQ(z.LimitLower.data[1], -4.0);
-  EXPECT_EQ(z.LimitUpper.data[1], 4.5);
+  EXPECT_EQ(z.LimitLower[1], -4.0);
+  EXPECT_EQ(z.LimitUpper[1], 4.5);
   EXPECT_EQ(Text(IDC_RASTR_APERTURE_X), "Max");
   // Saved and reopened, the zone reads back as typed.
   const std::string file = (std::filesystem::path(scratch_.path()) / "arrays.os").string();
   ASSERT_NE(TSystemImage(system_).Write(file.c_str()), 0);
   TSystemImage reopened;
   ASSERT_NE(reopened.Read(file.c_str(), 0), 0);
-  ASSERT_EQ(reopened.Surface(1)->RasterZones.nx * reopened.Surface(1)->RasterZones.ny, 1);
-  const TRasterZone& back = reopened.Surface(1)->RasterZones.data[0];
+  ASSERT_EQ(reopened.Surface(1)->RasterZones.Count(), 1);
+  const TRasterZone& back = reopened.Surface(1)->RasterZones[0];
   EXPECT_EQ(back.Packing, z.Packing);
   EXPECT_EQ(Values(back.PackCoef), Values(z.PackCoef));
   EXPECT_EQ(back.MicroType, z.MicroType);
@@ -209,7 +209,7 @@ TEST_F(LensArraysPage, TheZoneArrowsStepThroughTheZonesAndShiftMovesOne) {
   ASSERT_TRUE(folder_->Apply());
   ASSERT_EQ(Zones(1), 3);
   const double expected[] = {2, 1, 3};
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(Zone(1, k).PackCoef.data[0], expected[k]) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Zone(1, k).PackCoef[0], expected[k]) << k;
 }
 
 // The surface under the zones sets the page's caption and what it offers: a
@@ -278,7 +278,7 @@ class LensArraysView : public LensArraysPage {
     LensArraysPage::SetUp();
     LensArrayView3D() = [this](TWindow& page, const TSurface& surface, int quality) {
       const Mem<TRasterZone>& z = surface.RasterZones;
-      shown_.push_back({page.GetHandle(), std::vector<TRasterZone>(z.data, z.data + z.nx * z.ny), surface.General.R,
+      shown_.push_back({page.GetHandle(), std::vector<TRasterZone>(z.Data(), z.Data() + z.Count()), surface.General.R,
                         quality});
     };
   }
@@ -307,7 +307,7 @@ TEST_F(LensArraysView, ShowsTheSurfaceWithTheZonesAsStoredAtTheChosenQuality) {
     EXPECT_EQ(shown_[0].quality, q);
     EXPECT_EQ(shown_[0].radius, 40.0);
     ASSERT_EQ(shown_[0].zones.size(), 1u);
-    EXPECT_EQ(shown_[0].zones[0].PackCoef.data[0], 2.5);
+    EXPECT_EQ(shown_[0].zones[0].PackCoef[0], 2.5);
     EXPECT_EQ(shown_[0].zones[0].MicroType, 3);
   }
   EXPECT_TRUE(boxes_.empty());

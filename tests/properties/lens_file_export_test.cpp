@@ -35,7 +35,7 @@ void MakeSystem(TSystemImage& system) {
   system.Name = "doublet.os";
   system.Info.Spectrum.Allocate(3, 1);
   const TSpectralInfo lines[] = {{0.5876, 1.0}, {0.4861, 0.5}, {0.6563, 0.5}};
-  for (int i = 0; i < 3; ++i) system.Info.Spectrum.data[i] = lines[i];
+  for (int i = 0; i < 3; ++i) system.Info.Spectrum[i] = lines[i];
   system.Info.LambdaW = 0.5876;
   AddSurface(system, 0.0, 10.0, "");
   AddSurface(system, 10.0, 12.5, "n-bk7_schott");
@@ -55,7 +55,7 @@ void MakeSystem(TSystemImage& system) {
   hoe.pD = 1;
   hoe.Vh.Allocate(3, 1);
   const double phase[] = {-1e-3, 0.0, 5e-6};
-  for (int k = 0; k < 3; ++k) hoe.Vh.data[k] = phase[k];
+  for (int k = 0; k < 3; ++k) hoe.Vh[k] = phase[k];
   system.Surface(4)->SetHOEParameters(&hoe, 0);
   AddSurface(system, 80.0, 5.0, "");
 }
@@ -84,7 +84,7 @@ TEST(LensFileExport, TheSpectrumLinesAndTheFramesOfTheGaps) {
     TSystemImage system;
     MakeSystem(system);
     system.Info.Spectrum.Allocate(static_cast<int>(c.spectrum.size()), 1);
-    for (std::size_t i = 0; i < c.spectrum.size(); ++i) system.Info.Spectrum.data[i] = c.spectrum[i];
+    for (std::size_t i = 0; i < c.spectrum.size(); ++i) system.Info.Spectrum[i] = c.spectrum[i];
     system.Info.LambdaW = c.lambdaW;
     const std::string text = LenFileText(system);
     EXPECT_NE(text.find(std::string("\n") + c.wavelengths + c.weights), std::string::npos) << text;

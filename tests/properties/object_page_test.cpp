@@ -54,7 +54,7 @@ class ObjectPage : public PropertiesFolder {
   }
   std::vector<double> Fields() const {
     const Mem<double>& a = Draft().Info.AlfaM;
-    return {a.data, a.data + a.nx * a.ny};
+    return {a.Data(), a.Data() + a.Count()};
   }
 };
 
@@ -110,7 +110,7 @@ TEST_F(ObjectPage, AFieldThatIsNoNumberOrBeyondTheObjectIsRefused) {
       s.Info.ObjectFinite = c.finite ? 1 : 0;
       s.Info.Unit = c.finite ? 2 : 0;
       s.Info.AlfaM.Allocate(1, 1);
-      s.Info.AlfaM.data[0] = 1.0;
+      s.Info.AlfaM[0] = 1.0;
     });
     OpenPage();
     boxes_.clear();
@@ -203,7 +203,7 @@ TEST_F(ObjectPage, RaysAndSwitches) {
 TEST_F(ObjectPage, GalleryObjectPage) {
   SetUpSystem([](TSystemImage& s) {
     s.Info.AlfaM.Allocate(3, 1);
-    for (int i = 0; i < 3; ++i) s.Info.AlfaM.data[i] = 2.0 * i;
+    for (int i = 0; i < 3; ++i) s.Info.AlfaM[i] = 2.0 * i;
   });
   OpenPage();
   std::string error;

@@ -66,7 +66,7 @@ class PropertiesFolder : public ::testing::Test {
         s.Surface(s.Count() - 1)->General.Glass = glass;
       }
       s.Info.Spectrum.Allocate(1, 1);
-      s.Info.Spectrum.data[0].wavelength = 0.55;
+      s.Info.Spectrum[0].wavelength = 0.55;
       // The stop on surface 3, as the preparation finds it.
       s.Info.Naper = 3;
     });

@@ -119,7 +119,7 @@ TEST_F(SideDialogs, TheZonesGridAndTheReportShowTheSameZones) {
   THOEParameters hoe;
   hoe.Mhxy = 1.0;
   hoe.Vh.Allocate(1, 1);
-  hoe.Vh.data[0] = -1.0;
+  hoe.Vh[0] = -1.0;
   Open();
   auto* zones = new THOEZonesDlg(folder_, hoe, 2.5);
   ASSERT_TRUE(zones->Create());

@@ -20,7 +20,7 @@ class SpectralPage : public PropertiesFolder {
   void SetSpectrum(const std::vector<TSpectralInfo>& lines, double lambdaW, int monochrome) {
     SetUpSystem([&](TSystemImage& s) {
       s.Info.Spectrum.Allocate(static_cast<int>(lines.size()), 1);
-      for (std::size_t i = 0; i < lines.size(); ++i) s.Info.Spectrum.data[i] = lines[i];
+      for (std::size_t i = 0; i < lines.size(); ++i) s.Info.Spectrum[i] = lines[i];
       s.Info.LambdaW = lambdaW;
       s.Info.MonochromeSystem = monochrome;
     });
@@ -48,7 +48,7 @@ class SpectralPage : public PropertiesFolder {
   }
   std::vector<TSpectralInfo> Spectrum() const {
     const Mem<TSpectralInfo>& s = Draft().Info.Spectrum;
-    return {s.data, s.data + s.nx * s.ny};
+    return {s.Data(), s.Data() + s.Count()};
   }
   std::string WorkText() const {
     char text[32] = {};
@@ -170,7 +170,7 @@ TEST_F(SpectralPage, ANegativeWavelengthIsRefusedAndTheLineKept) {
   EXPECT_EQ(Spectrum(), (std::vector<TSpectralInfo>{{0.48, 1.0}, {0.55, 2.0}}));
   EXPECT_EQ(Text(1, 0), "-0.55");
   EXPECT_FALSE(folder_->Apply());
-  EXPECT_EQ(system_.Info.Spectrum.nx * system_.Info.Spectrum.ny, 2);
+  EXPECT_EQ(system_.Info.Spectrum.Count(), 2);
 }
 
 TEST_F(SpectralPage, GallerySpectralPage) {

@@ -436,10 +436,10 @@ TEST_F(SurfacesGrid, EnterAppliesTheFolderAsOneUndoStepAndAnApplyOfNothingNewMak
   EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, 1);
   EXPECT_TRUE(folder_->IsWindow()) << "Apply keeps the folder open";
   const int step = document_.UndoRing().UndoCounter % document_.UndoRing().NStepUndoMax;
-  EXPECT_EQ(document_.UndoRing().UndoLabels.data[step], "Change properties");
+  EXPECT_EQ(document_.UndoRing().UndoLabels[step], "Change properties");
   ASSERT_TRUE(folder_->Apply());
   EXPECT_EQ(document_.UndoRing().UndoCounter - undoBefore, 1) << "the draft held nothing new";
-  EXPECT_EQ(document_.UndoRing().UndoLabels.data[step], "Change properties");
+  EXPECT_EQ(document_.UndoRing().UndoLabels[step], "Change properties");
 }
 
 TEST_F(SurfacesGrid, GallerySurfacesPage) {
@@ -493,7 +493,7 @@ TEST_F(SurfacesGrid, ARefusedApplyLeavesTheSystemAsBeforeAndRecordsNoStep) {
   };
   for (const Case& c : cases) {
     SetUpSystem([&](TSystemImage& s) {
-      s.Info.Spectrum.data[0].wavelength = c.wavelength;
+      s.Info.Spectrum[0].wavelength = c.wavelength;
       s.Info.LambdaW = c.wavelength;
     });
     Open();

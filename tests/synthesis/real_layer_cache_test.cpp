@@ -31,12 +31,12 @@ struct TLayer {
 // What a run wrote, read back at once: the next run writes the same files.
 std::vector<TLayer> Layers(const TTestObject& total) {
   std::vector<TLayer> layers;
-  for (int k = 0; k < total.files.nx * total.files.ny; ++k) {
-    TFileData record = total.files.data[k];
+  for (int k = 0; k < total.files.Nx() * total.files.Ny(); ++k) {
+    TFileData record = total.files[k];
     Mem<float> raster;
     EXPECT_EQ(record.Read(raster), 1);
     layers.push_back({record.wavelength, record.weight,
-                      std::vector<float>(raster.data, raster.data + raster.nx * raster.ny)});
+                      std::vector<float>(raster.Data(), raster.Data() + raster.Nx() * raster.Ny())});
   }
   return layers;
 }
@@ -73,8 +73,8 @@ TEST(RealLayerCache, LayersAreKeptWhileEveryInputIsUnchanged) {
       // A new revision with the same design: the node PSFs are computed
       // again, to the same cells, and the layers stay.
       {"revision only", [](TScene& s) { s.mirror->BumpRevision(); }, false},
-      {"field value", [](TScene& s) { s.mirror->Info.AlfaM.data[1] = 0.04; }, true},
-      {"spectral weight", [](TScene& s) { s.mirror->Info.Spectrum.data[0].weight = 0.5; }, true},
+      {"field value", [](TScene& s) { s.mirror->Info.AlfaM[1] = 0.04; }, true},
+      {"spectral weight", [](TScene& s) { s.mirror->Info.Spectrum[0].weight = 0.5; }, true},
       {"PSF threshold", [](TScene& s) { s.run.psfThreshold = 0.3f; }, true},
       {"PSF sampling", [](TScene& s) { s.run.savedDiscrete = 0.4e-3; }, true},
       {"mirror radius",

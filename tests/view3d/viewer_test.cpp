@@ -74,10 +74,10 @@ TEST_F(ViewerTest, BeamSetOfTheSystemIsLeftAsItWas) {
   Open(system, "cooke_triplet");
   beams_ = true;
   const int rays = system.Beams.NRays;
-  const int sets = system.Beams.Rays.nx * system.Beams.Rays.ny;
+  const int sets = system.Beams.Rays.Count();
   Show(system);
   EXPECT_EQ(system.Beams.NRays, rays);
-  EXPECT_EQ(system.Beams.Rays.nx * system.Beams.Rays.ny, sets);
+  EXPECT_EQ(system.Beams.Rays.Count(), sets);
   // 2 n display rays per beam, each a polyline, beside the axis.
   EXPECT_GT(static_cast<int>(viewer_->Scene().rays.size()), 2 * rays);
 }
@@ -102,9 +102,9 @@ TEST_F(ViewerTest, BeamPolylinesAreTheTracedRaysPoints) {
   TraceRay(system, ray, 1, &points, 0);
   // Record k is the ray at surface k; the polyline starts on surface 0.
   for (int k = 1; k < n; ++k) {
-    EXPECT_NEAR(points.data[k].x, r[2 + 3 * k], 1e-3) << k;
-    EXPECT_NEAR(points.data[k].y, r[3 + 3 * k], 1e-3) << k;
-    EXPECT_NEAR(points.data[k].z, r[4 + 3 * k], 1e-3) << k;
+    EXPECT_NEAR(points[k].x, r[2 + 3 * k], 1e-3) << k;
+    EXPECT_NEAR(points[k].y, r[3 + 3 * k], 1e-3) << k;
+    EXPECT_NEAR(points[k].z, r[4 + 3 * k], 1e-3) << k;
   }
 }
 

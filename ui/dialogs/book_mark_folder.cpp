@@ -242,17 +242,17 @@ void TBookMarkFolder::SetStartPageIndex(int index) {
 
 TBookMarkDlg* TBookMarkFolder::CurrentPage() const {
   if (Current < 0 || Current >= PageCount()) return nullptr;
-  return Pages.data[Current].Page;
+  return Pages[Current].Page;
 }
 
 TBookMarkDlg* TBookMarkFolder::PageAt(int index) const {
   if (index < 0 || index >= PageCount()) return nullptr;
-  return Pages.data[index].Page;
+  return Pages[index].Page;
 }
 
 int TBookMarkFolder::FindPage(const TBookMarkDlg* page) const {
   for (int i = 0; i < PageCount(); ++i)
-    if (Pages.data[i].Page == page) return i;
+    if (Pages[i].Page == page) return i;
   return -1;
 }
 
@@ -282,17 +282,17 @@ void TBookMarkFolder::EraseTab(int index) {
 
 int TBookMarkFolder::TabStripLeft() const {
   if (PageCount() == 0) return 0;
-  TPoint p(Pages.data[0].TabRect.left, 0);
+  TPoint p(Pages[0].TabRect.left, 0);
   ClientToScreen(p);
-  const TRect page = Pages.data[0].Page->GetWindowRect();
+  const TRect page = Pages[0].Page->GetWindowRect();
   return p.x - page.left;
 }
 
 int TBookMarkFolder::TabStripRight() const {
   if (PageCount() == 0) return 0;
-  TPoint p(Pages.data[PageCount() - 1].TabRect.right, 0);
+  TPoint p(Pages[PageCount() - 1].TabRect.right, 0);
   ClientToScreen(p);
-  const TRect page = Pages.data[0].Page->GetWindowRect();
+  const TRect page = Pages[0].Page->GetWindowRect();
   return p.x - page.left;
 }
 

@@ -75,8 +75,8 @@ class TBookMarkFolder : public TColorDlg {
   int CurrentIndex() const { return Current; }
   TBookMarkDlg* PageAt(int index) const;
   int FindPage(const TBookMarkDlg* page) const;
-  int PageCount() const { return Pages.nx * Pages.ny; }
-  TBookMarkInfo& Info(int index) { return Pages.data[index]; }
+  int PageCount() const { return Pages.Count(); }
+  TBookMarkInfo& Info(int index) { return Pages[index]; }
   void SetTabColors(TBookMarkDlg* page, COLORREF color, COLORREF activeColor);
   void SetTabColorsAt(int index, COLORREF color, COLORREF activeColor);
   void SetGreyTextColor(int index, COLORREF color);

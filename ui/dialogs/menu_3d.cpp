@@ -43,8 +43,8 @@ Mem<TWindowsInfoMenu3D>& Registry() {
 
 TWindowsInfoMenu3D* FindRecord(HWND window) {
   Mem<TWindowsInfoMenu3D>& registry = Registry();
-  for (int i = 0; i < registry.nx * registry.ny; ++i)
-    if (registry.data[i].Window == window) return &registry.data[i];
+  for (int i = 0; i < registry.Count(); ++i)
+    if (registry[i].Window == window) return &registry[i];
   return nullptr;
 }
 
@@ -93,10 +93,10 @@ void Register(HWND window) {
     record = FindRecord(nullptr);
     if (record == nullptr) {
       Mem<TWindowsInfoMenu3D>& registry = Registry();
-      const int count = registry.nx * registry.ny;
+      const int count = registry.Count();
       registry.Append(TWindowsInfoMenu3D());
-      if (registry.nx * registry.ny != count + 1) return;  // no memory: the window stays as it is
-      record = &registry.data[count];
+      if (registry.Count() != count + 1) return;  // no memory: the window stays as it is
+      record = &registry[count];
     }
     record->Window = window;
     record->Previous = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(window, GWL_WNDPROC));
@@ -113,8 +113,8 @@ void Unregister(HWND window) {
     *record = TWindowsInfoMenu3D();
   }
   Mem<TWindowsInfoMenu3D>& registry = Registry();
-  for (int i = 0; i < registry.nx * registry.ny; ++i)
-    if (registry.data[i].Window != nullptr) return;
+  for (int i = 0; i < registry.Count(); ++i)
+    if (registry[i].Window != nullptr) return;
   registry = Mem<TWindowsInfoMenu3D>();
 }
 
@@ -200,7 +200,7 @@ int TOMenu3D::Rewrite(HMENU menu, int next) {
   const bool isBar = menu == ::GetMenu(WindowHandle);
   const int n = ::GetMenuItemCount(menu);
   for (int i = 0; i < n && next < ItemCount(); ++i) {
-    TItemInfo& item = Items.data[next];
+    TItemInfo& item = Items[next];
     item.ButtonLook = isBar || Style != 0 ? 1 : 0;
     item.Position = i == 0 ? -1 : (i == n - 1 ? 1 : 0);
     item.Owner = this;

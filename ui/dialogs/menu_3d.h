@@ -46,8 +46,8 @@ class TOMenu3D {
 
   HWND GetWindowHandle() const { return WindowHandle; }
   HMENU GetMenuHandle() const { return Menu; }
-  int ItemCount() const { return Items.nx * Items.ny; }
-  const TItemInfo& Item(int i) const { return Items.data[i]; }
+  int ItemCount() const { return Items.Count(); }
+  const TItemInfo& Item(int i) const { return Items[i]; }
 
   // WM_MEASUREITEM and WM_DRAWITEM of one of this object's items.
   void MeasureItem(MEASUREITEMSTRUCT& measure) const;

@@ -98,14 +98,14 @@ void TBaseEdit::EvKeyDown(UINT key, UINT, UINT) {
 // ---- the group ----
 
 int TEditCollection::Add(const ValueParameters& binding) {
-  if (Count >= Items.nx * Items.ny && !Items.Resize(Count + Delta, 1)) return 0;
-  Items.data[Count++] = binding;
+  if (Count >= Items.Count() && !Items.Resize(Count + Delta, 1)) return 0;
+  Items[Count++] = binding;
   return 1;
 }
 
 int TEditCollection::IndexOf(const TBaseEdit* edit) const {
   for (int i = 0; i < Count; ++i)
-    if (Items.data[i].Edit == edit) return i;
+    if (Items[i].Edit == edit) return i;
   return -1;
 }
 

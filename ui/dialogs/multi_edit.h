@@ -38,7 +38,7 @@ class TEditCollection {
   explicit TEditCollection(int capacity) : Delta(5) { Items.Resize(capacity > 0 ? capacity : 5, 1); }
   int Add(const ValueParameters& binding);
   int IndexOf(const TBaseEdit* edit) const;
-  ValueParameters& At(int i) { return Items.data[i]; }
+  ValueParameters& At(int i) { return Items[i]; }
 
   int Delta;
   int Count = 0;

@@ -83,7 +83,7 @@ void TChooseGlassDlg::FillCatalogList() {
   Mem<STRING> files;
   const int count = catalogs ? ListFilesByMask(GlassCatalogDirectory(), "*.?gc", &files) : 0;
   for (int i = 0; i < count; ++i) {
-    const STRING name = ListedForm(GetFileBaseName(files.data[i]));
+    const STRING name = ListedForm(GetFileBaseName(files[i]));
     catalogs->SetCatalog(name.c_str());
     if (catalogs->IsValid() && CountTransparentGlasses(*catalogs, smallest, largest) > 0)
       SendDlgItemMessage(IDC_CATALOG_NAME, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));

@@ -50,10 +50,10 @@ void TGlassFolder::SetupWindow() {
   // The pages fill their lists from the spectrum during the base set-up, so
   // an empty spectrum gets its line first.
   Mem<TSpectralInfo>& spectrum = System->Info.Spectrum;
-  if (spectrum.nx * spectrum.ny == 0) {
+  if (spectrum.Count() == 0) {
     if (spectrum.Allocate(1, 1)) {
-      spectrum.data[0].wavelength = kDefaultLambda;
-      spectrum.data[0].weight = kDefaultWeight;
+      spectrum[0].wavelength = kDefaultLambda;
+      spectrum[0].weight = kDefaultWeight;
     } else {
       ShowNotEnoughMemory();
     }
@@ -118,10 +118,10 @@ void TGlassFolder::EvDestroy() {
 
 void SpectralRangeOf(const TOpticalSystem& system, double* smallest, double* largest) {
   const Mem<TSpectralInfo>& spectrum = system.Info.Spectrum;
-  const int count = spectrum.nx * spectrum.ny;
+  const int count = spectrum.Count();
   *smallest = *largest = 0.0;
   for (int i = 0; i < count; ++i) {
-    const double lambda = spectrum.data[i].wavelength;
+    const double lambda = spectrum[i].wavelength;
     if (i == 0 || lambda < *smallest) *smallest = lambda;
     if (i == 0 || lambda > *largest) *largest = lambda;
   }

@@ -46,13 +46,13 @@ void TGlassPropertyDlg::SetupWindow() {
   // Copied here rather than at construction: the folder gives an empty
   // spectrum its line before the pages are set up.
   const Mem<TSpectralInfo>& spectrum = GlassFolder()->System->Info.Spectrum;
-  const int count = spectrum.nx * spectrum.ny;
+  const int count = spectrum.Count();
   if (!Lambdas.Allocate(count, 1)) return;
-  for (int i = 0; i < count; ++i) Lambdas.data[i] = spectrum.data[i].wavelength;
+  for (int i = 0; i < count; ++i) Lambdas[i] = spectrum[i].wavelength;
   SortDoublesAscending(Lambdas);
   for (int i = 0; i < count; ++i) {
     char text[32];
-    std::snprintf(text, sizeof text, "%-7.3f", Lambdas.data[i]);
+    std::snprintf(text, sizeof text, "%-7.3f", Lambdas[i]);
     SendDlgItemMessage(IDC_PROPERTY_LAMBDA, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   // With three lines or more the middle of the spectrum is the usual choice.
@@ -72,7 +72,7 @@ void TGlassPropertyDlg::Refresh() {
 
 void TGlassPropertyDlg::LambdaSelected() {
   const LRESULT selected = SendDlgItemMessage(IDC_PROPERTY_LAMBDA, CB_GETCURSEL);
-  if (selected >= 0 && selected < Lambdas.nx * Lambdas.ny) Refresh(Lambdas.data[selected]);
+  if (selected >= 0 && selected < Lambdas.Count()) Refresh(Lambdas[selected]);
 }
 
 void TGlassPropertyDlg::LambdaEdited() { Refresh(); }

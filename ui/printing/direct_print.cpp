@@ -199,7 +199,7 @@ TOPrinterOutput::TOPrinterOutput(const char* title) : TPrintout(title) { SetBand
 void TOPrinterOutput::PrintPage(int, TRect& rect, unsigned) {
   RECT band = rect;
   LPtoDP(*DC, reinterpret_cast<POINT*>(&band), 2);
-  for (int i = 0; i < Items.nx * Items.ny; ++i) PrintItem(*DC, band, Items.data[i]);
+  for (int i = 0; i < Items.Count(); ++i) PrintItem(*DC, band, Items[i]);
 }
 
 // ---- the report ----
@@ -223,8 +223,8 @@ TPrintCollection TDirectPrint::NewItem(int kind, TWindow* window, double x, doub
 void TDirectPrint::Add(const TPrintCollection& item) { out_.Items.Append(item); }
 
 TPrintCollection* TDirectPrint::LastItem() {
-  const int n = out_.Items.nx * out_.Items.ny;
-  return n > 0 ? &out_.Items.data[n - 1] : nullptr;
+  const int n = out_.Items.Count();
+  return n > 0 ? &out_.Items[n - 1] : nullptr;
 }
 
 void TDirectPrint::AddText(const char* fileName, int x, int y) {

@@ -50,7 +50,7 @@ namespace {
 
 void AllSwitchesOn(Mem<int>& switches, int columns, int rows) {
   if (!switches.Allocate(rows, columns)) return;
-  std::fill(switches.data, switches.data + rows * columns, 1);
+  std::fill(switches.Data(), switches.Data() + rows * columns, 1);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void TWinDirectTable::SetupWindow() {
 int TWinDirectTable::AddColumn(int index, const char* title, void* address, int count, int type_,
                                const char* format, int width) {
   if (records.Append(WinTableValueParameters(index, address, count, type_, format, width)) == 0 ||
-      records.nx * records.ny != recordCount + 1)
+      records.Count() != recordCount + 1)
     return 0;
   ++recordCount;
   if (index >= 0 && title) {
@@ -93,16 +93,16 @@ TPoint TWinDirectTable::CellOf(const WinTableValueParameters& record, int k) con
 
 int TWinDirectTable::SwitchAt(int column, int row) const {
   // Cells the matrix does not reach (it could not be made) are handled.
-  if (column < 0 || row < 0 || column >= switches.ny || row >= switches.nx) return 1;
-  return switches.data[column * switches.nx + row];
+  if (column < 0 || row < 0 || column >= switches.Ny() || row >= switches.Nx()) return 1;
+  return switches.At(row, column);
 }
 
 void TWinDirectTable::SetCellTransfer(void* address, int element, int on) {
   for (int i = 0; i < recordCount; ++i) {
-    const WinTableValueParameters& record = records.data[i];
+    const WinTableValueParameters& record = records[i];
     if (record.address != address) continue;
     const TPoint cell = CellOf(record, element);
-    if (cell.x >= 0 && cell.y >= 0 && cell.x < switches.ny && cell.y < switches.nx)
+    if (cell.x >= 0 && cell.y >= 0 && cell.x < switches.Ny() && cell.y < switches.Nx())
       Switch(cell.x, cell.y) = on & 0xFF;
     return;
   }
@@ -232,8 +232,8 @@ void TWinDirectTable::MarkRow(int row) {
 
 int TWinDirectTable::IsRowMarked(int row) const {
   if (row < 0) return 0;
-  const int* begin = markedRows.data;
-  const int* end = begin + markedRows.nx * markedRows.ny;
+  const int* begin = markedRows.Data();
+  const int* end = begin + markedRows.Count();
   return std::find(begin, end, row) != end ? 1 : 0;
 }
 
@@ -276,7 +276,7 @@ void TWinDirectTable::CellRButtonDown(const TPoint& cell) {
 }
 
 int TWinDirectTable::Capacity() const {
-  return body->ActiveColumn < recordCount ? records.data[body->ActiveColumn].count : 0;
+  return body->ActiveColumn < recordCount ? records[body->ActiveColumn].count : 0;
 }
 
 void TWinDirectTable::RowHeightsLikeFirst() {
@@ -286,12 +286,12 @@ void TWinDirectTable::RowHeightsLikeFirst() {
 // Switches follow row positions, not row contents: rows beyond the old
 // count are switched on.
 void TWinDirectTable::ResizeSwitches() {
-  const int columnsNow = switches.ny, rowsBefore = switches.nx;
+  const int columnsNow = switches.Ny(), rowsBefore = switches.Nx();
   Mem<int> fresh;
   if (usedRows > 0 && columnsNow > 0 && fresh.Allocate(usedRows, columnsNow)) {
     for (int c = 0; c < columnsNow; ++c)
       for (int r = 0; r < usedRows; ++r)
-        fresh.data[c * usedRows + r] = r < rowsBefore ? switches.data[c * rowsBefore + r] : 1;
+        fresh[c * usedRows + r] = r < rowsBefore ? switches[c * rowsBefore + r] : 1;
   }
   switches = std::move(fresh);
 }
@@ -309,8 +309,8 @@ void TWinDirectTable::CmInsert() {
   RowHeightsLikeFirst();
   ++usedRows;
   ResizeSwitches();
-  for (int i = 0; i < markedRows.nx * markedRows.ny; ++i)
-    if (markedRows.data[i] >= at) ++markedRows.data[i];
+  for (int i = 0; i < markedRows.Count(); ++i)
+    if (markedRows[i] >= at) ++markedRows[i];
   Refresh();
 }
 
@@ -334,8 +334,8 @@ void TWinDirectTable::CmDelete() {
   if (!DeleteRow(at)) return;
   --usedRows;
   ResizeSwitches();
-  for (int i = 0; i < markedRows.nx * markedRows.ny; ++i) {
-    int& row = markedRows.data[i];
+  for (int i = 0; i < markedRows.Count(); ++i) {
+    int& row = markedRows[i];
     if (row == at)
       row = -1;
     else if (row > at)
@@ -354,15 +354,15 @@ void TWinDirectTable::CmCopy() {
   body->CommitEdit();
   if (!clipboard.Allocate(columns, 1)) return;
   for (int c = 0; c < columns && c < body->Columns(); ++c)
-    clipboard.data[c] = body->Cells->GetCell(c, body->ActiveRow).text;
+    clipboard[c] = body->Cells->GetCell(c, body->ActiveRow).text;
 }
 
 void TWinDirectTable::CmPaste() {
   if (!body) return;
   // A change still in the editor goes first, so the pasted text wins.
   body->CommitEdit();
-  const int n = std::min(clipboard.nx * clipboard.ny, body->Columns());
-  for (int c = 0; c < n; ++c) body->Cells->GetCell(c, body->ActiveRow).text = clipboard.data[c];
+  const int n = std::min(clipboard.Count(), body->Columns());
+  for (int c = 0; c < n; ++c) body->Cells->GetCell(c, body->ActiveRow).text = clipboard[c];
   // The pasted texts show at once, the editor's cell included.
   Refresh();
 }

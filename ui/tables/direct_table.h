@@ -68,7 +68,7 @@ class TWinDirectTable : public TTableWindow {
   void GetCellColors(int column, int row, const char* text, COLORREF& textColor,
                      COLORREF& background) override;
   void CellRButtonDown(const TPoint& cell) override;
-  bool ClipboardEmpty() const { return clipboard.nx * clipboard.ny == 0; }
+  bool ClipboardEmpty() const { return clipboard.Count() == 0; }
 
   void CmInsert();
   void CmAdd();
@@ -80,9 +80,9 @@ class TWinDirectTable : public TTableWindow {
  private:
   // The cell that element k of a record fills.
   TPoint CellOf(const WinTableValueParameters& record, int k) const;
-  std::span<WinTableValueParameters> Records() { return {records.data, static_cast<std::size_t>(recordCount)}; }
+  std::span<WinTableValueParameters> Records() { return {records.Data(), static_cast<std::size_t>(recordCount)}; }
   int SwitchAt(int column, int row) const;
-  int& Switch(int column, int row) { return switches.data[column * switches.nx + row]; }
+  int& Switch(int column, int row) { return switches.At(row, column); }
   void ResizeSwitches();
   int Capacity() const;
   void RowHeightsLikeFirst();

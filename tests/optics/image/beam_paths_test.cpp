@@ -10,11 +10,11 @@ constexpr std::intptr_t kForeignOwner = 2;
 // One beam of parallel rays along the axis at the given heights, field 3.
 void FillBeam(TBeamsPar& beams, const std::vector<double>& heights) {
   ASSERT_TRUE(beams.Rays.Allocate(1, 1));
-  TRaysPar& beam = beams.Rays.data[0];
+  TRaysPar& beam = beams.Rays[0];
   beam.Field = 3.0;
   ASSERT_TRUE(beam.Rays.Allocate(static_cast<int>(heights.size()), 1));
   for (std::size_t j = 0; j < heights.size(); ++j) {
-    TCurrentRay& ray = beam.Rays.data[j];
+    TCurrentRay& ray = beam.Rays[j];
     InitRayAt(ray, -5.0, heights[j], 0.0);
     ray.Dir[0] = 1.0;
     ray.Dir[2] = 0.0;
@@ -36,8 +36,8 @@ TEST_F(ImageTest, BeamsAreTracedOnlyThroughElements) {
   EXPECT_DOUBLE_EQ(paths.Paths[1].Points[3].y, 1.0);
   EXPECT_EQ(paths.Paths[0].Color, BeamColor(0));
   // The foreign beam set gives the system its field values.
-  ASSERT_EQ(system.Info.AlfaM.nx, 1);
-  EXPECT_EQ(system.Info.AlfaM.data[0], 3.0);
+  ASSERT_EQ(system.Info.AlfaM.Nx(), 1);
+  EXPECT_EQ(system.Info.AlfaM[0], 3.0);
 }
 
 TEST_F(ImageTest, AdviceWhenAlmostNoRayPasses) {
@@ -75,7 +75,7 @@ TEST_F(ImageTest, TheSystemsOwnBeamsComeFromItsFieldValues) {
               {{0.0, "1", 5.0}, {10.0, "1.5", 10.0, 50.0}, {15.0, "1", 10.0, -50.0}, {100.0, "1"}});
   system.Info.AlfaM.Allocate(0, 0);
   const TBeamPaths paths = system.TraceBeams(system.Beams);
-  EXPECT_EQ(system.Info.AlfaM.nx, 1);  // an empty field list becomes the axis
+  EXPECT_EQ(system.Info.AlfaM.Nx(), 1);  // an empty field list becomes the axis
   EXPECT_EQ(paths.Beams, 1);
   EXPECT_EQ(paths.Rays, system.Beams.NRays);
   EXPECT_EQ(paths.Lost, 0);

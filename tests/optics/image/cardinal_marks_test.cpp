@@ -62,8 +62,8 @@ TEST_F(ImageTest, PupilsOfEveryBeamOnDemand) {
   TSystemImage system;
   BuildRelay(system);
   system.Info.AlfaM.Allocate(3, 1);
-  system.Info.AlfaM.data[1] = 1.0;
-  system.Info.AlfaM.data[2] = 2.0;
+  system.Info.AlfaM[1] = 1.0;
+  system.Info.AlfaM[2] = 2.0;
   auto count = [](const std::vector<TCardinalMark>& marks, const char* label) {
     int n = 0;
     for (const TCardinalMark& m : marks) n += m.Label && std::strcmp(m.Label, label) == 0;
@@ -77,7 +77,7 @@ TEST_F(ImageTest, PupilsOfEveryBeamOnDemand) {
   EXPECT_EQ(count(each, "P'"), 3);
   EXPECT_EQ(count(each, "H"), 1);
   EXPECT_EQ(count(each, "Apert"), 1);
-  EXPECT_EQ(system.Info.AlfaM.nx, 3);  // the field list is the system's still
+  EXPECT_EQ(system.Info.AlfaM.Nx(), 3);  // the field list is the system's still
 }
 
 }  // namespace

@@ -12,18 +12,18 @@ namespace {
 void ExpectSameConfigurations(const TSystemImage& a, const TSystemImage& b) {
   ASSERT_EQ(a.ConfigurationCount(), b.ConfigurationCount());
   for (int k = 0; k < a.ConfigurationCount(); ++k) {
-    const TConfigurationParameters& ca = a.Configurations.data[k];
-    const TConfigurationParameters& cb = b.Configurations.data[k];
+    const TConfigurationParameters& ca = a.Configurations[k];
+    const TConfigurationParameters& cb = b.Configurations[k];
     EXPECT_EQ(ca.Unit, cb.Unit) << k;
     EXPECT_EQ(ca.Naper, cb.Naper) << k;
     EXPECT_EQ(ca.Dzr, cb.Dzr) << k;
-    ASSERT_EQ(ca.AlfaM.nx, cb.AlfaM.nx) << k;
-    for (int j = 0; j < ca.AlfaM.nx; ++j) EXPECT_EQ(ca.AlfaM.data[j], cb.AlfaM.data[j]) << k;
-    ASSERT_EQ(ca.dXYZ.nx, cb.dXYZ.nx) << k;
-    for (int j = 0; j < ca.dXYZ.nx; ++j) {
-      EXPECT_EQ(ca.dXYZ.data[j].x, cb.dXYZ.data[j].x) << k << " " << j;
-      EXPECT_EQ(ca.dXYZ.data[j].y, cb.dXYZ.data[j].y) << k << " " << j;
-      EXPECT_EQ(ca.dXYZ.data[j].z, cb.dXYZ.data[j].z) << k << " " << j;
+    ASSERT_EQ(ca.AlfaM.Nx(), cb.AlfaM.Nx()) << k;
+    for (int j = 0; j < ca.AlfaM.Nx(); ++j) EXPECT_EQ(ca.AlfaM[j], cb.AlfaM[j]) << k;
+    ASSERT_EQ(ca.dXYZ.Nx(), cb.dXYZ.Nx()) << k;
+    for (int j = 0; j < ca.dXYZ.Nx(); ++j) {
+      EXPECT_EQ(ca.dXYZ[j].x, cb.dXYZ[j].x) << k << " " << j;
+      EXPECT_EQ(ca.dXYZ[j].y, cb.dXYZ[j].y) << k << " " << j;
+      EXPECT_EQ(ca.dXYZ[j].z, cb.dXYZ[j].z) << k << " " << j;
     }
   }
 }
@@ -33,23 +33,23 @@ void BuildThreeConfigurations(TSystemImage& system) {
   BuildSystem(system, ZoomSpecs());
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[1].MoveTo(10.0 + 1.0 / 3.0, 0.0, 0.0);
-  system.Elements.data[2].MoveTo(30.0, 1e-7, -0.1234567891234);
+  system.Elements[1].MoveTo(10.0 + 1.0 / 3.0, 0.0, 0.0);
+  system.Elements[2].MoveTo(30.0, 1e-7, -0.1234567891234);
   system.Info.AlfaM.Allocate(3, 1);
-  system.Info.AlfaM.data[1] = 2.0 / 3.0;
-  system.Info.AlfaM.data[2] = 11.000000001;
+  system.Info.AlfaM[1] = 2.0 / 3.0;
+  system.Info.AlfaM[2] = 11.000000001;
   system.Info.Naper = 2;
   system.Info.Dentr = 12.3456789012345;
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[3].MoveTo(59.99999999, 0.0, 0.0);
+  system.Elements[3].MoveTo(59.99999999, 0.0, 0.0);
   system.Info.Unit = 1;
   system.Info.AlfaM.Allocate(5, 1);
-  system.Info.AlfaM.data[1] = 0.5;
-  system.Info.AlfaM.data[2] = 1.0;
+  system.Info.AlfaM[1] = 0.5;
+  system.Info.AlfaM[2] = 1.0;
   // In minutes times 60 these would read back a unit in the last place off.
-  system.Info.AlfaM.data[3] = 0.015;
-  system.Info.AlfaM.data[4] = 0.987654321;
+  system.Info.AlfaM[3] = 0.015;
+  system.Info.AlfaM[4] = 0.987654321;
   system.StoreConfiguration(-1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(ImageTest, UnmovedConfigurationIsWrittenWithoutShifts) {
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
   ASSERT_EQ(read.ConfigurationCount(), 2);
   for (int j = 0; j < read.ElementCount(); ++j)
-    EXPECT_EQ(read.Configurations.data[1].dXYZ.data[j].x, 0.0);
+    EXPECT_EQ(read.Configurations[1].dXYZ[j].x, 0.0);
 }
 
 TEST_F(ImageTest, WritingFewerConfigurationsRemovesStaleSections) {
@@ -131,17 +131,17 @@ TEST_F(ImageTest, ReadingStopsAtTheFirstMissingSection) {
   ASSERT_NE(read.Read(file.c_str(), 0), 0);
   ASSERT_EQ(read.ConfigurationCount(), 3);
   // A section without dX lines shifts nothing, whatever the one before did.
-  const TConfigurationParameters& still = read.Configurations.data[2];
-  ASSERT_EQ(still.dXYZ.nx, read.ElementCount());
-  for (int j = 0; j < still.dXYZ.nx; ++j) EXPECT_EQ(still.dXYZ.data[j].x, 0.0) << j;
-  const TConfigurationParameters& c = read.Configurations.data[1];
+  const TConfigurationParameters& still = read.Configurations[2];
+  ASSERT_EQ(still.dXYZ.Nx(), read.ElementCount());
+  for (int j = 0; j < still.dXYZ.Nx(); ++j) EXPECT_EQ(still.dXYZ[j].x, 0.0) << j;
+  const TConfigurationParameters& c = read.Configurations[1];
   EXPECT_EQ(c.Naper, 1);
   EXPECT_EQ(c.Dzr, 2.0);
-  ASSERT_EQ(c.AlfaM.nx, 2);
-  EXPECT_EQ(c.AlfaM.data[1], 5.0);
-  ASSERT_EQ(c.dXYZ.nx, read.ElementCount());
-  EXPECT_EQ(c.dXYZ.data[0].x, 1.0);
-  EXPECT_EQ(c.dXYZ.data[1].x, 0.0);
+  ASSERT_EQ(c.AlfaM.Nx(), 2);
+  EXPECT_EQ(c.AlfaM[1], 5.0);
+  ASSERT_EQ(c.dXYZ.Nx(), read.ElementCount());
+  EXPECT_EQ(c.dXYZ[0].x, 1.0);
+  EXPECT_EQ(c.dXYZ[1].x, 0.0);
 }
 
 TEST_F(ImageTest, AFileThatCannotBeReadLeavesNoConfigurations) {
@@ -169,7 +169,7 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     BuildThreeConfigurations(expected);
     system.Name = "zoom.os";
     system.Modified = 1;
-    system.Elements.data[1].Selected = 1;
+    system.Elements[1].Selected = 1;
     const int surfaces = system.Count();
     const TSurface* first = system.Surface(0);
     const int elements = system.ElementCount();
@@ -183,8 +183,8 @@ TEST_F(ImageTest, ARefusedFileLeavesTheWholeImageAsItWas) {
     ASSERT_EQ(system.Count(), surfaces);
     EXPECT_EQ(system.Surface(0), first);
     ASSERT_EQ(system.ElementCount(), elements);
-    EXPECT_EQ(system.Elements.data[1].Selected, 1);
-    EXPECT_EQ(system.Elements.data[0].Surface(0), first);
+    EXPECT_EQ(system.Elements[1].Selected, 1);
+    EXPECT_EQ(system.Elements[0].Surface(0), first);
     EXPECT_DOUBLE_EQ(system.Surface(6)->GetOrigin().x, 59.99999999);
     // A damaged file is named once; a missing one is only a failed result.
     EXPECT_EQ(Messages().size(), std::string(c.fixture) == "no_such_file.os" ? 0u : 1u);
@@ -208,8 +208,8 @@ TEST_F(ImageTest, TheNameBecomesThePathOnlyWithTheSystemOfThatFile) {
   EXPECT_EQ(system.CurrentConfiguration, 0);
   ASSERT_GT(system.ElementCount(), 0);
   for (int e = 0; e < system.ElementCount(); ++e)
-    for (int k = 0; k < system.Elements.data[e].Count(); ++k)
-      EXPECT_GE(system.IndexOfSurface(system.Elements.data[e].Surface(k)), 0) << e << " " << k;
+    for (int k = 0; k < system.Elements[e].Count(); ++k)
+      EXPECT_GE(system.IndexOfSurface(system.Elements[e].Surface(k)), 0) << e << " " << k;
 
   const std::string file = Path("zoom.os");
   TSystemImage written;
@@ -229,13 +229,13 @@ TEST_F(ImageTest, AFailedWriteKeepsTheShownConfiguration) {
   BuildSystem(system, SingletSpecs());
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[1].MoveTo(12.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(12.0, 0.0, 0.0);
   EXPECT_EQ(system.Write(Path("no/such/directory/x.os").c_str()), 0);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
   // The moved element is still the configuration's once it is stored.
   system.StoreConfiguration(-1);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[1].dXYZ[1].x, 2.0);
 }
 
 // A system named after its file (its path) keeps, in the file and under a
@@ -281,7 +281,7 @@ TEST_F(ImageTest, AWriteProtectedFileKeepsItsContentAndNoWorkingCopyIsLeft) {
   const std::string before = ReadBytes(file);
   EXPECT_FALSE(std::filesystem::exists(file + ".~cf"));
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  system.Elements.data[1].MoveTo(11.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(11.0, 0.0, 0.0);
   EXPECT_EQ(system.Write(file.c_str()), 0);
   EXPECT_EQ(ReadBytes(file), before);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.path()),
@@ -298,16 +298,16 @@ TEST_F(ImageTest, AScratchCopyHoldsWhatAWriteIntoANewFileGives) {
   TSurface& s = *system.Surface(2);
   s.General.TypeAspher = 3;
   s.AsCoef.Allocate(2, 1);
-  s.AsCoef.data[0] = -120.0, s.AsCoef.data[1] = 0.001;
+  s.AsCoef[0] = -120.0, s.AsCoef[1] = 0.001;
   THOEParameters hoe;
   hoe.Mhxy = 10, hoe.Wlh = 0.6328, hoe.Quantum = 4;
   hoe.Vh.Allocate(2, 1);
-  hoe.Vh.data[0] = 0.0, hoe.Vh.data[1] = -0.00125;
+  hoe.Vh[0] = 0.0, hoe.Vh[1] = -0.00125;
   system.Surface(3)->SetHOEParameters(&hoe, 3);
   TSurface& arrayed = *system.Surface(4);
   arrayed.RasterZones.Allocate(2, 1);
-  arrayed.RasterZones.data[1].Packing = 3;
-  arrayed.RasterZones.data[1].Origin.data[1] = 2.5;
+  arrayed.RasterZones[1].Packing = 3;
+  arrayed.RasterZones[1].Origin[1] = 2.5;
   system.Name = "";
   const std::string fresh = Path("fresh.os");
   ASSERT_EQ(system.Write(fresh.c_str()), 1);

@@ -10,10 +10,10 @@ void BuildZoom(TSystemImage& system) {
   BuildSystem(system, ZoomSpecs());
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[1].MoveTo(12.0, 0.0, 0.0);
-  system.Elements.data[2].MoveTo(27.0, 0.0, 0.0);
+  system.Elements[1].MoveTo(12.0, 0.0, 0.0);
+  system.Elements[2].MoveTo(27.0, 0.0, 0.0);
   system.Info.AlfaM.Allocate(2, 1);
-  system.Info.AlfaM.data[1] = 7.5;
+  system.Info.AlfaM[1] = 7.5;
   system.StoreConfiguration(-1);
 }
 
@@ -22,17 +22,17 @@ TEST_F(ImageTest, SwitchingConfigurationsAndBackRestoresPositions) {
   BuildZoom(system);
   const auto zoomed = Origins(system);
   ASSERT_EQ(system.ConfigurationCount(), 2);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[1].x, 2.0);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[2].x, -3.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[1].dXYZ[1].x, 2.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[1].dXYZ[2].x, -3.0);
 
   EXPECT_EQ(system.ApplyConfiguration(0), 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 10.0);
   EXPECT_DOUBLE_EQ(system.Surface(5)->GetOrigin().x, 36.0);
-  EXPECT_EQ(system.Info.AlfaM.nx, 1);
+  EXPECT_EQ(system.Info.AlfaM.Nx(), 1);
   EXPECT_EQ(system.ApplyConfiguration(1), 1);
   const auto back = Origins(system);
   for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i].x, zoomed[i].x) << i;
-  EXPECT_EQ(system.Info.AlfaM.nx, 2);
+  EXPECT_EQ(system.Info.AlfaM.Nx(), 2);
   EXPECT_EQ(system.ApplyConfiguration(2), 0);
   EXPECT_EQ(system.ApplyConfiguration(-1), 0);
 }
@@ -40,7 +40,7 @@ TEST_F(ImageTest, SwitchingConfigurationsAndBackRestoresPositions) {
 TEST_F(ImageTest, ApplyingTheCurrentConfigurationChangesNothing) {
   TSystemImage system;
   BuildZoom(system);
-  system.Elements.data[1].MoveTo(50.0, 0.0, 0.0);  // not stored
+  system.Elements[1].MoveTo(50.0, 0.0, 0.0);  // not stored
   system.MarkCharacteristicsCurrent();
   EXPECT_EQ(system.ApplyConfiguration(1), 1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 50.0);
@@ -51,15 +51,15 @@ TEST_F(ImageTest, InsertingAConfigurationCopiesThePresentPositions) {
   TSystemImage system;
   BuildZoom(system);
   system.ApplyConfiguration(0);
-  system.Elements.data[3].MoveTo(70.0, 0.0, 0.0);
+  system.Elements[3].MoveTo(70.0, 0.0, 0.0);
   system.Modified = 0;
   system.InsertConfiguration(0);
   ASSERT_EQ(system.ConfigurationCount(), 3);
   EXPECT_EQ(system.CurrentConfiguration, 1);
   EXPECT_EQ(system.IsModified(), 1);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[1].dXYZ.data[3].x, 10.0);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[2].dXYZ.data[1].x, 2.0);
-  EXPECT_DOUBLE_EQ(system.Configurations.data[2].dXYZ.data[3].x, 0.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[1].dXYZ[3].x, 10.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[2].dXYZ[1].x, 2.0);
+  EXPECT_DOUBLE_EQ(system.Configurations[2].dXYZ[3].x, 0.0);
 }
 
 TEST_F(ImageTest, DeletingAConfigurationShowsThePreviousOne) {
@@ -100,8 +100,8 @@ TEST_F(ImageTest, AnElementInsertedLaterStaysWhereItIsInOlderConfigurations) {
   system.Surface(system.Count() - 1)->General.DextY = 5.0;
   system.EnsureEditData();
   system.StoreConfiguration(-1);
-  ASSERT_EQ(system.Configurations.data[0].dXYZ.nx, 6);
-  ASSERT_EQ(system.Configurations.data[1].dXYZ.nx, 5);
+  ASSERT_EQ(system.Configurations[0].dXYZ.Nx(), 6);
+  ASSERT_EQ(system.Configurations[1].dXYZ.Nx(), 5);
   system.ApplyConfiguration(1);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 12.0);
   EXPECT_DOUBLE_EQ(system.Surface(system.Count() - 1)->GetOrigin().x, 120.0);

@@ -25,10 +25,10 @@ void BuildCurvedZoom(TSystemImage& system) {
                        {80.0, "1", 10.0}});
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[2].MoveTo(26.0, 0.5, 0.0);
+  system.Elements[2].MoveTo(26.0, 0.5, 0.0);
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[1].MoveTo(12.25, 0.0, 0.0);
+  system.Elements[1].MoveTo(12.25, 0.0, 0.0);
   system.StoreConfiguration(-1);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ImageTest, AssignCopiesTheCurrentOrEveryConfiguration) {
   EXPECT_DOUBLE_EQ(one.Surface(3)->GetOrigin().x, 26.0);
   // Its one configuration holds the shown positions, not configuration 1's
   // shifts.
-  EXPECT_DOUBLE_EQ(one.Configurations.data[0].dXYZ.data[2].x, 26.0);
+  EXPECT_DOUBLE_EQ(one.Configurations[0].dXYZ[2].x, 26.0);
 }
 
 TEST_F(ImageTest, NarcissusSystemReflectsAtTheChosenSurface) {
@@ -170,7 +170,7 @@ TEST_F(ImageTest, CopiedSelectionStartsAtTheOriginUntilted) {
   // The copy goes through a system file, whose positions keep six digits.
   EXPECT_NEAR(o1.x, 5.0, 1e-5);
   EXPECT_NEAR(o1.y, 0.0, 1e-5);
-  EXPECT_EQ(clipboard.Info.Spectrum.nx, 1);
+  EXPECT_EQ(clipboard.Info.Spectrum.Nx(), 1);
 
   // Cut removes the element from the source.
   system.CutSelection(clipboard);

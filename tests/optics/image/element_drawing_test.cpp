@@ -10,7 +10,7 @@ TEST_F(ImageTest, LensIsItsProfilesJoinedAtTheRims) {
   BuildSystem(system, SingletSpecs());
   system.Surface(1)->General.DintY = 2.0;  // a central hole through the lens
   system.Surface(2)->General.DintY = 2.0;
-  const TElementDrawing lens = DescribeElement(system.Elements.data[1]);
+  const TElementDrawing lens = DescribeElement(system.Elements[1]);
   ASSERT_EQ(lens.Profiles.size(), 2u);
   EXPECT_EQ(lens.Profiles[0].Points.size(), 63u);
   EXPECT_FALSE(lens.Profiles[0].Mirror);
@@ -29,7 +29,7 @@ TEST_F(ImageTest, LensIsItsProfilesJoinedAtTheRims) {
 TEST_F(ImageTest, MirrorIsOneBandWithoutRims) {
   TSystemImage system;
   BuildSystem(system, {{0.0, "1"}, {20.0, "refl"}, {0.0, "1"}});
-  const TElementDrawing mirror = DescribeElement(system.Elements.data[1]);
+  const TElementDrawing mirror = DescribeElement(system.Elements[1]);
   ASSERT_EQ(mirror.Profiles.size(), 1u);
   EXPECT_TRUE(mirror.Profiles[0].Mirror);
   EXPECT_TRUE(mirror.UpperRim.empty());

@@ -7,7 +7,7 @@ namespace {
 
 std::vector<int> ElementSizes(const TSystemImage& system) {
   std::vector<int> sizes;
-  for (int e = 0; e < system.ElementCount(); ++e) sizes.push_back(system.Elements.data[e].Count());
+  for (int e = 0; e < system.ElementCount(); ++e) sizes.push_back(system.Elements[e].Count());
   return sizes;
 }
 
@@ -29,8 +29,8 @@ TEST_P(Grouping, ElementEndsWhereTheMediumBehindHasIndexOne) {
   // Every surface belongs to exactly one element, in order.
   int next = 0;
   for (int e = 0; e < system.ElementCount(); ++e)
-    for (int k = 0; k < system.Elements.data[e].Count(); ++k)
-      EXPECT_EQ(system.Elements.data[e].Surface(k), system.Surface(next++));
+    for (int k = 0; k < system.Elements[e].Count(); ++k)
+      EXPECT_EQ(system.Elements[e].Surface(k), system.Surface(next++));
   EXPECT_EQ(next, system.Count());
 }
 
@@ -49,13 +49,13 @@ TEST_F(ImageTest, RebuildingElementsKeepsTheSelectionOfTheirSurfaces) {
   system.Surface(4)->EditData->Selected = 1;  // inside the doublet, element 2
   system.BuildElements();
   for (int e = 0; e < system.ElementCount(); ++e)
-    EXPECT_EQ(system.Elements.data[e].Selected, e == 2 ? 1 : 0) << e;
+    EXPECT_EQ(system.Elements[e].Selected, e == 2 ? 1 : 0) << e;
 }
 
 TEST_F(ImageTest, MoveToShiftsEverySurfaceOfTheElement) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
-  TOpticalElement& lens = system.Elements.data[1];
+  TOpticalElement& lens = system.Elements[1];
   lens.MoveTo(lens.Position.x, lens.Position.y, lens.Position.z);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 10.0);
   EXPECT_DOUBLE_EQ(system.Surface(2)->GetOrigin().x, 15.0);
@@ -76,7 +76,7 @@ TEST_F(ImageTest, StructuralEditsMarkTheSystemModified) {
   EXPECT_EQ(system.IsModified(), 1);
 
   system.Modified = 0;
-  const TOpticalElement copy = system.Elements.data[1];
+  const TOpticalElement copy = system.Elements[1];
   system.AddElement(copy);
   EXPECT_EQ(system.Count(), 4);
   EXPECT_EQ(system.ElementCount(), 4);

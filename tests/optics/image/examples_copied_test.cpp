@@ -60,10 +60,10 @@ std::vector<double> Observed(const TOpticalSystem& system) {
                               static_cast<double>(system.Count())};
   TTraceContext context(system);
   const double radius = info.EntrancePupilDiameter / 2.0;
-  for (int f = 0; f < info.AlfaM.nx; ++f) {
-    seen.push_back(info.AlfaM.data[f]);
+  for (int f = 0; f < info.AlfaM.Nx(); ++f) {
+    seen.push_back(info.AlfaM[f]);
     for (int i = -4; i <= 4; ++i) {
-      TCurrentRay ray = MakeStartRay(system, info.AlfaM.data[f], 0.0, radius * i / 4.0, 0.0);
+      TCurrentRay ray = MakeStartRay(system, info.AlfaM[f], 0.0, radius * i / 4.0, 0.0);
       seen.push_back(TraceRay(system, context, ray, 1, nullptr, 0));
       seen.insert(seen.end(), {static_cast<double>(ray.Code), ray.Pos[0], ray.Pos[1], ray.Pos[2],
                                ray.Dir[0], ray.Dir[1], ray.Dir[2]});
@@ -128,10 +128,10 @@ TEST_F(ExampleCopies, AnEditedSystemCopiesDeeplyWithElementsOfItsOwn) {
     auto original = std::make_unique<TSystemImage>();
     Open(*original, name);
     original->AddConfiguration();
-    original->Elements.data[original->ElementCount() - 1].MoveTo(1e3, 0.0, 0.0);
+    original->Elements[original->ElementCount() - 1].MoveTo(1e3, 0.0, 0.0);
     original->StoreConfiguration(-1);
     original->Modified = 1;
-    original->Elements.data[1].Selected = 1;
+    original->Elements[1].Selected = 1;
     original->Surface(1)->EditData->Selected = 1;
     const std::vector<double> expected = Observed(*original);
 
@@ -145,13 +145,13 @@ TEST_F(ExampleCopies, AnEditedSystemCopiesDeeplyWithElementsOfItsOwn) {
       EXPECT_EQ(copy->ConfigurationCount(), 2);
       EXPECT_EQ(copy->CurrentConfiguration, 1);
       EXPECT_EQ(copy->Modified, 1);
-      EXPECT_EQ(copy->Elements.data[1].Selected, 1);
+      EXPECT_EQ(copy->Elements[1].Selected, 1);
       EXPECT_EQ(copy->Surface(1)->EditData->Selected, 1);
       // Every element is made of the copy's surfaces, in order.
       int next = 0;
       for (int e = 0; e < copy->ElementCount(); ++e)
-        for (int k = 0; k < copy->Elements.data[e].Count(); ++k)
-          EXPECT_EQ(copy->Elements.data[e].Surface(k), copy->Surface(next++));
+        for (int k = 0; k < copy->Elements[e].Count(); ++k)
+          EXPECT_EQ(copy->Elements[e].Surface(k), copy->Surface(next++));
       EXPECT_EQ(next, copy->Count());
       // Configurations work on the copy alone.
       EXPECT_EQ(copy->ApplyConfiguration(0), 1);

@@ -21,18 +21,18 @@ TEST_F(ImageTest, MarksTheWholeElementOrOneSurface) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
   system.MarkElement(1, -1);
-  EXPECT_EQ(system.Elements.data[1].Selected, 1);
+  EXPECT_EQ(system.Elements[1].Selected, 1);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 1);
   system.ClearMarks();
   system.MarkElement(1, 0);
-  EXPECT_EQ(system.Elements.data[1].Selected, 0);
+  EXPECT_EQ(system.Elements[1].Selected, 0);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 0);
   // The elements' marks alone go; the surface stays marked.
   system.MarkElement(2, -1);
   system.ClearElementMarks();
-  EXPECT_EQ(system.Elements.data[2].Selected, 0);
+  EXPECT_EQ(system.Elements[2].Selected, 0);
   EXPECT_EQ(system.Surface(1)->EditData->Selected, 1);
   EXPECT_EQ(system.Surface(3)->EditData->Selected, 1);
 }
@@ -41,14 +41,14 @@ TEST_F(ImageTest, RubberBandMustCoverTheFullHeight) {
   TSystemImage system;
   BuildSystem(system, SingletSpecs());
   EXPECT_TRUE(system.MarkInRect({11.0, 13.0, -12.0, 12.0}));  // part of the width, full height
-  EXPECT_EQ(system.Elements.data[1].Selected, 1);
+  EXPECT_EQ(system.Elements[1].Selected, 1);
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 1);
-  EXPECT_EQ(system.Elements.data[0].Selected, 0);
-  EXPECT_EQ(system.Elements.data[2].Selected, 0);
+  EXPECT_EQ(system.Elements[0].Selected, 0);
+  EXPECT_EQ(system.Elements[2].Selected, 0);
   system.ClearMarks();
   EXPECT_EQ(system.Surface(2)->EditData->Selected, 0);
   EXPECT_FALSE(system.MarkInRect({5.0, 20.0, -5.0, 5.0}));  // full width, part of the height
-  EXPECT_EQ(system.Elements.data[1].Selected, 0);
+  EXPECT_EQ(system.Elements[1].Selected, 0);
 }
 
 TEST_F(ImageTest, MovesTheMarkedElementsOrTheOneSurface) {
@@ -76,18 +76,18 @@ TEST_F(ImageTest, DeletingAnElementRemovesItsPointFromEveryConfiguration) {
   BuildSystem(system, ZoomSpecs());
   system.StoreConfiguration(-1);
   system.AddConfiguration();
-  system.Elements.data[2].MoveTo(31.0, 0.0, 0.0);
-  system.Elements.data[3].MoveTo(64.0, 0.0, 0.0);
+  system.Elements[2].MoveTo(31.0, 0.0, 0.0);
+  system.Elements[3].MoveTo(64.0, 0.0, 0.0);
   system.StoreConfiguration(-1);
   system.MarkElement(1, -1);  // the singlet
   system.DeleteSelection();
   EXPECT_EQ(system.Count(), 6);
   EXPECT_EQ(system.ElementCount(), 4);
   EXPECT_EQ(system.IsModified(), 1);
-  const TConfigurationParameters& c = system.Configurations.data[1];
-  ASSERT_EQ(c.dXYZ.nx, 4);
-  EXPECT_DOUBLE_EQ(c.dXYZ.data[1].x, 1.0);
-  EXPECT_DOUBLE_EQ(c.dXYZ.data[2].x, 4.0);
+  const TConfigurationParameters& c = system.Configurations[1];
+  ASSERT_EQ(c.dXYZ.Nx(), 4);
+  EXPECT_DOUBLE_EQ(c.dXYZ[1].x, 1.0);
+  EXPECT_DOUBLE_EQ(c.dXYZ[2].x, 4.0);
   system.ApplyConfiguration(0);
   EXPECT_DOUBLE_EQ(system.Surface(1)->GetOrigin().x, 30.0);
   EXPECT_DOUBLE_EQ(system.Surface(4)->GetOrigin().x, 60.0);
@@ -102,7 +102,7 @@ TEST_F(ImageTest, DeletingOneSurfaceKeepsTheConfigurationsAligned) {
   system.MarkElement(doublet, 0);  // its first surface alone
   system.DeleteSelection();
   EXPECT_EQ(system.Count(), 7);
-  EXPECT_EQ(system.Configurations.data[0].dXYZ.nx, 5);
+  EXPECT_EQ(system.Configurations[0].dXYZ.Nx(), 5);
 }
 
 }  // namespace

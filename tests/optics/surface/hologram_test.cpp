@@ -19,8 +19,8 @@ void MakeHologram(TSurface& s, int order, double wavelength) {
   hoe.Wlh = 0.6328;
   hoe.pD = order;
   ASSERT_EQ(hoe.Vh.Allocate(2, 1), 1);
-  hoe.Vh.data[0] = -4;
-  hoe.Vh.data[1] = 0.3;
+  hoe.Vh[0] = -4;
+  hoe.Vh[1] = 0.3;
   s.SetHOEParameters(&hoe, 0);
   s.General.Glass = "1.5";
   s.SetGlass(wavelength, 20, 760);  // sets the wavelength ratio

@@ -17,13 +17,13 @@ namespace {
 void Set(Mem<double>& array, std::initializer_list<double> values) {
   ASSERT_EQ(array.Allocate(static_cast<int>(values.size()), 1), 1);
   int i = 0;
-  for (double v : values) array.data[i++] = v;
+  for (double v : values) array[i++] = v;
 }
 
 // A surface of the given base carrying one zone.
 void WithZone(TSurface& s, const TRasterZone& zone) {
   ASSERT_EQ(s.RasterZones.Allocate(1, 1), 1);
-  s.RasterZones.data[0] = zone;
+  s.RasterZones[0] = zone;
   Unbounded(s);
 }
 
@@ -97,8 +97,8 @@ TEST(ZoneContains, FirstZoneInOrderIsUsed) {
   TSurface s;
   MakePlane(s);
   ASSERT_EQ(s.RasterZones.Allocate(2, 1), 1);
-  Set(s.RasterZones.data[0].LimitUpper, {1e6, 5, 180});
-  s.RasterZones.data[0].MicroType = 0;  // flat apertures inside radius 5
+  Set(s.RasterZones[0].LimitUpper, {1e6, 5, 180});
+  s.RasterZones[0].MicroType = 0;  // flat apertures inside radius 5
   Unbounded(s);
   // A ray at radius 3 meets the flat aperture of zone 0, one at radius 8 the
   // lenslets of zone 1.
@@ -134,26 +134,26 @@ TEST(Cells, HexagonalAspectOutsideItsRangeCountsAsOne) {
   WithZone(s, zone);
   double reference[4][2], cells[4][2];
   int count = 0;
-  Set(s.RasterZones.data[0].PackCoef, {10, 1.0, 20, 20});
+  Set(s.RasterZones[0].PackCoef, {10, 1.0, 20, 20});
   FindCandidateCells(s, 0, 13, 7, reference, &count);
   ASSERT_EQ(count, 1);
   for (double aspect : {0.3, 5.0}) {
-    Set(s.RasterZones.data[0].PackCoef, {10, aspect, 20, 20});
+    Set(s.RasterZones[0].PackCoef, {10, aspect, 20, 20});
     FindCandidateCells(s, 0, 13, 7, cells, &count);
     EXPECT_DOUBLE_EQ(cells[0][0], reference[0][0]) << aspect;
     EXPECT_DOUBLE_EQ(cells[0][1], reference[0][1]) << aspect;
   }
-  Set(s.RasterZones.data[0].PackCoef, {10});
+  Set(s.RasterZones[0].PackCoef, {10});
   FindCandidateCells(s, 0, 13, 7, cells, &count);
   EXPECT_DOUBLE_EQ(cells[0][0], reference[0][0]);
   // The centre found is a lattice point within one pitch of the point.
   EXPECT_LT(std::hypot(reference[0][0] - 13, reference[0][1] - 7), 10);
   // A pitch of 0 (the file's reader refuses it) or a point beyond every
   // number lies on no cell of the lattice.
-  Set(s.RasterZones.data[0].PackCoef, {0, 1.0, 20, 20});
+  Set(s.RasterZones[0].PackCoef, {0, 1.0, 20, 20});
   FindCandidateCells(s, 0, 0, 0, cells, &count);
   EXPECT_EQ(count, 0);
-  Set(s.RasterZones.data[0].PackCoef, {10, 1.0, 20, 20});
+  Set(s.RasterZones[0].PackCoef, {10, 1.0, 20, 20});
   FindCandidateCells(s, 0, HUGE_VAL, 7, cells, &count);
   EXPECT_EQ(count, 0);
 }
@@ -289,7 +289,7 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   TRasterZone zone;
   zone.MicroType = 0;
   ASSERT_EQ(plane.RasterZones.Allocate(1, 1), 1);
-  plane.RasterZones.data[0] = zone;
+  plane.RasterZones[0] = zone;
   const TLensArrayPreview raised{&plane, 1, 0}, sunk{&plane, 1, 1};
   double x, y, h;
   LensArrayPreviewPoint(raised, 0.5, 0.25, &x, &y, &h);  // radius 15, angle 90 degrees
@@ -297,7 +297,7 @@ TEST(Preview, FlatElementsOnAPlaneAreLevelAndClippingKeepsTheSample) {
   EXPECT_NEAR(y, 15 * 180 / 30.0, kManySteps);
   EXPECT_NEAR(h, 0, kSameArithmetic);
   // Lenslets stand out of the plane by their sag; inverted, they sink.
-  plane.RasterZones.data[0].MicroType = 3;
+  plane.RasterZones[0].MicroType = 3;
   LensArrayPreviewPoint(raised, 0.4, 0.0, &x, &y, &h);  // (y, z) = (0, 12): 2 off a cell centre
   const double sag = 20 - std::sqrt(400 - 4);
   EXPECT_NEAR(h, -sag * 6, kManySteps);

@@ -68,7 +68,7 @@ TEST(BeamSets, NewSetHasFiveRaysModeZeroAndNoCells) {
   EXPECT_EQ(beams.NRays, 5);
   EXPECT_EQ(beams.Mode, 0);
   EXPECT_EQ(beams.NBeams, 1);
-  EXPECT_EQ(beams.Rays.data, nullptr);
+  EXPECT_EQ(beams.Rays.Data(), nullptr);
 }
 
 TEST(BeamSets, ResetTakesTheMagnitudeOfTheCountAndKeepsANegativeMode) {
@@ -86,8 +86,8 @@ TEST(BeamSets, FreeReleasesEveryCellsRays) {
   TBeamsPar beams(1);
   beams.Free();  // an empty set stays empty
   ASSERT_EQ(beams.Rays.Allocate(3, 1), 1);
-  for (int i = 0; i < 3; ++i) ASSERT_EQ(beams.Rays.data[i].Rays.Allocate(4, 1), 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(beams.Rays[i].Rays.Allocate(4, 1), 1);
   beams.Free();
-  EXPECT_EQ(beams.Rays.nx, 0);
-  EXPECT_EQ(beams.Rays.data, nullptr);
+  EXPECT_EQ(beams.Rays.Nx(), 0);
+  EXPECT_EQ(beams.Rays.Data(), nullptr);
 }

@@ -73,12 +73,12 @@ TEST(SurfaceRecord, SetRadiusKeepsTheRadiusCoefficient) {
   const double c[2] = {0.1, 1e-4};
   s.SetAspheric(ShapeAsphereType2, c, 2);
   s.SetRadius(0);
-  EXPECT_EQ(s.AsCoef.data[0], 0);
+  EXPECT_EQ(s.AsCoef[0], 0);
   EXPECT_EQ(s.GetCurvature(), 0);
   s.SetRadius(20);
-  EXPECT_DOUBLE_EQ(s.AsCoef.data[0], 1.0 / 40);
+  EXPECT_DOUBLE_EQ(s.AsCoef[0], 1.0 / 40);
   EXPECT_DOUBLE_EQ(s.GetCurvature(), 0.05);
-  EXPECT_EQ(s.AsCoef.data[1], 1e-4);
+  EXPECT_EQ(s.AsCoef[1], 1e-4);
 }
 
 TEST(SurfaceRecord, GeneralParametersMoveAsABlockButCurvStays) {
@@ -109,18 +109,18 @@ TEST(SurfaceRecord, HologramParametersCountLeadingNonZeroCoefficients) {
   hoe.Mhxy = 5;
   hoe.pD = 2;
   ASSERT_EQ(hoe.Vh.Allocate(3, 1), 1);
-  hoe.Vh.data[0] = 1;
-  hoe.Vh.data[1] = 2;
-  hoe.Vh.data[2] = 0;
+  hoe.Vh[0] = 1;
+  hoe.Vh[1] = 2;
+  hoe.Vh[2] = 0;
   s.SetHOEParameters(&hoe, 0);
   THOEParameters out;
   EXPECT_EQ(s.GetHOEParameters(&out), 2);
   EXPECT_EQ(out.Mhxy, 5);
   EXPECT_EQ(out.pD, 2);
-  EXPECT_EQ(out.Vh.nx, 3);
+  EXPECT_EQ(out.Vh.Nx(), 3);
   s.SetHOEParameters(&hoe, 1);
-  EXPECT_EQ(s.Hoe->Vh.nx, 1);
-  hoe.Vh.data[0] = 0;
+  EXPECT_EQ(s.Hoe->Vh.Nx(), 1);
+  hoe.Vh[0] = 0;
   s.SetHOEParameters(&hoe, 0);
   EXPECT_EQ(s.GetHOEParameters(nullptr), 0);  // although it has a hologram
   EXPECT_NE(s.Hoe, nullptr);
@@ -163,7 +163,7 @@ TEST(SurfaceRecord, CloneOfATiltedSurfaceHasItsRotationAndNoTube) {
   EXPECT_EQ(copy->Pipe, nullptr);
   EXPECT_EQ(copy->Tilted, 1);
   for (int i = 0; i < 9; ++i) EXPECT_EQ(copy->Rotation.data[i], src.Rotation.data[i]);
-  EXPECT_EQ(copy->RasterZones.nx, 2);
+  EXPECT_EQ(copy->RasterZones.Nx(), 2);
   EXPECT_EQ(copy->General.Curv, 0);
   EXPECT_NE(copy->EditData, src.EditData);
   delete copy;
@@ -244,7 +244,7 @@ TEST(SurfaceRecord, PhaseWithoutCoefficientsOrScaleIsZero) {
   THOEParameters hoe;
   EXPECT_EQ(hoe.PhaseAt(3), 0);
   ASSERT_EQ(hoe.Vh.Allocate(1, 1), 1);
-  hoe.Vh.data[0] = 2;
+  hoe.Vh[0] = 2;
   EXPECT_EQ(hoe.PhaseAt(3), 0);  // Mhxy still 0
   hoe.Mhxy = 3;
   EXPECT_DOUBLE_EQ(hoe.PhaseAt(3), 2);

@@ -176,7 +176,7 @@ TEST(SurfaceShape, SetRadiusMovesTheCarryingCoefficient) {
     s.SetRadius(80.0);
     EXPECT_NEAR(s.Shape().Sag(s, 1e-3, 0), 1e-6 / 160.0, 1e-13) << c.name;
     for (std::size_t i = 1; i < c.coefficients.size(); ++i)
-      EXPECT_EQ(s.AsCoef.data[i], c.coefficients[i]) << c.name << " a" << i;
+      EXPECT_EQ(s.AsCoef[i], c.coefficients[i]) << c.name << " a" << i;
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 const std::string kFixture = std::string(RUV_FIXTURES) + "/surface/zones.os";
 
 std::vector<double> Values(const Mem<double>& a) {
-  return {a.data, a.data + a.nx * a.ny};
+  return {a.Data(), a.Data() + a.Count()};
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ TEST(ZoneFile, MissingKeysKeepIntsAndZeroTheArrays) {
   ASSERT_EQ(zone.Read(reader, "[Surf_2_Zone_2]"), 1);
   EXPECT_EQ(zone.Packing, 3);
   EXPECT_EQ(zone.LimitType, 1);  // the new zone's value
-  EXPECT_EQ(zone.MicroCoef.nx, 100);
+  EXPECT_EQ(zone.MicroCoef.Nx(), 100);
   EXPECT_EQ(Values(zone.PackCoef), (std::vector<double>(4, 0.0)));
 }
 
@@ -64,8 +64,8 @@ TEST(ZoneFile, WrittenZoneReadsBackWhole) {
   TRasterZone zone;
   zone.Packing = 5;
   zone.SCType = 1;
-  zone.Origin.data[1] = 2.5;
-  zone.LimitUpper.data[1] = 42;
+  zone.Origin[1] = 2.5;
+  zone.LimitUpper[1] = 42;
   {
     TRead1NF writer;
     ASSERT_NE(writer.Open(path, 1), nullptr);

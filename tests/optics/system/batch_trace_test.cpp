@@ -40,9 +40,9 @@ void ExpectSameRay(const TCurrentRay& a, const TCurrentRay& b, const std::string
 
 void ExpectSamePoints(const Mem<TIntersectionPoint>& a, const Mem<TIntersectionPoint>& b,
                       const std::string& where) {
-  ASSERT_EQ(a.nx * a.ny, b.nx * b.ny) << where;
-  for (int i = 0; i < a.nx * a.ny; ++i) {
-    const TIntersectionPoint &p = a.data[i], &q = b.data[i];
+  ASSERT_EQ(a.Count(), b.Count()) << where;
+  for (int i = 0; i < a.Count(); ++i) {
+    const TIntersectionPoint &p = a[i], &q = b[i];
     EXPECT_TRUE(Same(p.x, q.x) && Same(p.y, q.y) && Same(p.z, q.z) && Same(p.l, q.l) &&
                 Same(p.m, q.m) && Same(p.n, q.n))
         << where << " point " << i;
@@ -121,10 +121,10 @@ CodeCounts ExpectBatchEqualsTraceRay(TOpticalSystem& system, const std::vector<T
           EXPECT_TRUE(Same(a.RefEndPoint[c], b.RefEndPoint[c]) &&
                       Same(a.RefEndDir[c], b.RefEndDir[c]))
               << where;
-        EXPECT_EQ(a.RefSteps.nx * a.RefSteps.ny, b.RefSteps.nx * b.RefSteps.ny) << where;
-        if (a.RefSteps.nx * a.RefSteps.ny != b.RefSteps.nx * b.RefSteps.ny) return codes;
-        for (int i = 0; i < a.RefSteps.nx * a.RefSteps.ny; ++i)
-          EXPECT_TRUE(Same(a.RefSteps.data[i], b.RefSteps.data[i])) << where << " step " << i;
+        EXPECT_EQ(a.RefSteps.Count(), b.RefSteps.Count()) << where;
+        if (a.RefSteps.Count() != b.RefSteps.Count()) return codes;
+        for (int i = 0; i < a.RefSteps.Count(); ++i)
+          EXPECT_TRUE(Same(a.RefSteps[i], b.RefSteps[i])) << where << " step " << i;
       }
       if (::testing::Test::HasFailure()) return codes;  // one ray's report is enough
     }
@@ -180,8 +180,8 @@ TEST_F(BatchTrace, EqualsTraceRayOnEveryExampleSystem) {
     const std::string path = entry.path().string(), name = entry.path().stem().string();
     TOpticalSystem system;
     ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1) << name;
-    for (int f = 0; f < system.Info.AlfaM.nx * system.Info.AlfaM.ny; ++f) {
-      const double field = system.Info.AlfaM.data[f];
+    for (int f = 0; f < system.Info.AlfaM.Count(); ++f) {
+      const double field = system.Info.AlfaM[f];
       const std::vector<TCurrentRay> rays = OversizedBeams(system, field, 9);
       for (const TraceSetting& s : kSettings) {
         ExpectBatchEqualsTraceRay(system, rays, s, name, field);
@@ -402,7 +402,7 @@ TEST_F(BatchTrace, AnyNumberOfThreadsGivesTheSameBits) {
   TOpticalSystem system;
   const std::string path = std::string(RUV_SOURCE_DIR) + "/data/os/double_gauss.os";
   ASSERT_EQ(ReadSystemFile(system, path.c_str(), 1), 1);
-  const double field = system.Info.AlfaM.data[system.Info.AlfaM.nx - 1];
+  const double field = system.Info.AlfaM[system.Info.AlfaM.Nx() - 1];
   const std::vector<TCurrentRay> rays = OversizedBeams(system, field, 40);
   for (const int threads : {1, 2, 7, 15}) {
     TThreadPool pool(threads);

@@ -17,23 +17,23 @@ TEST(BeamRays, OneFanPerFieldAcross99PercentOfThePupil) {
   auto system = Lens();
   Mem<double> fields;
   fields.Allocate(2, 1);
-  fields.data[0] = 0.0;
-  fields.data[1] = 2.0;
+  fields[0] = 0.0;
+  fields[1] = 2.0;
   TBeamsPar beams(1);
   beams.NRays = 3;
   BuildBeamRays(*system, fields, beams);
-  ASSERT_EQ(beams.Rays.nx, 2);
+  ASSERT_EQ(beams.Rays.Nx(), 2);
   EXPECT_EQ(beams.NBeams, 2);
-  EXPECT_EQ(beams.Rays.data[1].Field, 2.0);
-  ASSERT_EQ(beams.Rays.data[0].Rays.nx, 3);
+  EXPECT_EQ(beams.Rays[1].Field, 2.0);
+  ASSERT_EQ(beams.Rays[0].Rays.Nx(), 3);
   const double d = system->Info.EntrancePupilDiameter;
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.495 * d, kManySteps);
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[2].Pos[1], -0.495 * d, kManySteps);
+  EXPECT_NEAR(beams.Rays[0].Rays[0].Pos[1], 0.495 * d, kManySteps);
+  EXPECT_NEAR(beams.Rays[0].Rays[2].Pos[1], -0.495 * d, kManySteps);
 
   beams.NRays = 0;  // raised to one ray through the pupil centre
   BuildBeamRays(*system, fields, beams);
-  ASSERT_EQ(beams.Rays.data[0].Rays.nx, 1);
-  EXPECT_NEAR(beams.Rays.data[0].Rays.data[0].Pos[1], 0.0, kSameArithmetic);
+  ASSERT_EQ(beams.Rays[0].Rays.Nx(), 1);
+  EXPECT_NEAR(beams.Rays[0].Rays[0].Pos[1], 0.0, kSameArithmetic);
 }
 
 TEST(TurnedSystem, GlassesMoveToTheSurfaceInFront) {
@@ -83,8 +83,8 @@ TEST(BestImagePlane, FocusShiftOfAFan) {
   h.Allocate(3, 1);
   s.Allocate(3, 1);
   for (int i = 0; i < 3; ++i) {
-    s.data[i] = 0.1 * (i - 1);
-    h.data[i] = 2.0 * s.data[i];
+    s[i] = 0.1 * (i - 1);
+    h[i] = 2.0 * s[i];
   }
   EXPECT_NEAR(FindBestFocusShift(h, s, 3), 2.0, 1e-4);
   EXPECT_EQ(FindBestFocusShift(h, s, 1), 0.0);

@@ -24,10 +24,10 @@ double MeanShiftRayByRay(TOpticalSystem& system) {
   const int rays = std::max(2 * (info.Nray / 2) + 1, 51);
   const double diameter = info.EntrancePupilDiameter;
   const double step = diameter / (rays - 1);
-  const int beams = info.AlfaM.nx * info.AlfaM.ny;
+  const int beams = info.AlfaM.Count();
   double sum = 0.0;
   for (int k = 0; k < beams; ++k) {
-    const double fy = info.AlfaM.data[k];
+    const double fy = info.AlfaM[k];
     ComputePupils(system, fy, 0.0);
     Mem<double> hM, sM, hS, sS;
     hM.Allocate(rays, 1), sM.Allocate(rays, 1), hS.Allocate(rays, 1), sS.Allocate(rays, 1);
@@ -38,12 +38,12 @@ double MeanShiftRayByRay(TOpticalSystem& system) {
       TCurrentRay s = MakeStartRay(system, fy, 0.0, 0.0, p);
       m.Status = s.Status = info.DrawAllRays;
       if (TraceRay(system, m, 1, nullptr, 0) == 1) {
-        hM.data[nM] = m.Pos[1];
-        sM.data[nM++] = (m.Dir[0] < 0.0 ? -1.0 : 1.0) * m.Dir[1] / m.Dir[0];
+        hM[nM] = m.Pos[1];
+        sM[nM++] = (m.Dir[0] < 0.0 ? -1.0 : 1.0) * m.Dir[1] / m.Dir[0];
       }
       if (TraceRay(system, s, 1, nullptr, 0) == 1) {
-        hS.data[nS] = s.Pos[2];
-        sS.data[nS++] = (s.Dir[0] < 0.0 ? -1.0 : 1.0) * s.Dir[2] / s.Dir[0];
+        hS[nS] = s.Pos[2];
+        sS[nS++] = (s.Dir[0] < 0.0 ? -1.0 : 1.0) * s.Dir[2] / s.Dir[0];
       }
     }
     auto usable = [](double z) { return std::fabs(z) > 10000.0 ? 0.0 : z; };
@@ -119,7 +119,7 @@ TEST(SpotSpreadDerivative, KeepsTheValuesOfFminAndFmax) {
     const int n = static_cast<int>(c.heights.size());
     Mem<double> h, s;
     h.Allocate(n, 1), s.Allocate(n, 1);
-    for (int i = 0; i < n; ++i) h.data[i] = c.heights[i], s.data[i] = c.slopes[i];
+    for (int i = 0; i < n; ++i) h[i] = c.heights[i], s[i] = c.slopes[i];
     for (const double z : {-1000.0, -3.5, 0.0, 1e-7, 2.0, 1000.0}) {
       const double want = SpreadDerivativeWithLibrary(z, c.heights, c.slopes);
       const double got = SpotSpreadDerivative(z, h, s, n);

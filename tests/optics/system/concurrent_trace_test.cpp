@@ -40,8 +40,8 @@ std::vector<TracedRay> TraceWavefronts(const TOpticalSystem& system) {
   std::vector<TracedRay> traced;
   TTraceContext context(system);
   const double radius = system.Info.EntrancePupilDiameter / 2.0;
-  for (int f = 0; f < system.Info.AlfaM.nx; ++f) {
-    const double field = system.Info.AlfaM.data[f];
+  for (int f = 0; f < system.Info.AlfaM.Nx(); ++f) {
+    const double field = system.Info.AlfaM[f];
     TCurrentRay reference = MakeStartRay(system, field, 0.0, 0.0, 0.0);
     TraceRay(system, context, reference, 2, nullptr, 0);
     for (int i = 0; i < kPupilSteps; ++i) {
@@ -51,7 +51,7 @@ std::vector<TracedRay> TraceWavefronts(const TOpticalSystem& system) {
         t.ray = MakeStartRay(system, field, 0.0, -radius + i * step, -radius + j * step);
         Mem<TIntersectionPoint> points;
         t.result = TraceRay(system, context, t.ray, 3, &points, 0);
-        t.points.assign(points.data, points.data + points.nx * points.ny);
+        t.points.assign(points.Data(), points.Data() + points.Count());
         t.opd = context.Eikonal.Opd;
         t.transmission = context.Eikonal.Transmission;
         traced.push_back(std::move(t));
@@ -120,7 +120,7 @@ TEST_F(ExampleSystems, ThreadsWithDrawAllAndTubesStayApart) {
       t.ray = MakeStartRay(shared, 14.0, 0.0, -radius + i * radius / 20.0, 0.0);
       Mem<TIntersectionPoint> points;
       t.result = TraceRay(shared, context, t.ray, 1, &points, 0);
-      t.points.assign(points.data, points.data + points.nx * points.ny);
+      t.points.assign(points.Data(), points.Data() + points.Count());
       traced.push_back(std::move(t));
     }
     return traced;
@@ -196,12 +196,12 @@ void BuildDoublet(TOpticalSystem& system) {
     AddRowSurface(system, row);
   system.Info.ImageFinite = 1;
   system.Info.LambdaW = 0.55;
-  system.Info.Spectrum.data[0].wavelength = 0.55;
-  system.Info.Spectrum.data[0].weight = 1.0;
+  system.Info.Spectrum[0].wavelength = 0.55;
+  system.Info.Spectrum[0].weight = 1.0;
   system.Info.Temperature = 35.0;
   ASSERT_EQ(system.Info.AlfaM.Allocate(2, 1), 1);
-  system.Info.AlfaM.data[0] = 0.0;
-  system.Info.AlfaM.data[1] = 2.0;
+  system.Info.AlfaM[0] = 0.0;
+  system.Info.AlfaM[1] = 2.0;
 }
 
 struct PreparedTrace {

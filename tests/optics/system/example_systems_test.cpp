@@ -35,8 +35,8 @@ TEST_F(ExampleSystems, EveryExampleOpensAndTracesItsChiefRays) {
     EXPECT_NEAR(system.Info.FocalLength, c.focalLength, 0.01 + 1e-4 * c.focalLength);
     // Every field of every example reaches the image (the telescope's
     // obscured centre aside).
-    for (int f = 0; f < system.Info.AlfaM.nx; ++f) {
-      TCurrentRay ray = MakeStartRay(system, system.Info.AlfaM.data[f], 0.0,
+    for (int f = 0; f < system.Info.AlfaM.Nx(); ++f) {
+      TCurrentRay ray = MakeStartRay(system, system.Info.AlfaM[f], 0.0,
                                      system.Info.EntrancePupilDiameter * 0.45, 0.0);
       EXPECT_EQ(TraceRay(system, ray, 1, nullptr, 0), 1) << "field " << f;
     }
@@ -97,8 +97,8 @@ TEST_F(ExampleSystems, RealRayFirstOrderIsTheCrossingOfTheTwoProbeRays) {
       ray.Status = 1;
       Mem<TIntersectionPoint> records;
       ASSERT_EQ(TraceRay(system, ray, 1, &records, 0), 1);
-      ASSERT_GT(records.nx, m);
-      emerging[k] = records.data[m];
+      ASSERT_GT(records.Nx(), m);
+      emerging[k] = records[m];
     }
     const TIntersectionPoint& a = emerging[0];
     const TIntersectionPoint& b = emerging[1];
@@ -177,14 +177,14 @@ TEST_F(ExampleSystems, ShortSurfacePathsTraceAsTheGeneralPath) {
     }
     constexpr int kSide = 15;
     int lost = 0;
-    for (int f = 0; f < fast.Info.AlfaM.nx; ++f)
+    for (int f = 0; f < fast.Info.AlfaM.Nx(); ++f)
       for (int status = 0; status < 2; ++status)
         for (int i = 0; i < kSide; ++i)
           for (int j = 0; j < kSide; ++j) {
             const double d = 1.4 * fast.Info.EntrancePupilDiameter;
             const double y = d * ((i + 0.5) / kSide - 0.5), x = d * ((j + 0.5) / kSide - 0.5);
-            TCurrentRay a = MakeStartRay(fast, fast.Info.AlfaM.data[f], 0.0, y, x);
-            TCurrentRay b = MakeStartRay(general, general.Info.AlfaM.data[f], 0.0, y, x);
+            TCurrentRay a = MakeStartRay(fast, fast.Info.AlfaM[f], 0.0, y, x);
+            TCurrentRay b = MakeStartRay(general, general.Info.AlfaM[f], 0.0, y, x);
             a.Status = b.Status = status;
             ASSERT_EQ(TraceRay(fast, a, -1, nullptr, 0), TraceRay(general, b, -1, nullptr, 0));
             ASSERT_EQ(a.Code, b.Code);

@@ -197,7 +197,7 @@ TEST_F(CatalogGlass, SavingAWarmSystemDoesNotScaleItAgain) {
 TEST_F(CatalogGlass, GlassesThatDoNotCoverTheSpectrum) {
   auto system = Bk7Lens();
   EXPECT_EQ(FindGlassesOutOfRange(*system), "");
-  system->Info.Spectrum.data[0].wavelength = 5.0;  // beyond N-BK7's range
+  system->Info.Spectrum[0].wavelength = 5.0;  // beyond N-BK7's range
   EXPECT_EQ(FindGlassesOutOfRange(*system), "n-bk7_schott");
   system->BumpRevision();
   EXPECT_EQ(PrepareSystem(*system, 0.0, 1, 0), -1);  // the pupils cannot be found

@@ -46,7 +46,7 @@ class GridPicture : public ::testing::Test {
   static Mem<float> Grid(int nx, int ny, float first) {
     Mem<float> grid;
     grid.Allocate(nx, ny);
-    for (int i = 0; i < nx * ny; ++i) grid.data[i] = first + static_cast<float>(i);
+    for (int i = 0; i < nx * ny; ++i) grid[i] = first + static_cast<float>(i);
     return grid;
   }
 

@@ -10,11 +10,11 @@ TEST(OpticalSystem, NewSystemHoldsTheDefaults) {
   TOpticalSystem system;
   const TOpticalSystemInformation& info = system.Info;
   EXPECT_EQ(system.Count(), 0);
-  ASSERT_EQ(info.AlfaM.nx * info.AlfaM.ny, 1);
-  EXPECT_EQ(info.AlfaM.data[0], 0.0);
-  ASSERT_EQ(info.Spectrum.nx * info.Spectrum.ny, 1);
-  EXPECT_EQ(info.Spectrum.data[0].wavelength, 0.54);
-  EXPECT_EQ(info.Spectrum.data[0].weight, 1.0);
+  ASSERT_EQ(info.AlfaM.Count(), 1);
+  EXPECT_EQ(info.AlfaM[0], 0.0);
+  ASSERT_EQ(info.Spectrum.Count(), 1);
+  EXPECT_EQ(info.Spectrum[0].wavelength, 0.54);
+  EXPECT_EQ(info.Spectrum[0].weight, 1.0);
   EXPECT_EQ(info.LambdaW, 1.0);
   EXPECT_EQ(info.Nd, 64);
   EXPECT_EQ(info.Nray, 21);
@@ -62,24 +62,24 @@ TEST(OpticalSystem, ClearKeepsTheParameters) {
   system.Info.Naper = 1;
   system.Info.ObjectFinite = 1;
   system.Info.Nray = 7;
-  system.Info.Spectrum.data[0].wavelength = 0.6;
+  system.Info.Spectrum[0].wavelength = 0.6;
   system.Clear();
   EXPECT_EQ(system.Count(), 0);
   EXPECT_EQ(system.Info.StopIndex, -1);
   EXPECT_EQ(system.Info.Naper, 0);
   EXPECT_EQ(system.Info.ObjectFinite, 0);
   EXPECT_EQ(system.Info.Nray, 7);
-  EXPECT_EQ(system.Info.Spectrum.data[0].wavelength, 0.6);
+  EXPECT_EQ(system.Info.Spectrum[0].wavelength, 0.6);
 }
 
 TEST(OpticalSystem, EikonalStartSizesTheReferenceSteps) {
   TOpticalSystem system;
   system.Eikonal.Opd = 3.0;
   system.Eikonal.Start(system, 1);
-  EXPECT_EQ(system.Eikonal.RefSteps.nx, 0);
+  EXPECT_EQ(system.Eikonal.RefSteps.Nx(), 0);
   for (int i = 0; i < 3; ++i) system.AddSurface(new TSurface());
   system.Eikonal.Start(system, 2);
-  EXPECT_EQ(system.Eikonal.RefSteps.nx, 3);
+  EXPECT_EQ(system.Eikonal.RefSteps.Nx(), 3);
   EXPECT_EQ(system.Eikonal.Flag, 1);
   EXPECT_EQ(system.Eikonal.Opd, 3.0);  // Start leaves the result alone
   system.Eikonal.Reset(1);
@@ -89,36 +89,36 @@ TEST(OpticalSystem, EikonalStartSizesTheReferenceSteps) {
 
 TEST(ConfigurationParameters, CopiesNeverShareArrays) {
   TConfigurationParameters a;
-  EXPECT_EQ(a.dXYZ.nx, 0);
-  EXPECT_EQ(a.AlfaM.nx, 0);
+  EXPECT_EQ(a.dXYZ.Nx(), 0);
+  EXPECT_EQ(a.AlfaM.Nx(), 0);
   EXPECT_EQ(a.Unit, 0);
   EXPECT_EQ(a.Naper, 0);
   EXPECT_EQ(a.Dzr, 0.0);
 
   a.AlfaM.Allocate(2, 1);
-  a.AlfaM.data[0] = 5.0;
+  a.AlfaM[0] = 5.0;
   a.dXYZ.Allocate(1, 1);
   a.Unit = 1;
   a.Naper = 3;
   a.Dzr = 12.5;
   TConfigurationParameters b;
   b = a;
-  b.AlfaM.data[0] = 7.0;
-  EXPECT_EQ(a.AlfaM.data[0], 5.0);
+  b.AlfaM[0] = 7.0;
+  EXPECT_EQ(a.AlfaM[0], 5.0);
   EXPECT_EQ(b.Naper, 3);
   EXPECT_EQ(b.Dzr, 12.5);
 
   b = TConfigurationParameters();  // empty arrays empty the destination
-  EXPECT_EQ(b.AlfaM.nx, 0);
-  EXPECT_EQ(b.dXYZ.nx, 0);
+  EXPECT_EQ(b.AlfaM.Nx(), 0);
+  EXPECT_EQ(b.dXYZ.Nx(), 0);
   EXPECT_EQ(b.Unit, 0);
 
   Mem<TConfigurationParameters> list;
   list.Allocate(2, 1);
-  list.data[0] = a;
-  list.data[1] = list.data[0];
-  list.data[1].AlfaM.data[0] = 9.0;
-  EXPECT_EQ(list.data[0].AlfaM.data[0], 5.0);
+  list[0] = a;
+  list[1] = list[0];
+  list[1].AlfaM[0] = 9.0;
+  EXPECT_EQ(list[0].AlfaM[0], 5.0);
 }
 
 }  // namespace

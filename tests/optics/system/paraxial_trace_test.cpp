@@ -20,7 +20,7 @@ TEST(ParaxialTrace, ForwardThenBackwardReturnsTheRay) {
   const TCurrentRay start = ray;
   Mem<TIntersectionPoint> records;
   ASSERT_EQ(TracePartial(*system, ray, 1, 2, &records), 1);
-  EXPECT_EQ(records.nx, 2);
+  EXPECT_EQ(records.Nx(), 2);
   // Back in global coordinates and reversed, the ray retraces its way.
   const DPOINT3 o = system->Surface(2)->GetOrigin();
   for (int c = 0; c < 3; ++c) ray.Dir[c] = -ray.Dir[c];
@@ -37,11 +37,11 @@ TEST(ParaxialTrace, RangeRulesAndFailures) {
   TCurrentRay ray = MakeStartRay(*system, 0, 0, 1, 0);
   Mem<TIntersectionPoint> records;
   ASSERT_EQ(TracePartial(*system, ray, 2, 2, &records), 1);
-  EXPECT_EQ(records.nx, 1);  // first = last: one step
+  EXPECT_EQ(records.Nx(), 1);  // first = last: one step
   ray = MakeStartRay(*system, 0, 0, 1, 0);
   ASSERT_EQ(TracePartial(*system, ray, 0, -1, &records), 1);
-  EXPECT_EQ(records.nx, 4);  // last < 0: to the image surface
-  EXPECT_NEAR(records.data[3].x, 60.0, kSameArithmetic);
+  EXPECT_EQ(records.Nx(), 4);  // last < 0: to the image surface
+  EXPECT_NEAR(records[3].x, 60.0, kSameArithmetic);
   TCurrentRay across;
   InitRayAt(across, 0, 0, 0);  // travelling along Z, parallel to the tangent planes
   EXPECT_EQ(TracePartial(*system, across, 0, -1, nullptr), 0);

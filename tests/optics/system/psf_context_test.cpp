@@ -28,9 +28,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 bool SameGrid(const Mem<float>& a, const Mem<float>& b) {
-  if (a.nx != b.nx || a.ny != b.ny) return false;
-  for (int i = 0; i < a.nx * a.ny; ++i)
-    if (std::bit_cast<unsigned>(a.data[i]) != std::bit_cast<unsigned>(b.data[i])) return false;
+  if (a.Nx() != b.Nx() || a.Ny() != b.Ny()) return false;
+  for (int i = 0; i < a.Count(); ++i)
+    if (std::bit_cast<unsigned>(a[i]) != std::bit_cast<unsigned>(b[i])) return false;
   return true;
 }
 
@@ -43,7 +43,7 @@ class PsfContext : public ::testing::Test {
     system_.Info.Nd = 64;
     system_.Info.MonochromeSystem = 1;
     PrepareSystem(system_, 0.0, 1, 0);
-    field_ = system_.Info.AlfaM.data[system_.Info.AlfaM.nx - 1];
+    field_ = system_.Info.AlfaM[system_.Info.AlfaM.Nx() - 1];
     ComputePupils(system_, field_, 0.0);
   }
   void TearDown() override {
@@ -107,8 +107,8 @@ TEST_F(PsfContext, PupilFunctionEqualsTheRayByRaySampling) {
         if (TraceRay(system_, ray, 3, nullptr, 0) != 1) continue;
         const double a = system_.Eikonal.Transmission;
         const double phase = 2.0 * kPi * system_.Eikonal.Opd * waves;
-        real.data[i * n + c] = static_cast<float>(a * std::cos(phase));
-        imag.data[i * n + c] = static_cast<float>(a * std::sin(phase));
+        real[i * n + c] = static_cast<float>(a * std::cos(phase));
+        imag[i * n + c] = static_cast<float>(a * std::sin(phase));
         transmittance += a;
       }
     }
@@ -141,7 +141,7 @@ TEST_F(PsfContext, PsfIsTheCentredDirectTransformOfThePupilFunction) {
   ASSERT_GT(summary.rays, 0);
   std::vector<Complex> a(static_cast<std::size_t>(n) * n);
   for (std::size_t i = 0; i < a.size(); ++i)
-    a[i] = {system_.PsfReal.data[i], system_.PsfImag.data[i]};
+    a[i] = {system_.PsfReal[i], system_.PsfImag[i]};
 
   // X[k] = sum x[t] e^(-2 pi i t k / n) along the rows, then down the columns.
   std::vector<Complex> roots(n);
@@ -164,7 +164,7 @@ TEST_F(PsfContext, PsfIsTheCentredDirectTransformOfThePupilFunction) {
   };
 
   ASSERT_EQ(ComputePSF(system_, field_, 0.0, 1), 1);
-  const auto psf = [&](int r, int c) { return static_cast<double>(system_.PsfReal.data[r * n + c]); };
+  const auto psf = [&](int r, int c) { return static_cast<double>(system_.PsfReal[r * n + c]); };
   double peak = 0.0, worst = 0.0, mirrored = 0.0;
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c) {
@@ -214,8 +214,8 @@ TEST_F(PsfContext, ThreadsOnOneConstSystemGiveTheBitsOfOne) {
 // FNV-1a of a grid's bits.
 std::uint64_t BitsHash(const Mem<float>& grid) {
   std::uint64_t h = 14695981039346656037ull;
-  for (int i = 0; i < grid.nx * grid.ny; ++i) {
-    h ^= std::bit_cast<std::uint32_t>(grid.data[i]);
+  for (int i = 0; i < grid.Count(); ++i) {
+    h ^= std::bit_cast<std::uint32_t>(grid[i]);
     h *= 1099511628211ull;
   }
   return h;

@@ -23,7 +23,7 @@ std::unique_ptr<TOpticalSystem> PerfectMirror(double defocus = 0.0) {
   auto system = MakeSystem({{-50, 0, "", 20},
                             {kFocus, -2 * kFocus, "refl", kSemiAperture, 1.0},
                             {defocus, 0, "", 20}});
-  system->Info.Spectrum.data[0].wavelength = kWavelength;
+  system->Info.Spectrum[0].wavelength = kWavelength;
   system->Info.LambdaW = kWavelength;
   PrepareSystem(*system, kWavelength, 1, 0);
   return system;
@@ -31,8 +31,8 @@ std::unique_ptr<TOpticalSystem> PerfectMirror(double defocus = 0.0) {
 
 double Integral(const TOpticalSystem& system) {
   double sum = 0.0;
-  for (int i = 0; i < system.PsfReal.nx * system.PsfReal.ny; ++i)
-    sum += static_cast<double>(system.PsfReal.data[i]);
+  for (int i = 0; i < system.PsfReal.Count(); ++i)
+    sum += static_cast<double>(system.PsfReal[i]);
   return sum * system.Info.Discrete * system.Info.Discrete;
 }
 
@@ -45,9 +45,9 @@ TEST(Psf, PerfectMirrorGivesTheAiryPattern) {
   const double natural = system->Info.Discrete;
   system->Info.Discrete = natural / 8.0;
   ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
-  ASSERT_EQ(system->PsfReal.nx, n);
+  ASSERT_EQ(system->PsfReal.Nx(), n);
 
-  const float* row = system->PsfReal.data + (n / 2) * n;
+  const float* row = system->PsfReal.Data() + (n / 2) * n;
   float peak = 0.0f;
   int peakAt = -1;
   for (int c = 0; c < n; ++c)
@@ -87,8 +87,8 @@ TEST(Psf, GeometricPsfOfAPerfectSystemIsOneNode) {
   system->Info.Difrac = 0;
   system->Info.Nd = 32;
   ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
-  const int n = system->PsfReal.nx;
-  const double centre = static_cast<double>(system->PsfReal.data[(n / 2) * n + n / 2]);
+  const int n = system->PsfReal.Nx();
+  const double centre = static_cast<double>(system->PsfReal[(n / 2) * n + n / 2]);
   EXPECT_NEAR(centre * system->Info.Discrete * system->Info.Discrete, 1.0, 1e-6);
   EXPECT_NEAR(Integral(*system), 1.0, 1e-6);
 }
@@ -97,8 +97,8 @@ TEST(Psf, WavelengthsAddByWeight) {
   auto system = PerfectMirror();
   system->Info.MonochromeSystem = 0;
   system->Info.Spectrum.Allocate(2, 1);
-  system->Info.Spectrum.data[0] = TSpectralInfo{0.5, 1.0};
-  system->Info.Spectrum.data[1] = TSpectralInfo{0.6, 1.0};
+  system->Info.Spectrum[0] = TSpectralInfo{0.5, 1.0};
+  system->Info.Spectrum[1] = TSpectralInfo{0.6, 1.0};
   system->Info.Nd = 64;
   ASSERT_TRUE(ComputePolychromaticPSF(*system, 0.0, 0.0));
   EXPECT_NEAR(Integral(*system), 2.0, 1e-3);
@@ -113,9 +113,9 @@ TEST(Psf, HologramOrdersAddByTheirEfficiency) {
   hoe.Mhxy = 1.0;
   hoe.Wlh = kWavelength;
   hoe.Vh.Allocate(1, 1);
-  hoe.Vh.data[0] = -0.005;
+  hoe.Vh[0] = -0.005;
   system->Surface(1)->SetHOEParameters(&hoe, 1);
-  system->Info.Spectrum.data[0].wavelength = kWavelength;
+  system->Info.Spectrum[0].wavelength = kWavelength;
   system->Info.HoeOrderBound = 1;
   system->Info.Nd = 64;
   PrepareSystem(*system, kWavelength, 1, 0);
@@ -172,10 +172,10 @@ TEST(Psf, StrehlRatioLeavesTheSamplingAsItWas) {
   EXPECT_EQ(after.Discrete, before.Discrete);
   EXPECT_EQ(after.PupilNodeStep, before.PupilNodeStep);
   EXPECT_EQ(after.LambdaW, before.LambdaW);
-  ASSERT_EQ(system->PsfReal.nx, 32);
-  ASSERT_EQ(system->PsfReal.ny, 32);
+  ASSERT_EQ(system->PsfReal.Nx(), 32);
+  ASSERT_EQ(system->PsfReal.Ny(), 32);
   // The ideal PSF peaks at the centre node.
-  const float centre = system->PsfReal.data[16 * 32 + 16];
+  const float centre = system->PsfReal[16 * 32 + 16];
   EXPECT_EQ(static_cast<double>(centre), GetGridMaximum(system->PsfReal));
 }
 

@@ -35,9 +35,9 @@ TEST(RayTrace, PassingRayIsRecordedAtEverySurface) {
   EXPECT_EQ(TraceRay(*system, ray, -1, &points, 0), 1);
   EXPECT_EQ(ray.Code, 1);
   EXPECT_EQ(ray.LostSurface, 0);
-  ASSERT_EQ(points.nx, 7);  // six surfaces and the end record
-  EXPECT_NEAR(points.data[5].x, 50.0, kSameArithmetic);
-  EXPECT_TRUE(IsEndOfPoints(points.data[6]));
+  ASSERT_EQ(points.Nx(), 7);  // six surfaces and the end record
+  EXPECT_NEAR(points[5].x, 50.0, kSameArithmetic);
+  EXPECT_TRUE(IsEndOfPoints(points[6]));
 }
 
 TEST(RayTrace, ClippedRayStopsWithItsLosingSurface) {
@@ -49,10 +49,10 @@ TEST(RayTrace, ClippedRayStopsWithItsLosingSurface) {
   EXPECT_EQ(ray.LostSurface, 3);
   // The ray is handed back where it was before surface 3: surface 2's point
   // is recorded a second time, then the end record.
-  ASSERT_EQ(points.nx, 5);
-  EXPECT_EQ(points.data[3].x, points.data[2].x);
-  EXPECT_NEAR(points.data[3].x, 20.0, kSameArithmetic);
-  EXPECT_TRUE(IsEndOfPoints(points.data[4]));
+  ASSERT_EQ(points.Nx(), 5);
+  EXPECT_EQ(points[3].x, points[2].x);
+  EXPECT_NEAR(points[3].x, 20.0, kSameArithmetic);
+  EXPECT_TRUE(IsEndOfPoints(points[4]));
 }
 
 TEST(RayTrace, DrawAllCarriesAClippedRayToTheImage) {
@@ -62,8 +62,8 @@ TEST(RayTrace, DrawAllCarriesAClippedRayToTheImage) {
   Mem<TIntersectionPoint> points;
   EXPECT_EQ(TraceRay(*system, ray, -1, &points, 0), 1);
   EXPECT_EQ(ray.LostSurface, 3);
-  ASSERT_EQ(points.nx, 7);
-  EXPECT_NEAR(points.data[3].x, 30.0, kSameArithmetic);  // the hit outside the aperture
+  ASSERT_EQ(points.Nx(), 7);
+  EXPECT_NEAR(points[3].x, 30.0, kSameArithmetic);  // the hit outside the aperture
   EXPECT_EQ(system->Info.DrawAllRays, 1);
 }
 
@@ -109,7 +109,7 @@ TEST(RayTrace, RayMissingASphere) {
   Mem<TIntersectionPoint> points;
   ray = RayAt(*system, 8.0);
   EXPECT_EQ(TraceRay(*system, ray, 1, &points, 0), 0);
-  EXPECT_EQ(points.nx, 2);  // the object plane and the end record
+  EXPECT_EQ(points.Nx(), 2);  // the object plane and the end record
 }
 
 TEST(RayTrace, InvalidStartingSurface) {
@@ -156,7 +156,7 @@ TEST(RayTrace, ReflectionAtTheTubeWallCarriesTheRayOn) {
   EXPECT_EQ(ray.Code, 1);
   EXPECT_EQ(ray.LostSurface, 2);
   EXPECT_NEAR(ray.Pos[0], 40.0, kManySteps);
-  EXPECT_GT(points.nx, 5);  // the wall points are recorded too
+  EXPECT_GT(points.Nx(), 5);  // the wall points are recorded too
 }
 
 TEST(RayTrace, ModeChoosesTheFrameOfTheFinalRay) {

@@ -22,25 +22,25 @@ std::set<const void*> OwnedBlocks(const TOpticalSystem& system) {
   auto add = [&](const void* p) {
     if (p) blocks.insert(p);
   };
-  add(system.Surfaces.data);
-  add(system.Info.AlfaM.data);
-  add(system.Info.Spectrum.data);
-  add(system.Eikonal.RefSteps.data);
-  add(system.PsfReal.data);
-  add(system.PsfImag.data);
+  add(system.Surfaces.Data());
+  add(system.Info.AlfaM.Data());
+  add(system.Info.Spectrum.Data());
+  add(system.Eikonal.RefSteps.Data());
+  add(system.PsfReal.Data());
+  add(system.PsfImag.Data());
   for (int i = 0; i < system.Count(); ++i) {
     const TSurface& s = *system.Surface(i);
     add(&s);
     add(s.EditData);
     add(s.Hoe);
     add(s.Pipe);
-    add(s.AsCoef.data);
-    add(s.RasterZones.data);
-    for (int z = 0; z < s.RasterZones.nx * s.RasterZones.ny; ++z) {
-      const TRasterZone& zone = s.RasterZones.data[z];
+    add(s.AsCoef.Data());
+    add(s.RasterZones.Data());
+    for (int z = 0; z < s.RasterZones.Count(); ++z) {
+      const TRasterZone& zone = s.RasterZones[z];
       for (const Mem<double>* m : {&zone.PackCoef, &zone.MicroCoef, &zone.Origin, &zone.Angle,
                                    &zone.LimitUpper, &zone.LimitLower})
-        add(m->data);
+        add(m->Data());
     }
   }
   return blocks;
@@ -51,17 +51,17 @@ std::vector<double> TraceFans(const TOpticalSystem& system) {
   std::vector<double> out;
   TTraceContext context(system);
   const double radius = system.Info.EntrancePupilDiameter / 2.0;
-  for (int f = 0; f < system.Info.AlfaM.nx; ++f) {
+  for (int f = 0; f < system.Info.AlfaM.Nx(); ++f) {
     for (int i = -5; i <= 5; ++i) {
-      TCurrentRay ray = MakeStartRay(system, system.Info.AlfaM.data[f], 0.0, radius * i / 5.0,
+      TCurrentRay ray = MakeStartRay(system, system.Info.AlfaM[f], 0.0, radius * i / 5.0,
                                      radius * i / 7.0);
       Mem<TIntersectionPoint> points;
       out.push_back(TraceRay(system, context, ray, 1, &points, 0));
       out.push_back(ray.Code);
       out.insert(out.end(), {ray.Pos[0], ray.Pos[1], ray.Pos[2], ray.Dir[0], ray.Dir[1],
                              ray.Dir[2], ray.Step});
-      for (int p = 0; p < points.nx; ++p)
-        out.insert(out.end(), {points.data[p].x, points.data[p].y, points.data[p].z});
+      for (int p = 0; p < points.Nx(); ++p)
+        out.insert(out.end(), {points[p].x, points[p].y, points[p].z});
     }
   }
   return out;

@@ -54,7 +54,7 @@ void SetCoefficients(TSurface& s, int type, std::initializer_list<double> values
   s.General.TypeAspher = type;
   s.AsCoef.Allocate(static_cast<int>(values.size()), 1);
   int i = 0;
-  for (const double v : values) s.AsCoef.data[i++] = v;
+  for (const double v : values) s.AsCoef[i++] = v;
   s.NumericShape = 1;
 }
 
@@ -91,23 +91,23 @@ std::unique_ptr<TOpticalSystem> EverySurfaceKind(int coord) {
   THOEParameters hoe;
   hoe.Mhxy = 10, hoe.Wlh = 0.6328, hoe.pD = -1, hoe.Quantum = 4;
   hoe.Vh.Allocate(3, 1);
-  hoe.Vh.data[0] = 0.0;  // a leading zero must not lose the hologram
-  hoe.Vh.data[1] = -0.00125;
-  hoe.Vh.data[2] = 3.5e-7;
+  hoe.Vh[0] = 0.0;  // a leading zero must not lose the hologram
+  hoe.Vh[1] = -0.00125;
+  hoe.Vh[2] = 3.5e-7;
   sys.Surface(10)->SetHOEParameters(&hoe, 3);
 
   TSurface& arrayed = *sys.Surface(11);
   arrayed.RasterZones.Allocate(2, 1);
-  arrayed.RasterZones.data[1].Packing = 3;
-  arrayed.RasterZones.data[1].MicroType = 4;
-  arrayed.RasterZones.data[1].MicroCoef.Allocate(3, 1);
-  arrayed.RasterZones.data[1].MicroCoef.data[0] = 8;
-  arrayed.RasterZones.data[1].MicroCoef.data[1] = 0;
-  arrayed.RasterZones.data[1].MicroCoef.data[2] = -1.5;
-  arrayed.RasterZones.data[1].Origin.data[1] = 2.5;
-  arrayed.RasterZones.data[1].SCType = 1;
+  arrayed.RasterZones[1].Packing = 3;
+  arrayed.RasterZones[1].MicroType = 4;
+  arrayed.RasterZones[1].MicroCoef.Allocate(3, 1);
+  arrayed.RasterZones[1].MicroCoef[0] = 8;
+  arrayed.RasterZones[1].MicroCoef[1] = 0;
+  arrayed.RasterZones[1].MicroCoef[2] = -1.5;
+  arrayed.RasterZones[1].Origin[1] = 2.5;
+  arrayed.RasterZones[1].SCType = 1;
   // The file keeps micro-element coefficients up to the last non-zero one.
-  for (int z = 0; z < 2; ++z) arrayed.RasterZones.data[z].TrimCoefficients();
+  for (int z = 0; z < 2; ++z) arrayed.RasterZones[z].TrimCoefficients();
 
   // Tilts: compound on surfaces 2 and 5, about X alone on 8, the object
   // plane and the image.
@@ -122,10 +122,10 @@ std::unique_ptr<TOpticalSystem> EverySurfaceKind(int coord) {
   info.Coord = coord;
   info.Unit = 1;
   info.AlfaM.Allocate(3, 1);
-  info.AlfaM.data[0] = 0, info.AlfaM.data[1] = 0.5, info.AlfaM.data[2] = 1.25;
+  info.AlfaM[0] = 0, info.AlfaM[1] = 0.5, info.AlfaM[2] = 1.25;
   info.Spectrum.Allocate(3, 1);
-  info.Spectrum.data[0] = {0.48, 1}, info.Spectrum.data[1] = {0.55, 2},
-  info.Spectrum.data[2] = {0.65, 0.5};
+  info.Spectrum[0] = {0.48, 1}, info.Spectrum[1] = {0.55, 2},
+  info.Spectrum[2] = {0.65, 0.5};
   info.LambdaW = 0.55;
   info.MonochromeSystem = 0;
   info.Nd = 128, info.Nray = 15, info.DrawAllRays = 1, info.EnablePipe = 1;
@@ -141,8 +141,8 @@ void ExpectNearRelative(double a, double b, const std::string& what) {
 }
 
 void ExpectMemNear(const Mem<double>& a, const Mem<double>& b, const std::string& what) {
-  ASSERT_EQ(a.nx * a.ny, b.nx * b.ny) << what;
-  for (int i = 0; i < a.nx * a.ny; ++i) ExpectNearRelative(a.data[i], b.data[i], what);
+  ASSERT_EQ(a.Count(), b.Count()) << what;
+  for (int i = 0; i < a.Count(); ++i) ExpectNearRelative(a[i], b[i], what);
 }
 
 void ExpectSameSurface(const TSurface& a, const TSurface& b, int i) {
@@ -181,9 +181,9 @@ void ExpectSameSurface(const TSurface& a, const TSurface& b, int i) {
     EXPECT_EQ(a.Hoe->Quantum, b.Hoe->Quantum) << at;
     ExpectMemNear(a.Hoe->Vh, b.Hoe->Vh, at + " Vh");
   }
-  ASSERT_EQ(a.RasterZones.nx, b.RasterZones.nx) << at;
-  for (int z = 0; z < a.RasterZones.nx; ++z) {
-    const TRasterZone &p = a.RasterZones.data[z], &q = b.RasterZones.data[z];
+  ASSERT_EQ(a.RasterZones.Nx(), b.RasterZones.Nx()) << at;
+  for (int z = 0; z < a.RasterZones.Nx(); ++z) {
+    const TRasterZone &p = a.RasterZones[z], &q = b.RasterZones[z];
     EXPECT_EQ(p.Packing, q.Packing);
     EXPECT_EQ(p.MicroType, q.MicroType);
     EXPECT_EQ(p.SCType, q.SCType);
@@ -203,10 +203,10 @@ void ExpectSameSystem(const TOpticalSystem& a, const TOpticalSystem& b) {
   const TOpticalSystemInformation &p = a.Info, &q = b.Info;
   EXPECT_EQ(a.Name, b.Name);
   ExpectMemNear(p.AlfaM, q.AlfaM, "AlfaM");
-  ASSERT_EQ(p.Spectrum.nx, q.Spectrum.nx);
-  for (int i = 0; i < p.Spectrum.nx; ++i) {
-    EXPECT_EQ(p.Spectrum.data[i].wavelength, q.Spectrum.data[i].wavelength);
-    EXPECT_EQ(p.Spectrum.data[i].weight, q.Spectrum.data[i].weight);
+  ASSERT_EQ(p.Spectrum.Nx(), q.Spectrum.Nx());
+  for (int i = 0; i < p.Spectrum.Nx(); ++i) {
+    EXPECT_EQ(p.Spectrum[i].wavelength, q.Spectrum[i].wavelength);
+    EXPECT_EQ(p.Spectrum[i].weight, q.Spectrum[i].weight);
   }
   for (auto [x, y] : {std::pair{p.Unit, q.Unit},
                       {p.MonochromeSystem, q.MonochromeSystem},
@@ -266,7 +266,7 @@ TEST_F(SystemFile, ValuesReadBackBitForBit) {
   const double fields[] = {0.5, 1.0 / 3.0, 0.015, 0.987654321};
   system.Info.Unit = 1;
   system.Info.AlfaM.Allocate(4, 1);
-  for (int i = 0; i < 4; ++i) system.Info.AlfaM.data[i] = fields[i];
+  for (int i = 0; i < 4; ++i) system.Info.AlfaM[i] = fields[i];
   const std::string path = Path("bits.os");
   ASSERT_EQ(WriteSystemFile(system, path.c_str()), 1);
   TOpticalSystem copy;
@@ -277,10 +277,10 @@ TEST_F(SystemFile, ValuesReadBackBitForBit) {
     const TSurface& b = *copy.Surface(i);
     EXPECT_EQ(a.General.R, b.General.R) << i;
     EXPECT_EQ(a.General.Dx, b.General.Dx) << i;
-    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.AsCoef.data[k], b.AsCoef.data[k]) << i;
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(a.AsCoef[k], b.AsCoef[k]) << i;
   }
-  ASSERT_EQ(copy.Info.AlfaM.nx, 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.Info.AlfaM.data[i], fields[i]) << i;
+  ASSERT_EQ(copy.Info.AlfaM.Nx(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(copy.Info.AlfaM[i], fields[i]) << i;
 }
 
 TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
@@ -310,7 +310,7 @@ TEST_F(SystemFile, OtherSectionsSurviveAndStaleSurfaceSectionsGo) {
   EXPECT_NE(rewritten.find("[Surface_4]"), std::string::npos);
   TOpticalSystem copy;
   ASSERT_EQ(ReadSystemFile(copy, path.c_str(), 0), 1);
-  EXPECT_EQ(copy.Surface(4)->AsCoef.nx, 0);
+  EXPECT_EQ(copy.Surface(4)->AsCoef.Nx(), 0);
 }
 
 TEST_F(SystemFile, ReadOnlyFileIsNotWritten) {
@@ -336,11 +336,11 @@ TEST_F(SystemFile, FailedWriteLeavesTheOldFileWhole) {
 
 TEST_F(SystemFile, MissingFileLeavesTheSystemAsItWas) {
   auto system = MakeSystem({{0, 0, "", 10}, {10, 0, "", 10}});
-  system->Info.AlfaM.data[0] = 3.0;
+  system->Info.AlfaM[0] = 3.0;
   EXPECT_EQ(ReadSystemFile(*system, Path("absent.os").c_str(), 1), 0);
   EXPECT_EQ(system->Count(), 2);
-  ASSERT_EQ(system->Info.AlfaM.nx, 1);
-  EXPECT_EQ(system->Info.AlfaM.data[0], 3.0);
+  ASSERT_EQ(system->Info.AlfaM.Nx(), 1);
+  EXPECT_EQ(system->Info.AlfaM[0], 3.0);
 }
 
 TEST_F(SystemFile, OldSpellingsAndDefaults) {
@@ -351,10 +351,10 @@ TEST_F(SystemFile, OldSpellingsAndDefaults) {
   EXPECT_EQ(system.Name, Fixture("old_spellings.os"));
   EXPECT_EQ(info.Nd, 64);  // 16 in the file
   EXPECT_EQ(info.Discrete, 0.004);
-  ASSERT_EQ(info.AlfaM.nx, 2);
-  EXPECT_DOUBLE_EQ(info.AlfaM.data[1], 0.5);     // 30 angular minutes
+  ASSERT_EQ(info.AlfaM.Nx(), 2);
+  EXPECT_DOUBLE_EQ(info.AlfaM[1], 0.5);     // 30 angular minutes
   EXPECT_EQ(info.LambdaW, 0.55);                 // 1.0 lies outside the spectrum
-  EXPECT_EQ(info.Spectrum.data[1].weight, 1.0);  // a weight of 0 reads as 1
+  EXPECT_EQ(info.Spectrum[1].weight, 1.0);  // a weight of 0 reads as 1
 
   const TGeneralParameters s0 = system.Surface(0)->General;
   EXPECT_EQ(s0.TypeAspher, 0);
@@ -401,7 +401,7 @@ TEST_F(SystemFile, WrittenRecordsFollowTheFormat) {
   auto system = MakeSystem({{0, 0, "", 10}, {10, 20, "1.5", 5}, {12, 0, "", 5}});
   system->Surface(1)->General.TypeAspher = 6;
   system->Info.Unit = 1;
-  system->Info.AlfaM.data[0] = 0.5;
+  system->Info.AlfaM[0] = 0.5;
   const std::string path = Path("format.os");
   ASSERT_EQ(WriteSystemFile(*system, path.c_str()), 1);
   const std::string text = ReadBytes(path);
@@ -494,7 +494,7 @@ TEST_F(SystemFile, UnusableValuesAreRefusedByKeyAndPlace) {
   WriteBytes(path, valid);
   TOpticalSystem reference;
   ASSERT_EQ(ReadSystemFile(reference, path.c_str(), 1), 1);
-  ASSERT_EQ(reference.Surface(1)->RasterZones.nx, 1);
+  ASSERT_EQ(reference.Surface(1)->RasterZones.Nx(), 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
     std::string text = valid;
@@ -542,10 +542,10 @@ TEST_F(SystemFile, ZonesAreMadeOnlyForTheSectionsTheFileHolds) {
   EXPECT_LE(KeywordFileWork().linesRead - before.linesRead, 4 * lines);
   ASSERT_EQ(system.Count(), kSurfaces);
   int zones = 0;
-  for (int i = 0; i < kSurfaces; ++i) zones += system.Surface(i)->RasterZones.nx;
+  for (int i = 0; i < kSurfaces; ++i) zones += system.Surface(i)->RasterZones.Nx();
   EXPECT_EQ(zones, 2);
-  ASSERT_EQ(system.Surface(1)->RasterZones.nx, 2);
-  EXPECT_EQ(system.Surface(1)->RasterZones.data[1].Packing, 4);
+  ASSERT_EQ(system.Surface(1)->RasterZones.Nx(), 2);
+  EXPECT_EQ(system.Surface(1)->RasterZones[1].Packing, 4);
 }
 
 // Saving writes the file once, whatever the number of sections, and reading
@@ -576,7 +576,7 @@ TEST_F(SystemFile, ManyZoneSectionsAreSavedAndReadInOnePass) {
   const long long lines = std::count(text.begin(), text.end(), '\n');
   EXPECT_LE(KeywordFileWork().linesRead - before.linesRead, 3 * lines);
   ASSERT_EQ(copy.Count(), kSurfaces);
-  for (int i = 0; i < kSurfaces; ++i) EXPECT_EQ(copy.Surface(i)->RasterZones.nx, kZones) << i;
+  for (int i = 0; i < kSurfaces; ++i) EXPECT_EQ(copy.Surface(i)->RasterZones.Nx(), kZones) << i;
 }
 
 TEST_F(SystemFile, DefaultSystemAndDuplicate) {

@@ -94,7 +94,7 @@ TEST_F(SystemFileValues, TypedValuesAreWrittenBackAsTyped) {
           EXPECT_EQ(p.z, q.z) << i;
         }
       }
-      for (int k = 0; k < 3; ++k) EXPECT_EQ(read.Info.AlfaM.data[k], again.Info.AlfaM.data[k]) << k;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(read.Info.AlfaM[k], again.Info.AlfaM[k]) << k;
     }
   }
 }

@@ -518,7 +518,7 @@ TEST(BoundFields, AFullGroupGrowsByItsStepAndKeepsEveryBinding) {
   fields.AddEdit(IDC_FIELD_C, &c, 'i', "%d");
   fields.AddEdit(IDC_FIELD_D, &d, 'i', "%d");
   EXPECT_EQ(fields.Count(), 4);
-  EXPECT_EQ(fields.Edits.Items.nx, 1 + fields.Edits.Delta);
+  EXPECT_EQ(fields.Edits.Items.Nx(), 1 + fields.Edits.Delta);
   ASSERT_TRUE(dialog.Create());
   fields.TransferToControls();
   EXPECT_EQ(FieldText(dialog.GetHandle(), IDC_FIELD_B), "2.5");

@@ -105,7 +105,7 @@ class GlassChooser : public ::testing::Test {
       return;
     }
     s.Allocate(static_cast<int>(lambdas.size()), 1);
-    for (size_t i = 0; i < lambdas.size(); ++i) s.data[i].wavelength = lambdas[i];
+    for (size_t i = 0; i < lambdas.size(); ++i) s[i].wavelength = lambdas[i];
   }
   void Open(int* result = nullptr) {
     folder_ = new TGlassFolder(nullptr, &system_, 1, result);
@@ -353,9 +353,9 @@ TEST_F(GlassChooser, ANewSpectrumRefillsTheListsAndKeepsTheChoice) {
 TEST_F(GlassChooser, AnEmptySpectrumGetsTheLine054BeforeAnyList) {
   SetSpectrum({});
   Open();
-  ASSERT_EQ(system_.Info.Spectrum.nx * system_.Info.Spectrum.ny, 1);
-  EXPECT_EQ(system_.Info.Spectrum.data[0].wavelength, 0.54);
-  EXPECT_EQ(system_.Info.Spectrum.data[0].weight, 1.0);
+  ASSERT_EQ(system_.Info.Spectrum.Count(), 1);
+  EXPECT_EQ(system_.Info.Spectrum[0].wavelength, 0.54);
+  EXPECT_EQ(system_.Info.Spectrum[0].weight, 1.0);
   EXPECT_EQ(Items(Property(IDC_PROPERTY_LAMBDA), CB_GETCOUNT, CB_GETLBTEXT),
             (std::vector<std::string>{"0.540  "}));
   EXPECT_EQ(GlassList(), Expected("schott", false, 0.54, 0.54));

@@ -109,12 +109,12 @@ TEST(DirectPrint, AlignmentPlacesItemsAndIsCarriedToTheNext) {
   report.SetFlags(6);
   report.AddTextAtF(100.0, 30.0, "%s", "System Properties");
   report.AddTextAtF(100.0, 40.0, "f' = %.2f mm", 50.0);
-  EXPECT_EQ(report.Items().data[0].text, "System Properties");
-  EXPECT_EQ(report.Items().data[1].text, "f' = 50.00 mm");
-  EXPECT_EQ(report.Items().data[1].alignment, kKeepAlignment);
+  EXPECT_EQ(report.Items()[0].text, "System Properties");
+  EXPECT_EQ(report.Items()[1].text, "f' = 50.00 mm");
+  EXPECT_EQ(report.Items()[1].alignment, kKeepAlignment);
   const ScopedPrintJobs jobs;
   EXPECT_TRUE(report.Print());
-  EXPECT_EQ(report.Items().nx * report.Items().ny, 0);  // emptied for the next report
+  EXPECT_EQ(report.Items().Count(), 0);  // emptied for the next report
   EXPECT_EQ(report.GetOutputFile(), jobs.Pdf("Layout"));
   EXPECT_EQ(PdfPages(report.GetOutputFile()), 1);
 }
