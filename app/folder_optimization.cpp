@@ -1,9 +1,9 @@
 #include "app/folder_optimization.h"
 
-#include "optimization/optimization_panel.h"
+#include "optimization/windows/optimization_panel.h"
 #include "platform/win/message_beep.h"
 #include "platform/win/window.h"
-#include "properties/system_properties_folder.h"
+#include "properties/windows/system_properties_folder.h"
 #include "resources/optimization_ids.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/folder_optimization.h"
 #include "app/splash_window.h"
 #include "app/wiring/editor_wiring.h"
-#include "editor/optical_editor.h"
+#include "editor/windows/optical_editor.h"
 
 TMainApp::TMainApp(const std::string& startupFileName)
     : TApplication(""), startupFileName_(startupFileName) {

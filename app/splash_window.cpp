@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "editor/optical_editor.h"
+#include "editor/windows/optical_editor.h"
+#include "platform/display/headless_display.h"
 #include "platform/framework/dc.h"
 #include "platform/framework/dib.h"
 #include "platform/framework/gdi_object.h"
 #include "platform/framework/window.h"
 #include "platform/framework/window_events.h"
 #include "platform/system/files.h"
-#include "platform/display/headless_display.h"
 #include "platform/win/display.h"
 #include "platform/win/message_queue.h"
 #include "platform/win/system_metrics.h"

@@ -117,14 +117,18 @@ function(ruv_benchmark)
 endfunction()
 
 # The layers below the windows — foundation, the optical core, the build
-# tools' libraries and the computations of the analyses and the image
-# synthesis, with the tests of the first three — must link no window, GDI,
-# font or printing library. ruv_check_layers walks the whole link graph once
-# every folder is added and fails the configure when one of them reaches such
-# a library, so that a new dependency can't break the rule silently.
-set(RUV_UI_FREE_FOLDERS foundation optics tools tests/foundation tests/optics tests/ui_free)
+# tools' libraries and each subsystem's computations, with their tests —
+# must link no window, GDI, font or printing library (a subsystem's windows
+# and their tests are in its windows/ folder). ruv_check_layers walks the
+# whole link graph once every folder is added and fails the configure when
+# one of them reaches such a library, so that a new dependency can't break
+# the rule silently.
+set(RUV_UI_FREE_FOLDERS
+    foundation optics tools tests/foundation tests/optics tests/ui_free analysis tests/analysis
+    synthesis tests/synthesis optimization tests/optimization properties tests/properties view3d
+    tests/view3d animation tests/animation editor tests/editor)
 # Libraries of a folder whose windows live in a library of their own.
-set(RUV_UI_FREE_TARGETS analysis_computation synthesis)
+set(RUV_UI_FREE_TARGETS analysis synthesis)
 set(RUV_UI_TARGETS platform_win platform_gdi platform_controls platform_framework
     platform_display)
 # Libraries found by their file or package name, in any spelling.
@@ -132,11 +136,16 @@ set(RUV_UI_LIBRARY_PATTERN "freetype|fontconfig|cairo")
 # A tool that demonstrates the platform layer is not below it.
 set(RUV_UI_FREE_EXCEPTIONS platform_demo)
 
-# The targets defined in DIR and the folders below it.
+# The targets defined in DIR and the folders below it, but for the windows/
+# folders of the subsystems.
 function(ruv_targets_under dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
+    get_filename_component(name ${sub} NAME)
+    if(name STREQUAL "windows")
+      continue()
+    endif()
     ruv_targets_under(${sub} more)
     list(APPEND targets ${more})
   endforeach()
@@ -185,7 +194,8 @@ function(ruv_check_ui_free start)
     get_filename_component(file "${lower}" NAME)
     if(current IN_LIST RUV_UI_TARGETS OR file MATCHES "${RUV_UI_LIBRARY_PATTERN}")
       message(FATAL_ERROR "${start} links ${current} (${chain}): foundation, the optical "
-        "core and the tools link no window, GDI, font or printing library")
+        "core, the tools and the subsystems' computations link no window, GDI, font or "
+        "printing library")
     endif()
     if(NOT TARGET ${current})
       continue()
@@ -210,8 +220,13 @@ set(RUV_INCLUDE_RULES
   "optics:optics foundation platform/system"
   "tools:tools optics foundation platform/system"
   # The analyses keep the view and scale as the numbers of their menu items.
-  "analysis/computation:analysis/computation optics foundation platform/system resources/*"
-  "synthesis/*:synthesis/* optics foundation platform/system platform/bmp")
+  "analysis/*:analysis/* optics foundation platform/system resources/*"
+  "synthesis/*:synthesis/* optics foundation platform/system platform/bmp"
+  "optimization/*:optimization/* analysis/* editor/* foundation optics"
+  "properties/*:properties/* foundation optics platform/system"
+  "view3d/*:view3d/* foundation platform/system"
+  "animation/*:animation/* foundation optics platform/system"
+  "editor/*:editor/* foundation optics platform/system")
 set(RUV_INCLUDE_EXCEPTIONS tools/platform_demo)
 
 # Fails the configure, naming the file and the header, when a source of the

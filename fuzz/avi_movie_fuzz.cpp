@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "animation/avi_movie.h"
+#include "animation/windows/avi_movie.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // ".lct" component libraries: opened, listed, and each component's comment
 // and system read as the element folder does.
 
-#include "editor/component_library.h"
+#include "editor/windows/component_library.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

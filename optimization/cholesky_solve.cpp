@@ -3,7 +3,7 @@
 // solves multiply instead of dividing.
 #include <cmath>
 
-#include "optimization/optz.h"
+#include "optimization/damped_least_squares.h"
 
 namespace {
 

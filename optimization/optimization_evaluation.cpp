@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/computation/narcissus_merit.h"
+#include "analysis/narcissus_merit.h"
 #include "optics/image/system_image.h"
 #include "optics/system/best_image_plane.h"
 #include "optics/system/first_order.h"

@@ -3,7 +3,7 @@
 #include "editor/system_document.h"
 #include "optics/image/system_image.h"
 #include "optics/system/system_preparation.h"
-#include "optimization/ruv_optz.h"
+#include "optimization/system_optimization_problem.h"
 
 namespace {
 

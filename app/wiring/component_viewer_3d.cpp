@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "view3d/scene_builder.h"
+#include "view3d/windows/scene_builder.h"
 
 namespace {
 

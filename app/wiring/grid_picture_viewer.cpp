@@ -6,8 +6,8 @@
 #include "platform/win/window.h"
 #include "synthesis/colour_image.h"
 #include "synthesis/file_data.h"
+#include "synthesis/synthesis_session.h"
 #include "synthesis/windows/colour_picture.h"
-#include "synthesis/windows/synthesis_session.h"
 
 namespace {
 

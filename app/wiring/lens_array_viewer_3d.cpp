@@ -8,9 +8,9 @@
 #include "platform/win/win.h"
 #include "ui/dialogs/dialog_utilities.h"
 #include "ui/pictures/o_palette.h"
-#include "view3d/drv3d.h"
-#include "view3d/paint3d.h"
-#include "view3d/palette_3d.h"
+#include "view3d/windows/paint3d.h"
+#include "view3d/windows/palette_3d.h"
+#include "view3d/windows/software_rasteriser.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "analysis/c_graph.h"
-#include "analysis/easy_aberrations_dlg.h"
-#include "analysis/spot_diagram.h"
-#include "editor/edit_graph.h"
-#include "editor/optical_editor.h"
+#include "analysis/windows/c_graph.h"
+#include "analysis/windows/easy_aberrations_dlg.h"
+#include "analysis/windows/spot_diagram.h"
+#include "editor/windows/edit_graph.h"
+#include "editor/windows/optical_editor.h"
 #include "resources/analysis_ids.h"
 
 namespace {

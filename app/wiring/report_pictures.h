@@ -10,7 +10,7 @@
 
 #include "editor/editor_fwd.h"
 #include "platform/win/types.h"
-#include "properties/print_system_properties.h"
+#include "properties/windows/print_system_properties.h"
 
 class TEditorReportPictures : public TReportPictures {
  public:

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "analysis/computation/aberration_curves.h"
-#include "analysis/computation/narcissus_table.h"
-#include "analysis/computation/spot_diagram_data.h"
-#include "analysis/easy_aberrations_dlg.h"
-#include "analysis/spot_diagram.h"
+#include "analysis/aberration_curves.h"
+#include "analysis/narcissus_table.h"
+#include "analysis/spot_diagram_data.h"
+#include "analysis/windows/easy_aberrations_dlg.h"
+#include "analysis/windows/spot_diagram.h"
 #include "editor/system_document.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"

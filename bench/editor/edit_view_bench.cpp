@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "editor/edit_graph.h"
 #include "editor/system_document.h"
 #include "editor/tool_record.h"
+#include "editor/windows/edit_graph.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"

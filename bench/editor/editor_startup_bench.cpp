@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "editor/optical_editor.h"
+#include "editor/windows/optical_editor.h"
 #include "platform/controls/message_box.h"
 #include "platform/display/headless_display.h"
 #include "platform/system/program_directory.h"

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "editor/beam_fit.h"
-#include "editor/edit_graph.h"
-#include "editor/element_preview.h"
-#include "editor/element_folder.h"
-#include "editor/lens_given_focus.h"
-#include "editor/lens_page_optics.h"
 #include "editor/system_document.h"
+#include "editor/windows/edit_graph.h"
+#include "editor/windows/element_folder.h"
+#include "editor/windows/element_preview.h"
+#include "editor/windows/lens_given_focus.h"
+#include "editor/windows/lens_page_optics.h"
 #include "platform/display/headless_display.h"
 #include "platform/win/display.h"
 #include "platform/win/window.h"

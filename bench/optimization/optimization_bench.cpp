@@ -14,7 +14,7 @@
 #include "optics/glass/program_glass_catalog.h"
 #include "optics/image/system_image.h"
 #include "optics/system/system_preparation.h"
-#include "optimization/ruv_optz.h"
+#include "optimization/system_optimization_problem.h"
 #include "platform/system/program_directory.h"
 
 namespace {

@@ -13,14 +13,14 @@
 
 #include <unistd.h>
 
-#include "editor/edit_graph.h"
 #include "editor/tool_record.h"
+#include "editor/windows/edit_graph.h"
 #include "optics/glass/glass_catalog.h"
 #include "optics/glass/program_glass_catalog.h"
 #include "platform/system/program_directory.h"
-#include "properties/properties_surfaces_dlg.h"
-#include "properties/surfaces_table.h"
-#include "properties/system_properties_folder.h"
+#include "properties/windows/properties_surfaces_dlg.h"
+#include "properties/windows/surfaces_table.h"
+#include "properties/windows/system_properties_folder.h"
 #include "ui/tables/table_body.h"
 #include "ui/tables/table_store.h"
 

@@ -9,9 +9,9 @@
 #include "optics/image/system_image.h"
 #include "platform/system/program_directory.h"
 #include "platform/testing/run_queue.h"
-#include "view3d/drv3d.h"
-#include "view3d/graphics3d.h"
-#include "view3d/scene_builder.h"
+#include "view3d/windows/graphics3d.h"
+#include "view3d/windows/scene_builder.h"
+#include "view3d/windows/software_rasteriser.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "optics/surface/current_ray.h"
 #include "optics/surface/edit_surface_data.h"
 #include "optics/surface/general_parameters.h"
-#include "optics/surface/hoe_parameters.h"
+#include "optics/surface/holographic_parameters.h"
 #include "optics/surface/optics_surface_fwd.h"
 #include "optics/surface/raster_zone.h"
 #include "optics/surface/surface_shape.h"

@@ -5,14 +5,14 @@
 #include <set>
 #include <vector>
 
-#include "editor/scale_text.h"
+#include "editor/windows/scale_text.h"
 #include "platform/controls/menu.h"
 #include "platform/win/win.h"
+#include "synthesis/synthesis_session.h"
 #include "synthesis/test_image.h"
 #include "synthesis/windows/colour_picture_tune.h"
 #include "synthesis/windows/rgb_graph.h"
 #include "synthesis/windows/scale_image_dialog.h"
-#include "synthesis/windows/synthesis_session.h"
 #include "ui/graphs/axes.h"
 #include "ui/graphs/o_font.h"
 #include "ui/pictures/o_dib.h"

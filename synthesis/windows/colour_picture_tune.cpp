@@ -1,9 +1,9 @@
 #include "synthesis/windows/colour_picture_tune.h"
 
-#include "editor/o_tool_box.h"
+#include "editor/windows/o_tool_box.h"
 #include "platform/win/win.h"
+#include "synthesis/synthesis_session.h"
 #include "synthesis/windows/colour_picture.h"
-#include "synthesis/windows/synthesis_session.h"
 
 namespace {
 

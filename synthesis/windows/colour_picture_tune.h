@@ -7,7 +7,7 @@
 // window: it lies over no other window then, a modal dialog least of all.
 // One palette exists at most; a new picture replaces it.
 
-#include "editor/tool_bar_wnd.h"
+#include "editor/windows/tool_bar_wnd.h"
 
 class TColorPicture;
 struct TSynthesisSession;

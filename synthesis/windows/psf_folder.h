@@ -18,8 +18,8 @@
 #include "synthesis/colour_image.h"
 #include "synthesis/psf_analysis.h"
 #include "synthesis/psf_sampling.h"
+#include "synthesis/synthesis_session.h"
 #include "synthesis/test_image.h"
-#include "synthesis/windows/synthesis_session.h"
 #include "ui/dialogs/book_mark_folder.h"
 #include "ui/dialogs/multi_edit.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/scale_text.h"
+#include "editor/windows/scale_text.h"
 #include "platform/controls/message_box.h"
 #include "platform/system/report_sink.h"
 #include "resources/synthesis_ids.h"

@@ -18,9 +18,9 @@
 
 #include "editor/document_subscription.h"
 #include "synthesis/synthesis_chain.h"
+#include "synthesis/synthesis_session.h"
 #include "synthesis/synthesis_settings.h"
 #include "synthesis/test_image.h"
-#include "synthesis/windows/synthesis_session.h"
 #include "ui/dialogs/book_mark_folder.h"
 
 class TOGauge;

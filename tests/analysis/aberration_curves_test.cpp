@@ -1,4 +1,4 @@
-#include "analysis/computation/aberration_curves.h"
+#include "analysis/aberration_curves.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/computation/aberration_curves.h"
+#include "analysis/aberration_curves.h"
 #include "optics/system/system_preparation.h"
 #include "tests/analysis/exact_trace.h"
 #include "tests/analysis/paraxial_reference.h"

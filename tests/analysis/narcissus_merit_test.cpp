@@ -1,4 +1,4 @@
-#include "analysis/computation/narcissus_merit.h"
+#include "analysis/narcissus_merit.h"
 
 #include <gtest/gtest.h>
 

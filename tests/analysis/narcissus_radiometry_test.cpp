@@ -1,4 +1,4 @@
-#include "analysis/computation/narcissus_radiometry.h"
+#include "analysis/narcissus_radiometry.h"
 
 #include <gtest/gtest.h>
 

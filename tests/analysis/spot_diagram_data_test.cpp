@@ -1,4 +1,4 @@
-#include "analysis/computation/spot_diagram_data.h"
+#include "analysis/spot_diagram_data.h"
 
 #include <gtest/gtest.h>
 

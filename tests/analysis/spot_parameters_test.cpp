@@ -1,6 +1,6 @@
 // Section "[Spot]" of the settings file: the bytes written for a table of
 // records, and the records read back from them.
-#include "analysis/computation/spot_parameters.h"
+#include "analysis/spot_parameters.h"
 
 #include <gtest/gtest.h>
 

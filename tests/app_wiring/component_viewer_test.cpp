@@ -8,19 +8,19 @@
 #include <string>
 
 #include "app/wiring/editor_wiring.h"
-#include "editor/component_library.h"
 #include "editor/editor_hooks.h"
-#include "editor/library_elements.h"
+#include "editor/windows/component_library.h"
+#include "editor/windows/library_elements.h"
 #include "platform/controls/button.h"
 #include "platform/controls/combo_box.h"
 #include "platform/gdi/png_writer.h"
 #include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
-#include "tests/app_wiring/shown_viewer_3d.h"
 #include "tests/app_wiring/program_frame_test.h"
-#include "tests/editor/editor_frame_support.h"
-#include "view3d/optical_viewer3d.h"
-#include "view3d/palette_3d.h"
+#include "tests/app_wiring/shown_viewer_3d.h"
+#include "tests/editor/windows/editor_frame_support.h"
+#include "view3d/windows/optical_viewer3d.h"
+#include "view3d/windows/palette_3d.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include "animation/animation_file.h"
 #include "app/wiring/editor_wiring.h"
-#include "editor/component_library.h"
 #include "editor/editor_hooks.h"
-#include "editor/library_elements.h"
+#include "editor/windows/component_library.h"
+#include "editor/windows/library_elements.h"
 #include "platform/controls/button.h"
 #include "platform/testing/window_snapshot.h"
 #include "resources/new_element_ids.h"
@@ -21,11 +21,11 @@
 #include "synthesis/windows/psf_folder.h"
 #include "synthesis/windows/settings_page.h"
 #include "synthesis/windows/test_object_folder.h"
-#include "tests/app_wiring/shown_viewer_3d.h"
 #include "tests/app_wiring/program_frame_test.h"
-#include "tests/editor/editor_frame_support.h"
-#include "view3d/graphics3d.h"
-#include "view3d/optical_viewer3d.h"
+#include "tests/app_wiring/shown_viewer_3d.h"
+#include "tests/editor/windows/editor_frame_support.h"
+#include "view3d/windows/graphics3d.h"
+#include "view3d/windows/optical_viewer3d.h"
 
 namespace {
 

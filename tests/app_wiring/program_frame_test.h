@@ -3,7 +3,7 @@
 // the viewers' entry points installed.
 
 #include "app/wiring/editor_wiring.h"
-#include "tests/editor/editor_frame_support.h"
+#include "tests/editor/windows/editor_frame_support.h"
 
 class ProgramFrameTest : public EditorFrameTest {
  protected:

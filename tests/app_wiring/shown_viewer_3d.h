@@ -3,7 +3,7 @@
 // top-level windows. Null when none is shown.
 #include "platform/framework/window.h"
 #include "platform/win/window.h"
-#include "view3d/optical_viewer3d.h"
+#include "view3d/windows/optical_viewer3d.h"
 
 inline TOpticalViewer3D* ShownViewer3D() {
   TOpticalViewer3D* found = nullptr;

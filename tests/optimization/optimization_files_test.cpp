@@ -11,7 +11,7 @@
 
 #include "optics/system/surface_placement.h"
 #include "optimization/optimization_failure.h"
-#include "optimization/ruv_optz.h"
+#include "optimization/system_optimization_problem.h"
 #include "tests/optimization/optics_fixture.h"
 #include "tests/support/tolerances.h"
 

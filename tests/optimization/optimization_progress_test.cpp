@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "optimization/ruv_optz.h"
+#include "optimization/system_optimization_problem.h"
 #include "tests/optimization/optics_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
+#include "optics/system/glass_binding.h"
 #include "optics/system/ray_trace.h"
 #include "optics/system/start_rays.h"
-#include "optics/system/glass_binding.h"
-#include "optimization/ruv_optz.h"
+#include "optimization/system_optimization_problem.h"
 #include "tests/optimization/optics_fixture.h"
 #include "tests/support/tolerances.h"
 

@@ -14,13 +14,13 @@
 #include "platform/display/display_choice.h"
 #include "platform/display/x11_display.h"
 #include "platform/win/display.h"
-#include "tests/editor/editor_frame_support.h"
+#include "tests/editor/windows/editor_frame_support.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/window_manager.h"
 #include "tests/support/x_probe.h"
 #include "tests/support/x_pump.h"
 #include "tests/support/xvfb_server.h"
-#include "tests/support/window_manager.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "analysis/window_place.h"
-
-#include "platform/framework/window.h"
-
-TPoint PlaceBelowMenuBar(const TWindow* editor) {
-  TPoint origin(0, 0);
-  if (editor && editor->GetHandle()) editor->ClientToScreen(origin);
-  return origin;
-}
