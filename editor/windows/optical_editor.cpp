@@ -231,6 +231,9 @@ TOpticalEditor::TOpticalEditor(TWindow* parent, const char* title, const char* s
 }
 
 TOpticalEditor::~TOpticalEditor() {
+  // The commands' windows hold parts of the session, a member: they go while
+  // it lives, not with the frame's other children after the members.
+  session_.DeleteWindows();
   analyses_.ForgetAnimations();  // they refer to the frame
   ReleaseGlassCatalog();
 }
