@@ -1,7 +1,17 @@
 #include "editor/windows/editor_session.h"
 
+#include "editor/command_ids.h"
 #include "platform/framework/window.h"
 #include "platform/win/window.h"
+
+TEditorSession::TEditorSession(TSystemDocument& document)
+    : document_(document),
+      windows_{{{CM_SPOT_DIAGRAM, nullptr},
+                {CM_ABERRATIONS, nullptr},
+                {CM_PSF_MTF, nullptr},
+                {CM_IMAGE_SYNTHESIS, nullptr},
+                {CM_3D_IMAGE, nullptr},
+                {CM_GENERAL_PARAMETERS, nullptr}}} {}
 
 bool TEditorSession::HasWindow(int command) const {
   for (const auto& [id, window] : windows_)

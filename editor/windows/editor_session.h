@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "editor/command_ids.h"
 #include "editor/editor_fwd.h"
 #include "editor/editor_hooks.h"
 #include "platform/win/win.h"
@@ -22,7 +21,7 @@ class TWindow;
 
 class TEditorSession {
  public:
-  explicit TEditorSession(TSystemDocument& document) : document_(document) {}
+  explicit TEditorSession(TSystemDocument& document);
   TEditorSession(const TEditorSession&) = delete;
   TEditorSession& operator=(const TEditorSession&) = delete;
 
@@ -69,12 +68,9 @@ class TEditorSession {
 
   TSystemDocument& document_;
   TEditorHooks hooks_;
-  std::array<std::pair<int, TWindow*>, 6> windows_{{{CM_SPOT_DIAGRAM, nullptr},
-                                                     {CM_ABERRATIONS, nullptr},
-                                                     {CM_PSF_MTF, nullptr},
-                                                     {CM_IMAGE_SYNTHESIS, nullptr},
-                                                     {CM_3D_IMAGE, nullptr},
-                                                     {CM_GENERAL_PARAMETERS, nullptr}}};
+  // The command ids stay out of this header: the 3-D viewer, which includes
+  // it, numbers its own commands with some of the same names.
+  std::array<std::pair<int, TWindow*>, 6> windows_;
   std::vector<TWindow*> closedWindows_;
   TWindow* optimizationViewer_ = nullptr;
   HWND propertiesFolder_ = nullptr;

@@ -143,19 +143,19 @@ class TSurfaceShape {
  protected:
   struct TTraits {
     int code = -1;
-    TShapeLabels labels;
+    TShapeLabels labels{};
     bool aspheric = true;
     bool needsCoefficient = true;
     bool numeric = false;
     bool recordsEx = false;
     bool sectionAlways = false;
     int fixedCount = 0;  // 0: as many as given
-    std::optional<MicroBase> arrayBase;
+    std::optional<MicroBase> arrayBase{};
     bool fineProfile = false;
     bool fineOutline = false;
     TShapeLaneKernel kernel = TShapeLaneKernel::Scalar;
     TClosedForm closedForm = TClosedForm::None;
-    TLensExport lensExport;
+    TLensExport lensExport{};
     const char* reportName = nullptr;
   };
   explicit TSurfaceShape(const TTraits& traits) : traits_(traits) {}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "editor/command_ids.h"
 #include "editor/system_document.h"
 #include "optics/image/system_image.h"
 #include "optics/image/system_queries.h"

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "editor/command_ids.h"
 #include "editor/system_document.h"
 #include "editor/windows/editor_session.h"
 #include "platform/display/headless_display.h"

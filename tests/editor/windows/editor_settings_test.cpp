@@ -53,7 +53,6 @@ TEST_F(EditorFrameTest, SettingsAreReadInAnyCaseAndForeignSectionsKeepTheirBytes
                        "BkColor=255, 255, 255\n\n[Options]\nShowCourseBeam=1\n\n"
                        "[Properties table]\nPosition=5, 6, 7, 8\n");
   TOpticalEditor& editor = Start(Example("cooke_triplet"));
-  const TSystemImage& system = editor.System();
   EXPECT_EQ(editor.Document().UndoRing().NStepUndoMax, 7);
   EXPECT_EQ(editor.Document().ViewState().ShowCourseBeam, 1);
   EXPECT_EQ(editor.GraphSize[0], 800);

@@ -102,7 +102,6 @@ TEST(DocumentUntouched, AnUndoStepWithTheFoldersOpenHoldsTheSameSystem) {
     TSystemDocument document;
     ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
     ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
-    const TSystemImage& system = document.System();
     closed = ReadBytes(document.UndoRing().UndoFileName(document.UndoRing().UndoCounter));
     ASSERT_FALSE(closed.empty());
   }
@@ -110,7 +109,6 @@ TEST(DocumentUntouched, AnUndoStepWithTheFoldersOpenHoldsTheSameSystem) {
   ASSERT_TRUE(document.Restore(PrepareMirrorOf64Nodes));
   OpenFolders folders(document);
   ASSERT_TRUE(document.Apply(WidenTheMirror, "Widen"));
-  const TSystemImage& system = document.System();
   EXPECT_EQ(ReadBytes(document.UndoRing().UndoFileName(document.UndoRing().UndoCounter)), closed);
 }
 
